@@ -1,0 +1,299 @@
+#include "shared/memoryblob/packedcontainer.h"
+
+#include <libzpaq.h>
+#include <lzma.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+// libzpaq reports bad input through this function and expects it not to return: throwing
+// unwinds out of the decoder to the catch in unpackZpaq.
+void libzpaq::error(const char* Message)
+{
+    throw std::runtime_error(Message);
+}
+
+namespace shared::packedcontainer
+{
+
+namespace
+{
+
+constexpr std::size_t LzmaPropertiesSize = 5;
+constexpr std::size_t LzmaSkippedSize = 8;
+constexpr std::size_t LzmaMinimumPayloadSize = 18;
+constexpr std::uint32_t LzmaMinimumDictionary = 4096;
+
+int skipLeadingZeros(const QByteArray& Data)
+{
+    int Position = 0;
+    while (Position < Data.size() && Data.at(Position) == '\0')
+    {
+        ++Position;
+    }
+    return Position;
+}
+
+bool unpackLzma(const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize)
+{
+    if (PackedSize < LzmaMinimumPayloadSize)
+    {
+        return false;
+    }
+    const auto* Properties = reinterpret_cast<const std::uint8_t*>(Payload);
+    lzma_options_lzma Options{};
+    if (lzma_lzma_preset(&Options, LZMA_PRESET_DEFAULT))
+    {
+        return false;
+    }
+    // The lc/lp/pb byte: lc + 9 * (lp + 5 * pb).
+    unsigned Byte = Properties[0];
+    if (Byte > (4 * 5 + 4) * 9 + 8)
+    {
+        return false;
+    }
+    Options.pb = Byte / (9 * 5);
+    Byte -= Options.pb * 9 * 5;
+    Options.lp = Byte / 9;
+    Options.lc = Byte - Options.lp * 9;
+    if (Options.lc + Options.lp > LZMA_LCLP_MAX)
+    {
+        return false;
+    }
+    std::uint32_t Dictionary = std::uint32_t(Properties[1]) | (std::uint32_t(Properties[2]) << 8) |
+                               (std::uint32_t(Properties[3]) << 16) | (std::uint32_t(Properties[4]) << 24);
+    // The decoder never looks further back than the output it writes; a larger dictionary in a
+    // damaged header would only cost memory.
+    const std::uint64_t Needed = std::max<std::uint64_t>(OutputSize, LzmaMinimumDictionary);
+    Options.dict_size =
+        std::max<std::uint32_t>(LzmaMinimumDictionary, std::uint32_t(std::min<std::uint64_t>(Dictionary, Needed)));
+    Options.preset_dict = nullptr;
+
+    lzma_filter Filters[2];
+    Filters[0].id = LZMA_FILTER_LZMA1;
+    Filters[0].options = &Options;
+    Filters[1].id = LZMA_VLI_UNKNOWN;
+    Filters[1].options = nullptr;
+
+    lzma_stream Stream = LZMA_STREAM_INIT;
+    if (lzma_raw_decoder(&Stream, Filters) != LZMA_OK)
+    {
+        return false;
+    }
+    const std::size_t StreamOffset = LzmaPropertiesSize + LzmaSkippedSize;
+    Stream.next_in = reinterpret_cast<const std::uint8_t*>(Payload) + StreamOffset;
+    Stream.avail_in = PackedSize - StreamOffset;
+    Stream.next_out = reinterpret_cast<std::uint8_t*>(Output);
+    Stream.avail_out = OutputSize;
+
+    bool Success = false;
+    for (;;)
+    {
+        if (Stream.avail_out == 0)
+        {
+            // The buffer holds the whole unpacked size: done, whether or not an end marker follows.
+            Success = true;
+            break;
+        }
+        const lzma_ret Result = lzma_code(&Stream, LZMA_RUN);
+        if (Result == LZMA_STREAM_END)
+        {
+            Success = true;
+            break;
+        }
+        if (Result != LZMA_OK)
+        {
+            break;
+        }
+        if (Stream.avail_in == 0 && Stream.avail_out != 0)
+        {
+            // Out of input before the end of the stream.
+            break;
+        }
+    }
+    OutputSize -= Stream.avail_out;
+    lzma_end(&Stream);
+    return Success;
+}
+
+class TZpaqReader : public libzpaq::Reader
+{
+public:
+    TZpaqReader(const char* Data, std::size_t Size)
+        : m_Data(reinterpret_cast<const std::uint8_t*>(Data))
+        , m_Size(Size)
+    {
+    }
+
+    int get() override { return m_Position < m_Size ? m_Data[m_Position++] : -1; }
+
+private:
+    const std::uint8_t* m_Data;
+    std::size_t m_Size;
+    std::size_t m_Position = 0;
+};
+
+class TZpaqWriter : public libzpaq::Writer
+{
+public:
+    TZpaqWriter(char* Output, std::size_t Capacity)
+        : m_Output(Output)
+        , m_Capacity(Capacity)
+    {
+    }
+
+    void put(int Byte) override
+    {
+        if (m_Size >= m_Capacity)
+        {
+            throw std::runtime_error("ZPAQ output exceeds the unpacked size");
+        }
+        m_Output[m_Size++] = char(Byte);
+    }
+
+    std::size_t size() const { return m_Size; }
+
+private:
+    char* m_Output;
+    std::size_t m_Capacity;
+    std::size_t m_Size = 0;
+};
+
+bool unpackZpaq(const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize)
+{
+    TZpaqReader Reader(Payload, PackedSize);
+    TZpaqWriter Writer(Output, OutputSize);
+    try
+    {
+        // Walks the blocks and segments so that input without any ZPAQ block, and a segment whose
+        // stored checksum does not match its output, count as failures.
+        libzpaq::Decompresser Decompresser;
+        libzpaq::SHA1 Checksum;
+        Decompresser.setInput(&Reader);
+        bool FoundBlock = false;
+        while (Decompresser.findBlock())
+        {
+            FoundBlock = true;
+            while (Decompresser.findFilename())
+            {
+                Decompresser.readComment();
+                Decompresser.setOutput(&Writer);
+                Decompresser.setSHA1(&Checksum);
+                Decompresser.decompress();
+                char Stored[21];
+                Decompresser.readSegmentEnd(Stored);
+                if (Stored[0] == 1 && std::memcmp(Checksum.result(), Stored + 1, 20) != 0)
+                {
+                    return false;
+                }
+            }
+        }
+        if (!FoundBlock)
+        {
+            return false;
+        }
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+    OutputSize = Writer.size();
+    return true;
+}
+
+} // namespace
+
+bool readVarint(const QByteArray& Data, int& Position, std::uint64_t& Value)
+{
+    Value = 0;
+    for (int Index = 0; Index < MaximumVarintBytes; ++Index)
+    {
+        if (Position >= Data.size())
+        {
+            return false;
+        }
+        const auto Byte = std::uint8_t(Data.at(Position++));
+        Value |= std::uint64_t(Byte & 0x7f) << (7 * Index);
+        if ((Byte & 0x80) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isContainer(const QByteArray& Data)
+{
+    const int Position = skipLeadingZeros(Data);
+    return Data.size() - Position >= 2 && Data.at(Position) == Marker &&
+           std::uint8_t(Data.at(Position + 1)) <= MaximumCodec;
+}
+
+bool readHeader(const QByteArray& Data, THeader& Header)
+{
+    if (!isContainer(Data))
+    {
+        return false;
+    }
+    int Position = skipLeadingZeros(Data) + 1;
+    THeader Result;
+    Result.Codec = std::uint8_t(Data.at(Position++));
+    if (!readVarint(Data, Position, Result.UnpackedSize) || !readVarint(Data, Position, Result.PackedSize))
+    {
+        return false;
+    }
+    if (Result.PackedSize > std::uint64_t(Data.size() - Position))
+    {
+        return false;
+    }
+    Result.PayloadOffset = Position;
+    Header = Result;
+    return true;
+}
+
+bool unpackPayload(int Codec, const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize)
+{
+    switch (Codec)
+    {
+    case CodecCopy:
+        if (PackedSize > OutputSize)
+        {
+            return false;
+        }
+        if (PackedSize != 0)
+        {
+            std::memcpy(Output, Payload, PackedSize);
+        }
+        OutputSize = PackedSize;
+        return true;
+    case CodecLzma:
+    case CodecLzmaAlternative:
+        return unpackLzma(Payload, PackedSize, Output, OutputSize);
+    case CodecZpaq:
+        return unpackZpaq(Payload, PackedSize, Output, OutputSize);
+    default:
+        return false;
+    }
+}
+
+bool unpack(const QByteArray& Data, QByteArray& Output)
+{
+    THeader Header;
+    if (!readHeader(Data, Header) || Header.UnpackedSize > MaximumUnpackedSize)
+    {
+        return false;
+    }
+    QByteArray Buffer(int(Header.UnpackedSize), Qt::Uninitialized);
+    std::size_t Produced = std::size_t(Header.UnpackedSize);
+    if (!unpackPayload(Header.Codec, Data.constData() + Header.PayloadOffset, std::size_t(Header.PackedSize),
+                       Buffer.data(), Produced))
+    {
+        return false;
+    }
+    Buffer.truncate(int(Produced));
+    Output = Buffer;
+    return true;
+}
+
+} // namespace shared::packedcontainer

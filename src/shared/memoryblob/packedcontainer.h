@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+// The packed container of the ".lzma" asset files:
+//   zero or more 0x00 bytes (skipped), 'p', codec number (at most 23),
+//   unpacked size and packed size as variable-length integers (7 bits per byte, least
+//   significant group first, high bit set on every byte but the last; 1 to 5 bytes each),
+//   then the payload of packed-size bytes.
+namespace shared::packedcontainer
+{
+
+inline constexpr char Marker = 'p';
+inline constexpr int MaximumCodec = 23;
+inline constexpr int MaximumVarintBytes = 5;
+// Far above any asset, low enough that a damaged header cannot ask for an absurd buffer.
+inline constexpr std::uint64_t MaximumUnpackedSize = std::uint64_t(1) << 30;
+
+enum ECodec : int
+{
+    CodecCopy = 0,
+    CodecDeflate = 3,
+    CodecLzip = 4,
+    CodecLzma = 5,
+    CodecZpaq = 6,
+    CodecLzmaAlternative = 10,
+    CodecCsc = 14,
+    CodecCrush = 21,
+};
+
+struct THeader
+{
+    int Codec = 0;
+    std::uint64_t UnpackedSize = 0;
+    std::uint64_t PackedSize = 0;
+    int PayloadOffset = 0;
+};
+
+// Reads one variable-length integer at Position and moves Position past it. False when the
+// data end first or the integer runs longer than five bytes.
+bool readVarint(const QByteArray& Data, int& Position, std::uint64_t& Value);
+
+// Whether the data (after leading zero bytes) start with the marker and a codec number in range.
+bool isContainer(const QByteArray& Data);
+
+// Parses the header of a container. False when the data are no container, a size is cut off
+// or malformed, or the payload would run past the end of the data.
+bool readHeader(const QByteArray& Data, THeader& Header);
+
+// Unpacks one payload with a codec into Output, whose capacity OutputSize gives on entry; on
+// success OutputSize is the number of bytes produced. Supported: 0 (copy), 5 and 10 (LZMA:
+// 5 property bytes, 8 skipped bytes, raw stream), 6 (ZPAQ stream). Others fail.
+bool unpackPayload(int Codec, const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize);
+
+// Unpacks a whole container. False when the data are no container or unpacking fails; Output
+// is then untouched.
+bool unpack(const QByteArray& Data, QByteArray& Output);
+
+} // namespace shared::packedcontainer
