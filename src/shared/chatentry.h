@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+namespace norva::chat
+{
+
+// One line of a chat channel, as received; the chat view turns it into HTML.
+struct TChatEntry
+{
+    enum EKind : int32_t
+    {
+        ClientText = 0,
+        SpeakerText = 1,
+        SpeakerTalk = 2,
+        MarkupText = 3,
+    };
+
+    TChatEntry() = default;
+    // A client text without a speaker.
+    TChatEntry(const QDateTime& Timestamp, const QColor& Color, const QString& Text);
+
+    int32_t kind = ClientText;
+    QDateTime timestamp;
+    QString text;
+    int32_t statementId = 0;
+    QString speakerName;
+    uint16_t speakerLevel = 0;
+    uint8_t traded = 0;
+    QColor color;
+};
+
+TChatEntry makeTextChatEntry(const QDateTime& Timestamp, const QColor& Color, const QString& SpeakerName,
+                             const QString& Text);
+TChatEntry makeTalkChatEntry(const QDateTime& Timestamp, const QColor& Color, const QString& SpeakerName,
+                             uint16_t SpeakerLevel, uint8_t Traded, const QString& Text, int32_t StatementId);
+TChatEntry makeMarkupChatEntry(const QDateTime& Timestamp, const QColor& Color, const QString& Text);
+
+} // namespace norva::chat

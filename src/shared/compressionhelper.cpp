@@ -1,0 +1,45 @@
+#include "shared/compressionhelper.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace shared
+{
+
+TCompressionHelper::TCompressionHelper() = default;
+
+TCompressionHelper::~TCompressionHelper() = default;
+
+QByteArray TCompressionHelper::inflate(const QByteArray& Compressed)
+{
+    if (!m_Wrapper.hasStream())
+    {
+        throw std::runtime_error("TCompressionHelper::inflate: not initialized");
+    }
+    std::vector<uint8_t> output;
+    const int result = m_Wrapper.inflate(reinterpret_cast<const uint8_t*>(Compressed.constData()),
+                                         static_cast<uint32_t>(Compressed.size()), output);
+    // A failed inflate must never pass for an empty or partial payload.
+    if (result != 0)
+    {
+        throw std::runtime_error(m_Wrapper.getLastError());
+    }
+    return QByteArray(reinterpret_cast<const char*>(output.data()), static_cast<int>(output.size()));
+}
+
+int TCompressionHelper::init(bool FinishMode)
+{
+    const int result = m_Wrapper.init(FinishMode);
+    if (result != 0)
+    {
+        throw std::runtime_error(m_Wrapper.getLastError());
+    }
+    return result;
+}
+
+bool TCompressionHelper::isInitialized() const
+{
+    return m_Wrapper.hasStream();
+}
+
+} // namespace shared

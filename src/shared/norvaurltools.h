@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace norva::shared
+{
+
+// Neutralises text written by other players before it reaches the clipboard: inside dotted,
+// domain-like words every character outside a small URL-safe set becomes "?", so look-alike
+// addresses cannot be pasted into a browser unnoticed.
+class TNorvaUrlTools
+{
+public:
+    TNorvaUrlTools() = default;
+    virtual ~TNorvaUrlTools() = default;
+
+    virtual bool containsNonUrlCharacter(const QString& Text) const;
+    // An item weight such as "12.50 oz" alone is no dotted word.
+    virtual bool containsDottedWord(const QString& Text) const;
+    virtual void replaceNonUrlCharacters(QString& Text) const;
+    virtual QString neutraliseDottedWords(const QString& Text) const;
+};
+
+} // namespace norva::shared
