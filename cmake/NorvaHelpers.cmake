@@ -1,0 +1,50 @@
+# One place for how a component library, a test executable and a benchmark are declared.
+
+set(NORVA_WARNINGS -Wall -Wextra)
+set(NORVA_PCH_HEADER ${CMAKE_SOURCE_DIR}/src/pch/norva_pch.h)
+
+# norva_add_library(<name> SOURCES <files...> [DEPENDS <targets...>] [NO_PCH])
+# Creates the static library norva_<name>; src/ is the include root.
+function(norva_add_library name)
+    cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;DEPENDS" ${ARGN})
+    set(target norva_${name})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
+    target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    if(NOT ARG_NO_PCH)
+        target_precompile_headers(${target} PRIVATE ${NORVA_PCH_HEADER})
+    endif()
+endfunction()
+
+# norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
+# A GoogleTest executable whose cases are each registered with ctest. The shared test main
+# creates the QApplication the Qt classes need.
+function(norva_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${NORVA_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest GTest::gmock)
+    target_precompile_headers(${name} PRIVATE ${NORVA_PCH_HEADER})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# norva_add_benchmark(<name> SOURCES <files...> [DEPENDS <targets...>])
+function(norva_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${NORVA_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt, so components
+# and their tests can be added without editing a shared list.
+function(norva_add_all_subdirectories)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

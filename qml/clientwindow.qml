@@ -1,0 +1,23 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+
+Window {
+    id: clientWindow
+
+    property int numberOfSidebars: 0
+    property int leftAndRightStatusActionBarWidth: 0
+
+    title: "Norva"
+    width: 1280
+    height: 800
+    minimumWidth: 800
+    minimumHeight: 600
+    color: "#041020"
+
+    // Everything the game window and its dialogs show is placed into this item.
+    Item {
+        id: placeholder
+        objectName: "placeholder"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures (CMake, Ninja, ccache) and builds incrementally.
+# Usage: scripts/build.sh [extra CMake arguments...]; NORVA_BUILD_DIR picks the build folder.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="${NORVA_BUILD_DIR:-$here/build}"
+
+bash "$here/scripts/setup.sh"
+
+if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+fi
+jobs=$(nproc)
+cmake --build "$build" --parallel "$jobs"

@@ -1,0 +1,230 @@
+#include "client/gameapplication.h"
+
+#include "client/logging.h"
+#include "client/preventcloseeventfilter.h"
+#include "client/quitsignalbridge.h"
+#include "client/runningclientmarker.h"
+#include "config/norvaconfig.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <google/protobuf/stubs/common.h>
+
+#include <stdexcept>
+
+namespace norva::client
+{
+
+namespace
+{
+
+QDir installationBaseDirectory()
+{
+    QDir Base(QCoreApplication::applicationDirPath());
+    Base.cdUp();
+    return Base;
+}
+
+QString componentErrors(const QQmlComponent& Component)
+{
+    QStringList Errors;
+    for (const QQmlError& Error : Component.errors())
+    {
+        Errors.append(Error.toString());
+    }
+    return Errors.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TGameApplication::TGameApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    auto FileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
+    m_pFileSystemHelper = std::make_shared<norva::shared::TNorvaFileSystemHelper>(installationBaseDirectory(), FileSystemHelper);
+    m_pConfig = std::make_shared<norva::config::TNorvaConfig>(m_pFileSystemHelper);
+
+    m_pCloseFilter = new TPreventCloseEventFilter(this);
+
+    m_pRunningClientMarker = std::make_unique<TRunningClientMarker>();
+
+    const QString GpuBlacklistPath =
+        m_pFileSystemHelper->getConfigurationFilePath(QString::fromLatin1(norva::shared::filenames::GpuBlacklist));
+
+    setApplicationName(QStringLiteral("Norva"));
+    setOrganizationName(QStringLiteral("Norva Games"));
+    setOrganizationDomain(QStringLiteral("norva.example"));
+
+    setUpLogging(QDir(m_pFileSystemHelper->getLogDirectory()).filePath(QString::fromLatin1(norva::shared::filenames::ClientLog)));
+
+    m_ClientWindowChangedTimer.setSingleShot(true);
+    m_ClientWindowChangedTimer.setInterval(50);
+    connect(&m_ClientWindowChangedTimer, &QTimer::timeout, this, &TGameApplication::onDelayedCliendWindowChanged);
+    connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
+    connect(m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onCloseRequested);
+
+    qputenv("QT_OPENGL_BUGLIST", GpuBlacklistPath.toLocal8Bit());
+
+    m_pQmlEngine = new QQmlEngine();
+
+    QCommandLineParser Parser;
+    const QCommandLineOption PackageIsUpToDate(QStringLiteral("package-is-up-to-date"));
+    Parser.addOption(PackageIsUpToDate);
+    Parser.parse(QCoreApplication::arguments());
+    m_PackageIsUpToDate = Parser.isSet(PackageIsUpToDate);
+
+    // A quit request from the desktop session or a terminal takes the same road as closing the
+    // window.
+    m_pQuitSignalBridge = new TQuitSignalBridge(this);
+    connect(m_pQuitSignalBridge, &TQuitSignalBridge::quitRequested, this, &TGameApplication::onCloseRequested);
+}
+
+TGameApplication::~TGameApplication()
+{
+    google::protobuf::ShutdownProtobufLibrary();
+    m_pRunningClientMarker.reset();
+}
+
+void TGameApplication::start()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+
+    QQmlComponent Component(m_pQmlEngine, this);
+    const QUrl MainWindowUrl(QStringLiteral("qrc:/qml/clientwindow.qml"));
+    Component.loadUrl(MainWindowUrl);
+    if (Component.isError())
+    {
+        qCritical().noquote() << "Component creation error for " + MainWindowUrl.toString() + "\n" + componentErrors(Component);
+        throw std::runtime_error(Component.errorString().toStdString());
+    }
+    if (!Component.isReady())
+    {
+        qCritical().noquote() << "Qml Component is not ready" << Component.status() << componentErrors(Component);
+        return;
+    }
+    QObject* Root = Component.create();
+    m_pMainWindow = qobject_cast<QQuickWindow*>(Root);
+    if (m_pMainWindow == nullptr)
+    {
+        qCritical().noquote() << "Component creation error: " + componentErrors(Component);
+        delete Root;
+        return;
+    }
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("clientRootQmlObject"), m_pMainWindow->contentItem());
+    m_pMainWindow->setColor(QColor(QStringLiteral("#041020")));
+    setUpMainWindow();
+}
+
+void TGameApplication::setUpMainWindow()
+{
+    for (auto Signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+    {
+        connect(m_pMainWindow, Signal, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    }
+    connect(m_pMainWindow, &QWindow::screenChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(m_pMainWindow, &QWindow::windowStateChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    if (m_pMainWindow->screen() != nullptr)
+    {
+        connect(m_pMainWindow->screen(), &QScreen::virtualGeometryChanged, this,
+                &TGameApplication::startClientWindowChangedReactionTimer);
+    }
+    m_pPlaceholderItem = m_pMainWindow->findChild<QQuickItem*>(QStringLiteral("placeholder"));
+    m_pMainWindow->installEventFilter(m_pCloseFilter);
+
+    m_pMainWindow->show();
+    m_pMainWindow->raise();
+    m_pMainWindow->requestActivate();
+    qInfo().noquote() << "Main window shown on" << (m_pMainWindow->screen() ? m_pMainWindow->screen()->name() : QString());
+    showPendingErrors();
+}
+
+void TGameApplication::showPendingErrors()
+{
+    const QList<QString> Pending = m_PendingErrors;
+    m_PendingErrors.clear();
+    for (const QString& Error : Pending)
+    {
+        showErrorAsPopupAndCriticalLog(Error);
+    }
+}
+
+void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
+{
+    qCritical().noquote() << ErrorMessage;
+    // Until a message dialog can show it, the text waits so that none is lost.
+    m_PendingErrors.append(ErrorMessage);
+}
+
+void TGameApplication::onCloseRequested()
+{
+    // Without a game session there is nothing to confirm: the client closes at once.
+    onClientPluginReadyToClose();
+}
+
+void TGameApplication::onRequestClose()
+{
+    onCloseRequested();
+}
+
+void TGameApplication::onClientPluginReadyToClose()
+{
+    m_pCloseFilter->setEnabled(false);
+    if (m_pMainWindow != nullptr)
+    {
+        resetLogging();
+        m_pMainWindow->removeEventFilter(m_pCloseFilter);
+        onDelayedCliendWindowChanged();
+        m_pMainWindow->close();
+    }
+    QCoreApplication::quit();
+}
+
+void TGameApplication::onAboutToQuit()
+{
+    if (m_pMainWindow != nullptr)
+    {
+        m_pMainWindow->deleteLater();
+        m_pMainWindow = nullptr;
+    }
+    if (m_pQmlEngine != nullptr)
+    {
+        m_pQmlEngine->deleteLater();
+    }
+}
+
+void TGameApplication::startClientWindowChangedReactionTimer()
+{
+    m_ClientWindowChangedTimer.start();
+}
+
+void TGameApplication::onDelayedCliendWindowChanged()
+{
+}
+
+void TGameApplication::onNumberOfSidebarsChanged(size_t NewNumber)
+{
+    if (m_pMainWindow != nullptr)
+    {
+        m_pMainWindow->setProperty("numberOfSidebars", QVariant::fromValue(static_cast<uint32_t>(NewNumber)));
+    }
+}
+
+void TGameApplication::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
+{
+    if (m_pMainWindow != nullptr)
+    {
+        m_pMainWindow->setProperty("leftAndRightStatusActionBarWidth", NewWidth);
+    }
+}
+
+} // namespace norva::client

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace norva::shared
+{
+class TNorvaFileSystemHelper;
+}
+namespace norva::config
+{
+class TNorvaConfig;
+}
+
+namespace norva::client
+{
+
+class TPreventCloseEventFilter;
+class TQuitSignalBridge;
+class TRunningClientMarker;
+
+// The program's spine: owns the process-wide services, the QML engine and the main window, keeps
+// the window's placement and runs the close path.
+class TGameApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TGameApplication(int& argc, char** argv);
+    ~TGameApplication() override;
+
+    // Second start-up phase: locale, main window.
+    void start();
+
+    QQuickWindow* getMainWindow() const { return m_pMainWindow; }
+    QQuickItem* getPlaceholderItem() const { return m_pPlaceholderItem; }
+    QQmlEngine* getQmlEngine() const { return m_pQmlEngine; }
+    bool isPackageUpToDate() const { return m_PackageIsUpToDate; }
+    const QList<QString>& getPendingErrors() const { return m_PendingErrors; }
+    std::shared_ptr<norva::shared::TNorvaFileSystemHelper> getFileSystemHelper() const { return m_pFileSystemHelper; }
+    std::shared_ptr<norva::config::TNorvaConfig> getConfig() const { return m_pConfig; }
+
+public slots:
+    void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void onClientPluginReadyToClose();
+    void onRequestClose();
+    void onAboutToQuit();
+    void startClientWindowChangedReactionTimer();
+    void onDelayedCliendWindowChanged();
+    void onNumberOfSidebarsChanged(size_t NewNumber);
+    void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
+
+private:
+    void setUpMainWindow();
+    void onCloseRequested();
+    void showPendingErrors();
+
+    QQmlEngine* m_pQmlEngine = nullptr;
+    QQuickWindow* m_pMainWindow = nullptr;
+    QQuickItem* m_pPlaceholderItem = nullptr;
+    std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<norva::config::TNorvaConfig> m_pConfig;
+    TPreventCloseEventFilter* m_pCloseFilter = nullptr;
+    TQuitSignalBridge* m_pQuitSignalBridge = nullptr;
+    bool m_PackageIsUpToDate = false;
+    QList<QString> m_PendingErrors;
+    QTimer m_ClientWindowChangedTimer;
+    std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;
+};
+
+} // namespace norva::client

@@ -1,0 +1,50 @@
+#include "client/clientwindowgeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::client::geometryToRestore;
+using norva::client::placementToSave;
+using norva::client::TWindowPlacement;
+
+TEST(ClientWindowGeometry, RestoreRules)
+{
+    const QRect Desktop(0, 0, 1920, 1080);
+    EXPECT_EQ(geometryToRestore(QRect(100, 50, 800, 600), Desktop), QRect(100, 50, 800, 600));
+    // Partly visible stays where it is.
+    EXPECT_EQ(geometryToRestore(QRect(1800, 1000, 800, 600), Desktop), QRect(1800, 1000, 800, 600));
+    // Entirely off the desktop keeps its size and moves to (20, 20).
+    EXPECT_EQ(geometryToRestore(QRect(5000, 3000, 800, 600), Desktop), QRect(20, 20, 800, 600));
+    EXPECT_EQ(geometryToRestore(QRect(-900, 10, 800, 600), Desktop), QRect(20, 20, 800, 600));
+    // Invalid geometry leaves the window where Qt put it.
+    EXPECT_FALSE(geometryToRestore(QRect(10, 10, 0, 600), Desktop).has_value());
+    EXPECT_FALSE(geometryToRestore(QRect(), Desktop).has_value());
+}
+
+TEST(ClientWindowGeometry, SaveRules)
+{
+    const TWindowPlacement Stored{"screen-a", QRect(10, 10, 800, 600), false, false};
+    const QRect Current(30, 40, 1024, 768);
+
+    const auto Normal = placementToSave(Stored, Qt::WindowNoState, Current, "screen-b");
+    ASSERT_TRUE(Normal.has_value());
+    EXPECT_EQ(*Normal, (TWindowPlacement{"screen-b", Current, false, false}));
+
+    const auto Maximized = placementToSave(Stored, Qt::WindowMaximized, QRect(0, 0, 1920, 1080), "screen-a");
+    ASSERT_TRUE(Maximized.has_value());
+    EXPECT_EQ(*Maximized, (TWindowPlacement{"screen-a", Stored.Geometry, true, false}))
+        << "the normal geometry stays stored while maximised";
+
+    EXPECT_FALSE(placementToSave(Stored, Qt::WindowMinimized, Current, "screen-a").has_value());
+    EXPECT_FALSE(placementToSave(Stored, Qt::WindowFullScreen, Current, "screen-a").has_value());
+    EXPECT_FALSE(placementToSave(Stored, Qt::WindowMinimized | Qt::WindowMaximized, Current, "screen-a").has_value());
+
+    const auto FullScreenFlagKept =
+        placementToSave(TWindowPlacement{"s", QRect(1, 1, 5, 5), false, true}, Qt::WindowNoState, Current, "s");
+    ASSERT_TRUE(FullScreenFlagKept.has_value());
+    EXPECT_TRUE(FullScreenFlagKept->FullScreen) << "saving never changes the full-screen field";
+}
+
+} // namespace
