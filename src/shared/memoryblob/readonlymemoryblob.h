@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
+
+#include <memory>
 
 namespace shared
 {
@@ -32,3 +35,5 @@ private:
 };
 
 } // namespace shared
+
+Q_DECLARE_METATYPE(std::shared_ptr<::shared::TReadOnlyMemoryBlob>)

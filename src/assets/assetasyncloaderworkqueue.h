@@ -1,0 +1,55 @@
+#pragma once
+
+#include "assets/asset.h"
+
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace shared
+{
+class TReadOnlyMemoryBlob;
+}
+
+namespace norva::assets
+{
+
+// One finished read: the blob on success, the error text on failure.
+struct TAssetAsyncLoaderResult
+{
+    TAsset Asset;
+    std::shared_ptr<::shared::TReadOnlyMemoryBlob> pBlob;
+    std::string ErrorText;
+};
+
+struct QStringStdHash
+{
+    std::size_t operator()(const QString& Text) const { return qHash(Text); }
+};
+
+// The requests and results shared by the loader and its workers. The queue mutex guards the
+// requests, the results mutex the results; the two are never held together.
+struct TAssetAsyncLoaderWorkQueue
+{
+    TAssetAsyncLoaderWorkQueue()
+    {
+        Pending.max_load_factor(1.0f);
+        Pending.rehash(8);
+    }
+
+    // Plain requests, one per file name.
+    std::unordered_map<QString, TAsset, QStringStdHash> Pending;
+    // Prioritized requests in order of arrival, not de-duplicated.
+    std::deque<TAsset> Prioritized;
+    std::deque<TAssetAsyncLoaderResult> Results;
+    QMutex QueueMutex;
+    QMutex ResultsMutex;
+    QWaitCondition RequestsAvailable;
+};
+
+} // namespace norva::assets

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMetaType>
+
+#include <cstdint>
+#include <utility>
+
+namespace shared
+{
+
+// Progress of a piece of work: done first, total second.
+using NormalizedProgress = std::pair<std::int32_t, std::int32_t>;
+
+} // namespace shared
+
+Q_DECLARE_METATYPE(::shared::NormalizedProgress)

@@ -1,0 +1,11 @@
+#include "sprites/spritesheetid.h"
+
+namespace norva::sprites
+{
+
+void registerSpritesheetIDMetaType()
+{
+    qRegisterMetaType<TSpritesheetID>("TSpritesheetID");
+}
+
+} // namespace norva::sprites
