@@ -1,5 +1,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 
+#include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -50,6 +52,25 @@ void writeTextThroughDevice(QIODevice& Device, const QString& Text)
 }
 
 } // namespace
+
+std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::readFileAsMemoryBlob(const QString& Path) const
+{
+    const QString CompressedSuffix = QStringLiteral(".lzma");
+    if (fileExists(Path))
+    {
+        if (Path.endsWith(CompressedSuffix, Qt::CaseSensitive))
+        {
+            return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(Path);
+        }
+        return std::make_shared<TReadOnlyMemoryBlob>(Path);
+    }
+    const QString CompressedPath = Path + CompressedSuffix;
+    if (fileExists(CompressedPath))
+    {
+        return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(CompressedPath);
+    }
+    return std::make_shared<TReadOnlyMemoryBlob>(Path);
+}
 
 QByteArray TFileSystemHelper::readFile(const QString& Path) const
 {

@@ -18,6 +18,8 @@ class QSettings;
 namespace shared
 {
 
+class TReadOnlyMemoryBlob;
+
 // Throws std::runtime_error "I/O error on file '<device file name>': <Message>".
 [[noreturn]] void throwFileIoError(const QFileDevice& Device, const QString& Message);
 // Throws through throwFileIoError with the device's error text when the device reports an error.
@@ -33,6 +35,10 @@ public:
     TFileSystemHelper(const TFileSystemHelper&) = delete;
     TFileSystemHelper& operator=(const TFileSystemHelper&) = delete;
 
+    // The file as a memory blob that reads it on demand: the ".lzma" kind for a path ending in
+    // ".lzma", or for a missing path whose ".lzma" variant exists; otherwise the plain kind,
+    // whose constructor throws when the file is missing.
+    virtual std::shared_ptr<TReadOnlyMemoryBlob> readFileAsMemoryBlob(const QString& Path) const;
     virtual QByteArray readFile(const QString& Path) const;
     // Empty when the file cannot be opened.
     virtual QByteArray readFileIfExists(const QString& Path) const;
