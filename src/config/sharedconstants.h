@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTime>
+#include <QTimeZone>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace norva::config
+{
+
+// Vocation ids: 1 knight, 2 paladin, 3 sorcerer, 4 druid.
+extern const std::set<quint8> AllVocations;
+extern const std::set<quint8> NoVocations;
+
+// QML root-context property names the game client publishes.
+extern const QString TextCopyControllerPropertyName;
+extern const QString UICachingEnabledPropertyName;
+
+// The game server's time zone and the time of day in it at which a game day begins.
+extern const QTimeZone ServerTimeZone;
+extern const QTime DailyResetTime;
+
+// Orders of context-menu entries by game-action type; 1 stands for a separator line.
+extern const std::vector<std::uint32_t> ContainerObjectContextMenuActionTypes;
+extern const std::vector<std::uint32_t> StashObjectContextMenuActionTypes;
+
+// Progress-bar colours of the skills widget and the status bar's skill entries.
+extern const QColor ProgressBarRedColor;
+extern const QColor ProgressBarGreenColor;
+extern const QColor StaminaEmptyColor;
+extern const QColor StaminaRegularColor;
+extern const QColor StaminaPremiumColor;
+
+// Keys of the entries of "charactertradepayments" in the login service's reply.
+extern const QString DueAmountKey;
+extern const QString DueTimestampKey;
+
+} // namespace norva::config
