@@ -1,0 +1,22 @@
+// The opcode table of the game protocol: one row per payload message, for each direction.
+//
+// Columns of a row X(opcode, messageType, Payload, metaType):
+//   opcode       the wire opcode, which is also the number of the payload's extension of the
+//                envelope (300 for the payload of an opcode that has no payload type)
+//   messageType  the envelope's message type value for the payload (an enumerator of
+//                EGameserverMessageType or GAMECLIENT_MESSAGE_TYPE)
+//   Payload      the payload class in norva::protobuf::protocol; its extension identifier is
+//                Payload::extension
+//   metaType     META_TYPE when the payload travels by value through Qt signals and is declared
+//                as a Qt meta type, NO_META_TYPE otherwise
+//
+// The translators' dispatch, the message queue's typed signals and slots and the meta-type
+// registration are expanded from these macros. A payload added to the schema gets its row here.
+// This header includes nothing, so any file may use the table.
+#pragma once
+
+// Messages from the game server.
+#define NORVA_GAMESERVER_MESSAGES(X) X(300, GAMESERVER_MESSAGE_TYPE_UNKNOWN, GameserverMessageUnknown, NO_META_TYPE)
+
+// Messages to the game server.
+#define NORVA_GAMECLIENT_MESSAGES(X) X(300, GAMECLIENT_MESSAGE_TYPE_UNKNOWN, GameclientMessageUnknown, NO_META_TYPE)
