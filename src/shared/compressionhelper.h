@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 namespace shared
 {
 
@@ -24,6 +26,8 @@ public:
 
 private:
     TZlibInflateWrapper m_Wrapper;
+    // Reused for every packet, so a small packet does not clear 64 KiB first.
+    std::unique_ptr<uint8_t[]> m_pOutputBuffer;
 };
 
 } // namespace shared

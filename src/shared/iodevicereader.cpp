@@ -238,10 +238,8 @@ void TIODeviceReader::ensureBytesAvailable(quint32 Count) const
     }
     if (!hasBytesAvailable(Count))
     {
-        throw std::runtime_error(QString("not enough bytes (%1) available at position %2")
-                                     .arg(Count)
-                                     .arg(pos())
-                                     .toStdString());
+        throw std::runtime_error(
+            QString("not enough bytes (%1) available at position %2").arg(Count).arg(pos()).toStdString());
     }
 }
 

@@ -19,7 +19,8 @@ void subtractRectangle(std::vector<QRectF>& Rectangles, const QRectF& Hole)
 {
     std::vector<QRectF> pieces;
     pieces.reserve(Rectangles.size() * 4);
-    const auto addPiece = [&pieces](qreal X, qreal Y, qreal Width, qreal Height) {
+    const auto addPiece = [&pieces](qreal X, qreal Y, qreal Width, qreal Height)
+    {
         if (Width > 0 && Height > 0)
         {
             pieces.emplace_back(X, Y, Width, Height);

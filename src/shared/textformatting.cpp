@@ -6,8 +6,7 @@
 namespace shared
 {
 
-const QString HTML_HANGING_INDENT_PARAGRAPH_BEGIN =
-    QStringLiteral("<p style=\"margin-left:%1px; text-indent:-%1px\">");
+const QString HTML_HANGING_INDENT_PARAGRAPH_BEGIN = QStringLiteral("<p style=\"margin-left:%1px; text-indent:-%1px\">");
 const QString HTML_PARAGRAPH_END = QStringLiteral("</p>");
 const QString HTML_FONT_COLOR_BEGIN = QStringLiteral("<font color=\"%1\">");
 const QString HTML_FONT_END = QStringLiteral("</font>");
@@ -65,18 +64,20 @@ void convertBracedKeywordsToLinks(QString& Text, const QColor& LinkColor)
 void replaceNumberMarkup(QString& Text, const TNumberMarkupReplacement& Replacement)
 {
     static const QRegularExpression pattern(QStringLiteral("\\{([0-9]+)\\|([^\\}]*)\\}"));
-    replaceMarkup(Text, pattern, [&Replacement](const QRegularExpressionMatch& Match) {
-        const auto number = static_cast<quint16>(Match.captured(1).toInt());
-        return Replacement(number, Match.captured(2));
-    });
+    replaceMarkup(Text, pattern,
+                  [&Replacement](const QRegularExpressionMatch& Match)
+                  {
+                      const auto number = static_cast<quint16>(Match.captured(1).toInt());
+                      return Replacement(number, Match.captured(2));
+                  });
 }
 
 void replaceColorMarkup(QString& Text, const TColorMarkupReplacement& Replacement)
 {
     static const QRegularExpression pattern(QStringLiteral("\\{(#[0-9a-fA-F]{6})\\|([^\\}]*)\\}"));
-    replaceMarkup(Text, pattern, [&Replacement](const QRegularExpressionMatch& Match) {
-        return Replacement(QColor(Match.captured(1)), Match.captured(2));
-    });
+    replaceMarkup(Text, pattern,
+                  [&Replacement](const QRegularExpressionMatch& Match)
+                  { return Replacement(QColor(Match.captured(1)), Match.captured(2)); });
 }
 
 QString fontColorReplacement(const QColor& Color, const QString& InnerText)

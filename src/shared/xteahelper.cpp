@@ -61,11 +61,10 @@ QByteArray runFilter(CryptoPP::StreamTransformation& Transformation, const QByte
 {
     std::string output;
     output.reserve(static_cast<size_t>(Input.size()));
-    CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(Input.constData()),
-                                  static_cast<size_t>(Input.size()), true,
-                                  new CryptoPP::StreamTransformationFilter(
-                                      Transformation, new CryptoPP::StringSink(output),
-                                      CryptoPP::BlockPaddingSchemeDef::NO_PADDING));
+    CryptoPP::StringSource source(
+        reinterpret_cast<const CryptoPP::byte*>(Input.constData()), static_cast<size_t>(Input.size()), true,
+        new CryptoPP::StreamTransformationFilter(Transformation, new CryptoPP::StringSink(output),
+                                                 CryptoPP::BlockPaddingSchemeDef::NO_PADDING));
     return QByteArray(output.data(), static_cast<int>(output.size()));
 }
 

@@ -54,15 +54,23 @@ int TZlibInflateWrapper::init(bool FinishMode)
 
 int TZlibInflateWrapper::inflate(const uint8_t* Input, uint32_t InputLength, std::vector<uint8_t>& Output)
 {
+    Output.resize(MAXIMUM_OUTPUT_SIZE);
+    uint32_t outputLength = 0;
+    const int result = inflate(Input, InputLength, Output.data(), outputLength);
+    Output.resize(outputLength);
+    return result;
+}
+
+int TZlibInflateWrapper::inflate(const uint8_t* Input, uint32_t InputLength, uint8_t* Output, uint32_t& OutputLength)
+{
+    OutputLength = 0;
     if (!m_pStream)
     {
-        Output.clear();
         setLastError(Z_STREAM_ERROR, "Error during inflating");
         return Z_STREAM_ERROR;
     }
     z_stream& stream = *m_pStream;
-    Output.resize(MAXIMUM_OUTPUT_SIZE);
-    stream.next_out = Output.data();
+    stream.next_out = Output;
     stream.avail_out = MAXIMUM_OUTPUT_SIZE;
     stream.next_in = const_cast<Bytef*>(Input);
     stream.avail_in = InputLength;
@@ -87,17 +95,18 @@ int TZlibInflateWrapper::inflate(const uint8_t* Input, uint32_t InputLength, std
     }
     if (m_FinishMode && result == Z_STREAM_END)
     {
-        Output.resize(stream.total_out);
+        OutputLength = static_cast<uint32_t>(stream.total_out);
         const int resetResult = inflateReset(&stream);
         if (resetResult != Z_OK)
         {
+            OutputLength = 0;
             return fail(resetResult, "Error during inflateReset");
         }
         return Z_OK;
     }
     if (result == Z_OK)
     {
-        Output.resize(stream.total_out);
+        OutputLength = static_cast<uint32_t>(stream.total_out);
         return Z_OK;
     }
     return fail(result, "Error during inflating");

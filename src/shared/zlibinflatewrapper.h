@@ -24,6 +24,8 @@ public:
     int init(bool FinishMode);
     // Inflates one input into Output (at most 65,535 bytes); returns 0 or a negative zlib code.
     int inflate(const uint8_t* Input, uint32_t InputLength, std::vector<uint8_t>& Output);
+    // The same into a buffer of MAXIMUM_OUTPUT_SIZE bytes; OutputLength is the inflated length.
+    int inflate(const uint8_t* Input, uint32_t InputLength, uint8_t* Output, uint32_t& OutputLength);
 
     bool isFinishMode() const { return m_FinishMode; }
 

@@ -79,11 +79,8 @@ TEST(IODeviceReader, ReadsFixedPointDoubles)
         double expected;
     };
     const TCase cases[] = {
-        {2, 2147483647u, 0.0},
-        {2, 2147483647u + 100u, 1.0},
-        {0, 0u, -2147483647.0},
-        {0, 4294967295u, 2147483648.0},
-        {3, 2147483647u - 1500u, -1.5},
+        {2, 2147483647u, 0.0},          {2, 2147483647u + 100u, 1.0},   {0, 0u, -2147483647.0},
+        {0, 4294967295u, 2147483648.0}, {3, 2147483647u - 1500u, -1.5},
     };
     for (const TCase& testCase : cases)
     {
@@ -127,8 +124,7 @@ TEST(IODeviceReader, FailedReadsThrowAndLeaveThePositionUnchanged)
         {"short uint8 string", QByteArray::fromHex("05") + "abcd",
          [](TIODeviceReader& r) { r.readStringWithUInt8Length(); }, "not enough bytes (6) available at position 2"},
         {"short uint16 string", QByteArray::fromHex("0301") + QByteArray(258, 'a'),
-         [](TIODeviceReader& r) { r.readStringWithUInt16Length(); },
-         "not enough bytes (261) available at position 2"},
+         [](TIODeviceReader& r) { r.readStringWithUInt16Length(); }, "not enough bytes (261) available at position 2"},
         {"uint16 string without its length", QByteArray::fromHex("03"),
          [](TIODeviceReader& r) { r.readStringWithUInt16Length(); }, "not enough bytes (2) available at position 2"},
     };
@@ -140,8 +136,7 @@ TEST(IODeviceReader, FailedReadsThrowAndLeaveThePositionUnchanged)
         reader.readUInt16();
         EXPECT_EQ(errorText([&] { testCase.read(reader); }), testCase.expectedText) << testCase.name;
         EXPECT_EQ(reader.pos(), 2) << testCase.name;
-        EXPECT_EQ(reader.readBytes(static_cast<quint32>(testCase.bytesAfterPrefix.size())),
-                  testCase.bytesAfterPrefix)
+        EXPECT_EQ(reader.readBytes(static_cast<quint32>(testCase.bytesAfterPrefix.size())), testCase.bytesAfterPrefix)
             << testCase.name;
     }
 }
@@ -209,20 +204,23 @@ TEST(IODeviceReader, ReadersOnSeveralThreadsDoNotDisturbEachOther)
     std::vector<std::future<bool>> results;
     for (int thread = 0; thread < 8; ++thread)
     {
-        results.push_back(std::async(std::launch::async, [bytes] {
-            auto buffer = std::make_shared<QBuffer>();
-            buffer->setData(bytes);
-            buffer->open(QIODevice::ReadOnly);
-            TIODeviceReader reader(QDataStream::LittleEndian, buffer);
-            for (int value = 0; value < valueCount; ++value)
-            {
-                if (!reader.hasBytesAvailable(4) || reader.readUInt32() != static_cast<quint32>(value) * 2654435761u)
-                {
-                    return false;
-                }
-            }
-            return !reader.hasBytesAvailable(1);
-        }));
+        results.push_back(std::async(std::launch::async,
+                                     [bytes]
+                                     {
+                                         auto buffer = std::make_shared<QBuffer>();
+                                         buffer->setData(bytes);
+                                         buffer->open(QIODevice::ReadOnly);
+                                         TIODeviceReader reader(QDataStream::LittleEndian, buffer);
+                                         for (int value = 0; value < valueCount; ++value)
+                                         {
+                                             if (!reader.hasBytesAvailable(4) ||
+                                                 reader.readUInt32() != static_cast<quint32>(value) * 2654435761u)
+                                             {
+                                                 return false;
+                                             }
+                                         }
+                                         return !reader.hasBytesAvailable(1);
+                                     }));
     }
     for (auto& result : results)
     {
@@ -241,7 +239,8 @@ TEST(IODeviceReader, WaitsForAPartialFrameOnALoopbackSocket)
     ASSERT_TRUE(accepted);
     ASSERT_TRUE(client.waitForConnected(5000));
 
-    const auto waitFor = [&](qint64 Count) {
+    const auto waitFor = [&](qint64 Count)
+    {
         QElapsedTimer timer;
         timer.start();
         while (accepted->bytesAvailable() < Count && timer.elapsed() < 5000)
@@ -326,8 +325,12 @@ TEST(IODeviceWriter, WritesStringsAsCountAndLatin1Bytes)
     writer.writeStringWithUInt8Length(QString());
     writer.writeStringWithUInt16Length(QString());
     // A character beyond Latin-1 becomes one substitute byte: the count stays the character count.
-    writer.writeStringWithUInt16Length(QString::fromUtf8("a\xD0\xB6" "b"));
-    EXPECT_EQ(bytes, QByteArray::fromHex("00" "0000" "0300") + "a?b");
+    writer.writeStringWithUInt16Length(QString::fromUtf8("a\xD0\xB6"
+                                                         "b"));
+    EXPECT_EQ(bytes, QByteArray::fromHex("00"
+                                         "0000"
+                                         "0300") +
+                         "a?b");
 }
 
 TEST(IODeviceWriter, RefusesStringsLongerThanTheirLengthField)

@@ -1,0 +1,15 @@
+#include "client/sessiondumpgamesessionmetainfo.h"
+
+namespace norva::game
+{
+
+TSessiondumpGameSessionMetaInfo::TSessiondumpGameSessionMetaInfo() = default;
+
+TSessiondumpGameSessionMetaInfo::~TSessiondumpGameSessionMetaInfo() = default;
+
+int32_t TSessiondumpGameSessionMetaInfo::getType() const
+{
+    return Sessiondump;
+}
+
+} // namespace norva::game
