@@ -8,7 +8,7 @@
 
 namespace norva::protobuf::protocol
 {
-#define NORVA_DECLARE_GAMECLIENT_PAYLOAD(opcode, messageType, Payload, metaType) class Payload;
+#define NORVA_DECLARE_GAMECLIENT_PAYLOAD(opcode, messageType, Name, metaType) class GameclientMessage##Name;
 NORVA_GAMECLIENT_MESSAGES(NORVA_DECLARE_GAMECLIENT_PAYLOAD)
 #undef NORVA_DECLARE_GAMECLIENT_PAYLOAD
 } // namespace norva::protobuf::protocol
@@ -21,9 +21,9 @@ namespace norva::protocol
 template <typename TPayload>
 struct TGameclientPayloadTraits;
 
-#define NORVA_GAMECLIENT_PAYLOAD_TRAITS(opcodeNumber, type, Payload, metaType)                                         \
+#define NORVA_GAMECLIENT_PAYLOAD_TRAITS(opcodeNumber, type, Name, metaType)                                            \
     template <>                                                                                                        \
-    struct TGameclientPayloadTraits<norva::protobuf::protocol::Payload>                                                \
+    struct TGameclientPayloadTraits<NORVA_GAMECLIENT_PAYLOAD(Name)>                                                    \
     {                                                                                                                  \
         static constexpr int opcode = opcodeNumber;                                                                    \
         static constexpr norva::protobuf::protocol::GAMECLIENT_MESSAGE_TYPE messageType =                              \

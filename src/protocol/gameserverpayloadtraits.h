@@ -8,7 +8,7 @@
 
 namespace norva::protobuf::protocol
 {
-#define NORVA_DECLARE_GAMESERVER_PAYLOAD(opcode, messageType, Payload, metaType) class Payload;
+#define NORVA_DECLARE_GAMESERVER_PAYLOAD(opcode, messageType, Name, metaType) class GameserverMessage##Name;
 NORVA_GAMESERVER_MESSAGES(NORVA_DECLARE_GAMESERVER_PAYLOAD)
 #undef NORVA_DECLARE_GAMESERVER_PAYLOAD
 } // namespace norva::protobuf::protocol
@@ -21,9 +21,9 @@ namespace norva::protocol
 template <typename TPayload>
 struct TGameserverPayloadTraits;
 
-#define NORVA_GAMESERVER_PAYLOAD_TRAITS(opcodeNumber, type, Payload, metaType)                                         \
+#define NORVA_GAMESERVER_PAYLOAD_TRAITS(opcodeNumber, type, Name, metaType)                                            \
     template <>                                                                                                        \
-    struct TGameserverPayloadTraits<norva::protobuf::protocol::Payload>                                                \
+    struct TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>                                                    \
     {                                                                                                                  \
         static constexpr int opcode = opcodeNumber;                                                                    \
         static constexpr norva::protobuf::protocol::EGameserverMessageType messageType =                               \

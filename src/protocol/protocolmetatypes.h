@@ -24,14 +24,14 @@ NORVA_GAMECLIENT_META_TYPE(GameclientMessage)
 
 #define NORVA_GAMESERVER_META_TYPE_META_TYPE(Payload) NORVA_GAMESERVER_META_TYPE(Payload)
 #define NORVA_GAMESERVER_META_TYPE_NO_META_TYPE(Payload)
-#define NORVA_DECLARE_GAMESERVER_META_TYPE(opcode, messageType, Payload, metaType)                                     \
-    NORVA_GAMESERVER_META_TYPE_##metaType(Payload)
+#define NORVA_DECLARE_GAMESERVER_META_TYPE(opcode, messageType, Name, metaType)                                        \
+    NORVA_GAMESERVER_META_TYPE_##metaType(GameserverMessage##Name)
 NORVA_GAMESERVER_MESSAGES(NORVA_DECLARE_GAMESERVER_META_TYPE)
 
 #define NORVA_GAMECLIENT_META_TYPE_META_TYPE(Payload) NORVA_GAMECLIENT_META_TYPE(Payload)
 #define NORVA_GAMECLIENT_META_TYPE_NO_META_TYPE(Payload)
-#define NORVA_DECLARE_GAMECLIENT_META_TYPE(opcode, messageType, Payload, metaType)                                     \
-    NORVA_GAMECLIENT_META_TYPE_##metaType(Payload)
+#define NORVA_DECLARE_GAMECLIENT_META_TYPE(opcode, messageType, Name, metaType)                                        \
+    NORVA_GAMECLIENT_META_TYPE_##metaType(GameclientMessage##Name)
 NORVA_GAMECLIENT_MESSAGES(NORVA_DECLARE_GAMECLIENT_META_TYPE)
 
 namespace norva::protocol

@@ -182,23 +182,22 @@ TEST(GameclientEnvelope, theSendSideSetsTheOpcodeOfThePayload)
 TEST(OpcodeTable, everyRowMatchesTheRegisteredExtension)
 {
     int rows = 0;
-#define NORVA_CHECK_SERVER_ROW(opcodeNumber, type, Payload, metaType)                                                  \
-    EXPECT_EQ(pb::Payload::extension.number(), opcodeNumber);                                                          \
-    EXPECT_EQ(norva::protocol::TGameserverPayloadTraits<pb::Payload>::opcode, opcodeNumber);                           \
-    EXPECT_EQ(norva::protocol::TGameserverPayloadTraits<pb::Payload>::messageType, pb::type);                          \
-    EXPECT_EQ(pb::Payload::default_instance().GetTypeName(), "norva.protobuf.protocol." #Payload);                     \
+#define NORVA_CHECK_ROW(side, Side, opcodeNumber, type, Name)                                                          \
+    EXPECT_EQ(NORVA_##side##_PAYLOAD(Name)::extension.number(), opcodeNumber);                                         \
+    EXPECT_EQ(norva::protocol::T##Side##PayloadTraits<NORVA_##side##_PAYLOAD(Name)>::opcode, opcodeNumber);            \
+    EXPECT_EQ(norva::protocol::T##Side##PayloadTraits<NORVA_##side##_PAYLOAD(Name)>::messageType, pb::type);           \
+    EXPECT_EQ(NORVA_##side##_PAYLOAD(Name)::default_instance().GetTypeName(),                                          \
+              "norva.protobuf.protocol." #Side "Message" #Name);                                                       \
     EXPECT_TRUE(opcodeNumber == 300 || opcodeNumber == pb::type);                                                      \
     ++rows;
+#define NORVA_CHECK_SERVER_ROW(opcodeNumber, type, Name, metaType)                                                     \
+    NORVA_CHECK_ROW(GAMESERVER, Gameserver, opcodeNumber, type, Name)
+#define NORVA_CHECK_CLIENT_ROW(opcodeNumber, type, Name, metaType)                                                     \
+    NORVA_CHECK_ROW(GAMECLIENT, Gameclient, opcodeNumber, type, Name)
     NORVA_GAMESERVER_MESSAGES(NORVA_CHECK_SERVER_ROW)
-#undef NORVA_CHECK_SERVER_ROW
-#define NORVA_CHECK_CLIENT_ROW(opcodeNumber, type, Payload, metaType)                                                  \
-    EXPECT_EQ(pb::Payload::extension.number(), opcodeNumber);                                                          \
-    EXPECT_EQ(norva::protocol::TGameclientPayloadTraits<pb::Payload>::opcode, opcodeNumber);                           \
-    EXPECT_EQ(norva::protocol::TGameclientPayloadTraits<pb::Payload>::messageType, pb::type);                          \
-    EXPECT_EQ(pb::Payload::default_instance().GetTypeName(), "norva.protobuf.protocol." #Payload);                     \
-    EXPECT_TRUE(opcodeNumber == 300 || opcodeNumber == pb::type);                                                      \
-    ++rows;
     NORVA_GAMECLIENT_MESSAGES(NORVA_CHECK_CLIENT_ROW)
+#undef NORVA_CHECK_SERVER_ROW
+#undef NORVA_CHECK_ROW
 #undef NORVA_CHECK_CLIENT_ROW
     EXPECT_GE(rows, 2);
 }

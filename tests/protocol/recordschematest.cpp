@@ -401,6 +401,18 @@ TEST(RecordSchema, appearanceInstanceAndMapFieldExtensionsAreRegistered)
     EXPECT_FALSE(parsed.HasExtension(pb::creature_data));
     EXPECT_EQ(parsed.SerializeAsString(), others);
 
+    // Extensions given in any order are written back by ascending number, after field 1.
+    pb::AppearanceInstance reordered;
+    ASSERT_TRUE(reordered.ParseFromString(TWireBytes()
+                                              .delimited(108, TWireBytes().varint(1, 2))
+                                              .delimited(101, TWireBytes().varint(2, 100))
+                                              .varint(1, 3031)));
+    EXPECT_EQ(reordered.SerializeAsString(), TWireBytes()
+                                                 .varint(1, 3031)
+                                                 .delimited(101, TWireBytes().varint(2, 100))
+                                                 .delimited(108, TWireBytes().varint(1, 2))
+                                                 .str());
+
     // Number 103 is not registered: its bytes stay unknown and are written back after the rest.
     const std::string unregistered = TWireBytes().delimited(103, TWireBytes().varint(1, 1));
     ASSERT_TRUE(parsed.ParseFromString(unregistered + TWireBytes().varint(1, 3031).str()));
