@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace norva::appearances
+{
+
+// What the market knows of an object type. Created once per type and shared by its copies.
+struct TAppearanceMarketProperties
+{
+    QString Name;
+    int Category = 0;
+    std::uint16_t ShowAsObjectID = 0;
+    std::uint16_t MinimumLevel = 0;
+    // 0 none, 1 knight, 2 paladin, 3 sorcerer, 4 druid, in list order.
+    std::vector<std::uint8_t> Vocations;
+};
+
+} // namespace norva::appearances

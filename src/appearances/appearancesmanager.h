@@ -1,0 +1,76 @@
+#pragma once
+
+#include "appearances/appearancetype.h"
+#include "appearances/specialappearancesforprotocolparsing.h"
+#include "appearances/useableappearances.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace norva::sprites
+{
+class TAppearanceTypeSpritesheetMapping;
+class TSpritesheetsMetadataManager;
+} // namespace norva::sprites
+
+namespace norva::appearances
+{
+
+// Every appearance type of the game once the appearances asset has been read, with the id
+// sets the server-message readers need, the marketable object types and the sprite sheets of
+// every type. GUI thread only; not a QObject.
+class TAppearancesManager
+{
+public:
+    TAppearancesManager();
+    virtual ~TAppearancesManager();
+    TAppearancesManager(const TAppearancesManager&) = delete;
+    TAppearancesManager& operator=(const TAppearancesManager&) = delete;
+
+    // Replaces every kind from the asset bytes. Damaged bytes are not detected. Throws
+    // std::runtime_error "unhandled enum value" for an unconvertible appearance,
+    // std::invalid_argument for overlapping protocol sets and std::out_of_range for an expiring
+    // object whose former type does not exist.
+    virtual void parseAppearances(const QByteArray& Data,
+                                  const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata);
+    // Adds outfit 0 (effect 13's sprites, looping and synchronized), fills the sprite-sheet
+    // mapping and puts the coins the file defines into their category. Throws
+    // std::invalid_argument when effect
+    // 13 does not exist.
+    virtual void finalizeAppearances(sprites::TSpritesheetsMetadataManager* pMetadata);
+    // Throws std::invalid_argument "The TAppearanceType::ID <id> does not exist in <KIND>!" for a
+    // missing id and std::out_of_range for a kind outside 0 to 3.
+    virtual const TAppearanceType& getAppearanceType(int Kind, const std::uint16_t& Id) const;
+    virtual bool hasAppearanceType(int Kind, const std::uint16_t& Id) const;
+    virtual const TSpecialAppearancesForProtocolParsing& getSpecialAppearancesForProtocolParsing() const;
+    virtual std::shared_ptr<TUseableAppearances> getUseableAppearances() const;
+    virtual std::vector<TAppearanceType> getMarketAppearanceTypes() const;
+    virtual std::vector<TAppearanceType> getNpcTradeAppearanceTypes() const;
+    virtual std::vector<TAppearanceType> getCyclopediaAppearanceTypes() const;
+    // Objects, outfits, effects, missiles, each by ascending id, until Visit answers false.
+    virtual void forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& Visit) const;
+    virtual std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> getAppearanceTypeSpritesheetMapping() const;
+
+    // The kind's name in the text of a failed look-up: "OBJECTS", "OUTFITS", "EFFECTS", "MISSILES".
+    static const std::map<int, QString>& kindNames();
+
+    // Outfit 0 borrows the sprites of this effect.
+    static constexpr std::uint16_t SyntheticOutfitEffectId = 13;
+
+private:
+    void buildSpecialSets();
+    void linkExpirePartners();
+
+    std::map<int, std::map<std::uint16_t, TAppearanceType>> m_Types;
+    std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
+    std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
+    std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;
+    std::shared_ptr<std::vector<TAppearanceType>> m_pMarketTypes;
+};
+
+} // namespace norva::appearances

@@ -1,0 +1,311 @@
+#include "appearances/appearancetype.h"
+
+#include "appearances/appearancekind.h"
+#include "appearances/framegroup.h"
+#include "appearances/objectcategory.h"
+#include "appearances/specialmeaningappearanceids.h"
+#include "protobuf/assets/appearances.pb.h"
+#include "shared/colorpalette.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace norva::appearances
+{
+
+namespace
+{
+
+constexpr int MinimumLensHelpId = 1100;
+constexpr int MaximumLensHelpId = 1112;
+
+int frameGroupOf(int FixedFrameGroup)
+{
+    switch (FixedFrameGroup)
+    {
+    case protobuf::appearances::FIXED_FRAME_GROUP_OUTFIT_IDLE:
+        return FRAME_GROUP_OUTFIT_IDLE;
+    case protobuf::appearances::FIXED_FRAME_GROUP_OUTFIT_MOVING:
+        return FRAME_GROUP_OUTFIT_MOVING;
+    case protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL:
+        return FRAME_GROUP_OBJECT_INITIAL;
+    default:
+        return FRAME_GROUP_OTHER;
+    }
+}
+
+[[noreturn]] void throwUnhandledEnumValue()
+{
+    throw std::runtime_error("unhandled enum value");
+}
+
+std::uint8_t vocationOf(int Vocation)
+{
+    switch (Vocation)
+    {
+    case protobuf::shared::VOCATION_NONE:
+        return 0;
+    case protobuf::shared::VOCATION_KNIGHT:
+        return 1;
+    case protobuf::shared::VOCATION_PALADIN:
+        return 2;
+    case protobuf::shared::VOCATION_SORCERER:
+        return 3;
+    case protobuf::shared::VOCATION_DRUID:
+        return 4;
+    default:
+        throwUnhandledEnumValue();
+    }
+}
+
+// The same currency: both absent (gold), or the same alternative with equal values.
+bool sameCurrency(const trade::TOptionalCurrency& First, const trade::TOptionalCurrency& Second)
+{
+    const trade::TCurrency Gold = trade::TObjectTypeCurrency{0};
+    return First.value_or(Gold) == Second.value_or(Gold);
+}
+
+} // namespace
+
+TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
+                                              const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
+{
+    TAppearanceType Type;
+    Type.m_Id = std::uint16_t(Appearance.id());
+    Type.m_Kind = Kind;
+
+    const protobuf::appearances::AppearanceFlags& Flags = Appearance.flags();
+    if (Flags.has_bank())
+    {
+        Type.m_Bank = std::uint16_t(Flags.bank().waypoints());
+    }
+    Type.m_Clip = Flags.clip();
+    Type.m_Bottom = Flags.bottom();
+    Type.m_Top = Flags.top();
+    Type.m_Container = Flags.container();
+    Type.m_Cumulative = Flags.cumulative();
+    Type.m_ForceUse = Flags.forceuse();
+    Type.m_MultiUse = Flags.multiuse();
+    Type.m_HasWrite = Flags.has_write();
+    Type.m_HasWriteOnce = Flags.has_write_once();
+    Type.m_Reportable = Flags.reportable();
+    Type.m_Wrap = Flags.has_wrap();
+    Type.m_Unwrap = Flags.has_unwrap();
+    Type.m_TopEffect = Flags.topeffect();
+    Type.m_Corpse = Flags.corpse();
+    Type.m_PlayerCorpse = Flags.player_corpse();
+    Type.m_LiquidPool = Flags.liquidpool();
+    Type.m_LiquidContainer = Flags.liquidcontainer();
+    Type.m_Unpass = Flags.unpass();
+    Type.m_Unmove = Flags.unmove();
+    Type.m_Unsight = Flags.unsight();
+    Type.m_Avoid = Flags.avoid();
+    Type.m_NoMovementAnimation = Flags.no_movement_animation();
+    Type.m_Take = Flags.take();
+    Type.m_Hang = Flags.hang();
+    Type.m_Ammo = Flags.ammo();
+    Type.m_Rotate = Flags.rotate();
+    Type.m_DontHide = Flags.dont_hide();
+    Type.m_Translucent = Flags.translucent();
+    Type.m_Elevation = std::uint8_t(Flags.height().elevation());
+    Type.m_ShiftX = int(Flags.shift().x());
+    Type.m_ShiftY = int(Flags.shift().y());
+    Type.m_LyingObject = Flags.lying_object();
+    Type.m_FullBank = Flags.fullbank();
+    Type.m_IgnoreLook = Flags.ignore_look();
+    Type.m_Usable = Flags.usable();
+    Type.m_ShowOffSocket = Flags.show_off_socket();
+
+    if (Appearance.has_name())
+    {
+        Type.m_Name = QString::fromStdString(Appearance.name());
+    }
+    if (Appearance.has_description())
+    {
+        Type.m_Description = QString::fromStdString(Appearance.description());
+    }
+
+    if (Flags.has_automap())
+    {
+        Type.m_AutomapColor = ::shared::colorFromEightBitIndex(std::uint8_t(Flags.automap().color()));
+    }
+    if (Flags.has_hook())
+    {
+        Type.m_HookDirection = int(Flags.hook().direction());
+    }
+    if (Flags.has_clothes())
+    {
+        Type.m_ClothesSlot = std::uint16_t(Flags.clothes().slot());
+    }
+    if (Flags.has_light())
+    {
+        Type.m_LightBrightness = std::uint8_t(Flags.light().brightness());
+        Type.m_LightColor = ::shared::colorFromEightBitIndex(std::uint8_t(Flags.light().color()));
+    }
+    if (Flags.has_default_action())
+    {
+        Type.m_DefaultAction = int(Flags.default_action().action());
+    }
+
+    Type.m_AllFrameGroupsOpaque = true;
+    for (const auto& Group : Appearance.frame_group())
+    {
+        TAppearanceTypeSpritesInfo Info = TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), pMetadata);
+        if (!Info.isConsistent())
+        {
+            Info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
+        }
+        Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
+        Type.m_SpritesInfos[frameGroupOf(Group.fixed_frame_group())] = Info;
+    }
+
+    if (Flags.has_cyclopediaitem())
+    {
+        Type.m_CyclopediaType = std::uint16_t(Flags.cyclopediaitem().cyclopedia_type());
+        Type.m_ObjectCategory = OBJECT_CATEGORY_UNSORTED;
+    }
+
+    if (Flags.has_market() && Flags.market().trade_as_object_id() == Appearance.id())
+    {
+        const protobuf::appearances::AppearanceFlagMarket& Market = Flags.market();
+        const int Category = int(Market.category());
+        if (Category < OBJECT_CATEGORY_ARMORS || Category > OBJECT_CATEGORY_QUIVER)
+        {
+            throwUnhandledEnumValue();
+        }
+        auto pProperties = std::make_shared<TAppearanceMarketProperties>();
+        pProperties->Name = Type.m_Name.isEmpty() ? qtTrId("dummy_unknown") : Type.m_Name;
+        pProperties->Category = Category;
+        pProperties->ShowAsObjectID = std::uint16_t(Market.show_as_object_id());
+        pProperties->MinimumLevel = std::uint16_t(Market.minimum_level());
+        for (const int Vocation : Market.restrict_to_vocation())
+        {
+            pProperties->Vocations.push_back(vocationOf(Vocation));
+        }
+        Type.m_pMarketProperties = pProperties;
+        Type.m_ObjectCategory = Category;
+    }
+
+    for (const auto& Npc : Flags.npcsaledata())
+    {
+        TNpcTradeData Entry;
+        if (Npc.has_currency_object_type_id())
+        {
+            if (Npc.currency_object_type_id() != TSpecialMeaningAppearanceIds::GoldCoinId)
+            {
+                Entry.Currency = trade::TObjectTypeCurrency{std::uint16_t(Npc.currency_object_type_id())};
+            }
+        }
+        else if (Npc.has_currency_quest_flag_display_name())
+        {
+            Entry.Currency = trade::TQuestFlagCurrency{QString::fromStdString(Npc.currency_quest_flag_display_name())};
+        }
+        Entry.NpcName = QString::fromStdString(Npc.name());
+        Entry.Locations.push_back(QString::fromStdString(Npc.location()));
+        Entry.SalePrice = Npc.sale_price();
+        Entry.BuyPrice = Npc.buy_price();
+        Type.addNpcTradeData(Entry);
+    }
+
+    if (Flags.has_lenshelp())
+    {
+        const std::uint32_t LensHelp = Flags.lenshelp().id();
+        if (LensHelp >= std::uint32_t(MinimumLensHelpId) && LensHelp <= std::uint32_t(MaximumLensHelpId))
+        {
+            Type.m_LensHelpId = int(LensHelp);
+        }
+    }
+    if (Flags.has_changedtoexpire())
+    {
+        Type.m_FormerObjectTypeId = std::uint16_t(Flags.changedtoexpire().former_object_typeid());
+    }
+    if (Flags.has_upgradeclassification())
+    {
+        Type.m_UpgradeClassification = std::uint8_t(Flags.upgradeclassification().upgrade_classification());
+    }
+    return Type.takeNormalized();
+}
+
+TAppearanceType TAppearanceType::takeNormalized()
+{
+    if (m_SpritesInfos.empty())
+    {
+        m_SpritesInfos[FRAME_GROUP_OBJECT_INITIAL] = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
+    }
+    if (m_Kind == APPEARANCE_KIND_OUTFIT)
+    {
+        if (m_SpritesInfos.count(FRAME_GROUP_OUTFIT_IDLE) == 0)
+        {
+            // Creates an empty moving group when there is none either.
+            m_SpritesInfos[FRAME_GROUP_OUTFIT_IDLE] = m_SpritesInfos[FRAME_GROUP_OUTFIT_MOVING];
+        }
+        if (m_SpritesInfos.count(FRAME_GROUP_OUTFIT_MOVING) == 0)
+        {
+            m_SpritesInfos[FRAME_GROUP_OUTFIT_MOVING] = m_SpritesInfos[FRAME_GROUP_OUTFIT_IDLE];
+        }
+    }
+    TAppearanceType Result = *this;
+    *this = TAppearanceType();
+    return Result;
+}
+
+void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
+{
+    if (!m_pNpcTradeData)
+    {
+        m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
+    }
+    else if (m_pNpcTradeData.use_count() > 1)
+    {
+        // Copies share the list; a change here must not reach them.
+        m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>(*m_pNpcTradeData);
+    }
+    auto Existing =
+        std::find_if(m_pNpcTradeData->begin(), m_pNpcTradeData->end(),
+                     [&Entry](const TNpcTradeData& Candidate) {
+                         return Candidate.NpcName == Entry.NpcName && sameCurrency(Candidate.Currency, Entry.Currency);
+                     });
+    if (Existing == m_pNpcTradeData->end())
+    {
+        m_pNpcTradeData->push_back(Entry);
+        return;
+    }
+    for (const QString& Location : Entry.Locations)
+    {
+        if (std::find(Existing->Locations.begin(), Existing->Locations.end(), Location) == Existing->Locations.end())
+        {
+            Existing->Locations.push_back(Location);
+            std::sort(Existing->Locations.begin(), Existing->Locations.end());
+        }
+    }
+    Existing->BuyPrice = std::max(Existing->BuyPrice, Entry.BuyPrice);
+    if (Existing->SalePrice == 0)
+    {
+        Existing->SalePrice = Entry.SalePrice;
+    }
+    else if (Entry.SalePrice != 0)
+    {
+        Existing->SalePrice = std::min(Existing->SalePrice, Entry.SalePrice);
+    }
+}
+
+TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const
+{
+    auto Found = m_SpritesInfos.find(FrameGroup);
+    if (Found == m_SpritesInfos.end() && FrameGroup == FRAME_GROUP_OBJECT_INITIAL)
+    {
+        Found = m_SpritesInfos.find(FRAME_GROUP_OUTFIT_IDLE);
+    }
+    if (Found == m_SpritesInfos.end())
+    {
+        throw std::invalid_argument("invalid frame group requested");
+    }
+    return Found->second;
+}
+
+void TAppearanceType::setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo)
+{
+    m_SpritesInfos[FrameGroup] = SpritesInfo;
+}
+
+} // namespace norva::appearances

@@ -1,0 +1,200 @@
+#include "appearances/appearancetypespritesinfo.h"
+
+#include "protobuf/assets/appearances.pb.h"
+#include "sprites/spritesheetsmetadatamanager.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace norva::appearances
+{
+
+namespace
+{
+
+constexpr int DefaultBoxSize = 32;
+constexpr int MissingSpriteSize = 64;
+// Directions of an info without that many sprites: the file comes from outside, and a huge
+// pattern width must not become a huge list of boxes.
+constexpr std::uint32_t MaximumDirectionsBeyondSprites = 4;
+
+// Width * height * depth * layers; nullopt when it would not fit 63 bits.
+std::optional<std::uint64_t> patternProduct(std::uint32_t Width, std::uint32_t Height, std::uint32_t Depth,
+                                            std::uint32_t Layers)
+{
+    std::uint64_t Product = 1;
+    for (const std::uint32_t Factor : {Width, Height, Depth, Layers})
+    {
+        if (Factor != 0 && Product > (std::uint64_t(1) << 63) / Factor)
+        {
+            return std::nullopt;
+        }
+        Product *= Factor;
+    }
+    return Product;
+}
+
+} // namespace
+
+const TSpriteReference& TAppearanceTypeSpritesInfo::blankSpriteReference()
+{
+    static const TSpriteReference Blank =
+        std::make_shared<sprites::TSpriteFromSpritesheetInfo>(0, QString(), QRect(), false);
+    return Blank;
+}
+
+const TAppearanceTypeSpritesInfo& TAppearanceTypeSpritesInfo::defaultSpritesInfo()
+{
+    static const TAppearanceTypeSpritesInfo Default = []
+    {
+        TAppearanceTypeSpritesInfo Info;
+        Info.m_SpriteReferences.push_back(
+            std::make_shared<sprites::TSpriteFromSpritesheetInfo>(0, QString(), QRect(), false));
+        return Info;
+    }();
+    return Default;
+}
+
+bool TAppearanceTypeSpritesInfo::spriteSizeOfLayout(std::int32_t SpriteType, int& Width, int& Height)
+{
+    switch (SpriteType)
+    {
+    case 0:
+        Width = 32;
+        Height = 32;
+        return true;
+    case 1:
+        Width = 32;
+        Height = 64;
+        return true;
+    case 2:
+        Width = 64;
+        Height = 32;
+        return true;
+    case 3:
+        Width = 64;
+        Height = 64;
+        return true;
+    default:
+        return false;
+    }
+}
+
+TAppearanceTypeSpritesInfo
+TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
+                                         const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
+{
+    TAppearanceTypeSpritesInfo Info;
+    Info.m_SpriteReferences.reserve(size_t(SpriteInfo.sprite_id_size()));
+    for (const std::uint32_t SpriteID : SpriteInfo.sprite_id())
+    {
+        const sprites::TSpritesheetMetadata Sheet = pMetadata->getSpritesheetMetadataForSprite(SpriteID);
+        int Width = DefaultBoxSize;
+        int Height = DefaultBoxSize;
+        // The catalog registers known layouts only; anything else is placed as 32 x 32 rather
+        // than divided by a width of 0.
+        spriteSizeOfLayout(Sheet.SpriteType, Width, Height);
+        const std::uint32_t PerRow = std::uint32_t(SpritesheetWidth / Width);
+        const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
+        const QRect Rectangle(int(Offset % PerRow) * Width, int(Offset / PerRow) * Height, Width, Height);
+        Info.m_SpriteReferences.push_back(std::make_shared<sprites::TSpriteFromSpritesheetInfo>(
+            SpriteID, Sheet.FileName, Rectangle, SpriteInfo.is_opaque()));
+    }
+
+    if (SpriteInfo.has_animation())
+    {
+        Info.m_Animation = TSpriteAnimation::fromProtobuf(SpriteInfo.animation());
+    }
+
+    QRect DefaultBox(0, 0, DefaultBoxSize, DefaultBoxSize);
+    if (SpriteInfo.has_bounding_square())
+    {
+        const int SpriteWidth =
+            Info.m_SpriteReferences.empty() ? MissingSpriteSize : Info.m_SpriteReferences.front()->getWidth();
+        const int SpriteHeight =
+            Info.m_SpriteReferences.empty() ? MissingSpriteSize : Info.m_SpriteReferences.front()->getHeight();
+        const std::int64_t Square = SpriteInfo.bounding_square();
+        const int BoxWidth = int(std::min<std::int64_t>(SpriteWidth, Square));
+        const int BoxHeight = int(std::min<std::int64_t>(SpriteHeight, Square));
+        DefaultBox = QRect(0, 0, BoxWidth, BoxHeight);
+        DefaultBox.moveBottomRight(QPoint(SpriteWidth - 1, SpriteHeight - 1));
+    }
+    for (const auto& Box : SpriteInfo.bounding_box_per_direction())
+    {
+        Info.m_BoundingBoxes.emplace_back(int(Box.x()), int(Box.y()), int(Box.width()), int(Box.height()));
+    }
+    const size_t Directions =
+        std::min<size_t>(SpriteInfo.pattern_width(),
+                         std::max<size_t>(size_t(SpriteInfo.sprite_id_size()), MaximumDirectionsBeyondSprites));
+    while (Info.m_BoundingBoxes.size() < Directions)
+    {
+        Info.m_BoundingBoxes.push_back(DefaultBox);
+    }
+
+    Info.m_PatternWidth = SpriteInfo.pattern_width();
+    Info.m_PatternHeight = SpriteInfo.pattern_height();
+    Info.m_PatternDepth = SpriteInfo.pattern_depth();
+    Info.m_Layers = SpriteInfo.layers();
+    Info.m_Animated = SpriteInfo.has_animation();
+    Info.m_Opaque = SpriteInfo.is_opaque();
+    return Info;
+}
+
+bool TAppearanceTypeSpritesInfo::isConsistent() const
+{
+    const auto Product = patternProduct(m_PatternWidth, m_PatternHeight, m_PatternDepth, m_Layers);
+    if (!Product)
+    {
+        return m_SpriteReferences.empty();
+    }
+    return *Product != 0 && m_SpriteReferences.size() % *Product == 0;
+}
+
+std::uint32_t TAppearanceTypeSpritesInfo::getFrameCount() const
+{
+    const auto Product = patternProduct(m_PatternWidth, m_PatternHeight, m_PatternDepth, m_Layers);
+    return !Product || *Product == 0 ? 0 : std::uint32_t(m_SpriteReferences.size() / *Product);
+}
+
+TSpriteReference TAppearanceTypeSpritesInfo::getSpriteReference(std::uint32_t X, std::uint32_t Y, std::uint32_t Z,
+                                                                std::uint32_t Layer, std::uint32_t Frame) const
+{
+    const std::uint64_t Index =
+        Layer + std::uint64_t(m_Layers) *
+                    (X + std::uint64_t(m_PatternWidth) *
+                             (Y + std::uint64_t(m_PatternHeight) * (Z + std::uint64_t(m_PatternDepth) * Frame)));
+    if (Index >= m_SpriteReferences.size())
+    {
+        return nullptr;
+    }
+    return m_SpriteReferences[size_t(Index)];
+}
+
+std::vector<TSpriteReference> TAppearanceTypeSpritesInfo::getFrameSpriteReferences(std::uint32_t X, std::uint32_t Y,
+                                                                                   std::uint32_t Z) const
+{
+    std::vector<TSpriteReference> Frames;
+    const std::uint32_t Count = getFrameCount();
+    Frames.reserve(Count);
+    for (std::uint32_t Frame = 0; Frame < Count; ++Frame)
+    {
+        TSpriteReference Reference = getSpriteReference(X, Y, Z, 0, Frame);
+        Frames.push_back(Reference ? Reference : blankSpriteReference());
+    }
+    return Frames;
+}
+
+QRect TAppearanceTypeSpritesInfo::getBoundingBox(std::uint32_t PatternX) const
+{
+    if (PatternX < m_BoundingBoxes.size())
+    {
+        return m_BoundingBoxes[PatternX];
+    }
+    if (!m_SpriteReferences.empty())
+    {
+        return QRect(0, 0, m_SpriteReferences.front()->getWidth(), m_SpriteReferences.front()->getHeight());
+    }
+    return QRect(0, 0, DefaultBoxSize, DefaultBoxSize);
+}
+
+} // namespace norva::appearances

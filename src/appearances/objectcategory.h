@@ -1,0 +1,41 @@
+#pragma once
+
+namespace norva::appearances
+{
+
+// The category of an object type. 1 to 25 are the market categories of the same number; 28 is
+// given to cyclopedia items not sold on the market, 30 to the three coin types. Further values
+// belong to the object lists of the UI.
+enum EObjectCategory : int
+{
+    OBJECT_CATEGORY_NONE = 0,
+    OBJECT_CATEGORY_ARMORS = 1,
+    OBJECT_CATEGORY_AMULETS = 2,
+    OBJECT_CATEGORY_BOOTS = 3,
+    OBJECT_CATEGORY_CONTAINERS = 4,
+    OBJECT_CATEGORY_DECORATION = 5,
+    OBJECT_CATEGORY_FOOD = 6,
+    OBJECT_CATEGORY_HELMETS_HATS = 7,
+    OBJECT_CATEGORY_LEGS = 8,
+    OBJECT_CATEGORY_OTHERS = 9,
+    OBJECT_CATEGORY_POTIONS = 10,
+    OBJECT_CATEGORY_RINGS = 11,
+    OBJECT_CATEGORY_RUNES = 12,
+    OBJECT_CATEGORY_SHIELDS = 13,
+    OBJECT_CATEGORY_TOOLS = 14,
+    OBJECT_CATEGORY_VALUABLES = 15,
+    OBJECT_CATEGORY_AMMUNITION = 16,
+    OBJECT_CATEGORY_AXES = 17,
+    OBJECT_CATEGORY_CLUBS = 18,
+    OBJECT_CATEGORY_DISTANCE_WEAPONS = 19,
+    OBJECT_CATEGORY_SWORDS = 20,
+    OBJECT_CATEGORY_WANDS_RODS = 21,
+    OBJECT_CATEGORY_PREMIUM_SCROLLS = 22,
+    OBJECT_CATEGORY_NORVA_COINS = 23,
+    OBJECT_CATEGORY_CREATURE_PRODUCTS = 24,
+    OBJECT_CATEGORY_QUIVER = 25,
+    OBJECT_CATEGORY_UNSORTED = 28,
+    OBJECT_CATEGORY_GOLD = 30,
+};
+
+} // namespace norva::appearances

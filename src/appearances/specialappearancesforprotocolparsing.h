@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+
+namespace norva::appearances
+{
+
+// The id sets that tell the server-message readers which extra fields follow an object id.
+// The five sets must be pairwise disjoint.
+class TSpecialAppearancesForProtocolParsing
+{
+public:
+    using TIdSet = std::unordered_set<std::uint16_t>;
+
+    TSpecialAppearancesForProtocolParsing() = default;
+    TSpecialAppearancesForProtocolParsing(TIdSet Cumulative, TIdSet Liquid, TIdSet Container, TIdSet ShowOffSocket,
+                                          TIdSet Upgradeable);
+
+    // Throws std::invalid_argument "A <first> can't be at the same time a <second> and vice
+    // versa" for the first pair of sets, in ascending name order, that share an id.
+    void validate() const;
+
+    bool isCumulative(std::uint16_t Id) const { return m_Cumulative.count(Id) != 0; }
+    bool isLiquid(std::uint16_t Id) const { return m_Liquid.count(Id) != 0; }
+    bool isContainer(std::uint16_t Id) const { return m_Container.count(Id) != 0; }
+    bool isShowOffSocket(std::uint16_t Id) const { return m_ShowOffSocket.count(Id) != 0; }
+    bool isUpgradeable(std::uint16_t Id) const { return m_Upgradeable.count(Id) != 0; }
+
+private:
+    TIdSet m_Cumulative;
+    TIdSet m_Liquid;
+    TIdSet m_Container;
+    TIdSet m_ShowOffSocket;
+    TIdSet m_Upgradeable;
+};
+
+} // namespace norva::appearances

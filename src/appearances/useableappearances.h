@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+
+namespace norva::appearances
+{
+
+// The object types that are used with another object or a creature (the multiuse flag).
+// One object lives for the manager's lifetime; each parse replaces its contents in place.
+class TUseableAppearances
+{
+public:
+    bool contains(std::uint16_t Id) const { return m_Ids.count(Id) != 0; }
+    void assign(std::unordered_set<std::uint16_t> Ids) { m_Ids = std::move(Ids); }
+    std::size_t size() const { return m_Ids.size(); }
+
+private:
+    std::unordered_set<std::uint16_t> m_Ids;
+};
+
+} // namespace norva::appearances

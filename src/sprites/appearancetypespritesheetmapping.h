@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+namespace norva::appearances
+{
+class TAppearanceType;
+}
+
+namespace norva::sprites
+{
+
+class TSpritesheetsMetadataManager;
+
+// Which sprite sheets each appearance type needs, by kind and type id. Filled once per parse
+// of the appearances, read afterwards without locks.
+class TAppearanceTypeSpritesheetMapping
+{
+public:
+    using TSpritesheetFileNames = std::set<QString>;
+
+    // Enters the four appearance kinds, each without types.
+    TAppearanceTypeSpritesheetMapping();
+    virtual ~TAppearanceTypeSpritesheetMapping();
+    TAppearanceTypeSpritesheetMapping(const TAppearanceTypeSpritesheetMapping&) = delete;
+    TAppearanceTypeSpritesheetMapping& operator=(const TAppearanceTypeSpritesheetMapping&) = delete;
+
+    // Stores the sheets of every sprite of every frame group of the type, replacing an earlier
+    // entry of the same kind and id. The metadata manager is not needed: the type's sprite
+    // references already name their sheets.
+    virtual void addAppearanceType(TSpritesheetsMetadataManager* pMetadata, const appearances::TAppearanceType& Type);
+    // A kind never entered throws std::out_of_range "invalid map<K, T> key"; a type never added
+    // has no sheets.
+    virtual const TSpritesheetFileNames& getSpritesheetsOfAppearanceType(int Kind, std::uint16_t Id) const;
+
+private:
+    std::map<int, std::map<std::uint16_t, TSpritesheetFileNames>> m_Spritesheets;
+};
+
+} // namespace norva::sprites

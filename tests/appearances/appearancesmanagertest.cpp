@@ -1,0 +1,349 @@
+#include "appearances/appearancesmanager.h"
+#include "appearances/appearancekind.h"
+#include "appearances/framegroup.h"
+#include "appearances/objectcategory.h"
+#include "appearances/specialmeaningappearanceids.h"
+#include "appearancestestsupport.h"
+#include "sprites/appearancetypespritesheetmapping.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace norva::appearances;
+using namespace norva::test;
+
+// The effect 13 that outfit 0 borrows, animated ping-pong and unsynchronized in the file.
+void addEffect13(pb::Appearances& Message)
+{
+    pb::Appearance& Effect = addAppearance(Message.mutable_effect(), 13, {1000, 1001, 1002});
+    auto* pInfo = Effect.mutable_frame_group(0)->mutable_sprite_info();
+    *pInfo = makeSpriteInfo({1000, 1001, 1002});
+    auto* pAnimation = pInfo->mutable_animation();
+    pAnimation->set_loop_type(norva::protobuf::shared::ANIMATION_LOOP_TYPE_PINGPONG);
+    for (int Phase = 0; Phase < 3; ++Phase)
+    {
+        pAnimation->add_sprite_phase()->set_duration_min(100);
+        pAnimation->mutable_sprite_phase(Phase)->set_duration_max(100);
+    }
+}
+
+struct TManagerFixture
+{
+    TManagerFixture() { addEffect13(Message); }
+
+    void parse()
+    {
+        Manager.parseAppearances(serialize(Message), pMetadata);
+        Manager.finalizeAppearances(pMetadata.get());
+    }
+
+    pb::Appearances Message;
+    std::shared_ptr<norva::sprites::TSpritesheetsMetadataManager> pMetadata = makeMetadata();
+    TAppearancesManager Manager;
+};
+
+std::string invalidArgumentText(const std::function<void()>& Function)
+{
+    try
+    {
+        Function();
+    }
+    catch (const std::invalid_argument& Error)
+    {
+        return Error.what();
+    }
+    return "no exception";
+}
+
+TEST(AppearancesManager, EmptyBytesGiveEmptyKindsAndFinalizingNeedsEffect13)
+{
+    TAppearancesManager Manager;
+    auto pMetadata = makeMetadata();
+    TSpecialMeaningAppearanceIds::GoldCoinId = 99;
+    Manager.parseAppearances(QByteArray(), pMetadata);
+    EXPECT_EQ(TSpecialMeaningAppearanceIds::GoldCoinId, 0);
+    int Visited = 0;
+    Manager.forEachAppearanceType([&Visited](const TAppearanceType&) { return ++Visited, true; });
+    EXPECT_EQ(Visited, 0);
+    EXPECT_EQ(invalidArgumentText([&] { Manager.finalizeAppearances(pMetadata.get()); }),
+              "The TAppearanceType::ID 13 does not exist in EFFECTS!");
+    EXPECT_FALSE(Manager.hasAppearanceType(APPEARANCE_KIND_OUTFIT, 0));
+    EXPECT_TRUE(Manager.getMarketAppearanceTypes().empty());
+
+    // Garbage is not detected: whatever parsed is used.
+    Manager.parseAppearances(QByteArray("\xff\xff\xff", 3), pMetadata);
+    EXPECT_FALSE(Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 1));
+}
+
+TEST(AppearancesManager, LooksUpTypesByKindAndId)
+{
+    TManagerFixture Fixture;
+    addAppearance(Fixture.Message.mutable_object(), 100, {1}).set_name("first");
+    addAppearance(Fixture.Message.mutable_object(), 100, {2}).set_name("second");
+    addAppearance(Fixture.Message.mutable_object(), 0x10000 + 101, {3});
+    addAppearance(Fixture.Message.mutable_missile(), 4, {4});
+    addAppearance(Fixture.Message.mutable_outfit(), 6, {5, 6}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    Fixture.parse();
+    const TAppearancesManager& Manager = Fixture.Manager;
+
+    EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 100).getName(), QStringLiteral("second"));
+    EXPECT_TRUE(Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 101));
+    EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 101).getId(), 101);
+    EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_MISSILE, 4).getKind(), APPEARANCE_KIND_MISSILE);
+    EXPECT_EQ(invalidArgumentText([&] { Manager.getAppearanceType(APPEARANCE_KIND_OUTFIT, 5); }),
+              "The TAppearanceType::ID 5 does not exist in OUTFITS!");
+    EXPECT_EQ(invalidArgumentText([&] { Manager.getAppearanceType(APPEARANCE_KIND_MISSILE, 65535); }),
+              "The TAppearanceType::ID 65535 does not exist in MISSILES!");
+    EXPECT_THROW(Manager.getAppearanceType(4, 1), std::out_of_range);
+    EXPECT_THROW(Manager.hasAppearanceType(-1, 1), std::out_of_range);
+
+    // Visits objects, outfits, effects, missiles by ascending id, until told to stop.
+    std::vector<std::pair<int, int>> Visited;
+    Manager.forEachAppearanceType(
+        [&Visited](const TAppearanceType& Type)
+        {
+            Visited.emplace_back(Type.getKind(), Type.getId());
+            return true;
+        });
+    EXPECT_EQ(Visited, (std::vector<std::pair<int, int>>{{0, 100}, {0, 101}, {1, 0}, {1, 6}, {2, 13}, {3, 4}}));
+    int Calls = 0;
+    Manager.forEachAppearanceType([&Calls](const TAppearanceType& Type) { return ++Calls, Type.getId() == 0xffff; });
+    EXPECT_EQ(Calls, 1);
+    EXPECT_THROW(Manager.forEachAppearanceType(nullptr), std::bad_function_call);
+}
+
+TEST(AppearancesManager, FinalizingAddsOutfitZeroFromEffect13)
+{
+    TManagerFixture Fixture;
+    Fixture.Manager.parseAppearances(serialize(Fixture.Message), Fixture.pMetadata);
+    EXPECT_FALSE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OUTFIT, 0));
+    Fixture.Manager.finalizeAppearances(Fixture.pMetadata.get());
+
+    const TAppearanceType& Outfit = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OUTFIT, 0);
+    EXPECT_EQ(Outfit.getKind(), APPEARANCE_KIND_OUTFIT);
+    EXPECT_EQ(Outfit.getShiftX(), 8);
+    EXPECT_EQ(Outfit.getShiftY(), 8);
+    const TAppearanceType& Effect = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_EFFECT, 13);
+    EXPECT_EQ(Effect.getSpritesInfo(FRAME_GROUP_OBJECT_INITIAL).getAnimation().getLoopType(),
+              TSpriteAnimation::LOOP_TYPE_PINGPONG);
+    for (const int Group : {FRAME_GROUP_OUTFIT_IDLE, FRAME_GROUP_OUTFIT_MOVING})
+    {
+        const auto Info = Outfit.getSpritesInfo(Group);
+        EXPECT_EQ(Info.getAnimation().getLoopType(), TSpriteAnimation::LOOP_TYPE_INFINITE);
+        EXPECT_TRUE(Info.getAnimation().isSynchronized());
+        EXPECT_EQ(Info.getSpriteReferences(), Effect.getSpritesInfo(FRAME_GROUP_OBJECT_INITIAL).getSpriteReferences());
+        EXPECT_EQ(Info.getAnimation().getPhases().size(), 3u);
+    }
+
+    // An outfit 0 from the file is replaced as well.
+    TManagerFixture WithOwnOutfit;
+    addAppearance(WithOwnOutfit.Message.mutable_outfit(), 0, {7}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    WithOwnOutfit.parse();
+    EXPECT_EQ(WithOwnOutfit.Manager.getAppearanceType(APPEARANCE_KIND_OUTFIT, 0)
+                  .getSpritesInfo(FRAME_GROUP_OUTFIT_IDLE)
+                  .getSpriteReferences()[0]
+                  ->getSpriteID(),
+              1000u);
+}
+
+TEST(AppearancesManager, BuildsDisjointProtocolSetsFromTheObjects)
+{
+    TManagerFixture Fixture;
+    addAppearance(Fixture.Message.mutable_object(), 1).mutable_flags()->set_cumulative(true);
+    auto& Liquid = addAppearance(Fixture.Message.mutable_object(), 2);
+    Liquid.mutable_flags()->set_liquidpool(true);
+    Liquid.mutable_flags()->set_liquidcontainer(true);
+    Liquid.mutable_flags()->set_multiuse(true);
+    addAppearance(Fixture.Message.mutable_object(), 3).mutable_flags()->set_container(true);
+    addAppearance(Fixture.Message.mutable_object(), 4).mutable_flags()->set_show_off_socket(true);
+    addAppearance(Fixture.Message.mutable_object(), 5).mutable_flags()->mutable_upgradeclassification();
+    addAppearance(Fixture.Message.mutable_object(), 6).mutable_flags()->set_liquidcontainer(true);
+    // Outfits take no part.
+    addAppearance(Fixture.Message.mutable_outfit(), 3, {1}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE)
+        .mutable_flags()
+        ->set_cumulative(true);
+    const auto pUseable = Fixture.Manager.getUseableAppearances();
+    EXPECT_FALSE(Fixture.Manager.getSpecialAppearancesForProtocolParsing().isContainer(3));
+    Fixture.parse();
+
+    const auto& Sets = Fixture.Manager.getSpecialAppearancesForProtocolParsing();
+    EXPECT_TRUE(Sets.isCumulative(1));
+    EXPECT_FALSE(Sets.isCumulative(3));
+    EXPECT_TRUE(Sets.isLiquid(2));
+    EXPECT_TRUE(Sets.isLiquid(6));
+    EXPECT_TRUE(Sets.isContainer(3));
+    EXPECT_TRUE(Sets.isShowOffSocket(4));
+    EXPECT_TRUE(Sets.isUpgradeable(5));
+    EXPECT_FALSE(Sets.isUpgradeable(1));
+    // The useable set keeps its identity and takes the new ids.
+    EXPECT_EQ(Fixture.Manager.getUseableAppearances(), pUseable);
+    EXPECT_TRUE(pUseable->contains(2));
+    EXPECT_EQ(pUseable->size(), 1u);
+}
+
+TEST(AppearancesManager, OverlappingProtocolSetsFailTheParse)
+{
+    struct TCase
+    {
+        void (*Flag)(pb::AppearanceFlags&);
+        void (*Other)(pb::AppearanceFlags&);
+        const char* Text;
+    };
+    const TCase Cases[] = {
+        {[](pb::AppearanceFlags& F) { F.set_cumulative(true); }, [](pb::AppearanceFlags& F) { F.set_container(true); },
+         "A container appearances can't be at the same time a cumulative appearance and vice versa"},
+        {[](pb::AppearanceFlags& F) { F.set_liquidpool(true); },
+         [](pb::AppearanceFlags& F) { F.set_show_off_socket(true); },
+         "A liquid appearance can't be at the same time a showoffplattform appearances and vice versa"},
+        {[](pb::AppearanceFlags& F) { F.mutable_upgradeclassification(); },
+         [](pb::AppearanceFlags& F) { F.set_cumulative(true); },
+         "A cumulative appearance can't be at the same time a upgradeable appearances and vice versa"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TManagerFixture Fixture;
+        auto& Object = addAppearance(Fixture.Message.mutable_object(), 9);
+        Case.Flag(*Object.mutable_flags());
+        Case.Other(*Object.mutable_flags());
+        Object.mutable_flags()->set_multiuse(true);
+        EXPECT_EQ(invalidArgumentText(
+                      [&] { Fixture.Manager.parseAppearances(serialize(Fixture.Message), Fixture.pMetadata); }),
+                  Case.Text);
+        // The types are in, the sets are not.
+        EXPECT_TRUE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 9));
+        EXPECT_FALSE(Fixture.Manager.getUseableAppearances()->contains(9));
+    }
+}
+
+TEST(AppearancesManager, UnconvertibleAppearancesLeaveTheLaterKindsUntouched)
+{
+    TManagerFixture Fixture;
+    addAppearance(Fixture.Message.mutable_object(), 1);
+    addAppearance(Fixture.Message.mutable_outfit(), 2, {1}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    addAppearance(Fixture.Message.mutable_missile(), 3);
+    Fixture.parse();
+
+    pb::Appearances Broken;
+    addEffect13(Broken);
+    addAppearance(Broken.mutable_effect(), 14);
+    auto& Bad = addAppearance(Broken.mutable_object(), 7);
+    Bad.mutable_flags()->mutable_market()->set_trade_as_object_id(7);
+    Bad.mutable_flags()->mutable_market()->add_restrict_to_vocation(norva::protobuf::shared::VOCATION_PROMOTED);
+    addAppearance(Broken.mutable_outfit(), 8, {1}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    EXPECT_THROW(Fixture.Manager.parseAppearances(serialize(Broken), Fixture.pMetadata), std::runtime_error);
+    EXPECT_TRUE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_EFFECT, 14));  // converted before
+    EXPECT_FALSE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_MISSILE, 3)); // replaced by an empty list
+    EXPECT_TRUE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 1));   // kept
+    EXPECT_TRUE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OUTFIT, 2));   // kept
+    EXPECT_FALSE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OUTFIT, 8));
+}
+
+TEST(AppearancesManager, ListsMarketNpcTradeAndCyclopediaTypes)
+{
+    TManagerFixture Fixture;
+    Fixture.Message.mutable_special_meaning_appearance_ids()->set_gold_coin_id(0x10000 + 30);
+    Fixture.Message.mutable_special_meaning_appearance_ids()->set_platinum_coin_id(31);
+    Fixture.Message.mutable_special_meaning_appearance_ids()->set_crystal_coin_id(32);
+    Fixture.Message.mutable_special_meaning_appearance_ids()->set_supply_stash_id(33);
+    for (const std::uint32_t Id : {30, 31})
+    {
+        addAppearance(Fixture.Message.mutable_object(), Id).mutable_flags()->set_cumulative(true);
+    }
+    auto& Market = addAppearance(Fixture.Message.mutable_object(), 50);
+    Market.mutable_flags()->mutable_market()->set_trade_as_object_id(50);
+    Market.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(50);
+    auto& Traded = addAppearance(Fixture.Message.mutable_object(), 40);
+    Traded.mutable_flags()->add_npcsaledata()->set_name("Ada");
+    Traded.mutable_flags()->mutable_market()->set_trade_as_object_id(40);
+    addAppearance(Fixture.Message.mutable_object(), 60)
+        .mutable_flags()
+        ->mutable_cyclopediaitem()
+        ->set_cyclopedia_type(50);
+    Fixture.parse();
+    const auto& Manager = Fixture.Manager;
+
+    EXPECT_EQ(TSpecialMeaningAppearanceIds::GoldCoinId, 30);
+    EXPECT_EQ(TSpecialMeaningAppearanceIds::SupplyStashId, 33);
+    std::vector<int> MarketIds;
+    for (const auto& Type : Manager.getMarketAppearanceTypes())
+    {
+        MarketIds.push_back(Type.getId());
+    }
+    EXPECT_EQ(MarketIds, (std::vector<int>{40, 50}));
+    ASSERT_EQ(Manager.getNpcTradeAppearanceTypes().size(), 1u);
+    EXPECT_EQ(Manager.getNpcTradeAppearanceTypes()[0].getId(), 40);
+    ASSERT_EQ(Manager.getCyclopediaAppearanceTypes().size(), 1u);
+    EXPECT_EQ(Manager.getCyclopediaAppearanceTypes()[0].getId(), 50);
+
+    // The coins go to the gold category; a coin the file does not define is not made up.
+    EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 30).getObjectCategory(), OBJECT_CATEGORY_GOLD);
+    EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 31).getObjectCategory(), OBJECT_CATEGORY_GOLD);
+    EXPECT_FALSE(Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 32));
+    EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 60).getObjectCategory(), OBJECT_CATEGORY_UNSORTED);
+}
+
+TEST(AppearancesManager, LinksExpiringObjectsWithTheirFormerTypes)
+{
+    TManagerFixture Fixture;
+    addAppearance(Fixture.Message.mutable_object(), 20);
+    addAppearance(Fixture.Message.mutable_object(), 21)
+        .mutable_flags()
+        ->mutable_changedtoexpire()
+        ->set_former_object_typeid(20);
+    Fixture.parse();
+    EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 21).getExpirePartner(),
+              std::optional<std::uint16_t>(20));
+    EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 20).getExpirePartner(),
+              std::optional<std::uint16_t>(21));
+
+    TManagerFixture Missing;
+    addAppearance(Missing.Message.mutable_object(), 21)
+        .mutable_flags()
+        ->mutable_changedtoexpire()
+        ->set_former_object_typeid(20);
+    addAppearance(Missing.Message.mutable_object(), 22).mutable_flags()->set_container(true);
+    EXPECT_THROW(Missing.Manager.parseAppearances(serialize(Missing.Message), Missing.pMetadata), std::out_of_range);
+    // The sets were installed before the failure.
+    EXPECT_TRUE(Missing.Manager.getSpecialAppearancesForProtocolParsing().isContainer(22));
+}
+
+TEST(AppearancesManager, MapsEveryTypeToTheSpriteSheetsItNeeds)
+{
+    TManagerFixture Fixture;
+    addAppearance(Fixture.Message.mutable_object(), 1, {1, 1000, 2, 5000, 1001});
+    auto& TwoGroups = addAppearance(Fixture.Message.mutable_outfit(), 3, {2000}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    auto* pMoving = TwoGroups.add_frame_group();
+    pMoving->set_fixed_frame_group(pb::FIXED_FRAME_GROUP_OUTFIT_MOVING);
+    *pMoving->mutable_sprite_info() = makeSpriteInfo({3});
+    addAppearance(Fixture.Message.mutable_object(), 2, {1, 2, 3})
+        .mutable_frame_group(0)
+        ->mutable_sprite_info()
+        ->set_pattern_width(2);
+    const auto pMapping = Fixture.Manager.getAppearanceTypeSpritesheetMapping();
+    EXPECT_TRUE(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT, 1).empty());
+    Fixture.parse();
+
+    using TNames = std::set<QString>;
+    EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT, 1),
+              (TNames{"small.lzma", "large.lzma"}));
+    EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OUTFIT, 3),
+              (TNames{"tall.lzma", "small.lzma"}));
+    EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OUTFIT, 0), TNames{"large.lzma"});
+    EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_EFFECT, 13), TNames{"large.lzma"});
+    // An inconsistent info was replaced by the blank default, which needs no sheet.
+    EXPECT_TRUE(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT, 2).empty());
+    EXPECT_TRUE(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_MISSILE, 77).empty());
+    try
+    {
+        pMapping->getSpritesheetsOfAppearanceType(4, 1);
+        ADD_FAILURE() << "kind 4 does not exist";
+    }
+    catch (const std::out_of_range& Error)
+    {
+        EXPECT_STREQ(Error.what(), "invalid map<K, T> key");
+    }
+}
+
+} // namespace
