@@ -5,7 +5,7 @@ namespace norva::client
 
 std::optional<QRect> geometryToRestore(const QRect& Stored, const QRect& AvailableVirtualGeometry)
 {
-    if (!Stored.isValid())
+    if (Stored.width() <= 0 || Stored.height() <= 0)
     {
         return std::nullopt;
     }
@@ -17,18 +17,20 @@ std::optional<QRect> geometryToRestore(const QRect& Stored, const QRect& Availab
     return Geometry;
 }
 
-std::optional<TWindowPlacement> placementToSave(const TWindowPlacement& Stored, Qt::WindowStates State,
-                                                const QRect& CurrentGeometry, const QString& ScreenName)
+std::optional<norva::config::TClientWindowOptions> windowOptionsToSave(const norva::config::TClientWindowOptions& Stored,
+                                                                      Qt::WindowStates State,
+                                                                      const QRect& CurrentGeometry,
+                                                                      const QString& ScreenName)
 {
-    TWindowPlacement Placement = Stored;
+    norva::config::TClientWindowOptions Options = Stored;
     if (!ScreenName.isEmpty())
     {
-        Placement.ScreenName = ScreenName;
+        Options.screenName = ScreenName;
     }
     if (State == Qt::WindowNoState)
     {
-        Placement.Geometry = CurrentGeometry;
-        Placement.Maximized = false;
+        Options.geometry = CurrentGeometry;
+        Options.isMaximized = false;
     }
     else if (State.testFlag(Qt::WindowMinimized) || State.testFlag(Qt::WindowFullScreen))
     {
@@ -36,9 +38,9 @@ std::optional<TWindowPlacement> placementToSave(const TWindowPlacement& Stored, 
     }
     else if (State == Qt::WindowMaximized)
     {
-        Placement.Maximized = true;
+        Options.isMaximized = true;
     }
-    return Placement;
+    return Options;
 }
 
 } // namespace norva::client

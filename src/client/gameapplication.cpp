@@ -1,9 +1,11 @@
 #include "client/gameapplication.h"
 
+#include "client/clientwindowgeometry.h"
 #include "client/logging.h"
 #include "client/preventcloseeventfilter.h"
 #include "client/quitsignalbridge.h"
 #include "client/runningclientmarker.h"
+#include "config/clientoptions.h"
 #include "config/norvaconfig.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
@@ -67,11 +69,19 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 
     setUpLogging(QDir(m_pFileSystemHelper->getLogDirectory()).filePath(QString::fromLatin1(norva::shared::filenames::ClientLog)));
 
+    m_pClientOptions = std::make_shared<norva::config::TClientOptions>(m_pFileSystemHelper);
+
     m_ClientWindowChangedTimer.setSingleShot(true);
     m_ClientWindowChangedTimer.setInterval(50);
     connect(&m_ClientWindowChangedTimer, &QTimer::timeout, this, &TGameApplication::onDelayedCliendWindowChanged);
     connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
     connect(m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onCloseRequested);
+    connect(m_pClientOptions.get(), &norva::config::TClientOptions::failedToSaveClientOptions, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+
+    // Written back at once, so a first start leaves a complete options file and a file from an
+    // older version is stored in the current layout.
+    m_pClientOptions->save();
 
     qputenv("QT_OPENGL_BUGLIST", GpuBlacklistPath.toLocal8Bit());
 
@@ -91,6 +101,14 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 
 TGameApplication::~TGameApplication()
 {
+    try
+    {
+        m_pClientOptions->save();
+    }
+    catch (...)
+    {
+        qWarning() << "Failed to save client options to disk!";
+    }
     google::protobuf::ShutdownProtobufLibrary();
     m_pRunningClientMarker.reset();
 }
@@ -127,6 +145,9 @@ void TGameApplication::start()
 
 void TGameApplication::setUpMainWindow()
 {
+    applyClientWindowOptions();
+    connect(m_pClientOptions.get(), &norva::config::TClientOptions::clientWindowOptionsChanged, this,
+            &TGameApplication::applyClientWindowOptions);
     for (auto Signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
     {
         connect(m_pMainWindow, Signal, this, &TGameApplication::startClientWindowChangedReactionTimer);
@@ -207,8 +228,71 @@ void TGameApplication::startClientWindowChangedReactionTimer()
     m_ClientWindowChangedTimer.start();
 }
 
+void TGameApplication::applyClientWindowOptions()
+{
+    if (m_pMainWindow == nullptr)
+    {
+        return;
+    }
+    const norva::config::TClientWindowOptions Options = m_pClientOptions->getClientWindowOptions();
+    const int MapWindowHeight = m_pClientOptions->getIntOption(norva::config::EClientOption::mapWindowHeight);
+
+    if (m_pMainWindow->screen() != nullptr)
+    {
+        for (QScreen* Screen : m_pMainWindow->screen()->virtualSiblings())
+        {
+            if (Screen->name() == Options.screenName)
+            {
+                m_pMainWindow->setScreen(Screen);
+                break;
+            }
+        }
+    }
+    m_pMainWindow->setWindowState(Qt::WindowNoState);
+    const QRect Available =
+        m_pMainWindow->screen() != nullptr ? m_pMainWindow->screen()->availableVirtualGeometry() : QRect();
+    if (const auto Geometry = geometryToRestore(Options.geometry, Available))
+    {
+        m_pMainWindow->setGeometry(*Geometry);
+    }
+    if (Options.isMaximized)
+    {
+        m_pMainWindow->setWindowState(Qt::WindowMaximized);
+    }
+    if (Options.isBorderless)
+    {
+        m_pMainWindow->setWindowState(Qt::WindowFullScreen);
+    }
+
+    // Every listener of the map window's height reacts once the window has its size.
+    const std::weak_ptr<norva::config::TClientOptions> WeakOptions = m_pClientOptions;
+    QTimer::singleShot(0, this, [WeakOptions, MapWindowHeight]() {
+        if (const auto Options = WeakOptions.lock())
+        {
+            Options->setIntOption(norva::config::EClientOption::mapWindowHeight, MapWindowHeight - 1);
+            Options->setIntOption(norva::config::EClientOption::mapWindowHeight, MapWindowHeight);
+        }
+    });
+}
+
 void TGameApplication::onDelayedCliendWindowChanged()
 {
+    if (m_pMainWindow == nullptr)
+    {
+        return;
+    }
+    const QString ScreenName = m_pMainWindow->screen() != nullptr ? m_pMainWindow->screen()->name() : QString();
+    const auto Options = windowOptionsToSave(m_pClientOptions->getClientWindowOptions(), m_pMainWindow->windowStates(),
+                                             m_pMainWindow->geometry(), ScreenName);
+    if (!Options)
+    {
+        return;
+    }
+    disconnect(m_pClientOptions.get(), &norva::config::TClientOptions::clientWindowOptionsChanged, this,
+               &TGameApplication::applyClientWindowOptions);
+    m_pClientOptions->setClientWindowOptions(*Options);
+    connect(m_pClientOptions.get(), &norva::config::TClientOptions::clientWindowOptionsChanged, this,
+            &TGameApplication::applyClientWindowOptions);
 }
 
 void TGameApplication::onNumberOfSidebarsChanged(size_t NewNumber)

@@ -17,6 +17,7 @@ class TNorvaFileSystemHelper;
 }
 namespace norva::config
 {
+class TClientOptions;
 class TNorvaConfig;
 }
 
@@ -47,6 +48,7 @@ public:
     const QList<QString>& getPendingErrors() const { return m_PendingErrors; }
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> getFileSystemHelper() const { return m_pFileSystemHelper; }
     std::shared_ptr<norva::config::TNorvaConfig> getConfig() const { return m_pConfig; }
+    std::shared_ptr<norva::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
 
 public slots:
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
@@ -59,6 +61,7 @@ public slots:
     void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
 
 private:
+    void applyClientWindowOptions();
     void setUpMainWindow();
     void onCloseRequested();
     void showPendingErrors();
@@ -68,6 +71,7 @@ private:
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<norva::config::TNorvaConfig> m_pConfig;
+    std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     TPreventCloseEventFilter* m_pCloseFilter = nullptr;
     TQuitSignalBridge* m_pQuitSignalBridge = nullptr;
     bool m_PackageIsUpToDate = false;

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -51,10 +53,13 @@ protected:
         Client.setArguments(Arguments);
         Client.setWorkingDirectory(m_Installation.basePath());
         Client.setProcessChannelMode(QProcess::ForwardedChannels);
+        // Earlier runs in the same installation left their lines in the log.
+        const int LogSizeBefore = m_Installation.readFile("log/client.log").size();
         Client.start();
         EXPECT_TRUE(Client.waitForStarted(10000));
-        const bool Shown = waitFor([&] { return m_Installation.readFile("log/client.log").contains("Main window shown"); },
-                                   60000);
+        const bool Shown = waitFor(
+            [&] { return m_Installation.readFile("log/client.log").mid(LogSizeBefore).contains("Main window shown"); },
+            60000);
         EXPECT_TRUE(Shown) << "log: " << m_Installation.readFile("log/client.log").toStdString();
         ::kill(static_cast<pid_t>(Client.processId()), SIGTERM);
         EXPECT_TRUE(Client.waitForFinished(30000));
@@ -76,6 +81,43 @@ TEST_F(ClientProcessTest, StartsInAFreshInstallationAndClosesCleanly)
                     .match(Log)
                     .hasMatch())
         << Log.toStdString();
+}
+
+QJsonObject savedWindowOptions(const TTempInstallation& Installation)
+{
+    const QJsonDocument Options = QJsonDocument::fromJson(Installation.readFile("conf/clientoptions.json"));
+    return Options.object().value("clientWindowOptions").toObject();
+}
+
+TEST_F(ClientProcessTest, FirstStartWritesTheOptionsWithTheWindowPlacement)
+{
+    ASSERT_EQ(runUntilWindowShownThenQuit(), 0);
+    const QJsonDocument Options = QJsonDocument::fromJson(m_Installation.readFile("conf/clientoptions.json"));
+    EXPECT_EQ(Options.object().value("clientOptionsVersion").toInt(), 7);
+    const QJsonObject Window = savedWindowOptions(m_Installation);
+    EXPECT_EQ(Window.value("clientWindowWidth").toInt(), 1280);
+    EXPECT_EQ(Window.value("clientWindowHeight").toInt(), 800);
+    EXPECT_FALSE(Window.value("clientWindowIsMaximized").toBool());
+}
+
+TEST_F(ClientProcessTest, OffScreenPlacementIsMovedOntoTheDesktop)
+{
+    ASSERT_EQ(runUntilWindowShownThenQuit(), 0);
+    QJsonObject Document = QJsonDocument::fromJson(m_Installation.readFile("conf/clientoptions.json")).object();
+    QJsonObject Window = Document.value("clientWindowOptions").toObject();
+    Window["clientWindowPositionX"] = 50000;
+    Window["clientWindowPositionY"] = 30000;
+    Window["clientWindowWidth"] = 900;
+    Window["clientWindowHeight"] = 700;
+    Document["clientWindowOptions"] = Window;
+    m_Installation.writeFile("conf/clientoptions.json", QJsonDocument(Document).toJson());
+
+    ASSERT_EQ(runUntilWindowShownThenQuit(), 0);
+    const QJsonObject Saved = savedWindowOptions(m_Installation);
+    EXPECT_EQ(Saved.value("clientWindowPositionX").toInt(), 20);
+    EXPECT_EQ(Saved.value("clientWindowPositionY").toInt(), 20);
+    EXPECT_EQ(Saved.value("clientWindowWidth").toInt(), 900);
+    EXPECT_EQ(Saved.value("clientWindowHeight").toInt(), 700);
 }
 
 TEST_F(ClientProcessTest, SecondClientStartsWhileTheFirstRuns)

@@ -6,8 +6,8 @@ namespace
 {
 
 using norva::client::geometryToRestore;
-using norva::client::placementToSave;
-using norva::client::TWindowPlacement;
+using norva::client::windowOptionsToSave;
+using TWindowPlacement = norva::config::TClientWindowOptions;
 
 TEST(ClientWindowGeometry, RestoreRules)
 {
@@ -28,23 +28,23 @@ TEST(ClientWindowGeometry, SaveRules)
     const TWindowPlacement Stored{"screen-a", QRect(10, 10, 800, 600), false, false};
     const QRect Current(30, 40, 1024, 768);
 
-    const auto Normal = placementToSave(Stored, Qt::WindowNoState, Current, "screen-b");
+    const auto Normal = windowOptionsToSave(Stored, Qt::WindowNoState, Current, "screen-b");
     ASSERT_TRUE(Normal.has_value());
     EXPECT_EQ(*Normal, (TWindowPlacement{"screen-b", Current, false, false}));
 
-    const auto Maximized = placementToSave(Stored, Qt::WindowMaximized, QRect(0, 0, 1920, 1080), "screen-a");
+    const auto Maximized = windowOptionsToSave(Stored, Qt::WindowMaximized, QRect(0, 0, 1920, 1080), "screen-a");
     ASSERT_TRUE(Maximized.has_value());
-    EXPECT_EQ(*Maximized, (TWindowPlacement{"screen-a", Stored.Geometry, true, false}))
+    EXPECT_EQ(*Maximized, (TWindowPlacement{"screen-a", Stored.geometry, true, false}))
         << "the normal geometry stays stored while maximised";
 
-    EXPECT_FALSE(placementToSave(Stored, Qt::WindowMinimized, Current, "screen-a").has_value());
-    EXPECT_FALSE(placementToSave(Stored, Qt::WindowFullScreen, Current, "screen-a").has_value());
-    EXPECT_FALSE(placementToSave(Stored, Qt::WindowMinimized | Qt::WindowMaximized, Current, "screen-a").has_value());
+    EXPECT_FALSE(windowOptionsToSave(Stored, Qt::WindowMinimized, Current, "screen-a").has_value());
+    EXPECT_FALSE(windowOptionsToSave(Stored, Qt::WindowFullScreen, Current, "screen-a").has_value());
+    EXPECT_FALSE(windowOptionsToSave(Stored, Qt::WindowMinimized | Qt::WindowMaximized, Current, "screen-a").has_value());
 
     const auto FullScreenFlagKept =
-        placementToSave(TWindowPlacement{"s", QRect(1, 1, 5, 5), false, true}, Qt::WindowNoState, Current, "s");
+        windowOptionsToSave(TWindowPlacement{"s", QRect(1, 1, 5, 5), false, true}, Qt::WindowNoState, Current, "s");
     ASSERT_TRUE(FullScreenFlagKept.has_value());
-    EXPECT_TRUE(FullScreenFlagKept->FullScreen) << "saving never changes the full-screen field";
+    EXPECT_TRUE(FullScreenFlagKept->isBorderless) << "saving never changes the full-screen field";
 }
 
 } // namespace
