@@ -40,8 +40,7 @@ public:
                                   const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata);
     // Adds outfit 0 (effect 13's sprites, looping and synchronized), fills the sprite-sheet
     // mapping and puts the coins the file defines into their category. Throws
-    // std::invalid_argument when effect
-    // 13 does not exist.
+    // std::invalid_argument when effect 13 does not exist.
     virtual void finalizeAppearances(sprites::TSpritesheetsMetadataManager* pMetadata);
     // Throws std::invalid_argument "The TAppearanceType::ID <id> does not exist in <KIND>!" for a
     // missing id and std::out_of_range for a kind outside 0 to 3.
