@@ -1,5 +1,7 @@
 #include "support/assetgen/packedcontainerwriter.h"
 
+#include "shared/memoryblob/packedcontainer.h"
+
 #include <libzpaq.h>
 #include <lzma.h>
 
@@ -101,6 +103,14 @@ QByteArray makeContainer(int Codec, const QByteArray& Payload, std::uint64_t Unp
     Result.append(encodeVarint(UnpackedSize));
     Result.append(encodeVarint(std::uint64_t(Payload.size())));
     Result.append(Payload);
+    // What is written here must be what the client reads as a container. (This also links the
+    // client's container code, which supplies the libzpaq::error the compressor needs.)
+    shared::packedcontainer::THeader Header;
+    if (Codec <= shared::packedcontainer::MaximumCodec &&
+        (!shared::packedcontainer::readHeader(Result, Header) || Header.UnpackedSize != UnpackedSize))
+    {
+        throw std::logic_error("written container does not read back");
+    }
     return Result;
 }
 

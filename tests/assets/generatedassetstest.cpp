@@ -1,0 +1,128 @@
+#include "appearances/appearancekind.h"
+#include "appearances/appearancesmanager.h"
+#include "appearances/framegroup.h"
+#include "appearances/objectcategory.h"
+#include "assets/assetasyncloader.h"
+#include "assets/assetmanager.h"
+#include "assettestsupport.h"
+#include "sprites/appearancetypespritesheetmapping.h"
+#include "support/assetgen/assetgenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <map>
+
+namespace
+{
+
+using namespace norva::assets;
+using namespace norva::test;
+using namespace norva::appearances;
+namespace ids = norva::test::assetgen::ids;
+
+// The generated set through the real loader and manager, the appearances into the manager,
+// the sheets decoded: what the client does at start-up.
+TEST(GeneratedAssets, LoadCompletelyAndResolveEverySpriteToItsSheet)
+{
+    TTempInstallation Installation;
+    const auto Generated = assetgen::generateAssets(Installation.baseDirectory());
+    auto pLoader = std::make_shared<TAssetAsyncLoader>(
+        std::make_shared<TAssetFileSystemHelper>(makeInstallationHelper(Installation)));
+    TAssetManager Manager(pLoader);
+    TAppearancesManager Appearances;
+    norva::sprites::TSpritesMetadataManagerPointer pMetadata;
+    std::map<QString, QByteArray> Contents;
+    std::vector<QString> Order;
+    int Completed = 0;
+    std::vector<QString> Errors;
+    QObject::connect(&Manager, &TAssetManager::spritesheetMetadataComplete,
+                     [&](norva::sprites::TSpritesMetadataManagerPointer pReceived) { pMetadata = pReceived; });
+    QObject::connect(&Manager, &TAssetManager::assetDataAccessible,
+                     [&](TAsset Asset, std::shared_ptr<shared::TReadOnlyMemoryBlob> pData)
+                     {
+                         Order.push_back(Asset.getFile());
+                         Contents[Asset.getFile()] = pData->data();
+                         if (Asset.getType() == ASSET_TYPE_APPEARANCES)
+                         {
+                             Appearances.parseAppearances(Contents[Asset.getFile()], pMetadata);
+                             Appearances.finalizeAppearances(pMetadata.get());
+                         }
+                     });
+    QObject::connect(&Manager, &TAssetManager::assetsComplete, [&] { ++Completed; });
+    QObject::connect(&Manager, &TAssetManager::error, [&](QString Reason) { Errors.push_back(Reason); });
+    Manager.start();
+    ASSERT_TRUE(waitUntil([&] { return Completed == 1 || !Errors.empty(); }));
+    settleEvents(100);
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(Completed, 1);
+    EXPECT_EQ(Manager.getAppearancesVersion(), Generated.AppearancesVersion);
+    ASSERT_EQ(Order.size(), Generated.CatalogFiles.size());
+    EXPECT_EQ(Order.front(), Generated.AppearancesFileName);
+
+    // Sheets unpack to 384 x 384 images.
+    for (const auto& Sheet : Generated.Spritesheets)
+    {
+        const QImage Image = QImage::fromData(Contents.at(Sheet.FileName));
+        EXPECT_EQ(Image.size(), QSize(384, 384)) << Sheet.FileName.toStdString();
+    }
+    // The static data listed without its suffix arrived unpacked.
+    EXPECT_EQ(Contents.at("staticdata.dat"), assetgen::makeStaticData());
+
+    // Every sprite of every type lies in a listed sheet, inside the image.
+    int Sprites = 0;
+    Appearances.forEachAppearanceType(
+        [&](const TAppearanceType& Type)
+        {
+            for (const auto& [Group, Info] : Type.getSpritesInfos())
+            {
+                EXPECT_TRUE(Info.isConsistent()) << Type.getKind() << " " << Type.getId() << " group " << Group;
+                for (const auto& pSprite : Info.getSpriteReferences())
+                {
+                    ++Sprites;
+                    EXPECT_TRUE(Contents.count(pSprite->getSpritesheetFileName()) == 1) << pSprite->getSpriteID();
+                    EXPECT_TRUE(QRect(0, 0, 384, 384).contains(pSprite->getRectangle())) << pSprite->getSpriteID();
+                }
+            }
+            return true;
+        });
+    EXPECT_GT(Sprites, 60);
+
+    const auto& Sets = Appearances.getSpecialAppearancesForProtocolParsing();
+    EXPECT_TRUE(Sets.isCumulative(ids::GoldCoin));
+    EXPECT_TRUE(Sets.isContainer(ids::Backpack));
+    EXPECT_TRUE(Sets.isLiquid(ids::Vial));
+    EXPECT_TRUE(Sets.isShowOffSocket(ids::Pedestal));
+    EXPECT_TRUE(Sets.isUpgradeable(ids::Axe));
+    EXPECT_TRUE(Appearances.getUseableAppearances()->contains(ids::Vial));
+    EXPECT_EQ(Appearances.getAppearanceType(APPEARANCE_KIND_OBJECT, ids::GoldCoin).getObjectCategory(),
+              OBJECT_CATEGORY_GOLD);
+    EXPECT_EQ(Appearances.getAppearanceType(APPEARANCE_KIND_OBJECT, ids::Torch).getExpirePartner(),
+              std::optional<std::uint16_t>(ids::BurningTorch));
+    EXPECT_EQ(Appearances.getMarketAppearanceTypes().size(), 3u);
+    EXPECT_EQ(Appearances.getNpcTradeAppearanceTypes().size(), 2u);
+    const auto& Outfit = Appearances.getAppearanceType(APPEARANCE_KIND_OUTFIT, ids::Outfit);
+    EXPECT_EQ(Outfit.getSpritesInfo(FRAME_GROUP_OUTFIT_MOVING).getFrameCount(), 2u);
+    EXPECT_EQ(Outfit.getSpritesInfo(FRAME_GROUP_OUTFIT_IDLE).getSpriteReferences()[0]->getHeight(), 64);
+    EXPECT_TRUE(Appearances.hasAppearanceType(APPEARANCE_KIND_OUTFIT, 0));
+    EXPECT_EQ(Appearances.getAppearanceTypeSpritesheetMapping()->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT,
+                                                                                                 ids::Pedestal),
+              std::set<QString>{Generated.Spritesheets[1].FileName});
+}
+
+TEST(GeneratedAssets, GenerationIsRepeatable)
+{
+    TTempInstallation First;
+    TTempInstallation Second;
+    const auto Generated = assetgen::generateAssets(First.baseDirectory());
+    assetgen::generateAssets(Second.baseDirectory());
+    for (const QString& File : Generated.CatalogFiles)
+    {
+        const QString Name = File == "staticdata.dat" ? Generated.StaticDataFileName : File;
+        EXPECT_EQ(First.readFile("assets/" + Name), Second.readFile("assets/" + Name)) << Name.toStdString();
+        EXPECT_FALSE(First.readFile("assets/" + Name).isEmpty()) << Name.toStdString();
+    }
+}
+
+} // namespace

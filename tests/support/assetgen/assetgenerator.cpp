@@ -1,0 +1,513 @@
+#include "support/assetgen/assetgenerator.h"
+
+#include "protobuf/assets/appearances.pb.h"
+#include "protobuf/assets/staticdata.pb.h"
+#include "support/assetgen/packedcontainerwriter.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
+#include <initializer_list>
+#include <stdexcept>
+
+namespace norva::test::assetgen
+{
+
+namespace
+{
+
+namespace pb = norva::protobuf::appearances;
+namespace shpb = norva::protobuf::shared;
+namespace sdpb = norva::protobuf::staticdata;
+
+constexpr int SheetSize = 384;
+constexpr std::int32_t Version = 1301;
+
+QByteArray toByteArray(const std::string& Bytes)
+{
+    return QByteArray(Bytes.data(), int(Bytes.size()));
+}
+
+void spriteSize(std::int32_t SpriteType, int& Width, int& Height)
+{
+    Width = (SpriteType == 2 || SpriteType == 3) ? 64 : 32;
+    Height = (SpriteType == 1 || SpriteType == 3) ? 64 : 32;
+}
+
+void writeFile(const QString& Path, const QByteArray& Content)
+{
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate) || File.write(Content) != Content.size())
+    {
+        throw std::runtime_error("could not write " + Path.toStdString());
+    }
+}
+
+pb::SpriteInfo* addGroup(pb::Appearance& Appearance, pb::FIXED_FRAME_GROUP Group, std::uint32_t FirstSprite,
+                         std::uint32_t Width, std::uint32_t Height, std::uint32_t Layers, std::uint32_t Frames)
+{
+    auto* pGroup = Appearance.add_frame_group();
+    pGroup->set_fixed_frame_group(Group);
+    pGroup->set_id(std::uint32_t(Appearance.frame_group_size() - 1));
+    auto* pInfo = pGroup->mutable_sprite_info();
+    pInfo->set_pattern_width(Width);
+    pInfo->set_pattern_height(Height);
+    pInfo->set_pattern_depth(1);
+    pInfo->set_layers(Layers);
+    const std::uint32_t Count = Width * Height * Layers * Frames;
+    for (std::uint32_t Index = 0; Index < Count; ++Index)
+    {
+        pInfo->add_sprite_id(FirstSprite + Index);
+    }
+    if (Frames > 1)
+    {
+        auto* pAnimation = pInfo->mutable_animation();
+        pAnimation->set_loop_type(shpb::ANIMATION_LOOP_TYPE_INFINITE);
+        for (std::uint32_t Frame = 0; Frame < Frames; ++Frame)
+        {
+            auto* pPhase = pAnimation->add_sprite_phase();
+            pPhase->set_duration_min(100 + 50 * Frame);
+            pPhase->set_duration_max(100 + 50 * Frame + (Frame % 2) * 100);
+        }
+    }
+    return pInfo;
+}
+
+pb::Appearance& addObject(pb::Appearances& Message, std::uint32_t Id, const char* Name, std::uint32_t FirstSprite,
+                          std::uint32_t Width = 1, std::uint32_t Height = 1, std::uint32_t Frames = 1)
+{
+    pb::Appearance* pAppearance = Message.add_object();
+    pAppearance->set_id(Id);
+    pAppearance->set_name(Name);
+    addGroup(*pAppearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, FirstSprite, Width, Height, 1, Frames);
+    return *pAppearance;
+}
+
+void setMarket(pb::Appearance& Appearance, shpb::ITEM_CATEGORY Category, std::uint32_t MinimumLevel,
+               std::initializer_list<shpb::VOCATION> Vocations)
+{
+    auto* pMarket = Appearance.mutable_flags()->mutable_market();
+    pMarket->set_category(Category);
+    pMarket->set_trade_as_object_id(Appearance.id());
+    pMarket->set_show_as_object_id(Appearance.id());
+    pMarket->set_minimum_level(MinimumLevel);
+    for (const shpb::VOCATION Vocation : Vocations)
+    {
+        pMarket->add_restrict_to_vocation(Vocation);
+    }
+}
+
+pb::AppearanceFlagNPC* addNpc(pb::Appearance& Appearance, const char* Name, const char* Location, std::uint32_t Sale,
+                              std::uint32_t Buy)
+{
+    auto* pNpc = Appearance.mutable_flags()->add_npcsaledata();
+    pNpc->set_name(Name);
+    pNpc->set_location(Location);
+    pNpc->set_sale_price(Sale);
+    pNpc->set_buy_price(Buy);
+    return pNpc;
+}
+
+// A serialised MapFields of the game protocol: entries of field 3, each a MapField with its
+// appearance instances (field 1, each with its type id in field 1) and a skip count (field 2).
+QByteArray mapFields(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> Fields)
+{
+    std::string Bytes;
+    {
+        google::protobuf::io::StringOutputStream Output(&Bytes);
+        google::protobuf::io::CodedOutputStream Stream(&Output);
+        for (const auto& [TypeId, Skip] : Fields)
+        {
+            std::string Instance;
+            {
+                google::protobuf::io::StringOutputStream InstanceOutput(&Instance);
+                google::protobuf::io::CodedOutputStream InstanceStream(&InstanceOutput);
+                InstanceStream.WriteTag(1 << 3);
+                InstanceStream.WriteVarint32(TypeId);
+            }
+            std::string Field;
+            {
+                google::protobuf::io::StringOutputStream FieldOutput(&Field);
+                google::protobuf::io::CodedOutputStream FieldStream(&FieldOutput);
+                FieldStream.WriteTag((1 << 3) | 2);
+                FieldStream.WriteVarint32(std::uint32_t(Instance.size()));
+                FieldStream.WriteString(Instance);
+                if (Skip != 0)
+                {
+                    FieldStream.WriteTag(2 << 3);
+                    FieldStream.WriteVarint32(Skip);
+                }
+            }
+            Stream.WriteTag((3 << 3) | 2);
+            Stream.WriteVarint32(std::uint32_t(Field.size()));
+            Stream.WriteString(Field);
+        }
+    }
+    return toByteArray(Bytes);
+}
+
+} // namespace
+
+QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, std::int32_t SpriteType)
+{
+    int Width = 32;
+    int Height = 32;
+    spriteSize(SpriteType, Width, Height);
+    QImage Image(SheetSize, SheetSize, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    const int PerRow = SheetSize / Width;
+    for (std::uint32_t Index = 0; Index < SpriteCount; ++Index)
+    {
+        const std::uint32_t SpriteID = FirstSpriteID + Index;
+        const QRect Cell(int(Index % std::uint32_t(PerRow)) * Width, int(Index / std::uint32_t(PerRow)) * Height, Width,
+                         Height);
+        const QColor Fill = QColor::fromHsv(int((SpriteID * 47) % 360), 160, 220);
+        Painter.fillRect(Cell.adjusted(1, 1, -1, -1), Fill);
+        Painter.setPen(Fill.darker(200));
+        Painter.drawRect(Cell.adjusted(0, 0, -1, -1));
+        // The sprite id in binary, one small square per set bit, so every sprite looks different.
+        for (int Bit = 0; Bit < 12; ++Bit)
+        {
+            if ((SpriteID >> Bit) & 1u)
+            {
+                Painter.fillRect(Cell.left() + 3 + (Bit % 6) * 4, Cell.top() + 3 + (Bit / 6) * 4, 3, 3, Qt::black);
+            }
+        }
+    }
+    Painter.end();
+    return Image;
+}
+
+QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheets)
+{
+    if (Spritesheets.size() < 3)
+    {
+        throw std::invalid_argument("the appearances use three sprite sheets");
+    }
+    const std::uint32_t Small = Spritesheets[0].FirstSpriteID; // 32 x 32
+    const std::uint32_t Large = Spritesheets[1].FirstSpriteID; // 64 x 64
+    const std::uint32_t Tall = Spritesheets[2].FirstSpriteID;  // 32 x 64
+
+    pb::Appearances Message;
+    {
+        auto& Ground = addObject(Message, ids::Ground, "grass", Small);
+        Ground.mutable_flags()->mutable_bank()->set_waypoints(150);
+        Ground.mutable_flags()->mutable_automap()->set_color(24);
+        Ground.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
+    }
+    {
+        auto& Wall = addObject(Message, ids::Wall, "stone wall", Small + 1, 2);
+        auto* pFlags = Wall.mutable_flags();
+        pFlags->set_bottom(true);
+        pFlags->set_unpass(true);
+        pFlags->set_unsight(true);
+        pFlags->set_unmove(true);
+        pFlags->mutable_automap()->set_color(86);
+        pFlags->mutable_height()->set_elevation(8);
+    }
+    const std::pair<std::uint32_t, const char*> Coins[] = {
+        {ids::GoldCoin, "gold coin"}, {ids::PlatinumCoin, "platinum coin"}, {ids::CrystalCoin, "crystal coin"}};
+    std::uint32_t CoinSprite = Small + 3;
+    for (const auto& [Id, Name] : Coins)
+    {
+        // Four stack sizes by two variants.
+        auto& Coin = addObject(Message, Id, Name, CoinSprite, 4, 2);
+        CoinSprite += 8;
+        Coin.mutable_flags()->set_cumulative(true);
+        Coin.mutable_flags()->set_take(true);
+        Coin.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(Id);
+    }
+    {
+        auto& Backpack = addObject(Message, ids::Backpack, "backpack", Small + 27);
+        Backpack.set_description("A sturdy bag with straps.");
+        Backpack.mutable_flags()->set_container(true);
+        Backpack.mutable_flags()->set_take(true);
+        Backpack.mutable_flags()->mutable_clothes()->set_slot(3);
+        setMarket(Backpack, shpb::ITEM_CATEGORY_CONTAINERS, 0, {});
+        addNpc(Backpack, "Ilka", "Harbour", 20, 5);
+        addNpc(Backpack, "Ilka", "Market", 18, 6);
+        addNpc(Backpack, "Oren", "Mines", 25, 0);
+    }
+    {
+        auto& Vial = addObject(Message, ids::Vial, "vial", Small + 28, 4, 2);
+        Vial.mutable_flags()->set_liquidcontainer(true);
+        Vial.mutable_flags()->set_take(true);
+        Vial.mutable_flags()->set_multiuse(true);
+    }
+    {
+        auto& Sword = addObject(Message, ids::Sword, "short sword", Small + 36);
+        Sword.mutable_flags()->set_take(true);
+        Sword.mutable_flags()->mutable_clothes()->set_slot(6);
+        Sword.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Sword);
+        setMarket(Sword, shpb::ITEM_CATEGORY_SWORDS, 20, {shpb::VOCATION_KNIGHT, shpb::VOCATION_PALADIN});
+        addNpc(Sword, "Ilka", "Harbour", 0, 120);
+        addNpc(Sword, "Vesna", "Fort", 400, 0)->set_currency_quest_flag_display_name("Fort tokens");
+        addNpc(Sword, "Vesna", "Camp", 350, 0)->set_currency_object_type_id(ids::PlatinumCoin);
+    }
+    {
+        auto& Pedestal = addObject(Message, ids::Pedestal, "pedestal", Large);
+        Pedestal.mutable_flags()->set_show_off_socket(true);
+        Pedestal.mutable_flags()->set_unpass(true);
+        Pedestal.mutable_frame_group(0)->mutable_sprite_info()->set_bounding_square(48);
+    }
+    {
+        auto& Axe = addObject(Message, ids::Axe, "war axe", Small + 37);
+        Axe.mutable_flags()->set_take(true);
+        Axe.mutable_flags()->mutable_clothes()->set_slot(0);
+        Axe.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
+        setMarket(Axe, shpb::ITEM_CATEGORY_AXES, 50, {shpb::VOCATION_KNIGHT});
+    }
+    {
+        auto& Torch = addObject(Message, ids::Torch, "torch", Small + 38);
+        Torch.mutable_flags()->set_take(true);
+        auto& Burning = addObject(Message, ids::BurningTorch, "burning torch", Small + 39, 1, 1, 3);
+        Burning.mutable_flags()->set_take(true);
+        Burning.mutable_flags()->mutable_light()->set_brightness(4);
+        Burning.mutable_flags()->mutable_light()->set_color(206);
+        Burning.mutable_flags()->mutable_changedtoexpire()->set_former_object_typeid(ids::Torch);
+    }
+    {
+        auto& Letter = addObject(Message, ids::Letter, "letter", Small + 42);
+        Letter.mutable_flags()->mutable_write()->set_max_text_length(2000);
+        Letter.mutable_flags()->set_take(true);
+        auto& Stash = addObject(Message, ids::SupplyStash, "supply stash", Large + 1);
+        Stash.mutable_flags()->set_unmove(true);
+        Stash.mutable_flags()->set_unpass(true);
+    }
+
+    {
+        // An outfit: four directions, a second layer with the colour mask, two walking frames.
+        pb::Appearance* pOutfit = Message.add_outfit();
+        pOutfit->set_id(ids::Outfit);
+        pOutfit->set_name("wanderer");
+        addGroup(*pOutfit, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, Tall, 4, 1, 2, 1);
+        auto* pMoving = addGroup(*pOutfit, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, Tall + 8, 4, 1, 2, 2);
+        pMoving->mutable_animation()->set_synchronized(true);
+        pOutfit->mutable_flags()->set_no_movement_animation(false);
+
+        pb::Appearance* pSmall = Message.add_outfit();
+        pSmall->set_id(ids::SmallOutfit);
+        pSmall->set_name("slime");
+        addGroup(*pSmall, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, Large + 2, 4, 1, 1, 1);
+    }
+    {
+        pb::Appearance* pBlood = Message.add_effect();
+        pBlood->set_id(ids::Blood);
+        auto* pInfo = addGroup(*pBlood, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, Small + 43, 1, 1, 1, 3);
+        pInfo->mutable_animation()->set_loop_type(shpb::ANIMATION_LOOP_TYPE_COUNTED);
+        pInfo->mutable_animation()->set_loop_count(1);
+
+        pb::Appearance* pSparkle = Message.add_effect();
+        pSparkle->set_id(ids::Sparkle);
+        auto* pSparkleInfo = addGroup(*pSparkle, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, Small + 46, 1, 1, 1, 4);
+        pSparkleInfo->mutable_animation()->set_loop_type(shpb::ANIMATION_LOOP_TYPE_PINGPONG);
+        pSparkle->mutable_flags()->set_topeffect(true);
+    }
+    {
+        pb::Appearance* pArrow = Message.add_missile();
+        pArrow->set_id(ids::Arrow);
+        addGroup(*pArrow, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, Small + 50, 3, 3, 1, 1);
+    }
+
+    auto* pSpecial = Message.mutable_special_meaning_appearance_ids();
+    pSpecial->set_gold_coin_id(ids::GoldCoin);
+    pSpecial->set_platinum_coin_id(ids::PlatinumCoin);
+    pSpecial->set_crystal_coin_id(ids::CrystalCoin);
+    pSpecial->set_stamped_letter_id(ids::Letter);
+    pSpecial->set_supply_stash_id(ids::SupplyStash);
+    return toByteArray(Message.SerializeAsString());
+}
+
+QByteArray makeStaticData()
+{
+    sdpb::StaticData Message;
+    const struct
+    {
+        std::uint32_t RaceId;
+        const char* Name;
+        std::uint32_t LookType;
+        std::uint32_t Addons;
+    } Monsters[] = {
+        {300, "cave troll", ids::Outfit, 3}, {12, "slime", ids::SmallOutfit, 0}, {45, "bandit", ids::Outfit, 1}};
+    for (const auto& Monster : Monsters)
+    {
+        auto* pMonster = Message.add_monsters();
+        pMonster->set_raceid(Monster.RaceId);
+        pMonster->set_name(Monster.Name);
+        auto* pOutfit = pMonster->mutable_outfit();
+        pOutfit->set_outfit_type_id(Monster.LookType);
+        pOutfit->set_addons(Monster.Addons);
+        pOutfit->mutable_colors()->set_head(Monster.RaceId % 133);
+        pOutfit->mutable_colors()->set_torso(10);
+        pOutfit->mutable_colors()->set_legs(20);
+        pOutfit->mutable_colors()->set_detail(200); // past the palette
+    }
+    auto* pBoss = Message.add_bosses();
+    pBoss->set_raceid(900);
+    pBoss->set_name("the old king");
+
+    const struct
+    {
+        std::uint32_t Id;
+        std::uint32_t Grade;
+        const char* Name;
+        const char* Description;
+    } Achievements[] = {{5, 1, "First Steps", "Walked a field."}, {2, 3, "Hoarder", "Filled a backpack."}};
+    for (const auto& Achievement : Achievements)
+    {
+        auto* pAchievement = Message.add_achievements();
+        pAchievement->set_id(Achievement.Id);
+        pAchievement->set_grade(Achievement.Grade);
+        pAchievement->set_name(Achievement.Name);
+        pAchievement->set_description(Achievement.Description);
+    }
+
+    const struct
+    {
+        std::uint32_t Id;
+        const char* Name;
+        std::int32_t Rent;
+        std::uint32_t Beds;
+        std::uint32_t Size;
+        bool GuildHall;
+        bool Shop;
+    } Houses[] = {{20, "Harbour Cottage", 5000, 2, 24, false, false},
+                  {10, "Fort Hall", 80000, 12, 210, true, false},
+                  {30, "Corner Shop", -1, 1, 12, false, true}};
+    for (const auto& House : Houses)
+    {
+        auto* pHouse = Message.add_houses();
+        pHouse->set_houseid(House.Id);
+        pHouse->set_name(House.Name);
+        pHouse->set_description(std::string("The ") + House.Name + ".");
+        pHouse->set_rent(House.Rent);
+        pHouse->set_beds(House.Beds);
+        pHouse->set_size(House.Size);
+        pHouse->set_guildhall(House.GuildHall);
+        pHouse->set_shop(House.Shop);
+        pHouse->set_town("Norhaven");
+        pHouse->mutable_entrance()->set_x(1000 + House.Id);
+        pHouse->mutable_entrance()->set_y(1000);
+        pHouse->mutable_entrance()->set_z(7);
+    }
+    const std::pair<std::uint32_t, const char*> Quests[] = {
+        {7, "The Lost Key"}, {3, "Harbour Troubles"}, {7, "A Second Key"}};
+    for (const auto& [Id, Name] : Quests)
+    {
+        auto* pQuest = Message.add_quests();
+        pQuest->set_id(Id);
+        pQuest->set_name(Name);
+    }
+    return toByteArray(Message.SerializeAsString());
+}
+
+QByteArray makeStaticMapData()
+{
+    sdpb::StaticMapData Message;
+    const struct
+    {
+        std::uint32_t HouseId;
+        std::uint32_t X;
+        std::uint32_t Width;
+        std::uint32_t Height;
+        QByteArray Fields;
+    } Areas[] = {
+        {20, 1018, 3, 2, mapFields({{ids::Ground, 0}, {ids::Ground, 0}, {ids::Wall, 3}})},
+        {10, 1008, 2, 2, mapFields({{ids::Ground, 3}})},
+        {30, 1028, 1, 1, QByteArray()},
+    };
+    for (const auto& Area : Areas)
+    {
+        auto* pArea = Message.add_areas();
+        pArea->set_houseid(Area.HouseId);
+        auto* pMapArea = pArea->mutable_area();
+        pMapArea->mutable_top_left_coordinate()->set_x(Area.X);
+        pMapArea->mutable_top_left_coordinate()->set_y(998);
+        pMapArea->mutable_top_left_coordinate()->set_z(7);
+        pMapArea->mutable_extent()->set_width(Area.Width);
+        pMapArea->mutable_extent()->set_height(Area.Height);
+        pMapArea->mutable_extent()->set_depth(1);
+        if (!Area.Fields.isEmpty())
+        {
+            pMapArea->mutable_field_data()->set_serialized_fields(Area.Fields.toStdString());
+        }
+    }
+    return toByteArray(Message.SerializeAsString());
+}
+
+TGeneratedAssets generateAssets(const QDir& InstallationBase)
+{
+    TGeneratedAssets Result;
+    if (!InstallationBase.mkpath(QStringLiteral("assets")))
+    {
+        throw std::runtime_error("could not create the asset folder below " + InstallationBase.path().toStdString());
+    }
+    const QDir Assets(InstallationBase.filePath(QStringLiteral("assets")));
+    Result.AssetDirectory = Assets.absolutePath();
+    Result.AppearancesVersion = Version;
+
+    // Layouts 0 (32 x 32), 3 (64 x 64) and 1 (32 x 64), each sheet full.
+    std::uint32_t Next = 1;
+    for (const std::int32_t SpriteType : {0, 3, 1})
+    {
+        int Width = 32;
+        int Height = 32;
+        spriteSize(SpriteType, Width, Height);
+        const std::uint32_t Count = std::uint32_t((SheetSize / Width) * (SheetSize / Height));
+        TGeneratedSpritesheet Sheet;
+        Sheet.FirstSpriteID = Next;
+        Sheet.LastSpriteID = Next + Count - 1;
+        Sheet.SpriteType = SpriteType;
+        Sheet.FileName = QStringLiteral("sprites-%1-%2.png.lzma").arg(Sheet.FirstSpriteID).arg(Sheet.LastSpriteID);
+        QByteArray Png;
+        QBuffer Buffer(&Png);
+        Buffer.open(QIODevice::WriteOnly);
+        if (!drawSpritesheet(Sheet.FirstSpriteID, Count, SpriteType).save(&Buffer, "PNG"))
+        {
+            throw std::runtime_error("could not encode a sprite sheet");
+        }
+        writeFile(Assets.filePath(Sheet.FileName), packLzma(Png));
+        Result.Spritesheets.push_back(Sheet);
+        Next += Count;
+    }
+
+    Result.AppearancesFileName = QStringLiteral("appearances-%1.dat").arg(Version);
+    Result.StaticDataFileName = QStringLiteral("staticdata.dat.lzma");
+    Result.StaticMapDataFileName = QStringLiteral("staticmapdata.dat");
+    writeFile(Assets.filePath(Result.AppearancesFileName), makeAppearances(Result.Spritesheets));
+    writeFile(Assets.filePath(Result.StaticDataFileName), packLzma(makeStaticData()));
+    writeFile(Assets.filePath(Result.StaticMapDataFileName), makeStaticMapData());
+
+    QJsonArray Catalog;
+    for (const TGeneratedSpritesheet& Sheet : Result.Spritesheets)
+    {
+        Catalog.append(QJsonObject{{"type", "sprite"},
+                                   {"file", Sheet.FileName},
+                                   {"spritetype", Sheet.SpriteType},
+                                   {"firstspriteid", double(Sheet.FirstSpriteID)},
+                                   {"lastspriteid", double(Sheet.LastSpriteID)}});
+        Result.CatalogFiles.push_back(Sheet.FileName);
+    }
+    // The static data is listed without its ".lzma" suffix, as installations may do.
+    const QString StaticDataListed = QStringLiteral("staticdata.dat");
+    Catalog.append(QJsonObject{{"type", "staticdata"}, {"file", StaticDataListed}});
+    Result.CatalogFiles.push_back(StaticDataListed);
+    Catalog.append(QJsonObject{{"type", "staticmapdata"}, {"file", Result.StaticMapDataFileName}});
+    Result.CatalogFiles.push_back(Result.StaticMapDataFileName);
+    // The appearances come last in the file; the loader serves them first all the same.
+    Catalog.append(QJsonObject{{"type", "appearances"}, {"file", Result.AppearancesFileName}, {"version", Version}});
+    Result.CatalogFiles.push_back(Result.AppearancesFileName);
+    writeFile(Assets.filePath(QStringLiteral("catalog-content.json")), QJsonDocument(Catalog).toJson());
+    return Result;
+}
+
+} // namespace norva::test::assetgen

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// Writes a small asset set of our own into an installation tree: the catalog, sprite sheets in
+// the packed container, the appearances, static data and static map data. Everything is drawn
+// or made here; the same call always writes the same bytes.
+namespace norva::test::assetgen
+{
+
+struct TGeneratedSpritesheet
+{
+    QString FileName;
+    std::uint32_t FirstSpriteID = 0;
+    std::uint32_t LastSpriteID = 0;
+    std::int32_t SpriteType = 0;
+};
+
+struct TGeneratedAssets
+{
+    QString AssetDirectory;
+    std::vector<TGeneratedSpritesheet> Spritesheets;
+    QString AppearancesFileName;
+    QString StaticDataFileName;
+    QString StaticMapDataFileName;
+    // Every file the catalog lists, in catalog order.
+    std::vector<QString> CatalogFiles;
+    std::int32_t AppearancesVersion = 0;
+};
+
+// Well-known ids of the generated appearances, for tests and the run command.
+namespace ids
+{
+inline constexpr std::uint32_t Ground = 100;
+inline constexpr std::uint32_t Wall = 101;
+inline constexpr std::uint32_t GoldCoin = 102;
+inline constexpr std::uint32_t PlatinumCoin = 103;
+inline constexpr std::uint32_t CrystalCoin = 104;
+inline constexpr std::uint32_t Backpack = 105;
+inline constexpr std::uint32_t Vial = 106;
+inline constexpr std::uint32_t Sword = 107;
+inline constexpr std::uint32_t Pedestal = 108;
+inline constexpr std::uint32_t Axe = 109;
+inline constexpr std::uint32_t Torch = 110;
+inline constexpr std::uint32_t BurningTorch = 111;
+inline constexpr std::uint32_t Letter = 112;
+inline constexpr std::uint32_t SupplyStash = 113;
+inline constexpr std::uint32_t Outfit = 128;
+inline constexpr std::uint32_t SmallOutfit = 129;
+inline constexpr std::uint32_t Sparkle = 13;
+inline constexpr std::uint32_t Blood = 1;
+inline constexpr std::uint32_t Arrow = 1;
+} // namespace ids
+
+// The sprite sheet of one layout: 384 x 384 pixels, sprite n at its place, each sprite a tile
+// of its own colour with a frame and a mark that shows its number.
+QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, std::int32_t SpriteType);
+
+QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheets);
+QByteArray makeStaticData();
+QByteArray makeStaticMapData();
+
+// Writes the whole set below <InstallationBase>/assets, creating the folder.
+TGeneratedAssets generateAssets(const QDir& InstallationBase);
+
+} // namespace norva::test::assetgen
