@@ -22,8 +22,14 @@
 #define NORVA_GAMESERVER_PAYLOAD(Name) norva::protobuf::protocol::GameserverMessage##Name
 #define NORVA_GAMECLIENT_PAYLOAD(Name) norva::protobuf::protocol::GameclientMessage##Name
 
+// clang-format off
+
 // Messages from the game server.
-#define NORVA_GAMESERVER_MESSAGES(X) X(300, GAMESERVER_MESSAGE_TYPE_UNKNOWN, Unknown, NO_META_TYPE)
+#define NORVA_GAMESERVER_MESSAGES(X) \
+    X(300, GAMESERVER_MESSAGE_TYPE_UNKNOWN, Unknown, NO_META_TYPE)
 
 // Messages to the game server.
-#define NORVA_GAMECLIENT_MESSAGES(X) X(300, GAMECLIENT_MESSAGE_TYPE_UNKNOWN, Unknown, NO_META_TYPE)
+#define NORVA_GAMECLIENT_MESSAGES(X) \
+    X(300, GAMECLIENT_MESSAGE_TYPE_UNKNOWN, Unknown, NO_META_TYPE)
+
+// clang-format on
