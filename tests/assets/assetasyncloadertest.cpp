@@ -31,6 +31,10 @@ struct TLoaderFixture
                          [this](TAsset Asset, std::string) { Unavailable.push_back(Asset.getFile()); });
     }
 
+    // A failed check must not leave a worker waiting at the gate: the loader's destructor waits
+    // for every worker.
+    ~TLoaderFixture() { pHelper->Gate.release(64); }
+
     // Occupies every worker with a read that waits at the gate.
     void blockAllWorkers()
     {

@@ -7,6 +7,8 @@
 
 #include <QJsonParseError>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -18,7 +20,7 @@ using Progress = shared::NormalizedProgress;
 struct TManagerFixture
 {
     explicit TManagerFixture(bool TerminatedLoader = false)
-        : pHelper(std::make_shared<TAssetFileSystemHelper>(makeInstallationHelper(Installation)))
+        : pHelper(std::make_shared<TGatedAssetFileSystemHelper>(makeInstallationHelper(Installation)))
         , pLoader(std::make_shared<TAssetAsyncLoader>(pHelper))
     {
         if (TerminatedLoader)
@@ -51,6 +53,10 @@ struct TManagerFixture
                          });
     }
 
+    // A failed check must not leave a worker waiting at the gate: the loader's destructor waits
+    // for every worker.
+    ~TManagerFixture() { pHelper->Gate.release(64); }
+
     void writeCatalog(const QByteArray& Json) { Installation.writeFile("assets/catalog-content.json", Json); }
     void writeAsset(const QString& Name) { Installation.writeFile("assets/" + Name, "content of " + Name.toUtf8()); }
     QString assetPath(const QString& Name) const { return QDir::cleanPath(Installation.path("assets/" + Name)); }
@@ -61,7 +67,8 @@ struct TManagerFixture
     }
 
     TTempInstallation Installation;
-    std::shared_ptr<TAssetFileSystemHelper> pHelper;
+    // Files named "block..." are held until the test opens the gate.
+    std::shared_ptr<TGatedAssetFileSystemHelper> pHelper;
     std::shared_ptr<TAssetAsyncLoader> pLoader;
     std::unique_ptr<TAssetManager> pManager;
     std::vector<QString> Errors;
@@ -243,41 +250,52 @@ TEST(AssetManager, RefusesCatalogFileNamesOutsideTheAssetFolder)
 TEST(AssetManager, DuplicateEntriesAndAdditionalRequestsAreLoadedOnce)
 {
     TManagerFixture Fixture;
+    // The blocker keeps loading from completing until the additional requests are in.
     Fixture.writeCatalog(
         R"([{"file":"appearances.dat","type":"appearances"},{"file":"appearances.dat","type":"appearances"},
-                             {"file":"map.dat","type":"map"},{"file":"map.dat","type":"map"}])");
+                             {"file":"map.dat","type":"map"},{"file":"map.dat","type":"map"},{"file":"blocker","type":"map"}])");
     Fixture.writeAsset("appearances.dat");
     Fixture.writeAsset("map.dat");
     Fixture.writeAsset("image.png");
     Fixture.pManager->start();
-    ASSERT_TRUE(waitUntil([&] { return Fixture.pManager->getState() != TAssetManager::CATALOG; }));
+    ASSERT_TRUE(waitUntil([&] { return Fixture.pHelper->BlockedReads.load() == 1; }));
     // Requested while loading runs, as the cyclopedia map does for its images.
     Fixture.pManager->onNewAdditionalAssetToLoad(TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "image.png", true, false),
                                                  false);
     Fixture.pManager->onNewAdditionalAssetToLoad(TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "image.png", true, false),
                                                  false);
+    Fixture.pHelper->Gate.release(1);
     ASSERT_TRUE(waitUntil([&] { return Fixture.CompleteCount == 1; }));
     settleEvents();
     EXPECT_EQ(Fixture.CompleteCount, 1);
-    EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"appearances.dat", "map.dat", "image.png"}));
-    EXPECT_EQ(Fixture.Progresses.back(), Progress(3, 2));
+    ASSERT_EQ(Fixture.Accessible.size(), 4u);
+    EXPECT_EQ(Fixture.Accessible[0], QStringLiteral("appearances.dat"));
+    std::sort(Fixture.Accessible.begin() + 1, Fixture.Accessible.end());
+    EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"appearances.dat", "blocker", "image.png", "map.dat"}));
+    EXPECT_EQ(Fixture.Progresses.back(), Progress(4, 3));
     EXPECT_TRUE(Fixture.Errors.empty());
 }
 
 TEST(AssetManager, AnOptionalFileThatCannotBeReadIsNotWaitedFor)
 {
     TManagerFixture Fixture;
-    Fixture.writeCatalog(R"([{"file":"appearances.dat","type":"appearances"},{"file":"map.dat","type":"map"}])");
+    Fixture.writeCatalog(R"([{"file":"appearances.dat","type":"appearances"},{"file":"blocker","type":"map"}])");
     Fixture.writeAsset("appearances.dat");
-    Fixture.writeAsset("map.dat");
     Fixture.pManager->start();
-    ASSERT_TRUE(waitUntil([&] { return Fixture.pManager->getState() != TAssetManager::CATALOG; }));
+    ASSERT_TRUE(waitUntil([&] { return Fixture.pHelper->BlockedReads.load() == 1; }));
     Fixture.pManager->onNewAdditionalAssetToLoad(TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "missing.png", true, false),
                                                  false);
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            const auto Recorded = Fixture.pHelper->recorded();
+            return std::find(Recorded.begin(), Recorded.end(), QStringLiteral("missing.png")) != Recorded.end();
+        }));
+    Fixture.pHelper->Gate.release(1);
     ASSERT_TRUE(waitUntil([&] { return Fixture.CompleteCount == 1; }));
     settleEvents();
     EXPECT_TRUE(Fixture.Errors.empty());
-    EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"appearances.dat", "map.dat"}));
+    EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"appearances.dat", "blocker"}));
 }
 
 TEST(AssetManager, StopLoadingLetsGoOfTheLoader)
