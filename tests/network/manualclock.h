@@ -10,7 +10,7 @@ namespace norva::test
 {
 
 // A session clock that moves only when a test moves it.
-class TManualClock : public shared::IClockService
+class TManualClock : public ::shared::IClockService
 {
 public:
     int64_t elapsedNanoseconds() const override { return m_Milliseconds * 1000000; }

@@ -15,7 +15,7 @@ constexpr int LITTLE_ENDIAN_WORDS = 1;
 } // namespace
 
 TGameServerPacketBuilder::TGameServerPacketBuilder()
-    : m_pXtea(std::make_unique<shared::TXteaHelper>(LITTLE_ENDIAN_WORDS))
+    : m_pXtea(std::make_unique<::shared::TXteaHelper>(LITTLE_ENDIAN_WORDS))
 {
 }
 

@@ -58,7 +58,7 @@ public:
     static QByteArray littleEndian32(uint32_t Value);
 
 private:
-    std::unique_ptr<shared::TXteaHelper> m_pXtea;
+    std::unique_ptr<::shared::TXteaHelper> m_pXtea;
     std::unique_ptr<TRawDeflater> m_pDeflater;
 };
 
