@@ -1,0 +1,103 @@
+#include "support/clientprocess.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+
+namespace norva::test
+{
+
+bool waitFor(const std::function<bool()>& Condition, int TimeoutMilliseconds)
+{
+    QElapsedTimer Timer;
+    Timer.start();
+    while (!Condition())
+    {
+        if (Timer.elapsed() > TimeoutMilliseconds)
+        {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+TClientProcess::TClientProcess(const TTempInstallation& Installation)
+    : m_Installation(Installation)
+{
+    m_Process.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+TClientProcess::~TClientProcess()
+{
+    if (m_Process.state() != QProcess::NotRunning)
+    {
+        m_Process.kill();
+        m_Process.waitForFinished(10000);
+    }
+}
+
+bool TClientProcess::install(bool WithGraphics, bool WithTexts) const
+{
+    const QString BinDir = QStringLiteral(NORVA_INSTALL_BIN_DIR);
+    QStringList Files = {QStringLiteral("client")};
+    if (WithGraphics)
+    {
+        Files.append(QStringLiteral("graphics_resources.rcc"));
+    }
+    if (WithTexts)
+    {
+        Files.append(QStringLiteral("client.en"));
+    }
+    for (const QString& File : Files)
+    {
+        const QString Target = m_Installation.path(QStringLiteral("bin/") + File);
+        QFile::remove(Target);
+        if (QFile::exists(BinDir + QLatin1Char('/') + File) && !QFile::copy(BinDir + QLatin1Char('/') + File, Target))
+        {
+            return false;
+        }
+    }
+    return QFile::setPermissions(m_Installation.path(QStringLiteral("bin/client")),
+                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool TClientProcess::start(const QStringList& Arguments)
+{
+    m_LogSizeBefore = log().size();
+    m_Process.setProgram(m_Installation.path(QStringLiteral("bin/client")));
+    m_Process.setArguments(Arguments);
+    m_Process.setWorkingDirectory(m_Installation.basePath());
+    m_Process.start();
+    return m_Process.waitForStarted(10000);
+}
+
+bool TClientProcess::waitForLog(const QString& Text, int TimeoutMilliseconds) const
+{
+    return waitFor([&] { return logOfThisRun().contains(Text); }, TimeoutMilliseconds);
+}
+
+bool TClientProcess::quit(int TimeoutMilliseconds)
+{
+    ::kill(static_cast<pid_t>(m_Process.processId()), SIGTERM);
+    return waitForFinished(TimeoutMilliseconds);
+}
+
+bool TClientProcess::waitForFinished(int TimeoutMilliseconds)
+{
+    return m_Process.state() == QProcess::NotRunning || m_Process.waitForFinished(TimeoutMilliseconds);
+}
+
+QString TClientProcess::log() const
+{
+    return QString::fromLocal8Bit(m_Installation.readFile(QStringLiteral("log/client.log")));
+}
+
+QString TClientProcess::logOfThisRun() const
+{
+    return log().mid(m_LogSizeBefore);
+}
+
+} // namespace norva::test

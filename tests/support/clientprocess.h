@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/tempinstallation.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace norva::test
+{
+
+// Polls Condition every 50 ms until it holds or the time is up.
+bool waitFor(const std::function<bool()>& Condition, int TimeoutMilliseconds);
+
+// The real program in a temporary installation tree: copied there with the files the build puts
+// beside it, started, watched through its log and asked to quit the way a desktop session does.
+class TClientProcess
+{
+public:
+    explicit TClientProcess(const TTempInstallation& Installation);
+    ~TClientProcess();
+
+    // Copies the program and, when asked, its "graphics" resource and English texts into bin/.
+    bool install(bool WithGraphics = true, bool WithTexts = true) const;
+
+    bool start(const QStringList& Arguments = {});
+    // Waits until the log holds Text in a line written by this run.
+    bool waitForLog(const QString& Text, int TimeoutMilliseconds = 60000) const;
+    // Sends SIGTERM and waits for the end; false when the program did not end in time.
+    bool quit(int TimeoutMilliseconds = 30000);
+    bool waitForFinished(int TimeoutMilliseconds = 30000);
+
+    QString log() const;
+    QString logOfThisRun() const;
+    QProcess& process() { return m_Process; }
+
+private:
+    const TTempInstallation& m_Installation;
+    QProcess m_Process;
+    int m_LogSizeBefore = 0;
+};
+
+} // namespace norva::test
