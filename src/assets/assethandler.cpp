@@ -1,0 +1,71 @@
+#include "assets/assethandler.h"
+
+#include "appearances/appearancesmanager.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
+#include "sprites/spritesheetsmetadatamanager.h"
+
+#include <QDebug>
+
+#include <exception>
+#include <stdexcept>
+
+namespace norva::assets
+{
+
+TAssetHandler::TAssetHandler(std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+                             TStaticDataReceiver StaticDataReceiver, TStaticMapDataReceiver StaticMapDataReceiver)
+    : m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_StaticDataReceiver(std::move(StaticDataReceiver))
+    , m_StaticMapDataReceiver(std::move(StaticMapDataReceiver))
+{
+}
+
+TAssetHandler::~TAssetHandler() = default;
+
+void TAssetHandler::handleAssetData(norva::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
+{
+    try
+    {
+        processAssetData(Asset, pData);
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote()
+            << QStringLiteral("Failed to handle asset '%1': %2").arg(Asset.getFile(), QString::fromUtf8(Error.what()));
+    }
+}
+
+void TAssetHandler::processAssetData(const TAsset& Asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pData)
+{
+    switch (Asset.getType())
+    {
+    case ASSET_TYPE_APPEARANCES:
+    {
+        if (!m_pSpritesheetsMetadataManager)
+        {
+            throw std::runtime_error("m_pSpritesheetsMetadataManager == nullptr");
+        }
+        const QByteArray Bytes = pData->data();
+        m_pAppearancesManager->parseAppearances(Bytes, m_pSpritesheetsMetadataManager);
+        m_pAppearancesManager->finalizeAppearances(m_pSpritesheetsMetadataManager.get());
+        break;
+    }
+    case ASSET_TYPE_STATIC_DATA:
+        m_StaticDataReceiver(cyclopedia::parseStaticData(pData->data()));
+        break;
+    case ASSET_TYPE_STATIC_MAP_DATA:
+        m_StaticMapDataReceiver(cyclopedia::parseStaticMapData(pData->data()));
+        break;
+    default:
+        // Client and updater files and the catalog are nobody's; nothing is read.
+        break;
+    }
+}
+
+void TAssetHandler::handleSpritesheetMetadata(
+    std::shared_ptr<norva::sprites::TSpritesheetsMetadataManager> pSpritesheetsMetadataManager)
+{
+    m_pSpritesheetsMetadataManager = std::move(pSpritesheetsMetadataManager);
+}
+
+} // namespace norva::assets
