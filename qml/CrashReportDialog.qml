@@ -1,0 +1,132 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import QtQuick.Controls 2.12 as Controls2
+import "../qmlcomponents"
+
+// Offered at the start after a crash: what the minimal report sends, the player's comment and
+// the recent log messages that only the full report adds. Cancel sends the minimal report.
+NorvaDialog {
+    id: crashReportDialog
+
+    property var controller: null
+
+    function sendReport(FullReport) {
+        if (crashReportDialog.controller)
+            crashReportDialog.controller.sendReport(commentText.text, FullReport)
+    }
+
+    caption: qsTrId("crashreport_dialog_caption")
+    initialFocusItem: commentText
+
+    Component.onCompleted: {
+        crashReportDialog.onCancelPressedFunction = function() { crashReportDialog.sendReport(false) }
+    }
+
+    ColumnLayout {
+        width: 560
+        spacing: NorvaStyle.marginRelated
+
+        NorvaText {
+            Layout.fillWidth: true
+            text: qsTrId("crashreport_dialog_description")
+            styleType: "Dialog"
+            wrapMode: Text.Wrap
+        }
+
+        RowLayout {
+            spacing: NorvaStyle.marginRelated
+            NorvaText {
+                text: qsTrId("crashreport_dialog_basic_report_caption")
+                styleType: "Dialog"
+                font.bold: true
+            }
+            NorvaText {
+                objectName: "basicReportHelpMarker"
+                text: "(?)"
+                styleType: "Dialog"
+                tooltipText: qsTrId("crashreport_dialog_basic_report_description")
+            }
+        }
+
+        Controls2.ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            clip: true
+            Controls2.TextArea {
+                objectName: "submittedInformationText"
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                color: NorvaStyle.white1
+                text: crashReportDialog.controller ? crashReportDialog.controller.submittedInformation : ""
+                background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+            }
+        }
+
+        NorvaText {
+            text: qsTrId("crashreport_dialog_user_comment")
+            styleType: "Dialog"
+        }
+
+        Controls2.TextField {
+            id: commentText
+            objectName: "commentText"
+            Layout.fillWidth: true
+            maximumLength: 1024
+            selectByMouse: true
+            color: NorvaStyle.white1
+            placeholderText: qsTrId("enter_comment")
+            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+        }
+
+        RowLayout {
+            spacing: NorvaStyle.marginRelated
+            NorvaText {
+                text: qsTrId("crashreport_dialog_full_report_caption")
+                styleType: "Dialog"
+                font.bold: true
+            }
+            NorvaText {
+                objectName: "fullReportHelpMarker"
+                text: "(?)"
+                styleType: "Dialog"
+                tooltipText: qsTrId("crashreport_dialog_full_report_description")
+            }
+        }
+
+        Controls2.ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 160
+            clip: true
+            Controls2.TextArea {
+                objectName: "logMessagesText"
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                color: NorvaStyle.white1
+                text: crashReportDialog.controller ? crashReportDialog.controller.logMessages : ""
+                background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+            }
+        }
+
+        NorvaHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "sendFullReportButton"
+                text: qsTrId("crashreport_dialog_send_full_report")
+                onClicked: crashReportDialog.sendReport(true)
+            }
+            NorvaButton {
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: crashReportDialog.onCancelPressedFunction()
+            }
+        }
+    }
+}

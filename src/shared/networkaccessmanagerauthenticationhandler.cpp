@@ -1,0 +1,20 @@
+#include "shared/networkaccessmanagerauthenticationhandler.h"
+
+#include <QAuthenticator>
+#include <QNetworkReply>
+
+namespace shared
+{
+
+TNetworkAccessManagerAuthenticationHandler::TNetworkAccessManagerAuthenticationHandler(QObject* pParent)
+    : QObject(pParent)
+{
+}
+
+void TNetworkAccessManagerAuthenticationHandler::onAuthenticationRequired(QNetworkReply*, QAuthenticator*)
+{
+    // Leaving the authenticator untouched makes the network layer end the request with
+    // AuthenticationRequiredError.
+}
+
+} // namespace shared
