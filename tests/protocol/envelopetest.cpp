@@ -6,6 +6,7 @@
 #include "protocol/gameserverpayloadtraits.h"
 #include "protocol/messageserialization.h"
 #include "protocol/opcodetable.h"
+#include "protocol/protocolmetatypes.h" // every payload family that the table's rows name
 
 #include "protobuf/protocol/gameclientmessage.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
