@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace norva::appearances
 {
@@ -244,7 +245,7 @@ TAppearanceType TAppearanceType::takeNormalized()
             m_SpritesInfos[FRAME_GROUP_OUTFIT_MOVING] = m_SpritesInfos[FRAME_GROUP_OUTFIT_IDLE];
         }
     }
-    TAppearanceType Result = *this;
+    TAppearanceType Result = std::move(*this);
     *this = TAppearanceType();
     return Result;
 }

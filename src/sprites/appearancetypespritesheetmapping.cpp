@@ -23,21 +23,14 @@ TAppearanceTypeSpritesheetMapping::~TAppearanceTypeSpritesheetMapping() = defaul
 void TAppearanceTypeSpritesheetMapping::addAppearanceType(TSpritesheetsMetadataManager*,
                                                           const appearances::TAppearanceType& Type)
 {
-    std::map<std::uint32_t, TSpritesheetFileNames> SheetsBySprite;
+    // The set of sheets is the same in whatever order the sprites are visited.
+    TSpritesheetFileNames FileNames;
     for (const auto& [Group, Info] : Type.getSpritesInfos())
     {
         (void)Group;
         for (const auto& pReference : Info.getSpriteReferences())
         {
-            SheetsBySprite[pReference->getSpriteID()].insert(pReference->getSpritesheetFileName());
-        }
-    }
-    TSpritesheetFileNames FileNames;
-    for (const auto& [SpriteID, Sheets] : SheetsBySprite)
-    {
-        (void)SpriteID;
-        for (const QString& Sheet : Sheets)
-        {
+            const QString& Sheet = pReference->getSpritesheetFileName();
             // A blank sprite (an inconsistent or missing frame group) needs no sheet.
             if (!Sheet.isEmpty() && Sheet != QLatin1String(TSpritesheetMetadata::InvalidFileName))
             {
