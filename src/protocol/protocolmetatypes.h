@@ -9,6 +9,25 @@
 
 #include "protocol/opcodetable.h"
 
+#include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_container.pb.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_friends.pb.h"
+#include "protobuf/protocol/gameclient_improvement.pb.h"
+#include "protobuf/protocol/gameclient_loot.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_questanddialog.pb.h"
+#include "protobuf/protocol/gameclient_ranking.pb.h"
+#include "protobuf/protocol/gameclient_report.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
+#include "protobuf/protocol/gameclient_vip.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_container.pb.h"
@@ -56,7 +75,8 @@ namespace norva::protocol
 {
 
 // Registers every declared protocol meta type: the server envelope and the server payloads, then
-// the client envelope and the client payloads. Registering again changes nothing.
+// the client envelope and the client payloads, except those that their send slots register
+// (NORVA_GAMECLIENT_SLOT_REGISTERED_META_TYPES). Registering again changes nothing.
 void registerProtocolMetaTypes();
 
 } // namespace norva::protocol
