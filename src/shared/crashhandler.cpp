@@ -41,7 +41,7 @@ constexpr int HandledSignalCount = sizeof(HandledSignals) / sizeof(HandledSignal
 struct sigaction PreviousActions[HandledSignalCount];
 std::atomic<bool> HandlersInstalled{false};
 std::atomic<bool> PassCrashToSystemFlag{true};
-std::atomic<bool> InstanceAlive{false};
+std::atomic<bool> InstanceDestroyed{false};
 
 // The crash information as indented JSON, cut where the crash time goes: prefix ends with
 // "Timestamp": " and suffix starts with the closing quote.
@@ -392,20 +392,18 @@ TCrashHandler& TCrashHandler::getInstance()
 
 void TCrashHandler::addLogMessageToInstance(const QString& Message)
 {
-    if (InstanceAlive.load())
+    // The first message may create the instance; after its destruction messages are dropped.
+    if (!InstanceDestroyed.load())
     {
         getInstance().addLogMessage(Message);
     }
 }
 
-TCrashHandler::TCrashHandler()
-{
-    InstanceAlive.store(true);
-}
+TCrashHandler::TCrashHandler() = default;
 
 TCrashHandler::~TCrashHandler()
 {
-    InstanceAlive.store(false);
+    InstanceDestroyed.store(true);
     uninstallExceptionHandler();
     if (!Crashing.load())
     {

@@ -31,8 +31,9 @@ public:
     using TSecondsSource = uint32_t (*)();
 
     static TCrashHandler& getInstance();
-    // Hands one message to the instance, unless the instance is gone (messages logged during
-    // the process's last static destructors): the log observer calls this.
+    // Hands one message to the instance, creating it when this is the first message, unless the
+    // instance is gone (messages logged during the process's last static destructors): the log
+    // observer calls this.
     static void addLogMessageToInstance(const QString& Message);
 
     virtual ~TCrashHandler();

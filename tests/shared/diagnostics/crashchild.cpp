@@ -1,7 +1,7 @@
 // A small program that crashes on purpose with the crash handler installed, the way the client
 // sets it up: logging with the crash handler as the log observer, the start-up information, a
 // game session's recording provider. Prints the dump id, then crashes.
-//   crashchild <dump folder> <segv | abort | segv-nolog | segv-ended-session>
+//   crashchild <dump folder> <segv | abort | segv-nolog | segv-ended-session | early-log>
 #include "client/logging.h"
 #include "shared/crashhandler.h"
 
@@ -37,8 +37,18 @@ int main(int argc, char** argv)
     const QString Folder = QString::fromLocal8Bit(argv[1]);
     const QString Mode = QString::fromLocal8Bit(argv[2]);
 
+    if (Mode == "early-log")
+    {
+        // The application sets up logging before its crash handler step: the first message
+        // creates the instance.
+        norva::client::setUpLogging(QDir(Folder).filePath("client.log"));
+        norva::client::setLogMessageObserver([](QtMsgType, const QString& Message)
+                                             { shared::TCrashHandler::addLogMessageToInstance(Message); });
+        qInfo().noquote() << "logged before the crash handler step";
+    }
+
     shared::TCrashHandler& Handler = shared::TCrashHandler::getInstance();
-    if (!Mode.endsWith("nolog"))
+    if (Mode.startsWith("segv") && !Mode.endsWith("nolog"))
     {
         norva::client::setUpLogging(QDir(Folder).filePath("client.log"));
         norva::client::setLogMessageObserver([](QtMsgType, const QString& Message)

@@ -144,6 +144,18 @@ TEST(CrashProcess, AnEndedSessionIsNotAskedForItsRecording)
     EXPECT_FALSE(Crash.sessionExists);
 }
 
+TEST(CrashProcess, MessagesLoggedBeforeTheStartUpStepAreKept)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const TChildCrash Crash = runChild(Folder, "early-log");
+    const QJsonArray Messages =
+        QJsonDocument::fromJson(Crash.information.value("LogMessages").toString().toUtf8()).array();
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Messages[0].toObject().value("Message").toString(), "logged before the crash handler step");
+    EXPECT_EQ(Crash.dump.signal, SIGSEGV);
+}
+
 TEST(CrashProcess, NothingLoggedMeansNoLogMessagesKey)
 {
     QTemporaryDir Folder;
