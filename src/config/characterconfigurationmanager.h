@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+namespace norva::shared
+{
+class TNorvaFileSystemHelper;
+}
+
+namespace norva::input
+{
+class IGameAction;
+}
+
+namespace norva::quickloot
+{
+class TQuickLootBlackWhitelistStorage;
+}
+
+namespace norva::game
+{
+class TStatusbarStorage;
+class TOutfitDialogStorage;
+} // namespace norva::game
+
+namespace norva::cyclopedia
+{
+class TCyclopediaMapCharacterConfigurationStorage;
+}
+
+namespace norva::config
+{
+
+class ICharacterConfigurationBase;
+class TSidebarOptions;
+class TActionBarOptions;
+
+// Owns the per-character configuration blocks of one game session: reads their files from the
+// character's folder ("characterdata/<creature id>/<key>.json") when the player's character
+// appears, remembers whether any block changed since, and writes every block again at the next
+// save. GUI thread only.
+class TCharacterConfigurationManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // All pointers must be set; the manager keeps them for its whole life.
+    TCharacterConfigurationManager(
+        std::shared_ptr<norva::shared::TNorvaFileSystemHelper> FileSystemHelper,
+        std::shared_ptr<norva::quickloot::TQuickLootBlackWhitelistStorage> QuickLootBlackWhitelistStorage,
+        std::shared_ptr<TSidebarOptions> SidebarOptions, std::shared_ptr<TActionBarOptions> ActionBarOptions,
+        std::shared_ptr<norva::game::TStatusbarStorage> StatusbarStorage,
+        std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
+            CyclopediaMapCharacterConfigurationStorage,
+        std::shared_ptr<norva::game::TOutfitDialogStorage> OutfitDialogStorage);
+    // Saves once more when something is unsaved.
+    ~TCharacterConfigurationManager() override;
+    TCharacterConfigurationManager(const TCharacterConfigurationManager&) = delete;
+    TCharacterConfigurationManager& operator=(const TCharacterConfigurationManager&) = delete;
+
+    // Writes every block when the configuration is bound to a character and has unsaved changes.
+    // The unsaved-changes flag is cleared only when every block was written.
+    virtual void saveCharacterConfiguration();
+    // Binds the configuration to the character and reads every block's file; a missing, empty,
+    // unreadable or corrupt file leaves its block as it is.
+    virtual void loadCharacterConfiguration(quint32 CharacterId);
+    virtual bool isCharacterConfigurationLoaded() const;
+    virtual std::shared_ptr<norva::quickloot::TQuickLootBlackWhitelistStorage>
+    getQuickLootBlackWhitelistStorage() const;
+    virtual std::shared_ptr<TSidebarOptions> getSidebarOptions() const;
+    virtual std::shared_ptr<TActionBarOptions> getActionBarOptions() const;
+    virtual std::shared_ptr<norva::game::TStatusbarStorage> getStatusbarStorage() const;
+    virtual std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
+    getCyclopediaMapCharacterConfigurationStorage() const;
+
+    // The player's character has appeared: saves what is unsaved, then loads the character's
+    // configuration unless it is the character already bound.
+    void onPlayerCharacterLoaded(quint32 CharacterId);
+
+    quint32 getCharacterId() const { return m_CharacterId; }
+    bool isConfigurationDirty() const { return m_ConfigurationDirty; }
+
+signals:
+    void configurationLoadedForCharacter();
+    void configurationChangedFromUserInput();
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
+private slots:
+    void onConfigurationChanged();
+
+private:
+    // The blocks in the order they are read and written.
+    std::vector<ICharacterConfigurationBase*> blocksInFileOrder() const;
+    QString characterDirectoryName() const;
+    void loadBlock(ICharacterConfigurationBase& Block);
+    bool saveBlock(ICharacterConfigurationBase& Block);
+
+    std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<norva::quickloot::TQuickLootBlackWhitelistStorage> m_pQuickLootBlackWhitelistStorage;
+    std::shared_ptr<TSidebarOptions> m_pSidebarOptions;
+    std::shared_ptr<TActionBarOptions> m_pActionBarOptions;
+    std::shared_ptr<norva::game::TStatusbarStorage> m_pStatusbarStorage;
+    std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
+        m_pCyclopediaMapCharacterConfigurationStorage;
+    std::shared_ptr<norva::game::TOutfitDialogStorage> m_pOutfitDialogStorage;
+    quint32 m_CharacterId = 0;
+    bool m_ConfigurationLoaded = false;
+    bool m_ConfigurationDirty = false;
+};
+
+} // namespace norva::config

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace norva::config
+{
+
+// One file of a ZIP archive held in memory: the keys "name" (its path inside the archive, "/"
+// separators, UTF-8) and "data" (its bytes).
+using TZipArchiveEntry = std::map<std::string, std::string>;
+
+// The bytes of a ZIP archive holding one file entry per element, in order. Throws
+// std::runtime_error when the archive cannot be built (for example two entries of one name).
+std::string writeZipArchive(const std::vector<TZipArchiveEntry>& Entries);
+// Fills Entries with the archive's entries in archive order; false when the bytes are not a
+// readable ZIP archive (Entries is then left empty).
+bool readZipArchive(const std::string& Data, std::vector<TZipArchiveEntry>& Entries);
+
+} // namespace norva::config

@@ -1,0 +1,227 @@
+#include "charconfigtestsupport.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMetaMethod>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace norva::test
+{
+namespace
+{
+
+QStringList sorted(std::vector<QString> Names)
+{
+    std::sort(Names.begin(), Names.end());
+    return QStringList(Names.begin(), Names.end());
+}
+
+class CharacterConfigurationManagerTest : public ::testing::Test
+{
+protected:
+    TCharacterDataInstallation m_Installation;
+    TCharacterBlocks m_Blocks;
+    std::unique_ptr<norva::config::TCharacterConfigurationManager> m_pManager =
+        m_Blocks.makeManager(m_Installation.helper());
+};
+
+TEST_F(CharacterConfigurationManagerTest, LoadsOnceForTheSameCharacterAndLeavesOnlyAnEmptyFolderWhenUntouched)
+{
+    TSignalCounter Loaded(m_pManager.get(),
+                          &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter);
+    EXPECT_FALSE(m_pManager->isCharacterConfigurationLoaded());
+
+    m_pManager->onPlayerCharacterLoaded(7);
+    m_pManager->onPlayerCharacterLoaded(7);
+
+    EXPECT_EQ(Loaded.count(), 1);
+    EXPECT_TRUE(m_pManager->isCharacterConfigurationLoaded());
+    EXPECT_EQ(m_pManager->getCharacterId(), 7U);
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_TRUE(m_Installation.exists(QStringLiteral("characterdata/7")));
+    EXPECT_TRUE(m_Installation.fileNames(QStringLiteral("characterdata/7")).isEmpty());
+}
+
+TEST_F(CharacterConfigurationManagerTest, LoadingCharacterZeroReadsNothingButCompletes)
+{
+    TSignalCounter Loaded(m_pManager.get(),
+                          &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter);
+    m_pManager->loadCharacterConfiguration(0);
+    EXPECT_EQ(Loaded.count(), 1);
+    EXPECT_TRUE(m_pManager->isCharacterConfigurationLoaded());
+    EXPECT_FALSE(m_Installation.exists(QStringLiteral("characterdata/0")));
+
+    // Changes without a character are never written.
+    m_Blocks.actionBars->setFirstVisibleButton(1, 3);
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_FALSE(m_Installation.exists(QStringLiteral("characterdata/0")));
+}
+
+TEST_F(CharacterConfigurationManagerTest, ADirtySaveWritesEveryBlockAsItsJson)
+{
+    m_pManager->onPlayerCharacterLoaded(42);
+    TSignalCounter Changed(m_pManager.get(),
+                           &norva::config::TCharacterConfigurationManager::configurationChangedFromUserInput);
+
+    m_Blocks.actionBars->setFirstVisibleButton(4, 12);
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_FALSE(m_pManager->isConfigurationDirty());
+    EXPECT_EQ(m_Installation.fileNames(QStringLiteral("characterdata/42")), sorted(m_Blocks.fileNames()));
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/42/actionbars.json"))),
+              m_Blocks.actionBars->toJson());
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/42/sidebars.json"))),
+              m_Blocks.sidebar->toJson());
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/42/statusBarData.json"))),
+              m_Blocks.statusBar->toJson());
+
+    // Clean again: a second save rewrites nothing.
+    m_Installation.writeFile(QStringLiteral("characterdata/42/actionbars.json"), "{}");
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_EQ(m_Installation.readFile(QStringLiteral("characterdata/42/actionbars.json")), QByteArray("{}"));
+}
+
+TEST_F(CharacterConfigurationManagerTest, SwitchingCharacterSavesTheDirtyOneThenLoadsTheNext)
+{
+    m_Installation.writeFile(QStringLiteral("characterdata/8/statusBarData.json"), R"({"position": "right"})");
+    m_pManager->onPlayerCharacterLoaded(7);
+    m_Blocks.statusBar->showFishing = true;
+    emit m_Blocks.statusBar->configurationChangedFromUserInput();
+
+    m_pManager->onPlayerCharacterLoaded(8);
+
+    const QJsonObject Saved =
+        parseObject(m_Installation.readFile(QStringLiteral("characterdata/7/statusBarData.json")));
+    EXPECT_TRUE(Saved.value(QStringLiteral("showFishing")).toBool());
+    EXPECT_EQ(Saved.value(QStringLiteral("position")).toString(), QStringLiteral("off"));
+    EXPECT_EQ(m_pManager->getCharacterId(), 8U);
+    EXPECT_EQ(m_Blocks.statusBar->position, norva::game::TStatusbarStorage::PositionRight);
+}
+
+TEST_F(CharacterConfigurationManagerTest, SwitchingFromACleanCharacterWritesNothingForIt)
+{
+    m_pManager->onPlayerCharacterLoaded(7);
+    m_pManager->onPlayerCharacterLoaded(8);
+    EXPECT_TRUE(m_Installation.fileNames(QStringLiteral("characterdata/7")).isEmpty());
+}
+
+TEST_F(CharacterConfigurationManagerTest, ACorruptOrForeignBlockFileLeavesOnlyThatBlockAtItsState)
+{
+    m_Installation.writeFile(QStringLiteral("characterdata/5/sidebars.json"), "{ this is not json");
+    m_Installation.writeFile(QStringLiteral("characterdata/5/actionbars.json"),
+                             R"([{"firstVisibleButtons": {"1": 9}}])");
+    m_Installation.writeFile(QStringLiteral("characterdata/5/statusBarData.json"), R"({"position": "top"})");
+    m_Installation.writeFile(QStringLiteral("characterdata/5/outfitdialog.json"),
+                             R"({"customiseCharacterPresets": [{"name": "red"}]})");
+    m_Installation.writeFile(QStringLiteral("characterdata/5/cyclopediaMapConfiguration.json"), "");
+    const QJsonObject DefaultSidebar = m_Blocks.sidebar->toJson();
+
+    m_pManager->loadCharacterConfiguration(5);
+
+    EXPECT_EQ(m_Blocks.sidebar->toJson(), DefaultSidebar);
+    EXPECT_EQ(m_Blocks.actionBars->getFirstVisibleButton(1), 0);
+    EXPECT_EQ(m_Blocks.statusBar->position, norva::game::TStatusbarStorage::PositionTop);
+    ASSERT_EQ(m_Blocks.outfitDialog->getCustomizeCharacterPresets().size(), 1);
+    EXPECT_EQ(m_Blocks.outfitDialog->getCustomizeCharacterPresets().front().value(QStringLiteral("name")),
+              QStringLiteral("red"));
+    EXPECT_TRUE(m_pManager->isCharacterConfigurationLoaded());
+}
+
+TEST_F(CharacterConfigurationManagerTest, AFailedSaveKeepsTheUnsavedChangesForTheNextSave)
+{
+    m_pManager->onPlayerCharacterLoaded(3);
+    m_Blocks.actionBars->setFirstVisibleButton(2, 5);
+    // A folder where the sidebar file belongs makes that one write fail.
+    ASSERT_TRUE(QDir().mkpath(m_Installation.path(QStringLiteral("characterdata/3/sidebars.json"))));
+
+    m_pManager->saveCharacterConfiguration();
+
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+    EXPECT_TRUE(m_Installation.exists(QStringLiteral("characterdata/3/actionbars.json")));
+
+    ASSERT_TRUE(QDir(m_Installation.path(QStringLiteral("characterdata/3/sidebars.json"))).removeRecursively());
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_FALSE(m_pManager->isConfigurationDirty());
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/3/sidebars.json"))),
+              m_Blocks.sidebar->toJson());
+}
+
+TEST_F(CharacterConfigurationManagerTest, AnUnwritableCharacterFolderKeepsTheChangesUnsaved)
+{
+    m_pManager->onPlayerCharacterLoaded(3);
+    m_Blocks.actionBars->setFirstVisibleButton(2, 5);
+    ASSERT_TRUE(QDir(m_Installation.path(QStringLiteral("characterdata"))).removeRecursively());
+    // A file where the character data folder belongs: neither the folder nor a block can be written.
+    m_Installation.writeFile(QStringLiteral("characterdata"), "in the way");
+
+    m_pManager->saveCharacterConfiguration();
+
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+}
+
+TEST_F(CharacterConfigurationManagerTest, OutfitPresetEditsAreSavedAndReadBack)
+{
+    m_pManager->onPlayerCharacterLoaded(11);
+    TSignalCounter PresetsChanged(m_Blocks.outfitDialog.get(),
+                                  &norva::game::TOutfitDialogStorage::customizeCharacterPresetsChanged);
+
+    m_Blocks.outfitDialog->saveCustomizeCharacterPreset(-1,
+                                                        QJsonObject{{QStringLiteral("name"), QStringLiteral("blue")}});
+
+    EXPECT_EQ(PresetsChanged.count(), 1);
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+    m_pManager.reset();
+
+    TCharacterBlocks Reloaded;
+    auto pReloadedManager = Reloaded.makeManager(m_Installation.helper());
+    pReloadedManager->onPlayerCharacterLoaded(11);
+    ASSERT_EQ(Reloaded.outfitDialog->getCustomizeCharacterPresets().size(), 1);
+    EXPECT_EQ(Reloaded.outfitDialog->getCustomizeCharacterPresets().front().value(QStringLiteral("name")),
+              QStringLiteral("blue"));
+}
+
+TEST_F(CharacterConfigurationManagerTest, TheDestructorSavesUnsavedChanges)
+{
+    m_pManager->onPlayerCharacterLoaded(9);
+    m_Blocks.quickLoot->addObject(3031);
+    m_pManager.reset();
+    const QJsonObject Saved =
+        parseObject(m_Installation.readFile(QStringLiteral("characterdata/9/lootBlackWhitelist.json")));
+    EXPECT_EQ(Saved.value(QStringLiteral("blacklistTypes")).toArray(), QJsonArray{3031});
+}
+
+TEST_F(CharacterConfigurationManagerTest, ForwardsTheGameActionsOfTheSidebarOptions)
+{
+    TSignalCounter Published(m_pManager.get(), &norva::config::TCharacterConfigurationManager::publishGameAction);
+    emit m_Blocks.sidebar->publishGameAction(nullptr);
+    EXPECT_EQ(Published.count(), 1);
+}
+
+TEST(CharacterConfigurationMetaObjectTest, SignalsAndCastsByName)
+{
+    const QMetaObject& Manager = norva::config::TCharacterConfigurationManager::staticMetaObject;
+    const int Offset = Manager.methodOffset();
+    EXPECT_EQ(Manager.indexOfSignal("configurationLoadedForCharacter()") - Offset, 0);
+    EXPECT_EQ(Manager.indexOfSignal("configurationChangedFromUserInput()") - Offset, 1);
+    EXPECT_EQ(QMetaObject::normalizedSignature("publishGameAction(std::shared_ptr<norva::input::IGameAction>)"),
+              Manager.method(Offset + 2).methodSignature());
+    EXPECT_STREQ(Manager.className(), "norva::config::TCharacterConfigurationManager");
+
+    const QMetaObject& Block = norva::config::ICharacterConfigurationBase::staticMetaObject;
+    EXPECT_EQ(Block.methodCount() - Block.methodOffset(), 1);
+    EXPECT_EQ(Block.indexOfSignal("configurationChangedFromUserInput()") - Block.methodOffset(), 0);
+
+    norva::config::TActionBarOptions ActionBars;
+    EXPECT_EQ(ActionBars.qt_metacast("norva::config::ICharacterConfigurationBase"), &ActionBars);
+    EXPECT_EQ(ActionBars.qt_metacast("norva::config::TActionBarOptions"), &ActionBars);
+    EXPECT_EQ(ActionBars.qt_metacast("norva::config::TSidebarOptions"), nullptr);
+}
+
+} // namespace
+} // namespace norva::test
