@@ -11,7 +11,7 @@ SUDO=""
 packages=(
   build-essential cmake ninja-build ccache pkg-config dpkg-dev git
   qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtdeclarative5-dev-tools
-  qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools libqt5opengl5-dev
+  qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools libqt5opengl5-dev qtbase5-private-dev qtdeclarative5-private-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
   qml-module-qtgraphicaleffects qml-module-qt-labs-settings qml-module-qtqml-models2

@@ -1,0 +1,131 @@
+import QtQuick 2.12
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import QtQuick.Controls 2.12 as Controls2
+import "."
+
+// The standard push button: a bevelled face from the graphics resource, a text in the style's
+// button colour and an optional image; can repeat while held and follow a wanted checked state.
+Button {
+    id: button
+
+    property string tooltipText: ""
+    property string tooltipTextChecked: ""
+    property string textStyle: "Dialog"
+    property font textFont: NorvaStyle.defaultTextFont
+    property string color: ""
+    property string sourceDown: "qrc:/images/buttons/button-down.png"
+    property string sourceUp: "qrc:/images/buttons/button-up.png"
+    property string imageSourceUp: ""
+    property string imageSourceDown: ""
+    property string imageSourceDisabled: ""
+    property int imageXOffset: 0
+    property int imageYOffset: 0
+    property bool autoRepeat: false
+    property string imageAnchor: "center"
+    property var textHorizontalAlignment: Text.AlignHCenter
+    property string prefix: ""
+    property string postfix: ""
+    property int textXOffset: 0
+    property int textYOffset: 0
+    property bool wrapText: false
+    property bool hide: false
+    property bool repeatButtonActive: false
+    property bool useButtonShouldBeChecked: false
+    property bool buttonShouldBeChecked: false
+    property alias tooltipMaxWidth: label.tooltipMaxWidth
+    property alias imageSource: image.source
+    property alias imageMirrored: image.mirror
+
+    readonly property bool _down: pressed || (checkable && checked)
+
+    implicitWidth: NorvaStyle.buttonWidthDefault
+    implicitHeight: NorvaStyle.buttonHeightDefault
+    visible: !hide
+    activeFocusOnPress: false
+
+    onButtonShouldBeCheckedChanged: {
+        if (useButtonShouldBeChecked && checked !== buttonShouldBeChecked)
+            checked = buttonShouldBeChecked
+    }
+
+    style: ButtonStyle {
+        background: Item {
+            BorderImage {
+                anchors.fill: parent
+                source: button._down ? button.sourceDown : button.sourceUp
+                border { left: 2; top: 2; right: 2; bottom: 2 }
+                horizontalTileMode: BorderImage.Stretch
+                verticalTileMode: BorderImage.Stretch
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                visible: button.color !== ""
+                color: button.color !== "" ? button.color : "transparent"
+                opacity: 0.35
+            }
+        }
+        label: Item {}
+    }
+
+    Image {
+        id: image
+        anchors.horizontalCenter: button.imageAnchor === "center" ? parent.horizontalCenter : undefined
+        anchors.left: button.imageAnchor === "left" ? parent.left : undefined
+        anchors.right: button.imageAnchor === "right" ? parent.right : undefined
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.horizontalCenterOffset: button.imageXOffset + (button._down ? 1 : 0)
+        anchors.leftMargin: button.imageXOffset + (button._down ? 1 : 0)
+        anchors.rightMargin: -button.imageXOffset
+        anchors.verticalCenterOffset: button.imageYOffset + (button._down ? 1 : 0)
+        source: !button.enabled && button.imageSourceDisabled !== "" ? button.imageSourceDisabled
+              : button._down && button.imageSourceDown !== "" ? button.imageSourceDown
+              : button.imageSourceUp
+    }
+
+    NorvaText {
+        id: label
+        anchors.fill: parent
+        anchors.leftMargin: 4 + button.textXOffset + (button._down ? 1 : 0)
+        anchors.rightMargin: 4 - button.textXOffset
+        anchors.topMargin: button.textYOffset + (button._down ? 1 : 0)
+        text: button.prefix + button.text + button.postfix
+        styleType: button.enabled ? button.textStyle : "Disabled"
+        font: button.textFont
+        horizontalAlignment: button.textHorizontalAlignment
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: button.wrapText ? Text.Wrap : Text.NoWrap
+        elide: button.wrapText ? Text.ElideNone : Text.ElideRight
+    }
+
+    Timer {
+        id: repeatTimer
+        interval: NorvaStyle.actionBarPressedTriggerDelay
+        repeat: true
+        running: button.autoRepeat && button.pressed
+        onRunningChanged: {
+            button.repeatButtonActive = false
+            interval = NorvaStyle.actionBarPressedTriggerDelay
+        }
+        onTriggered: {
+            button.repeatButtonActive = true
+            interval = 100
+            button.clicked()
+        }
+    }
+
+    HoverHandler {
+        id: hover
+        enabled: button.tooltipText !== "" || button.tooltipTextChecked !== ""
+    }
+
+    Controls2.ToolTip {
+        readonly property string _text: button.checked && button.tooltipTextChecked !== "" ? button.tooltipTextChecked
+                                                                                           : button.tooltipText
+        visible: hover.hovered && _text !== ""
+        delay: NorvaStyle.tooltipDelay
+        text: _text
+        width: Math.min(implicitWidth, button.tooltipMaxWidth)
+    }
+}

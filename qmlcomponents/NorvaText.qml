@@ -1,0 +1,42 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12 as Controls2
+import "."
+
+// Text in one of the style's text roles ("Default", "Dialog", "Caption", ...), with an optional
+// tooltip shown while the pointer rests on it.
+Text {
+    id: norvaText
+
+    property string styleType: "Default"
+    property int tooltipMaxWidth: NorvaStyle.tooltipRestrictedWidth
+    property string tooltipText: ""
+
+    color: NorvaStyle.textColors[styleType] !== undefined ? NorvaStyle.textColors[styleType]
+                                                          : NorvaStyle.textColors["Default"]
+    font: NorvaStyle.defaultTextFont
+    renderType: NorvaStyle.textRenderingType
+    linkColor: NorvaStyle.white1
+
+    HoverHandler {
+        id: hover
+        enabled: norvaText.tooltipText !== ""
+    }
+
+    Controls2.ToolTip {
+        visible: hover.hovered && norvaText.tooltipText !== ""
+        delay: NorvaStyle.tooltipDelay
+        text: norvaText.tooltipText
+        width: Math.min(implicitWidth, norvaText.tooltipMaxWidth)
+        font: NorvaStyle.tooltipFont
+        contentItem: Text {
+            text: norvaText.tooltipText
+            font: NorvaStyle.tooltipFont
+            color: NorvaStyle.tooltipTextColor
+            wrapMode: Text.Wrap
+        }
+        background: Rectangle {
+            color: NorvaStyle.tooltipBackgroundColor
+            border.color: NorvaStyle.black1
+        }
+    }
+}

@@ -1,0 +1,117 @@
+#include "gamewindow/dialogcontrollerbase.h"
+
+#include "qmlcomponents/qmlcomponentloader.h"
+
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariant>
+
+namespace norva::gamewindow
+{
+
+namespace
+{
+
+void detachAndDeleteLater(QQuickItem*& pItem)
+{
+    if (pItem == nullptr)
+    {
+        return;
+    }
+    pItem->setParentItem(nullptr);
+    pItem->setParent(nullptr);
+    pItem->deleteLater();
+    pItem = nullptr;
+}
+
+} // namespace
+
+TDialogControllerBase::TDialogControllerBase(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
+    : QObject(pParent)
+    , m_pQmlEngine(pQmlEngine)
+    , m_pParentItem(pParentItem)
+{
+}
+
+TDialogControllerBase::~TDialogControllerBase()
+{
+    TDialogControllerBase::destroyQml();
+}
+
+void TDialogControllerBase::show()
+{
+    if (m_pMouseShieldItem == nullptr)
+    {
+        return;
+    }
+    m_pMouseShieldItem->setVisible(true);
+    if (m_pDialogItem != nullptr)
+    {
+        onBeforeShow();
+        m_pDialogItem->setVisible(true);
+    }
+}
+
+void TDialogControllerBase::hide()
+{
+    if (m_pMouseShieldItem != nullptr)
+    {
+        m_pMouseShieldItem->setVisible(false);
+    }
+    if (m_pDialogItem != nullptr)
+    {
+        m_pDialogItem->setVisible(false);
+    }
+}
+
+void TDialogControllerBase::close()
+{
+    destroyQml();
+    emit dialogClosed();
+}
+
+void TDialogControllerBase::setMouseShieldVisible(bool Visible)
+{
+    if (m_pMouseShieldItem == nullptr || Visible == m_MouseShieldVisible)
+    {
+        return;
+    }
+    m_pMouseShieldItem->setProperty("mouseShieldVisible", Visible);
+    m_MouseShieldVisible = Visible;
+}
+
+void TDialogControllerBase::destroyQml()
+{
+    if (m_pMouseShieldItem == nullptr)
+    {
+        return;
+    }
+    hide();
+    detachAndDeleteLater(m_pDialogItem);
+    detachAndDeleteLater(m_pMouseShieldItem);
+}
+
+void TDialogControllerBase::onBeforeShow() {}
+
+QQuickItem* TDialogControllerBase::getMouseShieldPlaceholder() const
+{
+    return norva::qmlcomponents::findPlaceholderItem(m_pMouseShieldItem);
+}
+
+void TDialogControllerBase::createDialogQml(const QUrl& Url)
+{
+    if (m_pDialogItem != nullptr)
+    {
+        return;
+    }
+    if (m_pMouseShieldItem == nullptr)
+    {
+        m_pMouseShieldItem = norva::qmlcomponents::createMouseShield(m_pQmlEngine, m_pParentItem, this);
+        // The stored flag only changes while a shield exists, so the new shield gets it as it is.
+        m_pMouseShieldItem->setProperty("mouseShieldVisible", m_MouseShieldVisible);
+    }
+    m_pDialogItem = norva::qmlcomponents::createQuickItem(Url, m_pQmlEngine, getMouseShieldPlaceholder(), this);
+    m_pDialogItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
+}
+
+} // namespace norva::gamewindow

@@ -1,0 +1,73 @@
+#include "dialogtestwindow.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QResource>
+#include <QTest>
+
+namespace norva::test
+{
+
+TDialogTestWindow::TDialogTestWindow()
+{
+    // The frames and buttons of the components come from the program's graphics resource.
+    static const bool GraphicsRegistered =
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+    Q_UNUSED(GraphicsRegistered);
+    m_Window.resize(800, 600);
+    m_Window.show();
+    if (!QTest::qWaitForWindowExposed(&m_Window))
+    {
+        qWarning() << "The test window was not exposed";
+    }
+}
+
+TDialogTestWindow::~TDialogTestWindow()
+{
+    settle();
+}
+
+void TDialogTestWindow::settle()
+{
+    for (int Turn = 0; Turn < 3; ++Turn)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void sendKey(QQuickItem* Item, int Key, Qt::KeyboardModifiers Modifiers)
+{
+    QKeyEvent Press(QEvent::KeyPress, Key, Modifiers);
+    QCoreApplication::sendEvent(Item, &Press);
+    QKeyEvent Release(QEvent::KeyRelease, Key, Modifiers);
+    QCoreApplication::sendEvent(Item, &Release);
+    TDialogTestWindow::settle();
+}
+
+QList<QQuickItem*> findItems(QQuickItem* Root, const QString& ObjectName)
+{
+    QList<QQuickItem*> Found;
+    if (Root == nullptr)
+    {
+        return Found;
+    }
+    if (Root->objectName() == ObjectName)
+    {
+        Found.append(Root);
+    }
+    for (QQuickItem* Child : Root->childItems())
+    {
+        Found.append(findItems(Child, ObjectName));
+    }
+    return Found;
+}
+
+QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName)
+{
+    const QList<QQuickItem*> Found = findItems(Root, ObjectName);
+    return Found.isEmpty() ? nullptr : Found.first();
+}
+
+} // namespace norva::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace norva::test
+{
+
+// A shown window with a QML engine: dialogs are created under its content item and receive real
+// key and mouse events.
+class TDialogTestWindow
+{
+public:
+    TDialogTestWindow();
+    ~TDialogTestWindow();
+
+    QQmlEngine* engine() { return &m_Engine; }
+    QQuickWindow* window() { return &m_Window; }
+    QQuickItem* contentItem() { return m_Window.contentItem(); }
+
+    // Lets the scene settle (bindings, layouts, deferred deletions).
+    static void settle();
+
+private:
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+};
+
+// Delivers a key press and release to the item as the window does to its focused item. Tests
+// share one display, so they do not depend on which window holds the keyboard.
+void sendKey(QQuickItem* Item, int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+
+// The first item below Root (Root included) with the object name, depth first.
+QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName);
+QList<QQuickItem*> findItems(QQuickItem* Root, const QString& ObjectName);
+
+} // namespace norva::test

@@ -1,0 +1,211 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name></name>
+    <message id="%1 %2">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="actionbar">
+        <source>Action Bar</source>
+        <translation>Action Bar</translation>
+    </message>
+    <message id="actionbar_button_identifier">
+        <source>Action Button %1.%2</source>
+        <translation>Action Button %1.%2</translation>
+    </message>
+    <message id="antialiasingmode_antialiasing">
+        <source>Antialiasing</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message id="antialiasingmode_none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="antialiasingmode_retro">
+        <source>Retro</source>
+        <translation>Retro</translation>
+    </message>
+    <message id="bottom">
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="damagetype_death">
+        <source>Death</source>
+        <translation>Death</translation>
+    </message>
+    <message id="damagetype_drowning">
+        <source>Drowning</source>
+        <translation>Drowning</translation>
+    </message>
+    <message id="damagetype_earth">
+        <source>Earth</source>
+        <translation>Earth</translation>
+    </message>
+    <message id="damagetype_energy">
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message id="damagetype_fire">
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message id="damagetype_healing">
+        <source>Healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="damagetype_holy">
+        <source>Holy</source>
+        <translation>Holy</translation>
+    </message>
+    <message id="damagetype_ice">
+        <source>Ice</source>
+        <translation>Ice</translation>
+    </message>
+    <message id="damagetype_lifeleech">
+        <source>Life Leech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="damagetype_manadrain">
+        <source>Mana Drain</source>
+        <translation>Mana Drain</translation>
+    </message>
+    <message id="damagetype_physical">
+        <source>Physical</source>
+        <translation>Physical</translation>
+    </message>
+    <message id="dummy_unknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="hotkey_empty">
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message id="hotkey_equip_object">
+        <source>Equip Object</source>
+        <translation>Equip Object</translation>
+    </message>
+    <message id="hotkey_use_object">
+        <source>Use Object</source>
+        <translation>Use Object</translation>
+    </message>
+    <message id="hotkey_use_object_on_target">
+        <source>Use Object on Target</source>
+        <translation>Use Object on Target</translation>
+    </message>
+    <message id="hotkey_use_object_on_yourself">
+        <source>Use Object on Yourself</source>
+        <translation>Use Object on Yourself</translation>
+    </message>
+    <message id="hotkey_use_object_with_crosshair">
+        <source>Use Object with Crosshairs</source>
+        <translation>Use Object with Crosshairs</translation>
+    </message>
+    <message id="left">
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="ok">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="prey_list_reroll_is_free">
+        <source>Free list reroll available</source>
+        <translation>Free list reroll available</translation>
+    </message>
+    <message id="prey_list_reroll_is_free_short">
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message id="renderer_anglev1">
+        <source>ANGLE (version 1)</source>
+        <translation>ANGLE (version 1)</translation>
+    </message>
+    <message id="renderer_anglev2">
+        <source>ANGLE (current version)</source>
+        <translation>ANGLE (current version)</translation>
+    </message>
+    <message id="renderer_auto">
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="renderer_opengl">
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message id="renderer_opengl_emulator">
+        <source>OpenGL (software emulation)</source>
+        <translation>OpenGL (software emulation)</translation>
+    </message>
+    <message id="renderer_software">
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message id="right">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="time_days_hours_and_minutes_short">
+        <source>%1d %2h %3m</source>
+        <translation>%1d %2h %3m</translation>
+    </message>
+    <message id="time_hours_and_minutes">
+        <source>%1 hours and %2 minutes</source>
+        <translation>%1 hours and %2 minutes</translation>
+    </message>
+    <message id="time_hours_and_minutes_short">
+        <source>%1h %2m</source>
+        <translation>%1h %2m</translation>
+    </message>
+    <message id="time_less_than_one_minute">
+        <source>less than one minute</source>
+        <translation>less than one minute</translation>
+    </message>
+    <message id="time_less_than_one_minute_short">
+        <source>&lt;1m</source>
+        <translation>&lt;1m</translation>
+    </message>
+    <message id="time_minutes">
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message id="time_minutes_and_seconds_short">
+        <source>%1m %2s</source>
+        <translation>%1m %2s</translation>
+    </message>
+    <message id="time_minutes_short">
+        <source>%1m</source>
+        <translation>%1m</translation>
+    </message>
+    <message id="time_second">
+        <source>%1 second</source>
+        <translation>%1 second</translation>
+    </message>
+    <message id="time_second_short">
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message id="time_seconds_plural">
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+</TS>
