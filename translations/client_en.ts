@@ -35,6 +35,42 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="crashreport_dialog_basic_report_caption">
+        <source>Basic Report</source>
+        <translation>Basic Report</translation>
+    </message>
+    <message id="crashreport_dialog_basic_report_description">
+        <source>The basic report tells us which version of the client crashed on which system, and where your character was. It is always sent, together with your comment.</source>
+        <translation>The basic report tells us which version of the client crashed on which system, and where your character was. It is always sent, together with your comment.</translation>
+    </message>
+    <message id="crashreport_dialog_caption">
+        <source>Crash Report</source>
+        <translation>Crash Report</translation>
+    </message>
+    <message id="crashreport_dialog_description">
+        <source>The client closed unexpectedly the last time it ran. Please help us to find the cause by sending a report.</source>
+        <translation>The client closed unexpectedly the last time it ran. Please help us to find the cause by sending a report.</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_caption">
+        <source>Full Report</source>
+        <translation>Full Report</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_description">
+        <source>The full report adds the crash dump, a recording of the last moments of your game session and the log messages shown below.</source>
+        <translation>The full report adds the crash dump, a recording of the last moments of your game session and the log messages shown below.</translation>
+    </message>
+    <message id="crashreport_dialog_no_log_messages">
+        <source>No log messages were recorded.</source>
+        <translation>No log messages were recorded.</translation>
+    </message>
+    <message id="crashreport_dialog_send_full_report">
+        <source>Send Full Report</source>
+        <translation>Send Full Report</translation>
+    </message>
+    <message id="crashreport_dialog_user_comment">
+        <source>What were you doing when the client crashed?</source>
+        <translation>What were you doing when the client crashed?</translation>
+    </message>
     <message id="damagetype_death">
         <source>Death</source>
         <translation>Death</translation>
@@ -82,6 +118,10 @@
     <message id="dummy_unknown">
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+    <message id="enter_comment">
+        <source>Enter a comment</source>
+        <translation>Enter a comment</translation>
     </message>
     <message id="error">
         <source>Error</source>

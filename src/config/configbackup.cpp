@@ -99,6 +99,11 @@ void writeConfigBackup(const std::shared_ptr<::shared::TFileSystemHelper>& FileS
 void exportOptionsBackup(TClientOptions& Options, TCharacterConfigurationManager* pCharacterConfigurationManager,
                          const norva::shared::TNorvaFileSystemHelper& FileSystemHelper, const QString& OutputPath)
 {
+    if (Options.isTutorialOptionsActive())
+    {
+        // The player's own file is not saved then and may still hold the e-mail address.
+        throw std::runtime_error("The settings cannot be exported while the tutorial's settings are in use.");
+    }
     const TLoginEmailAddressGuard Guard(Options);
     QString SaveError;
     const QMetaObject::Connection Connection =

@@ -39,7 +39,8 @@ void writeConfigBackup(const std::shared_ptr<::shared::TFileSystemHelper>& FileS
 // The export of the options: saves the client options with the login e-mail address blanked and,
 // when a manager is given, the character configuration, then writes the backup of the options
 // files. The address is set back afterwards, also after a failure. A failed save of the options
-// fails the export (std::runtime_error), so an older file that may hold the address is not taken.
+// fails the export (std::runtime_error), so an older file that may hold the address is not taken;
+// so does an export while the tutorial's copy of the options is in use.
 void exportOptionsBackup(TClientOptions& Options, TCharacterConfigurationManager* pCharacterConfigurationManager,
                          const norva::shared::TNorvaFileSystemHelper& FileSystemHelper, const QString& OutputPath);
 

@@ -19,6 +19,8 @@ const std::string EmptyArchive("PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0",
 
 // An entry larger than this is not a configuration file and is refused rather than held in memory.
 constexpr zip_uint64_t MaximumEntrySize = 1024ULL * 1024ULL * 1024ULL;
+// Nor is an archive that unpacks to more than this in all.
+constexpr zip_uint64_t MaximumArchiveSize = 2ULL * MaximumEntrySize;
 
 std::runtime_error zipError(const std::string& What, zip_error_t* pError)
 {
@@ -146,6 +148,7 @@ bool readZipArchive(const std::string& Data, std::vector<TZipArchiveEntry>& Entr
     }
 
     bool Success = true;
+    zip_uint64_t UnpackedSize = 0;
     const zip_int64_t Count = zip_get_num_entries(pArchive, 0);
     for (zip_int64_t Index = 0; Success && Index < Count; ++Index)
     {
@@ -154,11 +157,13 @@ bool readZipArchive(const std::string& Data, std::vector<TZipArchiveEntry>& Entr
         zip_stat_t Stat;
         zip_stat_init(&Stat);
         if (pName == nullptr || zip_stat_index(pArchive, EntryIndex, 0, &Stat) < 0 ||
-            (Stat.valid & ZIP_STAT_SIZE) == 0 || Stat.size > MaximumEntrySize)
+            (Stat.valid & ZIP_STAT_SIZE) == 0 || Stat.size > MaximumEntrySize ||
+            Stat.size > MaximumArchiveSize - UnpackedSize)
         {
             Success = false;
             break;
         }
+        UnpackedSize += Stat.size;
         std::string Content;
         Content.resize(static_cast<std::size_t>(Stat.size));
         zip_file_t* pFile = zip_fopen_index(pArchive, EntryIndex, 0);

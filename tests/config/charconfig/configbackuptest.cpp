@@ -145,6 +145,15 @@ TEST_F(ConfigBackupTest, TheEmailAddressComesBackAfterAFailedExport)
               QStringLiteral("player@example.org"));
 }
 
+TEST_F(ConfigBackupTest, NoExportWhileTheTutorialOptionsAreInUse)
+{
+    norva::config::TClientOptions Options(m_Installation.helper());
+    Options.setOptionsMode(norva::config::TClientOptions::TutorialOptionsMode);
+    EXPECT_THROW(norva::config::exportOptionsBackup(Options, nullptr, *m_Installation.helper(), archivePath("b.zip")),
+                 std::runtime_error);
+    EXPECT_FALSE(m_Installation.exists("b.zip"));
+}
+
 TEST_F(ConfigBackupTest, TheMinimapExportHoldsEveryMinimapFile)
 {
     m_Installation.writeFile(QStringLiteral("minimap/Minimap_Color_31744_30976_7.png"), "png");
