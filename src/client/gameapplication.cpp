@@ -4,15 +4,20 @@
 #include "client/logging.h"
 #include "client/preventcloseeventfilter.h"
 #include "client/quitsignalbridge.h"
+#include "client/rendererselection.h"
 #include "client/runningclientmarker.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "shared/crashhandler.h"
+#include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "shared/qnetworkaccessmanagerwrapper.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLocale>
+#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -56,6 +61,12 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     m_pFileSystemHelper = std::make_shared<norva::shared::TNorvaFileSystemHelper>(installationBaseDirectory(), FileSystemHelper);
     m_pConfig = std::make_shared<norva::config::TNorvaConfig>(m_pFileSystemHelper);
 
+    const uint32_t MaxConcurrentDownloads =
+        m_pConfig->getUIntValueAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
+    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
+        static_cast<int>(MaxConcurrentDownloads),
+        std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()));
+
     m_pCloseFilter = new TPreventCloseEventFilter(this);
 
     m_pRunningClientMarker = std::make_unique<TRunningClientMarker>();
@@ -68,6 +79,9 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     setOrganizationDomain(QStringLiteral("norva.example"));
 
     setUpLogging(QDir(m_pFileSystemHelper->getLogDirectory()).filePath(QString::fromLatin1(norva::shared::filenames::ClientLog)));
+    // Every message also goes to the crash handler, which keeps the last minute for a crash report.
+    setLogMessageObserver(
+        [](QtMsgType, const QString& Message) { ::shared::TCrashHandler::addLogMessageToInstance(Message); });
 
     m_pClientOptions = std::make_shared<norva::config::TClientOptions>(m_pFileSystemHelper);
 
@@ -92,6 +106,10 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     Parser.addOption(PackageIsUpToDate);
     Parser.parse(QCoreApplication::arguments());
     m_PackageIsUpToDate = Parser.isSet(PackageIsUpToDate);
+
+    ::shared::TCrashHandler::getInstance().initializeCrashHandler(
+        m_pFileSystemHelper->getCrashdumpDirectory().absolutePath(), static_cast<int>(getQtRendererInUse()));
+    ::shared::TCrashHandler::getInstance().setPassCrashToSystem(false);
 
     // A quit request from the desktop session or a terminal takes the same road as closing the
     // window.

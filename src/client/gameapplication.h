@@ -15,6 +15,10 @@ namespace norva::shared
 {
 class TNorvaFileSystemHelper;
 }
+namespace shared
+{
+class TDownloadPool;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -49,6 +53,7 @@ public:
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> getFileSystemHelper() const { return m_pFileSystemHelper; }
     std::shared_ptr<norva::config::TNorvaConfig> getConfig() const { return m_pConfig; }
     std::shared_ptr<norva::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+    std::shared_ptr<::shared::TDownloadPool> getDownloadPool() const { return m_pDownloadPool; }
 
 public slots:
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
@@ -71,6 +76,7 @@ private:
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<norva::config::TNorvaConfig> m_pConfig;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     TPreventCloseEventFilter* m_pCloseFilter = nullptr;
     TQuitSignalBridge* m_pQuitSignalBridge = nullptr;
