@@ -1,0 +1,214 @@
+// Every typed signal and every send slot of the queue, against the tables of the protocol.
+#include "messagequeuetables.h"
+#include "protocol/protocolmessagequeue.h"
+#include "protocol/protocolmetatypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaMethod>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace norva::protobuf::protocol;
+using norva::protocol::TProtocolMessageQueue;
+
+namespace
+{
+
+struct TSignalCase
+{
+    const char* signal;
+    int extension;
+    // Puts an empty payload of the signal's kind into the envelope and returns it.
+    std::function<const google::protobuf::MessageLite*(GameserverMessage&)> addPayload;
+    // Connects the signal to a recorder of the extension and the payload's address.
+    std::function<void(TProtocolMessageQueue&, std::vector<std::pair<int, const void*>>&)> listen;
+};
+
+std::vector<TSignalCase> signalCases()
+{
+    std::vector<TSignalCase> cases;
+#define NORVA_TEST_SIGNAL_CASE(Signal, Payload, Extension)                                                             \
+    cases.push_back({#Signal, Extension,                                                                               \
+                     [](GameserverMessage& Envelope) -> const google::protobuf::MessageLite*                           \
+                     { return Envelope.MutableExtension(GameserverMessage##Payload::extension); },                     \
+                     [](TProtocolMessageQueue& Queue, std::vector<std::pair<int, const void*>>& Seen)                  \
+                     {                                                                                                 \
+                         QObject::connect(&Queue, &TProtocolMessageQueue::Signal,                                      \
+                                          [&Seen](const GameserverMessage##Payload& Message)                           \
+                                          { Seen.emplace_back(Extension, &Message); });                                \
+                     }});
+    NORVA_TEST_RECEIVED_SIGNALS(NORVA_TEST_SIGNAL_CASE)
+#undef NORVA_TEST_SIGNAL_CASE
+    return cases;
+}
+
+struct ProtocolMessageQueueSignals : testing::Test
+{
+    ProtocolMessageQueueSignals()
+        : queue(nullptr)
+        , cases(signalCases())
+    {
+        for (const TSignalCase& signalCase : cases)
+        {
+            signalCase.listen(queue, seen);
+        }
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedMessage, [this] { ++envelopes; });
+    }
+
+    TProtocolMessageQueue queue;
+    std::vector<TSignalCase> cases;
+    std::vector<std::pair<int, const void*>> seen;
+    int envelopes = 0;
+};
+
+} // namespace
+
+TEST_F(ProtocolMessageQueueSignals, EachPayloadReachesItsOwnSignalWithThePayloadInsideTheEnvelope)
+{
+    for (const TSignalCase& signalCase : cases)
+    {
+        seen.clear();
+        auto envelope = std::make_shared<GameserverMessage>();
+        const google::protobuf::MessageLite* payload = signalCase.addPayload(*envelope);
+        queue.enqueueGameserverMessage(envelope);
+        ASSERT_EQ(seen.size(), 1u) << signalCase.signal;
+        EXPECT_EQ(seen[0].first, signalCase.extension) << signalCase.signal;
+        EXPECT_EQ(seen[0].second, payload) << signalCase.signal;
+    }
+    EXPECT_EQ(envelopes, static_cast<int>(cases.size()));
+}
+
+TEST_F(ProtocolMessageQueueSignals, TheFirstPayloadInDispatchOrderWins)
+{
+    // Every neighbouring pair of the order, added in reverse so the envelope's own order does not
+    // decide.
+    for (size_t i = 0; i + 1 < cases.size(); ++i)
+    {
+        seen.clear();
+        auto envelope = std::make_shared<GameserverMessage>();
+        cases[i + 1].addPayload(*envelope);
+        cases[i].addPayload(*envelope);
+        queue.enqueueGameserverMessage(envelope);
+        ASSERT_EQ(seen.size(), 1u) << cases[i].signal;
+        EXPECT_EQ(seen[0].first, cases[i].extension) << cases[i].signal << " before " << cases[i + 1].signal;
+    }
+    // Two far apart: a Ping goes before anything; the team-finder leader before the session end.
+    seen.clear();
+    auto envelope = std::make_shared<GameserverMessage>();
+    envelope->MutableExtension(GameserverMessageTalk::extension);
+    envelope->MutableExtension(GameserverMessagePing::extension);
+    queue.enqueueGameserverMessage(envelope);
+    envelope = std::make_shared<GameserverMessage>();
+    envelope->MutableExtension(GameserverMessageSessionEndInformation::extension);
+    envelope->MutableExtension(GameserverMessageTeamFinderTeamLeader::extension);
+    queue.enqueueGameserverMessage(envelope);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, 29);
+    EXPECT_EQ(seen[1].first, 44);
+    // The queue's effective order is the protocol's.
+    std::vector<int> expectedOrder;
+    for (const TSignalCase& signalCase : cases)
+    {
+        expectedOrder.push_back(signalCase.extension);
+    }
+    EXPECT_EQ(TProtocolMessageQueue::getDispatchOrder(), expectedOrder);
+}
+
+TEST_F(ProtocolMessageQueueSignals, EnvelopesWithoutAKnownPayloadGetNoTypedSignal)
+{
+    auto empty = std::make_shared<GameserverMessage>();
+    auto unknown = std::make_shared<GameserverMessage>();
+    unknown->MutableExtension(GameserverMessageUnknown::extension)->set_opcode(0x99);
+    // Set and then cleared counts as absent.
+    auto cleared = std::make_shared<GameserverMessage>();
+    cleared->MutableExtension(GameserverMessageTalk::extension);
+    cleared->ClearExtension(GameserverMessageTalk::extension);
+    // The message type does not steer the dispatch.
+    auto mislabelled = std::make_shared<GameserverMessage>();
+    mislabelled->set_message_type(GAMESERVER_MESSAGE_TYPE_TALK);
+    mislabelled->MutableExtension(GameserverMessageStop::extension);
+    for (const auto& envelope : {empty, unknown, cleared, mislabelled})
+    {
+        queue.enqueueGameserverMessage(envelope);
+    }
+    EXPECT_EQ(envelopes, 4);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, 188);
+    // The queue's signals are exactly the envelope signals and the typed ones: none for the
+    // unknown payload.
+    std::vector<std::string> signalNames;
+    const QMetaObject& meta = TProtocolMessageQueue::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    {
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+        {
+            signalNames.push_back(meta.method(i).name().toStdString());
+        }
+    }
+    std::vector<std::string> expectedNames = {"receivedMessage", "clientMessageReadyToProcess"};
+    for (const TSignalCase& signalCase : cases)
+    {
+        expectedNames.push_back(signalCase.signal);
+    }
+    std::sort(signalNames.begin(), signalNames.end());
+    std::sort(expectedNames.begin(), expectedNames.end());
+    EXPECT_EQ(signalNames, expectedNames);
+}
+
+TEST(ProtocolMessageQueueSendSlots, EachSlotQueuesACopyOfItsPayloadUnderItsOpcode)
+{
+    TProtocolMessageQueue queue(nullptr);
+    std::vector<std::shared_ptr<GameclientMessage>> emitted;
+    QObject::connect(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess,
+                     [&](const std::shared_ptr<GameclientMessage>& pMessage) { emitted.push_back(pMessage); });
+    // Bytes of a field no payload declares: kept in the copy as unknown fields.
+    const std::string unknownField("\xb8\x3e\x01", 3);
+    std::set<int> opcodes;
+#define NORVA_TEST_SEND_SLOT_CASE(Slot, Payload, Opcode)                                                               \
+    {                                                                                                                  \
+        SCOPED_TRACE(#Slot);                                                                                           \
+        emitted.clear();                                                                                               \
+        GameclientMessage##Payload payload;                                                                            \
+        payload.mutable_unknown_fields()->assign(unknownField);                                                        \
+        queue.Slot(payload);                                                                                           \
+        queue.Slot(payload);                                                                                           \
+        payload.mutable_unknown_fields()->clear();                                                                     \
+        ASSERT_EQ(emitted.size(), 2u);                                                                                 \
+        EXPECT_NE(emitted[0], emitted[1]);                                                                             \
+        for (const auto& pEnvelope : emitted)                                                                          \
+        {                                                                                                              \
+            EXPECT_EQ(static_cast<int>(pEnvelope->message_type()), Opcode);                                            \
+            ASSERT_TRUE(pEnvelope->HasExtension(GameclientMessage##Payload::extension));                               \
+            EXPECT_EQ(pEnvelope->GetExtension(GameclientMessage##Payload::extension).unknown_fields(), unknownField);  \
+            EXPECT_NE(&pEnvelope->GetExtension(GameclientMessage##Payload::extension), &payload);                      \
+        }                                                                                                              \
+        opcodes.insert(Opcode);                                                                                        \
+    }
+    NORVA_TEST_SEND_SLOTS(NORVA_TEST_SEND_SLOT_CASE)
+#undef NORVA_TEST_SEND_SLOT_CASE
+    EXPECT_EQ(opcodes.count(169), 0u);
+    EXPECT_EQ(opcodes.count(300), 0u);
+
+    // The queue has exactly these send slots: none for the disbanding of a party or the unknown
+    // message.
+    std::vector<std::string> slotNames;
+    const QMetaObject& meta = TProtocolMessageQueue::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() == QMetaMethod::Slot && method.name().startsWith("send"))
+        {
+            slotNames.push_back(method.name().toStdString());
+        }
+    }
+    std::vector<std::string> expectedNames;
+#define NORVA_TEST_SLOT_NAME(Slot, Payload, Opcode) expectedNames.push_back(#Slot);
+    NORVA_TEST_SEND_SLOTS(NORVA_TEST_SLOT_NAME)
+#undef NORVA_TEST_SLOT_NAME
+    std::sort(slotNames.begin(), slotNames.end());
+    std::sort(expectedNames.begin(), expectedNames.end());
+    EXPECT_EQ(slotNames, expectedNames);
+}
