@@ -1,5 +1,10 @@
 #include "assets/asset.h"
 
+#include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/normalizedprogress.h"
+#include "sprites/spritesheetid.h"
+#include "sprites/spritesheetsmetadatamanager.h"
+
 #include <QJsonValue>
 
 namespace norva::assets
@@ -45,6 +50,16 @@ bool TAsset::fromJson(const QJsonObject& Object)
         m_Valid = false;
     }
     return m_Valid;
+}
+
+void registerAssetMetaTypes()
+{
+    qRegisterMetaType<TAsset>("TAsset");
+    qRegisterMetaType<TAsset>("norva::assets::TAsset");
+    qRegisterMetaType<std::shared_ptr<::shared::TReadOnlyMemoryBlob>>("std::shared_ptr<::shared::TReadOnlyMemoryBlob>");
+    qRegisterMetaType<::shared::NormalizedProgress>("::shared::NormalizedProgress");
+    qRegisterMetaType<sprites::TSpritesMetadataManagerPointer>("norva::sprites::TSpritesMetadataManagerPointer");
+    sprites::registerSpritesheetIDMetaType();
 }
 
 } // namespace norva::assets

@@ -68,6 +68,10 @@ private:
     bool m_ReportErrors = true;
 };
 
+// Registers the types that the asset signals carry (assets, blobs, progress, sprite-sheet
+// metadata, sprite-sheet ids), so that they can cross queued connections.
+void registerAssetMetaTypes();
+
 } // namespace norva::assets
 
 Q_DECLARE_METATYPE(norva::assets::TAsset)

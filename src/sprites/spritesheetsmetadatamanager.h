@@ -2,6 +2,7 @@
 
 #include "sprites/spritesheetmetadata.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
@@ -29,7 +30,7 @@ public:
     virtual std::vector<QString> getSpritesheetFileNames() const;
     virtual QString getSpritesheetFileForSprite(std::uint32_t SpriteID) const;
     // The sheet holding the sprite: the first sheet whose last id is not below it, or the
-    // invalid record when there is none.
+    // invalid record when there is none or the sprite lies in a gap before that sheet.
     virtual TSpritesheetMetadata getSpritesheetMetadataForSprite(std::uint32_t SpriteID) const;
     // Nothing asks this yet; it keeps answering false.
     virtual bool isReloadRequired() const;
@@ -43,3 +44,5 @@ private:
 using TSpritesMetadataManagerPointer = std::shared_ptr<TSpritesheetsMetadataManager>;
 
 } // namespace norva::sprites
+
+Q_DECLARE_METATYPE(norva::sprites::TSpritesMetadataManagerPointer)

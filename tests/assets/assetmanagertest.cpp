@@ -311,3 +311,40 @@ TEST(AssetManager, StopLoadingLetsGoOfTheLoader)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(AssetManager, SignalsCrossQueuedConnectionsOnceTheTypesAreRegistered)
+{
+    registerAssetMetaTypes();
+    TManagerFixture Fixture(true);
+    QObject Receiver;
+    std::vector<QString> Queued;
+    norva::sprites::TSpritesMetadataManagerPointer pQueuedMetadata;
+    std::vector<Progress> QueuedProgress;
+    QObject::connect(
+        Fixture.pManager.get(), &TAssetManager::assetDataAccessible, &Receiver,
+        [&](TAsset Asset, std::shared_ptr<shared::TReadOnlyMemoryBlob> pData)
+        {
+            ASSERT_NE(pData, nullptr);
+            Queued.push_back(Asset.getFile() + ":" + QString::fromUtf8(pData->data()));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Fixture.pManager.get(), &TAssetManager::spritesheetMetadataComplete, &Receiver,
+        [&](norva::sprites::TSpritesMetadataManagerPointer pMetadata) { pQueuedMetadata = pMetadata; },
+        Qt::QueuedConnection);
+    QObject::connect(
+        Fixture.pManager.get(), &TAssetManager::normalizedProgress, &Receiver,
+        [&](Progress Value) { QueuedProgress.push_back(Value); }, Qt::QueuedConnection);
+    Fixture.pManager->start();
+    Fixture.deliver(ASSET_TYPE_CONTENT_CATALOG, "catalog-content.json", R"([{"file":"a.dat","type":"appearances"}])");
+    Fixture.deliver(ASSET_TYPE_APPEARANCES, "a.dat", "bytes");
+    ASSERT_TRUE(waitUntil([&] { return Queued.size() == 1; }));
+    EXPECT_EQ(Queued[0], QStringLiteral("a.dat:bytes"));
+    EXPECT_NE(pQueuedMetadata, nullptr);
+    EXPECT_EQ(QueuedProgress, (std::vector<Progress>{{0, 1}, {0, 1}, {1, 1}}));
+}
+
+} // namespace
