@@ -1,11 +1,15 @@
 #include "client/gameapplication.h"
 
 #include "client/clientwindowgeometry.h"
+#include "client/errormessagedialog.h"
+#include "client/externalresources.h"
 #include "client/logging.h"
 #include "client/preventcloseeventfilter.h"
 #include "client/quitsignalbridge.h"
 #include "client/rendererselection.h"
+#include "client/renderersupportprobe.h"
 #include "client/runningclientmarker.h"
+#include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
 #include "shared/crashhandler.h"
@@ -60,6 +64,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     auto FileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
     m_pFileSystemHelper = std::make_shared<norva::shared::TNorvaFileSystemHelper>(installationBaseDirectory(), FileSystemHelper);
     m_pConfig = std::make_shared<norva::config::TNorvaConfig>(m_pFileSystemHelper);
+    m_pTranslationHolder = std::make_unique<TTranslationHolder>(m_pFileSystemHelper);
 
     const uint32_t MaxConcurrentDownloads =
         m_pConfig->getUIntValueAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
@@ -98,6 +103,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     m_pClientOptions->save();
 
     qputenv("QT_OPENGL_BUGLIST", GpuBlacklistPath.toLocal8Bit());
+    // Before the QML engine and the first window: how Qt Quick draws.
+    setUpRendererAndSceneGraph(*m_pClientOptions, *m_pConfig, TRendererSupportProbe());
 
     m_pQmlEngine = new QQmlEngine();
 
@@ -110,6 +117,9 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     ::shared::TCrashHandler::getInstance().initializeCrashHandler(
         m_pFileSystemHelper->getCrashdumpDirectory().absolutePath(), static_cast<int>(getQtRendererInUse()));
     ::shared::TCrashHandler::getInstance().setPassCrashToSystem(false);
+
+    // Without its pictures the interface cannot be drawn: a missing resource ends the start.
+    registerExternalResources({QStringLiteral("graphics")});
 
     // A quit request from the desktop session or a terminal takes the same road as closing the
     // window.
@@ -134,6 +144,7 @@ TGameApplication::~TGameApplication()
 void TGameApplication::start()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    m_pTranslationHolder->loadTranslation();
 
     QQmlComponent Component(m_pQmlEngine, this);
     const QUrl MainWindowUrl(QStringLiteral("qrc:/qml/clientwindow.qml"));
@@ -158,6 +169,7 @@ void TGameApplication::start()
     }
     m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("clientRootQmlObject"), m_pMainWindow->contentItem());
     m_pMainWindow->setColor(QColor(QStringLiteral("#041020")));
+    logSceneGraphOnInitialisation(m_pMainWindow);
     setUpMainWindow();
 }
 
@@ -179,6 +191,13 @@ void TGameApplication::setUpMainWindow()
     }
     m_pPlaceholderItem = m_pMainWindow->findChild<QQuickItem*>(QStringLiteral("placeholder"));
     m_pMainWindow->installEventFilter(m_pCloseFilter);
+    // Texts that arrive while the window is hidden wait until it is visible again.
+    connect(m_pMainWindow, &QWindow::visibleChanged, this, [this](bool Visible) {
+        if (Visible)
+        {
+            showPendingErrors();
+        }
+    });
 
     m_pMainWindow->show();
     m_pMainWindow->raise();
@@ -200,6 +219,14 @@ void TGameApplication::showPendingErrors()
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 {
     qCritical().noquote() << ErrorMessage;
+    if (m_pMainWindow != nullptr && m_pMainWindow->isVisible())
+    {
+        if (showErrorMessageDialog(m_pQmlEngine, m_pMainWindow->contentItem(), this, ErrorMessage) != nullptr)
+        {
+            qInfo() << "Error shown in a message dialog";
+        }
+        return;
+    }
     // Until a message dialog can show it, the text waits so that none is lost.
     m_PendingErrors.append(ErrorMessage);
 }

@@ -31,6 +31,7 @@ namespace norva::client
 class TPreventCloseEventFilter;
 class TQuitSignalBridge;
 class TRunningClientMarker;
+class TTranslationHolder;
 
 // The program's spine: owns the process-wide services, the QML engine and the main window, keeps
 // the window's placement and runs the close path.
@@ -84,6 +85,7 @@ private:
     QList<QString> m_PendingErrors;
     QTimer m_ClientWindowChangedTimer;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;
+    std::unique_ptr<TTranslationHolder> m_pTranslationHolder;
 };
 
 } // namespace norva::client

@@ -35,7 +35,14 @@ TDialogControllerBase::TDialogControllerBase(QQmlEngine* pQmlEngine, QQuickItem*
 
 TDialogControllerBase::~TDialogControllerBase()
 {
-    TDialogControllerBase::destroyQml();
+    // A controller may outlive the event loop (the application's own dialogs), so its items go
+    // with it rather than through a deferred deletion that would never run.
+    if (m_pMouseShieldItem != nullptr)
+    {
+        TDialogControllerBase::hide();
+    }
+    delete m_pDialogItem;
+    delete m_pMouseShieldItem;
 }
 
 void TDialogControllerBase::show()
