@@ -1,0 +1,130 @@
+// The style singleton as a QML file of the client sees it through the component folder.
+#include <QColor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+class StyleSingletonTest : public testing::Test
+{
+protected:
+    StyleSingletonTest()
+    {
+        QQmlComponent Component(&m_Engine);
+        Component.setData(
+            "import QtQuick 2.5\n"
+            "import \"qrc:/qmlcomponents\"\n"
+            "QtObject {\n"
+            "    function read(Name) { return NorvaStyle[Name] }\n"
+            "    function textColor(Role) { return NorvaStyle.textColors[Role] }\n"
+            "    function thousands(Value) {\n"
+            "        return NorvaStyle.formatNumberWith3DecimalPlacesAndNorvaThousandsUnits(Value) }\n"
+            "    function threshold(Value) { return NorvaStyle.getThresholdForHealthPercent(Value) }\n"
+            "    function fixed(Value, Precision) {\n"
+            "        return NorvaStyle.formatNumberWithFixedDecimalPlaces(Value, Precision) }\n"
+            "    function fixedWithoutPrecision(Value) {\n"
+            "        return NorvaStyle.formatNumberWithFixedDecimalPlaces(Value) }\n"
+            "    function nonAscii(Text) { return Text.replace(NorvaStyle.regExpSingleNonASCIIChar, '?') }\n"
+            "}\n",
+            QUrl("qrc:/test/style.qml"));
+        m_pStyleUser.reset(Component.create());
+        EXPECT_NE(m_pStyleUser, nullptr) << Component.errorString().toStdString();
+    }
+
+    QVariant call(const char* Function, const QVariant& First, const QVariant& Second = QVariant())
+    {
+        QVariant Result;
+        if (Second.isValid())
+        {
+            QMetaObject::invokeMethod(m_pStyleUser.get(), Function, Q_RETURN_ARG(QVariant, Result),
+                                      Q_ARG(QVariant, First), Q_ARG(QVariant, Second));
+        }
+        else
+        {
+            QMetaObject::invokeMethod(m_pStyleUser.get(), Function, Q_RETURN_ARG(QVariant, Result),
+                                      Q_ARG(QVariant, First));
+        }
+        return Result;
+    }
+
+    QQmlEngine m_Engine;
+    std::unique_ptr<QObject> m_pStyleUser;
+};
+
+TEST_F(StyleSingletonTest, DerivedSizesFollowTheirBases)
+{
+    ASSERT_NE(m_pStyleUser, nullptr);
+    const struct
+    {
+        const char* Name;
+        int Expected;
+    } Cases[] = {
+        {"mapWindowUnscaledWidth", 480},
+        {"mapWindowUnscaledHeight", 352},
+        {"mapWindowMinWidth", 240},
+        {"mapWindowMinHeight", 176},
+        {"defaultInitialContentHeight", 38},
+        {"widgetWithScrollBarMinContentHeight", 38},
+        {"labelMargin", 4},
+        {"dialogMarginBorder", 16},
+        {"currencyViewWidthVeryLong", 260},
+        {"inspectObjectSpriteOuterSize", 66},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(call("read", Case.Name).toInt(), Case.Expected) << Case.Name;
+    }
+    EXPECT_EQ(call("read", "dragKeyWidgetInternal").toString(), "application/x-sidebarwidget-%1");
+    EXPECT_DOUBLE_EQ(call("read", "fiendishMonsterGlowSpread").toDouble(), 0.4);
+}
+
+TEST_F(StyleSingletonTest, TextColoursByRole)
+{
+    ASSERT_NE(m_pStyleUser, nullptr);
+    EXPECT_EQ(call("textColor", "Dialog").value<QColor>(), QColor("#C0C0C0"));
+    EXPECT_EQ(call("textColor", "Caption").value<QColor>(), QColor("#909090"));
+    EXPECT_EQ(call("textColor", "WidgetCaptionHighilght").value<QColor>(), QColor("#DFDFDF"));
+    EXPECT_EQ(call("textColor", "tableViewHighlight").value<QColor>(), QColor("#FF9854"));
+    EXPECT_EQ(call("read", "buttonTextColor").value<QColor>(), QColor("#C0C0C0"));
+    EXPECT_EQ(call("read", "storeColorGiftRefund").value<QColor>(), QColor("#1872C3"));
+}
+
+TEST_F(StyleSingletonTest, NumberFormattingAndThresholds)
+{
+    ASSERT_NE(m_pStyleUser, nullptr);
+    const struct
+    {
+        double Value;
+        const char* Expected;
+    } Thousands[] = {
+        {99.96, "100"},   {12.34, "12.3"},  {999, "999"},           {1500, "2k"},
+        {999499, "999k"}, {2500000, "3kk"}, {7000000000.0, "7kkk"},
+    };
+    for (const auto& Case : Thousands)
+    {
+        EXPECT_EQ(call("thousands", Case.Value).toString(), Case.Expected) << Case.Value;
+    }
+    EXPECT_EQ(call("fixedWithoutPrecision", 2.5).toString(), "3");
+    EXPECT_EQ(call("fixed", 1.005, 2).toString(), "1");
+    EXPECT_EQ(call("fixed", 3.14159, 3).toString(), "3.142");
+
+    const struct
+    {
+        double Value;
+        const char* Expected;
+    } Thresholds[] = {{0.0, "4"},  {0.039, "4"},  {0.04, "10"},  {0.29, "30"},
+                      {0.5, "60"}, {0.949, "95"}, {0.95, "100"}, {1.0, "100"}};
+    for (const auto& Case : Thresholds)
+    {
+        EXPECT_EQ(call("threshold", Case.Value).toString(), Case.Expected) << Case.Value;
+    }
+    EXPECT_EQ(call("nonAscii", QString::fromUtf8("K\u00e4se \u20ac\u4e2d")).toString(),
+              QString::fromUtf8("K\u00e4se ??"));
+}
+
+} // namespace
