@@ -115,17 +115,23 @@ Button {
         }
     }
 
-    HoverHandler {
-        id: hover
-        enabled: button.tooltipText !== "" || button.tooltipTextChecked !== ""
-    }
+    // Only buttons with a tooltip carry the hover handler and the popup.
+    Loader {
+        anchors.fill: parent
+        active: button.tooltipText !== "" || button.tooltipTextChecked !== ""
+        sourceComponent: Item {
+            HoverHandler {
+                id: hover
+            }
 
-    Controls2.ToolTip {
-        readonly property string _text: button.checked && button.tooltipTextChecked !== "" ? button.tooltipTextChecked
-                                                                                           : button.tooltipText
-        visible: hover.hovered && _text !== ""
-        delay: NorvaStyle.tooltipDelay
-        text: _text
-        width: Math.min(implicitWidth, button.tooltipMaxWidth)
+            Controls2.ToolTip {
+                readonly property string _text: button.checked && button.tooltipTextChecked !== ""
+                                                ? button.tooltipTextChecked : button.tooltipText
+                visible: hover.hovered && _text !== ""
+                delay: NorvaStyle.tooltipDelay
+                text: _text
+                width: Math.min(implicitWidth, button.tooltipMaxWidth)
+            }
+        }
     }
 }

@@ -17,26 +17,32 @@ Text {
     renderType: NorvaStyle.textRenderingType
     linkColor: NorvaStyle.white1
 
-    HoverHandler {
-        id: hover
-        enabled: norvaText.tooltipText !== ""
-    }
+    // Only texts with a tooltip carry the hover handler and the popup.
+    Loader {
+        anchors.fill: parent
+        active: norvaText.tooltipText !== ""
+        sourceComponent: Item {
+            HoverHandler {
+                id: hover
+            }
 
-    Controls2.ToolTip {
-        visible: hover.hovered && norvaText.tooltipText !== ""
-        delay: NorvaStyle.tooltipDelay
-        text: norvaText.tooltipText
-        width: Math.min(implicitWidth, norvaText.tooltipMaxWidth)
-        font: NorvaStyle.tooltipFont
-        contentItem: Text {
-            text: norvaText.tooltipText
-            font: NorvaStyle.tooltipFont
-            color: NorvaStyle.tooltipTextColor
-            wrapMode: Text.Wrap
-        }
-        background: Rectangle {
-            color: NorvaStyle.tooltipBackgroundColor
-            border.color: NorvaStyle.black1
+            Controls2.ToolTip {
+                visible: hover.hovered
+                delay: NorvaStyle.tooltipDelay
+                text: norvaText.tooltipText
+                width: Math.min(implicitWidth, norvaText.tooltipMaxWidth)
+                font: NorvaStyle.tooltipFont
+                contentItem: Text {
+                    text: norvaText.tooltipText
+                    font: NorvaStyle.tooltipFont
+                    color: NorvaStyle.tooltipTextColor
+                    wrapMode: Text.Wrap
+                }
+                background: Rectangle {
+                    color: NorvaStyle.tooltipBackgroundColor
+                    border.color: NorvaStyle.black1
+                }
+            }
         }
     }
 }

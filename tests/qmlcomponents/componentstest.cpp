@@ -1,0 +1,117 @@
+// Texts and buttons of the component folder in a shown window.
+#include <QColor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+class ComponentsTest : public testing::Test
+{
+protected:
+    ComponentsTest()
+    {
+        // The frames and buttons come from the program's graphics resource.
+        static const bool GraphicsRegistered =
+            QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        EXPECT_TRUE(GraphicsRegistered);
+        m_Window.resize(400, 300);
+        m_Window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    }
+
+    QQuickItem* create(const QByteArray& Qml)
+    {
+        QQmlComponent Component(&m_Engine);
+        Component.setData("import QtQuick 2.5\nimport \"qrc:/qmlcomponents\"\n" + Qml, QUrl("qrc:/test/item.qml"));
+        auto* Item = qobject_cast<QQuickItem*>(Component.beginCreate(m_Engine.rootContext()));
+        EXPECT_NE(Item, nullptr) << Component.errorString().toStdString();
+        if (Item != nullptr)
+        {
+            Item->setParentItem(m_Window.contentItem());
+            Component.completeCreate();
+            m_Items.emplace_back(Item);
+        }
+        return Item;
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::vector<std::unique_ptr<QQuickItem>> m_Items;
+};
+
+QObject* findToolTip(QObject* Root)
+{
+    for (QObject* Child : Root->findChildren<QObject*>())
+    {
+        if (QString(Child->metaObject()->className()).contains("ToolTip"))
+        {
+            return Child;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(ComponentsTest, TextTakesTheColourOfItsRole)
+{
+    QQuickItem* Dialog = create("NorvaText { text: 'x'; styleType: 'Dialog' }");
+    QQuickItem* Unknown = create("NorvaText { text: 'x'; styleType: 'NoSuchRole' }");
+    ASSERT_NE(Dialog, nullptr);
+    ASSERT_NE(Unknown, nullptr);
+    EXPECT_EQ(Dialog->property("color").value<QColor>(), QColor("#C0C0C0"));
+    EXPECT_EQ(Unknown->property("color").value<QColor>(), QColor("#F4F4F4"));
+}
+
+TEST_F(ComponentsTest, TooltipShowsWhileThePointerRestsOnTheText)
+{
+    QQuickItem* Plain = create("NorvaText { text: 'plain' }");
+    QQuickItem* WithTip = create("NorvaText { x: 100; y: 100; text: 'help'; tooltipText: 'More about it' }");
+    ASSERT_NE(WithTip, nullptr);
+    EXPECT_EQ(findToolTip(Plain), nullptr);
+    QObject* ToolTip = findToolTip(WithTip);
+    ASSERT_NE(ToolTip, nullptr);
+    EXPECT_EQ(ToolTip->property("text").toString(), "More about it");
+    EXPECT_FALSE(ToolTip->property("visible").toBool());
+
+    const QPoint Centre = WithTip->mapToScene(QPointF(WithTip->width() / 2, WithTip->height() / 2)).toPoint();
+    QTest::mouseMove(&m_Window, Centre);
+    bool Opened = false;
+    for (int Wait = 0; Wait < 40 && !Opened; ++Wait)
+    {
+        QTest::qWait(50);
+        Opened = ToolTip->property("opened").toBool();
+    }
+    EXPECT_TRUE(Opened);
+    QTest::mouseMove(&m_Window, QPoint(390, 290));
+    QTest::qWait(50);
+    EXPECT_FALSE(ToolTip->property("visible").toBool());
+}
+
+TEST_F(ComponentsTest, ButtonFollowsTheWantedCheckedState)
+{
+    QQuickItem* Button = create("NorvaButton { checkable: true; useButtonShouldBeChecked: true; text: 'b' }");
+    ASSERT_NE(Button, nullptr);
+    EXPECT_FALSE(Button->property("checked").toBool());
+    Button->setProperty("buttonShouldBeChecked", true);
+    EXPECT_TRUE(Button->property("checked").toBool());
+    // The player unchecks it; the wanted state stays true and is not applied again by itself.
+    Button->setProperty("checked", false);
+    Button->setProperty("buttonShouldBeChecked", true);
+    EXPECT_FALSE(Button->property("checked").toBool());
+    Button->setProperty("buttonShouldBeChecked", false);
+    EXPECT_FALSE(Button->property("checked").toBool());
+
+    QQuickItem* Free = create("NorvaButton { checkable: true; text: 'c' }");
+    Free->setProperty("buttonShouldBeChecked", true);
+    EXPECT_FALSE(Free->property("checked").toBool());
+}
+
+} // namespace
