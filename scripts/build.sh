@@ -10,6 +10,8 @@ bash "$here/scripts/setup.sh"
 # Let ccache share results between clones in different folders (CI builds a fresh clone).
 export CCACHE_BASEDIR="$here"
 export CCACHE_NOHASHDIR=1
+# The components build with precompiled headers, which ccache only caches with these allowances.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
 if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
