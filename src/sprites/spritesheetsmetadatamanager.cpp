@@ -52,7 +52,10 @@ TSpritesheetMetadata TSpritesheetsMetadataManager::getSpritesheetMetadataForSpri
     const auto Found = std::lower_bound(m_Spritesheets.begin(), m_Spritesheets.end(), SpriteID,
                                         [](const TSpritesheetMetadata& Sheet, std::uint32_t Sprite)
                                         { return Sheet.LastSpriteID < Sprite; });
-    m_LastAnswer = Found == m_Spritesheets.end() ? TSpritesheetMetadata::invalid() : *Found;
+    // A sprite id in a gap between two sheets belongs to neither: answering the next sheet would
+    // cut some other sprite out of it.
+    const bool Held = Found != m_Spritesheets.end() && Found->FirstSpriteID <= SpriteID;
+    m_LastAnswer = Held ? *Found : TSpritesheetMetadata::invalid();
     return m_LastAnswer;
 }
 

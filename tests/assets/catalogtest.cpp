@@ -131,13 +131,14 @@ TEST(SpritesheetsMetadataManager, FindsTheFirstSheetWhoseLastIdIsNotBelowTheSpri
     Manager.addSpritesheet("first", 1, 100, 0);
     EXPECT_EQ(Manager.getSpritesheetFileNames(), (std::vector<QString>{"first", "second"}));
 
-    EXPECT_EQ(Manager.getSpritesheetMetadataForSprite(150), (TSpritesheetMetadata{"second", 200, 300, 1}));
+    // A sprite in the gap between two sheets is in neither.
+    EXPECT_EQ(Manager.getSpritesheetMetadataForSprite(150), TSpritesheetMetadata::invalid());
     EXPECT_EQ(Manager.getSpritesheetMetadataForSprite(301), TSpritesheetMetadata::invalid());
     EXPECT_EQ(Manager.getSpritesheetMetadataForSprite(250).FileName, QStringLiteral("second"));
     // Outside the last answer's range: a fresh search.
     EXPECT_EQ(Manager.getSpritesheetMetadataForSprite(50).FileName, QStringLiteral("first"));
     EXPECT_EQ(Manager.getSpritesheetFileForSprite(100), QStringLiteral("first"));
-    EXPECT_EQ(Manager.getSpritesheetFileForSprite(0), QStringLiteral("first"));
+    EXPECT_EQ(Manager.getSpritesheetFileForSprite(0), QStringLiteral("invalid_spritesheet_id"));
     EXPECT_EQ(TSpritesheetMetadata::invalid().FileName, QStringLiteral("invalid_spritesheet_id"));
     EXPECT_EQ(TSpritesheetMetadata::invalid().FirstSpriteID, 0xffffffffu);
     EXPECT_FALSE(Manager.isReloadRequired());

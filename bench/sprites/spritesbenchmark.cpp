@@ -1,0 +1,157 @@
+// Decoding the generated sprite sheets and resolving sprites from them, beside liblzma's bare
+// decode of the same sheets, so the cost of the image decoding and the resolver shows.
+#include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
+#include "shared/memoryblob/packedcontainer.h"
+#include "sprites/sprite.h"
+#include "sprites/spriteresolver.h"
+#include "sprites/spritesheetappearanceinstancespriteinfo.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetmanager.h"
+#include "support/assetgen/assetgenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <lzma.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+namespace assetgen = norva::test::assetgen;
+using namespace norva::sprites;
+using namespace norva::appearances;
+
+QGuiApplication& application()
+{
+    static int Argc = 3;
+    static char Name[] = "norva_sprites_benchmark";
+    static char Platform[] = "-platform";
+    static char Offscreen[] = "offscreen";
+    static char* Argv[] = {Name, Platform, Offscreen, nullptr};
+    static QGuiApplication Application(Argc, Argv);
+    return Application;
+}
+
+struct TGeneratedSheets
+{
+    TGeneratedSheets()
+    {
+        application();
+        Assets = assetgen::generateAssets(QDir(Root.path()));
+        for (const auto& Sheet : Assets.Spritesheets)
+        {
+            Blobs.push_back(std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(Assets.AssetDirectory + "/" +
+                                                                                        Sheet.FileName));
+        }
+    }
+
+    QTemporaryDir Root;
+    assetgen::TGeneratedAssets Assets;
+    std::vector<TCompressedSpritesheetPointer> Blobs;
+};
+
+const TGeneratedSheets& generated()
+{
+    static TGeneratedSheets Sheets;
+    return Sheets;
+}
+
+// Read, unpack and decode every sheet into a premultiplied image.
+void BM_DecodeSpritesheets(benchmark::State& State)
+{
+    const auto& Sheets = generated();
+    for (auto _ : State)
+    {
+        for (const auto& pBlob : Sheets.Blobs)
+        {
+            benchmark::DoNotOptimize(TSpritesheetDecompressor::decode(pBlob));
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * std::int64_t(Sheets.Blobs.size()));
+}
+BENCHMARK(BM_DecodeSpritesheets)->Unit(benchmark::kMillisecond);
+
+// liblzma alone on the same sheets' payloads: the floor under the decoding above.
+void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
+{
+    std::vector<std::pair<QByteArray, std::size_t>> Payloads;
+    for (const auto& pBlob : generated().Blobs)
+    {
+        QFile File(pBlob->fileName());
+        File.open(QIODevice::ReadOnly);
+        const QByteArray Packed = File.readAll();
+        shared::packedcontainer::THeader Header;
+        if (!shared::packedcontainer::readHeader(Packed, Header))
+        {
+            State.SkipWithError("not a packed container");
+            return;
+        }
+        Payloads.emplace_back(Packed.mid(Header.PayloadOffset, int(Header.PackedSize)),
+                              std::size_t(Header.UnpackedSize));
+    }
+    std::vector<std::uint8_t> Output;
+    for (auto _ : State)
+    {
+        for (const auto& [Payload, Size] : Payloads)
+        {
+            Output.resize(Size);
+            lzma_stream Stream = LZMA_STREAM_INIT;
+            if (lzma_alone_decoder(&Stream, UINT64_MAX) != LZMA_OK)
+            {
+                State.SkipWithError("lzma decoder failed");
+                return;
+            }
+            Stream.next_in = reinterpret_cast<const std::uint8_t*>(Payload.constData());
+            Stream.avail_in = std::size_t(Payload.size());
+            Stream.next_out = Output.data();
+            Stream.avail_out = Output.size();
+            benchmark::DoNotOptimize(lzma_code(&Stream, LZMA_FINISH));
+            lzma_end(&Stream);
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * std::int64_t(Payloads.size()));
+}
+BENCHMARK(BM_SpritesheetsBareLzmaDecode)->Unit(benchmark::kMillisecond);
+
+// 10,000 sprite infos resolved against decoded, cached sheets, their images cut as the texture
+// provider does.
+void BM_Resolve10000Sprites(benchmark::State& State)
+{
+    const auto& Sheets = generated();
+    auto pManager = std::make_shared<TSpritesheetManager>(std::make_shared<TSpritesheetDecompressorSynchronous>(),
+                                                          std::make_shared<TSpritesheetCache>(16));
+    for (std::size_t Index = 0; Index < Sheets.Blobs.size(); ++Index)
+    {
+        pManager->addCompressedSpritesheet(Sheets.Assets.Spritesheets[Index].FileName, Sheets.Blobs[Index]);
+    }
+    TSpriteResolver Resolver(pManager);
+    const auto& Sheet = Sheets.Assets.Spritesheets.at(0);
+    const std::uint32_t Count = Sheet.LastSpriteID - Sheet.FirstSpriteID + 1;
+    std::vector<TSpritesheetAppearanceInstanceSpriteInfo> Infos;
+    for (std::uint32_t Index = 0; Index < 10000; ++Index)
+    {
+        const std::uint32_t Sprite = Index % Count;
+        Infos.emplace_back(std::make_shared<TSpriteFromSpritesheetInfo>(
+                               Sheet.FirstSpriteID + Sprite, Sheet.FileName,
+                               QRect(int(Sprite % 12) * 32, int(Sprite / 12) * 32, 32, 32), false),
+                           QRect(0, 0, 32, 32));
+    }
+    for (auto _ : State)
+    {
+        for (const auto& Info : Infos)
+        {
+            const auto pSprite = Resolver.resolve(Info);
+            benchmark::DoNotOptimize(pSprite ? pSprite->getImage() : QImage());
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * std::int64_t(Infos.size()));
+}
+BENCHMARK(BM_Resolve10000Sprites)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sprites/assetspritesheetidentifier.h"
+
+#include <QColor>
+
+namespace norva::sprites
+{
+
+// A sprite sheet drawn tinted (mode 0) or recoloured (mode 1) with a colour.
+class TEffectWrapperSpritesheetIdentifier : public ISpriteIdentifier
+{
+public:
+    enum EMode
+    {
+        Tint = 0,
+        Recolour = 1,
+    };
+
+    TEffectWrapperSpritesheetIdentifier(const TAssetSpritesheetIdentifier& Wrapped, std::int32_t Mode,
+                                        const QColor& Color);
+
+    int getIdentifierKind() const override { return EffectWrapper; }
+    std::unique_ptr<ISpriteIdentifier> clone() const override;
+    bool equals(const ISpriteIdentifier& Other) const override;
+    std::uint32_t hash() const override;
+
+    const TAssetSpritesheetIdentifier& getWrapped() const { return m_Wrapped; }
+    std::int32_t getMode() const { return m_Mode; }
+    const QColor& getColor() const { return m_Color; }
+
+private:
+    TAssetSpritesheetIdentifier m_Wrapped;
+    std::int32_t m_Mode;
+    QColor m_Color;
+};
+
+} // namespace norva::sprites

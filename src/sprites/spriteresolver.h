@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+#include <memory>
+
+namespace norva::appearances
+{
+class IAppearanceInstanceSpriteInfo;
+class TSpritesheetAppearanceInstanceSpriteInfo;
+class TMaskedAppearanceInstanceSpriteInfo;
+class TLayeredAppearanceInstanceSpriteInfo;
+class TCreatureMarkAppearanceInstanceSpriteInfo;
+class TWorldmapHighlightBaseplateSpriteInfo;
+} // namespace norva::appearances
+
+namespace norva::sprites
+{
+
+class ISpriteIdentifier;
+class TAssetSpritesheetIdentifier;
+class TEffectWrapperSpritesheetIdentifier;
+class TImageResourceSpriteIdentifier;
+class TSprite;
+class TSpritesheetManager;
+
+using TSpritePointer = std::shared_ptr<TSprite>;
+
+// Turns sprite identifiers into sprites: cuts them out of decoded sheets, colours outfits
+// through their masks, stacks layers, draws creature marks and wraps whole sheets. Answers null
+// while a sheet is not decoded yet; callers ask again on a later frame. Nothing is logged and
+// nothing throws for missing data.
+class TSpriteResolver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager);
+    ~TSpriteResolver() override;
+
+    virtual TSpritePointer resolve(const ISpriteIdentifier& Identifier);
+    virtual TSpritePointer resolveSpriteInfo(const appearances::IAppearanceInstanceSpriteInfo& Info);
+    virtual TSpritePointer resolveSpritesheetSprite(const appearances::TSpritesheetAppearanceInstanceSpriteInfo& Info);
+    virtual TSpritePointer resolveMaskedSprite(const appearances::TMaskedAppearanceInstanceSpriteInfo& Info);
+    virtual TSpritePointer resolveLayeredSprite(const appearances::TLayeredAppearanceInstanceSpriteInfo& Info);
+    virtual TSpritePointer resolveCreatureMark(const appearances::TCreatureMarkAppearanceInstanceSpriteInfo& Info);
+    virtual TSpritePointer resolveHighlightBaseplate(const appearances::TWorldmapHighlightBaseplateSpriteInfo& Info);
+    virtual TSpritePointer resolveImageResource(const TImageResourceSpriteIdentifier& Identifier);
+    virtual TSpritePointer resolveAssetSpritesheet(const TAssetSpritesheetIdentifier& Identifier);
+    virtual TSpritePointer resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& Identifier);
+
+    // The frame of a horizontal strip of 32 x 32 frames whose left edge is (index * 32) modulo
+    // the strip's width; null for an empty strip.
+    static QImage baseplateFrame(const QImage& Strip, int FrameIndex);
+
+private:
+    std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
+};
+
+} // namespace norva::sprites

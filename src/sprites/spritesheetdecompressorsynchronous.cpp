@@ -1,0 +1,12 @@
+#include "sprites/spritesheetdecompressorsynchronous.h"
+
+namespace norva::sprites
+{
+
+void TSpritesheetDecompressorSynchronous::decompress(const TSpritesheetID& SpritesheetID,
+                                                     const TCompressedSpritesheetPointer& pBlob)
+{
+    emit decompressingSpritesheetFinished(SpritesheetID, decode(pBlob));
+}
+
+} // namespace norva::sprites

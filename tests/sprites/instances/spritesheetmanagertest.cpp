@@ -1,0 +1,228 @@
+#include "sprites/spritesheetmanager.h"
+#include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetdecompressorthreadpool.h"
+#include "sprites/spritesheetsmetadatamanager.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/tempinstallation.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QThread>
+
+namespace
+{
+
+using namespace norva::sprites;
+namespace assetgen = norva::test::assetgen;
+
+TSpritesheetPointer image(int Value)
+{
+    auto pImage = std::make_shared<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pImage->fill(QColor::fromRgb(Value, 0, 0));
+    return pImage;
+}
+
+TEST(SpritesheetCache, CapacityFollowsThePhysicalMemory)
+{
+    const struct
+    {
+        std::uint64_t Memory;
+        std::uint32_t Sheets;
+    } Cases[] = {
+        {16ull << 30, 910}, {512ull << 20, 455}, {256ull << 20, 350}, {0, 350}, {1ull << 40, 910},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(computeSpritesheetCacheCapacity(Case.Memory), Case.Sheets) << Case.Memory;
+    }
+}
+
+TEST(SpritesheetCache, EvictsTheLeastRecentlyUsedSheet)
+{
+    TSpritesheetCache Cache(2);
+    const auto pA = image(1);
+    Cache.insert("A", pA);
+    Cache.insert("B", image(2));
+    EXPECT_EQ(Cache.get("A"), pA);
+    Cache.insert("C", image(3));
+    EXPECT_EQ(Cache.get("B"), nullptr);
+    EXPECT_EQ(Cache.get("A"), pA);
+    ASSERT_NE(Cache.get("C"), nullptr);
+    EXPECT_EQ(Cache.size(), 2u);
+
+    // A sheet inserted again keeps its first image; when full, the eviction happens first.
+    Cache.insert("C", image(4));
+    EXPECT_EQ(Cache.get("A"), nullptr);
+    EXPECT_EQ(qRed(Cache.get("C")->pixel(0, 0)), 3);
+}
+
+// The generated sprite sheets in a temporary installation, with their blobs.
+class SpritesheetManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_Assets = assetgen::generateAssets(m_Installation.baseDirectory()); }
+
+    TCompressedSpritesheetPointer blob(std::size_t Index) const
+    {
+        return std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(m_Assets.AssetDirectory + "/" +
+                                                                           sheet(Index).FileName);
+    }
+    const assetgen::TGeneratedSpritesheet& sheet(std::size_t Index) const { return m_Assets.Spritesheets.at(Index); }
+    QImage expected(std::size_t Index) const
+    {
+        const auto& Sheet = sheet(Index);
+        return assetgen::drawSpritesheet(Sheet.FirstSpriteID, Sheet.LastSpriteID - Sheet.FirstSpriteID + 1,
+                                         Sheet.SpriteType)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    norva::test::TTempInstallation m_Installation;
+    assetgen::TGeneratedAssets m_Assets;
+};
+
+TEST_F(SpritesheetManagerTest, SynchronousDecodingGivesTheSheetAtOnce)
+{
+    ASSERT_GE(m_Assets.Spritesheets.size(), 2u);
+    TSpritesheetManager Manager(std::make_shared<TSpritesheetDecompressorSynchronous>(),
+                                std::make_shared<TSpritesheetCache>(1));
+    QSignalSpy Missing(&Manager, &TSpritesheetManager::spritesheetMissing);
+    QSignalSpy Failed(&Manager, &TSpritesheetManager::spritesheetUncompressFailed);
+
+    EXPECT_EQ(Manager.getSpritesheet(sheet(0).FileName), nullptr);
+    ASSERT_EQ(Missing.count(), 1);
+    EXPECT_EQ(Missing.at(0).at(0).toString(), sheet(0).FileName);
+
+    Manager.addCompressedSpritesheet(sheet(0).FileName, blob(0));
+    Manager.addCompressedSpritesheet(sheet(1).FileName, blob(1));
+    const auto pFirst = Manager.getSpritesheet(sheet(0).FileName);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(*pFirst, expected(0));
+    EXPECT_EQ(Manager.getSpritesheet(sheet(0).FileName), pFirst);
+
+    // Capacity 1: the second sheet evicts the first, whose blob stays and is decoded again.
+    ASSERT_NE(Manager.getSpritesheet(sheet(1).FileName), nullptr);
+    const auto pAgain = Manager.getSpritesheet(sheet(0).FileName);
+    ASSERT_NE(pAgain, nullptr);
+    EXPECT_NE(pAgain, pFirst);
+    EXPECT_EQ(*pAgain, expected(0));
+    EXPECT_EQ(Missing.count(), 1);
+    EXPECT_EQ(Failed.count(), 0);
+}
+
+TEST_F(SpritesheetManagerTest, ThreadPoolDecodingMovesFromMissingThroughDecodingToReady)
+{
+    auto pDecompressor = std::make_shared<TSpritesheetDecompressorThreadpool>();
+    TSpritesheetManager Manager(pDecompressor, std::make_shared<TSpritesheetCache>(4));
+    QSignalSpy Missing(&Manager, &TSpritesheetManager::spritesheetMissing);
+    QSignalSpy Failed(&Manager, &TSpritesheetManager::spritesheetUncompressFailed);
+    QSignalSpy Decoded(pDecompressor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished);
+    const QString Id = sheet(0).FileName;
+    Manager.addCompressedSpritesheet(Id, blob(0));
+
+    EXPECT_EQ(Manager.getSpritesheet(Id), nullptr); // decoding starts
+    EXPECT_EQ(Missing.count(), 0);
+    EXPECT_EQ(Manager.getSpritesheet(Id), nullptr); // being decoded: reported missing
+    EXPECT_EQ(Missing.count(), 1);
+
+    ASSERT_TRUE(Decoded.wait(10000));
+    const auto pImage = Manager.getSpritesheet(Id);
+    ASSERT_NE(pImage, nullptr);
+    EXPECT_EQ(*pImage, expected(0));
+    EXPECT_EQ(Decoded.count(), 1);
+    EXPECT_EQ(Missing.count(), 1);
+    EXPECT_EQ(Failed.count(), 0);
+}
+
+TEST_F(SpritesheetManagerTest, SheetsThatAreNotImagesBecomeOneMagentaPlaceholder)
+{
+    const QString NotAnImage = m_Installation.path("assets/not-an-image.lzma");
+    {
+        QFile File(NotAnImage);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("these bytes are neither a container nor a picture");
+    }
+    const QString Vanished = m_Installation.path("assets/vanished.lzma");
+    {
+        QFile File(Vanished);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    }
+    auto pVanishedBlob = std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(Vanished);
+    ASSERT_TRUE(QFile::remove(Vanished)); // read errors on the pool cross back as a failure
+
+    for (const bool ThreadPool : {false, true})
+    {
+        std::shared_ptr<TSpritesheetDecompressor> pDecompressor;
+        if (ThreadPool)
+        {
+            pDecompressor = std::make_shared<TSpritesheetDecompressorThreadpool>();
+        }
+        else
+        {
+            pDecompressor = std::make_shared<TSpritesheetDecompressorSynchronous>();
+        }
+        TSpritesheetManager Manager(pDecompressor, std::make_shared<TSpritesheetCache>(4));
+        QSignalSpy Failed(&Manager, &TSpritesheetManager::spritesheetUncompressFailed);
+        Manager.addCompressedSpritesheet("bad",
+                                         std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(NotAnImage));
+        std::vector<QString> Ids{"bad"};
+        if (ThreadPool)
+        {
+            Manager.addCompressedSpritesheet("vanished", pVanishedBlob);
+            Ids.push_back("vanished");
+        }
+        for (const QString& Id : Ids)
+        {
+            Manager.getSpritesheet(Id);
+        }
+        for (int Turn = 0; Turn < 500 && Failed.count() < int(Ids.size()); ++Turn)
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        ASSERT_EQ(Failed.count(), int(Ids.size())) << ThreadPool;
+        for (const QString& Id : Ids)
+        {
+            const auto pImage = Manager.getSpritesheet(Id);
+            ASSERT_NE(pImage, nullptr) << Id.toStdString();
+            EXPECT_EQ(pImage->size(), QSize(384, 384));
+            EXPECT_EQ(pImage->format(), QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(pImage->pixel(0, 0), QColor(Qt::magenta).rgba());
+            EXPECT_EQ(pImage->pixel(383, 383), QColor(Qt::magenta).rgba());
+        }
+        // The placeholder stays cached: no second failure.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Failed.count(), int(Ids.size()));
+    }
+}
+
+TEST(SpritesheetsMetadataManager, SpritesBetweenSheetsBelongToNoSheet)
+{
+    TSpritesheetsMetadataManager Manager;
+    Manager.addSpritesheet("first", 1, 100, 0);
+    Manager.addSpritesheet("second", 200, 300, 1);
+    const struct
+    {
+        std::uint32_t Sprite;
+        const char* File;
+    } Cases[] = {
+        {250, "second"},
+        {150, "invalid_spritesheet_id"},
+        {100, "first"},
+        {101, "invalid_spritesheet_id"},
+        {199, "invalid_spritesheet_id"},
+        {200, "second"},
+        {0, "invalid_spritesheet_id"},
+        {301, "invalid_spritesheet_id"},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Manager.getSpritesheetFileForSprite(Case.Sprite), QString(Case.File)) << Case.Sprite;
+    }
+}
+
+} // namespace

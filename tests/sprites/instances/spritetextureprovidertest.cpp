@@ -1,0 +1,156 @@
+#include "sprites/spritetextureprovider.h"
+#include "sprites/assetspritesheetidentifier.h"
+#include "sprites/imageresourcespriteidentifier.h"
+#include "sprites/singlesprite.h"
+#include "sprites/spriteresolver.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetmanager.h"
+#include "sprites/spritetexturecache.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+namespace
+{
+
+using namespace norva::sprites;
+using namespace norva::renderer;
+
+// Resolves every identifier to a fixed image and counts the calls. The resource name picks the
+// size ("256" gives 256 x 256) and the flags.
+class TCountingResolver : public TSpriteResolver
+{
+public:
+    TCountingResolver()
+        : TSpriteResolver(std::make_shared<TSpritesheetManager>(std::make_shared<TSpritesheetDecompressorSynchronous>(),
+                                                                std::make_shared<TSpritesheetCache>(2)))
+    {
+    }
+
+    TSpritePointer resolve(const ISpriteIdentifier& Identifier) override
+    {
+        ++Calls;
+        const auto& Resource = dynamic_cast<const TImageResourceSpriteIdentifier&>(Identifier);
+        const QString Name = Resource.getResourceName();
+        const int Size = Name.section('-', 0, 0).toInt();
+        QImage Image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+        Image.fill(Qt::transparent);
+        // A visible square inset by 2, so trimming has something to cut.
+        for (int Y = 2; Y < Size - 2; ++Y)
+        {
+            for (int X = 2; X < Size - 2; ++X)
+            {
+                Image.setPixel(X, Y, qRgba(0, 0, 200, 255));
+            }
+        }
+        auto pSprite = std::make_shared<TSingleSprite>(Image);
+        pSprite->setTrim(Name.contains("trim"));
+        pSprite->setDoNotCache(Name.contains("nocache"));
+        pSprite->setCanUseAtlas(!Name.contains("own"));
+        return pSprite;
+    }
+
+    int Calls = 0;
+};
+
+TImageResourceSpriteIdentifier named(const char* Name)
+{
+    return TImageResourceSpriteIdentifier(QString::fromLatin1(Name), QRect(0, 0, 1, 1));
+}
+
+class SpriteTextureProviderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window.resize(64, 64);
+        QSignalSpy Initialized(&m_Window, &QQuickWindow::frameSwapped);
+        m_Window.show();
+        ASSERT_TRUE(Initialized.wait(10000)) << "no frame rendered";
+        m_pResolver = std::make_shared<TCountingResolver>();
+        m_pProvider = std::make_unique<TSpriteTextureProvider>(&m_Window, m_pResolver);
+    }
+
+    QQuickWindow m_Window;
+    std::shared_ptr<TCountingResolver> m_pResolver;
+    std::unique_ptr<TSpriteTextureProvider> m_pProvider;
+};
+
+TEST_F(SpriteTextureProviderTest, EqualIdentifiersShareOneTextureAndOneResolve)
+{
+    const auto pFirst = m_pProvider->getTexture(named("32-trim"));
+    ASSERT_NE(pFirst, nullptr);
+    const auto pSecond = m_pProvider->getTexture(named("32-trim"));
+    EXPECT_EQ(pSecond, pFirst);
+    EXPECT_EQ(m_pResolver->Calls, 1);
+    EXPECT_FALSE(pFirst->isStale());
+    // Trimmed to the visible square: origin (2, 2), 28 x 28.
+    EXPECT_EQ(pFirst->getSpriteRectangle(), QRect(2, 2, 28, 28));
+    EXPECT_NE(m_pProvider->getTexture(named("16-trim")), pFirst);
+    EXPECT_EQ(m_pResolver->Calls, 2);
+}
+
+TEST_F(SpriteTextureProviderTest, DoNotCacheSpritesGetANewStaleTextureEachTime)
+{
+    const auto pFirst = m_pProvider->getTexture(named("8-nocache"));
+    const auto pSecond = m_pProvider->getTexture(named("8-nocache"));
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_NE(pFirst, pSecond);
+    EXPECT_TRUE(pFirst->isStale());
+    EXPECT_EQ(m_pResolver->Calls, 2);
+    EXPECT_EQ(m_pProvider->getCache().countedSize() + m_pProvider->getCache().weakSize(), 0u);
+}
+
+TEST_F(SpriteTextureProviderTest, CountedTexturesAddAndRemoveTheirWholePixelCount)
+{
+    m_pProvider->setSoftwareRenderer(true); // every texture is counted
+    const auto pLarge = m_pProvider->getTexture(named("256"));
+    ASSERT_NE(pLarge, nullptr);
+    EXPECT_EQ(pLarge->getPixelCount(), 65536u);
+    EXPECT_EQ(m_pProvider->getCache().getPixelTotal(), 65536u);
+    ASSERT_NE(m_pProvider->getTexture(named("16")), nullptr);
+    EXPECT_EQ(m_pProvider->getCache().getPixelTotal(), 65536u + 256u);
+    EXPECT_EQ(m_pProvider->getCache().getCapacity(), 16777216u);
+
+    m_pProvider->removeSpriteIdentifierFromCache(named("256"));
+    EXPECT_TRUE(pLarge->isStale());
+    EXPECT_EQ(m_pProvider->getCache().getPixelTotal(), 256u);
+    // Removing what is not cached changes nothing.
+    m_pProvider->removeSpriteIdentifierFromCache(named("99"));
+    EXPECT_EQ(m_pProvider->getCache().getPixelTotal(), 256u);
+    // Made anew on the next request.
+    const auto pAgain = m_pProvider->getTexture(named("256"));
+    ASSERT_NE(pAgain, nullptr);
+    EXPECT_NE(pAgain, pLarge);
+    EXPECT_EQ(m_pProvider->getCache().getPixelTotal(), 65536u + 256u);
+}
+
+TEST_F(SpriteTextureProviderTest, DeadWeakEntriesAreReplaced)
+{
+    // A texture of its own is only watched: once its holders let go, a new one is made and kept.
+    auto pFirst = m_pProvider->getTexture(named("8-own"));
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_FALSE(pFirst->getTexture()->isAtlasTexture());
+    EXPECT_EQ(m_pProvider->getCache().weakSize(), 1u);
+    pFirst.reset();
+    const auto pSecond = m_pProvider->getTexture(named("8-own"));
+    ASSERT_NE(pSecond, nullptr);
+    const auto pThird = m_pProvider->getTexture(named("8-own"));
+    EXPECT_EQ(pThird, pSecond);
+    EXPECT_EQ(m_pResolver->Calls, 2);
+}
+
+TEST_F(SpriteTextureProviderTest, FrameTickFollowsTheWindow)
+{
+    const std::uint32_t Before = m_pProvider->getCache().getFrameCounter();
+    QSignalSpy Swapped(&m_Window, &QQuickWindow::frameSwapped);
+    m_Window.update();
+    ASSERT_TRUE(Swapped.wait(10000));
+    EXPECT_GT(m_pProvider->getCache().getFrameCounter(), Before);
+}
+
+} // namespace
