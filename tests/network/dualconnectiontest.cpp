@@ -6,6 +6,7 @@
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketconnection.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/gameservertcpconnection.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/testgameserver.h"
@@ -322,6 +323,18 @@ TEST_F(DualConnection, RoutesAndNumbersOutgoingPackets)
     }
     EXPECT_EQ(toProtected[4].payload, QByteArray("p"));
     EXPECT_EQ(toProtected[4].sequenceWord, 0u);
+    // Each connection began with the world's name line, and nothing but frames followed it.
+    for (const TTestGameServerConnection* peer : {protectedPeer, unprotectedPeer})
+    {
+        EXPECT_TRUE(peer->getReceivedBytes().startsWith("Testworld\n"));
+        EXPECT_FALSE(peer->hasFramingError());
+        int frameBytes = 0;
+        for (const auto& frame : peer->getFrames())
+        {
+            frameBytes += 6 + frame.payload.size();
+        }
+        EXPECT_EQ(peer->getReceivedBytes().size(), 10 + frameBytes);
+    }
 
     // Received packets are marked with their connection.
     packets.clear();
@@ -393,4 +406,62 @@ TEST_F(DualConnection, HandsOutIdleConnectionsOnlyWhileNoEarlierOneIsBusy)
     ASSERT_TRUE(waitUntil([&] { return first->isUnconnected(); }));
     EXPECT_EQ(list.findIdleConnection(), first);
     EXPECT_EQ(reversed.findIdleConnection(), nullptr);
+}
+
+TEST_F(DualConnection, MergesBothConnectionsThroughTheSequenceFlow)
+{
+    create();
+    TGameserverNetworkPacketSequenceFlowProcessor flow;
+    QObject::connect(dual.get(), &TGameserverDualConnection::packetReceived, &flow,
+                     &TGameserverNetworkPacketSequenceFlowProcessor::processPacket);
+    QObject::connect(dual.get(), &TGameserverDualConnection::connectionsUsedChanged, &flow,
+                     &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+    std::vector<std::pair<TPacketSequenceNumber, QByteArray>> forwarded;
+    QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+                     [&](const TGameserverNetworkPacket& Packet)
+                     { forwarded.emplace_back(Packet.sequenceNumber, Packet.payload); });
+
+    dual->connectToGameserver(urls, "Testworld");
+    TTestGameServerConnection* protectedPeer = waitForPeer(protectedServer);
+    ASSERT_NE(protectedPeer, nullptr);
+    protectedPeer->send(TGameServerPacketBuilder::frame(0, "challenge"));
+    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 1; }));
+    logIn(protectedPeer, first);
+    dual->onReadyForSecondaryConnection();
+    clock->set(10);
+    housekeeping();
+    TTestGameServerConnection* unprotectedPeer = waitForPeer(unprotectedServer);
+    ASSERT_NE(unprotectedPeer, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return second->isConnected(); }));
+    TGameserverNetworkPacket secondaryLogin(TGameserverNetworkPacket::DirectionSent, "secondary login");
+    secondaryLogin.encryptionState = TGameserverNetworkPacket::EncryptionLogin;
+    dual->prepareOutgoingPacket(secondaryLogin);
+    dual->sendPacket(secondaryLogin);
+    ASSERT_TRUE(waitUntil([&] { return unprotectedPeer->getFrames().size() == 1; }));
+
+    // The server sends every packet on both connections; the secondary one loses 3 and
+    // delivers 5 early, the primary one is slow.
+    const auto frame = [](uint32_t Sequence)
+    { return TGameServerPacketBuilder::frame(Sequence, "packet " + QByteArray::number(Sequence)); };
+    unprotectedPeer->send(frame(1) + frame(2) + frame(5));
+    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 3; }));
+    protectedPeer->send(frame(2) + frame(3));
+    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 4; }));
+    unprotectedPeer->send(frame(4));
+    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 6; }));
+    protectedPeer->send(frame(4) + frame(5) + frame(6));
+    unprotectedPeer->send(frame(6));
+    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 7; }));
+    // Every copy has arrived (7 frames on the protected connection, 5 on the other); none
+    // more was forwarded.
+    ASSERT_TRUE(waitUntil([&] { return packets.size() == 12; }));
+
+    std::vector<TPacketSequenceNumber> order;
+    for (const auto& [sequence, payload] : forwarded)
+    {
+        order.push_back(sequence);
+    }
+    EXPECT_EQ(order, (std::vector<TPacketSequenceNumber>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(forwarded[0].second, QByteArray("challenge"));
+    EXPECT_EQ(forwarded[5].second, QByteArray("packet 5"));
 }
