@@ -144,6 +144,61 @@ TEST_F(SpriteTextureProviderTest, DeadWeakEntriesAreReplaced)
     EXPECT_EQ(m_pResolver->Calls, 2);
 }
 
+TEST_F(SpriteTextureProviderTest, ATextureOutsideTheAtlasEvictsTheOldestUndrawnFifthOnce)
+{
+    // Runs the requests of one frame while the scene graph renders it, where Qt's atlas lives.
+    const auto inFrame = [this](const std::function<void()>& Requests)
+    {
+        const auto Connection =
+            QObject::connect(&m_Window, &QQuickWindow::beforeRendering, &m_Window, Requests, Qt::DirectConnection);
+        QSignalSpy Swapped(&m_Window, &QQuickWindow::frameSwapped);
+        m_Window.update();
+        const bool Rendered = Swapped.wait(10000);
+        QObject::disconnect(Connection);
+        return Rendered;
+    };
+    ASSERT_TRUE(inFrame([] {}));
+    // Five atlas textures of 256 pixels, each in a frame of its own; the newest stays drawn.
+    TSpriteTexturePointer pDrawn;
+    bool Atlas = true;
+    for (const char* Name : {"16-a", "16-b", "16-c", "16-d", "16-e"})
+    {
+        ASSERT_TRUE(inFrame(
+            [&]()
+            {
+                pDrawn = m_pProvider->getTexture(named(Name));
+                Atlas = Atlas && pDrawn && pDrawn->getTexture()->isAtlasTexture();
+            }));
+        ASSERT_NE(pDrawn, nullptr);
+    }
+    ASSERT_TRUE(Atlas) << "small textures go into the atlas";
+    const auto& Cache = m_pProvider->getCache();
+    EXPECT_EQ(Cache.getPixelTotal(), 5u * 256u);
+    EXPECT_EQ(Cache.getCapacity(), 5u * 256u);
+
+    ASSERT_TRUE(inFrame(
+        [&]()
+        {
+            // Did not fit into the atlas: capacity = total, a fifth (256 pixels) of the oldest goes.
+            const auto pOwn = m_pProvider->getTexture(named("300-own"));
+            ASSERT_NE(pOwn, nullptr);
+            EXPECT_TRUE(Cache.evictedThisFrame());
+            EXPECT_EQ(Cache.getCapacity(), 5u * 256u);
+            EXPECT_EQ(Cache.getPixelTotal(), 4u * 256u);
+            EXPECT_EQ(Cache.countedSize(), 4u);
+            const int Calls = m_pResolver->Calls;
+            EXPECT_EQ(m_pProvider->getTexture(named("16-e")), pDrawn); // drawn: kept
+            EXPECT_EQ(m_pResolver->Calls, Calls);
+            ASSERT_NE(m_pProvider->getTexture(named("16-a")), nullptr); // evicted: made anew
+            EXPECT_EQ(m_pResolver->Calls, Calls + 1);
+
+            // Later in the same frame: no second eviction, the capacity stays.
+            ASSERT_NE(m_pProvider->getTexture(named("301-own")), nullptr);
+            EXPECT_EQ(Cache.getCapacity(), 5u * 256u);
+            EXPECT_EQ(Cache.countedSize(), 5u);
+        }));
+}
+
 TEST_F(SpriteTextureProviderTest, FrameTickFollowsTheWindow)
 {
     const std::uint32_t Before = m_pProvider->getCache().getFrameCounter();
