@@ -1,0 +1,366 @@
+#include "protocol/enumconverters.h"
+
+#include <google/protobuf/message_lite.h>
+#include <google/protobuf/repeated_field.h>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace norva::protocol
+{
+
+namespace
+{
+
+const char* const UnhandledEnumValue = "unhandled enum value";
+
+[[noreturn]] void throwCouldNotConvert(const char* EnumName, int Value)
+{
+    throw std::runtime_error(
+        QStringLiteral("%1 %2 couldn't be converted").arg(QLatin1String(EnumName)).arg(Value).toStdString());
+}
+
+int checkedRange(int Value, int Minimum, int Maximum)
+{
+    if (Value < Minimum || Value > Maximum)
+    {
+        throw std::runtime_error(UnhandledEnumValue);
+    }
+    return Value;
+}
+
+// A pair of lookups built once: protocol value to client value and back.
+class TEnumPairTable
+{
+public:
+    explicit TEnumPairTable(std::initializer_list<std::pair<int, int>> Pairs)
+    {
+        for (const auto& [protocolValue, clientValue] : Pairs)
+        {
+            m_ToClient.emplace(protocolValue, clientValue);
+            m_ToProtocol.emplace(clientValue, protocolValue);
+        }
+    }
+
+    int toClient(int Value) const { return find(m_ToClient, Value); }
+    int toProtocol(int Value) const { return find(m_ToProtocol, Value); }
+
+private:
+    static int find(const std::map<int, int>& Table, int Value)
+    {
+        const auto it = Table.find(Value);
+        if (it == Table.end())
+        {
+            throw std::runtime_error(UnhandledEnumValue);
+        }
+        return it->second;
+    }
+
+    std::map<int, int> m_ToClient;
+    std::map<int, int> m_ToProtocol;
+};
+
+const TEnumPairTable& storeSortOrderTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    return table;
+}
+const TEnumPairTable& storeDeeplinkSourceTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    return table;
+}
+const TEnumPairTable& friendSystemGroupTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    return table;
+}
+const TEnumPairTable& outfitAvailabilityTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    return table;
+}
+const TEnumPairTable& outfitDialogModeTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}});
+    return table;
+}
+const TEnumPairTable& monsterUnlockStateTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    return table;
+}
+const TEnumPairTable& monsterDifficultyTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+    return table;
+}
+const TEnumPairTable& monsterRarityTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    return table;
+}
+const TEnumPairTable& combatTypeTable()
+{
+    static const TEnumPairTable table(
+        {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}});
+    return table;
+}
+const TEnumPairTable& connectionTypeTable()
+{
+    static const TEnumPairTable table(
+        {{0, norva::network::ConnectionTypeProtected}, {1, norva::network::ConnectionTypeUnprotected}});
+    return table;
+}
+const TEnumPairTable& vocationFilterTable()
+{
+    static const TEnumPairTable table({{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    return table;
+}
+const TEnumPairTable& tournamentPlaytimeTypeTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}});
+    return table;
+}
+const TEnumPairTable& characterInfoDataTypeTable()
+{
+    static const TEnumPairTable table(
+        {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}});
+    return table;
+}
+
+} // namespace
+
+int convertInventorySlot(int Value)
+{
+    // 0 (any slot) names no slot the client shows.
+    return checkedRange(Value, 1, 13);
+}
+
+int convertVocation(int Value)
+{
+    return checkedRange(Value, 0, 4);
+}
+
+int convertVocationToProtobuf(uint8_t Value)
+{
+    return checkedRange(Value, 0, 4);
+}
+
+int convertChatMessageMode(int Value)
+{
+    if (Value < 0 || Value > 53)
+    {
+        throwCouldNotConvert("EChatmessageMode", Value);
+    }
+    return Value;
+}
+
+int convertChatMessageModeToProtobuf(uint8_t Value)
+{
+    return convertChatMessageMode(Value);
+}
+
+int convertBuddyStatus(int Value)
+{
+    if (Value < 0 || Value > 3)
+    {
+        throwCouldNotConvert("EBuddyStatus", Value);
+    }
+    return Value;
+}
+
+int convertPreyBonusType(int Value)
+{
+    if (Value < 0 || Value > 3)
+    {
+        throw std::invalid_argument("Invalid enum value");
+    }
+    return Value;
+}
+
+bool convertPreyUnlockOption(int Value)
+{
+    switch (Value)
+    {
+    case 0:
+        return false;
+    case 1:
+        return true;
+    default:
+        throw std::invalid_argument("Invalid enum value");
+    }
+}
+
+int convertBlessing(int Value)
+{
+    // Exactly one of the nine blessing bits.
+    if (Value <= 0 || Value > 256 || (Value & (Value - 1)) != 0)
+    {
+        throw std::invalid_argument("Invalid enum value");
+    }
+    return Value;
+}
+
+int convertWorldType(int Value)
+{
+    if (Value < 0 || Value > 4)
+    {
+        throw std::invalid_argument("invalid protocol world type enum value");
+    }
+    return Value;
+}
+
+int convertObjectCategory(int Value)
+{
+    if (Value < 1 || Value > 31 || Value == 26)
+    {
+        throwCouldNotConvert("EObjectCategory", Value);
+    }
+    return Value;
+}
+
+int convertStoreCurrency(int Value)
+{
+    if (Value < 0 || Value > 2)
+    {
+        throwCouldNotConvert("Protobuf EStoreCurrency", Value);
+    }
+    return Value;
+}
+
+int convertStoreSortOrder(int Value)
+{
+    return storeSortOrderTable().toClient(Value);
+}
+
+int convertStoreSortOrderToProtobuf(int Value)
+{
+    return storeSortOrderTable().toProtocol(Value);
+}
+
+int convertStoreDeeplinkSource(int Value)
+{
+    return storeDeeplinkSourceTable().toClient(Value);
+}
+
+int convertFriendSystemGroup(int Value)
+{
+    return friendSystemGroupTable().toClient(Value);
+}
+
+int convertFriendSystemGroupToProtobuf(int Value)
+{
+    return friendSystemGroupTable().toProtocol(Value);
+}
+
+int convertOutfitAvailability(int Value)
+{
+    return outfitAvailabilityTable().toClient(Value);
+}
+
+int convertOutfitDialogMode(int Value)
+{
+    return outfitDialogModeTable().toClient(Value);
+}
+
+int convertMonsterUnlockState(int Value)
+{
+    return monsterUnlockStateTable().toClient(Value);
+}
+
+int convertMonsterDifficulty(int Value)
+{
+    return monsterDifficultyTable().toClient(Value);
+}
+
+int convertMonsterRarity(int Value)
+{
+    return monsterRarityTable().toClient(Value);
+}
+
+int convertCombatType(int Value)
+{
+    return combatTypeTable().toClient(Value);
+}
+
+norva::network::EConnectionType convertConnectionType(int Value)
+{
+    return static_cast<norva::network::EConnectionType>(connectionTypeTable().toClient(Value));
+}
+
+int convertVocationFilter(int Value)
+{
+    return vocationFilterTable().toClient(Value);
+}
+
+int convertTournamentPlaytimeType(int Value)
+{
+    return tournamentPlaytimeTypeTable().toClient(Value);
+}
+
+int convertCharacterInfoDataType(int Value)
+{
+    return characterInfoDataTypeTable().toClient(Value);
+}
+
+int convertChatMessageModeToSpeechVolume(int ChatMessageMode)
+{
+    switch (ChatMessageMode)
+    {
+    case 1: // say
+        return 1;
+    case 2: // whisper
+        return 0;
+    case 3: // yell
+        return 2;
+    case 9: // spell
+        return 4;
+    case 36: // the bark and potion modes
+    case 37:
+    case 52:
+    case 53:
+        return 3;
+    default:
+        throw std::runtime_error(
+            QStringLiteral("EChatmessageMode %1 has no speech volume!").arg(ChatMessageMode).toStdString());
+    }
+}
+
+QString newsCategoryText(int Category)
+{
+    switch (Category)
+    {
+    case 0:
+        return QStringLiteral("CLIENT FEATURES");
+    case 1:
+        return QStringLiteral("USEFUL INFO");
+    case 2:
+        return QStringLiteral("GAME CONTENTS");
+    case 3:
+        return QStringLiteral("MAJOR UPDATES");
+    case 4:
+        return QStringLiteral("SUPPORT");
+    default:
+        throw std::invalid_argument("Implement me: missing case statement!");
+    }
+}
+
+std::vector<QString> convertStringList(const google::protobuf::RepeatedPtrField<std::string>& Texts)
+{
+    std::vector<QString> result;
+    result.reserve(static_cast<size_t>(Texts.size()));
+    for (const std::string& text : Texts)
+    {
+        result.push_back(QString::fromStdString(text));
+    }
+    return result;
+}
+
+bool areMessagesEqual(const google::protobuf::MessageLite& First, const google::protobuf::MessageLite& Second)
+{
+    return First.SerializePartialAsString() == Second.SerializePartialAsString();
+}
+
+} // namespace norva::protocol

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "network/connectiontype.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace google::protobuf
+{
+class MessageLite;
+template <typename Element>
+class RepeatedPtrField;
+} // namespace google::protobuf
+
+// Conversions between the protocol's enumerations and the client's own. The client's numbers
+// equal the protocol's unless a function says otherwise; a value outside the accepted set throws
+// (the exception passes to the caller). Results are plain numbers until the client-side
+// enumerations exist as types.
+namespace norva::protocol
+{
+
+int convertInventorySlot(int Value);
+int convertVocation(int Value);
+int convertVocationToProtobuf(uint8_t Value);
+int convertChatMessageMode(int Value);
+int convertChatMessageModeToProtobuf(uint8_t Value);
+int convertBuddyStatus(int Value);
+int convertPreyBonusType(int Value);
+bool convertPreyUnlockOption(int Value);
+int convertBlessing(int Value);
+int convertWorldType(int Value);
+int convertObjectCategory(int Value);
+int convertStoreCurrency(int Value);
+
+// Table-driven conversions.
+int convertStoreSortOrder(int Value);
+int convertStoreSortOrderToProtobuf(int Value);
+int convertStoreDeeplinkSource(int Value);
+int convertFriendSystemGroup(int Value);
+int convertFriendSystemGroupToProtobuf(int Value);
+int convertOutfitAvailability(int Value);
+// The client's outfit dialog mode: protocol 5 (configure show-off socket) is the client's 6; the
+// client's 5 is a mode it uses only for itself.
+int convertOutfitDialogMode(int Value);
+int convertMonsterUnlockState(int Value);
+int convertMonsterDifficulty(int Value);
+int convertMonsterRarity(int Value);
+int convertCombatType(int Value);
+norva::network::EConnectionType convertConnectionType(int Value);
+int convertVocationFilter(int Value);
+int convertTournamentPlaytimeType(int Value);
+int convertCharacterInfoDataType(int Value);
+
+// The speech volume of a chat mode: 0 whisper, 1 say, 2 yell, 3 bark, 4 spell.
+int convertChatMessageModeToSpeechVolume(int ChatMessageMode);
+
+QString newsCategoryText(int Category);
+
+std::vector<QString> convertStringList(const google::protobuf::RepeatedPtrField<std::string>& Texts);
+// Byte-for-byte comparison of the two messages' serialized forms.
+bool areMessagesEqual(const google::protobuf::MessageLite& First, const google::protobuf::MessageLite& Second);
+
+} // namespace norva::protocol
