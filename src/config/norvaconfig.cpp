@@ -185,6 +185,18 @@ double TNorvaConfig::getMinPercentageOfCurrentMovementBeforeSendNext() const
     return getDoubleValue(MovementGroup, QStringLiteral("minPercentageOfCurrentMovementBeforeSendNext"), 1.0);
 }
 
+QByteArray TNorvaConfig::getGameserverRsaPublicKey() const
+{
+    // The project's own key; a test world configures its own.
+    static const char* const DefaultKey = "BDA236F822075E04B6E331ED6FC17E8C47DB4D0B07B73725F5B228C4769A8D72"
+                                          "0DF9A32D90F67E750C90F4D5346061D79379EB90741EF73CA37928000D626913"
+                                          "4D28C27ED2755D306BE59DAC5056A500AA0D4E9F345F3FF1541681F9894ADD13"
+                                          "CDAB1E483A855A20648B4251AA9F0304785E77BF8E57BD5F21949FD825830D6F";
+    return QByteArray::fromHex(
+        getStringValue(QStringLiteral("NETWORK"), QStringLiteral("gameserverRsaPublicKey"), QLatin1String(DefaultKey))
+            .toLatin1());
+}
+
 QUrl TNorvaConfig::getProductHomePageUrl()
 {
     return QUrl(QStringLiteral("https://www.norva.example/"));

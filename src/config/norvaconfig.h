@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -45,6 +46,9 @@ public:
     int64_t getNumericalEffectMergeDuration() const;
     uint64_t getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const;
     double getMinPercentageOfCurrentMovementBeforeSendNext() const;
+    // The game server's RSA modulus (1024 bits, exponent 65537), given as hexadecimal text in
+    // [NETWORK] gameserverRsaPublicKey and returned as big-endian bytes.
+    QByteArray getGameserverRsaPublicKey() const;
 
     // The product's home page: the default of the website links.
     static QUrl getProductHomePageUrl();

@@ -89,7 +89,8 @@ TEST_F(NorvaConfigTest, BoundsAreWrittenBackIntoTheConfCopy)
             {"FPSHISTORY/sampleRateMsec", Config->getFpsHistorySampleRate(), 100},
             {"FPSHISTORY/uploadRateSec", Config->getFpsHistoryUploadRate(), 1},
             // A value that is no number reads as 0, and the bound then applies to that 0.
-            {"NETWORK/maxConcurrentDownloads", Config->getUIntValueAtLeast("NETWORK", "maxConcurrentDownloads", 5, 1), 1},
+            {"NETWORK/maxConcurrentDownloads", Config->getUIntValueAtLeast("NETWORK", "maxConcurrentDownloads", 5, 1),
+             1},
         };
         for (const TCase& Case : Cases)
         {
@@ -110,6 +111,19 @@ TEST_F(NorvaConfigTest, BoundsAreWrittenBackIntoTheConfCopy)
     EXPECT_EQ(storedValue("NETWORK/maxConcurrentDownloads").toLongLong(), 1);
     // Keys that were not read stay absent.
     EXPECT_FALSE(storedValue("CHAT/maxChatBacklogLength").isValid());
+}
+
+TEST_F(NorvaConfigTest, GameserverRsaPublicKeyIsA1024BitModulusAndCanBeConfigured)
+{
+    // The embedded default and the code's default are the same key.
+    const QByteArray EmbeddedKey = makeConfig()->getGameserverRsaPublicKey();
+    EXPECT_EQ(EmbeddedKey.size(), 128);
+    EXPECT_NE(static_cast<unsigned char>(EmbeddedKey.at(0)) & 0x80, 0);
+    m_Installation.writeFile("conf/config.ini", "[NETWORK]\nmaxConcurrentDownloads=5\n");
+    EXPECT_EQ(makeConfig()->getGameserverRsaPublicKey(), EmbeddedKey);
+
+    m_Installation.writeFile("conf/config.ini", "[NETWORK]\ngameserverRsaPublicKey=C0FFEE01\n");
+    EXPECT_EQ(makeConfig()->getGameserverRsaPublicKey(), QByteArray::fromHex("C0FFEE01"));
 }
 
 TEST(NorvaConfigEmbedded, DefaultFileHasEverySectionInOrder)
