@@ -16,12 +16,12 @@ class TWorldMapExtent;
 
 // A field of the world: x grows to the east, y to the south, z is the floor (0 the highest,
 // 7 the ground level, deeper floors below).
-class TWorldMapCoordinate : public shared::TCoordinate
+class TWorldMapCoordinate : public ::shared::TCoordinate
 {
 public:
     constexpr TWorldMapCoordinate() = default;
     constexpr TWorldMapCoordinate(int32_t X, int32_t Y, int32_t Z)
-        : shared::TCoordinate(X, Y, Z)
+        : ::shared::TCoordinate(X, Y, Z)
     {
     }
 

@@ -7,31 +7,31 @@ namespace norva::worldmap
 {
 
 // A pixel-precise position on the map: 32 pixels per field in x and y, z the floor.
-class TWorldMapSubfieldCoordinate : public shared::TCoordinate
+class TWorldMapSubfieldCoordinate : public ::shared::TCoordinate
 {
 public:
     static constexpr int32_t PixelsPerField = 32;
 
     constexpr TWorldMapSubfieldCoordinate() = default;
     constexpr TWorldMapSubfieldCoordinate(int32_t X, int32_t Y, int32_t Z)
-        : shared::TCoordinate(X, Y, Z)
+        : ::shared::TCoordinate(X, Y, Z)
     {
     }
     // The centre of the field.
     explicit constexpr TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& Field)
-        : shared::TCoordinate(Field.getX() * PixelsPerField + PixelsPerField / 2,
+        : ::shared::TCoordinate(Field.getX() * PixelsPerField + PixelsPerField / 2,
                               Field.getY() * PixelsPerField + PixelsPerField / 2, Field.getZ())
     {
     }
 };
 
 // A size or difference in pixels; z in floors.
-class TWorldMapSubfieldExtent : public shared::TCoordinate
+class TWorldMapSubfieldExtent : public ::shared::TCoordinate
 {
 public:
     constexpr TWorldMapSubfieldExtent() = default;
     constexpr TWorldMapSubfieldExtent(int32_t X, int32_t Y, int32_t Z)
-        : shared::TCoordinate(X, Y, Z)
+        : ::shared::TCoordinate(X, Y, Z)
     {
     }
 };

@@ -1,0 +1,134 @@
+// The map messages: the visible block, its edges after a step, the floors after a change of
+// floor, and single fields and things.
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protocol/protocolreader.h"
+#include "shared/iodevicereader.h"
+#include "worldmap/worldmapcuboid.h"
+#include "worldmap/worldmapextent.h"
+
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
+#include "protobuf/protocol/objectrecords.pb.h"
+
+namespace pb = norva::protobuf::protocol;
+
+namespace norva::protocol
+{
+
+namespace
+{
+
+// In place of a position's x: the thing is named by a creature id.
+constexpr uint16_t CreatureIdFollows = 0xFFFF;
+
+void setCoordinate(pb::Coordinate& Target, const norva::worldmap::TWorldMapCoordinate& Coordinate)
+{
+    Target.set_x(static_cast<uint32_t>(Coordinate.getX()));
+    Target.set_y(static_cast<uint32_t>(Coordinate.getY()));
+    Target.set_z(static_cast<uint32_t>(Coordinate.getZ()));
+}
+
+} // namespace
+
+void TProtobufServerMessageTranslator::readFullMap(pb::GameserverMessageFullMap& Message)
+{
+    m_CurrentPosition = m_pProtocolReader->readCoordinate();
+    setCoordinate(*Message.mutable_position(), m_CurrentPosition);
+    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getVisibleCuboid());
+}
+
+void TProtobufServerMessageTranslator::readTopRow(pb::GameserverMessageTopRow& Message)
+{
+    m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(0, -1, 0);
+    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getTopRowCuboid());
+}
+
+void TProtobufServerMessageTranslator::readRightColumn(pb::GameserverMessageRightColumn& Message)
+{
+    m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(1, 0, 0);
+    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getRightColumnCuboid());
+}
+
+void TProtobufServerMessageTranslator::readBottomRow(pb::GameserverMessageBottomRow& Message)
+{
+    m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(0, 1, 0);
+    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getBottomRowCuboid());
+}
+
+void TProtobufServerMessageTranslator::readLeftColumn(pb::GameserverMessageLeftColumn& Message)
+{
+    m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(-1, 0, 0);
+    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getLeftColumnCuboid());
+}
+
+void TProtobufServerMessageTranslator::readTopFloor(pb::GameserverMessageTopFloor& Message)
+{
+    m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(1, 1, -1);
+    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getFloorsAboveCuboid());
+}
+
+void TProtobufServerMessageTranslator::readBottomFloor(pb::GameserverMessageBottomFloor& Message)
+{
+    m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(-1, -1, 1);
+    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getFloorsBelowCuboid());
+}
+
+void TProtobufServerMessageTranslator::readFieldData(pb::GameserverMessageFieldData& Message)
+{
+    const norva::worldmap::TWorldMapCoordinate coordinate = m_pProtocolReader->readCoordinate();
+    setCoordinate(*Message.mutable_coordinate(), coordinate);
+    readMapArea(*Message.mutable_map_area(), norva::worldmap::TWorldMapCuboid(coordinate));
+}
+
+void TProtobufServerMessageTranslator::readCreateOnMap(pb::GameserverMessageCreateOnMap& Message)
+{
+    setCoordinate(*Message.mutable_coordinate(), m_pProtocolReader->readCoordinate());
+    Message.set_stack_position(m_pStreamReader->readUInt8());
+    readAppearanceInstance(*Message.mutable_appearance_instance());
+}
+
+void TProtobufServerMessageTranslator::readChangeOnMap(pb::GameserverMessageChangeOnMap& Message)
+{
+    const uint16_t first = m_pStreamReader->readUInt16();
+    if (first == CreatureIdFollows)
+    {
+        const uint32_t creatureId = m_pStreamReader->readUInt32();
+        readAppearanceInstance(*Message.mutable_appearance_instance());
+        Message.mutable_appearance_instance()->MutableExtension(pb::creature_data)->set_creature_id(creatureId);
+        return;
+    }
+    setCoordinate(*Message.mutable_coordinate(), m_pProtocolReader->readCoordinate(first));
+    Message.set_stack_position(m_pStreamReader->readUInt8());
+    readAppearanceInstance(*Message.mutable_appearance_instance());
+}
+
+void TProtobufServerMessageTranslator::readDeleteOnMap(pb::GameserverMessageDeleteOnMap& Message)
+{
+    const uint16_t first = m_pStreamReader->readUInt16();
+    if (first == CreatureIdFollows)
+    {
+        Message.set_creature_id(m_pStreamReader->readUInt32());
+        return;
+    }
+    pb::WorldmapObjectPosition* pPosition = Message.mutable_position();
+    setCoordinate(*pPosition->mutable_coordinate(), m_pProtocolReader->readCoordinate(first));
+    pPosition->set_stack_position(m_pStreamReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::readMoveCreature(pb::GameserverMessageMoveCreature& Message)
+{
+    const uint16_t first = m_pStreamReader->readUInt16();
+    if (first == CreatureIdFollows)
+    {
+        Message.set_creature_id(m_pStreamReader->readUInt32());
+    }
+    else
+    {
+        setCoordinate(*Message.mutable_from_coordinate(), m_pProtocolReader->readCoordinate(first));
+        Message.set_from_stack_position(m_pStreamReader->readUInt8());
+    }
+    setCoordinate(*Message.mutable_to_coordinate(), m_pProtocolReader->readCoordinate());
+}
+
+} // namespace norva::protocol

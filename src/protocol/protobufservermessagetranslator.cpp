@@ -1,0 +1,182 @@
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protocol/gameserverpayloadtraits.h"
+#include "protocol/messageserialization.h"
+#include "protocol/protocolreader.h"
+#include "shared/iodevicereader.h"
+
+// The dispatch creates every payload type, so it needs them all.
+#include "protobuf/protocol/gameclientmessage.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_dailyreward.pb.h"
+#include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_forge.pb.h"
+#include "protobuf/protocol/gameserver_highscores.pb.h"
+#include "protobuf/protocol/gameserver_house.pb.h"
+#include "protobuf/protocol/gameserver_information.pb.h"
+#include "protobuf/protocol/gameserver_inspection.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_market.pb.h"
+#include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_outfit.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_prey.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameserver_text.pb.h"
+#include "protobuf/protocol/gameserver_tournament.pb.h"
+#include "protobuf/protocol/gameserver_tracking.pb.h"
+#include "protobuf/protocol/gameserver_trade.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace pb = norva::protobuf::protocol;
+
+namespace norva::protocol
+{
+
+// The table of readers, indexed by opcode, expanded from the opcode table and the reader lists.
+struct TGameserverReaderDispatch
+{
+    using TRead = void (*)(TProtobufServerMessageTranslator&, pb::GameserverMessage&);
+
+    struct TEntry
+    {
+        // Null for an opcode without a payload type.
+        TRead read = nullptr;
+        pb::EGameserverMessageType messageType = pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN;
+    };
+
+    template <typename TPayload>
+    static void createEmpty(TProtobufServerMessageTranslator&, pb::GameserverMessage& Envelope)
+    {
+        Envelope.MutableExtension(TPayload::extension);
+    }
+
+    template <typename TPayload, void (TProtobufServerMessageTranslator::*Reader)(TPayload&)>
+    static void readWith(TProtobufServerMessageTranslator& Translator, pb::GameserverMessage& Envelope)
+    {
+        (Translator.*Reader)(*Envelope.MutableExtension(TPayload::extension));
+    }
+
+    template <int Opcode>
+    static void refuseWithoutReader(TProtobufServerMessageTranslator&, pb::GameserverMessage&)
+    {
+        throw std::runtime_error("no reader for server message " + std::to_string(Opcode));
+    }
+
+    static std::array<TEntry, 256> makeTable()
+    {
+        std::array<TEntry, 256> table{};
+#define NORVA_DISPATCH_REGISTERED(opcode, type, Name, metaType)                                                        \
+    if constexpr ((opcode) < 256)                                                                                      \
+    {                                                                                                                  \
+        table[opcode] = TEntry{&refuseWithoutReader<(opcode) % 256>, pb::type};                                        \
+    }
+        NORVA_GAMESERVER_MESSAGES(NORVA_DISPATCH_REGISTERED)
+#undef NORVA_DISPATCH_REGISTERED
+#define NORVA_DISPATCH_EMPTY(Name)                                                                                     \
+    table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].read =                                     \
+        &createEmpty<NORVA_GAMESERVER_PAYLOAD(Name)>;
+        NORVA_GAMESERVER_EMPTY_PAYLOADS(NORVA_DISPATCH_EMPTY)
+#undef NORVA_DISPATCH_EMPTY
+#define NORVA_DISPATCH_READER(Name, reader)                                                                            \
+    table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].read =                                     \
+        &readWith<NORVA_GAMESERVER_PAYLOAD(Name), &TProtobufServerMessageTranslator::reader>;
+        NORVA_GAMESERVER_READERS(NORVA_DISPATCH_READER)
+#undef NORVA_DISPATCH_READER
+        return table;
+    }
+
+    static const std::array<TEntry, 256>& table()
+    {
+        static const std::array<TEntry, 256> readers = makeTable();
+        return readers;
+    }
+};
+
+namespace
+{
+
+bool isKeyFrame(quint8 Opcode)
+{
+    return Opcode == pb::GAMESERVER_MESSAGE_TYPE_KEYFRAMEBEGIN || Opcode == pb::GAMESERVER_MESSAGE_TYPE_KEYFRAMEEND;
+}
+
+} // namespace
+
+TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
+    const norva::appearances::TSpecialAppearancesForProtocolParsing& SpecialAppearances,
+    std::shared_ptr<TProtocolReader> ProtocolReader)
+    : m_pProtocolReader(std::move(ProtocolReader))
+    , m_pStreamReader(m_pProtocolReader->getDeviceReader())
+    , m_CurrentPosition(10, 8, 7)
+    , m_SpecialAppearances(SpecialAppearances)
+{
+}
+
+TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
+
+std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readServerMessage()
+{
+    const quint8 opcode = m_pStreamReader->readUInt8();
+    auto pEnvelope = std::make_shared<pb::GameserverMessage>();
+    const TGameserverReaderDispatch::TEntry& entry = TGameserverReaderDispatch::table()[opcode];
+    if (entry.read == nullptr)
+    {
+        // Nothing after the opcode belongs to an unknown message: the next byte is read as the
+        // next opcode.
+        const int messageType = isKeyFrame(opcode) ? opcode : static_cast<int>(pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN);
+        pEnvelope->set_message_type(static_cast<pb::EGameserverMessageType>(messageType));
+        pEnvelope->MutableExtension(pb::GameserverMessageUnknown::extension)->set_opcode(opcode);
+        return pEnvelope;
+    }
+    pEnvelope->set_message_type(entry.messageType);
+    entry.read(*this, *pEnvelope);
+    return pEnvelope;
+}
+
+std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readSerializedServerMessage(int Length)
+{
+    const QByteArray bytes = m_pStreamReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
+    auto pEnvelope = std::make_shared<pb::GameserverMessage>();
+    parseWholeMessage(*pEnvelope, bytes.toStdString());
+    return pEnvelope;
+}
+
+std::shared_ptr<pb::GameclientMessage> TProtobufServerMessageTranslator::readClientMessageOpcode()
+{
+    const quint8 opcode = m_pStreamReader->readUInt8();
+    auto pEnvelope = std::make_shared<pb::GameclientMessage>();
+    pEnvelope->set_message_type(static_cast<pb::GAMECLIENT_MESSAGE_TYPE>(opcode));
+    pEnvelope->MutableExtension(pb::GameclientMessageUnknown::extension)->set_message_type(opcode);
+    return pEnvelope;
+}
+
+std::shared_ptr<pb::GameclientMessage> TProtobufServerMessageTranslator::readSerializedClientMessage(int Length)
+{
+    const QByteArray bytes = m_pStreamReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
+    auto pEnvelope = std::make_shared<pb::GameclientMessage>();
+    parseWholeMessage(*pEnvelope, bytes.toStdString());
+    return pEnvelope;
+}
+
+norva::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::getCurrentPosition() const
+{
+    return m_CurrentPosition;
+}
+
+std::string TProtobufServerMessageTranslator::readString()
+{
+    return m_pStreamReader->readStringWithUInt16Length().toStdString();
+}
+
+} // namespace norva::protocol

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "appearances/specialappearancesforprotocolparsing.h"
+#include "protocol/gameserverreadertable.h"
+#include "protocol/opcodetable.h"
+#include "worldmap/worldmapcoordinate.h"
+
+#include <memory>
+
+namespace norva::shared
+{
+class TIODeviceReader;
+} // namespace norva::shared
+
+namespace norva::worldmap
+{
+class TWorldMapCuboid;
+} // namespace norva::worldmap
+
+namespace norva::protobuf::protocol
+{
+class GameserverMessage;
+class GameclientMessage;
+class MapArea;
+class MapField;
+class AppearanceInstance;
+class ObjectIdentifier;
+class CreatureData;
+class CreatureOtherIcons;
+class AvailableOutfitData;
+class Outfit;
+class OutfitColor;
+class ChatChannelParticipants;
+class UnjustifiedPointsInfo;
+class SkillInfo;
+class PercentSkillInfo;
+class AppearanceTypeUpgradeable;
+class HistoryEntry;
+class StoreOpenParameters;
+class StoreVisualisation;
+class StoreOffer;
+class InspectObjectInformation;
+#define NORVA_TRANSLATOR_DECLARE_PAYLOAD(opcode, messageType, Name, metaType) class GameserverMessage##Name;
+NORVA_GAMESERVER_MESSAGES(NORVA_TRANSLATOR_DECLARE_PAYLOAD)
+#undef NORVA_TRANSLATOR_DECLARE_PAYLOAD
+} // namespace norva::protobuf::protocol
+
+namespace norva::protocol
+{
+
+class TProtocolReader;
+struct TGameserverReaderDispatch;
+
+// Reads the game server's binary messages, one at a time, into envelopes: the opcode, then the
+// fields of the payload that the opcode names. The map messages describe fields relative to a
+// current position that only they move; the special appearance sets decide which extra bytes
+// follow an object's type id. Recorded, already serialized envelopes are read back as well.
+class TProtobufServerMessageTranslator
+{
+public:
+    TProtobufServerMessageTranslator(
+        const norva::appearances::TSpecialAppearancesForProtocolParsing& SpecialAppearances,
+        std::shared_ptr<TProtocolReader> ProtocolReader);
+    virtual ~TProtobufServerMessageTranslator();
+    TProtobufServerMessageTranslator(const TProtobufServerMessageTranslator&) = delete;
+    TProtobufServerMessageTranslator& operator=(const TProtobufServerMessageTranslator&) = delete;
+
+    // One binary message. The envelope's message type is set before any field is read; a
+    // message cut off by the end of the data fails with the stream reader's error.
+    virtual std::shared_ptr<norva::protobuf::protocol::GameserverMessage> readServerMessage();
+    // Length bytes of a serialized envelope; what does not parse is left out, unreported.
+    virtual std::shared_ptr<norva::protobuf::protocol::GameserverMessage> readSerializedServerMessage(int Length);
+    // One byte: a client envelope carrying only its opcode.
+    virtual std::shared_ptr<norva::protobuf::protocol::GameclientMessage> readClientMessageOpcode();
+    virtual std::shared_ptr<norva::protobuf::protocol::GameclientMessage> readSerializedClientMessage(int Length);
+    virtual norva::worldmap::TWorldMapCoordinate getCurrentPosition() const;
+
+private:
+    friend struct TGameserverReaderDispatch;
+
+    // Structures that many messages share.
+    void readMapField(norva::protobuf::protocol::MapField& Field);
+    void readMapArea(norva::protobuf::protocol::MapArea& Area, const norva::worldmap::TWorldMapCuboid& Cuboid);
+    void readAppearanceInstance(norva::protobuf::protocol::AppearanceInstance& Instance, uint16_t TypeId = 0);
+    void readObjectIdentifier(norva::protobuf::protocol::ObjectIdentifier& Identifier);
+    void readObjectExtraData(norva::protobuf::protocol::AppearanceInstance& Instance);
+    void readCreature(norva::protobuf::protocol::CreatureData& Creature, uint16_t Marker);
+    void readCreatureIcons(norva::protobuf::protocol::CreatureData& Creature);
+    // A creature id into both id fields of the creature, which is returned.
+    norva::protobuf::protocol::CreatureData& readCreatureId(norva::protobuf::protocol::CreatureData& Creature);
+    void readAvailableOutfitData(norva::protobuf::protocol::AvailableOutfitData& Outfit, bool WithAddons);
+    void readOutfit(norva::protobuf::protocol::Outfit& Outfit, bool WithColors, bool WithAddons, bool WithObjectLook);
+    bool readOutfitColor(norva::protobuf::protocol::OutfitColor& Color);
+    void readStoreOpenParameters(norva::protobuf::protocol::StoreOpenParameters& Parameters);
+    void readStoreVisualisation(norva::protobuf::protocol::StoreVisualisation& Visualisation);
+    void readStoreOffer(norva::protobuf::protocol::StoreOffer& Offer);
+    void readInspectionDetails(norva::protobuf::protocol::InspectObjectInformation& Entry);
+    void readChatChannelParticipants(norva::protobuf::protocol::ChatChannelParticipants& Participants);
+    void readUnjustifiedPointsInfo(norva::protobuf::protocol::UnjustifiedPointsInfo& Info);
+    void readSkillValue(norva::protobuf::protocol::SkillInfo& Skill);
+    void readSkillPair(norva::protobuf::protocol::SkillInfo& Skill);
+    void readPercentPair(norva::protobuf::protocol::PercentSkillInfo& Skill);
+    void readAppearanceTypeUpgradeable(norva::protobuf::protocol::AppearanceTypeUpgradeable& Type);
+    void readExaltationHistoryEntry(norva::protobuf::protocol::HistoryEntry& Entry);
+    // The text of a Latin-1 string with a UInt16 length, as UTF-8.
+    std::string readString();
+
+    // One operation per payload that has fields.
+#define NORVA_TRANSLATOR_DECLARE_READER(Name, reader)                                                                  \
+    void reader(norva::protobuf::protocol::GameserverMessage##Name& Message);
+    NORVA_GAMESERVER_READERS(NORVA_TRANSLATOR_DECLARE_READER)
+#undef NORVA_TRANSLATOR_DECLARE_READER
+
+    std::shared_ptr<TProtocolReader> m_pProtocolReader;
+    std::shared_ptr<norva::shared::TIODeviceReader> m_pStreamReader;
+    norva::worldmap::TWorldMapCoordinate m_CurrentPosition;
+    norva::appearances::TSpecialAppearancesForProtocolParsing m_SpecialAppearances;
+};
+
+} // namespace norva::protocol
