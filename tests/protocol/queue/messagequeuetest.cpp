@@ -184,7 +184,6 @@ TEST(ProtocolMessageQueue, DestroyingTheQueueDropsWaitingEnvelopes)
         queue.enqueueGameserverMessage(talkEnvelope("lost"));
         queue.sendStop(GameclientMessageStop());
     }
-    QTimer::singleShot(60, [] {});
     QEventLoop loop;
     QTimer::singleShot(60, &loop, &QEventLoop::quit);
     loop.exec();

@@ -1,0 +1,163 @@
+// Splitting received payloads into messages, and what is logged when a message does not read.
+#include "network/unencryptedrawmessagestream.h"
+#include "protocol/protocolservermessageprocessor.h"
+#include "protocol/protocolserverpacketprocessor.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+using norva::network::EConnectionType;
+using norva::network::TGameserverNetworkPacket;
+using norva::network::TPacketSequenceNumber;
+using norva::network::TUnencryptedRawMessageStream;
+using norva::protocol::TProtocolServerMessageProcessor;
+using norva::protocol::TProtocolServerPacketProcessor;
+
+namespace
+{
+
+struct TReadMessage
+{
+    QByteArray data;
+    int64_t timestamp;
+    TPacketSequenceNumber sequenceNumber;
+    EConnectionType connectionType;
+};
+
+// Messages of a length byte and that many bytes; a length byte 0xFF does not read.
+class TLengthPrefixedMessageProcessor : public TProtocolServerMessageProcessor
+{
+public:
+    explicit TLengthPrefixedMessageProcessor(std::shared_ptr<TUnencryptedRawMessageStream> Stream)
+        : TProtocolServerMessageProcessor(nullptr, nullptr, true)
+        , m_pStream(std::move(Stream))
+    {
+    }
+
+    void processServerMessage(::shared::TMilliseconds& Timestamp, TPacketSequenceNumber SequenceNumber,
+                              EConnectionType ConnectionType) override
+    {
+        const QByteArray length = m_pStream->read(1);
+        if (length.isEmpty() || static_cast<quint8>(length[0]) == 0xFF)
+        {
+            throw std::runtime_error("Unknown Gameserver Message: 255");
+        }
+        messages.push_back(
+            {m_pStream->read(static_cast<quint8>(length[0])), Timestamp, SequenceNumber, ConnectionType});
+        if (onMessage)
+        {
+            onMessage();
+        }
+    }
+
+    std::vector<TReadMessage> messages;
+    std::function<void()> onMessage;
+
+private:
+    std::shared_ptr<TUnencryptedRawMessageStream> m_pStream;
+};
+
+struct TServerSide
+{
+    TServerSide()
+        : stream(std::make_shared<TUnencryptedRawMessageStream>())
+        , reader(std::make_shared<TLengthPrefixedMessageProcessor>(stream))
+        , processor(stream, reader)
+    {
+    }
+
+    std::shared_ptr<TUnencryptedRawMessageStream> stream;
+    std::shared_ptr<TLengthPrefixedMessageProcessor> reader;
+    TProtocolServerPacketProcessor processor;
+};
+
+TGameserverNetworkPacket packet(const QByteArray& Payload, int EncryptionState = 2)
+{
+    TGameserverNetworkPacket result(TGameserverNetworkPacket::DirectionReceived, Payload);
+    result.sequenceNumber = 41;
+    result.timestamp = 123456;
+    result.connectionType = norva::network::ConnectionTypeUnprotected;
+    result.encryptionState = EncryptionState;
+    return result;
+}
+
+// Collects what the program logs while it lives.
+struct TLogCapture
+{
+    TLogCapture()
+    {
+        capture = this;
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Text)
+                                          { capture->lines.append(Text); });
+    }
+    ~TLogCapture() { qInstallMessageHandler(previous); }
+
+    static inline TLogCapture* capture = nullptr;
+    QtMessageHandler previous;
+    QStringList lines;
+};
+
+} // namespace
+
+TEST(ProtocolServerPacketProcessor, ReadsEveryMessageOfAPacketWithItsMetadata)
+{
+    TServerSide side;
+    side.processor.processPacket(packet(QByteArray::fromHex("01aa"
+                                                            "02bbcc"
+                                                            "00")));
+    ASSERT_EQ(side.reader->messages.size(), 3u);
+    EXPECT_EQ(side.reader->messages[0].data, QByteArray::fromHex("aa"));
+    EXPECT_EQ(side.reader->messages[1].data, QByteArray::fromHex("bbcc"));
+    EXPECT_TRUE(side.reader->messages[2].data.isEmpty());
+    for (const TReadMessage& message : side.reader->messages)
+    {
+        EXPECT_EQ(message.timestamp, 123456);
+        EXPECT_EQ(message.sequenceNumber, 41u);
+        EXPECT_EQ(message.connectionType, norva::network::ConnectionTypeUnprotected);
+    }
+    // The stream is emptied after each packet.
+    EXPECT_TRUE(side.stream->buffer().isEmpty());
+    side.processor.processPacket(packet(QByteArray::fromHex("01dd")));
+    EXPECT_EQ(side.reader->messages.back().data, QByteArray::fromHex("dd"));
+}
+
+TEST(ProtocolServerPacketProcessor, IgnoresPacketsOnceStopped)
+{
+    TServerSide side;
+    // Stopping while a packet is read ends it after the current message.
+    side.reader->onMessage = [&] { side.processor.stop(); };
+    side.processor.processPacket(packet(QByteArray::fromHex("01aa"
+                                                            "01bb")));
+    EXPECT_EQ(side.reader->messages.size(), 1u);
+    side.reader->onMessage = nullptr;
+    side.processor.processPacket(packet(QByteArray::fromHex("01cc")));
+    EXPECT_EQ(side.reader->messages.size(), 1u);
+}
+
+TEST(ProtocolServerPacketProcessor, LogsAndRethrowsAMessageThatDoesNotRead)
+{
+    TServerSide side;
+    TLogCapture log;
+    const QByteArray payload = QByteArray::fromHex("01aa"
+                                                   "ff"
+                                                   "01bb");
+    EXPECT_THROW(side.processor.processPacket(packet(payload)), std::runtime_error);
+    ASSERT_EQ(log.lines.size(), 2);
+    EXPECT_EQ(log.lines[0], "Error while processing network packet Unknown Gameserver Message: 255");
+    EXPECT_EQ(log.lines[1], QString::fromLatin1(payload.toBase64()));
+    // The message before the failure was read; the rest of the packet is gone, and the next
+    // packet reads from its own start.
+    EXPECT_EQ(side.reader->messages.size(), 1u);
+    side.processor.processPacket(packet(QByteArray::fromHex("01ee")));
+    ASSERT_EQ(side.reader->messages.size(), 2u);
+    EXPECT_EQ(side.reader->messages[1].data, QByteArray::fromHex("ee"));
+
+    // A packet of the login phase is not written to the log.
+    log.lines.clear();
+    const QByteArray loginPhase = QByteArray::fromHex("ff"
+                                                      "6c6f67696e");
+    EXPECT_THROW(side.processor.processPacket(packet(loginPhase, 0)), std::runtime_error);
+    ASSERT_EQ(log.lines.size(), 2);
+    EXPECT_FALSE(log.lines[1].contains(QString::fromLatin1(loginPhase.toBase64())));
+}
