@@ -35,6 +35,26 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="configbackup_create_directory_failed">
+        <source>The folder for the restored settings could not be created: %1</source>
+        <translation>The folder for the restored settings could not be created: %1</translation>
+    </message>
+    <message id="configbackup_read_backup_failed">
+        <source>The backup could not be read: %1</source>
+        <translation>The backup could not be read: %1</translation>
+    </message>
+    <message id="configbackup_unpack_failed">
+        <source>The file is not a backup of the client&apos;s settings.</source>
+        <translation>The file is not a backup of the client&apos;s settings.</translation>
+    </message>
+    <message id="configbackup_unsupported_format">
+        <source>The backup has a format that cannot be restored.</source>
+        <translation>The backup has a format that cannot be restored.</translation>
+    </message>
+    <message id="configbackup_write_file_failed">
+        <source>The file %1 could not be restored: %2</source>
+        <translation>The file %1 could not be restored: %2</translation>
+    </message>
     <message id="crashreport_dialog_basic_report_caption">
         <source>Basic Report</source>
         <translation>Basic Report</translation>
@@ -246,6 +266,30 @@
     <message id="yes">
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_classic">
+        <source>Classic Controls</source>
+        <translation>Classic Controls</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_legacy">
+        <source>Regular Controls</source>
+        <translation>Regular Controls</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_leftsmartclick">
+        <source>Left Smart-Click</source>
+        <translation>Left Smart-Click</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_right">
+        <source>Loot: Right</source>
+        <translation>Loot: Right</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_shift_right">
+        <source>Loot: Shift+Right</source>
+        <translation>Loot: Shift+Right</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_left">
+        <source>Loot: Left</source>
+        <translation>Loot: Left</translation>
     </message>
 </context>
 </TS>
