@@ -1,9 +1,24 @@
 #include "client/gameapplication.h"
 
+#include <QDebug>
+
+#include <exception>
+
 int main(int argc, char** argv)
 {
-    norva::client::TGameApplication Application(argc, argv);
-    Application.start();
-    norva::client::TGameApplication::exec();
+    // A start-up that cannot go on (a missing resource file, an unreadable main window) ends the
+    // program with its reason in the log and a failure code, not as a crash that would later be
+    // offered as a crash report.
+    try
+    {
+        norva::client::TGameApplication Application(argc, argv);
+        Application.start();
+        norva::client::TGameApplication::exec();
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "The client could not start:" << Error.what();
+        return 1;
+    }
     return 0;
 }
