@@ -1,7 +1,6 @@
 // The main of every test executable: a QApplication exists for the whole run, so Qt classes
 // that need one (timers, QML, windows) work in any test.
 #include <QApplication>
-#include <QTranslator>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -16,12 +15,5 @@ int main(int argc, char** argv)
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    // The program's English texts, as the client installs them, so logic that compares
-    // translated texts sees what players see.
-    QTranslator Translator;
-    if (Translator.load(QStringLiteral("client.en"), QStringLiteral(NORVA_INSTALL_BIN_DIR)))
-    {
-        QApplication::installTranslator(&Translator);
-    }
     return RUN_ALL_TESTS();
 }
