@@ -17,16 +17,21 @@ function(norva_add_library name)
     endif()
 endfunction()
 
-# norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
+# norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [SERIAL])
+# SERIAL runs the cases one at a time, for tests that render and wait for frames.
 # A GoogleTest executable whose cases are each registered with ctest. The shared test main
 # creates the QApplication the Qt classes need.
 function(norva_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest GTest::gmock)
     target_precompile_headers(${name} PRIVATE ${NORVA_PCH_HEADER})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    if(ARG_SERIAL)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()
 
 # norva_add_benchmark(<name> SOURCES <files...> [DEPENDS <targets...>])
