@@ -39,13 +39,6 @@ namespace norva::client
 namespace
 {
 
-QDir installationBaseDirectory()
-{
-    QDir Base(QCoreApplication::applicationDirPath());
-    Base.cdUp();
-    return Base;
-}
-
 QString componentErrors(const QQmlComponent& Component)
 {
     QStringList Errors;
@@ -62,7 +55,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     auto FileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
-    m_pFileSystemHelper = std::make_shared<norva::shared::TNorvaFileSystemHelper>(installationBaseDirectory(), FileSystemHelper);
+    m_pFileSystemHelper = std::make_shared<norva::shared::TNorvaFileSystemHelper>(norva::shared::getInstallationBaseDirectory(), FileSystemHelper);
     m_pConfig = std::make_shared<norva::config::TNorvaConfig>(m_pFileSystemHelper);
     m_pTranslationHolder = std::make_unique<TTranslationHolder>(m_pFileSystemHelper);
 

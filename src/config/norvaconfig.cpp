@@ -3,7 +3,6 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -204,10 +203,9 @@ QUrl TNorvaConfig::getProductHomePageUrl()
 
 std::shared_ptr<TNorvaConfig> createNorvaConfig()
 {
-    QDir Base(QCoreApplication::applicationDirPath());
-    Base.cdUp();
     auto FileSystemHelper = std::make_shared<norva::shared::TNorvaFileSystemHelper>(
-        QDir(Base.canonicalPath()), std::make_shared<::shared::TFileSystemHelper>());
+        QDir(norva::shared::getInstallationBaseDirectory().canonicalPath()),
+        std::make_shared<::shared::TFileSystemHelper>());
     return std::make_shared<TNorvaConfig>(FileSystemHelper);
 }
 
