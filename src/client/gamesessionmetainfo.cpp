@@ -15,12 +15,7 @@ void TGameSessionMetaInfo::fillConfigurationFromConfig(const config::TNorvaConfi
     millisecondsForAmbientLightChange = Config.getMillisecondsForAmbientLightChange();
     maxChatBacklogLength =
         Config.getUIntValueAtLeast(QStringLiteral("CHAT"), QStringLiteral("maxChatBacklogLength"), 1000, 5);
-    auto queueConfiguration = std::make_shared<protocol::TProtocolMessageQueueConfiguration>();
-    queueConfiguration->simulatedGameclientLagMilliseconds =
-        Config.getUIntValue(QStringLiteral("DEBUG"), QStringLiteral("simulatedGameclientLag"), 0);
-    queueConfiguration->simulatedGameserverLagMilliseconds =
-        Config.getUIntValue(QStringLiteral("DEBUG"), QStringLiteral("simulatedGameserverLag"), 0);
-    pProtocolMessageQueueConfiguration = std::move(queueConfiguration);
+    pProtocolMessageQueueConfiguration = protocol::TProtocolMessageQueueConfiguration::fromNorvaConfig(Config);
 }
 
 } // namespace norva::game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/playermovementintenthandlerconfiguration.h"
-#include "client/protocolmessagequeueconfiguration.h"
+#include "protocol/protocolmessagequeueconfiguration.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,6 +9,10 @@
 // naming the opcode instead of passing an empty payload on.
 #pragma once
 
+#include "protocol/gameserverreadertable_activities.h"
+#include "protocol/gameserverreadertable_cyclopedia.h"
+#include "protocol/gameserverreadertable_social.h"
+
 // clang-format off
 
 #define NORVA_GAMESERVER_EMPTY_PAYLOADS(X) \
@@ -129,6 +133,9 @@
     X(InspectionState, readInspectionState) \
     X(TextForReport, readTextForReport) \
     X(DepotSearchResult, readDepotSearchResult) \
-    X(DepotSearchDetailList, readDepotSearchDetailList)
+    X(DepotSearchDetailList, readDepotSearchDetailList) \
+    NORVA_GAMESERVER_READERS_SOCIAL(X) \
+    NORVA_GAMESERVER_READERS_ACTIVITIES(X) \
+    NORVA_GAMESERVER_READERS_CYCLOPEDIA(X)
 
 // clang-format on

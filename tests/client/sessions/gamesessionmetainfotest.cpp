@@ -81,8 +81,8 @@ TEST_F(GameSessionMetaInfoTest, FillsFromTheEmbeddedDefaultConfiguration)
     EXPECT_EQ(description->millisecondsForAmbientLightChange, 10200);
     EXPECT_EQ(description->maxChatBacklogLength, 1000u);
     ASSERT_TRUE(description->pProtocolMessageQueueConfiguration);
-    EXPECT_EQ(description->pProtocolMessageQueueConfiguration->simulatedGameserverLagMilliseconds, 0);
-    EXPECT_EQ(description->pProtocolMessageQueueConfiguration->simulatedGameclientLagMilliseconds, 0);
+    EXPECT_EQ(description->pProtocolMessageQueueConfiguration->simulatedGameserverLag, 0);
+    EXPECT_EQ(description->pProtocolMessageQueueConfiguration->simulatedGameclientLag, 0);
     EXPECT_EQ(
         description->pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
         0u);
@@ -108,8 +108,8 @@ TEST_F(GameSessionMetaInfoTest, FillsFromAStoredConfigurationWithItsBounds)
         EXPECT_EQ(description.maximumNumberOfEffects, 800u);
         EXPECT_EQ(description.millisecondsForAmbientLightChange, 500);
         // Unsigned 32-bit values, widened without turning negative.
-        EXPECT_EQ(description.pProtocolMessageQueueConfiguration->simulatedGameserverLagMilliseconds, 4000000000LL);
-        EXPECT_EQ(description.pProtocolMessageQueueConfiguration->simulatedGameclientLagMilliseconds, 25);
+        EXPECT_EQ(description.pProtocolMessageQueueConfiguration->simulatedGameserverLag, 4000000000LL);
+        EXPECT_EQ(description.pProtocolMessageQueueConfiguration->simulatedGameclientLag, 25);
         EXPECT_EQ(
             description.pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
             120u);
