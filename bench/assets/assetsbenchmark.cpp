@@ -12,6 +12,7 @@
 #include "shared/norvafilesystemhelper.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/barelzma.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +20,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
-
-#include <lzma.h>
 
 #include <memory>
 
@@ -155,33 +154,21 @@ BENCHMARK(BM_SpritesheetsContainerUnpack)->Unit(benchmark::kMicrosecond);
 // properties and the size field itself.
 void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
 {
-    std::vector<std::pair<QByteArray, std::size_t>> Payloads;
-    for (const QByteArray& Packed : generated().PackedSheets)
+    std::vector<norva::bench::TBareLzmaPayload> Payloads;
+    if (!norva::bench::extractBareLzmaPayloads(generated().PackedSheets, Payloads))
     {
-        shared::packedcontainer::THeader Header;
-        shared::packedcontainer::readHeader(Packed, Header);
-        Payloads.emplace_back(Packed.mid(Header.PayloadOffset, int(Header.PackedSize)),
-                              std::size_t(Header.UnpackedSize));
+        State.SkipWithError("not a packed container");
+        return;
     }
     std::vector<std::uint8_t> Output;
     for (auto _ : State)
     {
-        for (const auto& [Payload, Size] : Payloads)
+        if (!norva::bench::decodeBareLzma(Payloads, Output))
         {
-            Output.resize(Size);
-            lzma_stream Stream = LZMA_STREAM_INIT;
-            if (lzma_alone_decoder(&Stream, UINT64_MAX) != LZMA_OK)
-            {
-                State.SkipWithError("lzma decoder failed");
-                return;
-            }
-            Stream.next_in = reinterpret_cast<const std::uint8_t*>(Payload.constData());
-            Stream.avail_in = std::size_t(Payload.size());
-            Stream.next_out = Output.data();
-            Stream.avail_out = Output.size();
-            benchmark::DoNotOptimize(lzma_code(&Stream, LZMA_FINISH));
-            lzma_end(&Stream);
+            State.SkipWithError("lzma decoding failed");
+            return;
         }
+        benchmark::DoNotOptimize(Output.data());
     }
 }
 BENCHMARK(BM_SpritesheetsBareLzmaDecode)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,6 @@
 // Decoding the generated sprite sheets and resolving sprites from them, beside liblzma's bare
 // decode of the same sheets, so the cost of the image decoding and the resolver shows.
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
-#include "shared/memoryblob/packedcontainer.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetappearanceinstancespriteinfo.h"
@@ -9,13 +8,12 @@
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/barelzma.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
-#include <lzma.h>
 
 #include <memory>
 #include <vector>
@@ -80,40 +78,28 @@ BENCHMARK(BM_DecodeSpritesheets)->Unit(benchmark::kMillisecond);
 // liblzma alone on the same sheets' payloads: the floor under the decoding above.
 void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
 {
-    std::vector<std::pair<QByteArray, std::size_t>> Payloads;
+    std::vector<QByteArray> Packed;
     for (const auto& pBlob : generated().Blobs)
     {
         QFile File(pBlob->fileName());
         File.open(QIODevice::ReadOnly);
-        const QByteArray Packed = File.readAll();
-        shared::packedcontainer::THeader Header;
-        if (!shared::packedcontainer::readHeader(Packed, Header))
-        {
-            State.SkipWithError("not a packed container");
-            return;
-        }
-        Payloads.emplace_back(Packed.mid(Header.PayloadOffset, int(Header.PackedSize)),
-                              std::size_t(Header.UnpackedSize));
+        Packed.push_back(File.readAll());
+    }
+    std::vector<norva::bench::TBareLzmaPayload> Payloads;
+    if (!norva::bench::extractBareLzmaPayloads(Packed, Payloads))
+    {
+        State.SkipWithError("not a packed container");
+        return;
     }
     std::vector<std::uint8_t> Output;
     for (auto _ : State)
     {
-        for (const auto& [Payload, Size] : Payloads)
+        if (!norva::bench::decodeBareLzma(Payloads, Output))
         {
-            Output.resize(Size);
-            lzma_stream Stream = LZMA_STREAM_INIT;
-            if (lzma_alone_decoder(&Stream, UINT64_MAX) != LZMA_OK)
-            {
-                State.SkipWithError("lzma decoder failed");
-                return;
-            }
-            Stream.next_in = reinterpret_cast<const std::uint8_t*>(Payload.constData());
-            Stream.avail_in = std::size_t(Payload.size());
-            Stream.next_out = Output.data();
-            Stream.avail_out = Output.size();
-            benchmark::DoNotOptimize(lzma_code(&Stream, LZMA_FINISH));
-            lzma_end(&Stream);
+            State.SkipWithError("lzma decoding failed");
+            return;
         }
+        benchmark::DoNotOptimize(Output.data());
     }
     State.SetItemsProcessed(State.iterations() * std::int64_t(Payloads.size()));
 }
