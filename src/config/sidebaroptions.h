@@ -44,7 +44,8 @@ public:
     QString getJsonKey() const override;
     QJsonObject toJson() const override;
     // Reads each present section over its reading defaults, then completes the load: battle-list
-    // normalisation and every change signal but the damage-input analyser's.
+    // normalisation, the loaded tactics published as a game action, and every change signal but the
+    // damage-input analyser's.
     void fromJson(const QJsonObject& Object) override;
 
     virtual const std::vector<qint32>& getPanelsOrder() const;

@@ -3,6 +3,8 @@
 #include "config/sidebaroptions.h"
 #include "config/sidebarvaluenames.h"
 
+#include "input/gameactionsettactics.h"
+#include "input/gameactiontype.h"
 #include "shared/jsonvalidatorgetters.h"
 
 #include <QJsonArray>
@@ -526,6 +528,11 @@ void TSidebarOptions::fromJson(const QJsonObject& Document)
                 [this](const QJsonObject& Section) { m_PartyHuntAnalyserOptions = widgetFromJson(Section); });
 
     normaliseBattleLists();
+    // The server learns the loaded character's tactics from the game-action routing.
+    emit publishGameAction(std::make_shared<norva::input::TGameActionSetTactics>(
+        norva::input::GameActionType::SetTactics, m_SidebarPanelsOptions.combatMode,
+        static_cast<uint8_t>(m_SidebarPanelsOptions.chaseModeEnabled),
+        static_cast<uint8_t>(m_SidebarPanelsOptions.secureModeEnabled), m_SidebarPanelsOptions.pvpMode));
     emitSignalsAfterLoad();
 }
 

@@ -1,5 +1,7 @@
 #include "charconfigtestsupport.h"
 
+#include "input/gameactionsettactics.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace norva::test
 {
@@ -201,6 +204,30 @@ TEST_F(CharacterConfigurationManagerTest, ForwardsTheGameActionsOfTheSidebarOpti
     TSignalCounter Published(m_pManager.get(), &norva::config::TCharacterConfigurationManager::publishGameAction);
     emit m_Blocks.sidebar->publishGameAction(nullptr);
     EXPECT_EQ(Published.count(), 1);
+}
+
+TEST_F(CharacterConfigurationManagerTest, LoadingASidebarFileForwardsItsTacticsOnce)
+{
+    m_Installation.writeFile(QStringLiteral("characterdata/12/sidebars.json"),
+                             R"({"sidebarPanelsOptions": {"combatMode": 1, "chaseModeEnabled": false}})");
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(std::move(pAction)); });
+
+    m_pManager->onPlayerCharacterLoaded(12);
+    ASSERT_EQ(Published.size(), 1U);
+    const auto Tactics = std::dynamic_pointer_cast<norva::input::TGameActionSetTactics>(Published.front());
+    ASSERT_TRUE(Tactics);
+    EXPECT_EQ(Tactics->getType(), 227);
+    EXPECT_EQ(Tactics->getCombatMode(), 1);
+    EXPECT_EQ(Tactics->getChaseMode(), 0);
+    EXPECT_EQ(Tactics->getSecureMode(), 1);
+    EXPECT_EQ(Tactics->getPvpMode(), 0);
+
+    // A character without a sidebar file keeps the block as it is and publishes nothing.
+    m_pManager->onPlayerCharacterLoaded(13);
+    EXPECT_EQ(Published.size(), 1U);
 }
 
 TEST(CharacterConfigurationMetaObjectTest, SignalsAndCastsByName)

@@ -1,11 +1,14 @@
 #include "charconfigtestsupport.h"
 
+#include "input/gameactionsettactics.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace norva::test
 {
@@ -123,11 +126,48 @@ TEST(SidebarOptionsTest, ALoadEmitsEveryChangeSignalButTheDamageInputAnalysersAn
     const QStringList& Names = Recorder.names();
     EXPECT_FALSE(Names.contains(QStringLiteral("damageInputAnalyserWidgetOptionsChanged")));
     EXPECT_FALSE(Names.contains(QStringLiteral("configurationChangedFromUserInput")));
-    EXPECT_EQ(Names.mid(0, 6), (QStringList{"sidebarPanelsManagerOptionsChanged", "sidebarPanelsOptionsChanged",
-                                            "sidebarWidgetsManagerOptionsChanged", "preyWidgetOptionsChanged",
-                                            "battleList253", "battleList254"}));
-    EXPECT_EQ(Names.size(), 6 + 18);
+    // The tactics go out before the widgets refresh.
+    EXPECT_EQ(Names.mid(0, 7), (QStringList{"publishGameAction", "sidebarPanelsManagerOptionsChanged",
+                                            "sidebarPanelsOptionsChanged", "sidebarWidgetsManagerOptionsChanged",
+                                            "preyWidgetOptionsChanged", "battleList253", "battleList254"}));
+    EXPECT_EQ(Names.size(), 1 + 6 + 18);
     EXPECT_EQ(Names.last(), QStringLiteral("partyHuntAnalyserhWidgetOptionsChanged"));
+}
+
+TEST(SidebarOptionsTest, ALoadPublishesTheLoadedTacticsOnce)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* json;
+        int32_t combatMode;
+        uint8_t chaseMode;
+    };
+    const std::vector<TCase> Cases = {
+        {"defensive, not chasing", R"({"sidebarPanelsOptions": {"combatMode": 3, "chaseModeEnabled": false}})", 3, 0},
+        {"modes missing from the section", R"({"sidebarPanelsOptions": {}})", 1, 1},
+        {"no section: the block's own tactics", "{}", 2, 1},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        TSidebarOptions Options;
+        std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+        QObject::connect(&Options, &TSidebarOptions::publishGameAction,
+                         [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { Published.push_back(std::move(pAction)); });
+        Options.fromJson(parseObject(Case.json));
+
+        ASSERT_EQ(Published.size(), 1U);
+        const auto Tactics = std::dynamic_pointer_cast<norva::input::TGameActionSetTactics>(Published.front());
+        ASSERT_TRUE(Tactics);
+        EXPECT_EQ(Tactics->getType(), 227);
+        EXPECT_EQ(Tactics->getCombatMode(), Case.combatMode);
+        EXPECT_EQ(Tactics->getChaseMode(), Case.chaseMode);
+        // The file keeps neither secure mode nor PvP mode: a load leaves secure mode on and PvP mode 0.
+        EXPECT_EQ(Tactics->getSecureMode(), 1);
+        EXPECT_EQ(Tactics->getPvpMode(), 0);
+    }
 }
 
 // One case of the file format: a document to read and what must hold afterwards.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// The numbers of the game-action types: the vocabulary that handlers, providers, menus, mouse
+// bindings and hotkeys share. Each action class documents which of them it carries.
+namespace norva::input::GameActionType
+{
+
+constexpr int32_t ContextMenuSeparator = 1;
+constexpr int32_t ContextMenu = 2;
+constexpr int32_t TeleportToCoordinate = 24;
+constexpr int32_t PlayerMovementIntent = 41;
+constexpr int32_t ShowDialogCreateMinimapMarker = 84;
+constexpr int32_t ShowDialogEditMinimapMarker = 85;
+constexpr int32_t DeleteMinimapMarker = 87;
+constexpr int32_t SmartClick = 196;
+constexpr int32_t SetTactics = 227;
+constexpr int32_t TakeManualScreenshot = 264;
+
+} // namespace norva::input::GameActionType

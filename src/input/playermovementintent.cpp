@@ -1,0 +1,42 @@
+#include "input/playermovementintent.h"
+
+#include "input/movementintenttargetcoordinate.h"
+
+#include <stdexcept>
+
+namespace norva::input
+{
+
+TPlayerMovementIntent::~TPlayerMovementIntent() = default;
+
+bool TPlayerMovementIntent::operator==(const TPlayerMovementIntent& Other) const
+{
+    if (getIntentType() != Other.getIntentType())
+    {
+        return false;
+    }
+    switch (getIntentType())
+    {
+    case EPlayerMovementIntentType::Stop:
+        return true;
+    case EPlayerMovementIntentType::TargetCoordinate:
+    {
+        const auto& Target = dynamic_cast<const TMovementIntentTargetCoordinate&>(*this);
+        const auto& OtherTarget = dynamic_cast<const TMovementIntentTargetCoordinate&>(Other);
+        return Target.getCoordinate() == OtherTarget.getCoordinate() &&
+               Target.getAllowImpassableDestination() == OtherTarget.getAllowImpassableDestination();
+    }
+    case EPlayerMovementIntentType::Direction:
+    case EPlayerMovementIntentType::Rotate:
+        break;
+    }
+    // Step and turn intents come with the keyboard movement; no such intent exists yet.
+    throw std::runtime_error("unhandled enum value");
+}
+
+bool TPlayerMovementIntent::operator!=(const TPlayerMovementIntent& Other) const
+{
+    return !(*this == Other);
+}
+
+} // namespace norva::input
