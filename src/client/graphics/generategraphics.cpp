@@ -1,5 +1,5 @@
 // Draws the pictures of the "graphics" resource at build time: the picture strips behind the
-// image providers, the frames and buttons of the components and the inventory slot pictures.
+// image providers, the map icons, the frames and buttons of the components and the inventory slot pictures.
 // Writes them under the output folder together with the .qrc file that rcc packs.
 // Usage: generategraphics <output folder> <qrc file>
 #include <QColor>
@@ -64,6 +64,18 @@ const std::vector<TStrip> Strips = {
     {"images/icons-charactertrade-highlights.png", 32, 32, 16},
     {"images/tiers-strip.png", 9, 8, 11},
     {"images/tiers-strip-big.png", 18, 16, 11},
+};
+
+// The map icons of the resource sprites manager: single icons, and one strip of house states
+// (owned, auctioned, not auctionable).
+const std::vector<TStrip> MapIcons = {
+    {"images/icon-map-npc.png", 11, 11, 1},
+    {"images/icon-map-passage-idle.png", 13, 13, 1},
+    {"images/icon-map-passage-selected.png", 13, 13, 1},
+    {"images/icon-map-pointofinterest.png", 15, 15, 1},
+    {"images/icon-raid.png", 16, 16, 1},
+    {"images/icon-map-player.png", 9, 9, 1},
+    {"images/icon-map-house-status.png", 11, 11, 3},
 };
 
 QColor cellColor(int StripNumber, int CellIndex)
@@ -243,6 +255,11 @@ int main(int argc, char** argv)
     for (std::size_t Number = 0; Number < Strips.size(); ++Number)
     {
         Pictures.emplace_back(Strips[Number].Path, drawStrip(int(Number), Strips[Number]));
+    }
+    for (std::size_t Number = 0; Number < MapIcons.size(); ++Number)
+    {
+        // Numbers after the strips give the icons colours of their own.
+        Pictures.emplace_back(MapIcons[Number].Path, drawStrip(int(Strips.size() + Number), MapIcons[Number]));
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());
     Pictures.emplace_back("animations/button-store-animation.png",
