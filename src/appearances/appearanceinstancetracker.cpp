@@ -1,0 +1,95 @@
+#include "appearances/appearanceinstancetracker.h"
+
+#include "appearances/appearancetype.h"
+#include "sprites/appearancetypespritesheetmapping.h"
+
+#include <QDebug>
+
+namespace norva::appearances
+{
+
+namespace
+{
+// A type's key is its kind and the low 16 bits of its id.
+std::uint16_t keyId(const TAppearanceType& Type)
+{
+    return static_cast<std::uint16_t>(Type.getId() & 0xFFFF);
+}
+} // namespace
+
+TAppearanceInstanceTracker::TAppearanceInstanceTracker(
+    std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pMapping)
+    : m_pMapping(std::move(pMapping))
+{
+    qRegisterMetaType<sprites::TSpritesheetID>("norva::sprites::TSpritesheetID");
+    for (int Kind = 0; Kind <= 3; ++Kind)
+    {
+        m_InstanceCounts[Kind];
+    }
+}
+
+TAppearanceInstanceTracker::~TAppearanceInstanceTracker() = default;
+
+void TAppearanceInstanceTracker::instanceCreated(const TAppearanceType& Type)
+{
+    int OldCount = 0;
+    {
+        const std::lock_guard<std::recursive_mutex> Lock(m_CountsMutex);
+        int& Count = m_InstanceCounts[Type.getKind()][keyId(Type)];
+        OldCount = Count;
+        Count = OldCount + 1;
+    }
+    if (OldCount != 0 || m_pMapping == nullptr)
+    {
+        return;
+    }
+    // A copy: a receiver on this thread must not see the set change under it.
+    const sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames Sheets =
+        m_pMapping->getSpritesheetsOfAppearanceType(Type.getKind(), keyId(Type));
+    for (const auto& Sheet : Sheets)
+    {
+        emit loadSpritesheetWithID(Sheet);
+    }
+}
+
+void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppearanceType*>& Types)
+{
+    if (m_pMapping == nullptr)
+    {
+        return;
+    }
+    // The ordered set sorts and drops duplicates at once.
+    std::set<sprites::TSpritesheetID> Sheets;
+    for (const TAppearanceType* pType : Types)
+    {
+        if (pType != nullptr)
+        {
+            const auto& TypeSheets = m_pMapping->getSpritesheetsOfAppearanceType(pType->getKind(), keyId(*pType));
+            Sheets.insert(TypeSheets.begin(), TypeSheets.end());
+        }
+    }
+    for (const auto& Sheet : Sheets)
+    {
+        emit loadSpritesheetWithID(Sheet);
+    }
+}
+
+void TAppearanceInstanceTracker::instanceDestroyed(const TAppearanceType& Type)
+{
+    const std::lock_guard<std::recursive_mutex> Lock(m_CountsMutex);
+    int& Count = m_InstanceCounts[Type.getKind()][keyId(Type)];
+    if (Count == 0)
+    {
+        qWarning() << "Tried to decrease instance count of " << Type.getKind() << keyId(Type) << " below zero.";
+        return;
+    }
+    --Count;
+}
+
+int TAppearanceInstanceTracker::getInstanceCount(const TAppearanceType& Type)
+{
+    const std::lock_guard<std::recursive_mutex> Lock(m_CountsMutex);
+    return m_InstanceCounts[Type.getKind()][keyId(Type)];
+}
+
+} // namespace norva::appearances
