@@ -1,0 +1,91 @@
+#include "appearances/customizableoutfitappearanceinstancespritesequence.h"
+
+#include "appearances/appearancetypespritesinfo.h"
+#include "shared/colorpalette.h"
+#include "sprites/layeredappearanceinstancespriteinfo.h"
+#include "sprites/maskedappearanceinstancespriteinfo.h"
+#include "sprites/spritesheetappearanceinstancespriteinfo.h"
+
+namespace norva::appearances
+{
+
+TCustomizableOutfitAppearanceInstanceSpriteSequence::TCustomizableOutfitAppearanceInstanceSpriteSequence(
+    std::shared_ptr<const TAppearanceTypeSpritesInfo> pSpritesInfo, bool WalkingMode,
+    const TOutfitConfiguration& Configuration)
+    : TAppearanceInstanceSpriteSequence(std::move(pSpritesInfo), WalkingMode)
+    , m_Configuration(Configuration)
+{
+}
+
+void TCustomizableOutfitAppearanceInstanceSpriteSequence::setOutfitConfiguration(
+    const TOutfitConfiguration& Configuration)
+{
+    m_Configuration = Configuration;
+}
+
+void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePattern& Pattern,
+                                                                     const TAppearanceInstanceCreation& Creation)
+{
+    m_SpriteInfos.clear();
+    const TAppearanceTypeSpritesInfo& Info = *m_pSpritesInfo;
+    const std::uint32_t PhaseCount = Info.getFrameCount();
+    const QRect Box = Info.getBoundingBox(Pattern.x);
+
+    std::vector<TAppearanceInstancePattern> Parts{Pattern};
+    if (m_Configuration.firstAddon && Info.getPatternHeight() > 1)
+    {
+        Parts.push_back({Pattern.x, 1, Pattern.z});
+    }
+    if (m_Configuration.secondAddon && Info.getPatternHeight() > 2)
+    {
+        Parts.push_back({Pattern.x, 2, Pattern.z});
+    }
+
+    const bool Masked = Info.getLayers() >= 2;
+    TOutfitColors Colors;
+    if (Masked)
+    {
+        Colors = TOutfitColors::fromColors(::shared::outfitColorFromIndex(m_Configuration.headColor),
+                                           ::shared::outfitColorFromIndex(m_Configuration.torsoColor),
+                                           ::shared::outfitColorFromIndex(m_Configuration.legsColor),
+                                           ::shared::outfitColorFromIndex(m_Configuration.detailColor));
+    }
+    // A pattern outside the frame group has no sprite: the blank reference draws nothing and
+    // still compares and hashes like any sprite.
+    const auto spriteAt = [&Info](const TAppearanceInstancePattern& Part, std::uint32_t Layer, std::uint32_t Phase)
+    {
+        TSpriteReference Reference = Info.getSpriteReference(Part.x, Part.y, Part.z, Layer, Phase);
+        return Reference ? Reference : TAppearanceTypeSpritesInfo::blankSpriteReference();
+    };
+
+    m_SpriteInfos.reserve(PhaseCount);
+    for (std::uint32_t Phase = 0; Phase < PhaseCount; ++Phase)
+    {
+        std::vector<TAppearanceInstanceSpriteInfoPointer> Layers;
+        Layers.reserve(Parts.size());
+        for (const TAppearanceInstancePattern& Part : Parts)
+        {
+            if (Masked)
+            {
+                Layers.push_back(std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(
+                    spriteAt(Part, 0, Phase), spriteAt(Part, 1, Phase), Colors, Box));
+            }
+            else
+            {
+                Layers.push_back(
+                    std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(spriteAt(Part, 0, Phase), Box));
+            }
+        }
+        if (Layers.size() == 1)
+        {
+            m_SpriteInfos.push_back(std::move(Layers.front()));
+        }
+        else
+        {
+            m_SpriteInfos.push_back(std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(std::move(Layers), Box));
+        }
+    }
+    initAnimation(Creation.startTime);
+}
+
+} // namespace norva::appearances
