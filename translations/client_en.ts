@@ -135,6 +135,14 @@
         <source>Physical</source>
         <translation>Physical</translation>
     </message>
+    <message id="druid">
+        <source>Druid</source>
+        <translation>Druid</translation>
+    </message>
+    <message id="druid_promoted">
+        <source>Promoted Druid</source>
+        <translation>Promoted Druid</translation>
+    </message>
     <message id="dummy_unknown">
         <source>Unknown</source>
         <translation>Unknown</translation>
@@ -171,6 +179,14 @@
         <source>Use Object with Crosshairs</source>
         <translation>Use Object with Crosshairs</translation>
     </message>
+    <message id="knight">
+        <source>Knight</source>
+        <translation>Knight</translation>
+    </message>
+    <message id="knight_promoted">
+        <source>Promoted Knight</source>
+        <translation>Promoted Knight</translation>
+    </message>
     <message id="left">
         <source>Left</source>
         <translation>Left</translation>
@@ -179,9 +195,21 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message id="none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
     <message id="ok">
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message id="paladin">
+        <source>Paladin</source>
+        <translation>Paladin</translation>
+    </message>
+    <message id="paladin_promoted">
+        <source>Promoted Paladin</source>
+        <translation>Promoted Paladin</translation>
     </message>
     <message id="prey_list_reroll_is_free">
         <source>Free list reroll available</source>
@@ -218,6 +246,54 @@
     <message id="right">
         <source>Right</source>
         <translation>Right</translation>
+    </message>
+    <message id="sorcerer">
+        <source>Sorcerer</source>
+        <translation>Sorcerer</translation>
+    </message>
+    <message id="sorcerer_promoted">
+        <source>Promoted Sorcerer</source>
+        <translation>Promoted Sorcerer</translation>
+    </message>
+    <message id="spellcooldown_spell_attack">
+        <source>Attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="spellcooldown_spell_conjure">
+        <source>Conjure</source>
+        <translation>Conjure</translation>
+    </message>
+    <message id="spellcooldown_spell_crippling">
+        <source>Crippling</source>
+        <translation>Crippling</translation>
+    </message>
+    <message id="spellcooldown_spell_focus">
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message id="spellcooldown_spell_healing">
+        <source>Healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="spellcooldown_spell_special">
+        <source>Special</source>
+        <translation>Special</translation>
+    </message>
+    <message id="spellcooldown_spell_support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="spellcooldown_spell_ultimate_strikes">
+        <source>Ultimate Strikes</source>
+        <translation>Ultimate Strikes</translation>
+    </message>
+    <message id="store_sort_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="store_sort_newest">
+        <source>Newest</source>
+        <translation>Newest</translation>
     </message>
     <message id="time_days_hours_and_minutes_short">
         <source>%1d %2h %3m</source>
@@ -263,6 +339,26 @@
         <source>%1 seconds</source>
         <translation>%1 seconds</translation>
     </message>
+    <message id="world_pvp_hardcore">
+        <source>Hardcore PvP</source>
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="world_pvp_open">
+        <source>Open PvP</source>
+        <translation>Open PvP</translation>
+    </message>
+    <message id="world_pvp_optional">
+        <source>Optional PvP</source>
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="world_pvp_retro_hardcore">
+        <source>Retro Hardcore PvP</source>
+        <translation>Retro Hardcore PvP</translation>
+    </message>
+    <message id="world_pvp_retro_open">
+        <source>Retro Open PvP</source>
+        <translation>Retro Open PvP</translation>
+    </message>
     <message id="yes">
         <source>Yes</source>
         <translation>Yes</translation>
@@ -290,6 +386,22 @@
     <message id="optionsmenu_lootscheme_left">
         <source>Loot: Left</source>
         <translation>Loot: Left</translation>
+    </message>
+    <message id="connecting_no_single_character_chosen">
+        <source>The login did not name exactly one character, so there is nothing to connect to. Please choose a character and try again.</source>
+        <translation>The login did not name exactly one character, so there is nothing to connect to. Please choose a character and try again.</translation>
+    </message>
+    <message id="launcher_start_failed">
+        <source>The launcher could not be started. Please start it yourself to update the game.</source>
+        <translation>The launcher could not be started. Please start it yourself to update the game.</translation>
+    </message>
+    <message id="launcher_start_pointless_due_to_files_uptodate">
+        <source>The game files could not be loaded although the launcher reported them as up to date. The launcher will check them again at the next start.</source>
+        <translation>The game files could not be loaded although the launcher reported them as up to date. The launcher will check them again at the next start.</translation>
+    </message>
+    <message id="startscreen_client_title_regular">
+        <source>Norva</source>
+        <translation>Norva</translation>
     </message>
 </context>
 </TS>
