@@ -13,7 +13,11 @@ public:
                                std::vector<TAppearanceInstanceSpriteDrawInfo>& DrawInfos) const override;
 
 protected:
-    using TWorldMapAppearanceInstance::TWorldMapAppearanceInstance;
+    // Only the kinds are made; they choose the pattern.
+    TObjectAppearanceInstance(const TAppearanceType& Type, const TAppearanceInstanceCreation& Creation)
+        : TWorldMapAppearanceInstance(Type, Creation)
+    {
+    }
 
     // The width, height and depth of frame group 0; never 0, so they can divide.
     std::uint32_t patternWidth() const;

@@ -40,6 +40,9 @@ class StoreOpenParameters;
 class StoreVisualisation;
 class StoreOffer;
 class InspectObjectInformation;
+// Tournaments, houses, tracking and the monster cyclopedia.
+class TournamentCharacterData;
+class HouseData;
 #define NORVA_TRANSLATOR_DECLARE_PAYLOAD(opcode, messageType, Name, metaType) class GameserverMessage##Name;
 NORVA_GAMESERVER_MESSAGES(NORVA_TRANSLATOR_DECLARE_PAYLOAD)
 #undef NORVA_TRANSLATOR_DECLARE_PAYLOAD
@@ -104,6 +107,10 @@ private:
     void readExaltationHistoryEntry(norva::protobuf::protocol::HistoryEntry& Entry);
     // The text of a Latin-1 string with a UInt16 length, as UTF-8.
     std::string readString();
+
+    // Tournaments, houses, tracking and the monster cyclopedia.
+    void readTournamentCharacterData(norva::protobuf::protocol::TournamentCharacterData& Character);
+    void readHouseData(norva::protobuf::protocol::HouseData& House);
 
     // One operation per payload that has fields.
 #define NORVA_TRANSLATOR_DECLARE_READER(Name, reader)                                                                  \
