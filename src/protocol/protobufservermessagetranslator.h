@@ -43,6 +43,8 @@ class InspectObjectInformation;
 // Tournaments, houses, tracking and the monster cyclopedia.
 class TournamentCharacterData;
 class HouseData;
+// Friends, VIP buddies, party hunt and team finder.
+class TeamFinderSettings;
 #define NORVA_TRANSLATOR_DECLARE_PAYLOAD(opcode, messageType, Name, metaType) class GameserverMessage##Name;
 NORVA_GAMESERVER_MESSAGES(NORVA_TRANSLATOR_DECLARE_PAYLOAD)
 #undef NORVA_TRANSLATOR_DECLARE_PAYLOAD
@@ -111,6 +113,10 @@ private:
     // Tournaments, houses, tracking and the monster cyclopedia.
     void readTournamentCharacterData(norva::protobuf::protocol::TournamentCharacterData& Character);
     void readHouseData(norva::protobuf::protocol::HouseData& House);
+
+    // Friends, VIP buddies, party hunt and team finder: the team settings that both team finder
+    // messages carry.
+    void readTeamFinderSettings(norva::protobuf::protocol::TeamFinderSettings& Settings);
 
     // One operation per payload that has fields.
 #define NORVA_TRANSLATOR_DECLARE_READER(Name, reader)                                                                  \
