@@ -14,6 +14,10 @@ constexpr int32_t PlayerMovementIntent = 41;
 constexpr int32_t ShowDialogCreateMinimapMarker = 84;
 constexpr int32_t ShowDialogEditMinimapMarker = 85;
 constexpr int32_t DeleteMinimapMarker = 87;
+// A system message in the chat console.
+constexpr int32_t AddTextMessageToConsole = 155;
+// A message beneath the middle of the world map.
+constexpr int32_t AddTextMessageToMapWindow = 156;
 constexpr int32_t SmartClick = 196;
 constexpr int32_t SetTactics = 227;
 constexpr int32_t TakeManualScreenshot = 264;

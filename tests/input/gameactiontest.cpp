@@ -1,4 +1,6 @@
+#include "input/gameactionaddtextmessage.h"
 #include "input/gameactioncontextmenu.h"
+#include "input/gameactioncontextmenuseparator.h"
 #include "input/gameactiondeleteminimapmarker.h"
 #include "input/gameactionsettactics.h"
 #include "input/gameactionshowdialogcreateminimapmarker.h"
@@ -46,6 +48,10 @@ TEST(GameActionTest, EveryClassReportsItsTypeNumber)
     const std::vector<TCase> Cases = {
         {"type only", Simple, 234},
         {"context menu", std::make_shared<norva::input::TGameActionContextMenu>(), 2},
+        {"context menu separator", std::make_shared<norva::input::TGameActionContextMenuSeparator>(), 1},
+        {"console text", std::make_shared<norva::input::TGameActionAddTextMessage>(QStringLiteral("x")), 155},
+        {"map window text",
+         std::make_shared<norva::input::TGameActionAddTextMessage>(156, QStringLiteral("x"), QColor(1, 2, 3)), 156},
         {"smart click", std::make_shared<norva::input::TGameActionSmartClick>(Simple), 196},
         {"teleport", std::make_shared<norva::input::TGameActionTeleportToCoordinate>(24, Field), 24},
         {"create marker", std::make_shared<norva::input::TGameActionShowDialogCreateMinimapMarker>(Field), 84},
@@ -64,6 +70,9 @@ TEST(GameActionTest, EveryClassReportsItsTypeNumber)
     }
     EXPECT_EQ(norva::input::GameActionType::SetTactics, 227);
     EXPECT_EQ(norva::input::GameActionType::TeleportToCoordinate, 24);
+    EXPECT_EQ(norva::input::GameActionType::ContextMenuSeparator, 1);
+    EXPECT_EQ(norva::input::GameActionType::AddTextMessageToConsole, 155);
+    EXPECT_EQ(norva::input::GameActionType::AddTextMessageToMapWindow, 156);
 }
 
 TEST(GameActionTest, PayloadsAreKeptAsGiven)
@@ -82,6 +91,38 @@ TEST(GameActionTest, PayloadsAreKeptAsGiven)
     EXPECT_EQ(norva::input::TGameActionTeleportToCoordinate(24, Field).getCoordinate(), Field);
     EXPECT_EQ(norva::input::TGameActionShowDialogCreateMinimapMarker(Field).getCoordinate(), Field);
     EXPECT_EQ(norva::input::TGameActionDeleteMinimapMarker(Field).getCoordinate(), Field);
+}
+
+TEST(GameActionTest, TextMessagesKeepTheirTextAndColour)
+{
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<norva::input::TGameActionAddTextMessage> action;
+        int32_t type;
+        QString text;
+        QColor color;
+    };
+    const QString Text = QStringLiteral("Fehler: 'characterdata' — 100%");
+    const std::vector<TCase> Cases = {
+        // The text alone is a console message in the default light red.
+        {"text only", std::make_shared<norva::input::TGameActionAddTextMessage>(Text), 155, Text, QColor(248, 96, 96)},
+        {"console, own colour",
+         std::make_shared<norva::input::TGameActionAddTextMessage>(155, Text, QColor(240, 240, 240)), 155, Text,
+         QColor(240, 240, 240)},
+        {"map window, translucent",
+         std::make_shared<norva::input::TGameActionAddTextMessage>(156, Text, QColor(10, 20, 30, 40)), 156, Text,
+         QColor(10, 20, 30, 40)},
+        {"empty text", std::make_shared<norva::input::TGameActionAddTextMessage>(QString()), 155, QString(),
+         QColor(248, 96, 96)},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        EXPECT_EQ(Case.action->getType(), Case.type);
+        EXPECT_EQ(Case.action->getText(), Case.text);
+        EXPECT_EQ(Case.action->getColor(), Case.color);
+    }
 }
 
 TEST(GameActionTest, TheEditMarkerActionHoldsTheMarkerAndAnEmptyEditedRecord)
