@@ -31,14 +31,14 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TAppe
     const std::uint32_t PhaseCount = Info.getFrameCount();
     const QRect Box = Info.getBoundingBox(Pattern.x);
 
-    std::vector<TAppearanceInstancePattern> Parts{Pattern};
+    std::vector<TAppearanceInstancePattern> Entries{Pattern};
     if (m_Configuration.firstAddon && Info.getPatternHeight() > 1)
     {
-        Parts.push_back({Pattern.x, 1, Pattern.z});
+        Entries.push_back({Pattern.x, 1, Pattern.z});
     }
     if (m_Configuration.secondAddon && Info.getPatternHeight() > 2)
     {
-        Parts.push_back({Pattern.x, 2, Pattern.z});
+        Entries.push_back({Pattern.x, 2, Pattern.z});
     }
 
     const bool Masked = Info.getLayers() >= 2;
@@ -52,9 +52,9 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TAppe
     }
     // A pattern outside the frame group has no sprite: the blank reference draws nothing and
     // still compares and hashes like any sprite.
-    const auto spriteAt = [&Info](const TAppearanceInstancePattern& Part, std::uint32_t Layer, std::uint32_t Phase)
+    const auto spriteAt = [&Info](const TAppearanceInstancePattern& Entry, std::uint32_t Layer, std::uint32_t Phase)
     {
-        TSpriteReference Reference = Info.getSpriteReference(Part.x, Part.y, Part.z, Layer, Phase);
+        TSpriteReference Reference = Info.getSpriteReference(Entry.x, Entry.y, Entry.z, Layer, Phase);
         return Reference ? Reference : TAppearanceTypeSpritesInfo::blankSpriteReference();
     };
 
@@ -62,18 +62,18 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TAppe
     for (std::uint32_t Phase = 0; Phase < PhaseCount; ++Phase)
     {
         std::vector<TAppearanceInstanceSpriteInfoPointer> Layers;
-        Layers.reserve(Parts.size());
-        for (const TAppearanceInstancePattern& Part : Parts)
+        Layers.reserve(Entries.size());
+        for (const TAppearanceInstancePattern& Entry : Entries)
         {
             if (Masked)
             {
                 Layers.push_back(std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(
-                    spriteAt(Part, 0, Phase), spriteAt(Part, 1, Phase), Colors, Box));
+                    spriteAt(Entry, 0, Phase), spriteAt(Entry, 1, Phase), Colors, Box));
             }
             else
             {
                 Layers.push_back(
-                    std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(spriteAt(Part, 0, Phase), Box));
+                    std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(spriteAt(Entry, 0, Phase), Box));
             }
         }
         if (Layers.size() == 1)

@@ -21,7 +21,7 @@ using namespace norva::appearances;
 using norva::test::currentSpriteId;
 using norva::test::makeObjectType;
 using norva::test::makeType;
-using norva::test::TGroupSpec;
+using norva::test::TGroupLayout;
 using norva::worldmap::TWorldMapCoordinate;
 using norva::worldmap::TWorldMapSubfieldExtent;
 namespace pb = norva::protobuf::appearances;
@@ -72,7 +72,7 @@ TEST(AppearanceInstance, PlainInstanceDrawsPatternZeroOfGroupZeroAndFallsBackToG
     Instance.setPattern({1, 1, 0});
     EXPECT_EQ(currentSpriteId(Instance), 13u);
 
-    const TAppearanceType OnlyIdle = makeType(0, {{1, TGroupSpec{1, 1, 1, 1, 1, 40}}});
+    const TAppearanceType OnlyIdle = makeType(0, {{1, TGroupLayout{1, 1, 1, 1, 1, 40}}});
     EXPECT_EQ(currentSpriteId(TAppearanceInstance(OnlyIdle, {})), 40u);
 }
 
@@ -237,7 +237,7 @@ protected:
     // Outfit groups: one direction column per look direction, a mount row.
     static TAppearanceType outfitType(std::uint32_t FirstId, std::uint32_t Shift)
     {
-        const TGroupSpec Group{4, 1, 2, 1, 1, FirstId};
+        const TGroupLayout Group{4, 1, 2, 1, 1, FirstId};
         return makeType(1, {{0, Group}, {1, Group}, {2, Group}},
                         [Shift](pb::AppearanceFlags& Flags)
                         {
@@ -310,7 +310,7 @@ TEST_F(ShowOffSocketTest, MountWithoutRiderIsOnlyLiftedAndHiddenSocketIsNotDrawn
 
 TEST_F(ShowOffSocketTest, UpdateAdvancesSocketRiderAndMount)
 {
-    TGroupSpec Walk{4, 1, 2, 1, 2, 60, {100, 100}};
+    TGroupLayout Walk{4, 1, 2, 1, 2, 60, {100, 100}};
     const TAppearanceType Animated = makeType(1, {{0, Walk}, {1, Walk}, {2, Walk}});
     auto pRider = std::make_shared<TOutfitAppearanceInstance>(Animated, 2, TAppearanceInstanceCreation{});
     auto pMount = std::make_shared<TOutfitAppearanceInstance>(Animated, 2, TAppearanceInstanceCreation{});
@@ -324,7 +324,7 @@ TEST_F(ShowOffSocketTest, UpdateAdvancesSocketRiderAndMount)
 
 TEST(ObjectAppearanceInstanceTypeID, FromInstanceFillsTheFieldOfItsKind)
 {
-    const TAppearanceType Type = makeType(0, {{0, TGroupSpec{4, 4, 1, 1, 1, 1}}}, {}, 0x1234);
+    const TAppearanceType Type = makeType(0, {{0, TGroupLayout{4, 4, 1, 1, 1, 1}}}, {}, 0x1234);
     const auto check =
         [](const std::shared_ptr<TAppearanceInstance>& pInstance, const TObjectAppearanceInstanceTypeID& Expected)
     { EXPECT_EQ(TObjectAppearanceInstanceTypeID::fromAppearanceInstance(pInstance), Expected); };

@@ -14,12 +14,12 @@ using namespace norva::appearances;
 using norva::test::currentSpriteId;
 using norva::test::makeType;
 using norva::test::spriteIdOf;
-using norva::test::TGroupSpec;
+using norva::test::TGroupLayout;
 using norva::worldmap::TWorldMapCoordinate;
 using norva::worldmap::TWorldMapSubfieldCoordinate;
 namespace shared = norva::protobuf::shared;
 
-TAppearanceType effectType(const TGroupSpec& Group)
+TAppearanceType effectType(const TGroupLayout& Group)
 {
     return makeType(2, {{0, Group}});
 }
@@ -27,7 +27,7 @@ TAppearanceType effectType(const TGroupSpec& Group)
 // Missiles: a 3 x 3 pattern, sprite 1 + x + 3y.
 TAppearanceType missileType()
 {
-    return makeType(3, {{0, TGroupSpec{3, 3, 1, 1, 1, 1}}});
+    return makeType(3, {{0, TGroupLayout{3, 3, 1, 1, 1, 1}}});
 }
 
 class MissileTest : public ::testing::Test
@@ -147,7 +147,7 @@ TEST(FieldEffectInstance, EndsWithItsCountedAnimationOrAtOnceWithoutOne)
     const TAppearanceType Still = effectType({1, 1, 1, 1, 1, 1});
     EXPECT_TRUE(TFieldEffectInstance(Still, {1, 1, 7}, 0, {0, 0}).isFinished());
 
-    TGroupSpec Sparkle{1, 1, 1, 1, 3, 1, {100, 100, 100}, shared::ANIMATION_LOOP_TYPE_COUNTED, 1};
+    TGroupLayout Sparkle{1, 1, 1, 1, 3, 1, {100, 100, 100}, shared::ANIMATION_LOOP_TYPE_COUNTED, 1};
     const TAppearanceType Counted = effectType(Sparkle);
     TFieldEffectInstance Effect(Counted, {1, 1, 7}, 0, {1000, 0});
     EXPECT_FALSE(Effect.isFinished());

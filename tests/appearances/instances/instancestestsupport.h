@@ -17,12 +17,12 @@ namespace norva::test
 
 // A frame group whose sprite ids count up from FirstId in storage order (layer fastest, then x,
 // y, z, frame), so a drawn sprite id tells which pattern, layer and frame was chosen.
-struct TGroupSpec
+struct TGroupLayout
 {
-    TGroupSpec(std::uint32_t Width = 1, std::uint32_t Height = 1, std::uint32_t Depth = 1, std::uint32_t Layers = 1,
-               std::uint32_t Frames = 1, std::uint32_t FirstId = 1, std::vector<std::uint32_t> Durations = {},
-               protobuf::shared::ANIMATION_LOOP_TYPE LoopType = protobuf::shared::ANIMATION_LOOP_TYPE_INFINITE,
-               std::uint32_t LoopCount = 0)
+    TGroupLayout(std::uint32_t Width = 1, std::uint32_t Height = 1, std::uint32_t Depth = 1, std::uint32_t Layers = 1,
+                 std::uint32_t Frames = 1, std::uint32_t FirstId = 1, std::vector<std::uint32_t> Durations = {},
+                 protobuf::shared::ANIMATION_LOOP_TYPE LoopType = protobuf::shared::ANIMATION_LOOP_TYPE_INFINITE,
+                 std::uint32_t LoopCount = 0)
         : Width(Width)
         , Height(Height)
         , Depth(Depth)
@@ -48,25 +48,25 @@ struct TGroupSpec
     bool Synchronized = false;
 };
 
-inline pb::SpriteInfo makeGroupSpriteInfo(const TGroupSpec& Spec)
+inline pb::SpriteInfo makeGroupSpriteInfo(const TGroupLayout& Layout)
 {
     pb::SpriteInfo Info;
-    Info.set_pattern_width(Spec.Width);
-    Info.set_pattern_height(Spec.Height);
-    Info.set_pattern_depth(Spec.Depth);
-    Info.set_layers(Spec.Layers);
-    const std::uint32_t Count = Spec.Width * Spec.Height * Spec.Depth * Spec.Layers * Spec.Frames;
+    Info.set_pattern_width(Layout.Width);
+    Info.set_pattern_height(Layout.Height);
+    Info.set_pattern_depth(Layout.Depth);
+    Info.set_layers(Layout.Layers);
+    const std::uint32_t Count = Layout.Width * Layout.Height * Layout.Depth * Layout.Layers * Layout.Frames;
     for (std::uint32_t Index = 0; Index < Count; ++Index)
     {
-        Info.add_sprite_id(Spec.FirstId + Index);
+        Info.add_sprite_id(Layout.FirstId + Index);
     }
-    if (!Spec.Durations.empty() || Spec.Frames > 1)
+    if (!Layout.Durations.empty() || Layout.Frames > 1)
     {
         pb::SpriteAnimation* pAnimation = Info.mutable_animation();
-        pAnimation->set_loop_type(Spec.LoopType);
-        pAnimation->set_loop_count(Spec.LoopCount);
-        pAnimation->set_synchronized(Spec.Synchronized);
-        for (const std::uint32_t Duration : Spec.Durations)
+        pAnimation->set_loop_type(Layout.LoopType);
+        pAnimation->set_loop_count(Layout.LoopCount);
+        pAnimation->set_synchronized(Layout.Synchronized);
+        for (const std::uint32_t Duration : Layout.Durations)
         {
             pb::SpritePhase* pPhase = pAnimation->add_sprite_phase();
             pPhase->set_duration_min(Duration);
@@ -78,19 +78,19 @@ inline pb::SpriteInfo makeGroupSpriteInfo(const TGroupSpec& Spec)
 
 // An appearance type of the kind with the given frame groups (keyed 0 object, 1 outfit idle,
 // 2 outfit moving), converted like the asset's.
-inline appearances::TAppearanceType makeType(int Kind, const std::map<int, TGroupSpec>& Groups,
+inline appearances::TAppearanceType makeType(int Kind, const std::map<int, TGroupLayout>& Groups,
                                              const std::function<void(pb::AppearanceFlags&)>& SetFlags = {},
                                              std::uint32_t Id = 100)
 {
     pb::Appearance Appearance;
     Appearance.set_id(Id);
-    for (const auto& [Group, Spec] : Groups)
+    for (const auto& [Group, Layout] : Groups)
     {
         pb::FrameGroup* pGroup = Appearance.add_frame_group();
         pGroup->set_fixed_frame_group(Group == 1   ? pb::FIXED_FRAME_GROUP_OUTFIT_IDLE
                                       : Group == 2 ? pb::FIXED_FRAME_GROUP_OUTFIT_MOVING
                                                    : pb::FIXED_FRAME_GROUP_OBJECT_INITIAL);
-        *pGroup->mutable_sprite_info() = makeGroupSpriteInfo(Spec);
+        *pGroup->mutable_sprite_info() = makeGroupSpriteInfo(Layout);
     }
     if (SetFlags)
     {
@@ -99,10 +99,10 @@ inline appearances::TAppearanceType makeType(int Kind, const std::map<int, TGrou
     return appearances::TAppearanceType::fromProtobuf(Kind, Appearance, makeMetadata());
 }
 
-inline appearances::TAppearanceType makeObjectType(const TGroupSpec& Spec,
+inline appearances::TAppearanceType makeObjectType(const TGroupLayout& Layout,
                                                    const std::function<void(pb::AppearanceFlags&)>& SetFlags = {})
 {
-    return makeType(0, {{0, Spec}}, SetFlags);
+    return makeType(0, {{0, Layout}}, SetFlags);
 }
 
 // The sprite id of a plain sheet sprite info; 0 for none or another kind.

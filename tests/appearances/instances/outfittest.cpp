@@ -19,14 +19,14 @@ using namespace norva::appearances;
 using norva::test::makeObjectType;
 using norva::test::makeType;
 using norva::test::spriteIdOf;
-using norva::test::TGroupSpec;
+using norva::test::TGroupLayout;
 
 // Outfit groups: 4 directions, pattern height H (base and addons), 2 mount rows, L layers,
 // frames F. Sprite of (layer l, x, y, z, frame f) = First + l + L(x + 4(y + H(z + 2f))).
-TGroupSpec outfitGroup(std::uint32_t First, std::uint32_t Height, std::uint32_t Layers, std::uint32_t Frames = 1,
-                       std::vector<std::uint32_t> Durations = {})
+TGroupLayout outfitGroup(std::uint32_t First, std::uint32_t Height, std::uint32_t Layers, std::uint32_t Frames = 1,
+                         std::vector<std::uint32_t> Durations = {})
 {
-    return TGroupSpec{4, Height, 2, Layers, Frames, First, std::move(Durations)};
+    return TGroupLayout{4, Height, 2, Layers, Frames, First, std::move(Durations)};
 }
 
 std::uint32_t spriteOf(std::uint32_t First, std::uint32_t Height, std::uint32_t Layers, std::uint32_t Layer,
@@ -35,7 +35,7 @@ std::uint32_t spriteOf(std::uint32_t First, std::uint32_t Height, std::uint32_t 
     return First + Layer + Layers * (X + 4 * (Y + Height * (Z + 2 * Frame)));
 }
 
-TAppearanceType outfitType(const TGroupSpec& Idle, const TGroupSpec& Moving)
+TAppearanceType outfitType(const TGroupLayout& Idle, const TGroupLayout& Moving)
 {
     return makeType(1, {{0, Idle}, {1, Idle}, {2, Moving}});
 }
@@ -70,7 +70,7 @@ TEST(OutfitAppearanceInstance, DirectionsAndMountPickTheSequencesPatterns)
 
 TEST(OutfitAppearanceInstance, UnchangedDirectionsKeepThePhaseForcedOnesRestartIt)
 {
-    const TGroupSpec Idle = outfitGroup(1, 1, 1, 3, {100, 100, 100});
+    const TGroupLayout Idle = outfitGroup(1, 1, 1, 3, {100, 100, 100});
     const TAppearanceType Type = outfitType(Idle, outfitGroup(301, 1, 1));
     TOutfitAppearanceInstance Outfit(Type, 2, {});
     EXPECT_TRUE(Outfit.updateAnimation(150));
@@ -90,9 +90,9 @@ TEST(OutfitAppearanceInstance, UnchangedDirectionsKeepThePhaseForcedOnesRestartI
 
 TEST(OutfitAppearanceInstance, WalkFollowsTheStepsUnlessSynchronized)
 {
-    const TGroupSpec Idle = outfitGroup(1, 1, 1);
-    const TGroupSpec Walk = outfitGroup(101, 1, 1, 4, {100, 100, 100, 100});
-    TGroupSpec TimedWalk = Walk;
+    const TGroupLayout Idle = outfitGroup(1, 1, 1);
+    const TGroupLayout Walk = outfitGroup(101, 1, 1, 4, {100, 100, 100, 100});
+    TGroupLayout TimedWalk = Walk;
     TimedWalk.Synchronized = true;
 
     TOutfitAppearanceInstance Stepping(outfitType(Idle, Walk), 1, {});
@@ -265,8 +265,8 @@ TEST_F(CustomizableOutfitTest, PatternsOutsideTheGroupDrawNothingButStillCompare
 
 TEST_F(CustomizableOutfitTest, PhasesAdvanceAndWalkCopiesShareTheWalk)
 {
-    const TGroupSpec Idle = outfitGroup(1, 1, 2, 2, {100, 100});
-    const TGroupSpec Walk = outfitGroup(401, 1, 2, 2, {100, 100});
+    const TGroupLayout Idle = outfitGroup(1, 1, 2, 2, {100, 100});
+    const TGroupLayout Walk = outfitGroup(401, 1, 2, 2, {100, 100});
     const TAppearanceType Type = outfitType(Idle, Walk);
     TCustomizableOutfitAppearanceInstance Outfit(Type, 2, configuration(1, false, false), {});
     EXPECT_TRUE(Outfit.updateAnimations(100, true, false));

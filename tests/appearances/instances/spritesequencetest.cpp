@@ -12,7 +12,7 @@ using namespace norva::appearances;
 using norva::test::currentSpriteId;
 using norva::test::makeObjectType;
 using norva::test::spriteIdOf;
-using norva::test::TGroupSpec;
+using norva::test::TGroupLayout;
 namespace shared = norva::protobuf::shared;
 
 std::shared_ptr<const TAppearanceTypeSpritesInfo> groupOf(const TAppearanceType& Type)
@@ -70,7 +70,7 @@ TEST(AppearanceInstanceSpriteSequence, BrokenAnimationsNeitherDivideNorReadPastT
     const struct
     {
         const char* Name;
-        TGroupSpec Group;
+        TGroupLayout Group;
     } Cases[] = {
         {"zero durations", {1, 1, 1, 1, 2, 1, {0, 0}}},
         {"no phases", {1, 1, 1, 1, 2, 1, {}}},
@@ -133,7 +133,7 @@ TEST(AppearanceInstanceSpriteSequence, CopiesOfAWalkShareItsAnimatorOthersGetThe
 
 TEST(AppearanceInstanceSpriteSequence, SynchronizedAnimationsStayInStep)
 {
-    TGroupSpec Group{1, 1, 1, 1, 3, 1, {100, 100, 100}};
+    TGroupLayout Group{1, 1, 1, 1, 3, 1, {100, 100, 100}};
     Group.Synchronized = true;
     const TAppearanceType Type = makeObjectType(Group);
     norva::appearances::TPatternObjectAppearanceInstance Early(Type, {0, 0, 7}, {30, 0});
