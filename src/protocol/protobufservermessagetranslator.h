@@ -40,6 +40,23 @@ class StoreOpenParameters;
 class StoreVisualisation;
 class StoreOffer;
 class InspectObjectInformation;
+// Market, character information, prey, imbuing and daily rewards.
+class MarketTransactionStatisticsForOneDay;
+class MarketOffer;
+class NameAndOutfit;
+class ImbuementData;
+class DailyRewardObjectInfo;
+class DailyReward;
+class DailyRewardHistoryEntry;
+class CharacterInfoBaseInformation;
+class CharacterInfoGeneralStatistics;
+class CharacterInfoCombatStatistics;
+class CharacterInfoAchievements;
+class CharacterInfoItemDetail;
+class CharacterInfoOutfitsMountsSummonSkins;
+class CharacterInfoStorePurchases;
+class CharacterInfoAccountInfos;
+class CharacterInfoTitles;
 // Tournaments, houses, tracking and the monster cyclopedia.
 class TournamentCharacterData;
 class HouseData;
@@ -109,6 +126,29 @@ private:
     void readExaltationHistoryEntry(norva::protobuf::protocol::HistoryEntry& Entry);
     // The text of a Latin-1 string with a UInt16 length, as UTF-8.
     std::string readString();
+
+    // Market, character information, prey, imbuing and daily rewards.
+    void readMarketTransactionStatisticsForOneDay(norva::protobuf::protocol::MarketTransactionStatisticsForOneDay& Day);
+    // BrowseKind decides the offer's layout; the type of a single-object browse is not on the wire
+    // per offer but given as BrowsedType.
+    void readMarketOffer(norva::protobuf::protocol::MarketOffer& Offer, uint8_t BrowseKind,
+                         const norva::protobuf::protocol::AppearanceTypeUpgradeable& BrowsedType);
+    void readNameAndOutfit(norva::protobuf::protocol::NameAndOutfit& Creature);
+    void readImbuementData(norva::protobuf::protocol::ImbuementData& Imbuement);
+    void readDailyRewardObjectInfo(norva::protobuf::protocol::DailyRewardObjectInfo& Object);
+    void readDailyRewardBundleObjectInfo(norva::protobuf::protocol::DailyRewardObjectInfo& Object);
+    void readDailyReward(norva::protobuf::protocol::DailyReward& Reward);
+    void readDailyRewardHistoryEntry(norva::protobuf::protocol::DailyRewardHistoryEntry& Entry);
+    void readCharacterInfoBaseInformation(norva::protobuf::protocol::CharacterInfoBaseInformation& Info);
+    void readCharacterInfoGeneralStatistics(norva::protobuf::protocol::CharacterInfoGeneralStatistics& Statistics);
+    void readCharacterInfoCombatStatistics(norva::protobuf::protocol::CharacterInfoCombatStatistics& Statistics);
+    void readCharacterInfoAchievements(norva::protobuf::protocol::CharacterInfoAchievements& Achievements);
+    void readCharacterInfoItemDetail(norva::protobuf::protocol::CharacterInfoItemDetail& Item);
+    void
+    readCharacterInfoOutfitsMountsSummonSkins(norva::protobuf::protocol::CharacterInfoOutfitsMountsSummonSkins& Looks);
+    void readCharacterInfoStorePurchases(norva::protobuf::protocol::CharacterInfoStorePurchases& Purchases);
+    void readCharacterInfoAccountInfos(norva::protobuf::protocol::CharacterInfoAccountInfos& Account);
+    void readCharacterInfoTitles(norva::protobuf::protocol::CharacterInfoTitles& Titles);
 
     // Tournaments, houses, tracking and the monster cyclopedia.
     void readTournamentCharacterData(norva::protobuf::protocol::TournamentCharacterData& Character);
