@@ -7,6 +7,7 @@
 #include "config/sidebaroptions.h"
 #include "config/statusbarstorage.h"
 
+#include "input/gameactionaddtextmessage.h"
 #include "shared/norvafilesystemhelper.h"
 
 #include <QDebug>
@@ -105,8 +106,8 @@ void TCharacterConfigurationManager::loadCharacterConfiguration(quint32 Characte
         }
         catch (const std::runtime_error& Error)
         {
-            qCritical().noquote() << QStringLiteral("Error while reading character configuration. %1")
-                                         .arg(QString::fromUtf8(Error.what()));
+            reportCharacterFolderError(
+                QStringLiteral("Error while reading character configuration. %1").arg(QString::fromUtf8(Error.what())));
         }
         for (ICharacterConfigurationBase* pBlock : blocksInFileOrder())
         {
@@ -115,6 +116,13 @@ void TCharacterConfigurationManager::loadCharacterConfiguration(quint32 Characte
     }
     m_ConfigurationLoaded = true;
     emit configurationLoadedForCharacter();
+}
+
+void TCharacterConfigurationManager::reportCharacterFolderError(const QString& Text)
+{
+    // The player sees it in the console: without the folder nothing of the character is kept.
+    emit publishGameAction(std::make_shared<norva::input::TGameActionAddTextMessage>(Text));
+    qCritical().noquote() << Text;
 }
 
 void TCharacterConfigurationManager::loadBlock(ICharacterConfigurationBase& Block)
@@ -149,8 +157,8 @@ void TCharacterConfigurationManager::saveCharacterConfiguration()
     }
     catch (const std::runtime_error& Error)
     {
-        qCritical().noquote()
-            << QStringLiteral("Error while writing character configuration. %1").arg(QString::fromUtf8(Error.what()));
+        reportCharacterFolderError(
+            QStringLiteral("Error while writing character configuration. %1").arg(QString::fromUtf8(Error.what())));
         AllWritten = false;
     }
     for (ICharacterConfigurationBase* pBlock : blocksInFileOrder())

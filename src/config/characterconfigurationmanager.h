@@ -97,6 +97,8 @@ private:
     // The blocks in the order they are read and written.
     std::vector<ICharacterConfigurationBase*> blocksInFileOrder() const;
     QString characterDirectoryName() const;
+    // Shows the text in the console and logs it.
+    void reportCharacterFolderError(const QString& Text);
     void loadBlock(ICharacterConfigurationBase& Block);
     bool saveBlock(ICharacterConfigurationBase& Block);
 

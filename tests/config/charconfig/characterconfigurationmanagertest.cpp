@@ -1,8 +1,11 @@
 #include "charconfigtestsupport.h"
 
+#include "input/gameactionaddtextmessage.h"
 #include "input/gameactionsettactics.h"
 
+#include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaMethod>
@@ -166,6 +169,51 @@ TEST_F(CharacterConfigurationManagerTest, AnUnwritableCharacterFolderKeepsTheCha
     m_pManager->saveCharacterConfiguration();
 
     EXPECT_TRUE(m_pManager->isConfigurationDirty());
+}
+
+TEST_F(CharacterConfigurationManagerTest, ACharacterFolderThatCannotBeMadeIsReportedInTheConsole)
+{
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(std::move(pAction)); });
+    const auto expectConsoleText = [&Published](const QString& Text)
+    {
+        ASSERT_EQ(Published.size(), 1U);
+        EXPECT_EQ(Published.front()->getType(), 155);
+        const auto Message = std::dynamic_pointer_cast<norva::input::TGameActionAddTextMessage>(Published.front());
+        ASSERT_TRUE(Message);
+        EXPECT_EQ(Message->getText(), Text);
+        EXPECT_EQ(Message->getColor(), QColor(248, 96, 96));
+        Published.clear();
+    };
+    const QString FolderError =
+        QStringLiteral("Failed to create folder: '%1'.")
+            .arg(QDir::toNativeSeparators(m_Installation.path(QStringLiteral("characterdata/6"))));
+    // A file where the character's folder must be.
+    m_Installation.writeFile(QStringLiteral("characterdata/6"), "in the way");
+
+    TSignalCounter Loaded(m_pManager.get(),
+                          &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter);
+    m_pManager->loadCharacterConfiguration(6);
+    expectConsoleText(QStringLiteral("Error while reading character configuration. ") + FolderError);
+    EXPECT_EQ(Loaded.count(), 1);
+    EXPECT_TRUE(m_pManager->isCharacterConfigurationLoaded());
+
+    m_Blocks.actionBars->setFirstVisibleButton(2, 5);
+    m_pManager->saveCharacterConfiguration();
+    expectConsoleText(QStringLiteral("Error while writing character configuration. ") + FolderError);
+    EXPECT_EQ(m_Installation.readFile(QStringLiteral("characterdata/6")), QByteArray("in the way"));
+
+    // Once the folder can be made, saving and loading show no text (loading the written sidebar
+    // file publishes its tactics).
+    ASSERT_TRUE(QFile::remove(m_Installation.path(QStringLiteral("characterdata/6"))));
+    m_pManager->saveCharacterConfiguration();
+    m_pManager->loadCharacterConfiguration(6);
+    EXPECT_TRUE(std::none_of(Published.begin(), Published.end(),
+                             [](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                             { return pAction->getType() == 155; }));
+    EXPECT_TRUE(m_Installation.exists(QStringLiteral("characterdata/6/actionbars.json")));
 }
 
 TEST_F(CharacterConfigurationManagerTest, OutfitPresetEditsAreSavedAndReadBack)
