@@ -95,9 +95,7 @@ void TProtobufServerMessageTranslator::readTrackQuestflags(pb::GameserverMessage
 
 void TProtobufServerMessageTranslator::readKillTracking(pb::GameserverMessageKillTracking& Message)
 {
-    pb::NameAndOutfit* pCreature = Message.mutable_killed_creature();
-    pCreature->set_name(readString());
-    readOutfit(*pCreature->mutable_outfit(), true, true, true);
+    readNameAndOutfit(*Message.mutable_killed_creature());
     const uint8_t lootCount = m_pStreamReader->readUInt8();
     for (uint8_t index = 0; index < lootCount; ++index)
     {
