@@ -1,5 +1,7 @@
 #include "protocol/enumconverters.h"
 
+#include "protocol/enumpairtable.h"
+
 #include <google/protobuf/message_lite.h>
 #include <google/protobuf/repeated_field.h>
 
@@ -29,37 +31,6 @@ int checkedRange(int Value, int Minimum, int Maximum)
     }
     return Value;
 }
-
-// A pair of lookups built once: protocol value to client value and back.
-class TEnumPairTable
-{
-public:
-    explicit TEnumPairTable(std::initializer_list<std::pair<int, int>> Pairs)
-    {
-        for (const auto& [protocolValue, clientValue] : Pairs)
-        {
-            m_ToClient.emplace(protocolValue, clientValue);
-            m_ToProtocol.emplace(clientValue, protocolValue);
-        }
-    }
-
-    int toClient(int Value) const { return find(m_ToClient, Value); }
-    int toProtocol(int Value) const { return find(m_ToProtocol, Value); }
-
-private:
-    static int find(const std::map<int, int>& Table, int Value)
-    {
-        const auto it = Table.find(Value);
-        if (it == Table.end())
-        {
-            throw std::runtime_error(UnhandledEnumValue);
-        }
-        return it->second;
-    }
-
-    std::map<int, int> m_ToClient;
-    std::map<int, int> m_ToProtocol;
-};
 
 const TEnumPairTable& storeSortOrderTable()
 {
@@ -245,6 +216,11 @@ int convertStoreDeeplinkSource(int Value)
     return storeDeeplinkSourceTable().toClient(Value);
 }
 
+int convertStoreDeeplinkSourceToProtobuf(int Value)
+{
+    return storeDeeplinkSourceTable().toProtocol(Value);
+}
+
 int convertFriendSystemGroup(int Value)
 {
     return friendSystemGroupTable().toClient(Value);
@@ -326,6 +302,45 @@ int convertChatMessageModeToSpeechVolume(int ChatMessageMode)
         throw std::runtime_error(
             QStringLiteral("EChatmessageMode %1 has no speech volume!").arg(ChatMessageMode).toStdString());
     }
+}
+
+QString getVocationName(bool Promoted, int Vocation)
+{
+    static const char* const Names[] = {QT_TRID_NOOP("knight"), QT_TRID_NOOP("paladin"), QT_TRID_NOOP("sorcerer"),
+                                        QT_TRID_NOOP("druid")};
+    static const char* const PromotedNames[] = {QT_TRID_NOOP("knight_promoted"), QT_TRID_NOOP("paladin_promoted"),
+                                                QT_TRID_NOOP("sorcerer_promoted"), QT_TRID_NOOP("druid_promoted")};
+    if (Vocation < 1 || Vocation > 4)
+    {
+        return qtTrId("none");
+    }
+    return qtTrId((Promoted ? PromotedNames : Names)[Vocation - 1]);
+}
+
+QString getSpellGroupName(int SpellGroup)
+{
+    static const char* const Names[] = {
+        QT_TRID_NOOP("spellcooldown_spell_attack"),  QT_TRID_NOOP("spellcooldown_spell_healing"),
+        QT_TRID_NOOP("spellcooldown_spell_support"), QT_TRID_NOOP("spellcooldown_spell_special"),
+        QT_TRID_NOOP("spellcooldown_spell_conjure"), QT_TRID_NOOP("spellcooldown_spell_crippling"),
+        QT_TRID_NOOP("spellcooldown_spell_focus"),   QT_TRID_NOOP("spellcooldown_spell_ultimate_strikes")};
+    if (SpellGroup < 1 || SpellGroup > 8)
+    {
+        return QString();
+    }
+    return qtTrId(Names[SpellGroup - 1]);
+}
+
+QString getWorldPvpTypeName(int WorldPvpType)
+{
+    static const char* const Names[] = {QT_TRID_NOOP("world_pvp_open"), QT_TRID_NOOP("world_pvp_optional"),
+                                        QT_TRID_NOOP("world_pvp_hardcore"), QT_TRID_NOOP("world_pvp_retro_open"),
+                                        QT_TRID_NOOP("world_pvp_retro_hardcore")};
+    if (WorldPvpType < 0 || WorldPvpType > 4)
+    {
+        return qtTrId("dummy_unknown");
+    }
+    return qtTrId(Names[WorldPvpType]);
 }
 
 QString newsCategoryText(int Category)

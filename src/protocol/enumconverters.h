@@ -39,6 +39,7 @@ int convertStoreCurrency(int Value);
 int convertStoreSortOrder(int Value);
 int convertStoreSortOrderToProtobuf(int Value);
 int convertStoreDeeplinkSource(int Value);
+int convertStoreDeeplinkSourceToProtobuf(int Value);
 int convertFriendSystemGroup(int Value);
 int convertFriendSystemGroupToProtobuf(int Value);
 int convertOutfitAvailability(int Value);
@@ -57,6 +58,14 @@ int convertCharacterInfoDataType(int Value);
 // The speech volume of a chat mode: 0 whisper, 1 say, 2 yell, 3 bark, 4 spell.
 int convertChatMessageModeToSpeechVolume(int ChatMessageMode);
 
+// Translated names. A vocation of 1 to 4 has a name of its own, in its promoted form when
+// Promoted is set; any other is "none".
+QString getVocationName(bool Promoted, int Vocation);
+// The spell groups 1 to 8; the empty text for any other group.
+QString getSpellGroupName(int SpellGroup);
+// The world PvP types 0 to 4; "unknown" for any other type.
+QString getWorldPvpTypeName(int WorldPvpType);
+// The news categories' own texts, not translated.
 QString newsCategoryText(int Category);
 
 std::vector<QString> convertStringList(const google::protobuf::RepeatedPtrField<std::string>& Texts);

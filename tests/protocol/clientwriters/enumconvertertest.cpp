@@ -1,11 +1,15 @@
-// The enumeration converters' accepted values and their errors.
+// The enumeration converters' accepted values and their errors, and the enumerations' display names.
 #include "protocol/enumconverters.h"
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace norva::test
 {
@@ -52,6 +56,7 @@ TEST(EnumConverters, UnhandledValuesOfTheRangeConverters)
         {"store sort order", convertStoreSortOrder, {0, 3}, {-1, 4}},
         {"store sort order to protobuf", convertStoreSortOrderToProtobuf, {0, 3}, {4}},
         {"deep-link source", convertStoreDeeplinkSource, {0, 3}, {4}},
+        {"deep-link source to protobuf", convertStoreDeeplinkSourceToProtobuf, {0, 3}, {-1, 4}},
         {"friend group", convertFriendSystemGroup, {0, 3}, {4}},
         {"friend group to protobuf", convertFriendSystemGroupToProtobuf, {0, 3}, {4}},
         {"outfit availability", convertOutfitAvailability, {0, 3}, {4}},
@@ -139,6 +144,72 @@ TEST(EnumConverters, SpeechVolumeAndNewsCategories)
         EXPECT_EQ(newsCategoryText(category), QString(texts[category]));
     }
     EXPECT_EQ(errorOf<std::invalid_argument>([] { newsCategoryText(5); }), "Implement me: missing case statement!");
+}
+
+// Translates every id into the id in angle brackets, so a test sees which texts went through the
+// translation and with which id.
+class TBracketingTranslator : public QTranslator
+{
+public:
+    TBracketingTranslator() { QCoreApplication::installTranslator(this); }
+    ~TBracketingTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char*, const char* SourceText, const char*, int) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(SourceText));
+    }
+};
+
+TEST(EnumConverters, VocationSpellGroupAndWorldPvpNamesAreTranslatedIds)
+{
+    const TBracketingTranslator translator;
+
+    const std::tuple<bool, int, const char*> vocations[] = {
+        {false, 0, "<none>"},
+        {true, 0, "<none>"},
+        {false, 5, "<none>"},
+        {true, -1, "<none>"},
+        {false, 1, "<knight>"},
+        {false, 2, "<paladin>"},
+        {false, 3, "<sorcerer>"},
+        {false, 4, "<druid>"},
+        {true, 1, "<knight_promoted>"},
+        {true, 2, "<paladin_promoted>"},
+        {true, 3, "<sorcerer_promoted>"},
+        {true, 4, "<druid_promoted>"},
+    };
+    for (const auto& [promoted, vocation, expected] : vocations)
+    {
+        EXPECT_EQ(getVocationName(promoted, vocation), QString(expected)) << promoted << " " << vocation;
+    }
+
+    const char* const spellGroups[] = {"<spellcooldown_spell_attack>",  "<spellcooldown_spell_healing>",
+                                       "<spellcooldown_spell_support>", "<spellcooldown_spell_special>",
+                                       "<spellcooldown_spell_conjure>", "<spellcooldown_spell_crippling>",
+                                       "<spellcooldown_spell_focus>",   "<spellcooldown_spell_ultimate_strikes>"};
+    for (int group = 1; group <= 8; ++group)
+    {
+        EXPECT_EQ(getSpellGroupName(group), QString(spellGroups[group - 1])) << group;
+    }
+    for (int group : {0, 9, -1})
+    {
+        // The empty text itself, not a translation.
+        EXPECT_EQ(getSpellGroupName(group), QString()) << group;
+    }
+
+    const char* const pvpTypes[] = {"<world_pvp_open>", "<world_pvp_optional>", "<world_pvp_hardcore>",
+                                    "<world_pvp_retro_open>", "<world_pvp_retro_hardcore>"};
+    for (int type = 0; type <= 4; ++type)
+    {
+        EXPECT_EQ(getWorldPvpTypeName(type), QString(pvpTypes[type])) << type;
+    }
+    EXPECT_EQ(getWorldPvpTypeName(5), "<dummy_unknown>");
+    EXPECT_EQ(getWorldPvpTypeName(-1), "<dummy_unknown>");
+
+    // The news categories are the server's own headings and stay untranslated.
+    EXPECT_EQ(newsCategoryText(0), "CLIENT FEATURES");
 }
 
 TEST(EnumConverters, StringListsAndMessageEquality)

@@ -2,6 +2,7 @@
 #include "clientwriterfixture.h"
 
 #include "network/unencryptedrawmessagestream.h"
+#include "protocol/clienttype.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
@@ -37,9 +38,9 @@ GameclientMessageLogin makeLogin(CLIENT_TYPE ClientType)
 
 TEST_F(ClientWriterTest, LoginPlainFieldsAndDecryptedBlock)
 {
-    const QByteArray bytes = bytesOf(makeLogin(CLIENT_TYPE_QT_CLIENT_LINUX));
+    const QByteArray bytes = bytesOf(makeLogin(protocol::ClientType));
     const QByteArray plainHeader = fromHex("0a"
-                                           "0700"     // client type
+                                           "0700"     // client type: this client on Linux
                                            "0505"     // protocol version 1285
                                            "05050000" // client version 1285
                                            "0b00"
@@ -73,10 +74,11 @@ TEST_F(ClientWriterTest, LoginOfClientType4CarriesAddressNameAndPassword)
 
 TEST_F(ClientWriterTest, LoginWithoutBlockEncryptsTheEmptyLayout)
 {
-    GameclientMessageLogin login = makeLogin(CLIENT_TYPE_QT_CLIENT_LINUX);
+    GameclientMessageLogin login = makeLogin(protocol::ClientType);
     login.clear_encrypted_block();
     const QByteArray block = decryptBlock(bytesOf(login).right(128));
-    EXPECT_EQ(hexOf(block.left(10)), "00 00 00 00 00 00 00 00 00 00");
+    // 0, no key, 0, two empty texts, the two challenge values.
+    EXPECT_EQ(hexOf(block.left(11)), "00 00 00 00 00 00 00 00 00 00 00");
 }
 
 TEST_F(ClientWriterTest, SecondaryLoginWritesConnectionTypeThenBlock)
@@ -104,7 +106,7 @@ TEST_F(ClientWriterTest, CredentialsThatDoNotFitTheKeyAreRefusedWithoutBeingLogg
     for (const TCase& testCase : {TCase{60, 41, true}, TCase{60, 42, false}, TCase{200, 3, false}})
     {
         TLogCapture log;
-        GameclientMessageLogin login = makeLogin(CLIENT_TYPE_QT_CLIENT_LINUX);
+        GameclientMessageLogin login = makeLogin(protocol::ClientType);
         login.mutable_encrypted_block()->set_session_key(std::string(testCase.sessionKeyLength, 'K'));
         login.mutable_encrypted_block()->set_character_name(std::string(testCase.nameLength, 'N'));
         if (testCase.fits)
@@ -134,8 +136,8 @@ TEST_F(ClientWriterTest, CredentialsThatDoNotFitTheKeyAreRefusedWithoutBeingLogg
 TEST_F(ClientWriterTest, EncryptedBlockDiffersBetweenTwoLoginsOfTheSameCredentials)
 {
     // The random padding makes every encryption of the same credentials different.
-    const QByteArray first = bytesOf(makeLogin(CLIENT_TYPE_QT_CLIENT_LINUX)).right(128);
-    const QByteArray second = bytesOf(makeLogin(CLIENT_TYPE_QT_CLIENT_LINUX)).right(128);
+    const QByteArray first = bytesOf(makeLogin(protocol::ClientType)).right(128);
+    const QByteArray second = bytesOf(makeLogin(protocol::ClientType)).right(128);
     EXPECT_NE(first, second);
     // The 32 bytes of the layout are the same; the padding behind them is not.
     EXPECT_EQ(decryptBlock(first).left(32), decryptBlock(second).left(32));
