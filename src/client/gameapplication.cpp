@@ -2,6 +2,7 @@
 
 #include "client/clientwindowgeometry.h"
 #include "client/errormessagedialog.h"
+#include "client/gameclient.h"
 #include "client/externalresources.h"
 #include "client/logging.h"
 #include "client/preventcloseeventfilter.h"
@@ -122,6 +123,9 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 
 TGameApplication::~TGameApplication()
 {
+    // Objects whose deletion was deferred by the game client's own deletion (the asset loader
+    // with its worker threads) go now, while the application still exists.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     try
     {
         m_pClientOptions->save();
@@ -193,9 +197,24 @@ void TGameApplication::setUpMainWindow()
     });
 
     m_pMainWindow->show();
+    qInfo().noquote() << "Main window shown on" << (m_pMainWindow->screen() ? m_pMainWindow->screen()->name() : QString());
+    createGameClient();
+}
+
+void TGameApplication::createGameClient()
+{
+    m_pGameClient = new TGameClient(m_pQmlEngine, m_pPlaceholderItem, m_pFileSystemHelper, m_pClientOptions, m_pConfig,
+                                    m_pDownloadPool);
+    connect(m_pGameClient, &TGameClient::showErrorAsPopupAndCriticalLog, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+    connect(m_pGameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose);
+    connect(m_pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
+    connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
+            &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    m_pGameClient->setPackageIsUpToDate(m_PackageIsUpToDate);
     m_pMainWindow->raise();
     m_pMainWindow->requestActivate();
-    qInfo().noquote() << "Main window shown on" << (m_pMainWindow->screen() ? m_pMainWindow->screen()->name() : QString());
+    m_pGameClient->start();
     showPendingErrors();
 }
 
@@ -226,7 +245,12 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 
 void TGameApplication::onCloseRequested()
 {
-    // Without a game session there is nothing to confirm: the client closes at once.
+    // The game client decides: it may ask the player first. Without one the program ends at once.
+    if (m_pGameClient != nullptr)
+    {
+        m_pGameClient->onExitClientRequested();
+        return;
+    }
     onClientPluginReadyToClose();
 }
 
@@ -245,11 +269,18 @@ void TGameApplication::onClientPluginReadyToClose()
         onDelayedCliendWindowChanged();
         m_pMainWindow->close();
     }
-    QCoreApplication::quit();
+    // Posted, so that a close decided during start, before the event loop runs, still ends the
+    // program once the loop starts (a direct quit would be lost then).
+    QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TGameApplication::onAboutToQuit()
 {
+    if (m_pGameClient != nullptr)
+    {
+        m_pGameClient->deleteLater();
+        m_pGameClient = nullptr;
+    }
     if (m_pMainWindow != nullptr)
     {
         m_pMainWindow->deleteLater();

@@ -28,6 +28,7 @@ class TNorvaConfig;
 namespace norva::client
 {
 
+class TGameClient;
 class TPreventCloseEventFilter;
 class TQuitSignalBridge;
 class TRunningClientMarker;
@@ -43,10 +44,11 @@ public:
     TGameApplication(int& argc, char** argv);
     ~TGameApplication() override;
 
-    // Second start-up phase: locale, main window.
+    // Second start-up phase: locale, main window, game client.
     void start();
 
     QQuickWindow* getMainWindow() const { return m_pMainWindow; }
+    TGameClient* getGameClient() const { return m_pGameClient; }
     QQuickItem* getPlaceholderItem() const { return m_pPlaceholderItem; }
     QQmlEngine* getQmlEngine() const { return m_pQmlEngine; }
     bool isPackageUpToDate() const { return m_PackageIsUpToDate; }
@@ -69,9 +71,11 @@ public slots:
 private:
     void applyClientWindowOptions();
     void setUpMainWindow();
+    void createGameClient();
     void onCloseRequested();
     void showPendingErrors();
 
+    TGameClient* m_pGameClient = nullptr;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickWindow* m_pMainWindow = nullptr;
     QQuickItem* m_pPlaceholderItem = nullptr;

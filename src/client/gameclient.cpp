@@ -1,0 +1,485 @@
+#include "client/gameclient.h"
+
+#include "assets/asset.h"
+#include "assets/assetmanager.h"
+#include "client/gameservergamesessionmetainfo.h"
+#include "client/installedlauncher.h"
+#include "client/processwidevalues.h"
+#include "client/rendererselection.h"
+#include "client/tutorialcatalogentry.h"
+#include "client/tutorialsessiondumpgamesessionmetainfo.h"
+#include "config/clientoptions.h"
+#include "config/norvaconfig.h"
+#include "shared/clientoptionsuploader.h"
+#include "shared/clipboardhelper.h"
+#include "shared/downloadpool.h"
+#include "shared/jsondocumenthttppostsender.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/norvaclipboardhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "shared/norvaurltools.h"
+#include "shared/ringbufferstopwatch.h"
+#include "systemsurvey/fpscounter.h"
+#include "systemsurvey/fpsdropslogger.h"
+#include "systemsurvey/fpshistory.h"
+#include "systemsurvey/fpshistorycontroller.h"
+#include "systemsurvey/fpshistorytojsonconverter.h"
+#include "systemsurvey/fpshistoryuploader.h"
+#include "systemsurvey/slidingfpscounter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+namespace norva::client
+{
+
+namespace
+{
+
+// The frame stopwatch keeps the last ten render durations.
+constexpr size_t RenderDurationCount = 10;
+
+QString forcePatchMarkerPath(const norva::shared::TNorvaFileSystemHelper& FileSystemHelper)
+{
+    return QDir(FileSystemHelper.getDirectoryBasePath(norva::shared::EDirectory::Assets))
+        .filePath(QString::fromLatin1(norva::shared::filenames::ForcePatchMarker));
+}
+
+} // namespace
+
+TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
+                         std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pNorvaFileSystemHelper,
+                         std::shared_ptr<norva::config::TClientOptions> pClientOptions,
+                         std::shared_ptr<norva::config::TNorvaConfig> pConfig,
+                         std::shared_ptr<::shared::TDownloadPool> pDownloadPool)
+    : TGameClientBase(pQmlEngine, std::move(pNorvaFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
+    , m_pPlaceholderItem(pPlaceholderItem)
+    , m_pDownloadPool(std::move(pDownloadPool))
+{
+    m_BuildTimer.setSingleShot(true);
+    m_BuildTimer.setInterval(0);
+    connect(&m_BuildTimer, &QTimer::timeout, this, &TGameClient::buildGameWindow);
+    if (m_pPlaceholderItem != nullptr)
+    {
+        m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
+    }
+}
+
+TGameClient::~TGameClient() = default;
+
+void TGameClient::init()
+{
+    // The same steps as the base, in the same order. The window-level helpers are created once:
+    // a second run would only replace them with equal fresh instances.
+    TGameClientBase::init();
+
+    m_FrameLimiterTimer.setSingleShot(true);
+    m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
+    m_FrameWatchdog.setSingleShot(true);
+    connect(&m_FrameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_FrameWatchdog, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+}
+
+void TGameClient::initQmlHelpers()
+{
+    TGameClientBase::initQmlHelpers();
+
+    m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
+    m_pUrlTools = std::make_shared<norva::shared::TNorvaUrlTools>();
+    m_pNorvaClipboardHelper = std::make_shared<norva::shared::TNorvaClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
+
+    // Settings that creature drawing reads every frame follow the options at once.
+    const auto readFrameOptions = [](const norva::config::TClientOptions& Options)
+    {
+        TProcessWideValues::combatShowPvpFrames =
+            Options.getBoolOption(norva::config::EClientOption::combatShowPvpFrames);
+        TProcessWideValues::combatShowFrames = Options.getBoolOption(norva::config::EClientOption::combatShowFrames);
+        TProcessWideValues::gameWindowShowTargetFrame =
+            Options.getBoolOption(norva::config::EClientOption::gameWindowShowTragetFrame);
+    };
+    norva::config::TClientOptions* pOptions = m_pClientOptions.get();
+    readFrameOptions(*pOptions);
+    connect(
+        pOptions, &norva::config::TClientOptions::creatureMarksOptionsChanged, pOptions,
+        [pOptions, readFrameOptions]() { readFrameOptions(*pOptions); }, Qt::DirectConnection);
+    TProcessWideValues::targetHighlightDisabled =
+        !pOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("UICachingEnabled"),
+                                                    getQtRendererInUse() != norva::config::EQtRenderer::Software);
+    connect(
+        pOptions, &norva::config::TClientOptions::optionChanged, pOptions,
+        [pOptions](norva::config::EClientOption Option)
+        {
+            if (Option == norva::config::EClientOption::mouseHighlightTarget)
+            {
+                TProcessWideValues::targetHighlightDisabled =
+                    !pOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget);
+            }
+        },
+        Qt::DirectConnection);
+
+    m_pClockService = createClockService();
+    m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(RenderDurationCount, m_pClockService);
+    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService);
+
+    // Read once per run: changing config.ini takes a restart.
+    TProcessWideValues::missileFlyDelay = m_pConfig->getMissileFlyDelay();
+    TProcessWideValues::numericalEffectDisplayDuration = m_pConfig->getNumericalEffectDisplayDuration();
+    TProcessWideValues::numericalEffectMergeDuration = m_pConfig->getNumericalEffectMergeDuration();
+    TProcessWideValues::showSpeechBubbleBoundingRect =
+        m_pConfig->getBoolValue(QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
+    TProcessWideValues::temporaryMarkDisplayDuration = m_pConfig->getTemporaryMarkDisplayDuration();
+
+    TProcessWideValues::setClockService(m_pClockService);
+}
+
+std::shared_ptr<::shared::TClockService> TGameClient::createClockService()
+{
+    return std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
+}
+
+void TGameClient::start()
+{
+    init();
+    if (QFile::exists(forcePatchMarkerPath(*getNorvaFileSystemHelper())))
+    {
+        qInfo() << "The installation asks to be patched: handing over to the launcher";
+        if (patchClient())
+        {
+            emit clientReadyToClose();
+        }
+        return;
+    }
+    const auto pAssetManager = getAssetManager();
+    pAssetManager->start();
+    connect(pAssetManager.get(), &norva::assets::TAssetManager::assetDataAccessible, this,
+            &TGameClient::onAssetFinishedLoading);
+}
+
+void TGameClient::onAssetFinishedLoading(norva::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob>)
+{
+    if (Asset.getType() != norva::assets::ASSET_TYPE_APPEARANCES)
+    {
+        return;
+    }
+    disconnect(m_pAssetManager.get(), &norva::assets::TAssetManager::assetDataAccessible, this,
+               &TGameClient::onAssetFinishedLoading);
+    qInfo() << "Appearances arrived";
+    QTimer::singleShot(0, this, &TGameClient::startGameWindowBuild);
+}
+
+void TGameClient::startGameWindowBuild()
+{
+    m_BuildTimer.start();
+}
+
+void TGameClient::buildGameWindow()
+{
+    if (m_GameWindowBuilt)
+    {
+        return;
+    }
+    m_GameWindowBuilt = true;
+    qInfo() << "Building the game window";
+    // The game window lives in the main window: its services that need a window start now, and
+    // the window's frames drive the per-frame step.
+    QQuickWindow* pWindow = m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window() : nullptr;
+    setMainWindow(pWindow);
+    if (pWindow != nullptr)
+    {
+        connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread);
+        connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+                Qt::DirectConnection);
+    }
+    onBeforeRenderFrameMainThread();
+    if (!m_PendingErrorText.isEmpty())
+    {
+        const QString Text = m_PendingErrorText;
+        m_PendingErrorText.clear();
+        emit showErrorAsPopupAndCriticalLog(Text);
+    }
+}
+
+void TGameClient::onAssetsComplete()
+{
+    if (getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE)
+    {
+        qInfo() << "All assets loaded";
+        return;
+    }
+    m_pAssetManager->stopLoading();
+    closeClient();
+}
+
+void TGameClient::onAssetsError()
+{
+    if (patchClient())
+    {
+        emit clientReadyToClose();
+    }
+}
+
+void TGameClient::onPatchClient()
+{
+    onAssetsError();
+}
+
+bool TGameClient::patchClient()
+{
+    if (m_PackageIsUpToDate)
+    {
+        // The launcher has just reported the installation as current: starting it again would
+        // change nothing. It patches at its next start instead.
+        if (m_pAssetManager)
+        {
+            m_pAssetManager->stopLoading();
+        }
+        QFile Marker(forcePatchMarkerPath(*getNorvaFileSystemHelper()));
+        if (!Marker.open(QIODevice::WriteOnly))
+        {
+            qWarning().noquote() << "Could not create" << Marker.fileName();
+        }
+        const QString Text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        if (m_GameWindowBuilt)
+        {
+            emit showErrorAsPopupAndCriticalLog(Text);
+        }
+        else
+        {
+            m_PendingErrorText = Text;
+            startGameWindowBuild();
+        }
+        return false;
+    }
+    const QString PatchPath = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                                       QString::fromLatin1(norva::shared::filenames::ClientLauncher));
+    const bool Started = startInstalledLauncher(norva::shared::ELauncherStartMode::Patch, PatchPath);
+    if (!Started)
+    {
+        showLauncherStartFailed();
+    }
+    return Started;
+}
+
+void TGameClient::showLauncherStartFailed()
+{
+    emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+}
+
+void TGameClient::onExitClientRequested()
+{
+    // Without a game session there is nothing to confirm: the client closes at once.
+    closeClient();
+}
+
+void TGameClient::saveBeforeClose()
+{
+    // The minimap tiles and the news are saved here once the client keeps them.
+}
+
+void TGameClient::closeClient()
+{
+    saveBeforeClose();
+    emit clientReadyToClose();
+}
+
+std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>>
+TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
+                                        const norva::game::TGameserverSessionStartData::TCharacter& Character)
+{
+    const norva::config::TNorvaConfig& Config = *getConfig();
+    std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>> Result;
+
+    auto pGameserver = std::make_shared<norva::game::TGameserverGameSessionMetaInfo>();
+    pGameserver->fillConfigurationFromConfig(Config);
+    pGameserver->fillMovementConfigurationFromConfig(Config);
+    pGameserver->startData.credentials = Credentials;
+    pGameserver->startData.character = Character;
+    pGameserver->startData.contentVersion = getAssetManager()->getAppearancesVersion();
+
+    if (Character.tutorial)
+    {
+        const auto Entry = TTutorialCatalogEntry::readFirst(getNorvaFileSystemHelper()->readTutorialCatalog());
+        if (Entry)
+        {
+            auto pTutorial = std::make_shared<norva::game::TTutorialSessiondumpGameSessionMetaInfo>();
+            pTutorial->sessiondumpUrl = Entry->url;
+            pTutorial->hintsUrl = Entry->hintsUrl;
+            pTutorial->fileSize = Entry->fileSize;
+            pTutorial->durationMilliseconds = Entry->durationMilliseconds;
+            pTutorial->mode = Entry->hasHints ? 1 : 0;
+            pTutorial->startActionValue = 0;
+            pTutorial->fillConfigurationFromConfig(Config);
+            pTutorial->characterName = pGameserver->startData.character.characterName;
+            pTutorial->isMale = pGameserver->startData.character.isMale;
+            pTutorial->tutorialProgressWebServiceUrl =
+                Config.getUrlValue(QStringLiteral("tutorialProgressWebService"), QUrl());
+            pTutorial->sessionKey = pGameserver->startData.credentials.sessionKey;
+            Result.push_back(pTutorial);
+        }
+    }
+    Result.push_back(pGameserver);
+    return Result;
+}
+
+void TGameClient::queueGameSessionsOfLogin(
+    const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
+    const std::vector<norva::game::TGameserverSessionStartData::TCharacter>& Characters)
+{
+    m_SessionQueue.clear();
+    if (Characters.size() == 1)
+    {
+        for (const auto& pMetaInfo : createGameSessionMetaInfos(Credentials, Characters.front()))
+        {
+            m_SessionQueue.push_back(pMetaInfo);
+        }
+    }
+    else
+    {
+        // Nothing would connect: the player must learn why instead of waiting for a session.
+        emit showErrorAsPopupAndCriticalLog(qtTrId("connecting_no_single_character_chosen"));
+    }
+    autoconnectNextGameSessionInQueue();
+}
+
+void TGameClient::autoconnectNextGameSessionInQueue()
+{
+    if (m_SessionQueue.empty())
+    {
+        return;
+    }
+    const std::shared_ptr<norva::game::TGameSessionMetaInfo> pMetaInfo = m_SessionQueue.front();
+    m_SessionQueue.pop_front();
+    qWarning() << "No game session of kind" << pMetaInfo->getType() << "can be created by this client";
+}
+
+int64_t TGameClient::getAverageRenderDuration()
+{
+    QMutexLocker Locker(&m_FrameMutex);
+    if (!m_pFrameStopWatch)
+    {
+        return 0;
+    }
+    const std::vector<int64_t> Durations = m_pFrameStopWatch->getDurations();
+    if (Durations.empty())
+    {
+        return 0;
+    }
+    int64_t Sum = 0;
+    for (const int64_t Duration : Durations)
+    {
+        Sum += Duration;
+    }
+    return Sum / static_cast<int64_t>(Durations.size()) / 1000;
+}
+
+void TGameClient::onRenderThreadFrameSwapped()
+{
+    QMutexLocker Locker(&m_FrameMutex);
+    if (m_pFrameStopWatch)
+    {
+        m_pFrameStopWatch->stop();
+    }
+}
+
+void TGameClient::onBeforeRenderFrameMainThread()
+{
+    // Frames keep coming even while the window does not render.
+    m_FrameWatchdog.start(TFramePacer::watchdogInterval(false));
+
+    int64_t Now = m_pClockService->elapsedMicroseconds();
+    if (m_pClientOptions->getBoolOption(norva::config::EClientOption::frameRateLimitEnabled))
+    {
+        const TFramePacer::TDecision Decision =
+            m_FramePacer.check(Now, m_pClientOptions->getIntOption(norva::config::EClientOption::frameRateLimit));
+        if (Decision.rearmMilliseconds >= 0)
+        {
+            m_FrameLimiterTimer.start(static_cast<int>(Decision.rearmMilliseconds));
+            return;
+        }
+        if (Decision.sleepMicroseconds > 0)
+        {
+            QThread::usleep(static_cast<unsigned long>(Decision.sleepMicroseconds));
+        }
+        Now = m_pClockService->elapsedMicroseconds();
+        m_FramePacer.frameStarted(Now);
+    }
+
+    const int64_t AverageRenderDuration = getAverageRenderDuration();
+    {
+        QMutexLocker Locker(&m_FrameMutex);
+        m_pFrameStopWatch->start();
+        m_pSlidingFPSCounter->addFrame();
+        if (m_pFPSHistory)
+        {
+            m_pFPSHistory->getFPSCounter()->startNewFrame();
+        }
+        if (m_pFPSDropsLogger)
+        {
+            m_pFPSDropsLogger->addFrameInterval(m_pSlidingFPSCounter->getLastFrameInterval());
+        }
+    }
+
+    // The time at which the frame being prepared will be shown.
+    const ::shared::TMilliseconds Timestamp = (m_pClockService->elapsedMicroseconds() + AverageRenderDuration) / 1000;
+    onUpdateWithTimestamp(Timestamp);
+}
+
+void TGameClient::onFpsTrackingActiveChanged(bool Active)
+{
+    m_FPSHistorySamplingTimer.stop();
+    m_FPSHistoryUploadTimer.stop();
+    m_pFPSHistory.reset();
+    m_pFPSHistoryController.reset();
+    m_pFPSDropsLogger.reset();
+    if (!Active)
+    {
+        return;
+    }
+    const QUrl Recipient = m_pConfig->getUrlValue(QStringLiteral("fpsHistoryRecipient"), QUrl());
+    const int Renderer = static_cast<int>(getQtRendererInUse());
+    m_pFPSHistory = std::make_shared<systemsurvey::TFPSHistory>(
+        std::make_shared<systemsurvey::TFPSCounter>(m_pClockService), m_pClockService);
+    auto pUploader = std::make_shared<systemsurvey::TFPSHistoryUploader>(
+        Recipient, std::make_shared<systemsurvey::TFPSHistoryToJsonConverter>(),
+        std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+    m_pFPSHistoryController = std::make_shared<systemsurvey::TFPSHistoryController>(pUploader, m_pFPSHistory, Renderer);
+
+    connect(&m_FPSHistorySamplingTimer, &QTimer::timeout, m_pFPSHistory.get(),
+            &systemsurvey::TFPSHistory::sampleCurrentFPSInformationAndClearFPSCounter);
+    connect(&m_FPSHistoryUploadTimer, &QTimer::timeout, m_pFPSHistoryController.get(),
+            &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt);
+    connect(this, &TGameClient::clientReadyToClose, m_pFPSHistoryController.get(),
+            &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt);
+    m_FPSHistorySamplingTimer.start(static_cast<int>(m_pConfig->getFpsHistorySampleRate()));
+    m_FPSHistoryUploadTimer.start(static_cast<int>(m_pConfig->getFpsHistoryUploadRate() * 1000));
+
+    m_pFPSDropsLogger = std::make_shared<norva::logging::FPSDropsLogger>(Recipient, m_pClientOptions,
+                                                                         getQtRendererInUse(), m_pClockService);
+}
+
+void TGameClient::onOptionsTrackingActiveChanged(bool Active)
+{
+    if (!Active)
+    {
+        m_pClientOptionsUploader.reset();
+        return;
+    }
+    if (!m_pClientOptionsUploader)
+    {
+        m_pClientOptionsUploader = std::make_shared<norva::config::TClientOptionsUploader>(
+            m_pConfig->getUrlValue(QStringLiteral("fpsHistoryRecipient"), QUrl()),
+            std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+    }
+}
+
+} // namespace norva::client

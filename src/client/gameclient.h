@@ -1,0 +1,167 @@
+#pragma once
+
+#include "assets/asset.h"
+#include "client/framepacer.h"
+#include "client/gameclientbase.h"
+#include "client/gameserversessionstartdata.h"
+
+#include <QMutex>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QQuickItem;
+
+namespace shared
+{
+class TClipboardHelper;
+class TDownloadPool;
+class TReadOnlyMemoryBlob;
+class TRingBufferStopWatch;
+} // namespace shared
+namespace norva::shared
+{
+class TNorvaClipboardHelper;
+class TNorvaUrlTools;
+} // namespace norva::shared
+namespace norva::game
+{
+class TGameSessionMetaInfo;
+}
+namespace systemsurvey
+{
+class TFPSHistory;
+class TFPSHistoryController;
+class TSlidingFPSCounter;
+} // namespace systemsurvey
+namespace norva::logging
+{
+class FPSDropsLogger;
+}
+namespace norva::config
+{
+class TClientOptionsUploader;
+}
+
+namespace norva::client
+{
+
+// The concrete game client: starts the asset loading (or hands over to the launcher when the
+// installation must be patched first), builds the game window once the appearances have
+// arrived, turns logins into queued session descriptions and drives the per-frame step.
+class TGameClient : public TGameClientBase
+{
+    Q_OBJECT
+
+public:
+    TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
+                std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pNorvaFileSystemHelper,
+                std::shared_ptr<norva::config::TClientOptions> pClientOptions,
+                std::shared_ptr<norva::config::TNorvaConfig> pConfig,
+                std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
+    ~TGameClient() override;
+
+    void init() override;
+    void initQmlHelpers() override;
+
+    // Runs init, then either hands over to the launcher ("FORCE_PATCH" in the installation
+    // folder) or starts loading the assets.
+    void start();
+    void startGameWindowBuild();
+    void saveBeforeClose();
+    void closeClient();
+
+    // The launcher reported the installation as up to date ("package-is-up-to-date").
+    void setPackageIsUpToDate(bool PackageIsUpToDate) { m_PackageIsUpToDate = PackageIsUpToDate; }
+    bool isPackageUpToDate() const { return m_PackageIsUpToDate; }
+    // Starts the launcher to patch the installation; true when it was started.
+    bool patchClient();
+    const QString& getPendingErrorText() const { return m_PendingErrorText; }
+
+    // The session descriptions of a character login, in playing order: a tutorial replay first
+    // when the character is flagged for it and the tutorial catalog lists a recording, the live
+    // session last. Reads the per-session values from config.ini afresh.
+    std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>>
+    createGameSessionMetaInfos(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
+                               const norva::game::TGameserverSessionStartData::TCharacter& Character);
+    // Replaces the queue with the descriptions of the login and starts the first. The login
+    // must name exactly one character; otherwise nothing is queued and the player is told.
+    void queueGameSessionsOfLogin(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
+                                  const std::vector<norva::game::TGameserverSessionStartData::TCharacter>& Characters);
+    const std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>>& getSessionQueue() const
+    {
+        return m_SessionQueue;
+    }
+
+    // The mean of the last render durations in microseconds; 0 before the first.
+    int64_t getAverageRenderDuration();
+    std::shared_ptr<::shared::TClockService> getClockService() const { return m_pClockService; }
+    const TFramePacer& getFramePacer() const { return m_FramePacer; }
+    const QTimer& getFrameLimiterTimer() const { return m_FrameLimiterTimer; }
+    const QTimer& getFrameWatchdog() const { return m_FrameWatchdog; }
+    bool isGameWindowBuilt() const { return m_GameWindowBuilt; }
+    // The frame-rate tracking objects; present only while the login service asks for tracking.
+    std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
+    std::shared_ptr<norva::logging::FPSDropsLogger> getFPSDropsLogger() const { return m_pFPSDropsLogger; }
+    std::shared_ptr<norva::config::TClientOptionsUploader> getClientOptionsUploader() const
+    {
+        return m_pClientOptionsUploader;
+    }
+
+signals:
+    void clientReadyToClose();
+    void numberOfSidebarsChanged(size_t NewNumber);
+    void newLeftAndRightStatusActionBarWidth(int NewWidth);
+    void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+
+public slots:
+    void autoconnectNextGameSessionInQueue();
+    void onAssetsComplete() override;
+    void onAssetsError() override;
+    void onBeforeRenderFrameMainThread();
+    void onAssetFinishedLoading(norva::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void onFpsTrackingActiveChanged(bool Active);
+    void onOptionsTrackingActiveChanged(bool Active);
+    void onExitClientRequested();
+    void onPatchClient();
+    void onRenderThreadFrameSwapped();
+
+protected:
+    // The clock of the per-frame step and the frame statistics; tests bring their own.
+    virtual std::shared_ptr<::shared::TClockService> createClockService();
+    virtual void buildGameWindow();
+    void showLauncherStartFailed();
+
+private:
+    QQuickItem* m_pPlaceholderItem = nullptr;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    bool m_PackageIsUpToDate = false;
+    bool m_GameWindowBuilt = false;
+    QString m_PendingErrorText;
+    std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>> m_SessionQueue;
+
+    QTimer m_BuildTimer;
+    QTimer m_FrameLimiterTimer;
+    QTimer m_FrameWatchdog;
+    QMutex m_FrameMutex;
+    TFramePacer m_FramePacer;
+
+    std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<norva::shared::TNorvaUrlTools> m_pUrlTools;
+    std::shared_ptr<norva::shared::TNorvaClipboardHelper> m_pNorvaClipboardHelper;
+    std::shared_ptr<::shared::TClockService> m_pClockService;
+    std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
+    std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
+
+    QTimer m_FPSHistorySamplingTimer;
+    QTimer m_FPSHistoryUploadTimer;
+    std::shared_ptr<systemsurvey::TFPSHistory> m_pFPSHistory;
+    std::shared_ptr<systemsurvey::TFPSHistoryController> m_pFPSHistoryController;
+    std::shared_ptr<norva::logging::FPSDropsLogger> m_pFPSDropsLogger;
+    std::shared_ptr<norva::config::TClientOptionsUploader> m_pClientOptionsUploader;
+};
+
+} // namespace norva::client

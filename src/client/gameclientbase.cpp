@@ -1,0 +1,217 @@
+// First, before anything names norva::shared: the sprite headers' unqualified shared:: must
+// find ::shared.
+#include "sprites/spritesheetpointer.h"
+
+#include "client/gameclientbase.h"
+
+#include "appearances/appearancesmanager.h"
+#include "assets/assetasyncloader.h"
+#include "assets/assetfilesystemhelper.h"
+#include "assets/assethandler.h"
+#include "assets/assetmanager.h"
+#include "assets/staticdata.h"
+#include "client/processwidevalues.h"
+#include "config/norvaconfig.h"
+#include "shared/imageproviders.h"
+#include "shared/norvafilesystemhelper.h"
+#include "sprites/resourcespritesmanager.h"
+#include "sprites/spriteresolver.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressorthreadpool.h"
+#include "sprites/spritesheetmanager.h"
+#include "sprites/spritetextureprovider.h"
+#include "systemsurvey/spritesheetcachesize.h"
+#include "systemsurvey/systemsurveyvalueretriever.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace norva::client
+{
+
+namespace
+{
+
+template <typename T>
+std::shared_ptr<T> guarded(const std::shared_ptr<T>& pMember, const char* ErrorText)
+{
+    if (!pMember)
+    {
+        throw std::logic_error(ErrorText);
+    }
+    return pMember;
+}
+
+} // namespace
+
+TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
+                                 std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pNorvaFileSystemHelper,
+                                 std::shared_ptr<norva::config::TClientOptions> pClientOptions,
+                                 std::shared_ptr<norva::config::TNorvaConfig> pConfig)
+    : m_pQmlEngine(pQmlEngine)
+    , m_pNorvaFileSystemHelper(std::move(pNorvaFileSystemHelper))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pConfig(std::move(pConfig))
+{
+}
+
+TGameClientBase::~TGameClientBase() = default;
+
+void TGameClientBase::init()
+{
+    initCoreServices();
+    initQmlHelpers();
+    initAssets();
+    initSpriteResolver();
+    initAppearanceInstances();
+    initMinimap();
+    emit initialized();
+}
+
+void TGameClientBase::initCoreServices()
+{
+    // The cache holds decoded sheets; its size follows the machine's memory unless config.ini
+    // names one.
+    const uint32_t CacheCapacity = systemsurvey::getSpritesheetCacheCapacity(
+        *m_pConfig, systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
+    m_pSpritesheetManager = std::make_shared<norva::sprites::TSpritesheetManager>(
+        std::make_shared<norva::sprites::TSpritesheetDecompressorThreadpool>(),
+        std::make_shared<norva::sprites::TSpritesheetCache>(CacheCapacity));
+
+    m_pAssetFileSystemHelper = std::make_shared<norva::assets::TAssetFileSystemHelper>(getNorvaFileSystemHelper());
+
+    m_pAppearancesManager = std::make_shared<norva::appearances::TAppearancesManager>();
+
+    // The map icons, under the ids the map renderers ask for.
+    m_pResourceSpritesManager = std::make_shared<norva::sprites::TResourceSpritesManager>();
+    m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/minimap/markers.png"), 2);
+    m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/icon-map-npc.png"), 3);
+    m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/icon-map-passage-idle.png"), 4);
+    m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/icon-map-passage-selected.png"), 5);
+    m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/icon-map-pointofinterest.png"), 6);
+    m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/icon-raid.png"), 7);
+    m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/icon-map-player.png"), 8);
+    m_pResourceSpritesManager->addResourceImage(QStringLiteral(":images/icon-map-house-status.png"), 9);
+
+    ::shared::registerImageProviders(m_pQmlEngine);
+}
+
+void TGameClientBase::initQmlHelpers()
+{
+    // The helpers that QML reads from the root context join this step as their classes arrive.
+}
+
+void TGameClientBase::initAssets()
+{
+    const auto pAppearancesManager = getAppearancesManager();
+    // The loader's worker threads may still hand over a result: it goes on the event loop's
+    // schedule rather than being deleted under a pending signal.
+    m_pAssetAsyncLoader = std::shared_ptr<norva::assets::TAssetAsyncLoader>(
+        new norva::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper),
+        [](norva::assets::TAssetAsyncLoader* pLoader) { pLoader->deleteLater(); });
+    m_pAssetManager = std::make_shared<norva::assets::TAssetManager>(m_pAssetAsyncLoader);
+
+    m_pAssetHandler = std::make_shared<norva::assets::TAssetHandler>(
+        pAppearancesManager, &norva::cyclopedia::storeStaticContentInformation, &norva::cyclopedia::storeStaticMapData);
+
+    const auto pAssetManager = getAssetManager();
+    connect(pAssetManager.get(), &norva::assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
+            &norva::assets::TAssetHandler::handleSpritesheetMetadata);
+    connect(pAssetManager.get(), &norva::assets::TAssetManager::assetDataAccessible, m_pAssetHandler.get(),
+            &norva::assets::TAssetHandler::handleAssetData);
+    connect(pAssetManager.get(), &norva::assets::TAssetManager::assetsComplete, this,
+            &TGameClientBase::onAssetsComplete);
+    connect(pAssetManager.get(), &norva::assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
+    connect(m_pAssetHandler.get(), &norva::assets::TAssetHandler::newAssetDataToLoad, pAssetManager.get(),
+            &norva::assets::TAssetManager::onNewAdditionalAssetToLoad);
+    connect(m_pSpritesheetManager.get(), &norva::sprites::TSpritesheetManager::spritesheetMissing,
+            m_pAssetAsyncLoader.get(), &norva::assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
+}
+
+void TGameClientBase::initSpriteResolver()
+{
+    connect(m_pSpritesheetManager.get(), &norva::sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
+            &TGameClientBase::onSpritesheetUncompressFailed);
+    m_pSpriteResolver = std::make_shared<norva::sprites::TSpriteResolver>(m_pSpritesheetManager);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        QString::fromLatin1(norva::sprites::TResourceSpritesManager::ContextPropertyName),
+        m_pResourceSpritesManager.get());
+}
+
+void TGameClientBase::initAppearanceInstances()
+{
+    // The appearance-instance factory and its storages are created here once they exist.
+}
+
+void TGameClientBase::initMinimap()
+{
+    // The minimap storages, their disk I/O and the minimap manager are created here once they exist.
+}
+
+void TGameClientBase::initSpriteTextureProvider()
+{
+    m_pSpriteTextureProvider =
+        std::make_shared<norva::renderer::TSpriteTextureProvider>(m_pMainWindow, m_pSpriteResolver);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"),
+                                                    m_pSpriteTextureProvider.get());
+}
+
+void TGameClientBase::initGameActionRouting()
+{
+    // The services' game actions are routed here once the game action router exists.
+}
+
+void TGameClientBase::setMainWindow(QQuickWindow* pMainWindow)
+{
+    m_pMainWindow = pMainWindow;
+    if (m_pMainWindow == nullptr)
+    {
+        return;
+    }
+    initSpriteTextureProvider();
+    initGameActionRouting();
+    emit mainWindowInitialized();
+}
+
+QQuickWindow* TGameClientBase::getMainWindow() const
+{
+    return m_pMainWindow;
+}
+
+std::shared_ptr<norva::assets::TAssetManager> TGameClientBase::getAssetManager() const
+{
+    return guarded(m_pAssetManager, "m_pAssetManager was not initialized yet");
+}
+
+std::shared_ptr<norva::shared::TNorvaFileSystemHelper> TGameClientBase::getNorvaFileSystemHelper() const
+{
+    return guarded(m_pNorvaFileSystemHelper, "m_pNorvaFileSystemHelper was not initialized yet");
+}
+
+std::shared_ptr<norva::appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
+{
+    return guarded(m_pAppearancesManager, "m_pAppearancesManager was not initialized yet");
+}
+
+void TGameClientBase::onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID) {}
+
+void TGameClientBase::onAssetsComplete() {}
+
+void TGameClientBase::onAssetsError() {}
+
+float TGameClientBase::computeHighlightPulse(::shared::TMilliseconds Timestamp)
+{
+    const double Sine = std::sin(static_cast<double>(Timestamp) / 100.0);
+    return static_cast<float>((Sine * static_cast<double>(0.15f) + static_cast<double>(0.65f)) * 0.75);
+}
+
+void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp)
+{
+    TProcessWideValues::highlightPulse.store(computeHighlightPulse(Timestamp), std::memory_order_relaxed);
+}
+
+} // namespace norva::client

@@ -1,0 +1,162 @@
+// The game client's services: guarded getters, the order of the init steps, the window-dependent
+// steps and the highlight pulse.
+#include "gameclienttestsupport.h"
+
+#include "assets/assetmanager.h"
+#include "client/processwidevalues.h"
+#include "sprites/resourcespritesmanager.h"
+
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using norva::client::TGameClient;
+using norva::client::TGameClientBase;
+
+// Records every init step and signal in the order they happen; each step still does its work.
+class TRecordingGameClient : public TGameClient
+{
+public:
+    using TGameClient::TGameClient;
+
+    void initQmlHelpers() override
+    {
+        record("initQmlHelpers", [this] { TGameClient::initQmlHelpers(); });
+    }
+    void initCoreServices() override
+    {
+        record("initCoreServices", [this] { TGameClient::initCoreServices(); });
+    }
+    void initMinimap() override
+    {
+        record("initMinimap", [this] { TGameClient::initMinimap(); });
+    }
+    void initSpriteResolver() override
+    {
+        record("initSpriteResolver", [this] { TGameClient::initSpriteResolver(); });
+    }
+    void initSpriteTextureProvider() override
+    {
+        record("initSpriteTextureProvider", [this] { TGameClient::initSpriteTextureProvider(); });
+    }
+    void initAssets() override
+    {
+        record("initAssets", [this] { TGameClient::initAssets(); });
+    }
+    void initAppearanceInstances() override
+    {
+        record("initAppearanceInstances", [this] { TGameClient::initAppearanceInstances(); });
+    }
+    void initGameActionRouting() override
+    {
+        record("initGameActionRouting", [this] { TGameClient::initGameActionRouting(); });
+    }
+
+    std::vector<std::string> steps;
+
+private:
+    void record(const std::string& Step, const std::function<void()>& Run)
+    {
+        steps.push_back(Step);
+        Run();
+    }
+};
+
+class GameClientServices : public testing::Test
+{
+protected:
+    norva::test::TGameClientParts m_Parts;
+};
+
+TEST_F(GameClientServices, GuardedGettersThrowTheirOwnTextUntilTheirStepHasRun)
+{
+    auto pClient = m_Parts.makeClient();
+    norva::test::expectLogicError([&] { pClient->getAssetManager(); }, "m_pAssetManager was not initialized yet");
+    norva::test::expectLogicError([&] { pClient->getAppearancesManager(); },
+                                  "m_pAppearancesManager was not initialized yet");
+    EXPECT_EQ(pClient->getNorvaFileSystemHelper(), m_Parts.pFileSystemHelper);
+    EXPECT_EQ(pClient->getConfig(), m_Parts.pConfig);
+    EXPECT_EQ(pClient->getClientOptions(), m_Parts.pOptions);
+    EXPECT_EQ(pClient->getMainWindow(), nullptr);
+    // A step that needs an earlier one fails through that one's getter.
+    norva::test::expectLogicError([&] { pClient->initAssets(); }, "m_pAppearancesManager was not initialized yet");
+
+    TGameClientBase WithoutFiles(&m_Parts.engine, nullptr, m_Parts.pOptions, m_Parts.pConfig);
+    norva::test::expectLogicError([&] { WithoutFiles.getNorvaFileSystemHelper(); },
+                                  "m_pNorvaFileSystemHelper was not initialized yet");
+    norva::test::expectLogicError([&] { WithoutFiles.initCoreServices(); },
+                                  "m_pNorvaFileSystemHelper was not initialized yet");
+}
+
+TEST_F(GameClientServices, InitRunsTheStepsInOrderOnceAndLeavesTheWindowStepsForTheWindow)
+{
+    auto pClient = m_Parts.makeClient<TRecordingGameClient>();
+    QObject::connect(pClient.get(), &TGameClientBase::initialized, [&] { pClient->steps.push_back("initialized"); });
+    QObject::connect(pClient.get(), &TGameClientBase::mainWindowInitialized,
+                     [&] { pClient->steps.push_back("mainWindowInitialized"); });
+
+    pClient->init();
+    EXPECT_EQ(pClient->steps,
+              (std::vector<std::string>{"initCoreServices", "initQmlHelpers", "initAssets", "initSpriteResolver",
+                                        "initAppearanceInstances", "initMinimap", "initialized"}));
+    EXPECT_NE(pClient->getAssetManager(), nullptr);
+    EXPECT_NE(pClient->getAppearancesManager(), nullptr);
+    EXPECT_EQ(pClient->getAssetManager()->getState(), norva::assets::TAssetManager::INITIAL);
+    EXPECT_EQ(pClient->getMainWindow(), nullptr);
+    QQmlContext* pContext = m_Parts.engine.rootContext();
+    EXPECT_FALSE(pContext->contextProperty("SpriteTextureProvider").isValid());
+    // The map icons are registered under their ids; nothing else is.
+    const auto pResourceSprites = norva::sprites::TResourceSpritesManager::fromQmlContext(pContext);
+    ASSERT_NE(pResourceSprites, nullptr);
+    for (std::uint32_t Id = 2; Id <= 9; ++Id)
+    {
+        EXPECT_NO_THROW(pResourceSprites->getImageSize(Id)) << Id;
+    }
+    EXPECT_THROW(pResourceSprites->getImageSize(1), std::out_of_range);
+    EXPECT_THROW(pResourceSprites->getImageSize(10), std::out_of_range);
+
+    pClient->steps.clear();
+    pClient->setMainWindow(nullptr);
+    EXPECT_TRUE(pClient->steps.empty());
+    EXPECT_FALSE(pContext->contextProperty("SpriteTextureProvider").isValid());
+
+    QQuickWindow Window;
+    pClient->setMainWindow(&Window);
+    EXPECT_EQ(pClient->steps, (std::vector<std::string>{"initSpriteTextureProvider", "initGameActionRouting",
+                                                        "mainWindowInitialized"}));
+    EXPECT_EQ(pClient->getMainWindow(), &Window);
+    EXPECT_NE(pContext->contextProperty("SpriteTextureProvider").value<QObject*>(), nullptr);
+}
+
+TEST(HighlightPulse, SwingsBetweenItsBoundsStartingAtTheMiddle)
+{
+    EXPECT_NEAR(TGameClientBase::computeHighlightPulse(0), 0.4875f, 1e-6f);
+    // sin(t / 100) = 1 near t = 157 ms and -1 near t = 471 ms.
+    EXPECT_NEAR(TGameClientBase::computeHighlightPulse(157), 0.6f, 1e-3f);
+    EXPECT_NEAR(TGameClientBase::computeHighlightPulse(471), 0.375f, 1e-3f);
+    for (::shared::TMilliseconds Time = -2000; Time <= 2000; Time += 7)
+    {
+        const float Pulse = TGameClientBase::computeHighlightPulse(Time);
+        EXPECT_GE(Pulse, 0.375f - 1e-6f);
+        EXPECT_LE(Pulse, 0.6f + 1e-6f);
+    }
+    // The client publishes it process-wide once per frame.
+    norva::test::TGameClientParts Parts;
+    auto pClient = Parts.makeClient();
+    norva::client::TProcessWideValues::highlightPulse = 0.0f;
+    pClient->onUpdateWithTimestamp(0);
+    EXPECT_NEAR(norva::client::TProcessWideValues::highlightPulse.load(), 0.4875f, 1e-6f);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "client/gameclient.h"
+#include "config/clientoptions.h"
+#include "config/norvaconfig.h"
+#include "shared/downloadpool.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "shared/qnetworkaccessmanagerwrapper.h"
+#include "support/tempinstallation.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <functional>
+#include <memory>
+
+namespace norva::test
+{
+
+// A file-system helper whose tutorial catalog is the test's document.
+class TCatalogFileSystemHelper : public norva::shared::TNorvaFileSystemHelper
+{
+public:
+    using TNorvaFileSystemHelper::TNorvaFileSystemHelper;
+    QJsonDocument readTutorialCatalog() const override { return tutorialCatalog; }
+    QJsonDocument tutorialCatalog;
+};
+
+// What a game client is made from, on a temporary installation. Files the test wants in the
+// installation (config.ini, markers, assets) are written before the client is made.
+struct TGameClientParts
+{
+    TTempInstallation installation;
+    std::shared_ptr<TCatalogFileSystemHelper> pFileSystemHelper;
+    std::shared_ptr<norva::config::TNorvaConfig> pConfig;
+    std::shared_ptr<norva::config::TClientOptions> pOptions;
+    std::shared_ptr<::shared::TDownloadPool> pDownloadPool;
+    QQmlEngine engine;
+    QQuickItem placeholder;
+
+    // The asset loader goes through deleteLater: its worker threads end here, with the test.
+    ~TGameClientParts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void makeServices()
+    {
+        pFileSystemHelper = std::make_shared<TCatalogFileSystemHelper>(installation.baseDirectory(),
+                                                                       std::make_shared<::shared::TFileSystemHelper>());
+        pConfig = std::make_shared<norva::config::TNorvaConfig>(pFileSystemHelper);
+        pOptions = std::make_shared<norva::config::TClientOptions>(pFileSystemHelper);
+        pDownloadPool = std::make_shared<::shared::TDownloadPool>(
+            1, std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()));
+    }
+
+    template <typename TClient = norva::client::TGameClient, typename... TArguments>
+    std::unique_ptr<TClient> makeClient(TArguments&&... Arguments)
+    {
+        if (!pFileSystemHelper)
+        {
+            makeServices();
+        }
+        return std::make_unique<TClient>(std::forward<TArguments>(Arguments)..., &engine, &placeholder,
+                                         pFileSystemHelper, pOptions, pConfig, pDownloadPool);
+    }
+};
+
+// Runs the event loop until Condition holds or the time is up.
+inline bool processEventsUntil(const std::function<bool()>& Condition, int TimeoutMilliseconds = 30000)
+{
+    QElapsedTimer Timer;
+    Timer.start();
+    while (!Condition())
+    {
+        if (Timer.elapsed() > TimeoutMilliseconds)
+        {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+} // namespace norva::test
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace norva::test
+{
+
+// Expects Call to throw std::logic_error with exactly Text.
+inline void expectLogicError(const std::function<void()>& Call, const std::string& Text)
+{
+    try
+    {
+        Call();
+        ADD_FAILURE() << "no exception; expected: " << Text;
+    }
+    catch (const std::logic_error& Error)
+    {
+        EXPECT_EQ(std::string(Error.what()), Text);
+    }
+}
+
+} // namespace norva::test

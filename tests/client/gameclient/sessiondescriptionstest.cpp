@@ -1,0 +1,207 @@
+// The session descriptions of a character login: the live session, the tutorial replay before
+// it, the configuration values they carry and the queue that plays them.
+#include "gameclienttestsupport.h"
+
+#include "client/gameservergamesessionmetainfo.h"
+#include "client/tutorialsessiondumpgamesessionmetainfo.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::client::TGameClient;
+using norva::game::TGameserverGameSessionMetaInfo;
+using norva::game::TGameserverSessionStartData;
+using norva::game::TGameSessionMetaInfo;
+using norva::game::TTutorialSessiondumpGameSessionMetaInfo;
+
+QJsonDocument catalogOf(const QJsonValue& Sessiondumps, int AutoplayIndex = -1)
+{
+    QJsonObject Object{{"sessiondumps", Sessiondumps}};
+    if (AutoplayIndex >= 0)
+    {
+        Object.insert("autoplayIndex", AutoplayIndex);
+    }
+    return QJsonDocument(Object);
+}
+
+const QJsonArray TwoRecordings{
+    QJsonObject{{"url", "https://tutorial.example/first.dump"},
+                {"filesize", 1234},
+                {"durationMilliseconds", 56789},
+                {"hints", "https://tutorial.example/first-hints.json"}},
+    QJsonObject{{"url", "https://tutorial.example/second.dump"}, {"filesize", 99}},
+};
+
+class SessionDescriptions : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Parts.installation.writeFile("conf/config.ini",
+                                       "[GRAPHICS]\n"
+                                       "maximumNumberOfEffects=900\n"
+                                       "millisecondsForAmbientLightChange=4321\n"
+                                       "[CHAT]\n"
+                                       "maxChatBacklogLength=2\n"
+                                       "[DEBUG]\n"
+                                       "simulatedGameserverLag=300\n"
+                                       "simulatedGameclientLag=50\n"
+                                       "[MOVEMENT]\n"
+                                       "maxMillisecondsToFinishCurrentMovementBeforeSendNext=120\n"
+                                       "minPercentageOfCurrentMovementBeforeSendNext=0.75\n"
+                                       "[URLS]\n"
+                                       "tutorialProgressWebService=https://tutorial.example/progress\n");
+        m_pClient = m_Parts.makeClient();
+        m_pClient->init();
+
+        m_Credentials.emailAddress = "player@example.org";
+        m_Credentials.password = "secret";
+        m_Credentials.stayLoggedIn = true;
+        m_Credentials.sessionKey = "session-key";
+        m_Character.characterName = "Aria";
+        m_Character.worldAddressUnprotected = "127.0.0.1";
+        m_Character.worldAddressProtected = "127.0.0.2";
+        m_Character.portUnprotected = 7171;
+        m_Character.portProtected = 7172;
+        m_Character.worldName = "Lumen";
+        m_Character.isMale = true;
+    }
+
+    QString storedConfigValue(const QString& Key) const
+    {
+        return QSettings(m_Parts.installation.path("conf/config.ini"), QSettings::IniFormat).value(Key).toString();
+    }
+
+    norva::test::TGameClientParts m_Parts;
+    std::unique_ptr<TGameClient> m_pClient;
+    TGameserverSessionStartData::TCredentials m_Credentials;
+    TGameserverSessionStartData::TCharacter m_Character;
+};
+
+TEST_F(SessionDescriptions, CharacterWithoutTutorialGetsTheLiveSessionWithTheConfigurationWrittenBack)
+{
+    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(TwoRecordings);
+    const auto Descriptions = m_pClient->createGameSessionMetaInfos(m_Credentials, m_Character);
+    ASSERT_EQ(Descriptions.size(), 1u);
+    ASSERT_EQ(Descriptions[0]->getType(), TGameSessionMetaInfo::Gameserver);
+    const auto& Live = static_cast<const TGameserverGameSessionMetaInfo&>(*Descriptions[0]);
+
+    EXPECT_EQ(Live.maximumNumberOfEffects, 800u);
+    EXPECT_EQ(Live.millisecondsForAmbientLightChange, 4321);
+    EXPECT_EQ(Live.maxChatBacklogLength, 5u);
+    ASSERT_NE(Live.pProtocolMessageQueueConfiguration, nullptr);
+    EXPECT_EQ(Live.pProtocolMessageQueueConfiguration->simulatedGameserverLag, 300);
+    EXPECT_EQ(Live.pProtocolMessageQueueConfiguration->simulatedGameclientLag, 50);
+    EXPECT_EQ(Live.pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
+              120u);
+    EXPECT_DOUBLE_EQ(Live.pPlayerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext,
+                     0.75);
+    EXPECT_EQ(Live.startData.credentials.emailAddress, "player@example.org");
+    EXPECT_EQ(Live.startData.credentials.sessionKey, "session-key");
+    EXPECT_TRUE(Live.startData.credentials.stayLoggedIn);
+    EXPECT_EQ(Live.startData.character.worldName, "Lumen");
+    EXPECT_EQ(Live.startData.character.portProtected, 7172);
+    EXPECT_EQ(Live.startData.contentVersion, 0) << "no catalog was read";
+
+    // Out-of-range values are corrected in config.ini as well.
+    EXPECT_EQ(storedConfigValue("GRAPHICS/maximumNumberOfEffects"), "800");
+    EXPECT_EQ(storedConfigValue("CHAT/maxChatBacklogLength"), "5");
+}
+
+TEST_F(SessionDescriptions, TutorialCharacterReplaysTheFirstRecordingBeforeTheLiveSession)
+{
+    m_Character.tutorial = true;
+    // The catalog names the second recording to autoplay; the tutorial is always the first.
+    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(TwoRecordings, 1);
+    const auto Descriptions = m_pClient->createGameSessionMetaInfos(m_Credentials, m_Character);
+    ASSERT_EQ(Descriptions.size(), 2u);
+    ASSERT_EQ(Descriptions[0]->getType(), TGameSessionMetaInfo::TutorialSessiondump);
+    ASSERT_EQ(Descriptions[1]->getType(), TGameSessionMetaInfo::Gameserver);
+    const auto& Tutorial = static_cast<const TTutorialSessiondumpGameSessionMetaInfo&>(*Descriptions[0]);
+    const auto& Live = static_cast<const TGameserverGameSessionMetaInfo&>(*Descriptions[1]);
+
+    EXPECT_EQ(Tutorial.sessiondumpUrl, QUrl("https://tutorial.example/first.dump"));
+    EXPECT_EQ(Tutorial.hintsUrl, QUrl("https://tutorial.example/first-hints.json"));
+    EXPECT_EQ(Tutorial.fileSize, 1234);
+    EXPECT_EQ(Tutorial.durationMilliseconds, 56789);
+    EXPECT_EQ(Tutorial.mode, 1);
+    EXPECT_EQ(Tutorial.startActionValue, 0);
+    EXPECT_FALSE(Tutorial.startedByAction);
+    EXPECT_EQ(Tutorial.characterName, "Aria");
+    EXPECT_TRUE(Tutorial.isMale);
+    EXPECT_EQ(Tutorial.sessionKey, "session-key");
+    EXPECT_EQ(Tutorial.tutorialProgressWebServiceUrl, QUrl("https://tutorial.example/progress"));
+    EXPECT_EQ(Tutorial.maximumNumberOfEffects, 800u);
+    EXPECT_EQ(Tutorial.maxChatBacklogLength, 5u);
+    // A replay keeps the default movement pacing; each description has its own lag record.
+    EXPECT_EQ(Tutorial.pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
+              0u);
+    ASSERT_NE(Tutorial.pProtocolMessageQueueConfiguration, nullptr);
+    EXPECT_EQ(Tutorial.pProtocolMessageQueueConfiguration->simulatedGameserverLag, 300);
+    EXPECT_EQ(Tutorial.pProtocolMessageQueueConfiguration->simulatedGameclientLag, 50);
+    EXPECT_NE(Tutorial.pProtocolMessageQueueConfiguration, Live.pProtocolMessageQueueConfiguration);
+}
+
+TEST_F(SessionDescriptions, TutorialCharacterWithoutUsableCatalogGetsOnlyTheLiveSession)
+{
+    m_Character.tutorial = true;
+    const std::vector<std::pair<const char*, QJsonDocument>> Catalogs = {
+        {"missing", QJsonDocument(QJsonObject())},
+        {"empty list", catalogOf(QJsonArray())},
+        {"list is an object", catalogOf(QJsonObject{{"url", "https://tutorial.example/x.dump"}})},
+        {"not an object", QJsonDocument(QJsonArray{1, 2})},
+    };
+    for (const auto& [Name, Catalog] : Catalogs)
+    {
+        m_Parts.pFileSystemHelper->tutorialCatalog = Catalog;
+        const auto Descriptions = m_pClient->createGameSessionMetaInfos(m_Credentials, m_Character);
+        ASSERT_EQ(Descriptions.size(), 1u) << Name;
+        EXPECT_EQ(Descriptions[0]->getType(), TGameSessionMetaInfo::Gameserver) << Name;
+    }
+
+    // An entry that is no object still describes a replay, with empty URLs and zeros.
+    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(QJsonArray{42});
+    const auto Descriptions = m_pClient->createGameSessionMetaInfos(m_Credentials, m_Character);
+    ASSERT_EQ(Descriptions.size(), 2u);
+    const auto& Tutorial = static_cast<const TTutorialSessiondumpGameSessionMetaInfo&>(*Descriptions[0]);
+    EXPECT_TRUE(Tutorial.sessiondumpUrl.isEmpty());
+    EXPECT_EQ(Tutorial.mode, 0);
+    EXPECT_EQ(Tutorial.fileSize, 0);
+}
+
+TEST_F(SessionDescriptions, LoginQueuesItsDescriptionsOnlyForExactlyOneCharacter)
+{
+    QSignalSpy Errors(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_pClient->autoconnectNextGameSessionInQueue();
+    EXPECT_TRUE(m_pClient->getSessionQueue().empty());
+
+    m_Character.tutorial = true;
+    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(TwoRecordings);
+    m_pClient->queueGameSessionsOfLogin(m_Credentials, {m_Character});
+    EXPECT_EQ(Errors.count(), 0);
+    // The first description was taken to start; the live session waits for the tutorial's end.
+    ASSERT_EQ(m_pClient->getSessionQueue().size(), 1u);
+    EXPECT_EQ(m_pClient->getSessionQueue().front()->getType(), TGameSessionMetaInfo::Gameserver);
+
+    // No character or several: nothing would ever connect, so the player is told and the queue
+    // is left empty.
+    for (const std::vector<TGameserverSessionStartData::TCharacter>& Characters :
+         {std::vector<TGameserverSessionStartData::TCharacter>{},
+          std::vector<TGameserverSessionStartData::TCharacter>{m_Character, m_Character}})
+    {
+        Errors.clear();
+        m_pClient->queueGameSessionsOfLogin(m_Credentials, Characters);
+        EXPECT_TRUE(m_pClient->getSessionQueue().empty());
+        ASSERT_EQ(Errors.count(), 1);
+        EXPECT_EQ(Errors.at(0).at(0).toString(), "connecting_no_single_character_chosen");
+    }
+}
+
+} // namespace

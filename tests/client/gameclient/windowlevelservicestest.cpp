@@ -1,0 +1,83 @@
+// The window-level services: the values that drawing code reads process-wide, from config.ini
+// once and from the options as they change.
+#include "gameclienttestsupport.h"
+
+#include "client/processwidevalues.h"
+
+#include <QQmlContext>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::client::TProcessWideValues;
+using norva::config::EClientOption;
+
+TEST(WindowLevelServices, ConfigurationValuesHaveTheirDefaultsWithoutConfigIni)
+{
+    TProcessWideValues::missileFlyDelay = -1;
+    TProcessWideValues::numericalEffectDisplayDuration = -1;
+    TProcessWideValues::numericalEffectMergeDuration = -1;
+    TProcessWideValues::temporaryMarkDisplayDuration = -1;
+    TProcessWideValues::showSpeechBubbleBoundingRect = true;
+    norva::test::TGameClientParts Parts;
+    auto pClient = Parts.makeClient();
+    pClient->init();
+    EXPECT_EQ(TProcessWideValues::missileFlyDelay, 150);
+    EXPECT_EQ(TProcessWideValues::numericalEffectDisplayDuration, 1000);
+    EXPECT_EQ(TProcessWideValues::numericalEffectMergeDuration, 100);
+    EXPECT_EQ(TProcessWideValues::temporaryMarkDisplayDuration, 1000);
+    EXPECT_FALSE(TProcessWideValues::showSpeechBubbleBoundingRect);
+    // The renderer in use is not the software one.
+    EXPECT_EQ(Parts.engine.rootContext()->contextProperty("UICachingEnabled"), QVariant(true));
+}
+
+TEST(WindowLevelServices, ConfigurationValuesAreReadFromConfigIni)
+{
+    norva::test::TGameClientParts Parts;
+    Parts.installation.writeFile("conf/config.ini", "[GRAPHICS]\n"
+                                                    "missileFlyDelayMsec=90\n"
+                                                    "numericalEffectDisplayDurationMsec=1500\n"
+                                                    "numericalEffectMergeDurationMsec=40\n"
+                                                    "temporaryMarkDisplayDurationMsec=2500\n"
+                                                    "[DEBUG]\n"
+                                                    "showSpeechBubbleBoundingRect=true\n");
+    auto pClient = Parts.makeClient();
+    pClient->init();
+    EXPECT_EQ(TProcessWideValues::missileFlyDelay, 90);
+    EXPECT_EQ(TProcessWideValues::numericalEffectDisplayDuration, 1500);
+    EXPECT_EQ(TProcessWideValues::numericalEffectMergeDuration, 40);
+    EXPECT_EQ(TProcessWideValues::temporaryMarkDisplayDuration, 2500);
+    EXPECT_TRUE(TProcessWideValues::showSpeechBubbleBoundingRect);
+}
+
+TEST(WindowLevelServices, OptionDependentValuesFollowTheOptions)
+{
+    norva::test::TGameClientParts Parts;
+    Parts.makeServices();
+    Parts.pOptions->setBoolOption(EClientOption::combatShowFrames, false);
+    Parts.pOptions->setBoolOption(EClientOption::mouseHighlightTarget, true);
+    auto pClient = Parts.makeClient();
+    pClient->init();
+    EXPECT_FALSE(TProcessWideValues::combatShowFrames);
+    EXPECT_TRUE(TProcessWideValues::combatShowPvpFrames);
+    EXPECT_TRUE(TProcessWideValues::gameWindowShowTargetFrame);
+    EXPECT_FALSE(TProcessWideValues::targetHighlightDisabled);
+
+    // The options announce frame changes as a group, on a later turn of the event loop.
+    Parts.pOptions->setBoolOption(EClientOption::combatShowFrames, true);
+    Parts.pOptions->setBoolOption(EClientOption::gameWindowShowTragetFrame, false);
+    EXPECT_TRUE(norva::test::processEventsUntil(
+        [] { return TProcessWideValues::combatShowFrames && !TProcessWideValues::gameWindowShowTargetFrame; }, 5000));
+
+    Parts.pOptions->setBoolOption(EClientOption::mouseHighlightTarget, false);
+    EXPECT_TRUE(TProcessWideValues::targetHighlightDisabled);
+    // Another option leaves the target highlight alone, even if the value was changed behind it.
+    TProcessWideValues::targetHighlightDisabled = false;
+    Parts.pOptions->setBoolOption(EClientOption::combatShowPvpFrames, false);
+    EXPECT_TRUE(norva::test::processEventsUntil([] { return !TProcessWideValues::combatShowPvpFrames; }, 5000));
+    EXPECT_FALSE(TProcessWideValues::targetHighlightDisabled);
+}
+
+} // namespace
