@@ -4,6 +4,8 @@
 
 #include "client/gameclientbase.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancesmanager.h"
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
@@ -144,7 +146,20 @@ void TGameClientBase::initSpriteResolver()
 
 void TGameClientBase::initAppearanceInstances()
 {
-    // The appearance-instance factory and its storages are created here once they exist.
+    m_pAppearanceInstanceFactory =
+        std::make_shared<norva::appearances::TAppearanceInstanceFactory>(getAppearancesManager());
+    // The first live instance of a type asks for its sprite sheets: asking the manager for a
+    // sheet starts its decoding, or has its file loaded first.
+    const std::weak_ptr<norva::sprites::TSpritesheetManager> pWeakSpritesheetManager = m_pSpritesheetManager;
+    connect(m_pAppearanceInstanceFactory->getTracker().get(),
+            &norva::appearances::TAppearanceInstanceTracker::loadSpritesheetWithID, m_pSpritesheetManager.get(),
+            [pWeakSpritesheetManager](norva::sprites::TSpritesheetID SpritesheetID)
+            {
+                if (const auto pSpritesheetManager = pWeakSpritesheetManager.lock())
+                {
+                    pSpritesheetManager->getSpritesheet(SpritesheetID);
+                }
+            });
 }
 
 void TGameClientBase::initMinimap()
@@ -195,6 +210,11 @@ std::shared_ptr<norva::shared::TNorvaFileSystemHelper> TGameClientBase::getNorva
 std::shared_ptr<norva::appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
 {
     return guarded(m_pAppearancesManager, "m_pAppearancesManager was not initialized yet");
+}
+
+std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
+{
+    return guarded(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory was not initialized yet");
 }
 
 void TGameClientBase::onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID) {}

@@ -28,8 +28,9 @@ class TAssetManager;
 } // namespace norva::assets
 namespace norva::appearances
 {
+class TAppearanceInstanceFactory;
 class TAppearancesManager;
-}
+} // namespace norva::appearances
 namespace norva::sprites
 {
 class TResourceSpritesManager;
@@ -76,6 +77,7 @@ public:
     std::shared_ptr<norva::assets::TAssetManager> getAssetManager() const;
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> getNorvaFileSystemHelper() const;
     std::shared_ptr<norva::appearances::TAppearancesManager> getAppearancesManager() const;
+    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
 
     std::shared_ptr<norva::config::TNorvaConfig> getConfig() const { return m_pConfig; }
     std::shared_ptr<norva::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
@@ -105,6 +107,7 @@ protected:
     std::shared_ptr<norva::assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;
     std::shared_ptr<norva::assets::TAssetHandler> m_pAssetHandler;
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<norva::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<norva::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<norva::sprites::TSpritesheetManager> m_pSpritesheetManager;

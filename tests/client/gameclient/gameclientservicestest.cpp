@@ -85,6 +85,8 @@ TEST_F(GameClientServices, GuardedGettersThrowTheirOwnTextUntilTheirStepHasRun)
     norva::test::expectLogicError([&] { pClient->getAssetManager(); }, "m_pAssetManager was not initialized yet");
     norva::test::expectLogicError([&] { pClient->getAppearancesManager(); },
                                   "m_pAppearancesManager was not initialized yet");
+    norva::test::expectLogicError([&] { pClient->getAppearanceInstanceFactory(); },
+                                  "m_pAppearanceInstanceFactory was not initialized yet");
     EXPECT_EQ(pClient->getNorvaFileSystemHelper(), m_Parts.pFileSystemHelper);
     EXPECT_EQ(pClient->getConfig(), m_Parts.pConfig);
     EXPECT_EQ(pClient->getClientOptions(), m_Parts.pOptions);
@@ -112,6 +114,7 @@ TEST_F(GameClientServices, InitRunsTheStepsInOrderOnceAndLeavesTheWindowStepsFor
                                         "initAppearanceInstances", "initMinimap", "initialized"}));
     EXPECT_NE(pClient->getAssetManager(), nullptr);
     EXPECT_NE(pClient->getAppearancesManager(), nullptr);
+    EXPECT_NE(pClient->getAppearanceInstanceFactory(), nullptr);
     EXPECT_EQ(pClient->getAssetManager()->getState(), norva::assets::TAssetManager::INITIAL);
     EXPECT_EQ(pClient->getMainWindow(), nullptr);
     QQmlContext* pContext = m_Parts.engine.rootContext();
