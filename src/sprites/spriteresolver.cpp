@@ -3,6 +3,8 @@
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/creaturemarkappearanceinstancespriteinfo.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
+#include "sprites/gameactionresolvesprite.h"
+#include "sprites/gameactionspriteresolved.h"
 #include "sprites/imageresourcespriteidentifier.h"
 #include "sprites/layeredappearanceinstancespriteinfo.h"
 #include "sprites/maskedappearanceinstancespriteinfo.h"
@@ -12,11 +14,16 @@
 #include "sprites/spritesheetmanager.h"
 #include "sprites/worldmaphighlightbaseplatespriteinfo.h"
 
+#include "input/gameactiontype.h"
+
+#include <QDebug>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 
+#include <exception>
 #include <map>
+#include <vector>
 
 namespace norva::sprites
 {
@@ -51,6 +58,11 @@ QRgb maskMultiplier(QRgb MaskPixel, const appearances::TOutfitColors& Colors)
 TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager)
     : m_pSpritesheetManager(std::move(pSpritesheetManager))
 {
+    // The game-action router may sit behind a queued connection.
+    input::registerGameActionMetaType();
+    m_RetryTimer.setSingleShot(true);
+    m_RetryTimer.setInterval(0);
+    connect(&m_RetryTimer, &QTimer::timeout, this, &TSpriteResolver::processPendingRequests);
 }
 
 TSpriteResolver::~TSpriteResolver() = default;
@@ -315,6 +327,64 @@ TSpritePointer TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSprites
     pSprite->setTrim(pWrapped->trim());
     pSprite->setDoNotCache(pWrapped->doNotCache());
     return pSprite;
+}
+
+void TSpriteResolver::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getType() != input::GameActionType::ResolveSprite)
+    {
+        return;
+    }
+    const auto* pRequest = dynamic_cast<const input::TGameActionResolveSprite*>(pGameAction.get());
+    if (pRequest == nullptr || pRequest->getSpriteIdentifier() == nullptr)
+    {
+        return;
+    }
+    m_PendingRequests.insert(pRequest->getSpriteIdentifier()->clone());
+    processPendingRequests();
+}
+
+void TSpriteResolver::processPendingRequests()
+{
+    // Answered requests leave the set before their answers go out, so that a receiver that asks
+    // again from inside publishGameAction cannot disturb this walk over the set.
+    std::vector<std::pair<std::unique_ptr<ISpriteIdentifier>, TSpritePointer>> Answers;
+    for (auto It = m_PendingRequests.begin(); It != m_PendingRequests.end();)
+    {
+        TSpritePointer pSprite;
+        bool Failed = false;
+        try
+        {
+            pSprite = resolve(**It);
+        }
+        catch (const std::exception& Error)
+        {
+            // A sheet that cannot be read will not become readable by asking again.
+            qWarning() << "Dropping a sprite request that failed:" << Error.what();
+            Failed = true;
+        }
+        if (pSprite || Failed)
+        {
+            auto Node = m_PendingRequests.extract(It++);
+            if (pSprite)
+            {
+                Answers.emplace_back(std::move(Node.value()), std::move(pSprite));
+            }
+        }
+        else
+        {
+            ++It;
+        }
+    }
+    for (auto& [pIdentifier, pSprite] : Answers)
+    {
+        emit publishGameAction(
+            std::make_shared<input::TGameActionSpriteResolved>(std::move(pIdentifier), std::move(pSprite)));
+    }
+    if (!m_PendingRequests.empty())
+    {
+        m_RetryTimer.start();
+    }
 }
 
 } // namespace norva::sprites

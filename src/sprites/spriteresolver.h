@@ -1,9 +1,14 @@
 #pragma once
 
+#include "input/igameaction.h"
+#include "sprites/spriteidentifier.h"
+
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
+#include <set>
 
 namespace norva::appearances
 {
@@ -18,7 +23,6 @@ class TWorldmapHighlightBaseplateSpriteInfo;
 namespace norva::sprites
 {
 
-class ISpriteIdentifier;
 class TAssetSpritesheetIdentifier;
 class TEffectWrapperSpritesheetIdentifier;
 class TImageResourceSpriteIdentifier;
@@ -30,7 +34,8 @@ using TSpritePointer = std::shared_ptr<TSprite>;
 // Turns sprite identifiers into sprites: cuts them out of decoded sheets, colours outfits
 // through their masks, stacks layers, draws creature marks and wraps whole sheets. Answers null
 // while a sheet is not decoded yet; callers ask again on a later frame. Nothing is logged and
-// nothing throws for missing data.
+// nothing throws for missing data. Requests that arrive as game actions (type 275) are answered
+// with one game action each (type 276), retried on every turn of the event loop until answered.
 class TSpriteResolver : public QObject
 {
     Q_OBJECT
@@ -54,8 +59,22 @@ public:
     // the strip's width; null for an empty strip.
     static QImage baseplateFrame(const QImage& Strip, int FrameIndex);
 
+    // Answers every pending request whose sprite can be made now; the rest wait for the retry
+    // timer.
+    void processPendingRequests();
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
+public slots:
+    // Takes requests (type 275); every other action is ignored.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
 private:
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
+    QTimer m_RetryTimer;
+    // Ordered by address: equal identifiers requested twice stay two requests with two answers.
+    std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;
 };
 
 } // namespace norva::sprites

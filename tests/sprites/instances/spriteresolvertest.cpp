@@ -4,19 +4,27 @@
 #include "sprites/creaturemarkappearanceinstancespriteinfo.h"
 #include "sprites/dummyappearanceinstancespriteinfo.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
+#include "sprites/gameactionresolvesprite.h"
+#include "sprites/gameactionspriteresolved.h"
 #include "sprites/layeredappearanceinstancespriteinfo.h"
 #include "sprites/maskedappearanceinstancespriteinfo.h"
 #include "sprites/singlesprite.h"
 #include "sprites/spritesheetappearanceinstancespriteinfo.h"
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetdecompressorthreadpool.h"
 #include "sprites/spritesheetmanager.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/tempinstallation.h"
 
+#include "input/gameactionaddtextmessage.h"
+#include "input/gameactiontype.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace
 {
@@ -213,6 +221,124 @@ TEST_F(SpriteResolverTest, WholeSheetsAndEffectWrappers)
     EXPECT_EQ(qAlpha(pClearRecoloured->getImage().pixel(1, 0)), int(255 / 255.0 * (128 / 255.0) * 255.0));
 
     EXPECT_EQ(m_pResolver->resolve(TAssetSpritesheetIdentifier("absent.lzma", 1)), nullptr);
+}
+
+// Collects what a resolver publishes and turns the event loop until enough arrived.
+class PublishedActions
+{
+public:
+    explicit PublishedActions(TSpriteResolver& Resolver)
+    {
+        QObject::connect(&Resolver, &TSpriteResolver::publishGameAction,
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Actions.push_back(std::move(pAction)); });
+    }
+    // Turns the event loop a few times without waiting for anything.
+    void spin(int Turns = 5)
+    {
+        for (int Turn = 0; Turn < Turns; ++Turn)
+        {
+            QCoreApplication::processEvents();
+        }
+    }
+    bool waitFor(std::size_t Count)
+    {
+        const QDeadlineTimer Deadline(10000);
+        while (m_Actions.size() < Count && !Deadline.hasExpired())
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return m_Actions.size() >= Count;
+    }
+    const norva::input::TGameActionSpriteResolved& answer(std::size_t Index) const
+    {
+        return dynamic_cast<const norva::input::TGameActionSpriteResolved&>(*m_Actions.at(Index));
+    }
+    std::vector<std::shared_ptr<norva::input::IGameAction>> m_Actions;
+};
+
+std::shared_ptr<norva::input::IGameAction> request(const ISpriteIdentifier& Identifier)
+{
+    return std::make_shared<norva::input::TGameActionResolveSprite>(Identifier.clone());
+}
+
+TEST_F(SpriteResolverTest, RequestForASheetStillBeingDecodedIsAnsweredOnALaterTurn)
+{
+    const auto& Sheet = m_Assets.Spritesheets.at(0);
+    auto pManager = std::make_shared<TSpritesheetManager>(std::make_shared<TSpritesheetDecompressorThreadpool>(),
+                                                          std::make_shared<TSpritesheetCache>(8));
+    pManager->addCompressedSpritesheet(Sheet.FileName, std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(
+                                                           m_Assets.AssetDirectory + "/" + Sheet.FileName));
+    TSpriteResolver Resolver(pManager);
+    PublishedActions Published(Resolver);
+
+    const TSpritesheetAppearanceInstanceSpriteInfo Info(sprite(5), QRect(0, 0, 32, 32));
+    const auto pRequest = request(Info);
+    Resolver.handleGameAction(pRequest);
+    EXPECT_TRUE(Published.m_Actions.empty()); // decoding has only started
+
+    ASSERT_TRUE(Published.waitFor(1));
+    Published.spin();
+    ASSERT_EQ(Published.m_Actions.size(), 1u);
+    const auto& Answer = Published.answer(0);
+    EXPECT_EQ(Answer.getType(), norva::input::GameActionType::SpriteResolved);
+    EXPECT_TRUE(identifiersEqual(Answer.getSpriteIdentifier(), Info));
+    // The answer owns its own copy: the request may be gone by the time it is read.
+    EXPECT_NE(&Answer.getSpriteIdentifier(),
+              static_cast<const norva::input::TGameActionResolveSprite&>(*pRequest).getSpriteIdentifier());
+    ASSERT_NE(Answer.getSprite(), nullptr);
+    EXPECT_TRUE(Answer.getSprite()->trim());
+    EXPECT_EQ(Answer.getSprite()->getImage(), m_Expected.copy(5 * 32, 0, 32, 32));
+}
+
+TEST_F(SpriteResolverTest, EqualRequestsWaitingForTheirSheetAreAnsweredSeparately)
+{
+    PublishedActions Published(*m_pResolver);
+    const auto pLate = std::make_shared<TSpriteFromSpritesheetInfo>(1, "late.png", QRect(0, 0, 32, 32), false);
+    const TSpritesheetAppearanceInstanceSpriteInfo Info(pLate, QRect(0, 0, 32, 32));
+    m_pResolver->handleGameAction(request(Info));
+    m_pResolver->handleGameAction(request(Info));
+    Published.spin();
+    EXPECT_TRUE(Published.m_Actions.empty()); // the sheet has not arrived
+
+    // Nothing but the retry timer asks again once it is there.
+    QImage Late(64, 32, QImage::Format_ARGB32_Premultiplied);
+    Late.fill(qRgba(10, 20, 30, 255));
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Late.save(&Buffer, "PNG"));
+    m_pManager->addCompressedSpritesheet("late.png", std::make_shared<shared::TReadOnlyMemoryBlob>(Png));
+    EXPECT_TRUE(Published.m_Actions.empty());
+
+    ASSERT_TRUE(Published.waitFor(2));
+    Published.spin(); // answered requests are not answered again
+    ASSERT_EQ(Published.m_Actions.size(), 2u);
+    EXPECT_NE(&Published.answer(0).getSpriteIdentifier(), &Published.answer(1).getSpriteIdentifier());
+    for (std::size_t Index = 0; Index < 2; ++Index)
+    {
+        const auto& Answer = Published.answer(Index);
+        EXPECT_TRUE(identifiersEqual(Answer.getSpriteIdentifier(), Info));
+        ASSERT_NE(Answer.getSprite(), nullptr);
+        EXPECT_EQ(Answer.getSprite()->getImage().pixel(3, 3), qRgba(10, 20, 30, 255));
+    }
+}
+
+TEST_F(SpriteResolverTest, ActionsOtherThanRequestsAreIgnored)
+{
+    PublishedActions Published(*m_pResolver);
+    const TSpritesheetAppearanceInstanceSpriteInfo Info(sprite(5), QRect(0, 0, 32, 32));
+    ASSERT_NE(m_pResolver->resolve(Info), nullptr); // a request would be answered at once
+
+    m_pResolver->handleGameAction(
+        std::make_shared<norva::input::TGameActionSpriteResolved>(Info.clone(), m_pResolver->resolve(Info)));
+    m_pResolver->handleGameAction(std::make_shared<norva::input::TGameActionAddTextMessage>("hello"));
+    m_pResolver->handleGameAction(nullptr);
+    Published.spin();
+    EXPECT_TRUE(Published.m_Actions.empty());
+
+    m_pResolver->handleGameAction(request(Info));
+    EXPECT_EQ(Published.m_Actions.size(), 1u);
 }
 
 TEST(SpriteResolver, BaseplateFramesWrapAroundTheStrip)

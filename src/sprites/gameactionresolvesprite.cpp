@@ -1,0 +1,26 @@
+#include "sprites/gameactionresolvesprite.h"
+
+#include "input/gameactiontype.h"
+#include "sprites/spriteidentifier.h"
+
+namespace norva::input
+{
+
+TGameActionResolveSprite::TGameActionResolveSprite(std::unique_ptr<sprites::ISpriteIdentifier> pIdentifier)
+    : m_pIdentifier(std::move(pIdentifier))
+{
+}
+
+TGameActionResolveSprite::~TGameActionResolveSprite() = default;
+
+int32_t TGameActionResolveSprite::getType() const
+{
+    return GameActionType::ResolveSprite;
+}
+
+const sprites::ISpriteIdentifier* TGameActionResolveSprite::getSpriteIdentifier() const
+{
+    return m_pIdentifier.get();
+}
+
+} // namespace norva::input
