@@ -8,7 +8,7 @@
 namespace shared
 {
 
-// Progress of a piece of work: done first, total second.
+// Progress of a task: done first, total second.
 using NormalizedProgress = std::pair<std::int32_t, std::int32_t>;
 
 } // namespace shared

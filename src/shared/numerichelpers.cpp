@@ -17,13 +17,13 @@ double adjustChartAxisMaximum(double CurrentMaximum, double Value)
 
 void subtractRectangle(std::vector<QRectF>& Rectangles, const QRectF& Hole)
 {
-    std::vector<QRectF> pieces;
-    pieces.reserve(Rectangles.size() * 4);
-    const auto addPiece = [&pieces](qreal X, qreal Y, qreal Width, qreal Height)
+    std::vector<QRectF> parts;
+    parts.reserve(Rectangles.size() * 4);
+    const auto addPart = [&parts](qreal X, qreal Y, qreal Width, qreal Height)
     {
         if (Width > 0 && Height > 0)
         {
-            pieces.emplace_back(X, Y, Width, Height);
+            parts.emplace_back(X, Y, Width, Height);
         }
     };
     for (const QRectF& rectangle : Rectangles)
@@ -31,17 +31,17 @@ void subtractRectangle(std::vector<QRectF>& Rectangles, const QRectF& Hole)
         const QRectF intersection = rectangle.intersected(Hole);
         if (intersection.width() <= 0 || intersection.height() <= 0)
         {
-            pieces.push_back(rectangle);
+            parts.push_back(rectangle);
             continue;
         }
-        addPiece(rectangle.x(), rectangle.y(), intersection.x() - rectangle.x(), rectangle.height());
-        addPiece(intersection.x() + intersection.width(), rectangle.y(),
+        addPart(rectangle.x(), rectangle.y(), intersection.x() - rectangle.x(), rectangle.height());
+        addPart(intersection.x() + intersection.width(), rectangle.y(),
                  rectangle.x() + rectangle.width() - (intersection.x() + intersection.width()), rectangle.height());
-        addPiece(intersection.x(), rectangle.y(), intersection.width(), intersection.y() - rectangle.y());
-        addPiece(intersection.x(), intersection.y() + intersection.height(), intersection.width(),
+        addPart(intersection.x(), rectangle.y(), intersection.width(), intersection.y() - rectangle.y());
+        addPart(intersection.x(), intersection.y() + intersection.height(), intersection.width(),
                  rectangle.y() + rectangle.height() - (intersection.y() + intersection.height()));
     }
-    Rectangles = std::move(pieces);
+    Rectangles = std::move(parts);
 }
 
 } // namespace shared

@@ -20,27 +20,27 @@ void copyPixels(const QImage& Source, const QRect& SourceRect, QImage& Target, c
     }
 }
 
-// Lays copies of the source piece over the target piece from its top-left corner, left to right
-// and top to bottom, cutting the last copies at the target piece's right and bottom edges.
-void repeatPiece(const QImage& Source, const QRect& SourcePiece, QImage& Target, const QRect& TargetPiece)
+// Lays copies of the source part over the target part from its top-left corner, left to right
+// and top to bottom, cutting the last copies at the target part's right and bottom edges.
+void repeatPart(const QImage& Source, const QRect& SourcePart, QImage& Target, const QRect& TargetPart)
 {
-    if (SourcePiece.isEmpty() || TargetPiece.isEmpty())
+    if (SourcePart.isEmpty() || TargetPart.isEmpty())
     {
         return;
     }
-    const int CopiesAcross = TargetPiece.width() / SourcePiece.width() + 1;
-    const int CopiesDown = TargetPiece.height() / SourcePiece.height() + 1;
+    const int CopiesAcross = TargetPart.width() / SourcePart.width() + 1;
+    const int CopiesDown = TargetPart.height() / SourcePart.height() + 1;
     for (int Down = 0; Down < CopiesDown; ++Down)
     {
         for (int Across = 0; Across < CopiesAcross; ++Across)
         {
-            const QPoint TopLeft(TargetPiece.x() + Across * SourcePiece.width(),
-                                 TargetPiece.y() + Down * SourcePiece.height());
-            const int Width = std::min(SourcePiece.width(), TargetPiece.right() + 1 - TopLeft.x());
-            const int Height = std::min(SourcePiece.height(), TargetPiece.bottom() + 1 - TopLeft.y());
+            const QPoint TopLeft(TargetPart.x() + Across * SourcePart.width(),
+                                 TargetPart.y() + Down * SourcePart.height());
+            const int Width = std::min(SourcePart.width(), TargetPart.right() + 1 - TopLeft.x());
+            const int Height = std::min(SourcePart.height(), TargetPart.bottom() + 1 - TopLeft.y());
             if (Width > 0 && Height > 0)
             {
-                copyPixels(Source, QRect(SourcePiece.topLeft(), QSize(Width, Height)), Target, TopLeft);
+                copyPixels(Source, QRect(SourcePart.topLeft(), QSize(Width, Height)), Target, TopLeft);
             }
         }
     }
@@ -104,13 +104,13 @@ QImage TOptimized1PixelBorderImageProvider::resize(const QImage& Source, const Q
     copyPixels(Pixels, QRect(SourceWidth - 1, SourceHeight - 1, 1, 1), Result,
                QPoint(TargetWidth - 1, TargetHeight - 1));
 
-    repeatPiece(Pixels, QRect(0, 1, 1, SourceHeight - 2), Result, QRect(0, 1, 1, TargetHeight - 2));
-    repeatPiece(Pixels, QRect(SourceWidth - 1, 1, 1, SourceHeight - 2), Result,
+    repeatPart(Pixels, QRect(0, 1, 1, SourceHeight - 2), Result, QRect(0, 1, 1, TargetHeight - 2));
+    repeatPart(Pixels, QRect(SourceWidth - 1, 1, 1, SourceHeight - 2), Result,
                 QRect(TargetWidth - 1, 1, 1, TargetHeight - 2));
-    repeatPiece(Pixels, QRect(1, 0, SourceWidth - 2, 1), Result, QRect(1, 0, TargetWidth - 2, 1));
-    repeatPiece(Pixels, QRect(1, SourceHeight - 1, SourceWidth - 2, 1), Result,
+    repeatPart(Pixels, QRect(1, 0, SourceWidth - 2, 1), Result, QRect(1, 0, TargetWidth - 2, 1));
+    repeatPart(Pixels, QRect(1, SourceHeight - 1, SourceWidth - 2, 1), Result,
                 QRect(1, TargetHeight - 1, TargetWidth - 2, 1));
-    repeatPiece(Pixels, QRect(1, 1, SourceWidth - 2, SourceHeight - 2), Result,
+    repeatPart(Pixels, QRect(1, 1, SourceWidth - 2, SourceHeight - 2), Result,
                 QRect(1, 1, TargetWidth - 2, TargetHeight - 2));
     return Result;
 }

@@ -10,7 +10,7 @@ namespace shared
 namespace
 {
 
-// The empty stored block that ends a sync flush; senders leave it out of every piece.
+// The empty stored block that ends a sync flush; senders leave it out of every chunk.
 const uint8_t SYNC_FLUSH_TRAILER[4] = {0x00, 0x00, 0xFF, 0xFF};
 
 void endInflateStream(z_stream* Stream)
@@ -84,7 +84,7 @@ int TZlibInflateWrapper::inflate(const uint8_t* Input, uint32_t InputLength, uin
     if (!m_FinishMode)
     {
         // Input left over means the output was full: feeding the trailer now would drop the
-        // rest of the piece and report a cut-off result as complete.
+        // rest of the chunk and report a cut-off result as complete.
         if (stream.avail_in != 0)
         {
             return fail(Z_BUF_ERROR, "Error during inflating");

@@ -9,7 +9,7 @@ namespace shared
 {
 
 // Raw deflate (no zlib or gzip header) through zlib's inflate with a 32 KiB window. In finish
-// mode every input is one complete stream; in sync mode the inputs are the consecutive pieces of
+// mode every input is one complete stream; in sync mode the inputs are the consecutive chunks of
 // one stream, each ended by a sync flush whose 00 00 FF FF marker the sender left out.
 class TZlibInflateWrapper : public TZlibBaseWrapper
 {

@@ -181,10 +181,10 @@ TEST(PayloadStage, TheFirstCompressedPacketFixesTheInflateMode)
     TGameServerPacketBuilder::TPacket packet;
     packet.encrypt = true;
     packet.compression = TGameServerPacketBuilder::CompressionStream;
-    packet.messageData = "stream piece one, stream piece one";
+    packet.messageData = "stream chunk one, stream chunk one";
     EXPECT_EQ(stage.receive(stage.server.buildPayload(packet), 2, 2), packet.messageData);
-    // A later piece of the same stream flagged as single is still inflated with the history.
-    packet.messageData = "stream piece two, stream piece one";
+    // A later chunk of the same stream flagged as single is still inflated with the history.
+    packet.messageData = "stream chunk two, stream chunk one";
     EXPECT_EQ(stage.receive(stage.server.buildPayload(packet), 2, 1), packet.messageData);
 }
 

@@ -105,9 +105,9 @@ TEST(NumericHelpers, SubtractsRectangles)
 {
     std::vector<QRectF> rectangles{QRectF(0, 0, 100, 100)};
     shared::subtractRectangle(rectangles, QRectF(40, 40, 20, 20));
-    const std::vector<QRectF> pieces{QRectF(0, 0, 40, 100), QRectF(60, 0, 40, 100), QRectF(40, 0, 20, 40),
+    const std::vector<QRectF> parts{QRectF(0, 0, 40, 100), QRectF(60, 0, 40, 100), QRectF(40, 0, 20, 40),
                                      QRectF(40, 60, 20, 40)};
-    EXPECT_EQ(rectangles, pieces);
+    EXPECT_EQ(rectangles, parts);
 
     std::vector<QRectF> touched{QRectF(0, 0, 10, 10), QRectF(20, 0, 10, 10)};
     shared::subtractRectangle(touched, QRectF(10, 0, 10, 10));

@@ -9,7 +9,7 @@ using shared::TCompressionHelper;
 namespace
 {
 
-// A raw deflate stream (window bits -15) of the given pieces, flushed after each piece with
+// A raw deflate stream (window bits -15) of the given chunks, flushed after each chunk with
 // Z_SYNC_FLUSH (its 00 00 FF FF marker removed) or, with Finish, ended as one complete stream.
 class TRawDeflater
 {
@@ -21,12 +21,12 @@ public:
     }
     ~TRawDeflater() { deflateEnd(&m_Stream); }
 
-    QByteArray syncFlushedPiece(const QByteArray& Plain)
+    QByteArray syncFlushedChunk(const QByteArray& Plain)
     {
-        QByteArray piece = run(Plain, Z_SYNC_FLUSH);
-        EXPECT_TRUE(piece.endsWith(QByteArray::fromHex("0000ffff")));
-        piece.chop(4);
-        return piece;
+        QByteArray chunk = run(Plain, Z_SYNC_FLUSH);
+        EXPECT_TRUE(chunk.endsWith(QByteArray::fromHex("0000ffff")));
+        chunk.chop(4);
+        return chunk;
     }
     QByteArray finished(const QByteArray& Plain) { return run(Plain, Z_FINISH); }
 
@@ -83,20 +83,20 @@ TEST(CompressionHelper, ContinuesOneStreamAcrossPacketsInSyncMode)
     // The second packet repeats the first: it can only be decoded with the first one's window.
     const QByteArray second = first.left(3000) + "tail";
     TRawDeflater deflater;
-    const QByteArray firstPiece = deflater.syncFlushedPiece(first);
-    const QByteArray secondPiece = deflater.syncFlushedPiece(second);
-    ASSERT_LT(secondPiece.size(), 100);
+    const QByteArray firstChunk = deflater.syncFlushedChunk(first);
+    const QByteArray secondChunk = deflater.syncFlushedChunk(second);
+    ASSERT_LT(secondChunk.size(), 100);
 
     TCompressionHelper helper;
     EXPECT_FALSE(helper.isInitialized());
     EXPECT_EQ(helper.init(false), 0);
     EXPECT_TRUE(helper.isInitialized());
-    EXPECT_EQ(helper.inflate(firstPiece), first);
-    EXPECT_EQ(helper.inflate(secondPiece), second);
+    EXPECT_EQ(helper.inflate(firstChunk), first);
+    EXPECT_EQ(helper.inflate(secondChunk), second);
 
     TCompressionHelper withoutHistory;
     withoutHistory.init(false);
-    EXPECT_EQ(errorText(withoutHistory, secondPiece), "Error during inflating (-3)");
+    EXPECT_EQ(errorText(withoutHistory, secondChunk), "Error during inflating (-3)");
 }
 
 TEST(CompressionHelper, InflatesIndependentStreamsInFinishMode)
@@ -118,7 +118,7 @@ TEST(CompressionHelper, LimitsOnePacketTo65535Bytes)
         TCompressionHelper helper;
         helper.init(finishMode);
         const auto compress = [finishMode](const QByteArray& Plain)
-        { return finishMode ? finishedStream(Plain) : TRawDeflater().syncFlushedPiece(Plain); };
+        { return finishMode ? finishedStream(Plain) : TRawDeflater().syncFlushedChunk(Plain); };
         const QByteArray largest = text(65535, 3);
         EXPECT_EQ(helper.inflate(compress(largest)), largest) << finishMode;
 

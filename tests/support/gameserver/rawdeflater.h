@@ -11,7 +11,7 @@ namespace norva::test
 
 // Raw deflate (no zlib header, window bits -15) as a game server compresses its payloads.
 // Single mode: every call is one complete stream. Stream mode: all calls continue one stream,
-// each piece ended by a sync flush whose trailing 00 00 FF FF is left out.
+// each chunk ended by a sync flush whose trailing 00 00 FF FF is left out.
 class TRawDeflater
 {
 public:

@@ -10,10 +10,10 @@ namespace
 QByteArray headerParameter(const QByteArray& Value, const QByteArray& Parameter, bool& Found)
 {
     Found = false;
-    const QList<QByteArray> Pieces = Value.split(';');
-    for (const QByteArray& Piece : Pieces)
+    const QList<QByteArray> Parts = Value.split(';');
+    for (const QByteArray& Part : Parts)
     {
-        const QByteArray Trimmed = Piece.trimmed();
+        const QByteArray Trimmed = Part.trimmed();
         const int Equals = Trimmed.indexOf('=');
         if (Equals <= 0 || Trimmed.left(Equals).trimmed().toLower() != Parameter)
         {
