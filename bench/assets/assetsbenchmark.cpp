@@ -10,6 +10,9 @@
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
 #include "shared/memoryblob/packedcontainer.h"
 #include "shared/norvafilesystemhelper.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetmanager.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/barelzma.h"
@@ -185,7 +188,10 @@ void BM_AssetManagerLoadsGeneratedSet(benchmark::State& State)
         auto pLoader = std::make_shared<norva::assets::TAssetAsyncLoader>(pHelper);
         norva::assets::TAssetManager Manager(pLoader);
         auto pAppearances = std::make_shared<norva::appearances::TAppearancesManager>();
-        norva::assets::TAssetHandler Handler(pAppearances, norva::cyclopedia::storeStaticContentInformation,
+        auto pSheets = std::make_shared<norva::sprites::TSpritesheetManager>(
+            std::make_shared<norva::sprites::TSpritesheetDecompressorSynchronous>(),
+            std::make_shared<norva::sprites::TSpritesheetCache>(16));
+        norva::assets::TAssetHandler Handler(pSheets, pAppearances, norva::cyclopedia::storeStaticContentInformation,
                                              norva::cyclopedia::storeStaticMapData);
         QObject::connect(&Manager, &norva::assets::TAssetManager::spritesheetMetadataComplete, &Handler,
                          &norva::assets::TAssetHandler::handleSpritesheetMetadata);

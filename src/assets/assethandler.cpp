@@ -2,6 +2,7 @@
 
 #include "appearances/appearancesmanager.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "sprites/spritesheetmanager.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 
 #include <QDebug>
@@ -12,9 +13,11 @@
 namespace norva::assets
 {
 
-TAssetHandler::TAssetHandler(std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
+                             std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
                              TStaticDataReceiver StaticDataReceiver, TStaticMapDataReceiver StaticMapDataReceiver)
-    : m_pAppearancesManager(std::move(pAppearancesManager))
+    : m_pSpritesheetManager(std::move(pSpritesheetManager))
+    , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_StaticDataReceiver(std::move(StaticDataReceiver))
     , m_StaticMapDataReceiver(std::move(StaticMapDataReceiver))
 {
@@ -39,6 +42,10 @@ void TAssetHandler::processAssetData(const TAsset& Asset, const std::shared_ptr<
 {
     switch (Asset.getType())
     {
+    case ASSET_TYPE_SPRITE:
+    case ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE:
+        m_pSpritesheetManager->addCompressedSpritesheet(Asset.getFile(), pData);
+        break;
     case ASSET_TYPE_APPEARANCES:
     {
         if (!m_pSpritesheetsMetadataManager)

@@ -20,13 +20,15 @@ class TAppearancesManager;
 
 namespace norva::sprites
 {
+class TSpritesheetManager;
 class TSpritesheetsMetadataManager;
-}
+} // namespace norva::sprites
 
 namespace norva::assets
 {
 
-// Hands every announced asset file to the part of the client that owns its kind: the
+// Hands every announced asset file to the part of the client that owns its kind: sprite sheets
+// and cyclopedia map images to the sprite-sheet manager (unread: it decodes them on demand), the
 // appearances to the appearances manager, the static data and static map data through this
 // library's parsers to their receivers. GUI thread only. A file that fails to be handled is
 // logged; the failure does not leave the slot.
@@ -38,7 +40,8 @@ public:
     using TStaticDataReceiver = std::function<void(cyclopedia::TStaticContentInformation)>;
     using TStaticMapDataReceiver = std::function<void(cyclopedia::TStaticMapData)>;
 
-    TAssetHandler(std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
+                  std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
                   TStaticDataReceiver StaticDataReceiver, TStaticMapDataReceiver StaticMapDataReceiver);
     ~TAssetHandler() override;
 
@@ -56,6 +59,7 @@ protected:
     void processAssetData(const TAsset& Asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pData);
 
 private:
+    std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     TStaticDataReceiver m_StaticDataReceiver;
     TStaticMapDataReceiver m_StaticMapDataReceiver;

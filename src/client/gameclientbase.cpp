@@ -117,8 +117,9 @@ void TGameClientBase::initAssets()
         [](norva::assets::TAssetAsyncLoader* pLoader) { pLoader->deleteLater(); });
     m_pAssetManager = std::make_shared<norva::assets::TAssetManager>(m_pAssetAsyncLoader);
 
-    m_pAssetHandler = std::make_shared<norva::assets::TAssetHandler>(
-        pAppearancesManager, &norva::cyclopedia::storeStaticContentInformation, &norva::cyclopedia::storeStaticMapData);
+    m_pAssetHandler = std::make_shared<norva::assets::TAssetHandler>(m_pSpritesheetManager, pAppearancesManager,
+                                                                     &norva::cyclopedia::storeStaticContentInformation,
+                                                                     &norva::cyclopedia::storeStaticMapData);
 
     const auto pAssetManager = getAssetManager();
     connect(pAssetManager.get(), &norva::assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),

@@ -5,6 +5,9 @@
 #include "protobuf/assets/staticdata.pb.h"
 #include "shared/colorpalette.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetmanager.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
 
@@ -35,6 +38,24 @@ public:
         return TReadOnlyMemoryBlob::data();
     }
     mutable std::atomic_int Reads{0};
+};
+
+// Remembers which sheet files arrived, in order, with their blobs.
+class TRecordingSpritesheetManager : public norva::sprites::TSpritesheetManager
+{
+public:
+    TRecordingSpritesheetManager()
+        : TSpritesheetManager(std::make_shared<norva::sprites::TSpritesheetDecompressorSynchronous>(),
+                              std::make_shared<norva::sprites::TSpritesheetCache>(4))
+    {
+    }
+    void addCompressedSpritesheet(const norva::sprites::TSpritesheetID& SpritesheetID,
+                                  const norva::sprites::TCompressedSpritesheetPointer& pBlob) override
+    {
+        Added.emplace_back(SpritesheetID, pBlob);
+        TSpritesheetManager::addCompressedSpritesheet(SpritesheetID, pBlob);
+    }
+    std::vector<std::pair<norva::sprites::TSpritesheetID, norva::sprites::TCompressedSpritesheetPointer>> Added;
 };
 
 // Collects the critical lines logged while it lives.
@@ -177,9 +198,25 @@ TEST(AssetHandler, RoutesEachAssetByTypeAndReadsOnlyWhatItUses)
     auto pAppearances = std::make_shared<norva::appearances::TAppearancesManager>();
     std::vector<TStaticContentInformation> StaticData;
     std::vector<TStaticMapData> StaticMapData;
+    auto pSheets = std::make_shared<TRecordingSpritesheetManager>();
     TAssetHandler Handler(
-        pAppearances, [&](TStaticContentInformation Information) { StaticData.push_back(std::move(Information)); },
+        pSheets, pAppearances,
+        [&](TStaticContentInformation Information) { StaticData.push_back(std::move(Information)); },
         [&](TStaticMapData MapData) { StaticMapData.push_back(std::move(MapData)); });
+
+    // Sprite sheets and cyclopedia map images go to the sprite-sheet manager under their file
+    // names, unread: they are decoded only when a sprite of theirs is drawn.
+    auto pSheet = std::make_shared<TCountingBlob>("sheet");
+    auto pMapImage = std::make_shared<TCountingBlob>("map image");
+    Handler.handleAssetData(TAsset(ASSET_TYPE_SPRITE, "sprites-1-144.png.lzma"), pSheet);
+    Handler.handleAssetData(TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "map-32000-31000-7.png.lzma"), pMapImage);
+    ASSERT_EQ(pSheets->Added.size(), 2u);
+    EXPECT_EQ(pSheets->Added[0].first, "sprites-1-144.png.lzma");
+    EXPECT_EQ(pSheets->Added[0].second, pSheet);
+    EXPECT_EQ(pSheets->Added[1].first, "map-32000-31000-7.png.lzma");
+    EXPECT_EQ(pSheets->Added[1].second, pMapImage);
+    EXPECT_EQ(pSheet->Reads.load(), 0);
+    EXPECT_EQ(pMapImage->Reads.load(), 0);
 
     for (const std::int32_t Type : {ASSET_TYPE_CLIENT, ASSET_TYPE_UPDATER, ASSET_TYPE_CONTENT_CATALOG, ASSET_TYPE_NONE})
     {
