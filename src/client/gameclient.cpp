@@ -3,7 +3,6 @@
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
 #include "client/gameservergamesessionmetainfo.h"
-#include "client/installedlauncher.h"
 #include "client/processwidevalues.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
@@ -262,7 +261,7 @@ bool TGameClient::patchClient()
     }
     const QString PatchPath = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                                                        QString::fromLatin1(norva::shared::filenames::ClientLauncher));
-    const bool Started = startInstalledLauncher(norva::shared::ELauncherStartMode::Patch, PatchPath);
+    const bool Started = norva::shared::startLauncher(norva::shared::ELauncherStartMode::Patch, PatchPath);
     if (!Started)
     {
         showLauncherStartFailed();

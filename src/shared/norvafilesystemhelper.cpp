@@ -177,7 +177,8 @@ QDir TNorvaFileSystemHelper::getStoreImagesDirectory() const
 QDir TNorvaFileSystemHelper::getCharacterDataDirectory(const QString& SubdirectoryName) const
 {
     const QDir CharacterData = getDirectory(EDirectory::CharacterData);
-    return m_pFileSystemHelper->createDirectory(m_pFileSystemHelper->joinPath({CharacterData.path(), SubdirectoryName}));
+    return m_pFileSystemHelper->createDirectory(
+        m_pFileSystemHelper->joinPath({CharacterData.path(), SubdirectoryName}));
 }
 
 void TNorvaFileSystemHelper::removeMatchingFiles(EDirectory Directory, const QStringList& Patterns) const
@@ -191,10 +192,9 @@ void TNorvaFileSystemHelper::removeMatchingFiles(EDirectory Directory, const QSt
 
 void TNorvaFileSystemHelper::removeCrashdumpFiles() const
 {
-    removeMatchingFiles(EDirectory::Crashdump,
-                        {QString::fromLatin1(filenames::CrashdumpPattern),
-                         QString::fromLatin1(filenames::CrashdumpJsonPattern),
-                         QString::fromLatin1(filenames::CrashdumpSessionPattern)});
+    removeMatchingFiles(EDirectory::Crashdump, {QString::fromLatin1(filenames::CrashdumpPattern),
+                                                QString::fromLatin1(filenames::CrashdumpJsonPattern),
+                                                QString::fromLatin1(filenames::CrashdumpSessionPattern)});
 }
 
 QString TNorvaFileSystemHelper::getOldestCrashdumpFilePath() const
@@ -261,8 +261,8 @@ std::shared_ptr<QSettings> TNorvaFileSystemHelper::createConfigIniSettings() con
     {
         return m_pFileSystemHelper->createSettings(Path);
     }
-    return m_pFileSystemHelper->createSettings(QString::fromLatin1(filenames::EmbeddedConfigIniFolder)
-                                               + QString::fromLatin1(filenames::ConfigIni));
+    return m_pFileSystemHelper->createSettings(QString::fromLatin1(filenames::EmbeddedConfigIniFolder) +
+                                               QString::fromLatin1(filenames::ConfigIni));
 }
 
 QJsonDocument TNorvaFileSystemHelper::readClientOptionsFile() const
@@ -494,23 +494,25 @@ QStringList getLauncherArguments(ELauncherStartMode Mode, const QString& PatchPa
     return {};
 }
 
-QString findLauncherProgram(const QDir& StartDirectory)
+QString findLauncherProgram(const QDir& ApplicationDirectory)
 {
-    // Only the installation's own folders are searched: a program of that name in whatever the
-    // current directory happens to be must never be started.
-    QDir Directory(StartDirectory.absolutePath());
-    while (true)
+    // Only the installation's own folders are searched (the executable's folder and the
+    // installation base above it): a program of that name in the current directory or further up
+    // the tree must never be started.
+    QDir Directory(ApplicationDirectory.absolutePath());
+    for (int Level = 0; Level < 2; ++Level)
     {
-        const QString Candidate = Directory.absoluteFilePath(QString::fromLatin1(filenames::Launcher));
-        if (QFileInfo(Candidate).isFile())
+        const QFileInfo Candidate(Directory.absoluteFilePath(QString::fromLatin1(filenames::Launcher)));
+        if (Candidate.isFile() && Candidate.isExecutable())
         {
-            return Candidate;
+            return Candidate.absoluteFilePath();
         }
         if (!Directory.cdUp())
         {
-            return QString();
+            break;
         }
     }
+    return QString();
 }
 
 bool startLauncher(ELauncherStartMode Mode, const QString& PatchPath)
@@ -521,8 +523,14 @@ bool startLauncher(ELauncherStartMode Mode, const QString& PatchPath)
         qWarning() << "Launcher" << filenames::Launcher << "not found in the installation";
         return false;
     }
-    return QProcess::startDetached(Program, getLauncherArguments(Mode, PatchPath),
-                                   QFileInfo(Program).canonicalPath());
+    const QStringList Arguments = getLauncherArguments(Mode, PatchPath);
+    if (!QProcess::startDetached(Program, Arguments, QFileInfo(Program).canonicalPath()))
+    {
+        qWarning().noquote() << "Launcher" << Program << "could not be started";
+        return false;
+    }
+    qInfo().noquote() << "Launcher started:" << Program << Arguments.join(QLatin1Char(' '));
+    return true;
 }
 
 void createForcePatchMarker()

@@ -161,13 +161,14 @@ private:
 
 // The folder above the executable's folder.
 QDir getInstallationBaseDirectory();
-// Starts the launcher program found in the executable's folder or a folder above it; false
-// when it is not there or does not start.
+// Starts the launcher program found in the installation (see findLauncherProgram) detached in
+// its own folder; false when it is not there or does not start.
 bool startLauncher(ELauncherStartMode Mode, const QString& PatchPath);
 // The argument list the launcher gets for a mode.
 QStringList getLauncherArguments(ELauncherStartMode Mode, const QString& PatchPath);
-// The launcher's path, searched from StartDirectory upwards; empty when there is none.
-QString findLauncherProgram(const QDir& StartDirectory);
+// The launcher's path: an executable file in the executable's folder or in the installation base
+// right above it; empty when there is none.
+QString findLauncherProgram(const QDir& ApplicationDirectory);
 void createForcePatchMarker();
 QDir getAngleDirectory(bool UseAngleV1);
 

@@ -1,5 +1,5 @@
-#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "support/tempinstallation.h"
 
 #include <QCoreApplication>
@@ -75,7 +75,8 @@ TEST_F(NorvaFileSystemHelperTest, FolderNamesAndBases)
     {
         EXPECT_EQ(m_pHelper->getDirectoryPath(Case.Directory), Case.Expected);
     }
-    EXPECT_EQ(m_pHelper->getFilePath(EDirectory::Tutorial, "clientoptions.json"), QString(":/tutorial/clientoptions.json"));
+    EXPECT_EQ(m_pHelper->getFilePath(EDirectory::Tutorial, "clientoptions.json"),
+              QString(":/tutorial/clientoptions.json"));
     const auto Outside = static_cast<EDirectory>(99);
     EXPECT_EQ(m_pHelper->getDirectoryName(Outside), QString());
     EXPECT_EQ(m_pHelper->getDirectoryBasePath(Outside), QString());
@@ -134,7 +135,8 @@ TEST_F(NorvaFileSystemHelperTest, JsonFilesCorruptOrMissing)
     }
     catch (const std::runtime_error& Error)
     {
-        EXPECT_EQ(std::string(Error.what()), ("Unable to load '" + OptionsPath + "', file might be corrupted").toStdString());
+        EXPECT_EQ(std::string(Error.what()),
+                  ("Unable to load '" + OptionsPath + "', file might be corrupted").toStdString());
     }
     const QJsonDocument Compendium = m_pHelper->readCompendiumFile();
     EXPECT_TRUE(Compendium.isObject());
@@ -193,7 +195,8 @@ TEST_F(NorvaFileSystemHelperTest, TextFilesAndLicences)
     m_Installation.writeFile("3rdpartylicences/one.txt", "Licence one");
     m_Installation.writeFile("3rdpartylicences/two.txt", "Licence two");
     const QString Licences = m_pHelper->readThirdPartyLicences();
-    EXPECT_TRUE(Licences == "Licence one\n\nLicence two" || Licences == "Licence two\n\nLicence one") << Licences.toStdString();
+    EXPECT_TRUE(Licences == "Licence one\n\nLicence two" || Licences == "Licence two\n\nLicence one")
+        << Licences.toStdString();
 }
 
 TEST(NorvaLauncher, ArgumentsPerMode)
@@ -213,12 +216,28 @@ TEST(NorvaLauncher, FoundInTheInstallationFoldersOnly)
 {
     TTempInstallation Installation;
     QDir().mkpath(Installation.path("a/b/bin"));
+    const auto writeProgram = [&Installation](const char* Path)
+    {
+        Installation.writeFile(Path, "launcher");
+        QFile::setPermissions(Installation.path(Path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    // Above the installation base: outside the installation, never taken.
+    writeProgram("a/Norva.exe");
     EXPECT_EQ(norva::shared::findLauncherProgram(QDir(Installation.path("a/b/bin"))), QString());
-    Installation.writeFile("a/Norva.exe", "launcher");
-    EXPECT_EQ(norva::shared::findLauncherProgram(QDir(Installation.path("a/b/bin"))), Installation.path("a/Norva.exe"));
-    // A folder of that name is no program.
-    QDir().mkpath(Installation.path("a/b/Norva.exe"));
-    EXPECT_EQ(norva::shared::findLauncherProgram(QDir(Installation.path("a/b/bin"))), Installation.path("a/Norva.exe"));
+    // A file that cannot be run is no program either.
+    Installation.writeFile("a/b/Norva.exe", "launcher");
+    EXPECT_EQ(norva::shared::findLauncherProgram(QDir(Installation.path("a/b/bin"))), QString());
+    writeProgram("a/b/Norva.exe");
+    EXPECT_EQ(norva::shared::findLauncherProgram(QDir(Installation.path("a/b/bin"))),
+              Installation.path("a/b/Norva.exe"));
+    // A folder of that name in the executable's folder is passed over.
+    QDir().mkpath(Installation.path("a/b/bin/Norva.exe"));
+    EXPECT_EQ(norva::shared::findLauncherProgram(QDir(Installation.path("a/b/bin"))),
+              Installation.path("a/b/Norva.exe"));
+    QDir(Installation.path("a/b/bin/Norva.exe")).removeRecursively();
+    writeProgram("a/b/bin/Norva.exe");
+    EXPECT_EQ(norva::shared::findLauncherProgram(QDir(Installation.path("a/b/bin"))),
+              Installation.path("a/b/bin/Norva.exe"));
 }
 
 } // namespace
