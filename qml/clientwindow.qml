@@ -7,7 +7,7 @@ Window {
     property int numberOfSidebars: 0
     property int leftAndRightStatusActionBarWidth: 0
 
-    title: "Norva"
+    title: placeholder.windowTitle
     width: 1280
     height: 800
     minimumWidth: 800
@@ -19,5 +19,8 @@ Window {
         id: placeholder
         objectName: "placeholder"
         anchors.fill: parent
+
+        // The game client writes the window's title here.
+        property string windowTitle: "Norva"
     }
 }
