@@ -21,7 +21,7 @@ public:
     // Phase durations and the random start phase draw from the generator; the process-wide one
     // when none is given.
     TAnimator(const appearances::TSpriteAnimation& Animation, std::int64_t StartTime,
-              std::shared_ptr<shared::TRandomNumberGenerator> pGenerator = nullptr);
+              std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator = nullptr);
     virtual ~TAnimator();
 
     virtual std::int32_t getPhase() const { return m_CurrentPhase; }
@@ -41,7 +41,7 @@ protected:
     std::uint32_t m_LoopsDone = 0;
     std::int32_t m_Direction = 1;
     bool m_Ended = false;
-    std::shared_ptr<shared::TRandomNumberGenerator> m_pGenerator;
+    std::shared_ptr<::shared::TRandomNumberGenerator> m_pGenerator;
 };
 
 } // namespace norva::animation

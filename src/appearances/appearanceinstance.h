@@ -33,7 +33,7 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& getCurrentSpriteInfo() const;
     virtual const TAppearanceInstanceSpriteInfoPointer& getFirstSpriteInfo() const;
     // True when the displayed phase changed.
-    virtual bool updateAnimation(shared::TMilliseconds Now);
+    virtual bool updateAnimation(::shared::TMilliseconds Now);
     virtual std::uint8_t getElevation() const;
     virtual void setElevation(std::uint8_t Elevation);
     // (type shift x, type shift y, elevation).

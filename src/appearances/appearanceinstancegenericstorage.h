@@ -34,7 +34,7 @@ public:
     // The factory the storage's users make their instances with.
     const std::shared_ptr<TAppearanceInstanceFactory>& getFactory() const { return m_pFactory; }
     // Connections that must end with the storage.
-    shared::TQtConnectionManager& getConnections() { return m_Connections; }
+    ::shared::TQtConnectionManager& getConnections() { return m_Connections; }
 
     // A storage that is not animated keeps its instances at their phase; its renderer copies its
     // own animated property here.
@@ -47,7 +47,7 @@ signals:
 private:
     std::shared_ptr<TAppearanceInstanceFactory> m_pFactory;
     TInstances m_Instances;
-    shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_Connections;
     bool m_Animated = true;
 };
 

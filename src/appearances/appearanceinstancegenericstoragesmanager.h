@@ -36,13 +36,13 @@ public:
 
     // For each storage in registration order: drops it when it is gone; otherwise, when it is
     // animated, updates every instance and emits its appearancesUpdated once when any changed.
-    void updateAnimations(shared::TMilliseconds Now);
+    void updateAnimations(::shared::TMilliseconds Now);
 
 private:
     std::shared_ptr<TAppearanceInstanceFactory> m_pFactory;
     // A list: a slot of appearancesUpdated may register a new storage during the walk.
     std::list<std::weak_ptr<TAppearanceInstanceGenericStorage>> m_Storages;
-    shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_Connections;
 };
 
 } // namespace norva::appearances

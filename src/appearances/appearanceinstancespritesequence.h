@@ -41,7 +41,7 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& getFirstSpriteInfo() const;
     virtual std::shared_ptr<animation::TAnimator> getAnimator() const;
     // True when the phase shown changed.
-    virtual bool updateAnimation(shared::TMilliseconds Now);
+    virtual bool updateAnimation(::shared::TMilliseconds Now);
     // The step timing of a walk; only a moving-outfit animator takes it.
     virtual void setMovementTiming(std::int64_t StepDuration, std::int64_t StepStart);
 

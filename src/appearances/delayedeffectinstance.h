@@ -19,7 +19,7 @@ public:
 
     const TAppearanceType& getAppearanceType() const override;
     const TAppearanceInstanceSpriteInfoPointer& getCurrentSpriteInfo() const override;
-    bool updateAnimation(shared::TMilliseconds Now) override;
+    bool updateAnimation(::shared::TMilliseconds Now) override;
     void appendSpriteDrawInfos(const worldmap::TWorldMapCoordinate& Field,
                                std::vector<TAppearanceInstanceSpriteDrawInfo>& DrawInfos) const override;
     worldmap::TWorldMapSubfieldCoordinate getPixelPosition() const override;

@@ -24,7 +24,7 @@ public:
     ~TMissileEffectInstance() override;
 
     // Always true: the missile moves every frame.
-    bool updateAnimation(shared::TMilliseconds Now) override;
+    bool updateAnimation(::shared::TMilliseconds Now) override;
     worldmap::TWorldMapSubfieldCoordinate getPixelPosition() const override;
     bool isFinished() const override;
 

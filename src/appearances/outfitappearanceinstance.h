@@ -17,7 +17,7 @@ public:
     TOutfitAppearanceInstance(const TAppearanceType& Type, std::uint8_t Direction,
                               const TAppearanceInstanceCreation& Creation);
 
-    bool updateAnimation(shared::TMilliseconds Now) override;
+    bool updateAnimation(::shared::TMilliseconds Now) override;
     bool isOutfit() const override;
 
     // Turns both sequences (pattern x) and sets the mount row (pattern z); unchanged values do
@@ -27,7 +27,7 @@ public:
     virtual TAppearanceInstanceSpriteInfoPointer getIdleSpriteInfo() const;
     virtual TAppearanceInstanceSpriteInfoPointer getMovingSpriteInfo() const;
     virtual const TAppearanceInstanceSpriteInfoPointer& getPreviewSpriteInfo() const;
-    virtual bool updateAnimations(shared::TMilliseconds Now, bool UpdateIdle, bool UpdateMoving);
+    virtual bool updateAnimations(::shared::TMilliseconds Now, bool UpdateIdle, bool UpdateMoving);
     virtual void setMovementTiming(std::int64_t StepDuration, std::int64_t StepStart);
     virtual void updatePreviewSpriteInfo();
 

@@ -16,7 +16,7 @@ public:
                                      bool ShowSocket, std::shared_ptr<TOutfitAppearanceInstance> pRider,
                                      std::shared_ptr<TOutfitAppearanceInstance> pMount);
 
-    bool updateAnimation(shared::TMilliseconds Now) override;
+    bool updateAnimation(::shared::TMilliseconds Now) override;
     // The socket at layer 0 (when shown), the mount at layer 1, the rider at layer 2.
     void appendSpriteDrawInfos(const worldmap::TWorldMapCoordinate& Field,
                                std::vector<TAppearanceInstanceSpriteDrawInfo>& DrawInfos) const override;

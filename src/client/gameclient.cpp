@@ -1,5 +1,6 @@
 #include "client/gameclient.h"
 
+#include "appearances/missileeffectinstance.h"
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
 #include "client/gameservergamesessionmetainfo.h"
@@ -131,7 +132,8 @@ void TGameClient::initQmlHelpers()
     m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService);
 
     // Read once per run: changing config.ini takes a restart.
-    TProcessWideValues::missileFlyDelay = m_pConfig->getMissileFlyDelay();
+    // The missiles keep their flight delay themselves.
+    appearances::TMissileEffectInstance::setMissileFlyDelay(m_pConfig->getMissileFlyDelay());
     TProcessWideValues::numericalEffectDisplayDuration = m_pConfig->getNumericalEffectDisplayDuration();
     TProcessWideValues::numericalEffectMergeDuration = m_pConfig->getNumericalEffectMergeDuration();
     TProcessWideValues::showSpeechBubbleBoundingRect =

@@ -15,7 +15,6 @@ std::shared_ptr<::shared::TClockService>& clockServiceInstance()
 } // namespace
 
 std::atomic<float> TProcessWideValues::highlightPulse{0.0f};
-std::atomic<int64_t> TProcessWideValues::missileFlyDelay{150};
 std::atomic<int64_t> TProcessWideValues::numericalEffectDisplayDuration{1000};
 std::atomic<int64_t> TProcessWideValues::numericalEffectMergeDuration{100};
 std::atomic<bool> TProcessWideValues::showSpeechBubbleBoundingRect{false};

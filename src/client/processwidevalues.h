@@ -16,7 +16,6 @@ struct TProcessWideValues
 {
     static std::atomic<float> highlightPulse;
 
-    static std::atomic<int64_t> missileFlyDelay;
     static std::atomic<int64_t> numericalEffectDisplayDuration;
     static std::atomic<int64_t> numericalEffectMergeDuration;
     static std::atomic<bool> showSpeechBubbleBoundingRect;

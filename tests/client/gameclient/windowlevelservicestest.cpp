@@ -2,6 +2,7 @@
 // once and from the options as they change.
 #include "gameclienttestsupport.h"
 
+#include "appearances/missileeffectinstance.h"
 #include "client/processwidevalues.h"
 
 #include <QQmlContext>
@@ -16,7 +17,7 @@ using norva::config::EClientOption;
 
 TEST(WindowLevelServices, ConfigurationValuesHaveTheirDefaultsWithoutConfigIni)
 {
-    TProcessWideValues::missileFlyDelay = -1;
+    norva::appearances::TMissileEffectInstance::setMissileFlyDelay(-1);
     TProcessWideValues::numericalEffectDisplayDuration = -1;
     TProcessWideValues::numericalEffectMergeDuration = -1;
     TProcessWideValues::temporaryMarkDisplayDuration = -1;
@@ -24,7 +25,7 @@ TEST(WindowLevelServices, ConfigurationValuesHaveTheirDefaultsWithoutConfigIni)
     norva::test::TGameClientParts Parts;
     auto pClient = Parts.makeClient();
     pClient->init();
-    EXPECT_EQ(TProcessWideValues::missileFlyDelay, 150);
+    EXPECT_EQ(norva::appearances::TMissileEffectInstance::getMissileFlyDelay(), 150);
     EXPECT_EQ(TProcessWideValues::numericalEffectDisplayDuration, 1000);
     EXPECT_EQ(TProcessWideValues::numericalEffectMergeDuration, 100);
     EXPECT_EQ(TProcessWideValues::temporaryMarkDisplayDuration, 1000);
@@ -45,7 +46,7 @@ TEST(WindowLevelServices, ConfigurationValuesAreReadFromConfigIni)
                                                     "showSpeechBubbleBoundingRect=true\n");
     auto pClient = Parts.makeClient();
     pClient->init();
-    EXPECT_EQ(TProcessWideValues::missileFlyDelay, 90);
+    EXPECT_EQ(norva::appearances::TMissileEffectInstance::getMissileFlyDelay(), 90);
     EXPECT_EQ(TProcessWideValues::numericalEffectDisplayDuration, 1500);
     EXPECT_EQ(TProcessWideValues::numericalEffectMergeDuration, 40);
     EXPECT_EQ(TProcessWideValues::temporaryMarkDisplayDuration, 2500);
