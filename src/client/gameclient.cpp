@@ -48,10 +48,10 @@ namespace
 // The frame stopwatch keeps the last ten render durations.
 constexpr size_t RenderDurationCount = 10;
 
-QString forcePatchMarkerPath(const norva::shared::TNorvaFileSystemHelper& FileSystemHelper)
+// The installation base of this client's files (the executable's parent folder in the real program).
+QDir installationBaseDirectory(const norva::shared::TNorvaFileSystemHelper& FileSystemHelper)
 {
-    return QDir(FileSystemHelper.getDirectoryBasePath(norva::shared::EDirectory::Assets))
-        .filePath(QString::fromLatin1(norva::shared::filenames::ForcePatchMarker));
+    return QDir(FileSystemHelper.getDirectoryBasePath(norva::shared::EDirectory::Assets));
 }
 
 } // namespace
@@ -151,7 +151,7 @@ std::shared_ptr<::shared::TClockService> TGameClient::createClockService()
 void TGameClient::start()
 {
     init();
-    if (QFile::exists(forcePatchMarkerPath(*getNorvaFileSystemHelper())))
+    if (QFile::exists(norva::shared::getForcePatchMarkerPath(installationBaseDirectory(*getNorvaFileSystemHelper()))))
     {
         qInfo() << "The installation asks to be patched: handing over to the launcher";
         if (patchClient())
@@ -244,10 +244,10 @@ bool TGameClient::patchClient()
         {
             m_pAssetManager->stopLoading();
         }
-        QFile Marker(forcePatchMarkerPath(*getNorvaFileSystemHelper()));
-        if (!Marker.open(QIODevice::WriteOnly))
+        const QDir Base = installationBaseDirectory(*getNorvaFileSystemHelper());
+        if (!norva::shared::createForcePatchMarker(Base))
         {
-            qWarning().noquote() << "Could not create" << Marker.fileName();
+            qWarning().noquote() << "Could not create" << norva::shared::getForcePatchMarkerPath(Base);
         }
         const QString Text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
         if (m_GameWindowBuilt)

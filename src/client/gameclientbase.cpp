@@ -1,7 +1,3 @@
-// First, before anything names norva::shared: the sprite headers' unqualified shared:: must
-// find ::shared.
-#include "sprites/spritesheetpointer.h"
-
 #include "client/gameclientbase.h"
 
 #include "appearances/appearanceinstancefactory.h"

@@ -533,11 +533,15 @@ bool startLauncher(ELauncherStartMode Mode, const QString& PatchPath)
     return true;
 }
 
-void createForcePatchMarker()
+QString getForcePatchMarkerPath(const QDir& InstallationBaseDirectory)
 {
-    QFile Marker(getInstallationBaseDirectory().filePath(QString::fromLatin1(filenames::ForcePatchMarker)));
-    Marker.open(QIODevice::WriteOnly);
-    Marker.close();
+    return InstallationBaseDirectory.filePath(QString::fromLatin1(filenames::ForcePatchMarker));
+}
+
+bool createForcePatchMarker(const QDir& InstallationBaseDirectory)
+{
+    QFile Marker(getForcePatchMarkerPath(InstallationBaseDirectory));
+    return Marker.open(QIODevice::WriteOnly);
 }
 
 QDir getAngleDirectory(bool UseAngleV1)

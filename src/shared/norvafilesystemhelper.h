@@ -169,7 +169,10 @@ QStringList getLauncherArguments(ELauncherStartMode Mode, const QString& PatchPa
 // The launcher's path: an executable file in the executable's folder or in the installation base
 // right above it; empty when there is none.
 QString findLauncherProgram(const QDir& ApplicationDirectory);
-void createForcePatchMarker();
+// "FORCE_PATCH" in an installation base folder: its presence asks for a patch at the next start.
+QString getForcePatchMarkerPath(const QDir& InstallationBaseDirectory);
+// Leaves the empty marker file in the installation base; false when it cannot be written.
+bool createForcePatchMarker(const QDir& InstallationBaseDirectory = getInstallationBaseDirectory());
 QDir getAngleDirectory(bool UseAngleV1);
 
 } // namespace norva::shared
