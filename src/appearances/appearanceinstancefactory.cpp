@@ -46,12 +46,6 @@ struct TTrackingDeleter
     }
 };
 
-// A colour index outside the outfit palette becomes 0.
-std::uint8_t paletteIndex(std::uint32_t Index)
-{
-    return Index < std::uint32_t(shared::OUTFIT_PALETTE_SIZE) ? std::uint8_t(Index) : 0;
-}
-
 constexpr std::uint16_t TutorialMarkerEffects[] = {56, 57};
 
 } // namespace
@@ -224,10 +218,10 @@ TAppearanceInstanceFactory::createOutfitFromMessage(const protobuf::protocol::Ou
     {
         const pb::OutfitColor& Colors = Message.colors();
         TOutfitConfiguration Configuration;
-        Configuration.headColor = paletteIndex(Colors.head());
-        Configuration.torsoColor = paletteIndex(Colors.torso());
-        Configuration.legsColor = paletteIndex(Colors.legs());
-        Configuration.detailColor = paletteIndex(Colors.detail());
+        Configuration.headColor = ::shared::outfitColorIndexOrZero(Colors.head());
+        Configuration.torsoColor = ::shared::outfitColorIndexOrZero(Colors.torso());
+        Configuration.legsColor = ::shared::outfitColorIndexOrZero(Colors.legs());
+        Configuration.detailColor = ::shared::outfitColorIndexOrZero(Colors.detail());
         Configuration.firstAddon = (Message.addons() & 1u) != 0;
         Configuration.secondAddon = (Message.addons() & 2u) != 0;
         const auto Id = static_cast<std::uint16_t>(Message.outfit_type_id());

@@ -35,16 +35,6 @@ QString fromUtf8(const std::string& Text)
     return QString::fromUtf8(Text.data(), int(Text.size()));
 }
 
-// Through the palette and back: an index past the palette becomes 0.
-std::uint8_t normalizedOutfitColor(std::uint32_t Index)
-{
-    if (Index >= std::uint32_t(::shared::OUTFIT_PALETTE_SIZE))
-    {
-        return 0;
-    }
-    return ::shared::outfitColorIndexFromColor(::shared::outfitColorFromIndex(int(Index)));
-}
-
 TStaticMonster monsterFrom(const pb::Monster& Monster)
 {
     TStaticMonster Result;
@@ -53,8 +43,10 @@ TStaticMonster monsterFrom(const pb::Monster& Monster)
     const pb::Outfit& Outfit = Monster.outfit();
     Result.LookType = std::uint16_t(Outfit.outfit_type_id());
     Result.OutfitValue = std::uint16_t(Outfit.object_type_id());
-    Result.Colors = {normalizedOutfitColor(Outfit.colors().head()), normalizedOutfitColor(Outfit.colors().torso()),
-                     normalizedOutfitColor(Outfit.colors().legs()), normalizedOutfitColor(Outfit.colors().detail())};
+    Result.Colors = {::shared::outfitColorIndexOrZero(Outfit.colors().head()),
+                     ::shared::outfitColorIndexOrZero(Outfit.colors().torso()),
+                     ::shared::outfitColorIndexOrZero(Outfit.colors().legs()),
+                     ::shared::outfitColorIndexOrZero(Outfit.colors().detail())};
     Result.FirstAddon = (Outfit.addons() & 1u) != 0;
     Result.SecondAddon = (Outfit.addons() & 2u) != 0;
     return Result;

@@ -21,6 +21,11 @@ const std::array<QRgb, OUTFIT_PALETTE_SIZE>& outfitPalette();
 QColor outfitColorFromIndex(int Index);
 // The first palette index whose colour equals Color, or 0 when none does.
 uint8_t outfitColorIndexFromColor(const QColor& Color);
+// An outfit colour index as the server or a data file sends it: one past the palette becomes 0.
+inline uint8_t outfitColorIndexOrZero(uint32_t Index)
+{
+    return Index < uint32_t(OUTFIT_PALETTE_SIZE) ? uint8_t(Index) : 0;
+}
 // The colour of a hit-point bar for the fraction of hit points left.
 QColor healthColor(float Fraction);
 
