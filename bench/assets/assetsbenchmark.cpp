@@ -157,22 +157,7 @@ BENCHMARK(BM_SpritesheetsContainerUnpack)->Unit(benchmark::kMicrosecond);
 // properties and the size field itself.
 void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
 {
-    std::vector<norva::bench::TBareLzmaPayload> Payloads;
-    if (!norva::bench::extractBareLzmaPayloads(generated().PackedSheets, Payloads))
-    {
-        State.SkipWithError("not a packed container");
-        return;
-    }
-    std::vector<std::uint8_t> Output;
-    for (auto _ : State)
-    {
-        if (!norva::bench::decodeBareLzma(Payloads, Output))
-        {
-            State.SkipWithError("lzma decoding failed");
-            return;
-        }
-        benchmark::DoNotOptimize(Output.data());
-    }
+    norva::bench::runBareLzmaDecode(State, generated().PackedSheets);
 }
 BENCHMARK(BM_SpritesheetsBareLzmaDecode)->Unit(benchmark::kMicrosecond);
 

@@ -85,23 +85,8 @@ void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
         File.open(QIODevice::ReadOnly);
         Packed.push_back(File.readAll());
     }
-    std::vector<norva::bench::TBareLzmaPayload> Payloads;
-    if (!norva::bench::extractBareLzmaPayloads(Packed, Payloads))
-    {
-        State.SkipWithError("not a packed container");
-        return;
-    }
-    std::vector<std::uint8_t> Output;
-    for (auto _ : State)
-    {
-        if (!norva::bench::decodeBareLzma(Payloads, Output))
-        {
-            State.SkipWithError("lzma decoding failed");
-            return;
-        }
-        benchmark::DoNotOptimize(Output.data());
-    }
-    State.SetItemsProcessed(State.iterations() * std::int64_t(Payloads.size()));
+    const std::size_t Streams = norva::bench::runBareLzmaDecode(State, Packed);
+    State.SetItemsProcessed(State.iterations() * std::int64_t(Streams));
 }
 BENCHMARK(BM_SpritesheetsBareLzmaDecode)->Unit(benchmark::kMillisecond);
 

@@ -2,10 +2,22 @@
 
 #include "shared/memoryblob/packedcontainer.h"
 
+#include <benchmark/benchmark.h>
+
 #include <lzma.h>
 
 namespace norva::bench
 {
+
+namespace
+{
+
+// The LZMA stream inside one packed container and the size it unpacks to.
+struct TBareLzmaPayload
+{
+    QByteArray Payload;
+    std::size_t UnpackedSize = 0;
+};
 
 bool extractBareLzmaPayloads(const std::vector<QByteArray>& PackedContainers, std::vector<TBareLzmaPayload>& Payloads)
 {
@@ -45,6 +57,29 @@ bool decodeBareLzma(const std::vector<TBareLzmaPayload>& Payloads, std::vector<s
         }
     }
     return true;
+}
+
+} // namespace
+
+std::size_t runBareLzmaDecode(benchmark::State& State, const std::vector<QByteArray>& PackedContainers)
+{
+    std::vector<TBareLzmaPayload> Payloads;
+    if (!extractBareLzmaPayloads(PackedContainers, Payloads))
+    {
+        State.SkipWithError("not a packed container");
+        return 0;
+    }
+    std::vector<std::uint8_t> Output;
+    for (auto _ : State)
+    {
+        if (!decodeBareLzma(Payloads, Output))
+        {
+            State.SkipWithError("lzma decoding failed");
+            return 0;
+        }
+        benchmark::DoNotOptimize(Output.data());
+    }
+    return Payloads.size();
 }
 
 } // namespace norva::bench
