@@ -64,7 +64,10 @@ TSpriteTextureProvider::TSpriteTextureProvider(QQuickWindow* pWindow,
     , m_SoftwareRenderer(QQuickWindow::sceneGraphBackend() == QLatin1String("software"))
 {
     sprites::registerSpritesheetMetaTypes();
-    connect(m_pWindow, &QQuickWindow::beforeRendering, this, &TSpriteTextureProvider::onBeforeRenderNewFrame);
+    // Textures are asked for on the render thread while the scene graph syncs and renders; the
+    // frame tick must run there too, in order, or frames of a threaded render loop blur together.
+    connect(m_pWindow, &QQuickWindow::beforeRendering, this, &TSpriteTextureProvider::onBeforeRenderNewFrame,
+            Qt::DirectConnection);
 }
 
 TSpriteTextureProvider::~TSpriteTextureProvider() = default;
