@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures (CMake, Ninja, ccache) and builds incrementally.
-# Usage: scripts/build.sh [extra CMake arguments...]; NORVA_BUILD_DIR picks the build folder.
+# Usage: scripts/build.sh [extra CMake arguments...]; NORVA_BUILD_DIR picks the build folder,
+# NORVA_BUILD_JOBS the number of parallel jobs, NORVA_BUILD_TARGETS (space-separated) what to build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${NORVA_BUILD_DIR:-$here/build}"
@@ -17,5 +18,7 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
-jobs=$(nproc)
-cmake --build "$build" --parallel "$jobs"
+jobs="${NORVA_BUILD_JOBS:-$(nproc)}"
+targets=()
+for target in ${NORVA_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build" --parallel "$jobs" "${targets[@]}"
