@@ -20,6 +20,7 @@ constexpr int32_t AddTextMessageToConsole = 155;
 constexpr int32_t AddTextMessageToMapWindow = 156;
 constexpr int32_t SmartClick = 196;
 constexpr int32_t SetTactics = 227;
+constexpr int32_t SwitchChatMode = 228;
 constexpr int32_t TakeManualScreenshot = 264;
 // A request to the sprite resolver and its answer.
 constexpr int32_t ResolveSprite = 275;
