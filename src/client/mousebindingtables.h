@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/mousebinding.h"
+#include "input/mousebinding.h"
 
 namespace norva::input
 {

@@ -1,4 +1,4 @@
-#include "client/mousebinding.h"
+#include "input/mousebinding.h"
 
 namespace norva::input
 {
