@@ -22,6 +22,8 @@ constexpr int32_t SmartClick = 196;
 constexpr int32_t SetTactics = 227;
 constexpr int32_t SwitchChatMode = 228;
 constexpr int32_t TakeManualScreenshot = 264;
+// Sprite caches drop the sprites of an identifier.
+constexpr int32_t RemoveSpriteIdentifierFromCache = 274;
 // A request to the sprite resolver and its answer.
 constexpr int32_t ResolveSprite = 275;
 constexpr int32_t SpriteResolved = 276;

@@ -1,0 +1,78 @@
+#include "minimap/minimapdiskio.h"
+
+#include "shared/norvafilesystemhelper.h"
+
+#include <QDebug>
+#include <QImage>
+
+#include <stdexcept>
+
+namespace norva::minimap
+{
+
+namespace
+{
+bool isTileImage(const QImage& Image)
+{
+    return Image.width() == TMinimapTile::Size && Image.height() == TMinimapTile::Size &&
+           Image.format() == QImage::Format_Indexed8;
+}
+} // namespace
+
+QString minimapColorFileName(const TMinimapTileID& TileID)
+{
+    return QString::fromLatin1(norva::shared::filenames::MinimapColorTile)
+        .arg(TileID.getX(), 0, 10)
+        .arg(TileID.getY(), 0, 10)
+        .arg(TileID.getZ(), 0, 10);
+}
+
+TMinimapDiskIO::TMinimapDiskIO(std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper)
+    : m_pFileSystemHelper(std::move(pFileSystemHelper))
+{
+}
+
+TMinimapDiskIO::~TMinimapDiskIO() = default;
+
+std::shared_ptr<TMinimapTile> TMinimapDiskIO::loadTile(TMinimapTileID TileID)
+{
+    try
+    {
+        // Both files are always read.
+        const std::shared_ptr<QImage> pColorImage = m_pFileSystemHelper->readMinimapColorTile(TileID);
+        const std::shared_ptr<QImage> pWaypointCostImage = m_pFileSystemHelper->readMinimapWaypointCostTile(TileID);
+        if (!pColorImage || !pWaypointCostImage)
+        {
+            return nullptr;
+        }
+        // A file of another shape would make the tile's field writes and the waypoint cost map
+        // read outside the image.
+        if (!isTileImage(*pColorImage) || !isTileImage(*pWaypointCostImage))
+        {
+            throw std::runtime_error("the tile files are not 256 x 256 indexed images");
+        }
+        return std::make_shared<TMinimapTile>(TileID, *pColorImage, *pWaypointCostImage);
+    }
+    catch (const std::runtime_error& Error)
+    {
+        qWarning().noquote() << "Failed to load minimap tile at coordinate" << TileID << "due to:" << Error.what();
+        return nullptr;
+    }
+}
+
+void TMinimapDiskIO::saveTile(std::shared_ptr<TMinimapTile> pTile)
+{
+    const TMinimapTileID TileID = pTile->getTileID();
+    try
+    {
+        m_pFileSystemHelper->writeMinimapColorTile(TileID, pTile->getColorImage());
+        m_pFileSystemHelper->writeMinimapWaypointCostTile(TileID, pTile->getWaypointCostImage());
+    }
+    catch (const std::runtime_error& Error)
+    {
+        qWarning().noquote() << "Failed to write minimap tile at coordinate" << TileID
+                             << "to disk due to:" << Error.what();
+    }
+}
+
+} // namespace norva::minimap

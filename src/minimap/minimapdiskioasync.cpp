@@ -1,0 +1,57 @@
+#include "minimap/minimapdiskioasync.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace norva::minimap
+{
+
+TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper)
+    : TMinimapDiskIO(std::move(pFileSystemHelper))
+    , m_pThreadPool(std::make_shared<QThreadPool>())
+{
+    m_pThreadPool->setMaxThreadCount(1);
+}
+
+TMinimapDiskIOAsync::~TMinimapDiskIOAsync()
+{
+    m_pThreadPool->waitForDone();
+}
+
+void TMinimapDiskIOAsync::startLoadingTile(TMinimapTileID TileID)
+{
+    // Without a parent: the sprite resolver may ask for a tile during the scene graph's
+    // synchronisation on the render thread; the handler still runs on this object's thread.
+    auto* pWatcher = new QFutureWatcher<std::shared_ptr<TMinimapTile>>();
+    connect(pWatcher, &QFutureWatcherBase::finished, this,
+            [this, TileID, pWatcher]
+            {
+                const std::shared_ptr<TMinimapTile> pTile = pWatcher->result();
+                delete pWatcher;
+                if (pTile)
+                {
+                    emit loadingMinimapTileSucceeded(*pTile);
+                }
+                else
+                {
+                    emit loadingMinimapTileFailed(TileID);
+                }
+            });
+    pWatcher->setFuture(QtConcurrent::run(m_pThreadPool.get(), [this, TileID] { return loadTile(TileID); }));
+}
+
+void TMinimapDiskIOAsync::startSavingTile(std::shared_ptr<TMinimapTile> pTile)
+{
+    if (!pTile || !pTile->isChanged())
+    {
+        return;
+    }
+    QtConcurrent::run(m_pThreadPool.get(), [this, pTile] { saveTile(pTile); });
+}
+
+void TMinimapDiskIOAsync::waitForPendingOperations()
+{
+    m_pThreadPool->waitForDone();
+}
+
+} // namespace norva::minimap

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "minimap/minimapdiskio.h"
+
+#include <QThreadPool>
+
+#include <memory>
+
+namespace norva::minimap
+{
+
+// Runs every disk operation as a task on a private pool of one thread, in submission order, so
+// a save submitted before a load of the same tile is on disk before the load reads it. Load
+// results are emitted on the thread that owns this object.
+class TMinimapDiskIOAsync : public TMinimapDiskIO
+{
+    Q_OBJECT
+
+public:
+    explicit TMinimapDiskIOAsync(std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper);
+    // Waits for the tasks still queued: they use this object.
+    ~TMinimapDiskIOAsync() override;
+
+    void startLoadingTile(TMinimapTileID TileID) override;
+    void startSavingTile(std::shared_ptr<TMinimapTile> pTile) override;
+    void waitForPendingOperations() override;
+
+private:
+    std::shared_ptr<QThreadPool> m_pThreadPool;
+};
+
+} // namespace norva::minimap

@@ -1,0 +1,226 @@
+#include "minimap/minimapdiskioasync.h"
+
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/tempinstallation.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+
+#include <mutex>
+
+namespace
+{
+
+using norva::minimap::TMinimapDiskIOAsync;
+using norva::minimap::TMinimapTile;
+using norva::minimap::TMinimapTileID;
+using norva::worldmap::TWorldMapCoordinate;
+
+// Collects the log's warnings while it lives; the disk work logs from the pool's thread.
+class TWarningLog
+{
+public:
+    TWarningLog()
+    {
+        s_pInstance = this;
+        m_Previous = qInstallMessageHandler(&TWarningLog::handle);
+    }
+    ~TWarningLog()
+    {
+        qInstallMessageHandler(m_Previous);
+        s_pInstance = nullptr;
+    }
+    QStringList warnings() const
+    {
+        std::lock_guard<std::mutex> Lock(m_Mutex);
+        return m_Warnings;
+    }
+
+private:
+    static void handle(QtMsgType Type, const QMessageLogContext&, const QString& Message)
+    {
+        if (Type == QtWarningMsg && s_pInstance)
+        {
+            std::lock_guard<std::mutex> Lock(s_pInstance->m_Mutex);
+            s_pInstance->m_Warnings.append(Message);
+        }
+    }
+
+    static inline TWarningLog* s_pInstance = nullptr;
+    QtMessageHandler m_Previous = nullptr;
+    mutable std::mutex m_Mutex;
+    QStringList m_Warnings;
+};
+
+class MinimapDiskIOTest : public ::testing::Test
+{
+protected:
+    MinimapDiskIOTest()
+        : m_pFileSystem(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+              m_Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()))
+        , m_DiskIO(m_pFileSystem)
+    {
+    }
+
+    QString colorPath(const TMinimapTileID& Tile) const
+    {
+        return m_Installation.path(
+            QStringLiteral("minimap/Minimap_Color_%1_%2_%3.png").arg(Tile.getX()).arg(Tile.getY()).arg(Tile.getZ()));
+    }
+    QString costPath(const TMinimapTileID& Tile) const
+    {
+        return m_Installation.path(QStringLiteral("minimap/Minimap_WaypointCost_%1_%2_%3.png")
+                                       .arg(Tile.getX())
+                                       .arg(Tile.getY())
+                                       .arg(Tile.getZ()));
+    }
+
+    static std::shared_ptr<TMinimapTile> changedTile(const TMinimapTileID& Tile, uint8_t Seed)
+    {
+        auto pTile = std::make_shared<TMinimapTile>(Tile);
+        for (int X = 0; X < 256; X += 17)
+        {
+            const TWorldMapCoordinate Field(Tile.getX() + X, Tile.getY() + X / 2, Tile.getZ());
+            pTile->setColorIndex(Field, uint8_t(Seed + X % 200));
+            pTile->setWaypointCost(Field, uint8_t(X), X % 3 == 0);
+        }
+        return pTile;
+    }
+
+    // Loads through the signals, as the GUI thread sees them.
+    std::pair<std::shared_ptr<TMinimapTile>, bool> load(const TMinimapTileID& Tile)
+    {
+        QSignalSpy Succeeded(&m_DiskIO, &TMinimapDiskIOAsync::loadingMinimapTileSucceeded);
+        QSignalSpy Failed(&m_DiskIO, &TMinimapDiskIOAsync::loadingMinimapTileFailed);
+        m_DiskIO.startLoadingTile(Tile);
+        const QDeadlineTimer Deadline(10000);
+        while (Succeeded.count() + Failed.count() == 0 && !Deadline.hasExpired())
+        {
+            Succeeded.wait(20);
+        }
+        if (Succeeded.count() == 1)
+        {
+            return {std::make_shared<TMinimapTile>(Succeeded.at(0).at(0).value<TMinimapTile>()), false};
+        }
+        EXPECT_EQ(Failed.count(), 1);
+        if (Failed.count() == 1)
+        {
+            EXPECT_EQ(Failed.at(0).at(0).value<TMinimapTileID>(), Tile);
+        }
+        return {nullptr, Failed.count() == 1};
+    }
+
+    norva::test::TTempInstallation m_Installation;
+    std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystem;
+    TMinimapDiskIOAsync m_DiskIO;
+};
+
+TEST_F(MinimapDiskIOTest, SavedTilesLoadBackAsPalettePngsNamedByTheirOrigin)
+{
+    qRegisterMetaType<TMinimapTile>("TMinimapTile");
+    const TMinimapTileID Tile(32000, 30720, 7);
+    const auto pSaved = changedTile(Tile, 3);
+    m_DiskIO.startSavingTile(pSaved);
+    m_DiskIO.waitForPendingOperations();
+    EXPECT_EQ(norva::minimap::minimapColorFileName(Tile), QStringLiteral("Minimap_Color_32000_30720_7.png"));
+    ASSERT_TRUE(QFileInfo::exists(colorPath(Tile)));
+    ASSERT_TRUE(QFileInfo::exists(costPath(Tile)));
+    EXPECT_EQ(QImage(colorPath(Tile)).colorTable(), TMinimapTile::colorPalette()) << "viewable as a palette image";
+    EXPECT_EQ(QImage(costPath(Tile)).colorTable(), TMinimapTile::waypointPalette());
+
+    const auto [pLoaded, Failed] = load(Tile);
+    ASSERT_NE(pLoaded, nullptr);
+    EXPECT_FALSE(Failed);
+    EXPECT_EQ(pLoaded->getTileID(), Tile);
+    EXPECT_TRUE(pLoaded->isLoaded());
+    EXPECT_FALSE(pLoaded->isChanged());
+    EXPECT_EQ(pLoaded->getColorImage(), pSaved->getColorImage());
+    EXPECT_EQ(pLoaded->getWaypointCostImage(), pSaved->getWaypointCostImage());
+    EXPECT_EQ(pLoaded->getWaypointCost(TWorldMapCoordinate(32017, 30728, 7)), 17);
+}
+
+TEST_F(MinimapDiskIOTest, TilesWithoutBothUsableFilesFailToLoad)
+{
+    const TMinimapTileID Missing(0, 0, 7);
+    EXPECT_TRUE(load(Missing).second);
+
+    const TMinimapTileID OnlyColor(256, 0, 7);
+    m_DiskIO.saveTile(changedTile(OnlyColor, 1));
+    QFile::remove(costPath(OnlyColor));
+    EXPECT_TRUE(load(OnlyColor).second);
+
+    const TMinimapTileID Garbage(512, 0, 7);
+    m_DiskIO.saveTile(changedTile(Garbage, 1));
+    m_Installation.writeFile(QStringLiteral("minimap/Minimap_WaypointCost_512_0_7.png"), "not a picture");
+    EXPECT_TRUE(load(Garbage).second);
+
+    // A picture of another shape would let later writes run past its end: refused and logged.
+    const TMinimapTileID WrongShape(768, 0, 7);
+    m_DiskIO.saveTile(changedTile(WrongShape, 1));
+    QImage Small(16, 16, QImage::Format_RGB32);
+    Small.fill(Qt::red);
+    ASSERT_TRUE(Small.save(colorPath(WrongShape), "PNG"));
+    TWarningLog Log;
+    EXPECT_TRUE(load(WrongShape).second);
+    ASSERT_EQ(Log.warnings().size(), 1);
+    EXPECT_TRUE(Log.warnings().front().startsWith("Failed to load minimap tile at coordinate 768 , 0 , 7 due to:"))
+        << Log.warnings().front().toStdString();
+}
+
+TEST_F(MinimapDiskIOTest, OnlyChangedTilesAreWritten)
+{
+    const TMinimapTileID Tile(0, 256, 6);
+    m_DiskIO.startSavingTile(std::make_shared<TMinimapTile>(Tile));
+    m_DiskIO.startSavingTile(std::make_shared<TMinimapTile>(Tile, TMinimapTile(Tile).getColorImage(),
+                                                            TMinimapTile(Tile).getWaypointCostImage()));
+    m_DiskIO.waitForPendingOperations();
+    EXPECT_FALSE(QFileInfo::exists(colorPath(Tile)));
+    EXPECT_FALSE(QFileInfo::exists(costPath(Tile)));
+}
+
+TEST_F(MinimapDiskIOTest, AFailedColourWriteIsLoggedAndLeavesTheCostFile)
+{
+    const TMinimapTileID Tile(1024, 1024, 8);
+    m_DiskIO.saveTile(changedTile(Tile, 1));
+    const QByteArray CostBefore =
+        m_Installation.readFile(QStringLiteral("minimap/Minimap_WaypointCost_1024_1024_8.png"));
+    ASSERT_FALSE(CostBefore.isEmpty());
+    // A folder in the colour file's place cannot be replaced by a file.
+    QFile::remove(colorPath(Tile));
+    ASSERT_TRUE(QDir().mkpath(colorPath(Tile)));
+
+    TWarningLog Log;
+    m_DiskIO.startSavingTile(changedTile(Tile, 90));
+    m_DiskIO.waitForPendingOperations();
+    ASSERT_EQ(Log.warnings().size(), 1);
+    EXPECT_TRUE(Log.warnings().front().startsWith("Failed to write minimap tile at coordinate 1024 , 1024 , 8"))
+        << Log.warnings().front().toStdString();
+    EXPECT_TRUE(Log.warnings().front().contains("to disk due to:"));
+    EXPECT_EQ(m_Installation.readFile(QStringLiteral("minimap/Minimap_WaypointCost_1024_1024_8.png")), CostBefore);
+}
+
+TEST_F(MinimapDiskIOTest, WaitingFinishesEverySaveSubmittedBeforeAndLoadsSeeEarlierSaves)
+{
+    std::vector<std::shared_ptr<TMinimapTile>> Tiles;
+    for (int Index = 0; Index < 12; ++Index)
+    {
+        Tiles.push_back(changedTile(TMinimapTileID(Index * 256, 0, 7), uint8_t(Index)));
+        m_DiskIO.startSavingTile(Tiles.back());
+    }
+    // Queued behind the saves on the single worker.
+    const auto [pLoaded, Failed] = load(TMinimapTileID(11 * 256, 0, 7));
+    ASSERT_NE(pLoaded, nullptr);
+    EXPECT_EQ(pLoaded->getColorImage(), Tiles.back()->getColorImage());
+
+    m_DiskIO.waitForPendingOperations();
+    for (const auto& pTile : Tiles)
+    {
+        EXPECT_TRUE(QFileInfo::exists(colorPath(pTile->getTileID())));
+        EXPECT_TRUE(QFileInfo::exists(costPath(pTile->getTileID())));
+    }
+}
+
+} // namespace
