@@ -1,5 +1,7 @@
 #include "input/playermovementintent.h"
 
+#include "input/movementintentdirection.h"
+#include "input/movementintentrotate.h"
 #include "input/movementintenttargetcoordinate.h"
 
 #include <stdexcept>
@@ -27,10 +29,12 @@ bool TPlayerMovementIntent::operator==(const TPlayerMovementIntent& Other) const
                Target.getAllowImpassableDestination() == OtherTarget.getAllowImpassableDestination();
     }
     case EPlayerMovementIntentType::Direction:
+        return dynamic_cast<const TMovementIntentDirection&>(*this).getDirection() ==
+               dynamic_cast<const TMovementIntentDirection&>(Other).getDirection();
     case EPlayerMovementIntentType::Rotate:
-        break;
+        return dynamic_cast<const TMovementIntentRotate&>(*this).getDirection() ==
+               dynamic_cast<const TMovementIntentRotate&>(Other).getDirection();
     }
-    // Step and turn intents come with the keyboard movement; no such intent exists yet.
     throw std::runtime_error("unhandled enum value");
 }
 
