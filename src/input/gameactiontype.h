@@ -12,6 +12,8 @@ constexpr int32_t ContextMenu = 2;
 constexpr int32_t TeleportToCoordinate = 24;
 constexpr int32_t PlayerMovementIntent = 41;
 constexpr int32_t ShowDialogCreateMinimapMarker = 84;
+// A text to put into the clipboard, asking first when it may contain a link.
+constexpr int32_t CopyTextToClipboard = 139;
 constexpr int32_t ShowDialogEditMinimapMarker = 85;
 constexpr int32_t DeleteMinimapMarker = 87;
 // A system message in the chat console.
