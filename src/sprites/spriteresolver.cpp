@@ -8,6 +8,7 @@
 #include "sprites/imageresourcespriteidentifier.h"
 #include "sprites/layeredappearanceinstancespriteinfo.h"
 #include "sprites/maskedappearanceinstancespriteinfo.h"
+#include "sprites/minimaptilespritesheetidentifier.h"
 #include "sprites/singlesprite.h"
 #include "sprites/spriteinspritesheet.h"
 #include "sprites/spritesheetappearanceinstancespriteinfo.h"
@@ -15,6 +16,7 @@
 #include "sprites/worldmaphighlightbaseplatespriteinfo.h"
 
 #include "input/gameactiontype.h"
+#include "minimap/minimaptilemanager.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -55,9 +57,13 @@ QRgb maskMultiplier(QRgb MaskPixel, const appearances::TOutfitColors& Colors)
 }
 } // namespace
 
-TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager)
-    : m_pSpritesheetManager(std::move(pSpritesheetManager))
+TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
+                                 std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager)
+    : m_BlankTile(minimap::TMinimapTile::Size, minimap::TMinimapTile::Size, QImage::Format_ARGB32_Premultiplied)
+    , m_pSpritesheetManager(std::move(pSpritesheetManager))
+    , m_pMinimapTileManager(std::move(pMinimapTileManager))
 {
+    m_BlankTile.fill(Qt::black);
     // The game-action router may sit behind a queued connection.
     input::registerGameActionMetaType();
     m_RetryTimer.setSingleShot(true);
@@ -86,6 +92,8 @@ TSpritePointer TSpriteResolver::resolve(const ISpriteIdentifier& Identifier)
         break;
     case ISpriteIdentifier::AssetSpritesheet:
         return resolveAssetSpritesheet(static_cast<const TAssetSpritesheetIdentifier&>(Identifier));
+    case ISpriteIdentifier::MinimapTile:
+        return resolveMinimapTile(static_cast<const TMinimapTileSpritesheetIdentifier&>(Identifier));
     case ISpriteIdentifier::EffectWrapper:
         return resolveEffectWrapper(static_cast<const TEffectWrapperSpritesheetIdentifier&>(Identifier));
     default:
@@ -277,6 +285,29 @@ TSpritePointer TSpriteResolver::resolveAssetSpritesheet(const TAssetSpritesheetI
     auto pSprite = std::make_shared<TSingleSprite>(*pSheet, Scale);
     pSprite->setCanUseAtlas(false);
     return pSprite;
+}
+
+TSpritePointer TSpriteResolver::resolveMinimapTile(const TMinimapTileSpritesheetIdentifier& Identifier)
+{
+    const std::shared_ptr<minimap::TMinimapTile> pTile =
+        m_pMinimapTileManager ? m_pMinimapTileManager->getTile(Identifier.getTileOrigin()) : nullptr;
+    QImage Image = m_BlankTile;
+    if (pTile)
+    {
+        switch (Identifier.getImageKind())
+        {
+        case TMinimapTileSpritesheetIdentifier::ColorImage:
+            Image = pTile->getColorImage();
+            break;
+        case TMinimapTileSpritesheetIdentifier::UnexploredMask:
+            Image = pTile->getUnexploredMaskImage();
+            break;
+        default:
+            Image = QImage();
+            break;
+        }
+    }
+    return std::make_shared<TSingleSprite>(Image, Identifier.getScale());
 }
 
 TSpritePointer TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& Identifier)

@@ -20,10 +20,16 @@ class TCreatureMarkAppearanceInstanceSpriteInfo;
 class TWorldmapHighlightBaseplateSpriteInfo;
 } // namespace norva::appearances
 
+namespace norva::minimap
+{
+class TMinimapTileManager;
+} // namespace norva::minimap
+
 namespace norva::sprites
 {
 
 class TAssetSpritesheetIdentifier;
+class TMinimapTileSpritesheetIdentifier;
 class TEffectWrapperSpritesheetIdentifier;
 class TImageResourceSpriteIdentifier;
 class TSprite;
@@ -32,16 +38,18 @@ class TSpritesheetManager;
 using TSpritePointer = std::shared_ptr<TSprite>;
 
 // Turns sprite identifiers into sprites: cuts them out of decoded sheets, colours outfits
-// through their masks, stacks layers, draws creature marks and wraps whole sheets. Answers null
-// while a sheet is not decoded yet; callers ask again on a later frame. Nothing is logged and
-// nothing throws for missing data. Requests that arrive as game actions (type 275) are answered
-// with one game action each (type 276), retried on every turn of the event loop until answered.
+// through their masks, stacks layers, draws creature marks and wraps whole sheets and minimap
+// tiles. Answers null while a sheet is not decoded yet; callers ask again on a later frame; a
+// minimap tile that is not available yet is drawn black. Nothing is logged and nothing throws
+// for missing data. Requests that arrive as game actions (type 275) are answered with one game
+// action each (type 276), retried on every turn of the event loop until answered.
 class TSpriteResolver : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager);
+    explicit TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
+                             std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager = nullptr);
     ~TSpriteResolver() override;
 
     virtual TSpritePointer resolve(const ISpriteIdentifier& Identifier);
@@ -53,6 +61,8 @@ public:
     virtual TSpritePointer resolveHighlightBaseplate(const appearances::TWorldmapHighlightBaseplateSpriteInfo& Info);
     virtual TSpritePointer resolveImageResource(const TImageResourceSpriteIdentifier& Identifier);
     virtual TSpritePointer resolveAssetSpritesheet(const TAssetSpritesheetIdentifier& Identifier);
+    // Never null: a tile the tile manager cannot give yet is the black blank tile.
+    virtual TSpritePointer resolveMinimapTile(const TMinimapTileSpritesheetIdentifier& Identifier);
     virtual TSpritePointer resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& Identifier);
 
     // The frame of a horizontal strip of 32 x 32 frames whose left edge is (index * 32) modulo
@@ -71,7 +81,10 @@ public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 private:
+    // 256 x 256 black: the image of a minimap tile that does not exist.
+    QImage m_BlankTile;
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
     QTimer m_RetryTimer;
     // Ordered by address: equal identifiers requested twice stay two requests with two answers.
     std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;
