@@ -3,6 +3,8 @@
 #include "appearances/missileeffectinstance.h"
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
+#include "chat/chatmodemanager.h"
+#include "chat/whiteblacklist.h"
 #include "client/gameservergamesessionmetainfo.h"
 #include "client/processwidevalues.h"
 #include "client/rendererselection.h"
@@ -96,6 +98,8 @@ void TGameClient::initQmlHelpers()
     m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<norva::shared::TNorvaUrlTools>();
     m_pNorvaClipboardHelper = std::make_shared<norva::shared::TNorvaClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
+    m_pWhiteBlacklist = std::make_shared<norva::chat::TWhiteBlacklist>(m_pClientOptions);
+    m_pWhiteBlacklist->loadFromClientOptions();
 
     // Settings that creature drawing reads every frame follow the options at once.
     const auto readFrameOptions = [](const norva::config::TClientOptions& Options)
@@ -126,6 +130,8 @@ void TGameClient::initQmlHelpers()
             }
         },
         Qt::DirectConnection);
+
+    m_pChatModeManager = std::make_shared<norva::chat::TChatModeManager>();
 
     m_pClockService = createClockService();
     m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(RenderDurationCount, m_pClockService);

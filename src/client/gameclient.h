@@ -45,6 +45,11 @@ namespace norva::config
 {
 class TClientOptionsUploader;
 }
+namespace norva::chat
+{
+class TChatModeManager;
+class TWhiteBlacklist;
+} // namespace norva::chat
 
 namespace norva::client
 {
@@ -99,6 +104,8 @@ public:
     // The mean of the last render durations in microseconds; 0 before the first.
     int64_t getAverageRenderDuration();
     std::shared_ptr<::shared::TClockService> getClockService() const { return m_pClockService; }
+    std::shared_ptr<norva::chat::TWhiteBlacklist> getWhiteBlacklist() const { return m_pWhiteBlacklist; }
+    std::shared_ptr<norva::chat::TChatModeManager> getChatModeManager() const { return m_pChatModeManager; }
     const TFramePacer& getFramePacer() const { return m_FramePacer; }
     const QTimer& getFrameLimiterTimer() const { return m_FrameLimiterTimer; }
     const QTimer& getFrameWatchdog() const { return m_FrameWatchdog; }
@@ -152,6 +159,8 @@ private:
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<norva::shared::TNorvaUrlTools> m_pUrlTools;
     std::shared_ptr<norva::shared::TNorvaClipboardHelper> m_pNorvaClipboardHelper;
+    std::shared_ptr<norva::chat::TWhiteBlacklist> m_pWhiteBlacklist;
+    std::shared_ptr<norva::chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<::shared::TClockService> m_pClockService;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;

@@ -3,6 +3,8 @@
 #include "gameclienttestsupport.h"
 
 #include "appearances/missileeffectinstance.h"
+#include "chat/chatmodemanager.h"
+#include "chat/whiteblacklist.h"
 #include "client/processwidevalues.h"
 
 #include <QQmlContext>
@@ -79,6 +81,31 @@ TEST(WindowLevelServices, OptionDependentValuesFollowTheOptions)
     Parts.pOptions->setBoolOption(EClientOption::combatShowPvpFrames, false);
     EXPECT_TRUE(norva::test::processEventsUntil([] { return !TProcessWideValues::combatShowPvpFrames; }, 5000));
     EXPECT_FALSE(TProcessWideValues::targetHighlightDisabled);
+}
+
+TEST(WindowLevelServices, ChatListsAreReadFromTheOptionsAndTheChatStartsOff)
+{
+    norva::test::TGameClientParts Parts;
+    Parts.makeServices();
+    norva::config::TWhiteBlacklistOptions Stored;
+    Stored.blacklistedNames = {QStringLiteral("Bob")};
+    Stored.whitelistedNames = {QStringLiteral("Ann")};
+    Parts.pOptions->setWhiteBlacklistOptions(Stored);
+    auto pClient = Parts.makeClient();
+    pClient->init();
+
+    const auto pList = pClient->getWhiteBlacklist();
+    ASSERT_TRUE(pList);
+    ASSERT_EQ(pList->blacklist().size(), 1u);
+    EXPECT_EQ(pList->blacklist().front().name, QStringLiteral("Bob"));
+    EXPECT_TRUE(pList->isAllowed(QStringLiteral("ann")));
+    // Changes reach the client's options.
+    pList->addBlacklistEntry(QStringLiteral("Eve"), true);
+    EXPECT_EQ(Parts.pOptions->getWhiteBlacklistOptions().blacklistedNames,
+              (std::vector<QString>{QStringLiteral("Bob"), QStringLiteral("Eve")}));
+
+    ASSERT_TRUE(pClient->getChatModeManager());
+    EXPECT_EQ(pClient->getChatModeManager()->getChatMode(), 0);
 }
 
 } // namespace
