@@ -7,6 +7,7 @@
 #include "config/sidebaroptions.h"
 #include "config/statusbarstorage.h"
 
+#include "creatures/creature.h"
 #include "input/gameactionaddtextmessage.h"
 #include "shared/norvafilesystemhelper.h"
 
@@ -92,6 +93,18 @@ void TCharacterConfigurationManager::onPlayerCharacterLoaded(quint32 CharacterId
     if (CharacterId != m_CharacterId)
     {
         loadCharacterConfiguration(CharacterId);
+    }
+}
+
+void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<norva::creatures::TCreature> pPlayer)
+{
+    if (const auto pCreature = pPlayer.lock())
+    {
+        onPlayerCharacterLoaded(pCreature->getId());
+    }
+    else
+    {
+        saveCharacterConfiguration();
     }
 }
 

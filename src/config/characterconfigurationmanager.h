@@ -33,6 +33,11 @@ namespace norva::cyclopedia
 class TCyclopediaMapCharacterConfigurationStorage;
 }
 
+namespace norva::creatures
+{
+class TCreature;
+}
+
 namespace norva::config
 {
 
@@ -84,6 +89,11 @@ public:
 
     quint32 getCharacterId() const { return m_CharacterId; }
     bool isConfigurationDirty() const { return m_ConfigurationDirty; }
+
+public slots:
+    // The player's creature has appeared: as onPlayerCharacterLoaded for the creature's id. A
+    // creature that is already gone only saves.
+    virtual void onPlayerCreatureLoaded(std::weak_ptr<norva::creatures::TCreature> pPlayer);
 
 signals:
     void configurationLoadedForCharacter();

@@ -1,5 +1,6 @@
 #include "charconfigtestsupport.h"
 
+#include "creatures/creaturestorage.h"
 #include "input/gameactionaddtextmessage.h"
 #include "input/gameactionsettactics.h"
 
@@ -35,14 +36,31 @@ protected:
         m_Blocks.makeManager(m_Installation.helper());
 };
 
-TEST_F(CharacterConfigurationManagerTest, LoadsOnceForTheSameCharacterAndLeavesOnlyAnEmptyFolderWhenUntouched)
+// As a live session wires them: the creature storage announces the player's creature to the
+// manager.
+class CharacterConfigurationLifecycleTest : public CharacterConfigurationManagerTest
+{
+protected:
+    CharacterConfigurationLifecycleTest()
+    {
+        QObject::connect(&m_Creatures, &norva::creatures::TCreatureStorage::playerAdded, m_pManager.get(),
+                         &norva::config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
+    }
+
+    // A new creature object each time, as when the character enters the game again.
+    void playerAppears(std::uint32_t Id) { m_Creatures.announcePlayer(m_Creatures.createCreature(Id)); }
+
+    norva::creatures::TCreatureStorage m_Creatures;
+};
+
+TEST_F(CharacterConfigurationLifecycleTest, LoadsOnceForTheSameCharacterAndLeavesOnlyAnEmptyFolderWhenUntouched)
 {
     TSignalCounter Loaded(m_pManager.get(),
                           &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter);
     EXPECT_FALSE(m_pManager->isCharacterConfigurationLoaded());
 
-    m_pManager->onPlayerCharacterLoaded(7);
-    m_pManager->onPlayerCharacterLoaded(7);
+    playerAppears(7);
+    playerAppears(7);
 
     EXPECT_EQ(Loaded.count(), 1);
     EXPECT_TRUE(m_pManager->isCharacterConfigurationLoaded());
@@ -93,14 +111,14 @@ TEST_F(CharacterConfigurationManagerTest, ADirtySaveWritesEveryBlockAsItsJson)
     EXPECT_EQ(m_Installation.readFile(QStringLiteral("characterdata/42/actionbars.json")), QByteArray("{}"));
 }
 
-TEST_F(CharacterConfigurationManagerTest, SwitchingCharacterSavesTheDirtyOneThenLoadsTheNext)
+TEST_F(CharacterConfigurationLifecycleTest, SwitchingCharacterSavesTheDirtyOneThenLoadsTheNext)
 {
     m_Installation.writeFile(QStringLiteral("characterdata/8/statusBarData.json"), R"({"position": "right"})");
-    m_pManager->onPlayerCharacterLoaded(7);
+    playerAppears(7);
     m_Blocks.statusBar->showFishing = true;
     emit m_Blocks.statusBar->configurationChangedFromUserInput();
 
-    m_pManager->onPlayerCharacterLoaded(8);
+    playerAppears(8);
 
     const QJsonObject Saved =
         parseObject(m_Installation.readFile(QStringLiteral("characterdata/7/statusBarData.json")));
@@ -110,11 +128,26 @@ TEST_F(CharacterConfigurationManagerTest, SwitchingCharacterSavesTheDirtyOneThen
     EXPECT_EQ(m_Blocks.statusBar->position, norva::game::TStatusbarStorage::PositionRight);
 }
 
-TEST_F(CharacterConfigurationManagerTest, SwitchingFromACleanCharacterWritesNothingForIt)
+TEST_F(CharacterConfigurationLifecycleTest, SwitchingFromACleanCharacterWritesNothingForIt)
 {
-    m_pManager->onPlayerCharacterLoaded(7);
-    m_pManager->onPlayerCharacterLoaded(8);
+    playerAppears(7);
+    playerAppears(8);
     EXPECT_TRUE(m_Installation.fileNames(QStringLiteral("characterdata/7")).isEmpty());
+}
+
+TEST_F(CharacterConfigurationLifecycleTest, ACreatureThatIsAlreadyGoneOnlySaves)
+{
+    playerAppears(7);
+    m_Blocks.actionBars->setFirstVisibleButton(4, 12);
+    TSignalCounter Loaded(m_pManager.get(),
+                          &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter);
+
+    m_pManager->onPlayerCreatureLoaded(std::weak_ptr<norva::creatures::TCreature>());
+
+    EXPECT_EQ(Loaded.count(), 0);
+    EXPECT_EQ(m_pManager->getCharacterId(), 7U);
+    EXPECT_FALSE(m_pManager->isConfigurationDirty());
+    EXPECT_TRUE(m_Installation.exists(QStringLiteral("characterdata/7/actionbars.json")));
 }
 
 TEST_F(CharacterConfigurationManagerTest, ACorruptOrForeignBlockFileLeavesOnlyThatBlockAtItsState)
