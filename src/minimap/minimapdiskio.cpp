@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QImage>
 
+#include <limits>
 #include <stdexcept>
 
 namespace norva::minimap
@@ -72,6 +73,49 @@ void TMinimapDiskIO::saveTile(std::shared_ptr<TMinimapTile> pTile)
     {
         qWarning().noquote() << "Failed to write minimap tile at coordinate" << TileID
                              << "to disk due to:" << Error.what();
+    }
+}
+
+std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent> TMinimapDiskIO::loadMarkers()
+{
+    try
+    {
+        const QByteArray Bytes = m_pFileSystemHelper->readMinimapMarkersFile();
+        auto pContent = std::make_shared<norva::protobuf::minimap::MinimapMarkerFileContent>();
+        // Whatever parses is kept: a damaged file still yields the markers before the damage.
+        pContent->ParseFromArray(Bytes.constData(), Bytes.size());
+        return pContent;
+    }
+    catch (const std::runtime_error& Error)
+    {
+        qDebug().noquote() << "Did not load any minimap markers from disk due to:" << Error.what();
+        return nullptr;
+    }
+}
+
+void TMinimapDiskIO::saveMarkers(std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent> pContent)
+{
+    if (!pContent)
+    {
+        return;
+    }
+    try
+    {
+        const size_t Size = pContent->ByteSizeLong();
+        if (Size > size_t(std::numeric_limits<int>::max()))
+        {
+            throw std::runtime_error("the markers do not fit into one file");
+        }
+        QByteArray Bytes(int(Size), Qt::Uninitialized);
+        if (!pContent->SerializeToArray(Bytes.data(), Bytes.size()))
+        {
+            throw std::runtime_error("the markers could not be serialised");
+        }
+        m_pFileSystemHelper->writeMinimapMarkersFile(Bytes);
+    }
+    catch (const std::runtime_error& Error)
+    {
+        qWarning().noquote() << "Failed to write minimap markers to disk due to:" << Error.what();
     }
 }
 

@@ -49,6 +49,29 @@ void TMinimapDiskIOAsync::startSavingTile(std::shared_ptr<TMinimapTile> pTile)
     QtConcurrent::run(m_pThreadPool.get(), [this, pTile] { saveTile(pTile); });
 }
 
+void TMinimapDiskIOAsync::startLoadingMarkers()
+{
+    using TContentPointer = std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent>;
+    auto* pWatcher = new QFutureWatcher<TContentPointer>();
+    connect(pWatcher, &QFutureWatcherBase::finished, this,
+            [this, pWatcher]
+            {
+                const TContentPointer pContent = pWatcher->result();
+                delete pWatcher;
+                if (pContent)
+                {
+                    emit loadingMinimapMarkersSucceeded(*pContent);
+                }
+            });
+    pWatcher->setFuture(QtConcurrent::run(m_pThreadPool.get(), [this] { return loadMarkers(); }));
+}
+
+void TMinimapDiskIOAsync::startSavingMarkers(
+    std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent> pContent)
+{
+    QtConcurrent::run(m_pThreadPool.get(), [this, pContent] { saveMarkers(pContent); });
+}
+
 void TMinimapDiskIOAsync::waitForPendingOperations()
 {
     m_pThreadPool->waitForDone();

@@ -23,6 +23,8 @@ public:
 
     void startLoadingTile(TMinimapTileID TileID) override;
     void startSavingTile(std::shared_ptr<TMinimapTile> pTile) override;
+    void startLoadingMarkers() override;
+    void startSavingMarkers(std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent> pContent) override;
     void waitForPendingOperations() override;
 
 private:

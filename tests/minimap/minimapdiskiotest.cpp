@@ -223,4 +223,60 @@ TEST_F(MinimapDiskIOTest, WaitingFinishesEverySaveSubmittedBeforeAndLoadsSeeEarl
     }
 }
 
+TEST_F(MinimapDiskIOTest, MarkersFileRoundTripsAndAMissingFileGivesAnEmptyContent)
+{
+    using norva::protobuf::minimap::MinimapMarkerFileContent;
+    QSignalSpy Loaded(&m_DiskIO, &TMinimapDiskIOAsync::loadingMinimapMarkersSucceeded);
+    m_DiskIO.startLoadingMarkers();
+    ASSERT_TRUE(Loaded.wait(10000));
+    EXPECT_EQ(Loaded.at(0).at(0).value<MinimapMarkerFileContent>().markers_size(), 0);
+
+    auto pContent = std::make_shared<MinimapMarkerFileContent>();
+    auto* pMarker = pContent->add_markers();
+    pMarker->mutable_coordinate()->set_x(32000);
+    pMarker->mutable_coordinate()->set_y(31000);
+    pMarker->mutable_coordinate()->set_z(7);
+    pMarker->set_symbol(3);
+    pMarker->set_text(QStringLiteral("Höhle \u6d1e\u7a9f").toStdString());
+    pMarker->set_last_modified_timestamp(1700000000123);
+    m_DiskIO.startSavingMarkers(pContent);
+    m_DiskIO.waitForPendingOperations();
+    const QByteArray Written = m_Installation.readFile(QStringLiteral("minimap/minimapmarkers.bin"));
+    EXPECT_EQ(Written, QByteArray::fromStdString(pContent->SerializeAsString())) << "the bytes and nothing else";
+
+    m_DiskIO.startLoadingMarkers();
+    ASSERT_TRUE(Loaded.wait(10000));
+    const auto Read = Loaded.at(1).at(0).value<MinimapMarkerFileContent>();
+    ASSERT_EQ(Read.markers_size(), 1);
+    EXPECT_EQ(Read.markers(0).coordinate().x(), 32000u);
+    EXPECT_EQ(QString::fromStdString(Read.markers(0).text()), QStringLiteral("Höhle \u6d1e\u7a9f"));
+    EXPECT_EQ(Read.markers(0).last_modified_timestamp(), 1700000000123);
+}
+
+TEST_F(MinimapDiskIOTest, DamagedMarkersFilesGiveWhatParsedAndFailedWritesAreLogged)
+{
+    using norva::protobuf::minimap::MinimapMarkerFileContent;
+    MinimapMarkerFileContent Content;
+    Content.add_markers()->set_symbol(1);
+    Content.add_markers()->set_symbol(2);
+    QByteArray Bytes = QByteArray::fromStdString(Content.SerializeAsString());
+    // A third marker that claims more bytes than the file has.
+    Bytes.append("\x0a\x7f\x10", 3);
+    m_Installation.writeFile(QStringLiteral("minimap/minimapmarkers.bin"), Bytes);
+    const auto pRead = m_DiskIO.loadMarkers();
+    ASSERT_NE(pRead, nullptr);
+    ASSERT_GE(pRead->markers_size(), 2);
+    EXPECT_EQ(pRead->markers(0).symbol(), 1u);
+    EXPECT_EQ(pRead->markers(1).symbol(), 2u);
+
+    QFile::remove(m_Installation.path(QStringLiteral("minimap/minimapmarkers.bin")));
+    ASSERT_TRUE(QDir().mkpath(m_Installation.path(QStringLiteral("minimap/minimapmarkers.bin"))));
+    TWarningLog Log;
+    m_DiskIO.startSavingMarkers(std::make_shared<MinimapMarkerFileContent>(Content));
+    m_DiskIO.waitForPendingOperations();
+    ASSERT_EQ(Log.warnings().size(), 1);
+    EXPECT_TRUE(Log.warnings().front().startsWith("Failed to write minimap markers to disk due to:"))
+        << Log.warnings().front().toStdString();
+}
+
 } // namespace

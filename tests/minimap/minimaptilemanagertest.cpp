@@ -36,6 +36,8 @@ public:
     }
     void startLoadingTile(TMinimapTileID TileID) override { loads.push_back(TileID); }
     void startSavingTile(std::shared_ptr<TMinimapTile>) override {}
+    void startLoadingMarkers() override {}
+    void startSavingMarkers(std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent>) override {}
     void waitForPendingOperations() override {}
 
     std::vector<TMinimapTileID> loads;

@@ -27,6 +27,8 @@ public:
     }
     void startLoadingTile(TMinimapTileID TileID) override { emit loadingMinimapTileFailed(TileID); }
     void startSavingTile(std::shared_ptr<TMinimapTile>) override {}
+    void startLoadingMarkers() override {}
+    void startSavingMarkers(std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent>) override {}
     void waitForPendingOperations() override {}
 };
 
