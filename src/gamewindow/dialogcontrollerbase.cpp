@@ -1,5 +1,6 @@
 #include "gamewindow/dialogcontrollerbase.h"
 
+#include "gamewindow/dialogstackcontroller.h"
 #include "qmlcomponents/qmlcomponentloader.h"
 
 #include <QQuickItem>
@@ -36,8 +37,10 @@ TDialogControllerBase::TDialogControllerBase(QQmlEngine* pQmlEngine, QQuickItem*
 TDialogControllerBase::~TDialogControllerBase()
 {
     // A controller may outlive the event loop (the application's own dialogs), so its items go
-    // with it rather than through a deferred deletion that would never run.
-    if (m_pMouseShieldItem != nullptr)
+    // with it rather than through a deferred deletion that would never run. A dialog shown before
+    // its QML existed is on the stack without items: it leaves too, or the stack would keep a
+    // pointer to a destroyed dialog.
+    if (m_pMouseShieldItem != nullptr || isOnDialogStack())
     {
         TDialogControllerBase::hide();
     }
@@ -47,6 +50,12 @@ TDialogControllerBase::~TDialogControllerBase()
 
 void TDialogControllerBase::show()
 {
+    if (const auto pStack = TDialogStackController::getSharedInstance())
+    {
+        pStack->pushDialog(this);
+        pStack->updateStack();
+        return;
+    }
     if (m_pMouseShieldItem == nullptr)
     {
         return;
@@ -64,11 +73,22 @@ void TDialogControllerBase::hide()
     if (m_pMouseShieldItem != nullptr)
     {
         m_pMouseShieldItem->setVisible(false);
+        if (m_pDialogItem != nullptr)
+        {
+            m_pDialogItem->setVisible(false);
+        }
     }
-    if (m_pDialogItem != nullptr)
+    if (const auto pStack = TDialogStackController::getSharedInstance())
     {
-        m_pDialogItem->setVisible(false);
+        pStack->removeDialog(this);
+        pStack->updateStack();
     }
+}
+
+bool TDialogControllerBase::isOnDialogStack() const
+{
+    const auto pStack = TDialogStackController::getSharedInstance();
+    return pStack && pStack->contains(this);
 }
 
 void TDialogControllerBase::close()

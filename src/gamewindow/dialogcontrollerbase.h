@@ -12,6 +12,8 @@ namespace norva::gamewindow
 // The base of every dialog controller: it owns the dialog's two QML items, the mouse shield that
 // blocks the view behind the dialog and the dialog item under the shield's placeholder, creates
 // them lazily and destroys them on close. Derived controllers create their QML in createQml.
+// Once the game client has made the dialog stack, showing puts the dialog on top of it and hiding
+// takes it off, so only the most recent dialog is visible.
 class TDialogControllerBase : public QObject
 {
     Q_OBJECT
@@ -20,14 +22,17 @@ public:
     TDialogControllerBase(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
     ~TDialogControllerBase() override;
 
-    // Makes the shield and the dialog item visible (the dialog item after onBeforeShow).
+    // Makes the dialog the visible one: on top of the stack, or without a stack its shield and its
+    // dialog item (after onBeforeShow). Showing a shown dialog raises it again.
     virtual void show();
-    // Makes both items invisible; they stay in memory.
+    // Makes both items invisible and takes the dialog off the stack; the items stay in memory.
     virtual void hide();
     // Destroys the QML items, then emits dialogClosed.
     virtual void close();
     // Dims the view behind the dialog; without a shield nothing happens and nothing is stored.
     virtual void setMouseShieldVisible(bool Visible);
+    // Whether a dialog stack exists and holds this dialog.
+    virtual bool isOnDialogStack() const;
     virtual void createQml() = 0;
     virtual void destroyQml();
     virtual void onBeforeShow();

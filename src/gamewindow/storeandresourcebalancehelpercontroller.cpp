@@ -1,0 +1,99 @@
+#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+
+#include "store/qmlstorebalance.h"
+#include "store/storebalance.h"
+
+#include <QLocale>
+
+namespace norva::gamewindow
+{
+
+namespace
+{
+
+QString formatGold(uint64_t Amount)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(Amount));
+}
+
+} // namespace
+
+TStoreAndResourceBalanceHelperController::TStoreAndResourceBalanceHelperController(QObject* pParent)
+    : QObject(pParent)
+    , m_pStoreBalance(new norva::store::TQmlStoreBalance(norva::store::TStoreBalance(), true, this))
+{
+}
+
+TStoreAndResourceBalanceHelperController::~TStoreAndResourceBalanceHelperController() = default;
+
+QObject* TStoreAndResourceBalanceHelperController::getStoreBalance() const
+{
+    return m_pStoreBalance;
+}
+
+qulonglong TStoreAndResourceBalanceHelperController::getTotalGoldBalance() const
+{
+    return m_BankGold + m_InventoryGold;
+}
+
+QString TStoreAndResourceBalanceHelperController::getTotalGoldBalanceString() const
+{
+    return formatGold(m_BankGold + m_InventoryGold);
+}
+
+QString TStoreAndResourceBalanceHelperController::getBankGoldBalanceString() const
+{
+    return formatGold(m_BankGold);
+}
+
+QString TStoreAndResourceBalanceHelperController::getInventoryGoldBalanceString() const
+{
+    return formatGold(m_InventoryGold);
+}
+
+bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const
+{
+    return Price < 1 || m_BankGold + m_InventoryGold >= uint64_t(Price);
+}
+
+void TStoreAndResourceBalanceHelperController::onStoreBalanceChanged()
+{
+    // The store balance comes only from a session's store storage; without one it stays.
+}
+
+void TStoreAndResourceBalanceHelperController::onGoldBalanceChanged()
+{
+    m_BankGold = 0;
+    m_InventoryGold = 0;
+    m_GuildBankGold = 0;
+    emit goldBalanceChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onTournamentTicketVouchersChanged()
+{
+    m_TournamentTicketVouchers = 0;
+    emit tournamentTicketVouchersChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged()
+{
+    m_PreyWildcards = 0;
+    emit preyWildcardsChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged()
+{
+    m_PreyHuntingTaskTokens = 0;
+    emit preyHuntingTaskTokensChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()
+{
+    m_ExaltedDust = 0;
+    m_ExaltedDustMaximum = DefaultExaltedDustMaximum;
+    m_ExaltedSlivers = 0;
+    m_ExaltedCores = 0;
+    emit exaltedCurrencyBalanceChanged();
+}
+
+} // namespace norva::gamewindow
