@@ -1,4 +1,6 @@
 #include "minimap/minimapdiskio.h"
+#include "minimap/minimapmarkerfilecontent.h"
+#include "minimap/minimaptilestorage.h"
 
 #include "shared/norvafilesystemhelper.h"
 
@@ -31,6 +33,9 @@ QString minimapColorFileName(const TMinimapTileID& TileID)
 TMinimapDiskIO::TMinimapDiskIO(std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper)
     : m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
+    // Results travel to other threads as queued signals, whoever else exists yet.
+    registerMinimapTileMetaTypes();
+    registerMinimapMarkerMetaTypes();
 }
 
 TMinimapDiskIO::~TMinimapDiskIO() = default;
