@@ -1,5 +1,7 @@
 #include "sprites/spritetextureprovider.h"
 
+#include "input/gameactionremovespriteidentifierfromcache.h"
+#include "input/gameactiontype.h"
 #include "sprites/appearanceinstancespriteinfo.h"
 #include "sprites/qttextureatlastexturecreator.h"
 #include "sprites/sprite.h"
@@ -151,6 +153,19 @@ TSpriteTexturePointer TSpriteTextureProvider::getTexture(const sprites::ISpriteI
 void TSpriteTextureProvider::removeSpriteIdentifierFromCache(const sprites::ISpriteIdentifier& Identifier)
 {
     m_pCache->remove(Identifier);
+}
+
+void TSpriteTextureProvider::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getType() != input::GameActionType::RemoveSpriteIdentifierFromCache)
+    {
+        return;
+    }
+    const auto& Action = static_cast<const input::TGameActionRemoveSpriteIdentifierFromCache&>(*pGameAction);
+    if (const sprites::ISpriteIdentifier* pIdentifier = Action.getSpriteIdentifier())
+    {
+        m_pCache->remove(*pIdentifier);
+    }
 }
 
 TSpriteTextureProvider* TSpriteTextureProvider::fromQmlContext(QQmlContext* pContext)

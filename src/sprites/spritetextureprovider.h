@@ -9,6 +9,11 @@
 class QQmlContext;
 class QQuickWindow;
 
+namespace norva::input
+{
+class IGameAction;
+} // namespace norva::input
+
 namespace norva::sprites
 {
 class ISpriteIdentifier;
@@ -47,6 +52,10 @@ public:
     const TSpriteTextureCache& getCache() const { return *m_pCache; }
 
     static TSpriteTextureProvider* fromQmlContext(QQmlContext* pContext);
+
+public slots:
+    // Drops the texture of a sprite whose image changed (a minimap tile, say); ignores other actions.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 private slots:
     void onBeforeRenderNewFrame();

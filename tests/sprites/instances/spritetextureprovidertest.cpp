@@ -1,4 +1,6 @@
 #include "sprites/spritetextureprovider.h"
+#include "input/gameactionremovespriteidentifierfromcache.h"
+#include "input/gameactionsimple.h"
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/imageresourcespriteidentifier.h"
 #include "sprites/singlesprite.h"
@@ -127,6 +129,31 @@ TEST_F(SpriteTextureProviderTest, CountedTexturesAddAndRemoveTheirWholePixelCoun
     ASSERT_NE(pAgain, nullptr);
     EXPECT_NE(pAgain, pLarge);
     EXPECT_EQ(m_pProvider->getCache().getPixelTotal(), 65536u + 256u);
+}
+
+TEST_F(SpriteTextureProviderTest, TheRemovalActionDropsOnlyItsIdentifier)
+{
+    m_pProvider->setSoftwareRenderer(true);
+    const auto pChanged = m_pProvider->getTexture(named("16-changed"));
+    const auto pKept = m_pProvider->getTexture(named("16-kept"));
+    ASSERT_NE(pChanged, nullptr);
+    ASSERT_NE(pKept, nullptr);
+    const auto Identifier = named("16-changed");
+
+    // Other actions and a removal without an identifier change nothing.
+    m_pProvider->handleGameAction(std::make_shared<norva::input::TGameActionSimple>(1));
+    m_pProvider->handleGameAction(std::make_shared<norva::input::TGameActionRemoveSpriteIdentifierFromCache>(nullptr));
+    EXPECT_FALSE(pChanged->isStale());
+    EXPECT_EQ(m_pProvider->getCache().getPixelTotal(), 512u);
+
+    m_pProvider->handleGameAction(
+        std::make_shared<norva::input::TGameActionRemoveSpriteIdentifierFromCache>(Identifier.clone()));
+    EXPECT_TRUE(pChanged->isStale());
+    EXPECT_FALSE(pKept->isStale());
+    EXPECT_EQ(m_pProvider->getCache().getPixelTotal(), 256u);
+    const int Calls = m_pResolver->Calls;
+    EXPECT_NE(m_pProvider->getTexture(named("16-changed")), pChanged);
+    EXPECT_EQ(m_pResolver->Calls, Calls + 1);
 }
 
 TEST_F(SpriteTextureProviderTest, DeadWeakEntriesAreReplaced)
