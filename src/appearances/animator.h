@@ -24,6 +24,9 @@ public:
               std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator = nullptr);
     virtual ~TAnimator();
 
+    // The generator of animators made without one; replaces the one set before.
+    static void setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator);
+
     virtual std::int32_t getPhase() const { return m_CurrentPhase; }
     virtual void update(const std::int64_t& Now);
 

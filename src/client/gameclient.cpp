@@ -1,17 +1,38 @@
 #include "client/gameclient.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancekind.h"
+#include "appearances/appearancetype.h"
 #include "appearances/missileeffectinstance.h"
 #include "assets/asset.h"
 #include "assets/assetmanager.h"
 #include "chat/chatmodemanager.h"
 #include "chat/whiteblacklist.h"
 #include "client/gameservergamesessionmetainfo.h"
+#include "client/mousebindingtables.h"
 #include "client/processwidevalues.h"
 #include "client/rendererselection.h"
+#include "client/sessiondumpgamesessionmetainfo.h"
 #include "client/tutorialcatalogentry.h"
 #include "client/tutorialsessiondumpgamesessionmetainfo.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "config/standaloneclientconfigconverter.h"
+#include "gamewindow/dialogstackcontroller.h"
+#include "input/eventfiltermanager.h"
+#include "input/gameactionplayermovementintent.h"
+#include "input/gameactionsessiondumpstart.h"
+#include "input/gameactiontype.h"
+#include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardstatusstorage.h"
+#include "input/keyeventhandler.h"
+#include "input/mouseinputtogameactionmapper.h"
+#include "input/openwebsitegameactionhandler.h"
+#include "input/playermovementinputinterpreter.h"
+#include "input/recordkeyboardshortcuthandler.h"
+#include "minimap/minimapconverter.h"
+#include "minimap/minimapdiskio.h"
+#include "minimap/minimaptilestorage.h"
 #include "shared/clientoptionsuploader.h"
 #include "shared/clipboardhelper.h"
 #include "shared/downloadpool.h"
@@ -28,12 +49,14 @@
 #include "systemsurvey/fpshistorytojsonconverter.h"
 #include "systemsurvey/fpshistoryuploader.h"
 #include "systemsurvey/slidingfpscounter.h"
+#include "worldmap/nextframetimestamppredictor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -84,6 +107,9 @@ void TGameClient::init()
     // a second run would only replace them with equal fresh instances.
     TGameClientBase::init();
 
+    // The markers of the last run arrive on a later turn through the disk I/O's signal.
+    getMinimapTileDiskIO()->startLoadingMarkers();
+
     m_FrameLimiterTimer.setSingleShot(true);
     m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
     m_FrameWatchdog.setSingleShot(true);
@@ -100,6 +126,15 @@ void TGameClient::initQmlHelpers()
     m_pNorvaClipboardHelper = std::make_shared<norva::shared::TNorvaClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
     m_pWhiteBlacklist = std::make_shared<norva::chat::TWhiteBlacklist>(m_pClientOptions);
     m_pWhiteBlacklist->loadFromClientOptions();
+
+    // The first scheme registered becomes current; the stored options then pick theirs.
+    m_pMouseInputToGameActionMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
+    m_pMouseInputToGameActionMapper->registerMappingScheme(1, norva::input::classicMouseBindings());
+    m_pMouseInputToGameActionMapper->registerMappingScheme(2, norva::input::legacyMouseBindings());
+    m_pMouseInputToGameActionMapper->registerMappingScheme(3, norva::input::leftSmartClickMouseBindings());
+    connect(m_pClientOptions.get(), &norva::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
+            &TGameClient::onControlOrLootSchemeOptionsChanged);
+    onControlOrLootSchemeOptionsChanged();
 
     // Settings that creature drawing reads every frame follow the options at once.
     const auto readFrameOptions = [](const norva::config::TClientOptions& Options)
@@ -135,7 +170,28 @@ void TGameClient::initQmlHelpers()
 
     m_pClockService = createClockService();
     m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(RenderDurationCount, m_pClockService);
+    m_pNextFrameTimestampPredictor = std::make_shared<norva::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
     m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService);
+
+    m_pKeyboardStatusStorage = std::make_shared<norva::input::TKeyboardStatusStorage>();
+    m_pKeyEventHandler = std::make_shared<norva::input::TKeyEventHandler>(m_pKeyboardStatusStorage);
+    // Keys released while another application has the focus would otherwise stay held.
+    if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    {
+        connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
+                &norva::input::TKeyboardStatusStorage::onApplicationStateChanged);
+    }
+    m_pRecordKeyboardShortcutHandler = std::make_shared<norva::input::TRecordKeyboardShortcutHandler>();
+    m_pEventFilterManager = std::make_shared<norva::input::TEventFilterManager>(nullptr, m_pKeyEventHandler,
+                                                                                m_pRecordKeyboardShortcutHandler);
+    m_pPlayerMovementInputInterpreter = std::make_shared<norva::input::TPlayerMovementInputInterpreter>(
+        m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
+    m_pKeyboardInputToGameActionConverter =
+        std::make_shared<norva::input::TKeyboardInputToGameActionConverter>(m_pPlayerMovementInputInterpreter);
+    connect(m_pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+            &TGameClient::checkKeyboardStatusStorageAfterDelay);
+
+    m_pOpenWebsiteGameActionHandler = std::make_shared<norva::input::TOpenWebsiteGameActionHandler>(m_pConfig);
 
     // Read once per run: changing config.ini takes a restart.
     // The missiles keep their flight delay themselves.
@@ -146,7 +202,84 @@ void TGameClient::initQmlHelpers()
         m_pConfig->getBoolValue(QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
     TProcessWideValues::temporaryMarkDisplayDuration = m_pConfig->getTemporaryMarkDisplayDuration();
 
+    // Dialogs reach the stack process-wide; it owns the keyboard while a dialog shows.
+    m_pDialogStackController = std::make_shared<norva::gamewindow::TDialogStackController>(m_pEventFilterManager);
+    norva::gamewindow::TDialogStackController::setSharedInstance(m_pDialogStackController);
+
     TProcessWideValues::setClockService(m_pClockService);
+}
+
+void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
+{
+    QTimer::singleShot(static_cast<int>(Delay), this, &TGameClient::onKeyboardStatusStorageChanged);
+}
+
+void TGameClient::onKeyboardStatusStorageChanged()
+{
+    if (!m_pKeyboardInputToGameActionConverter)
+    {
+        return;
+    }
+    if (auto pIntent = m_pKeyboardInputToGameActionConverter->changedMovementIntent())
+    {
+        emit publishGameAction(std::make_shared<norva::input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+    }
+}
+
+void TGameClient::onControlOrLootSchemeOptionsChanged()
+{
+    if (!m_pMouseInputToGameActionMapper)
+    {
+        return;
+    }
+    m_pMouseInputToGameActionMapper->setControlScheme(static_cast<int32_t>(m_pClientOptions->getControlScheme()));
+    m_pMouseInputToGameActionMapper->setLootScheme(m_pClientOptions->getLootScheme());
+}
+
+void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
+{
+    if (ConfigFile.isEmpty())
+    {
+        return;
+    }
+    // Hotkeys that use an object need what its appearance says about using it.
+    const auto pFactory = getAppearanceInstanceFactory();
+    const norva::config::THotkeyObjectTypeLookup Lookup = [pFactory](quint16 ObjectTypeId)
+    {
+        const auto& Type = pFactory->getAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, ObjectTypeId);
+        norva::config::THotkeyObjectTypeInfo Info;
+        Info.multiUse = Type.isMultiUse();
+        Info.liquidContainer = Type.isLiquidContainer();
+        Info.liquidPool = Type.isLiquidPool();
+        Info.hasUpgradeClassification = Type.getUpgradeClassification().has_value();
+        return Info;
+    };
+    if (!norva::config::importStandAloneClientConfig(ConfigFile, Lookup, *m_pClientOptions))
+    {
+        qWarning().noquote() << "Could not open the older client's settings" << ConfigFile;
+    }
+}
+
+void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
+{
+    if (AutomapFolder.isEmpty())
+    {
+        return;
+    }
+    norva::minimap::TMinimapConverter Converter(getMinimapTileStorage(), getMinimapMarkerStorage(),
+                                                getMinimapTileDiskIO());
+    Converter.convertStandaloneClientAutomapFolder(AutomapFolder);
+}
+
+void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
+{
+    if (MinimapExportFile.isEmpty())
+    {
+        return;
+    }
+    norva::minimap::TMinimapConverter Converter(getMinimapTileStorage(), getMinimapMarkerStorage(),
+                                                getMinimapTileDiskIO());
+    Converter.convertFlashClientMinimapExportFile(MinimapExportFile);
 }
 
 std::shared_ptr<::shared::TClockService> TGameClient::createClockService()
@@ -290,7 +423,16 @@ void TGameClient::onExitClientRequested()
 
 void TGameClient::saveBeforeClose()
 {
-    // The minimap tiles and the news are saved here once the client keeps them.
+    // Every loaded minimap tile is on disk before the process ends; marker writes share the disk
+    // I/O's queue and finish with the same wait.
+    if (m_pMinimapTileStorage)
+    {
+        m_pMinimapTileStorage->saveAllTilesToDisk();
+    }
+    if (m_pMinimapTileDiskIO)
+    {
+        m_pMinimapTileDiskIO->waitForPendingOperations();
+    }
 }
 
 void TGameClient::closeClient()
@@ -355,6 +497,39 @@ void TGameClient::queueGameSessionsOfLogin(
         // Nothing would connect: the player must learn why instead of waiting for a session.
         emit showErrorAsPopupAndCriticalLog(qtTrId("connecting_no_single_character_chosen"));
     }
+    autoconnectNextGameSessionInQueue();
+}
+
+void TGameClient::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getType() != norva::input::GameActionType::SessiondumpStart)
+    {
+        return;
+    }
+    const auto* pStart = dynamic_cast<const norva::input::TGameActionSessiondumpStart*>(pGameAction.get());
+    if (pStart == nullptr)
+    {
+        return;
+    }
+    m_SessionQueue.clear();
+    std::shared_ptr<norva::game::TSessiondumpGameSessionMetaInfo> pMetaInfo;
+    if (pStart->getMode() == 1)
+    {
+        pMetaInfo = std::make_shared<norva::game::TTutorialSessiondumpGameSessionMetaInfo>();
+    }
+    else
+    {
+        pMetaInfo = std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
+    }
+    pMetaInfo->sessiondumpUrl = pStart->getSessiondumpUrl();
+    pMetaInfo->hintsUrl = pStart->getHintsUrl();
+    pMetaInfo->fileSize = pStart->getFileSize();
+    pMetaInfo->durationMilliseconds = pStart->getDurationMilliseconds();
+    pMetaInfo->mode = pStart->getMode();
+    pMetaInfo->startActionValue = pStart->getStartValue();
+    pMetaInfo->fillConfigurationFromConfig(*getConfig());
+    pMetaInfo->startedByAction = true;
+    m_SessionQueue.push_back(pMetaInfo);
     autoconnectNextGameSessionInQueue();
 }
 
@@ -437,8 +612,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     }
 
     // The time at which the frame being prepared will be shown.
-    const ::shared::TMilliseconds Timestamp = (m_pClockService->elapsedMicroseconds() + AverageRenderDuration) / 1000;
-    onUpdateWithTimestamp(Timestamp);
+    m_pNextFrameTimestampPredictor->setExpectedFrameDuration(AverageRenderDuration);
+    onUpdateWithTimestamp(m_pNextFrameTimestampPredictor->predictNextFrameTimestamp());
 }
 
 void TGameClient::onFpsTrackingActiveChanged(bool Active)

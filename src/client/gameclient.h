@@ -50,6 +50,26 @@ namespace norva::chat
 class TChatModeManager;
 class TWhiteBlacklist;
 } // namespace norva::chat
+namespace norva::input
+{
+class IGameAction;
+class TEventFilterManager;
+class TKeyboardInputToGameActionConverter;
+class TKeyboardStatusStorage;
+class TKeyEventHandler;
+class TMouseInputToGameActionMapper;
+class TOpenWebsiteGameActionHandler;
+class TPlayerMovementInputInterpreter;
+class TRecordKeyboardShortcutHandler;
+} // namespace norva::input
+namespace norva::worldmap
+{
+class TNextFrameTimestampPredictor;
+}
+namespace norva::gamewindow
+{
+class TDialogStackController;
+}
 
 namespace norva::client
 {
@@ -106,6 +126,46 @@ public:
     std::shared_ptr<::shared::TClockService> getClockService() const { return m_pClockService; }
     std::shared_ptr<norva::chat::TWhiteBlacklist> getWhiteBlacklist() const { return m_pWhiteBlacklist; }
     std::shared_ptr<norva::chat::TChatModeManager> getChatModeManager() const { return m_pChatModeManager; }
+    std::shared_ptr<norva::shared::TNorvaClipboardHelper> getNorvaClipboardHelper() const
+    {
+        return m_pNorvaClipboardHelper;
+    }
+    std::shared_ptr<norva::shared::TNorvaUrlTools> getUrlTools() const { return m_pUrlTools; }
+    // The input objects of the whole run: mouse bindings, held keys, input filters, keyboard walking.
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
+    std::shared_ptr<norva::input::TKeyboardStatusStorage> getKeyboardStatusStorage() const
+    {
+        return m_pKeyboardStatusStorage;
+    }
+    std::shared_ptr<norva::input::TKeyEventHandler> getKeyEventHandler() const { return m_pKeyEventHandler; }
+    std::shared_ptr<norva::input::TRecordKeyboardShortcutHandler> getRecordKeyboardShortcutHandler() const
+    {
+        return m_pRecordKeyboardShortcutHandler;
+    }
+    std::shared_ptr<norva::input::TEventFilterManager> getEventFilterManager() const { return m_pEventFilterManager; }
+    std::shared_ptr<norva::input::TPlayerMovementInputInterpreter> getPlayerMovementInputInterpreter() const
+    {
+        return m_pPlayerMovementInputInterpreter;
+    }
+    std::shared_ptr<norva::input::TKeyboardInputToGameActionConverter> getKeyboardInputToGameActionConverter() const
+    {
+        return m_pKeyboardInputToGameActionConverter;
+    }
+    std::shared_ptr<norva::input::TOpenWebsiteGameActionHandler> getOpenWebsiteGameActionHandler() const
+    {
+        return m_pOpenWebsiteGameActionHandler;
+    }
+    std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> getNextFrameTimestampPredictor() const
+    {
+        return m_pNextFrameTimestampPredictor;
+    }
+    std::shared_ptr<norva::gamewindow::TDialogStackController> getDialogStackController() const
+    {
+        return m_pDialogStackController;
+    }
     const TFramePacer& getFramePacer() const { return m_FramePacer; }
     const QTimer& getFrameLimiterTimer() const { return m_FrameLimiterTimer; }
     const QTimer& getFrameWatchdog() const { return m_FrameWatchdog; }
@@ -119,22 +179,38 @@ public:
     }
 
 signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void clientReadyToClose();
     void numberOfSidebarsChanged(size_t NewNumber);
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
 
 public slots:
-    void autoconnectNextGameSessionInQueue();
+    virtual void autoconnectNextGameSessionInQueue();
     void onAssetsComplete() override;
     void onAssetsError() override;
     void onBeforeRenderFrameMainThread();
+    // A session-dump start (type 209) replaces the queue with its replay and starts it; every
+    // other action is ignored.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void onAssetFinishedLoading(norva::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void onFpsTrackingActiveChanged(bool Active);
     void onOptionsTrackingActiveChanged(bool Active);
     void onExitClientRequested();
     void onPatchClient();
     void onRenderThreadFrameSwapped();
+    // Looks at the held keys again after the delay; several calls, several looks.
+    void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
+    // Publishes the movement the held keys now mean, when they mean one.
+    void onKeyboardStatusStorageChanged();
+    // The mouse bindings follow the control and loot schemes chosen in the options.
+    void onControlOrLootSchemeOptionsChanged();
+
+private slots:
+    // The settings, hotkeys and explored map of an older client; an empty path does nothing.
+    void convertStandaloneClientConfig(QString ConfigFile);
+    void convertStandaloneClientMinimap(QString AutomapFolder);
+    void convertFlashClientMinimap(QString MinimapExportFile);
 
 protected:
     // The clock of the per-frame step and the frame statistics; tests bring their own.
@@ -160,10 +236,20 @@ private:
     std::shared_ptr<norva::shared::TNorvaUrlTools> m_pUrlTools;
     std::shared_ptr<norva::shared::TNorvaClipboardHelper> m_pNorvaClipboardHelper;
     std::shared_ptr<norva::chat::TWhiteBlacklist> m_pWhiteBlacklist;
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<norva::chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<::shared::TClockService> m_pClockService;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
+    std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
+    std::shared_ptr<norva::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    std::shared_ptr<norva::input::TKeyEventHandler> m_pKeyEventHandler;
+    std::shared_ptr<norva::input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
+    std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<norva::input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
+    std::shared_ptr<norva::input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
+    std::shared_ptr<norva::input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
+    std::shared_ptr<norva::gamewindow::TDialogStackController> m_pDialogStackController;
 
     QTimer m_FPSHistorySamplingTimer;
     QTimer m_FPSHistoryUploadTimer;

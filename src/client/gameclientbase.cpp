@@ -1,5 +1,6 @@
 #include "client/gameclientbase.h"
 
+#include "appearances/animator.h"
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancesmanager.h"
@@ -10,8 +11,23 @@
 #include "assets/staticdata.h"
 #include "client/processwidevalues.h"
 #include "config/norvaconfig.h"
+#include "config/sharedconstants.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "game/traderstorage.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/igameaction.h"
+#include "minimap/minimapdiskioasync.h"
+#include "minimap/minimapmanager.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilemanager.h"
+#include "minimap/minimaptilestorage.h"
+#include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "shared/imageproviders.h"
 #include "shared/norvafilesystemhelper.h"
+#include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
@@ -55,6 +71,8 @@ TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
     , m_pClientOptions(std::move(pClientOptions))
     , m_pConfig(std::move(pConfig))
 {
+    // Game actions travel through queued connections between the services and the routers.
+    norva::input::registerGameActionMetaType();
 }
 
 TGameClientBase::~TGameClientBase() = default;
@@ -84,6 +102,8 @@ void TGameClientBase::initCoreServices()
 
     m_pAppearancesManager = std::make_shared<norva::appearances::TAppearancesManager>();
 
+    m_pTraderStorage = std::make_shared<norva::game::TTraderStorage>();
+
     // The map icons, under the ids the map renderers ask for.
     m_pResourceSpritesManager = std::make_shared<norva::sprites::TResourceSpritesManager>();
     m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/minimap/markers.png"), 2);
@@ -95,12 +115,40 @@ void TGameClientBase::initCoreServices()
     m_pResourceSpritesManager->addResourceImage(QStringLiteral(":/images/icon-map-player.png"), 8);
     m_pResourceSpritesManager->addResourceImage(QStringLiteral(":images/icon-map-house-status.png"), 9);
 
+    m_pMinimapTileStorage = std::make_shared<norva::minimap::TMinimapTileStorage>();
+    // Its file contents travel from the disk thread through queued connections.
+    m_pMinimapMarkerStorage = std::make_shared<norva::minimap::TMinimapMarkerStorage>();
+
+    // The tile manager's loads stay apart from the storage's on a disk I/O object of its own.
+    m_pMinimapTileManager = std::make_shared<norva::minimap::TMinimapTileManager>(
+        std::make_shared<norva::minimap::TMinimapDiskIOAsync>(getNorvaFileSystemHelper()), m_pMinimapTileStorage);
+
+    // Animations draw their random phases from the one process-wide generator.
+    norva::animation::TAnimator::setRandomNumberGenerator(::shared::TRandomNumberGenerator::getSharedInstance());
+
+    m_pGameActionRouter = std::make_shared<norva::game::TGameActionRouter>();
+
     ::shared::registerImageProviders(m_pQmlEngine);
 }
 
 void TGameClientBase::initQmlHelpers()
 {
-    // The helpers that QML reads from the root context join this step as their classes arrive.
+    // Process-wide: a new controller replaces (and so releases) the one of an earlier run.
+    norva::gamewindow::TMouseCursorController::setSharedInstance(
+        std::make_shared<norva::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions));
+
+    const auto pTextCopyController = std::make_shared<norva::gamewindow::TTextCopyController>();
+    m_pQmlEngine->rootContext()->setContextProperty(norva::config::TextCopyControllerPropertyName,
+                                                    pTextCopyController.get());
+    norva::gamewindow::TTextCopyController::setSharedInstance(pTextCopyController);
+
+    m_pStoreAndResourceBalanceHelper = new norva::gamewindow::TStoreAndResourceBalanceHelperController(m_pQmlEngine);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"),
+                                                    m_pStoreAndResourceBalanceHelper);
+
+    m_pAppearanceTypeHelper =
+        new norva::qmlcomponents::TAppearanceTypeHelperQmlService(getAppearancesManager(), m_pQmlEngine);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceTypeHelper"), m_pAppearanceTypeHelper);
 }
 
 void TGameClientBase::initAssets()
@@ -135,7 +183,7 @@ void TGameClientBase::initSpriteResolver()
 {
     connect(m_pSpritesheetManager.get(), &norva::sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
             &TGameClientBase::onSpritesheetUncompressFailed);
-    m_pSpriteResolver = std::make_shared<norva::sprites::TSpriteResolver>(m_pSpritesheetManager);
+    m_pSpriteResolver = std::make_shared<norva::sprites::TSpriteResolver>(m_pSpritesheetManager, m_pMinimapTileManager);
     m_pQmlEngine->rootContext()->setContextProperty(
         QString::fromLatin1(norva::sprites::TResourceSpritesManager::ContextPropertyName),
         m_pResourceSpritesManager.get());
@@ -161,7 +209,34 @@ void TGameClientBase::initAppearanceInstances()
 
 void TGameClientBase::initMinimap()
 {
-    // The minimap storages, their disk I/O and the minimap manager are created here once they exist.
+    // One worker thread: tile and marker files are written in the order they were asked for.
+    m_pMinimapTileDiskIO = std::make_shared<norva::minimap::TMinimapDiskIOAsync>(m_pNorvaFileSystemHelper);
+
+    m_pMinimapManager = std::make_shared<norva::minimap::TMinimapManager>(nullptr);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("MinimapManager"), m_pMinimapManager.get());
+
+    m_MarkerTimer.setSingleShot(true);
+
+    const auto pDiskIO = getMinimapTileDiskIO();
+    const auto pTileStorage = getMinimapTileStorage();
+    const auto pMarkerStorage = getMinimapMarkerStorage();
+    connect(pMarkerStorage.get(), &norva::minimap::TMinimapMarkerStorage::requestDelayedCallback, &m_MarkerTimer,
+            qOverload<>(&QTimer::start));
+    connect(&m_MarkerTimer, &QTimer::timeout, pMarkerStorage.get(),
+            &norva::minimap::TMinimapMarkerStorage::onDelayedCallback);
+    connect(pMarkerStorage.get(), &norva::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
+            pDiskIO.get(), &norva::minimap::TMinimapDiskIO::startSavingMarkers);
+    connect(pTileStorage.get(), &norva::minimap::TMinimapTileStorage::startLoadingMinimapTileFromDisk, pDiskIO.get(),
+            &norva::minimap::TMinimapDiskIO::startLoadingTile);
+    connect(pTileStorage.get(), &norva::minimap::TMinimapTileStorage::startSavingMinimapTileToDisk, pDiskIO.get(),
+            &norva::minimap::TMinimapDiskIO::startSavingTile);
+    // A loaded tile is merged on a later event-loop turn, never inside the request that caused it.
+    connect(pDiskIO.get(), &norva::minimap::TMinimapDiskIO::loadingMinimapTileSucceeded, pTileStorage.get(),
+            &norva::minimap::TMinimapTileStorage::loadingMinimapTileSucceeded, Qt::QueuedConnection);
+    connect(pDiskIO.get(), &norva::minimap::TMinimapDiskIO::loadingMinimapTileFailed, pTileStorage.get(),
+            &norva::minimap::TMinimapTileStorage::loadingMinimapTileFailed);
+    connect(pDiskIO.get(), &norva::minimap::TMinimapDiskIO::loadingMinimapMarkersSucceeded, pMarkerStorage.get(),
+            &norva::minimap::TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
 }
 
 void TGameClientBase::initSpriteTextureProvider()
@@ -174,7 +249,18 @@ void TGameClientBase::initSpriteTextureProvider()
 
 void TGameClientBase::initGameActionRouting()
 {
-    // The services' game actions are routed here once the game action router exists.
+    const auto pInternalRouter = getGameActionRouter()->getInternalRouter();
+    connect(m_pMinimapTileManager.get(), &norva::minimap::TMinimapTileManager::publishGameAction, pInternalRouter.get(),
+            &norva::game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pSpriteResolver.get(), &norva::sprites::TSpriteResolver::publishGameAction, pInternalRouter.get(),
+            &norva::game::TInternalGameActionRouter::handleGameActionInternal);
+
+    connect(pInternalRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pMinimapTileManager.get(), &norva::minimap::TMinimapTileManager::handleGameAction);
+    connect(pInternalRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pSpriteTextureProvider.get(), &norva::renderer::TSpriteTextureProvider::handleGameAction);
+    connect(pInternalRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pSpriteResolver.get(), &norva::sprites::TSpriteResolver::handleGameAction);
 }
 
 void TGameClientBase::setMainWindow(QQuickWindow* pMainWindow)
@@ -212,6 +298,31 @@ std::shared_ptr<norva::appearances::TAppearancesManager> TGameClientBase::getApp
 std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
 {
     return guarded(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory was not initialized yet");
+}
+
+std::shared_ptr<norva::game::TTraderStorage> TGameClientBase::getTraderStorage() const
+{
+    return guarded(m_pTraderStorage, "m_pTraderStorage was not initialized yet");
+}
+
+std::shared_ptr<norva::minimap::TMinimapTileStorage> TGameClientBase::getMinimapTileStorage() const
+{
+    return guarded(m_pMinimapTileStorage, "m_pMinimapTileStorage was not initialized yet");
+}
+
+std::shared_ptr<norva::minimap::TMinimapMarkerStorage> TGameClientBase::getMinimapMarkerStorage() const
+{
+    return guarded(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage was not initialized yet");
+}
+
+std::shared_ptr<norva::minimap::TMinimapDiskIO> TGameClientBase::getMinimapTileDiskIO() const
+{
+    return guarded(m_pMinimapTileDiskIO, "m_pMinimapTileDiskIO was not initialized yet");
+}
+
+std::shared_ptr<norva::game::TGameActionRouter> TGameClientBase::getGameActionRouter() const
+{
+    return guarded(m_pGameActionRouter, "m_pGameActionRouter was not initialized yet");
 }
 
 void TGameClientBase::onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID) {}

@@ -4,6 +4,7 @@
 #include "sprites/spritesheetid.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,6 +41,27 @@ class TSpritesheetManager;
 namespace norva::renderer
 {
 class TSpriteTextureProvider;
+}
+namespace norva::minimap
+{
+class TMinimapDiskIO;
+class TMinimapManager;
+class TMinimapMarkerStorage;
+class TMinimapTileManager;
+class TMinimapTileStorage;
+} // namespace norva::minimap
+namespace norva::game
+{
+class TGameActionRouter;
+class TTraderStorage;
+} // namespace norva::game
+namespace norva::gamewindow
+{
+class TStoreAndResourceBalanceHelperController;
+}
+namespace norva::qmlcomponents
+{
+class TAppearanceTypeHelperQmlService;
 }
 
 namespace norva::client
@@ -78,6 +100,11 @@ public:
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> getNorvaFileSystemHelper() const;
     std::shared_ptr<norva::appearances::TAppearancesManager> getAppearancesManager() const;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
+    std::shared_ptr<norva::game::TTraderStorage> getTraderStorage() const;
+    std::shared_ptr<norva::minimap::TMinimapTileStorage> getMinimapTileStorage() const;
+    std::shared_ptr<norva::minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const;
+    std::shared_ptr<norva::minimap::TMinimapDiskIO> getMinimapTileDiskIO() const;
+    std::shared_ptr<norva::game::TGameActionRouter> getGameActionRouter() const;
 
     std::shared_ptr<norva::config::TNorvaConfig> getConfig() const { return m_pConfig; }
     std::shared_ptr<norva::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
@@ -108,10 +135,23 @@ protected:
     std::shared_ptr<norva::assets::TAssetHandler> m_pAssetHandler;
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<norva::game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<norva::minimap::TMinimapDiskIO> m_pMinimapTileDiskIO;
+    std::shared_ptr<norva::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<norva::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
+    std::shared_ptr<norva::minimap::TMinimapManager> m_pMinimapManager;
+    // Fills the minimap sprites from a disk I/O object of its own, apart from m_pMinimapTileDiskIO.
+    std::shared_ptr<norva::minimap::TMinimapTileManager> m_pMinimapTileManager;
     std::shared_ptr<norva::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<norva::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<norva::sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<norva::sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<norva::game::TGameActionRouter> m_pGameActionRouter;
+    // Several marker changes within one event-loop turn give one save.
+    QTimer m_MarkerTimer;
+    // QML helpers: children of the QML engine, deleted with it rather than with the client.
+    norva::gamewindow::TStoreAndResourceBalanceHelperController* m_pStoreAndResourceBalanceHelper = nullptr;
+    norva::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelper = nullptr;
 };
 
 } // namespace norva::client

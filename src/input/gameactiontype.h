@@ -38,6 +38,8 @@ constexpr int32_t OpenYouTubeNorvaUrl = 183;
 constexpr int32_t OpenCreateTournamentCharacterUrl = 184;
 constexpr int32_t OpenTournamentDetailsUrl = 185;
 constexpr int32_t OpenUrl = 186;
+// Replay a recorded session.
+constexpr int32_t SessiondumpStart = 209;
 // Hotkey presets: switch to a named one, to the next, to the previous.
 constexpr int32_t TryToSwitchHotkeySet = 187;
 constexpr int32_t NextHotkeyPreset = 188;

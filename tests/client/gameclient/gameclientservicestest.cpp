@@ -4,6 +4,16 @@
 
 #include "assets/assetmanager.h"
 #include "client/processwidevalues.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "game/traderstorage.h"
+#include "input/gameactiontype.h"
+#include "input/igameaction.h"
+#include "minimap/minimapdiskio.h"
+#include "minimap/minimapmarker.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptile.h"
+#include "minimap/minimaptilestorage.h"
 #include "sprites/resourcespritesmanager.h"
 
 #include <QQmlContext>
@@ -87,6 +97,15 @@ TEST_F(GameClientServices, GuardedGettersThrowTheirOwnTextUntilTheirStepHasRun)
                                   "m_pAppearancesManager was not initialized yet");
     norva::test::expectLogicError([&] { pClient->getAppearanceInstanceFactory(); },
                                   "m_pAppearanceInstanceFactory was not initialized yet");
+    norva::test::expectLogicError([&] { pClient->getTraderStorage(); }, "m_pTraderStorage was not initialized yet");
+    norva::test::expectLogicError([&] { pClient->getMinimapTileStorage(); },
+                                  "m_pMinimapTileStorage was not initialized yet");
+    norva::test::expectLogicError([&] { pClient->getMinimapMarkerStorage(); },
+                                  "m_pMinimapMarkerStorage was not initialized yet");
+    norva::test::expectLogicError([&] { pClient->getMinimapTileDiskIO(); },
+                                  "m_pMinimapTileDiskIO was not initialized yet");
+    norva::test::expectLogicError([&] { pClient->getGameActionRouter(); },
+                                  "m_pGameActionRouter was not initialized yet");
     EXPECT_EQ(pClient->getNorvaFileSystemHelper(), m_Parts.pFileSystemHelper);
     EXPECT_EQ(pClient->getConfig(), m_Parts.pConfig);
     EXPECT_EQ(pClient->getClientOptions(), m_Parts.pOptions);
@@ -115,10 +134,20 @@ TEST_F(GameClientServices, InitRunsTheStepsInOrderOnceAndLeavesTheWindowStepsFor
     EXPECT_NE(pClient->getAssetManager(), nullptr);
     EXPECT_NE(pClient->getAppearancesManager(), nullptr);
     EXPECT_NE(pClient->getAppearanceInstanceFactory(), nullptr);
+    EXPECT_NE(pClient->getTraderStorage(), nullptr);
+    EXPECT_NE(pClient->getMinimapTileStorage(), nullptr);
+    EXPECT_NE(pClient->getMinimapMarkerStorage(), nullptr);
+    EXPECT_NE(pClient->getMinimapTileDiskIO(), nullptr);
+    EXPECT_NE(pClient->getGameActionRouter(), nullptr);
     EXPECT_EQ(pClient->getAssetManager()->getState(), norva::assets::TAssetManager::INITIAL);
     EXPECT_EQ(pClient->getMainWindow(), nullptr);
     QQmlContext* pContext = m_Parts.engine.rootContext();
     EXPECT_FALSE(pContext->contextProperty("SpriteTextureProvider").isValid());
+    for (const char* Name : {"MinimapManager", "norvaTextCopyController", "storeAndResourceBalanceHelper",
+                             "AppearanceTypeHelper", "ResourceSpritesManager"})
+    {
+        EXPECT_NE(pContext->contextProperty(Name).value<QObject*>(), nullptr) << Name;
+    }
     // The map icons are registered under their ids; nothing else is.
     const auto pResourceSprites = norva::sprites::TResourceSpritesManager::fromQmlContext(pContext);
     ASSERT_NE(pResourceSprites, nullptr);
@@ -140,6 +169,95 @@ TEST_F(GameClientServices, InitRunsTheStepsInOrderOnceAndLeavesTheWindowStepsFor
                                                         "mainWindowInitialized"}));
     EXPECT_EQ(pClient->getMainWindow(), &Window);
     EXPECT_NE(pContext->contextProperty("SpriteTextureProvider").value<QObject*>(), nullptr);
+}
+
+TEST_F(GameClientServices, MinimapTilesTravelBetweenTheStorageAndTheDiskAndAreSavedBeforeClosing)
+{
+    using norva::minimap::TMinimapTile;
+    using norva::minimap::TMinimapTileID;
+    using norva::worldmap::TWorldMapCoordinate;
+    auto pClient = m_Parts.makeClient();
+    pClient->init();
+    const auto pStorage = pClient->getMinimapTileStorage();
+    const auto pDiskIO = pClient->getMinimapTileDiskIO();
+
+    // A file from an earlier run.
+    const TMinimapTileID Tile(32000, 31744, 7);
+    auto pEarlier = std::make_shared<TMinimapTile>(Tile);
+    pEarlier->setColorIndex(TWorldMapCoordinate(32000, 31744, 7), 100);
+    pDiskIO->startSavingTile(pEarlier);
+    pDiskIO->waitForPendingOperations();
+
+    // The storage asks for it and merges it a turn later.
+    pStorage->setFieldData(TWorldMapCoordinate(32001, 31744, 7), QColor(255, 255, 255), 5, false, false);
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pStorage->getTiles().at(Tile)->isLoaded(); }, 10000));
+    const QImage Merged = pStorage->getTiles().at(Tile)->getColorImage();
+    EXPECT_EQ(Merged.pixelIndex(0, 0), 100);
+    EXPECT_EQ(Merged.pixelIndex(1, 0), 215);
+
+    pClient->saveBeforeClose();
+    const auto pOnDisk = m_Parts.pFileSystemHelper->readMinimapColorTile(Tile);
+    ASSERT_NE(pOnDisk, nullptr);
+    EXPECT_EQ(pOnDisk->pixelIndex(1, 0), 215) << "written before saveBeforeClose returned";
+}
+
+TEST_F(GameClientServices, MarkersSetInOneTurnAreSavedOnceAndComeBackAtTheNextStart)
+{
+    using norva::worldmap::TWorldMapCoordinate;
+    {
+        auto pClient = m_Parts.makeClient();
+        pClient->init();
+        const auto pMarkers = pClient->getMinimapMarkerStorage();
+        QSignalSpy Saves(pMarkers.get(),
+                         &norva::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk);
+        QSignalSpy Requests(pMarkers.get(), &norva::minimap::TMinimapMarkerStorage::requestDelayedCallback);
+        for (int Index = 0; Index < 3; ++Index)
+        {
+            norva::minimap::TMinimapMarker Marker;
+            Marker.coordinate = TWorldMapCoordinate(32000 + Index, 31744, 7);
+            Marker.symbol = 1;
+            Marker.text = QStringLiteral("marker %1").arg(Index);
+            pMarkers->setMarker(Marker);
+        }
+        EXPECT_EQ(Requests.count(), 3);
+        EXPECT_EQ(Saves.count(), 0) << "saving waits for the end of the turn";
+        ASSERT_TRUE(norva::test::processEventsUntil([&] { return Saves.count() > 0; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Saves.count(), 1);
+        pClient->saveBeforeClose();
+    }
+
+    auto pNextRun = m_Parts.makeClient();
+    pNextRun->init();
+    const auto pMarkers = pNextRun->getMinimapMarkerStorage();
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pMarkers->getAllMarkers().size() == 3; }, 10000));
+}
+
+TEST_F(GameClientServices, TheServicesGameActionsPassTheRouterOnlyOnceTheWindowIsSet)
+{
+    using norva::worldmap::TWorldMapCoordinate;
+    norva::input::registerGameActionMetaType();
+    auto pClient = m_Parts.makeClient();
+    pClient->init();
+    const auto pInternalRouter = pClient->getGameActionRouter()->getInternalRouter();
+    QSignalSpy Routed(pInternalRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal);
+    const auto pStorage = pClient->getMinimapTileStorage();
+
+    // A changed tile makes the tile manager drop the tile's sprites.
+    pStorage->setFieldData(TWorldMapCoordinate(32001, 31744, 7), QColor(255, 255, 255), 5, false, false);
+    norva::test::processEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(Routed.count(), 0);
+
+    QQuickWindow Window;
+    pClient->setMainWindow(&Window);
+    pStorage->setFieldData(TWorldMapCoordinate(32002, 31744, 7), QColor(0, 0, 0), 5, false, false);
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return Routed.count() >= 2; }, 5000));
+    for (const auto& Arguments : Routed)
+    {
+        const auto pAction = Arguments.at(0).value<std::shared_ptr<norva::input::IGameAction>>();
+        ASSERT_TRUE(pAction);
+        EXPECT_EQ(pAction->getType(), norva::input::GameActionType::RemoveSpriteIdentifierFromCache);
+    }
 }
 
 TEST(HighlightPulse, SwingsBetweenItsBoundsStartingAtTheMiddle)

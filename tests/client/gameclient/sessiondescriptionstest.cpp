@@ -3,7 +3,10 @@
 #include "gameclienttestsupport.h"
 
 #include "client/gameservergamesessionmetainfo.h"
+#include "client/sessiondumpgamesessionmetainfo.h"
 #include "client/tutorialsessiondumpgamesessionmetainfo.h"
+#include "input/gameactionopenurl.h"
+#include "input/gameactionsessiondumpstart.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -201,6 +204,74 @@ TEST_F(SessionDescriptions, LoginQueuesItsDescriptionsOnlyForExactlyOneCharacter
         EXPECT_TRUE(m_pClient->getSessionQueue().empty());
         ASSERT_EQ(Errors.count(), 1);
         EXPECT_EQ(Errors.at(0).at(0).toString(), "connecting_no_single_character_chosen");
+    }
+}
+
+// Notes the description each start takes from the queue.
+class TStartRecordingGameClient : public TGameClient
+{
+public:
+    using TGameClient::TGameClient;
+
+    void autoconnectNextGameSessionInQueue() override
+    {
+        if (!getSessionQueue().empty())
+        {
+            started.push_back(getSessionQueue().front());
+        }
+        TGameClient::autoconnectNextGameSessionInQueue();
+    }
+
+    std::vector<std::shared_ptr<TGameSessionMetaInfo>> started;
+};
+
+TEST_F(SessionDescriptions, ARecordedSessionStartReplacesTheQueueAndStartsAtOnce)
+{
+    auto pClient = m_Parts.makeClient<TStartRecordingGameClient>();
+    pClient->init();
+    m_Character.tutorial = true;
+    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(TwoRecordings);
+    pClient->queueGameSessionsOfLogin(m_Credentials, {m_Character});
+    ASSERT_EQ(pClient->getSessionQueue().size(), 1u);
+
+    // Other actions change nothing.
+    pClient->handleGameAction(std::make_shared<norva::input::TGameActionOpenUrl>("https://example.org"));
+    pClient->handleGameAction(nullptr);
+    EXPECT_EQ(pClient->getSessionQueue().size(), 1u);
+    ASSERT_EQ(pClient->started.size(), 1u);
+
+    struct TCase
+    {
+        int32_t mode;
+        int32_t expectedType;
+    };
+    for (const TCase& Case :
+         {TCase{0, TGameSessionMetaInfo::Sessiondump}, TCase{1, TGameSessionMetaInfo::TutorialSessiondump},
+          TCase{7, TGameSessionMetaInfo::Sessiondump}})
+    {
+        pClient->started.clear();
+        pClient->handleGameAction(std::make_shared<norva::input::TGameActionSessiondumpStart>(
+            QUrl("https://replays.example/a.dump"), QUrl("https://replays.example/a-hints.json"), 4096, 90000,
+            Case.mode, 3));
+        // The live session that waited is gone; the replay was taken to start at once.
+        EXPECT_TRUE(pClient->getSessionQueue().empty()) << Case.mode;
+        ASSERT_EQ(pClient->started.size(), 1u) << Case.mode;
+        ASSERT_EQ(pClient->started.front()->getType(), Case.expectedType) << Case.mode;
+        const auto pReplay =
+            std::dynamic_pointer_cast<norva::game::TSessiondumpGameSessionMetaInfo>(pClient->started.front());
+        ASSERT_TRUE(pReplay);
+        EXPECT_EQ(pReplay->sessiondumpUrl, QUrl("https://replays.example/a.dump"));
+        EXPECT_EQ(pReplay->hintsUrl, QUrl("https://replays.example/a-hints.json"));
+        EXPECT_EQ(pReplay->fileSize, 4096);
+        EXPECT_EQ(pReplay->durationMilliseconds, 90000);
+        EXPECT_EQ(pReplay->mode, Case.mode);
+        EXPECT_EQ(pReplay->startActionValue, 3);
+        EXPECT_TRUE(pReplay->startedByAction);
+        // The same configuration values as a live session's.
+        EXPECT_EQ(pReplay->maximumNumberOfEffects, 800u);
+        EXPECT_EQ(pReplay->millisecondsForAmbientLightChange, 4321);
+        EXPECT_EQ(pReplay->maxChatBacklogLength, 5u);
+        ASSERT_TRUE(pReplay->pProtocolMessageQueueConfiguration);
     }
 }
 
