@@ -163,6 +163,10 @@
         <source>Equip Object</source>
         <translation>Equip Object</translation>
     </message>
+    <message id="hotkey_preset_switched">
+        <source>Switched to hotkey preset "%1".</source>
+        <translation>Switched to hotkey preset "%1".</translation>
+    </message>
     <message id="hotkey_use_object">
         <source>Use Object</source>
         <translation>Use Object</translation>
