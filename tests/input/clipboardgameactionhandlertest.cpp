@@ -2,6 +2,7 @@
 #include "input/gameactioncopychatentrytoclipboard.h"
 #include "input/gameactioncopycreaturenametoclipboard.h"
 #include "input/gameactioncopytrustedtexttoclipboard.h"
+#include "input/gameactionrequestconformationforcopyingtexttoclipboard.h"
 #include "input/gameactionsimple.h"
 
 #include "config/clientoptions.h"
@@ -50,8 +51,9 @@ TEST_F(ClipboardGameActionHandlerTest, UntrustedTextWithALinkAsksFirst)
         published.clear();
         Handler.handleGameAction(action);
         ASSERT_EQ(published.count(), 1) << "type " << action->getType();
-        const auto request = std::dynamic_pointer_cast<norva::input::TGameActionCopyTextToClipboard>(
-            published.at(0).at(0).value<std::shared_ptr<IGameAction>>());
+        const auto request =
+            std::dynamic_pointer_cast<norva::input::TGameActionRequestConformationForCopyingTextToClipboard>(
+                published.at(0).at(0).value<std::shared_ptr<IGameAction>>());
         ASSERT_TRUE(request);
         EXPECT_EQ(request->getType(), 141);
         EXPECT_EQ(request->getText(), QStringLiteral("visit foo.bar now"));
