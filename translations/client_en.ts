@@ -579,5 +579,45 @@
         <source>Norva</source>
         <translation>Norva</translation>
     </message>
+    <message id="news_category_clientfeatures">
+        <source>Client Features</source>
+        <translation>Client Features</translation>
+    </message>
+    <message id="news_category_clientfeatures_tooltip">
+        <source>News about new and changed features of the game client</source>
+        <translation>News about new and changed features of the game client</translation>
+    </message>
+    <message id="news_category_gamecontents">
+        <source>Game Contents</source>
+        <translation>Game Contents</translation>
+    </message>
+    <message id="news_category_gamecontents_tooltip">
+        <source>News about new and changed contents of the game world</source>
+        <translation>News about new and changed contents of the game world</translation>
+    </message>
+    <message id="news_category_majorupdates">
+        <source>Major Updates</source>
+        <translation>Major Updates</translation>
+    </message>
+    <message id="news_category_majorupdates_tooltip">
+        <source>News about the large updates of the game</source>
+        <translation>News about the large updates of the game</translation>
+    </message>
+    <message id="news_category_support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="news_category_support_tooltip">
+        <source>Help and answers from the support team</source>
+        <translation>Help and answers from the support team</translation>
+    </message>
+    <message id="news_category_usefulinfo">
+        <source>Useful Info</source>
+        <translation>Useful Info</translation>
+    </message>
+    <message id="news_category_usefulinfo_tooltip">
+        <source>Hints and information that are useful in the game</source>
+        <translation>Hints and information that are useful in the game</translation>
+    </message>
 </context>
 </TS>
