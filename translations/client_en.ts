@@ -27,6 +27,14 @@
         <source>Retro</source>
         <translation>Retro</translation>
     </message>
+    <message id="area_value_tooltip">
+        <source>Donations by area</source>
+        <translation>Donations by area</translation>
+    </message>
+    <message id="area_value_tooltip_no_values">
+        <source>No area has received donations yet.</source>
+        <translation>No area has received donations yet.</translation>
+    </message>
     <message id="bottom">
         <source>Bottom</source>
         <translation>Bottom</translation>
@@ -163,6 +171,10 @@
         <source>Equip Object</source>
         <translation>Equip Object</translation>
     </message>
+    <message id="hotkey_preset_switched">
+        <source>Switched to hotkey preset "%1".</source>
+        <translation>Switched to hotkey preset "%1".</translation>
+    </message>
     <message id="hotkey_use_object">
         <source>Use Object</source>
         <translation>Use Object</translation>
@@ -210,6 +222,170 @@
     <message id="paladin_promoted">
         <source>Promoted Paladin</source>
         <translation>Promoted Paladin</translation>
+    </message>
+    <message id="premium_all_quests">
+        <source>Take part in every quest</source>
+        <translation>Take part in every quest</translation>
+    </message>
+    <message id="premium_feature_analysers">
+        <source>Use every analyser</source>
+        <translation>Use every analyser</translation>
+    </message>
+    <message id="premium_feature_areas">
+        <source>Access to every area of the world</source>
+        <translation>Access to every area of the world</translation>
+    </message>
+    <message id="premium_feature_arena">
+        <source>Fight in the arena</source>
+        <translation>Fight in the arena</translation>
+    </message>
+    <message id="premium_feature_daily_reward">
+        <source>Better daily rewards</source>
+        <translation>Better daily rewards</translation>
+    </message>
+    <message id="premium_feature_death_penalty">
+        <source>Lose less when you die</source>
+        <translation>Lose less when you die</translation>
+    </message>
+    <message id="premium_feature_depot">
+        <source>More depot space</source>
+        <translation>More depot space</translation>
+    </message>
+    <message id="premium_feature_house">
+        <source>Rent a house</source>
+        <translation>Rent a house</translation>
+    </message>
+    <message id="premium_feature_imbuing">
+        <source>Imbue your equipment</source>
+        <translation>Imbue your equipment</translation>
+    </message>
+    <message id="premium_feature_large_vip_list">
+        <source>A larger VIP list</source>
+        <translation>A larger VIP list</translation>
+    </message>
+    <message id="premium_feature_market">
+        <source>Trade on the market</source>
+        <translation>Trade on the market</translation>
+    </message>
+    <message id="premium_feature_mounts">
+        <source>Ride mounts</source>
+        <translation>Ride mounts</translation>
+    </message>
+    <message id="premium_feature_offlinetraining">
+        <source>Train your skills while you are offline</source>
+        <translation>Train your skills while you are offline</translation>
+    </message>
+    <message id="premium_feature_outfits">
+        <source>Wear every outfit</source>
+        <translation>Wear every outfit</translation>
+    </message>
+    <message id="premium_feature_prey_slots">
+        <source>A further prey slot</source>
+        <translation>A further prey slot</translation>
+    </message>
+    <message id="premium_feature_private_chat">
+        <source>Invite players to private chat channels</source>
+        <translation>Invite players to private chat channels</translation>
+    </message>
+    <message id="premium_feature_promotion">
+        <source>Have your vocation promoted</source>
+        <translation>Have your vocation promoted</translation>
+    </message>
+    <message id="premium_feature_spells">
+        <source>Learn every spell of your vocation</source>
+        <translation>Learn every spell of your vocation</translation>
+    </message>
+    <message id="premium_feature_travel_by_boat">
+        <source>Travel faster by boat</source>
+        <translation>Travel faster by boat</translation>
+    </message>
+    <message id="premium_feature_xp_boost">
+        <source>Buy experience boosts</source>
+        <translation>Buy experience boosts</translation>
+    </message>
+    <message id="premium_guild_management">
+        <source>Found and lead a guild</source>
+        <translation>Found and lead a guild</translation>
+    </message>
+    <message id="premium_loyalty_system">
+        <source>Earn loyalty bonuses</source>
+        <translation>Earn loyalty bonuses</translation>
+    </message>
+    <message id="premium_more_charms">
+        <source>Unlock more charms</source>
+        <translation>Unlock more charms</translation>
+    </message>
+    <message id="premium_more_soul_points">
+        <source>More soul points</source>
+        <translation>More soul points</translation>
+    </message>
+    <message id="premium_more_vip_groups">
+        <source>More VIP groups</source>
+        <translation>More VIP groups</translation>
+    </message>
+    <message id="premium_no_login_queue">
+        <source>Log in without waiting in a queue</source>
+        <translation>Log in without waiting in a queue</translation>
+    </message>
+    <message id="premium_outfit_addons">
+        <source>Wear outfit addons</source>
+        <translation>Wear outfit addons</translation>
+    </message>
+    <message id="premium_party_list">
+        <source>Use the party list</source>
+        <translation>Use the party list</translation>
+    </message>
+    <message id="premium_powerful_summons">
+        <source>Summon more powerful creatures</source>
+        <translation>Summon more powerful creatures</translation>
+    </message>
+    <message id="premium_premium_only_worlds">
+        <source>Play on worlds reserved for premium accounts</source>
+        <translation>Play on worlds reserved for premium accounts</translation>
+    </message>
+    <message id="premium_prey_hunting_task_slots">
+        <source>A further hunting task slot</source>
+        <translation>A further hunting task slot</translation>
+    </message>
+    <message id="premium_refined_quick_loot">
+        <source>Refined quick looting</source>
+        <translation>Refined quick looting</translation>
+    </message>
+    <message id="premium_regenerate_faster">
+        <source>Regenerate faster</source>
+        <translation>Regenerate faster</translation>
+    </message>
+    <message id="premium_secondary_battle_lists">
+        <source>Open further battle lists</source>
+        <translation>Open further battle lists</translation>
+    </message>
+    <message id="premium_stash">
+        <source>Use the supply stash</source>
+        <translation>Use the supply stash</translation>
+    </message>
+    <message id="premium_time_expires">
+        <source>Your premium time ends in %1 day.</source>
+        <translation>Your premium time ends in %1 day.</translation>
+    </message>
+    <message id="premium_time_expires_plural">
+        <source>Your premium time ends in %1 days.</source>
+        <translation>Your premium time ends in %1 days.</translation>
+    </message>
+    <message id="premium_tournament">
+        <source>Take part in tournaments</source>
+        <translation>Take part in tournaments</translation>
+    </message>
+    <message id="premium_track_more_items">
+        <source>Track more items</source>
+        <translation>Track more items</translation>
+    </message>
+    <message id="premium_track_more_quests">
+        <source>Track more quests</source>
+        <translation>Track more quests</translation>
+    </message>
+    <message id="premium_use_team_finder">
+        <source>Use the team finder</source>
+        <translation>Use the team finder</translation>
     </message>
     <message id="prey_list_reroll_is_free">
         <source>Free list reroll available</source>
@@ -402,6 +578,46 @@
     <message id="startscreen_client_title_regular">
         <source>Norva</source>
         <translation>Norva</translation>
+    </message>
+    <message id="news_category_clientfeatures">
+        <source>Client Features</source>
+        <translation>Client Features</translation>
+    </message>
+    <message id="news_category_clientfeatures_tooltip">
+        <source>News about new and changed features of the game client</source>
+        <translation>News about new and changed features of the game client</translation>
+    </message>
+    <message id="news_category_gamecontents">
+        <source>Game Contents</source>
+        <translation>Game Contents</translation>
+    </message>
+    <message id="news_category_gamecontents_tooltip">
+        <source>News about new and changed contents of the game world</source>
+        <translation>News about new and changed contents of the game world</translation>
+    </message>
+    <message id="news_category_majorupdates">
+        <source>Major Updates</source>
+        <translation>Major Updates</translation>
+    </message>
+    <message id="news_category_majorupdates_tooltip">
+        <source>News about the large updates of the game</source>
+        <translation>News about the large updates of the game</translation>
+    </message>
+    <message id="news_category_support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="news_category_support_tooltip">
+        <source>Help and answers from the support team</source>
+        <translation>Help and answers from the support team</translation>
+    </message>
+    <message id="news_category_usefulinfo">
+        <source>Useful Info</source>
+        <translation>Useful Info</translation>
+    </message>
+    <message id="news_category_usefulinfo_tooltip">
+        <source>Hints and information that are useful in the game</source>
+        <translation>Hints and information that are useful in the game</translation>
     </message>
 </context>
 </TS>

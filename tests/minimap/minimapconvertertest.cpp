@@ -6,6 +6,7 @@
 #include "shared/colorpalette.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/messagecapture.h"
 #include "support/tempinstallation.h"
 
 #include <gtest/gtest.h>
@@ -32,33 +33,11 @@ using norva::worldmap::TWorldMapCoordinate;
 
 constexpr int FieldsPerTile = 256 * 256;
 
-// Collects the log's warnings while it lives.
-class TWarningLog
+// The warnings logged so far, one a line.
+QString warnings(const norva::test::TMessageCapture& Log)
 {
-public:
-    TWarningLog()
-    {
-        s_pInstance = this;
-        m_Previous = qInstallMessageHandler(&TWarningLog::handle);
-    }
-    ~TWarningLog()
-    {
-        qInstallMessageHandler(m_Previous);
-        s_pInstance = nullptr;
-    }
-    QString joined() const { return m_Warnings.join('\n'); }
-
-private:
-    static void handle(QtMsgType Type, const QMessageLogContext&, const QString& Message)
-    {
-        if (Type == QtWarningMsg && s_pInstance)
-            s_pInstance->m_Warnings.append(Message);
-    }
-
-    static inline TWarningLog* s_pInstance = nullptr;
-    QtMessageHandler m_Previous = nullptr;
-    QStringList m_Warnings;
-};
+    return Log.messages(QtWarningMsg).join('\n');
+}
 
 // The colour and cost of one field in an older client's tile data.
 struct TFieldValue
@@ -274,17 +253,17 @@ TEST_F(MinimapConverterTest, DamagedAutomapFilesAreSkippedWithTheirWarnings)
         TMinimapConverter Converter(m_pTileStorage, pMarkers, pDiskIO);
         Installation.writeFile("automap/00000007.map", Case.content);
 
-        TWarningLog Log;
+        norva::test::TMessageCapture Log;
         Converter.convertStandaloneClientAutomapFolder(Installation.path("automap"));
 
         if (Case.warning)
         {
-            EXPECT_TRUE(Log.joined().contains(Case.warning)) << Log.joined().toStdString();
-            EXPECT_TRUE(Log.joined().contains("00000007.map, skipping")) << Log.joined().toStdString();
+            EXPECT_TRUE(warnings(Log).contains(Case.warning)) << warnings(Log).toStdString();
+            EXPECT_TRUE(warnings(Log).contains("00000007.map, skipping")) << warnings(Log).toStdString();
         }
         else
         {
-            EXPECT_TRUE(Log.joined().isEmpty()) << Log.joined().toStdString();
+            EXPECT_TRUE(warnings(Log).isEmpty()) << warnings(Log).toStdString();
         }
         pDiskIO->waitForPendingOperations();
         EXPECT_EQ(pDiskIO->loadTile(TMinimapTileID(0, 0, 7)) != nullptr, Case.tileWritten);
@@ -305,14 +284,14 @@ TEST_F(MinimapConverterTest, AutomapEntriesOutsideTheFolderOrTheMapAreRefused)
     // A name whose origin lies beyond the map's last column.
     writeAutomapFile("99900007.map", automapFile({{1, 1, 9, 9}}, nullptr));
 
-    TWarningLog Log;
+    norva::test::TMessageCapture Log;
     m_Converter.convertStandaloneClientAutomapFolder(automapFolder());
 
     EXPECT_EQ(tileOnDisk(TMinimapTileID(32000, 30720, 7)), nullptr);
     EXPECT_EQ(tileOnDisk(TMinimapTileID(999 * 256, 0, 7)), nullptr);
     EXPECT_NE(tileOnDisk(TMinimapTileID(32256, 30720, 7)), nullptr);
-    EXPECT_TRUE(Log.joined().contains("outside of its folder")) << Log.joined().toStdString();
-    EXPECT_TRUE(Log.joined().contains("not a minimap tile origin")) << Log.joined().toStdString();
+    EXPECT_TRUE(warnings(Log).contains("outside of its folder")) << warnings(Log).toStdString();
+    EXPECT_TRUE(warnings(Log).contains("not a minimap tile origin")) << warnings(Log).toStdString();
     EXPECT_EQ(QDir(m_Installation.path("minimap")).entryList(QDir::Files).size(), 2);
 }
 
@@ -374,7 +353,7 @@ TEST_F(MinimapConverterTest, ExportLinesImportTilesInRowOrderAndMarkersEvenOfUnu
     Export += exportLine(100, 0, 7, zlibBase64(Data.first), zlibBase64(Data.second), QJsonArray());
     m_Installation.writeFile("old/minimap.json", Export);
 
-    TWarningLog Log;
+    norva::test::TMessageCapture Log;
     m_Converter.convertFlashClientMinimapExportFile(m_Installation.path("old/minimap.json"));
 
     const auto pTile = tileOnDisk(TMinimapTileID(32000, 31744, 7));
@@ -384,8 +363,8 @@ TEST_F(MinimapConverterTest, ExportLinesImportTilesInRowOrderAndMarkersEvenOfUnu
     EXPECT_EQ(pTile->getWaypointCost(TWorldMapCoordinate(32200, 31744, 7)), 255);
     EXPECT_EQ(tileOnDisk(TMinimapTileID(256, 256, 8)), nullptr);
     EXPECT_EQ(tileOnDisk(TMinimapTileID(100, 0, 7)), nullptr);
-    EXPECT_TRUE(Log.joined().contains("Minimap data did not decompress into expected size: 65535"))
-        << Log.joined().toStdString();
+    EXPECT_TRUE(warnings(Log).contains("Minimap data did not decompress into expected size: 65535"))
+        << warnings(Log).toStdString();
 
     ASSERT_EQ(m_pMarkerStorage->getAllMarkers().size(), 2u);
     const auto pTemple = m_pMarkerStorage->getMarker(TWorldMapCoordinate(32100, 32200, 7));
@@ -398,10 +377,10 @@ TEST_F(MinimapConverterTest, ExportLinesImportTilesInRowOrderAndMarkersEvenOfUnu
 
 TEST_F(MinimapConverterTest, MissingSourcesImportNothing)
 {
-    TWarningLog Log;
+    norva::test::TMessageCapture Log;
     m_Converter.convertFlashClientMinimapExportFile(m_Installation.path("old/none.json"));
     m_Converter.convertStandaloneClientAutomapFolder(m_Installation.path("old/none"));
-    EXPECT_TRUE(Log.joined().contains("Failed to open ")) << Log.joined().toStdString();
+    EXPECT_TRUE(warnings(Log).contains("Failed to open ")) << warnings(Log).toStdString();
     EXPECT_TRUE(m_pMarkerStorage->getAllMarkers().empty());
     EXPECT_TRUE(QDir(m_Installation.path("minimap")).entryList(QDir::Files).isEmpty());
 }

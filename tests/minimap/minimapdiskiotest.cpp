@@ -2,14 +2,13 @@
 
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/messagecapture.h"
 #include "support/tempinstallation.h"
 
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
-
-#include <mutex>
 
 namespace
 {
@@ -18,42 +17,6 @@ using norva::minimap::TMinimapDiskIOAsync;
 using norva::minimap::TMinimapTile;
 using norva::minimap::TMinimapTileID;
 using norva::worldmap::TWorldMapCoordinate;
-
-// Collects the log's warnings while it lives; the disk work logs from the pool's thread.
-class TWarningLog
-{
-public:
-    TWarningLog()
-    {
-        s_pInstance = this;
-        m_Previous = qInstallMessageHandler(&TWarningLog::handle);
-    }
-    ~TWarningLog()
-    {
-        qInstallMessageHandler(m_Previous);
-        s_pInstance = nullptr;
-    }
-    QStringList warnings() const
-    {
-        std::lock_guard<std::mutex> Lock(m_Mutex);
-        return m_Warnings;
-    }
-
-private:
-    static void handle(QtMsgType Type, const QMessageLogContext&, const QString& Message)
-    {
-        if (Type == QtWarningMsg && s_pInstance)
-        {
-            std::lock_guard<std::mutex> Lock(s_pInstance->m_Mutex);
-            s_pInstance->m_Warnings.append(Message);
-        }
-    }
-
-    static inline TWarningLog* s_pInstance = nullptr;
-    QtMessageHandler m_Previous = nullptr;
-    mutable std::mutex m_Mutex;
-    QStringList m_Warnings;
-};
 
 class MinimapDiskIOTest : public ::testing::Test
 {
@@ -163,11 +126,12 @@ TEST_F(MinimapDiskIOTest, TilesWithoutBothUsableFilesFailToLoad)
     QImage Small(16, 16, QImage::Format_RGB32);
     Small.fill(Qt::red);
     ASSERT_TRUE(Small.save(colorPath(WrongShape), "PNG"));
-    TWarningLog Log;
+    norva::test::TMessageCapture Log;
     EXPECT_TRUE(load(WrongShape).second);
-    ASSERT_EQ(Log.warnings().size(), 1);
-    EXPECT_TRUE(Log.warnings().front().startsWith("Failed to load minimap tile at coordinate 768 , 0 , 7 due to:"))
-        << Log.warnings().front().toStdString();
+    ASSERT_EQ(Log.messages(QtWarningMsg).size(), 1);
+    EXPECT_TRUE(
+        Log.messages(QtWarningMsg).front().startsWith("Failed to load minimap tile at coordinate 768 , 0 , 7 due to:"))
+        << Log.messages(QtWarningMsg).front().toStdString();
 }
 
 TEST_F(MinimapDiskIOTest, OnlyChangedTilesAreWritten)
@@ -192,13 +156,14 @@ TEST_F(MinimapDiskIOTest, AFailedColourWriteIsLoggedAndLeavesTheCostFile)
     QFile::remove(colorPath(Tile));
     ASSERT_TRUE(QDir().mkpath(colorPath(Tile)));
 
-    TWarningLog Log;
+    norva::test::TMessageCapture Log;
     m_DiskIO.startSavingTile(changedTile(Tile, 90));
     m_DiskIO.waitForPendingOperations();
-    ASSERT_EQ(Log.warnings().size(), 1);
-    EXPECT_TRUE(Log.warnings().front().startsWith("Failed to write minimap tile at coordinate 1024 , 1024 , 8"))
-        << Log.warnings().front().toStdString();
-    EXPECT_TRUE(Log.warnings().front().contains("to disk due to:"));
+    ASSERT_EQ(Log.messages(QtWarningMsg).size(), 1);
+    EXPECT_TRUE(
+        Log.messages(QtWarningMsg).front().startsWith("Failed to write minimap tile at coordinate 1024 , 1024 , 8"))
+        << Log.messages(QtWarningMsg).front().toStdString();
+    EXPECT_TRUE(Log.messages(QtWarningMsg).front().contains("to disk due to:"));
     EXPECT_EQ(m_Installation.readFile(QStringLiteral("minimap/Minimap_WaypointCost_1024_1024_8.png")), CostBefore);
 }
 
@@ -271,12 +236,12 @@ TEST_F(MinimapDiskIOTest, DamagedMarkersFilesGiveWhatParsedAndFailedWritesAreLog
 
     QFile::remove(m_Installation.path(QStringLiteral("minimap/minimapmarkers.bin")));
     ASSERT_TRUE(QDir().mkpath(m_Installation.path(QStringLiteral("minimap/minimapmarkers.bin"))));
-    TWarningLog Log;
+    norva::test::TMessageCapture Log;
     m_DiskIO.startSavingMarkers(std::make_shared<MinimapMarkerFileContent>(Content));
     m_DiskIO.waitForPendingOperations();
-    ASSERT_EQ(Log.warnings().size(), 1);
-    EXPECT_TRUE(Log.warnings().front().startsWith("Failed to write minimap markers to disk due to:"))
-        << Log.warnings().front().toStdString();
+    ASSERT_EQ(Log.messages(QtWarningMsg).size(), 1);
+    EXPECT_TRUE(Log.messages(QtWarningMsg).front().startsWith("Failed to write minimap markers to disk due to:"))
+        << Log.messages(QtWarningMsg).front().toStdString();
 }
 
 } // namespace

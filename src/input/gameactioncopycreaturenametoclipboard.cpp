@@ -1,0 +1,13 @@
+#include "input/gameactioncopycreaturenametoclipboard.h"
+
+#include "input/gameactiontype.h"
+
+namespace norva::input
+{
+
+TGameActionCopyCreatureNameToClipboard::TGameActionCopyCreatureNameToClipboard(const QString& Text)
+    : TGameActionCopyTextToClipboard(GameActionType::CopyCreatureNameToClipboard, Text)
+{
+}
+
+} // namespace norva::input
