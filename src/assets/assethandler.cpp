@@ -1,6 +1,8 @@
 #include "assets/assethandler.h"
 
 #include "appearances/appearancesmanager.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "game/traderstorage.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "sprites/spritesheetmanager.h"
 #include "sprites/spritesheetsmetadatamanager.h"
@@ -13,14 +15,25 @@
 namespace norva::assets
 {
 
-TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
-                             std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-                             TStaticDataReceiver StaticDataReceiver, TStaticMapDataReceiver StaticMapDataReceiver)
+TAssetHandler::TAssetHandler(
+    std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
+    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<game::TTraderStorage> pTraderStorage, TStaticDataReceiver StaticDataReceiver,
+    TStaticMapDataReceiver StaticMapDataReceiver,
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage)
     : m_pSpritesheetManager(std::move(pSpritesheetManager))
     , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pTraderStorage(std::move(pTraderStorage))
     , m_StaticDataReceiver(std::move(StaticDataReceiver))
     , m_StaticMapDataReceiver(std::move(StaticMapDataReceiver))
+    , m_pCyclopediaMapStaticDataStorage(std::move(pCyclopediaMapStaticDataStorage))
 {
+    if (m_pCyclopediaMapStaticDataStorage)
+    {
+        connect(m_pCyclopediaMapStaticDataStorage.get(),
+                &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, this,
+                &TAssetHandler::newAssetDataToLoad);
+    }
 }
 
 TAssetHandler::~TAssetHandler() = default;
@@ -55,6 +68,10 @@ void TAssetHandler::processAssetData(const TAsset& Asset, const std::shared_ptr<
         const QByteArray Bytes = pData->data();
         m_pAppearancesManager->parseAppearances(Bytes, m_pSpritesheetsMetadataManager);
         m_pAppearancesManager->finalizeAppearances(m_pSpritesheetsMetadataManager.get());
+        if (m_pTraderStorage)
+        {
+            m_pTraderStorage->addNpcTradeAppearanceTypes(m_pAppearancesManager->getNpcTradeAppearanceTypes());
+        }
         break;
     }
     case ASSET_TYPE_STATIC_DATA:
@@ -62,6 +79,13 @@ void TAssetHandler::processAssetData(const TAsset& Asset, const std::shared_ptr<
         break;
     case ASSET_TYPE_STATIC_MAP_DATA:
         m_StaticMapDataReceiver(cyclopedia::parseStaticMapData(pData->data()));
+        break;
+    case ASSET_TYPE_MAP:
+        if (!m_pCyclopediaMapStaticDataStorage)
+        {
+            throw std::runtime_error("m_pCyclopediaMapStaticDataStorage == nullptr");
+        }
+        m_pCyclopediaMapStaticDataStorage->loadMap(pData->data());
         break;
     default:
         // Client and updater files and the catalog are nobody's; nothing is read.

@@ -17,10 +17,9 @@ std::optional<QRect> geometryToRestore(const QRect& Stored, const QRect& Availab
     return Geometry;
 }
 
-std::optional<norva::config::TClientWindowOptions> windowOptionsToSave(const norva::config::TClientWindowOptions& Stored,
-                                                                      Qt::WindowStates State,
-                                                                      const QRect& CurrentGeometry,
-                                                                      const QString& ScreenName)
+std::optional<norva::config::TClientWindowOptions>
+windowOptionsToSave(const norva::config::TClientWindowOptions& Stored, Qt::WindowStates State,
+                    const QRect& CurrentGeometry, const QString& ScreenName)
 {
     norva::config::TClientWindowOptions Options = Stored;
     if (!ScreenName.isEmpty())

@@ -17,9 +17,8 @@ std::optional<QRect> geometryToRestore(const QRect& Stored, const QRect& Availab
 
 // The record to save for the window's current state: none while minimised or full screen;
 // maximised keeps the normal geometry stored before; the full-screen field is never changed.
-std::optional<norva::config::TClientWindowOptions> windowOptionsToSave(const norva::config::TClientWindowOptions& Stored,
-                                                                      Qt::WindowStates State,
-                                                                      const QRect& CurrentGeometry,
-                                                                      const QString& ScreenName);
+std::optional<norva::config::TClientWindowOptions>
+windowOptionsToSave(const norva::config::TClientWindowOptions& Stored, Qt::WindowStates State,
+                    const QRect& CurrentGeometry, const QString& ScreenName);
 
 } // namespace norva::client

@@ -2,8 +2,8 @@
 
 #include "client/clientwindowgeometry.h"
 #include "client/errormessagedialog.h"
-#include "client/gameclient.h"
 #include "client/externalresources.h"
+#include "client/gameclient.h"
 #include "client/logging.h"
 #include "client/preventcloseeventfilter.h"
 #include "client/quitsignalbridge.h"
@@ -56,7 +56,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     auto FileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
-    m_pFileSystemHelper = std::make_shared<norva::shared::TNorvaFileSystemHelper>(norva::shared::getInstallationBaseDirectory(), FileSystemHelper);
+    m_pFileSystemHelper = std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+        norva::shared::getInstallationBaseDirectory(), FileSystemHelper);
     m_pConfig = std::make_shared<norva::config::TNorvaConfig>(m_pFileSystemHelper);
     m_pTranslationHolder = std::make_unique<TTranslationHolder>(m_pFileSystemHelper);
 
@@ -77,10 +78,11 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     setOrganizationName(QStringLiteral("Norva Games"));
     setOrganizationDomain(QStringLiteral("norva.example"));
 
-    setUpLogging(QDir(m_pFileSystemHelper->getLogDirectory()).filePath(QString::fromLatin1(norva::shared::filenames::ClientLog)));
+    setUpLogging(QDir(m_pFileSystemHelper->getLogDirectory())
+                     .filePath(QString::fromLatin1(norva::shared::filenames::ClientLog)));
     // Every message also goes to the crash handler, which keeps the last minute for a crash report.
-    setLogMessageObserver(
-        [](QtMsgType, const QString& Message) { ::shared::TCrashHandler::addLogMessageToInstance(Message); });
+    setLogMessageObserver([](QtMsgType, const QString& Message)
+                          { ::shared::TCrashHandler::addLogMessageToInstance(Message); });
 
     m_pClientOptions = std::make_shared<norva::config::TClientOptions>(m_pFileSystemHelper);
 
@@ -148,7 +150,8 @@ void TGameApplication::start()
     Component.loadUrl(MainWindowUrl);
     if (Component.isError())
     {
-        qCritical().noquote() << "Component creation error for " + MainWindowUrl.toString() + "\n" + componentErrors(Component);
+        qCritical().noquote() << "Component creation error for " + MainWindowUrl.toString() + "\n" +
+                                     componentErrors(Component);
         throw std::runtime_error(Component.errorString().toStdString());
     }
     if (!Component.isReady())
@@ -164,7 +167,8 @@ void TGameApplication::start()
         delete Root;
         return;
     }
-    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("clientRootQmlObject"), m_pMainWindow->contentItem());
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("clientRootQmlObject"),
+                                                    m_pMainWindow->contentItem());
     m_pMainWindow->setColor(QColor(QStringLiteral("#041020")));
     logSceneGraphOnInitialisation(m_pMainWindow);
     setUpMainWindow();
@@ -180,7 +184,8 @@ void TGameApplication::setUpMainWindow()
         connect(m_pMainWindow, Signal, this, &TGameApplication::startClientWindowChangedReactionTimer);
     }
     connect(m_pMainWindow, &QWindow::screenChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
-    connect(m_pMainWindow, &QWindow::windowStateChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(m_pMainWindow, &QWindow::windowStateChanged, this,
+            &TGameApplication::startClientWindowChangedReactionTimer);
     if (m_pMainWindow->screen() != nullptr)
     {
         connect(m_pMainWindow->screen(), &QScreen::virtualGeometryChanged, this,
@@ -189,15 +194,18 @@ void TGameApplication::setUpMainWindow()
     m_pPlaceholderItem = m_pMainWindow->findChild<QQuickItem*>(QStringLiteral("placeholder"));
     m_pMainWindow->installEventFilter(m_pCloseFilter);
     // Texts that arrive while the window is hidden wait until it is visible again.
-    connect(m_pMainWindow, &QWindow::visibleChanged, this, [this](bool Visible) {
-        if (Visible)
-        {
-            showPendingErrors();
-        }
-    });
+    connect(m_pMainWindow, &QWindow::visibleChanged, this,
+            [this](bool Visible)
+            {
+                if (Visible)
+                {
+                    showPendingErrors();
+                }
+            });
 
     m_pMainWindow->show();
-    qInfo().noquote() << "Main window shown on" << (m_pMainWindow->screen() ? m_pMainWindow->screen()->name() : QString());
+    qInfo().noquote() << "Main window shown on"
+                      << (m_pMainWindow->screen() ? m_pMainWindow->screen()->name() : QString());
     createGameClient();
 }
 
@@ -335,13 +343,16 @@ void TGameApplication::applyClientWindowOptions()
 
     // Every listener of the map window's height reacts once the window has its size.
     const std::weak_ptr<norva::config::TClientOptions> WeakOptions = m_pClientOptions;
-    QTimer::singleShot(0, this, [WeakOptions, MapWindowHeight]() {
-        if (const auto Options = WeakOptions.lock())
-        {
-            Options->setIntOption(norva::config::EClientOption::mapWindowHeight, MapWindowHeight - 1);
-            Options->setIntOption(norva::config::EClientOption::mapWindowHeight, MapWindowHeight);
-        }
-    });
+    QTimer::singleShot(0, this,
+                       [WeakOptions, MapWindowHeight]()
+                       {
+                           if (const auto Options = WeakOptions.lock())
+                           {
+                               Options->setIntOption(norva::config::EClientOption::mapWindowHeight,
+                                                     MapWindowHeight - 1);
+                               Options->setIntOption(norva::config::EClientOption::mapWindowHeight, MapWindowHeight);
+                           }
+                       });
 }
 
 void TGameApplication::onDelayedCliendWindowChanged()

@@ -23,7 +23,7 @@ namespace norva::config
 {
 class TClientOptions;
 class TNorvaConfig;
-}
+} // namespace norva::config
 
 namespace norva::client
 {

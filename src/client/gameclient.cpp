@@ -18,12 +18,16 @@
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
 #include "config/standaloneclientconfigconverter.h"
+#include "cyclopedia/itempricestorage.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindow/dialogstackcontroller.h"
+#include "input/clipboardgameactionhandler.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionplayermovementintent.h"
 #include "input/gameactionsessiondumpstart.h"
 #include "input/gameactiontype.h"
 #include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardshortcuthandler.h"
 #include "input/keyboardstatusstorage.h"
 #include "input/keyeventhandler.h"
 #include "input/mouseinputtogameactionmapper.h"
@@ -32,7 +36,10 @@
 #include "input/recordkeyboardshortcuthandler.h"
 #include "minimap/minimapconverter.h"
 #include "minimap/minimapdiskio.h"
+#include "minimap/minimapmarkergameactionhandler.h"
 #include "minimap/minimaptilestorage.h"
+#include "news/newsdiskioasync.h"
+#include "news/newsstorage.h"
 #include "shared/clientoptionsuploader.h"
 #include "shared/clipboardhelper.h"
 #include "shared/downloadpool.h"
@@ -107,8 +114,19 @@ void TGameClient::init()
     // a second run would only replace them with equal fresh instances.
     TGameClientBase::init();
 
+    m_pMinimapMarkerGameActionHandler =
+        std::make_shared<norva::minimap::TMinimapMarkerGameActionHandler>(getMinimapMarkerStorage());
     // The markers of the last run arrive on a later turn through the disk I/O's signal.
     getMinimapTileDiskIO()->startLoadingMarkers();
+
+    // The news of earlier runs, kept apart from the minimap's disk work on a thread of their own.
+    m_pNewsStorage = std::make_shared<norva::news::TNewsStorage>();
+    m_pNewsDiskIO = std::make_shared<norva::news::TNewsDiskIOAsync>(m_pNorvaFileSystemHelper);
+    connect(m_pNewsStorage.get(), &norva::news::TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
+            &norva::news::TNewsDiskIO::startSaving);
+    connect(m_pNewsDiskIO.get(), &norva::news::TNewsDiskIO::loadingNewsDataSucceeded, m_pNewsStorage.get(),
+            &norva::news::TNewsStorage::mergeNewsDataLoadedFromDisk);
+    m_pNewsDiskIO->startLoading();
 
     m_FrameLimiterTimer.setSingleShot(true);
     m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
@@ -181,9 +199,11 @@ void TGameClient::initQmlHelpers()
         connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
                 &norva::input::TKeyboardStatusStorage::onApplicationStateChanged);
     }
+    m_pKeyboardShortcutHandler =
+        std::make_shared<norva::input::TKeyboardShortcutHandler>(m_pClientOptions, m_pChatModeManager, m_pClockService);
     m_pRecordKeyboardShortcutHandler = std::make_shared<norva::input::TRecordKeyboardShortcutHandler>();
-    m_pEventFilterManager = std::make_shared<norva::input::TEventFilterManager>(nullptr, m_pKeyEventHandler,
-                                                                                m_pRecordKeyboardShortcutHandler);
+    m_pEventFilterManager = std::make_shared<norva::input::TEventFilterManager>(
+        m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
     m_pPlayerMovementInputInterpreter = std::make_shared<norva::input::TPlayerMovementInputInterpreter>(
         m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
     m_pKeyboardInputToGameActionConverter =
@@ -191,7 +211,12 @@ void TGameClient::initQmlHelpers()
     connect(m_pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay);
 
+    m_pPremiumTimeStorage = std::make_shared<norva::game::TPremiumTimeStorage>(m_pClockService);
     m_pOpenWebsiteGameActionHandler = std::make_shared<norva::input::TOpenWebsiteGameActionHandler>(m_pConfig);
+    m_pClipboardGameActionHandler = std::make_shared<norva::input::TClipboardGameActionHandler>(
+        m_pNorvaClipboardHelper, m_pClientOptions, m_pUrlTools);
+    m_pItemPriceStorage =
+        std::make_shared<norva::cyclopedia::TItemPriceStorage>(getAppearancesManager(), m_pPremiumTimeStorage);
 
     // Read once per run: changing config.ini takes a restart.
     // The missiles keep their flight delay themselves.
@@ -242,6 +267,18 @@ void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
     {
         return;
     }
+    try
+    {
+        importStandaloneClientConfig(ConfigFile);
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "Importing the older client's settings failed:" << Error.what();
+    }
+}
+
+void TGameClient::importStandaloneClientConfig(const QString& ConfigFile)
+{
     // Hotkeys that use an object need what its appearance says about using it.
     const auto pFactory = getAppearanceInstanceFactory();
     const norva::config::THotkeyObjectTypeLookup Lookup = [pFactory](quint16 ObjectTypeId)
@@ -260,15 +297,30 @@ void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
     }
 }
 
+norva::minimap::TMinimapConverter TGameClient::makeMinimapConverter() const
+{
+    // One at a time, so a missing service is always named in the same order.
+    auto pTileStorage = getMinimapTileStorage();
+    auto pMarkerStorage = getMinimapMarkerStorage();
+    auto pDiskIO = getMinimapTileDiskIO();
+    return norva::minimap::TMinimapConverter(std::move(pTileStorage), std::move(pMarkerStorage), std::move(pDiskIO));
+}
+
 void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
 {
     if (AutomapFolder.isEmpty())
     {
         return;
     }
-    norva::minimap::TMinimapConverter Converter(getMinimapTileStorage(), getMinimapMarkerStorage(),
-                                                getMinimapTileDiskIO());
-    Converter.convertStandaloneClientAutomapFolder(AutomapFolder);
+    try
+    {
+        norva::minimap::TMinimapConverter Converter = makeMinimapConverter();
+        Converter.convertStandaloneClientAutomapFolder(AutomapFolder);
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "Importing the older client's automap failed:" << Error.what();
+    }
 }
 
 void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
@@ -277,9 +329,15 @@ void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
     {
         return;
     }
-    norva::minimap::TMinimapConverter Converter(getMinimapTileStorage(), getMinimapMarkerStorage(),
-                                                getMinimapTileDiskIO());
-    Converter.convertFlashClientMinimapExportFile(MinimapExportFile);
+    try
+    {
+        norva::minimap::TMinimapConverter Converter = makeMinimapConverter();
+        Converter.convertFlashClientMinimapExportFile(MinimapExportFile);
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "Importing the older client's minimap export failed:" << Error.what();
+    }
 }
 
 std::shared_ptr<::shared::TClockService> TGameClient::createClockService()
@@ -429,9 +487,17 @@ void TGameClient::saveBeforeClose()
     {
         m_pMinimapTileStorage->saveAllTilesToDisk();
     }
+    if (m_pNewsStorage)
+    {
+        m_pNewsStorage->startSavingToDisk();
+    }
     if (m_pMinimapTileDiskIO)
     {
         m_pMinimapTileDiskIO->waitForPendingOperations();
+    }
+    if (m_pNewsDiskIO)
+    {
+        m_pNewsDiskIO->waitForPendingOperations();
     }
 }
 

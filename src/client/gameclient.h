@@ -57,6 +57,8 @@ class TEventFilterManager;
 class TKeyboardInputToGameActionConverter;
 class TKeyboardStatusStorage;
 class TKeyEventHandler;
+class TKeyboardShortcutHandler;
+class TClipboardGameActionHandler;
 class TMouseInputToGameActionMapper;
 class TOpenWebsiteGameActionHandler;
 class TPlayerMovementInputInterpreter;
@@ -66,6 +68,24 @@ namespace norva::worldmap
 {
 class TNextFrameTimestampPredictor;
 }
+namespace norva::game
+{
+class TPremiumTimeStorage;
+}
+namespace norva::cyclopedia
+{
+class TItemPriceStorage;
+}
+namespace norva::minimap
+{
+class TMinimapConverter;
+class TMinimapMarkerGameActionHandler;
+} // namespace norva::minimap
+namespace norva::news
+{
+class TNewsDiskIOAsync;
+class TNewsStorage;
+} // namespace norva::news
 namespace norva::gamewindow
 {
 class TDialogStackController;
@@ -141,6 +161,21 @@ public:
         return m_pKeyboardStatusStorage;
     }
     std::shared_ptr<norva::input::TKeyEventHandler> getKeyEventHandler() const { return m_pKeyEventHandler; }
+    std::shared_ptr<norva::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const
+    {
+        return m_pKeyboardShortcutHandler;
+    }
+    std::shared_ptr<norva::input::TClipboardGameActionHandler> getClipboardGameActionHandler() const
+    {
+        return m_pClipboardGameActionHandler;
+    }
+    std::shared_ptr<norva::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    std::shared_ptr<norva::cyclopedia::TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
+    std::shared_ptr<norva::minimap::TMinimapMarkerGameActionHandler> getMinimapMarkerGameActionHandler() const
+    {
+        return m_pMinimapMarkerGameActionHandler;
+    }
+    std::shared_ptr<norva::news::TNewsStorage> getNewsStorage() const { return m_pNewsStorage; }
     std::shared_ptr<norva::input::TRecordKeyboardShortcutHandler> getRecordKeyboardShortcutHandler() const
     {
         return m_pRecordKeyboardShortcutHandler;
@@ -217,6 +252,9 @@ protected:
     virtual std::shared_ptr<::shared::TClockService> createClockService();
     virtual void buildGameWindow();
     void showLauncherStartFailed();
+    // Throws what the services' getters throw.
+    void importStandaloneClientConfig(const QString& ConfigFile);
+    norva::minimap::TMinimapConverter makeMinimapConverter() const;
 
 private:
     QQuickItem* m_pPlaceholderItem = nullptr;
@@ -225,6 +263,9 @@ private:
     bool m_GameWindowBuilt = false;
     QString m_PendingErrorText;
     std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>> m_SessionQueue;
+    std::shared_ptr<norva::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
+    std::shared_ptr<norva::news::TNewsStorage> m_pNewsStorage;
+    std::shared_ptr<norva::news::TNewsDiskIOAsync> m_pNewsDiskIO;
 
     QTimer m_BuildTimer;
     QTimer m_FrameLimiterTimer;
@@ -244,11 +285,15 @@ private:
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
     std::shared_ptr<norva::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<norva::input::TKeyEventHandler> m_pKeyEventHandler;
+    std::shared_ptr<norva::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     std::shared_ptr<norva::input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<norva::input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
     std::shared_ptr<norva::input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
+    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<norva::input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
+    std::shared_ptr<norva::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
+    std::shared_ptr<norva::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<norva::gamewindow::TDialogStackController> m_pDialogStackController;
 
     QTimer m_FPSHistorySamplingTimer;

@@ -12,6 +12,7 @@
 #include "client/processwidevalues.h"
 #include "config/norvaconfig.h"
 #include "config/sharedconstants.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/traderstorage.h"
@@ -161,9 +162,15 @@ void TGameClientBase::initAssets()
         [](norva::assets::TAssetAsyncLoader* pLoader) { pLoader->deleteLater(); });
     m_pAssetManager = std::make_shared<norva::assets::TAssetManager>(m_pAssetAsyncLoader);
 
-    m_pAssetHandler = std::make_shared<norva::assets::TAssetHandler>(m_pSpritesheetManager, pAppearancesManager,
-                                                                     &norva::cyclopedia::storeStaticContentInformation,
-                                                                     &norva::cyclopedia::storeStaticMapData);
+    m_pCyclopediaMapStaticDataStorage =
+        std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(getMinimapMarkerStorage());
+    connect(this, &TGameClientBase::mainWindowInitialized, m_pCyclopediaMapStaticDataStorage.get(),
+            &norva::cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
+
+    m_pAssetHandler = std::make_shared<norva::assets::TAssetHandler>(
+        m_pSpritesheetManager, pAppearancesManager, getTraderStorage(),
+        &norva::cyclopedia::storeStaticContentInformation, &norva::cyclopedia::storeStaticMapData,
+        m_pCyclopediaMapStaticDataStorage);
 
     const auto pAssetManager = getAssetManager();
     connect(pAssetManager.get(), &norva::assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
@@ -212,7 +219,7 @@ void TGameClientBase::initMinimap()
     // One worker thread: tile and marker files are written in the order they were asked for.
     m_pMinimapTileDiskIO = std::make_shared<norva::minimap::TMinimapDiskIOAsync>(m_pNorvaFileSystemHelper);
 
-    m_pMinimapManager = std::make_shared<norva::minimap::TMinimapManager>(nullptr);
+    m_pMinimapManager = std::make_shared<norva::minimap::TMinimapManager>(getCyclopediaMapStaticDataStorage());
     m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("MinimapManager"), m_pMinimapManager.get());
 
     m_MarkerTimer.setSingleShot(true);
@@ -254,6 +261,9 @@ void TGameClientBase::initGameActionRouting()
             &norva::game::TInternalGameActionRouter::handleGameActionInternal);
     connect(m_pSpriteResolver.get(), &norva::sprites::TSpriteResolver::publishGameAction, pInternalRouter.get(),
             &norva::game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pCyclopediaMapStaticDataStorage.get(),
+            &norva::cyclopedia::TCyclopediaMapStaticDataStorage::publishGameAction, pInternalRouter.get(),
+            &norva::game::TInternalGameActionRouter::handleGameActionInternal);
 
     connect(pInternalRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
             m_pMinimapTileManager.get(), &norva::minimap::TMinimapTileManager::handleGameAction);
@@ -261,6 +271,9 @@ void TGameClientBase::initGameActionRouting()
             m_pSpriteTextureProvider.get(), &norva::renderer::TSpriteTextureProvider::handleGameAction);
     connect(pInternalRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
             m_pSpriteResolver.get(), &norva::sprites::TSpriteResolver::handleGameAction);
+    connect(pInternalRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pCyclopediaMapStaticDataStorage.get(),
+            &norva::cyclopedia::TCyclopediaMapStaticDataStorage::handleGameAction);
 }
 
 void TGameClientBase::setMainWindow(QQuickWindow* pMainWindow)
@@ -313,6 +326,12 @@ std::shared_ptr<norva::minimap::TMinimapTileStorage> TGameClientBase::getMinimap
 std::shared_ptr<norva::minimap::TMinimapMarkerStorage> TGameClientBase::getMinimapMarkerStorage() const
 {
     return guarded(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage was not initialized yet");
+}
+
+std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage>
+TGameClientBase::getCyclopediaMapStaticDataStorage() const
+{
+    return guarded(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage was not initialized yet");
 }
 
 std::shared_ptr<norva::minimap::TMinimapDiskIO> TGameClientBase::getMinimapTileDiskIO() const

@@ -55,6 +55,10 @@ namespace norva::game
 class TGameActionRouter;
 class TTraderStorage;
 } // namespace norva::game
+namespace norva::cyclopedia
+{
+class TCyclopediaMapStaticDataStorage;
+}
 namespace norva::gamewindow
 {
 class TStoreAndResourceBalanceHelperController;
@@ -103,6 +107,7 @@ public:
     std::shared_ptr<norva::game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<norva::minimap::TMinimapTileStorage> getMinimapTileStorage() const;
     std::shared_ptr<norva::minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const;
+    std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage> getCyclopediaMapStaticDataStorage() const;
     std::shared_ptr<norva::minimap::TMinimapDiskIO> getMinimapTileDiskIO() const;
     std::shared_ptr<norva::game::TGameActionRouter> getGameActionRouter() const;
 
@@ -146,6 +151,7 @@ protected:
     std::shared_ptr<norva::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<norva::sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<norva::sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
     std::shared_ptr<norva::game::TGameActionRouter> m_pGameActionRouter;
     // Several marker changes within one event-loop turn give one save.
     QTimer m_MarkerTimer;

@@ -2,6 +2,9 @@
 #include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
 #include "assets/assethandler.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "game/traderstorage.h"
+#include "protobuf/assets/map.pb.h"
 #include "protobuf/assets/staticdata.pb.h"
 #include "shared/colorpalette.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -10,6 +13,8 @@
 #include "sprites/spritesheetmanager.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -199,10 +204,11 @@ TEST(AssetHandler, RoutesEachAssetByTypeAndReadsOnlyWhatItUses)
     std::vector<TStaticContentInformation> StaticData;
     std::vector<TStaticMapData> StaticMapData;
     auto pSheets = std::make_shared<TRecordingSpritesheetManager>();
+    auto pTraders = std::make_shared<norva::game::TTraderStorage>();
     TAssetHandler Handler(
-        pSheets, pAppearances,
+        pSheets, pAppearances, pTraders,
         [&](TStaticContentInformation Information) { StaticData.push_back(std::move(Information)); },
-        [&](TStaticMapData MapData) { StaticMapData.push_back(std::move(MapData)); });
+        [&](TStaticMapData MapData) { StaticMapData.push_back(std::move(MapData)); }, nullptr);
 
     // Sprite sheets and cyclopedia map images go to the sprite-sheet manager under their file
     // names, unread: they are decoded only when a sprite of theirs is drawn.
@@ -250,6 +256,10 @@ TEST(AssetHandler, RoutesEachAssetByTypeAndReadsOnlyWhatItUses)
                             std::make_shared<TCountingBlob>(AppearancesBytes));
     EXPECT_TRUE(pAppearances->hasAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, ids::Sword));
     EXPECT_TRUE(pAppearances->hasAppearanceType(norva::appearances::APPEARANCE_KIND_OUTFIT, 0)); // finalized
+    // What traders buy goes to the trader storage, over all their places; a trader that only
+    // sells buys nothing.
+    EXPECT_EQ(pTraders->getObjectsBoughtByNpc("Ilka"), std::set<std::uint16_t>({ids::Backpack, ids::Sword}));
+    EXPECT_TRUE(pTraders->getObjectsBoughtByNpc("Oren").empty());
 
     Handler.handleAssetData(TAsset(ASSET_TYPE_STATIC_DATA, "staticdata.dat"),
                             std::make_shared<TCountingBlob>(norva::test::assetgen::makeStaticData()));
@@ -269,6 +279,41 @@ TEST(AssetHandler, RoutesEachAssetByTypeAndReadsOnlyWhatItUses)
     ASSERT_EQ(TCriticalLog::Lines().size(), 1u);
     EXPECT_EQ(TCriticalLog::Lines()[0].toStdString(),
               "Failed to handle asset 'empty.dat': The TAppearanceType::ID 13 does not exist in EFFECTS!");
+
+    // Without a cyclopedia map storage the map is logged, not thrown.
+    Handler.handleAssetData(TAsset(ASSET_TYPE_MAP, "map.dat"), std::make_shared<TCountingBlob>(QByteArray()));
+    ASSERT_EQ(TCriticalLog::Lines().size(), 2u);
+    EXPECT_EQ(TCriticalLog::Lines()[1].toStdString(),
+              "Failed to handle asset 'map.dat': m_pCyclopediaMapStaticDataStorage == nullptr");
+}
+
+TEST(AssetHandler, HandsTheMapToTheCyclopediaStorageAndPassesOnItsImageRequests)
+{
+    norva::protobuf::map::Map Map;
+    norva::protobuf::map::Area* pSubArea = Map.add_areas();
+    pSubArea->set_area_id(10);
+    pSubArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
+    pSubArea->set_name("Meadow");
+    norva::protobuf::map::MapFile* pFile = Map.add_resource_files();
+    pFile->set_file_type(norva::protobuf::map::MAP_FILE_TYPE_SUBAREA);
+    pFile->set_file_name("meadow.png");
+    pFile->set_area_id(10);
+    const std::string Bytes = Map.SerializeAsString();
+
+    auto pStorage = std::make_shared<TCyclopediaMapStaticDataStorage>(nullptr);
+    auto pSheets = std::make_shared<TRecordingSpritesheetManager>();
+    TAssetHandler Handler(
+        pSheets, std::make_shared<norva::appearances::TAppearancesManager>(), nullptr, [](TStaticContentInformation) {},
+        [](TStaticMapData) {}, pStorage);
+    QSignalSpy Requests(&Handler, &TAssetHandler::newAssetDataToLoad);
+    Handler.handleAssetData(TAsset(ASSET_TYPE_MAP, "map.dat"),
+                            std::make_shared<TCountingBlob>(QByteArray(Bytes.data(), int(Bytes.size()))));
+
+    EXPECT_EQ(pStorage->getSubAreaName(10), "Meadow");
+    ASSERT_EQ(Requests.count(), 1);
+    EXPECT_EQ(Requests.at(0).at(0).value<TAsset>(), TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "meadow.png", true, true));
+    EXPECT_FALSE(Requests.at(0).at(1).toBool());
+    EXPECT_TRUE(pSheets->Added.empty());
 }
 
 } // namespace

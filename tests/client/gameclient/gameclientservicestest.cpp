@@ -4,6 +4,7 @@
 
 #include "assets/assetmanager.h"
 #include "client/processwidevalues.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/traderstorage.h"
@@ -14,6 +15,9 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptile.h"
 #include "minimap/minimaptilestorage.h"
+#include "news/newsdata.h"
+#include "news/newsentry.h"
+#include "news/newsstorage.h"
 #include "sprites/resourcespritesmanager.h"
 
 #include <QQmlContext>
@@ -104,6 +108,8 @@ TEST_F(GameClientServices, GuardedGettersThrowTheirOwnTextUntilTheirStepHasRun)
                                   "m_pMinimapMarkerStorage was not initialized yet");
     norva::test::expectLogicError([&] { pClient->getMinimapTileDiskIO(); },
                                   "m_pMinimapTileDiskIO was not initialized yet");
+    norva::test::expectLogicError([&] { pClient->getCyclopediaMapStaticDataStorage(); },
+                                  "m_pCyclopediaMapStaticDataStorage was not initialized yet");
     norva::test::expectLogicError([&] { pClient->getGameActionRouter(); },
                                   "m_pGameActionRouter was not initialized yet");
     EXPECT_EQ(pClient->getNorvaFileSystemHelper(), m_Parts.pFileSystemHelper);
@@ -139,6 +145,7 @@ TEST_F(GameClientServices, InitRunsTheStepsInOrderOnceAndLeavesTheWindowStepsFor
     EXPECT_NE(pClient->getMinimapMarkerStorage(), nullptr);
     EXPECT_NE(pClient->getMinimapTileDiskIO(), nullptr);
     EXPECT_NE(pClient->getGameActionRouter(), nullptr);
+    EXPECT_NE(pClient->getCyclopediaMapStaticDataStorage(), nullptr);
     EXPECT_EQ(pClient->getAssetManager()->getState(), norva::assets::TAssetManager::INITIAL);
     EXPECT_EQ(pClient->getMainWindow(), nullptr);
     QQmlContext* pContext = m_Parts.engine.rootContext();
@@ -208,6 +215,9 @@ TEST_F(GameClientServices, MarkersSetInOneTurnAreSavedOnceAndComeBackAtTheNextSt
         auto pClient = m_Parts.makeClient();
         pClient->init();
         const auto pMarkers = pClient->getMinimapMarkerStorage();
+        // The markers of the (absent) file replace what is held when they arrive: wait for them.
+        pClient->getMinimapTileDiskIO()->waitForPendingOperations();
+        QCoreApplication::processEvents();
         QSignalSpy Saves(pMarkers.get(),
                          &norva::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk);
         QSignalSpy Requests(pMarkers.get(), &norva::minimap::TMinimapMarkerStorage::requestDelayedCallback);
@@ -231,6 +241,34 @@ TEST_F(GameClientServices, MarkersSetInOneTurnAreSavedOnceAndComeBackAtTheNextSt
     pNextRun->init();
     const auto pMarkers = pNextRun->getMinimapMarkerStorage();
     ASSERT_TRUE(norva::test::processEventsUntil([&] { return pMarkers->getAllMarkers().size() == 3; }, 10000));
+}
+
+TEST_F(GameClientServices, NewsKeptAtClosingComeBackAtTheNextStart)
+{
+    {
+        auto pClient = m_Parts.makeClient();
+        pClient->init();
+        auto pData = std::make_shared<norva::news::TNewsData>();
+        pData->maxEditDate = 77;
+        pData->categoryCounts[norva::news::ENewsCategory::GameContents] = 1;
+        auto pEntry = std::make_shared<norva::news::TNewsEntry>();
+        pEntry->id = 42;
+        pEntry->category = norva::news::ENewsCategory::GameContents;
+        pEntry->headline = QStringLiteral("Harbour reopened");
+        pEntry->text = QStringLiteral("Ships sail again.");
+        pEntry->displayFrom = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+        pData->gameNews.push_back(pEntry);
+        pClient->getNewsStorage()->mergeReceivedNewsData(pData);
+        ASSERT_NE(pClient->getNewsStorage()->getEntry(42), nullptr);
+        pClient->saveBeforeClose();
+    }
+
+    auto pNextRun = m_Parts.makeClient();
+    pNextRun->init();
+    const auto pNews = pNextRun->getNewsStorage();
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pNews->getEntry(42) != nullptr; }, 10000));
+    EXPECT_EQ(pNews->getEntry(42)->headline, QStringLiteral("Harbour reopened"));
+    EXPECT_EQ(pNews->getMaxEditDate(), 77u);
 }
 
 TEST_F(GameClientServices, TheServicesGameActionsPassTheRouterOnlyOnceTheWindowIsSet)

@@ -4,10 +4,14 @@
 
 #include "client/mousebindingtables.h"
 #include "config/controlscheme.h"
+#include "cyclopedia/itempricestorage.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindow/dialogstackcontroller.h"
+#include "input/clipboardgameactionhandler.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionplayermovementintent.h"
 #include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardshortcuthandler.h"
 #include "input/keyboardstatusstorage.h"
 #include "input/keyeventhandler.h"
 #include "input/mouseinputtogameactionmapper.h"
@@ -82,6 +86,12 @@ TEST(InputObjects, TheInputObjectsExistAndNoFilterIsInstalledBeforeTheWorld)
     ASSERT_TRUE(pClient->getDialogStackController());
     EXPECT_EQ(norva::gamewindow::TDialogStackController::getSharedInstance(), pClient->getDialogStackController());
     ASSERT_TRUE(pClient->getNextFrameTimestampPredictor());
+    // The hotkeys reach the manager through the shortcut handler; the clipboard, premium and price
+    // services exist for the session to come.
+    ASSERT_TRUE(pClient->getKeyboardShortcutHandler());
+    ASSERT_TRUE(pClient->getClipboardGameActionHandler());
+    ASSERT_TRUE(pClient->getPremiumTimeStorage());
+    ASSERT_TRUE(pClient->getItemPriceStorage());
 }
 
 TEST(InputObjects, ADelayedLookAtTheKeysPublishesTheChangedMovementOnALaterTurn)

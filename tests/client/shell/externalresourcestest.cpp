@@ -1,5 +1,5 @@
 // Registering the external "graphics" resource beside the executable.
-#include "messagecapture.h"
+#include "support/messagecapture.h"
 
 #include "client/externalresources.h"
 

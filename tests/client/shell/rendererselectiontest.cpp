@@ -1,6 +1,6 @@
 // Which renderer the client takes for an option value and what the platform supports, and what
 // the start-up step hands to Qt.
-#include "messagecapture.h"
+#include "support/messagecapture.h"
 
 #include "client/irenderersupportprobe.h"
 #include "client/rendererselection.h"
