@@ -5,6 +5,7 @@
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assethandler.h"
 #include "assets/assetmanager.h"
+#include "game/traderstorage.h"
 #include "protobuf/assets/appearances.pb.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
@@ -176,8 +177,9 @@ void BM_AssetManagerLoadsGeneratedSet(benchmark::State& State)
         auto pSheets = std::make_shared<norva::sprites::TSpritesheetManager>(
             std::make_shared<norva::sprites::TSpritesheetDecompressorSynchronous>(),
             std::make_shared<norva::sprites::TSpritesheetCache>(16));
-        norva::assets::TAssetHandler Handler(pSheets, pAppearances, norva::cyclopedia::storeStaticContentInformation,
-                                             norva::cyclopedia::storeStaticMapData);
+        norva::assets::TAssetHandler Handler(pSheets, pAppearances, std::make_shared<norva::game::TTraderStorage>(),
+                                             norva::cyclopedia::storeStaticContentInformation,
+                                             norva::cyclopedia::storeStaticMapData, nullptr);
         QObject::connect(&Manager, &norva::assets::TAssetManager::spritesheetMetadataComplete, &Handler,
                          &norva::assets::TAssetHandler::handleSpritesheetMetadata);
         QObject::connect(&Manager, &norva::assets::TAssetManager::assetDataAccessible, &Handler,

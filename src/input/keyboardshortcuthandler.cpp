@@ -162,6 +162,16 @@ void TKeyboardShortcutHandler::switchToHotkeyPreset(std::shared_ptr<TGameActionT
 
 void TKeyboardShortcutHandler::switchToNextHotkeyPreset()
 {
+    switchHotkeyPresetBy(1);
+}
+
+void TKeyboardShortcutHandler::switchToPreviousHotkeyPreset()
+{
+    switchHotkeyPresetBy(-1);
+}
+
+void TKeyboardShortcutHandler::switchHotkeyPresetBy(int Step)
+{
     if (!m_pClientOptions)
     {
         return;
@@ -173,25 +183,11 @@ void TKeyboardShortcutHandler::switchToNextHotkeyPreset()
     {
         return;
     }
-    // Unsigned on purpose: an active name that is no preset (-1) moves to the first preset.
+    // Unsigned on purpose: an active name that is no preset (-1) moves to the first preset going
+    // forward, to the last but one going back.
     const auto index = static_cast<quint32>(options.activePresetIndex());
-    activatePresetIndex(static_cast<int>((index + 1) % count));
-}
-
-void TKeyboardShortcutHandler::switchToPreviousHotkeyPreset()
-{
-    if (!m_pClientOptions)
-    {
-        return;
-    }
-    const norva::config::THotkeyOptions& options = m_pClientOptions->getHotkeyOptions();
-    const auto count = static_cast<quint32>(options.presets.size());
-    if (count == 0)
-    {
-        return;
-    }
-    const auto index = static_cast<quint32>(options.activePresetIndex());
-    activatePresetIndex(static_cast<int>((index + count - 1) % count));
+    const quint32 offset = Step >= 0 ? 1u : count - 1u;
+    activatePresetIndex(static_cast<int>((index + offset) % count));
 }
 
 void TKeyboardShortcutHandler::activatePresetIndex(int Index)

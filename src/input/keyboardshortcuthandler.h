@@ -73,6 +73,8 @@ private slots:
 
 private:
     void activatePresetIndex(int Index);
+    // One preset forward (Step 1) or back (Step -1), wrapping around.
+    void switchHotkeyPresetBy(int Step);
     void announcePresetSwitch(const QString& PresetName, bool ShowStatusLine);
 
     std::unique_ptr<TKeyboardShortcutHandlerEventFilter> m_pEventFilter;

@@ -178,13 +178,7 @@ void TNewsStorage::mergeReceivedNewsData(std::shared_ptr<TNewsData> pData)
         clearEntriesAndCounts();
     }
     m_MaxEditDate = pData->maxEditDate;
-    for (const auto& [Category, Count] : pData->categoryCounts)
-    {
-        if (static_cast<uint32_t>(Count) != getCategoryCount(Category))
-        {
-            Changed |= setCategoryCount(Category, static_cast<uint32_t>(Count));
-        }
-    }
+    Changed |= applyCategoryCounts(pData->categoryCounts);
     for (const std::shared_ptr<TNewsEntry>& pEntry : pData->gameNews)
     {
         if (!pEntry)
@@ -201,6 +195,19 @@ void TNewsStorage::mergeReceivedNewsData(std::shared_ptr<TNewsData> pData)
     {
         emit contentsChanged();
     }
+}
+
+bool TNewsStorage::applyCategoryCounts(const std::map<ENewsCategory, int32_t>& Counts)
+{
+    bool Changed = false;
+    for (const auto& [Category, Count] : Counts)
+    {
+        if (static_cast<uint32_t>(Count) != getCategoryCount(Category))
+        {
+            Changed |= setCategoryCount(Category, static_cast<uint32_t>(Count));
+        }
+    }
+    return Changed;
 }
 
 void TNewsStorage::mergeNewsDataLoadedFromDisk(std::shared_ptr<TNewsData> pData)
@@ -232,13 +239,7 @@ void TNewsStorage::mergeNewsDataLoadedFromDisk(std::shared_ptr<TNewsData> pData)
     m_IdOfNewestReadEntry = std::max(m_IdOfNewestReadEntry, pData->idOfNewestReadEntry);
 
     bool Changed = false;
-    for (const auto& [Category, Count] : pData->categoryCounts)
-    {
-        if (static_cast<uint32_t>(Count) != getCategoryCount(Category))
-        {
-            Changed |= setCategoryCount(Category, static_cast<uint32_t>(Count));
-        }
-    }
+    Changed |= applyCategoryCounts(pData->categoryCounts);
     // The file holds what an earlier run showed, so all of it counts as read.
     for (const std::shared_ptr<TNewsEntry>& pEntry : pData->gameNews)
     {

@@ -76,6 +76,8 @@ public slots:
 
 private:
     void clearEntriesAndCounts();
+    // Takes the counts that differ from the stored ones; true when entries were dropped.
+    bool applyCategoryCounts(const std::map<ENewsCategory, int32_t>& Counts);
 
     uint32_t m_MaxEditDate = 0;
     bool m_HasAccountFlags = false;
