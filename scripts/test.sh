@@ -8,6 +8,9 @@ extra=()
 if [ "${NORVA_SANITIZE:-0}" = "1" ]; then
   export NORVA_BUILD_DIR="${NORVA_BUILD_DIR:-$here/build-sanitize}"
   extra+=(-DNORVA_SANITIZE=ON)
+  # Qt's platform plug-ins and the system's D-Bus library keep some memory until exit by design;
+  # the build's own generators and every test would otherwise fail on it.
+  export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 fi
 build="${NORVA_BUILD_DIR:-$here/build}"
 bash "$here/scripts/build.sh" "${extra[@]}"

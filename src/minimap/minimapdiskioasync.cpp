@@ -52,12 +52,14 @@ void TMinimapDiskIOAsync::startSavingTile(std::shared_ptr<TMinimapTile> pTile)
 void TMinimapDiskIOAsync::startLoadingMarkers()
 {
     using TContentPointer = std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent>;
-    auto* pWatcher = new QFutureWatcher<TContentPointer>();
+    // Markers are asked for on this object's thread only: the watcher is its child, so a load
+    // still running when this object goes leaves nothing behind.
+    auto* pWatcher = new QFutureWatcher<TContentPointer>(this);
     connect(pWatcher, &QFutureWatcherBase::finished, this,
             [this, pWatcher]
             {
                 const TContentPointer pContent = pWatcher->result();
-                delete pWatcher;
+                pWatcher->deleteLater();
                 if (pContent)
                 {
                     emit loadingMinimapMarkersSucceeded(*pContent);
