@@ -71,11 +71,27 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <functional>
+
 namespace norva::client
 {
 
 namespace
 {
+
+// The imports run from the options menu's signals: what fails, a missing service included, is
+// logged and stays in the slot.
+void runOlderClientImport(const char* What, const std::function<void()>& Import)
+{
+    try
+    {
+        Import();
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "Importing the older client's" << What << "failed:" << Error.what();
+    }
+}
 
 // The frame stopwatch keeps the last ten render durations.
 constexpr size_t RenderDurationCount = 10;
@@ -267,34 +283,27 @@ void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
     {
         return;
     }
-    try
-    {
-        importStandaloneClientConfig(ConfigFile);
-    }
-    catch (const std::exception& Error)
-    {
-        qCritical().noquote() << "Importing the older client's settings failed:" << Error.what();
-    }
-}
-
-void TGameClient::importStandaloneClientConfig(const QString& ConfigFile)
-{
-    // Hotkeys that use an object need what its appearance says about using it.
-    const auto pFactory = getAppearanceInstanceFactory();
-    const norva::config::THotkeyObjectTypeLookup Lookup = [pFactory](quint16 ObjectTypeId)
-    {
-        const auto& Type = pFactory->getAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, ObjectTypeId);
-        norva::config::THotkeyObjectTypeInfo Info;
-        Info.multiUse = Type.isMultiUse();
-        Info.liquidContainer = Type.isLiquidContainer();
-        Info.liquidPool = Type.isLiquidPool();
-        Info.hasUpgradeClassification = Type.getUpgradeClassification().has_value();
-        return Info;
-    };
-    if (!norva::config::importStandAloneClientConfig(ConfigFile, Lookup, *m_pClientOptions))
-    {
-        qWarning().noquote() << "Could not open the older client's settings" << ConfigFile;
-    }
+    runOlderClientImport("settings",
+                         [this, &ConfigFile]
+                         {
+                             // Hotkeys that use an object need what its appearance says about using it.
+                             const auto pFactory = getAppearanceInstanceFactory();
+                             const norva::config::THotkeyObjectTypeLookup Lookup = [pFactory](quint16 ObjectTypeId)
+                             {
+                                 const auto& Type = pFactory->getAppearanceType(
+                                     norva::appearances::APPEARANCE_KIND_OBJECT, ObjectTypeId);
+                                 norva::config::THotkeyObjectTypeInfo Info;
+                                 Info.multiUse = Type.isMultiUse();
+                                 Info.liquidContainer = Type.isLiquidContainer();
+                                 Info.liquidPool = Type.isLiquidPool();
+                                 Info.hasUpgradeClassification = Type.getUpgradeClassification().has_value();
+                                 return Info;
+                             };
+                             if (!norva::config::importStandAloneClientConfig(ConfigFile, Lookup, *m_pClientOptions))
+                             {
+                                 qWarning().noquote() << "Could not open the older client's settings" << ConfigFile;
+                             }
+                         });
 }
 
 norva::minimap::TMinimapConverter TGameClient::makeMinimapConverter() const
@@ -312,15 +321,8 @@ void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
     {
         return;
     }
-    try
-    {
-        norva::minimap::TMinimapConverter Converter = makeMinimapConverter();
-        Converter.convertStandaloneClientAutomapFolder(AutomapFolder);
-    }
-    catch (const std::exception& Error)
-    {
-        qCritical().noquote() << "Importing the older client's automap failed:" << Error.what();
-    }
+    runOlderClientImport("automap", [this, &AutomapFolder]
+                         { makeMinimapConverter().convertStandaloneClientAutomapFolder(AutomapFolder); });
 }
 
 void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
@@ -329,15 +331,8 @@ void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
     {
         return;
     }
-    try
-    {
-        norva::minimap::TMinimapConverter Converter = makeMinimapConverter();
-        Converter.convertFlashClientMinimapExportFile(MinimapExportFile);
-    }
-    catch (const std::exception& Error)
-    {
-        qCritical().noquote() << "Importing the older client's minimap export failed:" << Error.what();
-    }
+    runOlderClientImport("minimap export", [this, &MinimapExportFile]
+                         { makeMinimapConverter().convertFlashClientMinimapExportFile(MinimapExportFile); });
 }
 
 std::shared_ptr<::shared::TClockService> TGameClient::createClockService()

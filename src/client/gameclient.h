@@ -252,8 +252,6 @@ protected:
     virtual std::shared_ptr<::shared::TClockService> createClockService();
     virtual void buildGameWindow();
     void showLauncherStartFailed();
-    // Throws what the services' getters throw.
-    void importStandaloneClientConfig(const QString& ConfigFile);
     norva::minimap::TMinimapConverter makeMinimapConverter() const;
 
 private:
