@@ -3,18 +3,51 @@
 set(NORVA_WARNINGS -Wall -Wextra)
 set(NORVA_PCH_HEADER ${CMAKE_SOURCE_DIR}/src/pch/norva_pch.h)
 
-# norva_add_library(<name> SOURCES <files...> [DEPENDS <targets...>] [NO_PCH])
-# Creates the static library norva_<name>; src/ is the include root.
+# norva_add_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>] [NO_PCH])
+# Creates the library norva_<name> from the current folder (a static library, or an interface
+# library when the sources are headers only). A dependency is PUBLIC only where the library's own
+# headers include it. The library's include root holds its own folder alone, under its path below
+# src/ (src/input/actions is included as "input/actions/..."), so a target sees the headers of
+# exactly the libraries it links; the layering test checks the same from the includes.
 function(norva_add_library name)
-    cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
     set(target norva_${name})
-    add_library(${target} STATIC ${ARG_SOURCES})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
-    target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
-    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
-    if(NOT ARG_NO_PCH)
-        target_precompile_headers(${target} PRIVATE ${NORVA_PCH_HEADER})
+    set(compiled ${ARG_SOURCES})
+    list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
+    if(compiled)
+        add_library(${target} STATIC ${ARG_SOURCES})
+        target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
+        target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+        if(NOT ARG_NO_PCH)
+            target_precompile_headers(${target} PRIVATE ${NORVA_PCH_HEADER})
+        endif()
+        set(scope PUBLIC)
+    else()
+        add_library(${target} INTERFACE ${ARG_SOURCES})
+        target_link_libraries(${target} INTERFACE ${ARG_PUBLIC} ${ARG_PRIVATE})
+        set(scope INTERFACE)
     endif()
+    norva_library_include_root(${target} ${CMAKE_CURRENT_SOURCE_DIR} root)
+    target_include_directories(${target} ${scope} ${root})
+    set_property(GLOBAL APPEND PROPERTY NORVA_LAYERED_TARGETS ${target})
+endfunction()
+
+# Lays out <build>/include/<target>/<path below src>/ with a link to each file and folder of the
+# library's source folder, leaving out subfolders that are libraries of their own.
+function(norva_library_include_root target folder out)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/src ${folder})
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    set(mirror ${root}/${relative})
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${mirror})
+    file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${folder} ${folder}/*)
+    foreach(entry ${entries})
+        if(IS_DIRECTORY ${folder}/${entry} AND EXISTS ${folder}/${entry}/CMakeLists.txt)
+            continue()
+        endif()
+        file(CREATE_LINK ${folder}/${entry} ${mirror}/${entry} SYMBOLIC)
+    endforeach()
+    set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
 # norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [SERIAL])

@@ -1,9 +1,9 @@
 // Decoding the generated sprite sheets and resolving sprites from them, beside liblzma's bare
 // decode of the same sheets, so the cost of the image decoding and the resolver shows.
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
-#include "sprites/spritesheetappearanceinstancespriteinfo.h"
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"

@@ -2,8 +2,8 @@
 
 #include "appearances/appearanceinstancecreation.h"
 #include "appearances/appearancetype.h"
-#include "appearances/objectappearanceinstancetypeid.h"
 #include "appearances/outfitconfiguration.h"
+#include "appearances/types/objectappearanceinstancetypeid.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include <cstdint>

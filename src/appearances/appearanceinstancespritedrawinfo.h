@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sprites/appearanceinstancespriteinfo.h"
+#include "appearances/types/appearanceinstancespriteinfo.h"
 #include "worldmap/worldmapcoordinate.h"
 #include "worldmap/worldmapsubfieldcoordinate.h"
 

@@ -1,9 +1,9 @@
 #include "appearances/appearanceinstancespritesequence.h"
 
-#include "appearances/animator.h"
+#include "animation/animator.h"
+#include "animation/movingoutfitanimator.h"
 #include "appearances/appearancetypespritesinfo.h"
-#include "appearances/movingoutfitanimator.h"
-#include "sprites/spritesheetappearanceinstancespriteinfo.h"
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 
 namespace norva::appearances
 {

@@ -2,8 +2,8 @@
 
 #include "appearances/appearanceinstancecreation.h"
 #include "appearances/appearanceinstancepattern.h"
+#include "appearances/types/appearanceinstancespriteinfo.h"
 #include "shared/clockservice.h"
-#include "sprites/appearanceinstancespriteinfo.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "appearances/specialmeaningappearanceids.h"
 #include "protobuf/assets/appearances.pb.h"
 #include "sprites/appearancetypespritesheetmapping.h"
+#include "sprites/spritesheetmetadata.h"
 
 #include <stdexcept>
 #include <utility>
@@ -15,6 +16,27 @@ namespace norva::appearances
 
 namespace
 {
+
+// The sheets of every sprite of every frame group of the type; the set is the same in whatever
+// order the sprites are visited.
+sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames spritesheetsOf(const TAppearanceType& Type)
+{
+    sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames FileNames;
+    for (const auto& [Group, Info] : Type.getSpritesInfos())
+    {
+        (void)Group;
+        for (const auto& pReference : Info.getSpriteReferences())
+        {
+            const QString& Sheet = pReference->getSpritesheetFileName();
+            // A blank sprite (an inconsistent or missing frame group) needs no sheet.
+            if (!Sheet.isEmpty() && Sheet != QLatin1String(sprites::TSpritesheetMetadata::InvalidFileName))
+            {
+                FileNames.insert(Sheet);
+            }
+        }
+    }
+    return FileNames;
+}
 
 constexpr std::size_t ExpectedMarketTypes = 3400;
 constexpr std::size_t ExpectedUseable = 1550;
@@ -170,7 +192,7 @@ void TAppearancesManager::finalizeAppearances(sprites::TSpritesheetsMetadataMana
     forEachAppearanceType(
         [this, pMetadata](const TAppearanceType& Type)
         {
-            m_pSpritesheetMapping->addAppearanceType(pMetadata, Type);
+            m_pSpritesheetMapping->addAppearanceType(pMetadata, Type.getKind(), Type.getId(), spritesheetsOf(Type));
             return true;
         });
 

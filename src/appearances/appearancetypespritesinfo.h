@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appearances/spriteanimation.h"
-#include "sprites/spritefromspritesheetinfo.h"
+#include "appearances/types/spriteanimation.h"
+#include "sprites/types/spritefromspritesheetinfo.h"
 
 #include <QRect>
 

@@ -1,10 +1,10 @@
 #include "appearances/customizableoutfitappearanceinstancespritesequence.h"
 
 #include "appearances/appearancetypespritesinfo.h"
+#include "appearances/types/layeredappearanceinstancespriteinfo.h"
+#include "appearances/types/maskedappearanceinstancespriteinfo.h"
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 #include "shared/colorpalette.h"
-#include "sprites/layeredappearanceinstancespriteinfo.h"
-#include "sprites/maskedappearanceinstancespriteinfo.h"
-#include "sprites/spritesheetappearanceinstancespriteinfo.h"
 
 namespace norva::appearances
 {

@@ -1,7 +1,7 @@
 #include "appearances/delayedeffectinstance.h"
 
 #include "appearances/framegroup.h"
-#include "sprites/dummyappearanceinstancespriteinfo.h"
+#include "appearances/types/dummyappearanceinstancespriteinfo.h"
 
 namespace norva::appearances
 {

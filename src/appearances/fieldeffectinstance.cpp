@@ -1,6 +1,6 @@
 #include "appearances/fieldeffectinstance.h"
 
-#include "appearances/animator.h"
+#include "animation/animator.h"
 #include "appearances/appearanceinstancespritesequence.h"
 
 namespace norva::appearances

@@ -1,6 +1,6 @@
 #include "appearances/missileeffectinstance.h"
 
-#include "appearances/worldmaplinearmovementtween.h"
+#include "animation/worldmaplinearmovementtween.h"
 
 #include <atomic>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/tradecurrency.h"
+#include "trade/tradecurrency.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "appearances/tutorialfieldeffectinstance.h"
 
-#include "appearances/animator.h"
+#include "animation/animator.h"
 #include "appearances/appearanceinstancespritesequence.h"
 
 namespace norva::appearances

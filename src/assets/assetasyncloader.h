@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/asset.h"
+#include "assets/types/asset.h"
 #include "shared/qtconnectionmanager.h"
 #include "sprites/spritesheetid.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/asset.h"
-#include "assets/staticdata.h"
+#include "assets/types/asset.h"
+#include "cyclopedia/staticdata.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/asset.h"
+#include "assets/types/asset.h"
 #include "shared/normalizedprogress.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 

@@ -1,7 +1,7 @@
 #include "chat/chatmodemanager.h"
 
-#include "input/gameactionswitchchatmode.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionswitchchatmode.h"
+#include "input/actions/gameactiontype.h"
 
 #include <QDebug>
 

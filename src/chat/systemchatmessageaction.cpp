@@ -1,8 +1,8 @@
 #include "chat/systemchatmessageaction.h"
 
 #include "chat/chatmessagemodecolor.h"
-#include "input/gameactionaddtextmessage.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactiontype.h"
 
 namespace norva::chat
 {

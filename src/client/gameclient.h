@@ -1,9 +1,9 @@
 #pragma once
 
-#include "assets/asset.h"
+#include "assets/types/asset.h"
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
-#include "client/gameserversessionstartdata.h"
+#include "game/gameserversessionstartdata.h"
 
 #include <QMutex>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "config/sidebaroptions.h"
 #include "config/sidebarvaluenames.h"
 
-#include "input/gameactionsettactics.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionsettactics.h"
+#include "input/actions/gameactiontype.h"
 #include "shared/jsonvalidatorgetters.h"
 
 #include <QJsonArray>

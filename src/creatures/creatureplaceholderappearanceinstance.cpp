@@ -4,8 +4,8 @@
 #include "appearances/appearancetype.h"
 #include "appearances/framegroup.h"
 #include "appearances/outfitappearanceinstance.h"
+#include "appearances/types/creaturemarkappearanceinstancespriteinfo.h"
 #include "creatures/creature.h"
-#include "sprites/creaturemarkappearanceinstancespriteinfo.h"
 
 namespace norva::appearances
 {

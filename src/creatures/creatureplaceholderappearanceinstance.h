@@ -19,7 +19,9 @@ const TAppearanceType& creaturePlaceholderAppearanceType();
 
 // Stands for a creature in a map field's stack: it forwards the per-frame update to the creature
 // and draws the creature's marks, mount and outfit where the field is. It holds the creature
-// weakly, so a placeholder that outlives its creature draws and animates nothing.
+// weakly, so a placeholder that outlives its creature draws and animates nothing. An appearance
+// instance by namespace, it lives with the creatures: the creature storage makes one with each
+// creature, and it delegates to that creature.
 class TCreaturePlaceholderAppearanceInstance : public TWorldMapAppearanceInstance
 {
 public:

@@ -1,13 +1,13 @@
 #include "cyclopedia/cyclopediamapgameactionprovider.h"
 
-#include "input/gameactioncontextmenu.h"
-#include "input/gameactiondeleteminimapmarker.h"
-#include "input/gameactionplayermovementintent.h"
-#include "input/gameactionshowdialogcreateminimapmarker.h"
-#include "input/gameactionshowdialogeditminimapmarker.h"
-#include "input/gameactionsmartclick.h"
-#include "input/gameactionteleporttocoordinate.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactioncontextmenu.h"
+#include "input/actions/gameactiondeleteminimapmarker.h"
+#include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/gameactionshowdialogcreateminimapmarker.h"
+#include "input/actions/gameactionshowdialogeditminimapmarker.h"
+#include "input/actions/gameactionsmartclick.h"
+#include "input/actions/gameactionteleporttocoordinate.h"
+#include "input/actions/gameactiontype.h"
 #include "minimap/minimapmarker.h"
 
 namespace norva::cyclopedia

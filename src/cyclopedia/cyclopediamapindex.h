@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/genericworldmapareadata.h"
+#include "worldmap/genericworldmapareadata.h"
 
 #include <memory>
 #include <utility>

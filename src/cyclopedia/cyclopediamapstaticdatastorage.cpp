@@ -1,12 +1,12 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionresolvesprite.h"
+#include "input/actions/gameactionspriteresolved.h"
+#include "input/actions/gameactiontype.h"
 #include "minimap/minimapmarker.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "protobuf/assets/map.pb.h"
 #include "sprites/assetspritesheetidentifier.h"
-#include "sprites/gameactionresolvesprite.h"
-#include "sprites/gameactionspriteresolved.h"
 #include "sprites/sprite.h"
 
 #include <google/protobuf/unknown_field_set.h>

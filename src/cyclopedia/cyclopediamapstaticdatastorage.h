@@ -1,11 +1,11 @@
 #pragma once
 
-#include "assets/asset.h"
+#include "assets/types/asset.h"
 #include "cyclopedia/cyclopediamapindex.h"
 #include "cyclopedia/maptilekind.h"
 #include "cyclopedia/staticareadata.h"
 #include "cyclopedia/staticsubareadata.h"
-#include "input/igameaction.h"
+#include "input/actions/igameaction.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "gamewindow/mousecursorcontroller.h"
 
 #include "config/clientoptions.h"
-#include "input/gameactionsmartclick.h"
-#include "input/igameaction.h"
+#include "input/actions/gameactionsmartclick.h"
+#include "input/actions/igameaction.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "gamewindow/textcopycontroller.h"
 
-#include "input/gameactioncopytexttoclipboard.h"
+#include "input/actions/gameactioncopytexttoclipboard.h"
 
 #include <QVariant>
 

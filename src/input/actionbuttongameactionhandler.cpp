@@ -1,8 +1,8 @@
 #include "input/actionbuttongameactionhandler.h"
 
-#include "input/gameactionactionbuttontriggered.h"
+#include "input/actions/gameactionactionbuttontriggered.h"
+#include "input/actions/gameactiontype.h"
 #include "input/gameactionfromhotkeyactionsetting.h"
-#include "input/gameactiontype.h"
 
 #include "config/clientoptions.h"
 

@@ -1,8 +1,8 @@
 #include "input/clipboardgameactionhandler.h"
 
-#include "input/gameactioncopytexttoclipboard.h"
-#include "input/gameactionrequestconformationforcopyingtexttoclipboard.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactioncopytexttoclipboard.h"
+#include "input/actions/gameactionrequestconformationforcopyingtexttoclipboard.h"
+#include "input/actions/gameactiontype.h"
 
 #include "config/clientoptions.h"
 #include "shared/norvaclipboardhelper.h"

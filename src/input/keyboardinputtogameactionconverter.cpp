@@ -1,8 +1,8 @@
 #include "input/keyboardinputtogameactionconverter.h"
 
-#include "input/movementintentdirection.h"
-#include "input/movementintentrotate.h"
-#include "input/movementintentstop.h"
+#include "input/actions/movementintentdirection.h"
+#include "input/actions/movementintentrotate.h"
+#include "input/actions/movementintentstop.h"
 #include "input/playermovementinputinterpreter.h"
 
 namespace norva::input

@@ -1,10 +1,10 @@
 #include "input/keyboardshortcuthandler.h"
 
-#include "input/gameactionaddtextmessage.h"
+#include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactionsetstatusline.h"
+#include "input/actions/gameactiontrytoswitchhotkeyset.h"
+#include "input/actions/gameactiontype.h"
 #include "input/gameactionfromhotkeyactionsetting.h"
-#include "input/gameactionsetstatusline.h"
-#include "input/gameactiontrytoswitchhotkeyset.h"
-#include "input/gameactiontype.h"
 #include "input/keyboardshortcuthandlereventfilter.h"
 
 #include "chat/chatmodemanager.h"

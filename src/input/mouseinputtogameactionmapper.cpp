@@ -1,6 +1,6 @@
 #include "input/mouseinputtogameactionmapper.h"
 
-#include "input/gameactionselection.h"
+#include "input/actions/gameactionselection.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/igameaction.h"
+#include "input/actions/igameaction.h"
 #include "input/mousebinding.h"
 
 #include "config/controlscheme.h"

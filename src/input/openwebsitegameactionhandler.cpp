@@ -1,9 +1,9 @@
 #include "input/openwebsitegameactionhandler.h"
 
-#include "input/gameactionopengetpremiumurl.h"
-#include "input/gameactionopensurveyurl.h"
-#include "input/gameactionopenurl.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionopengetpremiumurl.h"
+#include "input/actions/gameactionopensurveyurl.h"
+#include "input/actions/gameactionopenurl.h"
+#include "input/actions/gameactiontype.h"
 #include "input/websiteurlkeys.h"
 
 #include "config/norvaconfig.h"

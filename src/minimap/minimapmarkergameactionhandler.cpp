@@ -1,7 +1,7 @@
 #include "minimap/minimapmarkergameactionhandler.h"
 
-#include "input/gameactiondeleteminimapmarker.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactiondeleteminimapmarker.h"
+#include "input/actions/gameactiontype.h"
 #include "minimap/minimapmarkerstorage.h"
 
 namespace norva::minimap

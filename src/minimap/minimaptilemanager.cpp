@@ -1,10 +1,10 @@
 #include "minimap/minimaptilemanager.h"
 
-#include "input/gameactionremovespriteidentifierfromcache.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionremovespriteidentifierfromcache.h"
+#include "input/actions/gameactiontype.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilestorage.h"
-#include "sprites/minimaptilespritesheetidentifier.h"
+#include "sprites/types/minimaptilespritesheetidentifier.h"
 
 namespace norva::minimap
 {
@@ -29,6 +29,28 @@ TMinimapTileManager::TMinimapTileManager(std::shared_ptr<TMinimapDiskIO> pDiskIO
 }
 
 TMinimapTileManager::~TMinimapTileManager() = default;
+
+static_assert(TMinimapTile::Size == sprites::IMinimapTileImageSource::TileImageSize,
+              "the sprite resolver draws missing tiles at the minimap tile size");
+
+std::optional<QImage> TMinimapTileManager::getMinimapTileImage(const worldmap::TWorldMapCoordinate& TileOrigin,
+                                                               std::int32_t ImageKind)
+{
+    const std::shared_ptr<TMinimapTile> pTile = getTile(TileOrigin);
+    if (!pTile)
+    {
+        return std::nullopt;
+    }
+    switch (ImageKind)
+    {
+    case sprites::TMinimapTileSpritesheetIdentifier::ColorImage:
+        return pTile->getColorImage();
+    case sprites::TMinimapTileSpritesheetIdentifier::UnexploredMask:
+        return pTile->getUnexploredMaskImage();
+    default:
+        return QImage();
+    }
+}
 
 std::shared_ptr<TMinimapTile> TMinimapTileManager::getTile(TMinimapTileID TileID)
 {

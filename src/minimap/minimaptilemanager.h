@@ -1,7 +1,8 @@
 #pragma once
 
-#include "input/igameaction.h"
+#include "input/actions/igameaction.h"
 #include "minimap/minimaptile.h"
+#include "sprites/types/iminimaptileimagesource.h"
 
 #include <QObject>
 
@@ -19,7 +20,7 @@ class TMinimapTileStorage;
 // a tile half way through an update; fills them from the live tile storage or, for areas the
 // storage does not hold, from disk through a disk I/O object of its own. A changed tile makes it
 // publish removal actions that every sprite cache obeys, its own cache included. GUI thread only.
-class TMinimapTileManager : public QObject
+class TMinimapTileManager : public QObject, public sprites::IMinimapTileImageSource
 {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
 
     // Null while the tile is not available; a load from disk is then under way (asked once).
     std::shared_ptr<TMinimapTile> getTile(TMinimapTileID TileID);
+    // The tile's colour image or unexplored mask; nothing while getTile has no tile.
+    std::optional<QImage> getMinimapTileImage(const worldmap::TWorldMapCoordinate& TileOrigin,
+                                              std::int32_t ImageKind) override;
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);

@@ -1,10 +1,5 @@
 #include "sprites/appearancetypespritesheetmapping.h"
 
-// Only the inline accessors of the appearance types are used, so this library needs their
-// headers but not their library.
-#include "appearances/appearancetype.h"
-#include "sprites/spritesheetmetadata.h"
-
 #include <stdexcept>
 
 namespace norva::sprites
@@ -20,25 +15,10 @@ TAppearanceTypeSpritesheetMapping::TAppearanceTypeSpritesheetMapping()
 
 TAppearanceTypeSpritesheetMapping::~TAppearanceTypeSpritesheetMapping() = default;
 
-void TAppearanceTypeSpritesheetMapping::addAppearanceType(TSpritesheetsMetadataManager*,
-                                                          const appearances::TAppearanceType& Type)
+void TAppearanceTypeSpritesheetMapping::addAppearanceType(TSpritesheetsMetadataManager*, int Kind, std::uint16_t Id,
+                                                          TSpritesheetFileNames Spritesheets)
 {
-    // The set of sheets is the same in whatever order the sprites are visited.
-    TSpritesheetFileNames FileNames;
-    for (const auto& [Group, Info] : Type.getSpritesInfos())
-    {
-        (void)Group;
-        for (const auto& pReference : Info.getSpriteReferences())
-        {
-            const QString& Sheet = pReference->getSpritesheetFileName();
-            // A blank sprite (an inconsistent or missing frame group) needs no sheet.
-            if (!Sheet.isEmpty() && Sheet != QLatin1String(TSpritesheetMetadata::InvalidFileName))
-            {
-                FileNames.insert(Sheet);
-            }
-        }
-    }
-    m_Spritesheets[Type.getKind()][Type.getId()] = std::move(FileNames);
+    m_Spritesheets[Kind][Id] = std::move(Spritesheets);
 }
 
 const TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames&

@@ -6,11 +6,6 @@
 #include <map>
 #include <set>
 
-namespace norva::appearances
-{
-class TAppearanceType;
-}
-
 namespace norva::sprites
 {
 
@@ -29,10 +24,12 @@ public:
     TAppearanceTypeSpritesheetMapping(const TAppearanceTypeSpritesheetMapping&) = delete;
     TAppearanceTypeSpritesheetMapping& operator=(const TAppearanceTypeSpritesheetMapping&) = delete;
 
-    // Stores the sheets of every sprite of every frame group of the type, replacing an earlier
-    // entry of the same kind and id. The metadata manager is not needed: the type's sprite
-    // references already name their sheets.
-    virtual void addAppearanceType(TSpritesheetsMetadataManager* pMetadata, const appearances::TAppearanceType& Type);
+    // Stores the sheets that the sprites of every frame group of the appearance type of that kind
+    // and id name, replacing an earlier entry of the same kind and id. The appearances gather the
+    // names from their sprite references, which already name their sheets, so the metadata
+    // manager is not needed.
+    virtual void addAppearanceType(TSpritesheetsMetadataManager* pMetadata, int Kind, std::uint16_t Id,
+                                   TSpritesheetFileNames Spritesheets);
     // A kind never entered throws std::out_of_range "invalid map<K, T> key"; a type never added
     // has no sheets.
     virtual const TSpritesheetFileNames& getSpritesheetsOfAppearanceType(int Kind, std::uint16_t Id) const;

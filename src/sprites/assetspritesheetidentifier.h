@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sprites/spriteidentifier.h"
+#include "sprites/types/spriteidentifier.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "sprites/effectwrapperspritesheetidentifier.h"
 
-#include "sprites/hashcombine.h"
+#include "sprites/types/hashcombine.h"
 
 namespace norva::sprites
 {

@@ -1,6 +1,6 @@
 #include "sprites/imageresourcespriteidentifier.h"
 
-#include "sprites/hashcombine.h"
+#include "sprites/types/hashcombine.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "sprites/resourcespritesmanager.h"
 
-#include "renderer/spritescenegraphdrawcommand.h"
+#include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "sprites/imageresourcespriteidentifier.h"
 
 #include <QDebug>

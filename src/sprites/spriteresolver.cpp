@@ -1,22 +1,22 @@
 #include "sprites/spriteresolver.h"
 
+#include "appearances/types/creaturemarkappearanceinstancespriteinfo.h"
+#include "appearances/types/layeredappearanceinstancespriteinfo.h"
+#include "appearances/types/maskedappearanceinstancespriteinfo.h"
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
+#include "appearances/types/worldmaphighlightbaseplatespriteinfo.h"
+#include "input/actions/gameactionresolvesprite.h"
+#include "input/actions/gameactionspriteresolved.h"
 #include "sprites/assetspritesheetidentifier.h"
-#include "sprites/creaturemarkappearanceinstancespriteinfo.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
-#include "sprites/gameactionresolvesprite.h"
-#include "sprites/gameactionspriteresolved.h"
 #include "sprites/imageresourcespriteidentifier.h"
-#include "sprites/layeredappearanceinstancespriteinfo.h"
-#include "sprites/maskedappearanceinstancespriteinfo.h"
-#include "sprites/minimaptilespritesheetidentifier.h"
 #include "sprites/singlesprite.h"
 #include "sprites/spriteinspritesheet.h"
-#include "sprites/spritesheetappearanceinstancespriteinfo.h"
 #include "sprites/spritesheetmanager.h"
-#include "sprites/worldmaphighlightbaseplatespriteinfo.h"
+#include "sprites/types/minimaptilespritesheetidentifier.h"
 
-#include "input/gameactiontype.h"
-#include "minimap/minimaptilemanager.h"
+#include "input/actions/gameactiontype.h"
+#include "sprites/types/iminimaptileimagesource.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -58,8 +58,9 @@ QRgb maskMultiplier(QRgb MaskPixel, const appearances::TOutfitColors& Colors)
 } // namespace
 
 TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-                                 std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager)
-    : m_BlankTile(minimap::TMinimapTile::Size, minimap::TMinimapTile::Size, QImage::Format_ARGB32_Premultiplied)
+                                 std::shared_ptr<IMinimapTileImageSource> pMinimapTileManager)
+    : m_BlankTile(IMinimapTileImageSource::TileImageSize, IMinimapTileImageSource::TileImageSize,
+                  QImage::Format_ARGB32_Premultiplied)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
     , m_pMinimapTileManager(std::move(pMinimapTileManager))
 {
@@ -289,25 +290,12 @@ TSpritePointer TSpriteResolver::resolveAssetSpritesheet(const TAssetSpritesheetI
 
 TSpritePointer TSpriteResolver::resolveMinimapTile(const TMinimapTileSpritesheetIdentifier& Identifier)
 {
-    const std::shared_ptr<minimap::TMinimapTile> pTile =
-        m_pMinimapTileManager ? m_pMinimapTileManager->getTile(Identifier.getTileOrigin()) : nullptr;
-    QImage Image = m_BlankTile;
-    if (pTile)
+    std::optional<QImage> Image;
+    if (m_pMinimapTileManager)
     {
-        switch (Identifier.getImageKind())
-        {
-        case TMinimapTileSpritesheetIdentifier::ColorImage:
-            Image = pTile->getColorImage();
-            break;
-        case TMinimapTileSpritesheetIdentifier::UnexploredMask:
-            Image = pTile->getUnexploredMaskImage();
-            break;
-        default:
-            Image = QImage();
-            break;
-        }
+        Image = m_pMinimapTileManager->getMinimapTileImage(Identifier.getTileOrigin(), Identifier.getImageKind());
     }
-    return std::make_shared<TSingleSprite>(Image, Identifier.getScale());
+    return std::make_shared<TSingleSprite>(Image ? *Image : m_BlankTile, Identifier.getScale());
 }
 
 TSpritePointer TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& Identifier)

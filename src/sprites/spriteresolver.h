@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/igameaction.h"
-#include "sprites/spriteidentifier.h"
+#include "input/actions/igameaction.h"
+#include "sprites/types/spriteidentifier.h"
 
 #include <QImage>
 #include <QObject>
@@ -20,14 +20,10 @@ class TCreatureMarkAppearanceInstanceSpriteInfo;
 class TWorldmapHighlightBaseplateSpriteInfo;
 } // namespace norva::appearances
 
-namespace norva::minimap
-{
-class TMinimapTileManager;
-} // namespace norva::minimap
-
 namespace norva::sprites
 {
 
+class IMinimapTileImageSource;
 class TAssetSpritesheetIdentifier;
 class TMinimapTileSpritesheetIdentifier;
 class TEffectWrapperSpritesheetIdentifier;
@@ -49,7 +45,7 @@ class TSpriteResolver : public QObject
 
 public:
     explicit TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-                             std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager = nullptr);
+                             std::shared_ptr<IMinimapTileImageSource> pMinimapTileManager = nullptr);
     ~TSpriteResolver() override;
 
     virtual TSpritePointer resolve(const ISpriteIdentifier& Identifier);
@@ -84,7 +80,7 @@ private:
     // 256 x 256 black: the image of a minimap tile that does not exist.
     QImage m_BlankTile;
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
-    std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
+    std::shared_ptr<IMinimapTileImageSource> m_pMinimapTileManager;
     QTimer m_RetryTimer;
     // Ordered by address: equal identifiers requested twice stay two requests with two answers.
     std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;

@@ -1,4 +1,4 @@
-#include "appearances/appearancetypefilteroptions.h"
+#include "gamewindow/appearancetypefilteroptions.h"
 #include "appearances/appearancetype.h"
 #include "appearancestestsupport.h"
 

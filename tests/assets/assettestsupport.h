@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/asset.h"
 #include "assets/assetfilesystemhelper.h"
+#include "assets/types/asset.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/norvafilesystemhelper.h"

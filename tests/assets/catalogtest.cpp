@@ -1,6 +1,6 @@
-#include "assets/asset.h"
 #include "assets/assetcatalog.h"
 #include "assets/contentcatalog.h"
+#include "assets/types/asset.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "assets/staticdata.h"
+#include "cyclopedia/staticdata.h"
 #include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
 #include "assets/assethandler.h"

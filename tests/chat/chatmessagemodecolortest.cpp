@@ -1,6 +1,6 @@
 #include "chat/chatmessagemodecolor.h"
 #include "chat/systemchatmessageaction.h"
-#include "input/gameactionaddtextmessage.h"
+#include "input/actions/gameactionaddtextmessage.h"
 
 #include <gtest/gtest.h>
 

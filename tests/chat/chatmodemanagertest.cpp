@@ -1,7 +1,7 @@
 #include "chat/chatmodemanager.h"
-#include "input/gameactionsimple.h"
-#include "input/gameactionswitchchatmode.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactionswitchchatmode.h"
+#include "input/actions/gameactiontype.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "creaturestestsupport.h"
 
-#include "creatures/creaturelookdirection.h"
+#include "appearances/types/creaturemarkappearanceinstancespriteinfo.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
-#include "sprites/creaturemarkappearanceinstancespriteinfo.h"
+#include "creatures/types/creaturelookdirection.h"
 
 namespace
 {

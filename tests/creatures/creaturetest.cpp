@@ -1,8 +1,8 @@
 #include "creaturestestsupport.h"
 
 #include "appearances/appearanceinstancespritesequence.h"
-#include "creatures/creaturelookdirection.h"
 #include "creatures/creaturemarkcolors.h"
+#include "creatures/types/creaturelookdirection.h"
 
 #include <QSignalSpy>
 

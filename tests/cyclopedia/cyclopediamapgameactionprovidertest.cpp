@@ -1,12 +1,12 @@
 #include "cyclopedia/cyclopediamapgameactionprovider.h"
 
-#include "input/gameactiondeleteminimapmarker.h"
-#include "input/gameactionplayermovementintent.h"
-#include "input/gameactionshowdialogcreateminimapmarker.h"
-#include "input/gameactionshowdialogeditminimapmarker.h"
-#include "input/gameactionsmartclick.h"
-#include "input/gameactionteleporttocoordinate.h"
-#include "input/movementintenttargetcoordinate.h"
+#include "input/actions/gameactiondeleteminimapmarker.h"
+#include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/gameactionshowdialogcreateminimapmarker.h"
+#include "input/actions/gameactionshowdialogeditminimapmarker.h"
+#include "input/actions/gameactionsmartclick.h"
+#include "input/actions/gameactionteleporttocoordinate.h"
+#include "input/actions/movementintenttargetcoordinate.h"
 #include "minimap/minimapmarker.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "input/gameactionsimple.h"
+#include "input/actions/gameactionsimple.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 // through the application's override cursor.
 #include "gamewindow/mousecursorcontroller.h"
 #include "config/clientoptions.h"
-#include "input/gameactionsimple.h"
-#include "input/gameactionsmartclick.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactionsmartclick.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Copy and cut from real QML text fields, called from QML through the root-context property.
 #include "gamewindow/textcopycontroller.h"
-#include "input/gameactioncopytexttoclipboard.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactioncopytexttoclipboard.h"
+#include "input/actions/gameactiontype.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,8 +1,8 @@
 #include "input/actionbuttongameactionhandler.h"
-#include "input/gameactionactionbuttontriggered.h"
-#include "input/gameactionsetcurrentchatchannelinputtext.h"
-#include "input/gameactionsimple.h"
-#include "input/gameactionuseonyourself.h"
+#include "input/actions/gameactionactionbuttontriggered.h"
+#include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactionuseonyourself.h"
 #include "input/globalshortcutactions.h"
 
 #include "config/clientoptions.h"

@@ -1,6 +1,6 @@
-#include "input/gameactionselection.h"
-#include "input/gameactioncontextmenuseparator.h"
-#include "input/gameactionsimple.h"
+#include "input/actions/gameactionselection.h"
+#include "input/actions/gameactioncontextmenuseparator.h"
+#include "input/actions/gameactionsimple.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "input/mouseinputtogameactionmapper.h"
-#include "input/gameactionsimple.h"
+#include "input/actions/gameactionsimple.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "input/gameactionplayermovementintent.h"
-#include "input/movementintentstop.h"
-#include "input/movementintenttargetcoordinate.h"
+#include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/movementintentstop.h"
+#include "input/actions/movementintenttargetcoordinate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "input/gameactionplayermovementintent.h"
+#include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/movementintentdirection.h"
+#include "input/actions/movementintentrotate.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/keyboardstatusstorage.h"
 #include "input/keyeventhandler.h"
-#include "input/movementintentdirection.h"
-#include "input/movementintentrotate.h"
 #include "input/playermovementinputinterpreter.h"
 
 #include "chat/chatmodemanager.h"

@@ -1,8 +1,8 @@
 #include "input/openwebsitegameactionhandler.h"
-#include "input/gameactionopengetpremiumurl.h"
-#include "input/gameactionopensurveyurl.h"
-#include "input/gameactionopenurl.h"
-#include "input/gameactionsimple.h"
+#include "input/actions/gameactionopengetpremiumurl.h"
+#include "input/actions/gameactionopensurveyurl.h"
+#include "input/actions/gameactionopenurl.h"
+#include "input/actions/gameactionsimple.h"
 
 #include "config/norvaconfig.h"
 #include "shared/filesystemhelper/filesystemhelper.h"

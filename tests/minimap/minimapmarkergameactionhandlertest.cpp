@@ -1,7 +1,7 @@
 #include "minimap/minimapmarkergameactionhandler.h"
 
-#include "input/gameactiondeleteminimapmarker.h"
-#include "input/gameactionshowdialogcreateminimapmarker.h"
+#include "input/actions/gameactiondeleteminimapmarker.h"
+#include "input/actions/gameactionshowdialogcreateminimapmarker.h"
 #include "minimap/minimapmarkerstorage.h"
 
 #include <gtest/gtest.h>

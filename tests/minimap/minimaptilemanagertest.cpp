@@ -1,11 +1,11 @@
 #include "minimap/minimaptilemanager.h"
 
-#include "input/gameactionremovespriteidentifierfromcache.h"
-#include "input/gameactionsimple.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionremovespriteidentifierfromcache.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontype.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilestorage.h"
-#include "sprites/minimaptilespritesheetidentifier.h"
+#include "sprites/types/minimaptilespritesheetidentifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "renderer/spritescenegraphdrawcommand.h"
+#include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "sprites/imageresourcespriteidentifier.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The option-usage document, sent once per uploader to a real HTTP server.
-#include "shared/clientoptionsuploader.h"
+#include "config/clientoptionsuploader.h"
 #include "shared/clientid.h"
 #include "shared/jsondocumenthttppostsender.h"
 #include "support/httpserver/httptestserver.h"

@@ -2,9 +2,9 @@
 #include "fakeclock.h"
 
 #include "config/clientoptions.h"
+#include "logging/fpsdropslogger.h"
 #include "shared/clientid.h"
 #include "support/httpserver/httptestserver.h"
-#include "systemsurvey/fpsdropslogger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "appearances/animator.h"
-#include "appearances/movingoutfitanimator.h"
+#include "animation/animator.h"
+#include "animation/movingoutfitanimator.h"
 #include "protobuf/assets/appearances.pb.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/hangableobjectappearanceinstance.h"
 #include "appearances/liquidobjectappearanceinstance.h"
-#include "appearances/objectappearanceinstancetypeid.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "appearances/patternobjectappearanceinstance.h"
 #include "appearances/showoffsocketappearanceinstance.h"
+#include "appearances/types/objectappearanceinstancetypeid.h"
 #include "appearances/upgradeableobjectappearanceinstance.h"
 
 #include <set>

@@ -1,11 +1,11 @@
 #include "instancestestsupport.h"
 
+#include "animation/worldmaplinearmovementtween.h"
 #include "appearances/delayedeffectinstance.h"
 #include "appearances/fieldeffectinstance.h"
 #include "appearances/missileeffectinstance.h"
 #include "appearances/tutorialfieldeffectinstance.h"
-#include "appearances/worldmaplinearmovementtween.h"
-#include "sprites/dummyappearanceinstancespriteinfo.h"
+#include "appearances/types/dummyappearanceinstancespriteinfo.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "../appearancestestsupport.h"
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
-#include "sprites/spritesheetappearanceinstancespriteinfo.h"
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "instancestestsupport.h"
 
-#include "appearances/animator.h"
+#include "animation/animator.h"
+#include "animation/movingoutfitanimator.h"
 #include "appearances/appearanceinstancespritesequence.h"
 #include "appearances/customizableoutfitappearanceinstance.h"
-#include "appearances/movingoutfitanimator.h"
 #include "appearances/objectoutfitappearanceinstance.h"
+#include "appearances/types/layeredappearanceinstancespriteinfo.h"
+#include "appearances/types/maskedappearanceinstancespriteinfo.h"
 #include "shared/colorpalette.h"
-#include "sprites/layeredappearanceinstancespriteinfo.h"
-#include "sprites/maskedappearanceinstancespriteinfo.h"
 
 #include <stdexcept>
 #include <string>

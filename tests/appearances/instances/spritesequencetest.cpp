@@ -1,8 +1,8 @@
 #include "instancestestsupport.h"
 
-#include "appearances/animator.h"
+#include "animation/animator.h"
+#include "animation/movingoutfitanimator.h"
 #include "appearances/appearanceinstancespritesequence.h"
-#include "appearances/movingoutfitanimator.h"
 #include "appearances/patternobjectappearanceinstance.h"
 
 namespace

@@ -12,9 +12,9 @@
 #include "appearances/patternobjectappearanceinstance.h"
 #include "appearances/showoffsocketappearanceinstance.h"
 #include "appearances/tutorialfieldeffectinstance.h"
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 #include "appearances/upgradeableobjectappearanceinstance.h"
 #include "protobuf/protocol/maprecords.pb.h"
-#include "sprites/spritesheetappearanceinstancespriteinfo.h"
 #include "trackingtestsupport.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 
 #include "client/framepacer.h"
 #include "client/processwidevalues.h"
-#include "shared/clientoptionsuploader.h"
+#include "config/clientoptionsuploader.h"
+#include "logging/fpsdropslogger.h"
 #include "systemsurvey/fpscounter.h"
-#include "systemsurvey/fpsdropslogger.h"
 #include "systemsurvey/fpshistory.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "gameclienttestsupport.h"
 
 #include "appearances/appearancesmanager.h"
-#include "assets/asset.h"
 #include "assets/assetmanager.h"
+#include "assets/types/asset.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "support/assetgen/assetgenerator.h"
 

@@ -2,11 +2,11 @@
 // it, the configuration values they carry and the queue that plays them.
 #include "gameclienttestsupport.h"
 
-#include "client/gameservergamesessionmetainfo.h"
-#include "client/sessiondumpgamesessionmetainfo.h"
-#include "client/tutorialsessiondumpgamesessionmetainfo.h"
-#include "input/gameactionopenurl.h"
-#include "input/gameactionsessiondumpstart.h"
+#include "game/gameservergamesessionmetainfo.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactionopenurl.h"
+#include "input/actions/gameactionsessiondumpstart.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

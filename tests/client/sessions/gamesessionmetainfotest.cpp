@@ -1,5 +1,5 @@
-#include "client/gameservergamesessionmetainfo.h"
-#include "client/tutorialsessiondumpgamesessionmetainfo.h"
+#include "game/gameservergamesessionmetainfo.h"
+#include "game/tutorialsessiondumpgamesessionmetainfo.h"
 
 #include "config/norvaconfig.h"
 #include "shared/filesystemhelper/filesystemhelper.h"

@@ -1,8 +1,8 @@
 #include "charconfigtestsupport.h"
 
 #include "creatures/creaturestorage.h"
-#include "input/gameactionaddtextmessage.h"
-#include "input/gameactionsettactics.h"
+#include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactionsettactics.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "config/actionbaroptions.h"
-#include "config/characterconfigurationmanager.h"
-#include "config/cyclopediamapcharacterconfigurationstorage.h"
-#include "config/outfitdialogstorage.h"
-#include "config/quicklootblackwhiteliststorage.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
-#include "config/statusbarstorage.h"
+#include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "game/outfitdialogstorage.h"
+#include "game/statusbarstorage.h"
+#include "quickloot/quicklootblackwhiteliststorage.h"
 #include "support/tempinstallation.h"
 
 #include <QJsonObject>

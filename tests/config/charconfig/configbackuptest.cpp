@@ -1,7 +1,7 @@
 #include "charconfigtestsupport.h"
 
+#include "config/characterconfiguration/configbackup.h"
 #include "config/clientoptions.h"
-#include "config/configbackup.h"
 #include "config/configbackupreader.h"
 #include "config/ziparchive.h"
 

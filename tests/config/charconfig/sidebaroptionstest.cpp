@@ -1,6 +1,6 @@
 #include "charconfigtestsupport.h"
 
-#include "input/gameactionsettactics.h"
+#include "input/actions/gameactionsettactics.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

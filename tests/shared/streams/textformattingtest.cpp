@@ -1,6 +1,6 @@
 #include "idechotranslator.h"
 
-#include "shared/chatentry.h"
+#include "chat/chatentry.h"
 #include "shared/textformatting.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
+#include "appearances/types/creaturemarkappearanceinstancespriteinfo.h"
+#include "appearances/types/dummyappearanceinstancespriteinfo.h"
+#include "appearances/types/layeredappearanceinstancespriteinfo.h"
+#include "appearances/types/maskedappearanceinstancespriteinfo.h"
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
+#include "appearances/types/worldmaphighlightbaseplatespriteinfo.h"
 #include "sprites/assetspritesheetidentifier.h"
-#include "sprites/creaturemarkappearanceinstancespriteinfo.h"
-#include "sprites/dummyappearanceinstancespriteinfo.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
-#include "sprites/hashcombine.h"
 #include "sprites/imageresourcespriteidentifier.h"
-#include "sprites/layeredappearanceinstancespriteinfo.h"
-#include "sprites/maskedappearanceinstancespriteinfo.h"
 #include "sprites/spriteinspritesheet.h"
-#include "sprites/spritesheetappearanceinstancespriteinfo.h"
-#include "sprites/worldmaphighlightbaseplatespriteinfo.h"
+#include "sprites/types/hashcombine.h"
 
 #include <gtest/gtest.h>
 

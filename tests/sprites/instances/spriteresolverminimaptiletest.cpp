@@ -3,8 +3,8 @@
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilemanager.h"
 #include "minimap/minimaptilestorage.h"
-#include "sprites/minimaptilespritesheetidentifier.h"
 #include "sprites/sprite.h"
+#include "sprites/types/minimaptilespritesheetidentifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "sprites/spriteresolver.h"
+#include "appearances/types/creaturemarkappearanceinstancespriteinfo.h"
+#include "appearances/types/dummyappearanceinstancespriteinfo.h"
+#include "appearances/types/layeredappearanceinstancespriteinfo.h"
+#include "appearances/types/maskedappearanceinstancespriteinfo.h"
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
+#include "input/actions/gameactionresolvesprite.h"
+#include "input/actions/gameactionspriteresolved.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
 #include "sprites/assetspritesheetidentifier.h"
-#include "sprites/creaturemarkappearanceinstancespriteinfo.h"
-#include "sprites/dummyappearanceinstancespriteinfo.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
-#include "sprites/gameactionresolvesprite.h"
-#include "sprites/gameactionspriteresolved.h"
-#include "sprites/layeredappearanceinstancespriteinfo.h"
-#include "sprites/maskedappearanceinstancespriteinfo.h"
 #include "sprites/singlesprite.h"
-#include "sprites/spritesheetappearanceinstancespriteinfo.h"
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetdecompressorthreadpool.h"
@@ -17,8 +17,8 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/tempinstallation.h"
 
-#include "input/gameactionaddtextmessage.h"
-#include "input/gameactiontype.h"
+#include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactiontype.h"
 
 #include <gtest/gtest.h>
 

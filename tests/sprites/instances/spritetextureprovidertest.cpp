@@ -1,6 +1,7 @@
-#include "sprites/spritetextureprovider.h"
-#include "input/gameactionremovespriteidentifierfromcache.h"
-#include "input/gameactionsimple.h"
+#include "renderer/spritetextureprovider.h"
+#include "input/actions/gameactionremovespriteidentifierfromcache.h"
+#include "input/actions/gameactionsimple.h"
+#include "renderer/spritetexturecache.h"
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/imageresourcespriteidentifier.h"
 #include "sprites/singlesprite.h"
@@ -8,7 +9,6 @@
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
-#include "sprites/spritetexturecache.h"
 
 #include <gtest/gtest.h>
 

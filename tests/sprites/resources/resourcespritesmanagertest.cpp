@@ -1,5 +1,5 @@
 #include "sprites/resourcespritesmanager.h"
-#include "renderer/spritescenegraphdrawcommand.h"
+#include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "sprites/imageresourcespriteidentifier.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"

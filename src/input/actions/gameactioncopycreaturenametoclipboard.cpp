@@ -1,0 +1,13 @@
+#include "input/actions/gameactioncopycreaturenametoclipboard.h"
+
+#include "input/actions/gameactiontype.h"
+
+namespace norva::input
+{
+
+TGameActionCopyCreatureNameToClipboard::TGameActionCopyCreatureNameToClipboard(const QString& Text)
+    : TGameActionCopyTextToClipboard(GameActionType::CopyCreatureNameToClipboard, Text)
+{
+}
+
+} // namespace norva::input

@@ -1,0 +1,32 @@
+#include "input/actions/gameactionopencyclopedia.h"
+
+#include "input/actions/gameactiontype.h"
+
+namespace norva::input
+{
+
+TGameActionOpenCyclopedia::TGameActionOpenCyclopedia(
+    int32_t Tab, quint16 ObjectTypeID, const std::optional<norva::worldmap::TWorldMapCoordinate>& MapCoordinate)
+    : TGameActionSimple(GameActionType::OpenCyclopedia)
+    , m_Tab(Tab)
+    , m_ObjectTypeID(ObjectTypeID)
+    , m_MapCoordinate(MapCoordinate)
+{
+}
+
+int32_t TGameActionOpenCyclopedia::getTab() const
+{
+    return m_Tab;
+}
+
+quint16 TGameActionOpenCyclopedia::getObjectTypeID() const
+{
+    return m_ObjectTypeID;
+}
+
+const std::optional<norva::worldmap::TWorldMapCoordinate>& TGameActionOpenCyclopedia::getMapCoordinate() const
+{
+    return m_MapCoordinate;
+}
+
+} // namespace norva::input

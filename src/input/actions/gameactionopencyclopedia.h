@@ -1,0 +1,31 @@
+#pragma once
+
+#include "input/actions/gameactionsimple.h"
+
+#include "worldmap/worldmapcoordinate.h"
+
+#include <QtGlobal>
+#include <optional>
+
+namespace norva::input
+{
+
+// Type 244: open the cyclopedia on a tab (0 items, 1 bestiary, 2 character, 3 charms, 4 map),
+// optionally at an object type or a field of the map.
+class TGameActionOpenCyclopedia : public TGameActionSimple
+{
+public:
+    TGameActionOpenCyclopedia(int32_t Tab, quint16 ObjectTypeID,
+                              const std::optional<norva::worldmap::TWorldMapCoordinate>& MapCoordinate);
+
+    int32_t getTab() const;
+    quint16 getObjectTypeID() const;
+    const std::optional<norva::worldmap::TWorldMapCoordinate>& getMapCoordinate() const;
+
+private:
+    int32_t m_Tab;
+    quint16 m_ObjectTypeID;
+    std::optional<norva::worldmap::TWorldMapCoordinate> m_MapCoordinate;
+};
+
+} // namespace norva::input

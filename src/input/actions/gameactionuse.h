@@ -1,0 +1,28 @@
+#pragma once
+
+#include "input/actions/igameaction.h"
+
+#include "input/actions/igameactioncontext.h"
+
+#include <memory>
+
+namespace norva::input
+{
+
+// Type 3: use an object at a location (open a door, eat food, read a sign).
+class TGameActionUse : public IGameAction
+{
+public:
+    TGameActionUse(const std::shared_ptr<IGameActionContext>& Location,
+                   const std::shared_ptr<IGameActionContext>& Object);
+
+    int32_t getType() const override;
+    const std::shared_ptr<IGameActionContext>& getLocation() const;
+    const std::shared_ptr<IGameActionContext>& getObject() const;
+
+private:
+    std::shared_ptr<IGameActionContext> m_Location;
+    std::shared_ptr<IGameActionContext> m_Object;
+};
+
+} // namespace norva::input
