@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
 import QtQuick.Controls 2.12 as Controls2
-import "../qmlcomponents"
+import Norva.Components 1.0
 
 // Offered at the start after a crash: what the minimal report sends, the player's comment and
 // the recent log messages that only the full report adds. Cancel sends the minimal report.
