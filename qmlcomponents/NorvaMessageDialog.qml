@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.1
+import com.orlwick.qmlcomponents 1.0
 import "."
 
 // A caption, a message and a row of buttons; every click and key goes to the controller, which
@@ -9,7 +10,7 @@ NorvaDialog {
 
     property string message: ""
     property var buttons: []
-    property var controller: null
+    property MessageDialogController controller: null
     property bool textCentered: false
     property bool useStyledText: false
 

@@ -13,6 +13,7 @@
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "gamewindow/gamewindowqmltypes.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -116,6 +117,9 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 
     // Without its pictures the interface cannot be drawn: a missing resource ends the start.
     registerExternalResources({QStringLiteral("graphics")});
+
+    // The program's classes that QML names as types, known before the first QML file loads.
+    norva::gamewindow::registerGameWindowQmlTypes();
 
     // A quit request from the desktop session or a terminal takes the same road as closing the
     // window.

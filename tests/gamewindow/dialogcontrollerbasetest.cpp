@@ -2,6 +2,7 @@
 #include "dialogtestwindow.h"
 
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/qmlcomponentloader.h"
 
 #include <QPointer>
@@ -14,6 +15,7 @@ namespace
 {
 
 using norva::gamewindow::TDialogControllerBase;
+using norva::gamewindow::TMessageDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 
@@ -35,7 +37,7 @@ private:
     QString m_Url;
 };
 
-const QString DialogUrl = QStringLiteral("qrc:/qmlcomponents/NorvaMessageDialog.qml");
+const QString DialogUrl = QStringLiteral("qrc:/test/TestDialog.qml");
 
 QQuickItem* viewBlocker(const TDialogControllerBase& Dialog)
 {
@@ -67,6 +69,23 @@ TEST(DialogControllerBase, CreatesShieldAndDialogOnceWithTheControllerSet)
     Dialog.createQml();
     EXPECT_EQ(Dialog.getDialogItem(), Item);
     EXPECT_EQ(Dialog.getMouseShieldItem(), Shield);
+}
+
+// The message dialog declares its controller as a MessageDialogController, so another controller
+// is not bound to it; its message dialog controller is.
+TEST(DialogControllerBase, ADialogTakesOnlyTheControllerTypeItDeclares)
+{
+    TDialogTestWindow Window;
+    TTestDialogController Other(Window.engine(), Window.contentItem(),
+                                QStringLiteral("qrc:/qmlcomponents/NorvaMessageDialog.qml"));
+    Other.createQml();
+    ASSERT_NE(Other.getDialogItem(), nullptr);
+    EXPECT_EQ(Other.getDialogItem()->property("controller").value<QObject*>(), nullptr);
+
+    TMessageDialogController Own(Window.engine(), Window.contentItem(), nullptr);
+    Own.createQml();
+    ASSERT_NE(Own.getDialogItem(), nullptr);
+    EXPECT_EQ(Own.getDialogItem()->property("controller").value<QObject*>(), &Own);
 }
 
 TEST(DialogControllerBase, ShieldVisibilityBeforeCreationIsNotStored)

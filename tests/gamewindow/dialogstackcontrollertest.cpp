@@ -29,7 +29,7 @@ public:
     {
     }
 
-    void createQml() override { createDialogQml(QUrl(QStringLiteral("qrc:/qmlcomponents/NorvaMessageDialog.qml"))); }
+    void createQml() override { createDialogQml(QUrl(QStringLiteral("qrc:/test/TestDialog.qml"))); }
     void onBeforeShow() override { ++BeforeShowCalls; }
 
     // Opening the usual way: a fresh QML item, then show.

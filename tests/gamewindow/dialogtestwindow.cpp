@@ -1,10 +1,14 @@
 #include "dialogtestwindow.h"
 
+#include "gamewindow/gamewindowqmltypes.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QResource>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace norva::test
 {
@@ -21,11 +25,14 @@ TDialogTestWindow::TDialogTestWindow()
     {
         qWarning() << "The test window was not exposed";
     }
+
+    norva::gamewindow::registerGameWindowQmlTypes();
 }
 
 TDialogTestWindow::~TDialogTestWindow()
 {
     settle();
+    EXPECT_TRUE(m_QmlWarnings.texts().isEmpty()) << m_QmlWarnings.texts().join('\n').toStdString();
 }
 
 void TDialogTestWindow::settle()

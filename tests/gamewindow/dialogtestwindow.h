@@ -1,15 +1,19 @@
 #pragma once
 
+#include "support/qmlwarnings.h"
+
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStringList>
 
 #include <memory>
 
 namespace norva::test
 {
 
-// A shown window with a QML engine: dialogs are created under its content item and receive real
-// key and mouse events.
+// A shown window with a QML engine that knows the game window's controller types: dialogs are
+// created under its content item and receive real key and mouse events. The engine must report no
+// QML warning while the window exists.
 class TDialogTestWindow
 {
 public:
@@ -19,12 +23,14 @@ public:
     QQmlEngine* engine() { return &m_Engine; }
     QQuickWindow* window() { return &m_Window; }
     QQuickItem* contentItem() { return m_Window.contentItem(); }
+    QStringList qmlWarnings() const { return m_QmlWarnings.texts(); }
 
     // Lets the scene settle (bindings, layouts, deferred deletions).
     static void settle();
 
 private:
     QQmlEngine m_Engine;
+    TQmlWarnings m_QmlWarnings{m_Engine};
     QQuickWindow m_Window;
 };
 

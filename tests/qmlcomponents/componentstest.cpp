@@ -31,7 +31,7 @@ protected:
     QQuickItem* create(const QByteArray& Qml)
     {
         QQmlComponent Component(&m_Engine);
-        Component.setData("import QtQuick 2.5\nimport \"qrc:/qmlcomponents\"\n" + Qml, QUrl("qrc:/test/item.qml"));
+        Component.setData("import QtQuick 2.5\nimport Norva.Components 1.0\n" + Qml, QUrl("qrc:/test/item.qml"));
         auto* Item = qobject_cast<QQuickItem*>(Component.beginCreate(m_Engine.rootContext()));
         EXPECT_NE(Item, nullptr) << Component.errorString().toStdString();
         if (Item != nullptr)

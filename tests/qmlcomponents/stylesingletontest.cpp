@@ -1,5 +1,6 @@
-// The style singleton as a QML file of the client sees it through the component folder.
+// The style singleton as a QML file of the client sees it through the components module.
 #include <QColor>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -18,7 +19,7 @@ protected:
         QQmlComponent Component(&m_Engine);
         Component.setData(
             "import QtQuick 2.5\n"
-            "import \"qrc:/qmlcomponents\"\n"
+            "import Norva.Components 1.0\n"
             "QtObject {\n"
             "    function read(Name) { return NorvaStyle[Name] }\n"
             "    function textColor(Role) { return NorvaStyle.textColors[Role] }\n"
@@ -125,6 +126,32 @@ TEST_F(StyleSingletonTest, NumberFormattingAndThresholds)
     }
     EXPECT_EQ(call("nonAscii", QString::fromUtf8("K\u00e4se \u20ac\u4e2d")).toString(),
               QString::fromUtf8("K\u00e4se ??"));
+}
+
+// The module by its name and the component folder by its URL are one set of files: both give the
+// one style object of the engine, so a style value set through one is seen through the other.
+TEST(StyleSingletonImports, TheModuleAndTheFolderGiveTheSameStyle)
+{
+    QQmlEngine Engine;
+    QQmlComponent Component(&Engine);
+    Component.setData("import QtQuick 2.5\n"
+                      "import Norva.Components 1.0 as Module\n"
+                      "import \"qrc:/qmlcomponents\" as Folder\n"
+                      "QtObject {\n"
+                      "    property QtObject fromModule: Module.NorvaStyle\n"
+                      "    property QtObject fromFolder: Folder.NorvaStyle\n"
+                      "    property QtObject fromButton: Module.NorvaButton {}\n"
+                      "}\n",
+                      QUrl("qrc:/test/imports.qml"));
+    std::unique_ptr<QObject> pUser(Component.create());
+    ASSERT_NE(pUser, nullptr) << Component.errorString().toStdString();
+    QObject* pFromModule = pUser->property("fromModule").value<QObject*>();
+    ASSERT_NE(pFromModule, nullptr);
+    EXPECT_EQ(pUser->property("fromFolder").value<QObject*>(), pFromModule);
+    EXPECT_EQ(pFromModule->property("dialogFrameWidith").toInt(), 4);
+    QObject* pButton = pUser->property("fromButton").value<QObject*>();
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_EQ(pButton->property("textFont").value<QFont>(), pFromModule->property("defaultTextFont").value<QFont>());
 }
 
 } // namespace

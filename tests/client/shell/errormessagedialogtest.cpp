@@ -1,7 +1,9 @@
 // The error pop-up: caption "error", one "ok" button that Return and Enter press, gone after the
 // press; drawn in the style's colours.
 #include "client/errormessagedialog.h"
+#include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "support/qmlwarnings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,9 +53,18 @@ protected:
         m_Window.resize(640, 400);
         m_Window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        // The dialog's frames and buttons come from the program's graphics resource.
+        static const bool GraphicsRegistered =
+            QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        EXPECT_TRUE(GraphicsRegistered);
+        norva::gamewindow::registerGameWindowQmlTypes();
     }
 
-    ~ErrorMessageDialogTest() override { settle(); }
+    ~ErrorMessageDialogTest() override
+    {
+        settle();
+        EXPECT_TRUE(m_QmlWarnings.texts().isEmpty()) << m_QmlWarnings.texts().join('\n').toStdString();
+    }
 
     QPointer<TMessageDialogController> show(const QString& Message)
     {
@@ -64,6 +75,7 @@ protected:
     }
 
     QQmlEngine m_Engine;
+    norva::test::TQmlWarnings m_QmlWarnings{m_Engine};
     QQuickWindow m_Window;
 };
 
@@ -124,8 +136,6 @@ int countPixelsNear(const QImage& Image, const QColor& Color)
 
 TEST_F(ErrorMessageDialogTest, IsDrawnInTheStylesColours)
 {
-    const QString Graphics = QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc");
-    ASSERT_TRUE(QResource::registerResource(Graphics));
     QTranslator Translator;
     ASSERT_TRUE(Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")));
     QCoreApplication::installTranslator(&Translator);
@@ -145,7 +155,6 @@ TEST_F(ErrorMessageDialogTest, IsDrawnInTheStylesColours)
     EXPECT_GT(countPixelsNear(Shot, QColor("#041020")), Shot.width() * Shot.height() / 4);
 
     QCoreApplication::removeTranslator(&Translator);
-    QResource::unregisterResource(Graphics);
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 // The crash report dialog on its real QML in a shown window, and the report its choice sends to
 // a real HTTP server.
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
+#include "support/qmlwarnings.h"
 
 #include <QDateTime>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,12 +81,18 @@ protected:
         m_pData->insert("Version", "12.85.11525");
         m_pData->insert("LogMessages", R"([{"Message":"first","Timestamp":1700000000},)"
                                        R"({"Message":"second","Timestamp":1700000042}])");
+        // The dialog's frames and buttons come from the program's graphics resource.
+        static const bool GraphicsRegistered =
+            QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        EXPECT_TRUE(GraphicsRegistered);
+        norva::gamewindow::registerGameWindowQmlTypes();
     }
 
     ~CrashReportDialogTest() override
     {
         m_Controller.close();
         settle();
+        EXPECT_TRUE(m_QmlWarnings.texts().isEmpty()) << m_QmlWarnings.texts().join('\n').toStdString();
     }
 
     QString text(const char* ObjectName)
@@ -103,6 +112,7 @@ protected:
     }
 
     QQmlEngine m_Engine;
+    norva::test::TQmlWarnings m_QmlWarnings{m_Engine};
     QQuickWindow m_Window;
     TCrashReportDialogController m_Controller;
     std::shared_ptr<shared::TCrashReportData> m_pData;
@@ -114,6 +124,7 @@ TEST_F(CrashReportDialogTest, ShowsTheInformationAndTheReadableLogMessages)
     settle();
     ASSERT_NE(m_Controller.getDialogItem(), nullptr);
     EXPECT_TRUE(m_Controller.getDialogItem()->isVisible());
+    EXPECT_EQ(m_Controller.getDialogItem()->property("controller").value<QObject*>(), &m_Controller);
     EXPECT_EQ(text("submittedInformationText"), "ProductName: Norva Client\nVersion: 12.85.11525");
     EXPECT_EQ(text("logMessagesText"), localTime(1700000000) + ": first\n" + localTime(1700000042) + ": second");
     EXPECT_EQ(findItem(m_Controller.getDialogItem(), "commentText")->property("maximumLength").toInt(), 1024);

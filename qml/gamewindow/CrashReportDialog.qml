@@ -1,14 +1,15 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
 import QtQuick.Controls 2.12 as Controls2
-import "../qmlcomponents"
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // Offered at the start after a crash: what the minimal report sends, the player's comment and
 // the recent log messages that only the full report adds. Cancel sends the minimal report.
 NorvaDialog {
     id: crashReportDialog
 
-    property var controller: null
+    property CrashReportDialogController controller: null
 
     function sendReport(FullReport) {
         if (crashReportDialog.controller)

@@ -1,0 +1,88 @@
+# Checks that every QML file of the interface ships and can be imported, found when the test runs:
+# - a file under qml/ lives in a feature folder (qml/<feature>/, whose resource file the build
+#   picks up) and is listed in a resource file of that folder;
+# - no two files under qml/ share a name, since every feature maps its files to "qrc:/qml/<name>";
+# - a file under qmlcomponents/ is listed in qmlcomponents.qrc and exported by the module
+#   "Norva.Components" (qmlcomponents/module/qmldir) with its "qrc:/qmlcomponents/" URL.
+# Usage: cmake -DROOT=<folder holding qml/ and qmlcomponents/> -P checkqmlresources.cmake
+cmake_minimum_required(VERSION 3.18)
+set(problems)
+
+# The file entries of the resource files in Folder, as paths relative to Folder.
+function(resource_entries Folder Result)
+    file(GLOB resources "${Folder}/*.qrc")
+    set(entries)
+    foreach(resource ${resources})
+        file(READ ${resource} content)
+        string(REGEX MATCHALL "<file[^>]*>[^<]+</file>" tags "${content}")
+        foreach(tag ${tags})
+            string(REGEX REPLACE "<file[^>]*>[ \t]*([^< \t]+)[ \t]*</file>" "\\1" entry "${tag}")
+            list(APPEND entries ${entry})
+        endforeach()
+    endforeach()
+    set(${Result} ${entries} PARENT_SCOPE)
+endfunction()
+
+# Feature QML.
+file(GLOB_RECURSE feature_files LIST_DIRECTORIES false RELATIVE "${ROOT}/qml" "${ROOT}/qml/*.qml" "${ROOT}/qml/*.js")
+list(SORT feature_files)
+set(names_seen)
+foreach(file ${feature_files})
+    get_filename_component(name ${file} NAME)
+    if(name IN_LIST names_seen)
+        list(APPEND problems "qml/${file}: another file under qml/ is named ${name} too")
+    endif()
+    list(APPEND names_seen ${name})
+
+    string(FIND "${file}" "/" slash)
+    if(slash EQUAL -1)
+        list(APPEND problems "qml/${file}: belongs in a feature folder qml/<feature>/")
+        continue()
+    endif()
+    string(SUBSTRING "${file}" 0 ${slash} feature)
+    math(EXPR rest_start "${slash} + 1")
+    string(SUBSTRING "${file}" ${rest_start} -1 inside)
+    resource_entries("${ROOT}/qml/${feature}" entries)
+    if(NOT inside IN_LIST entries)
+        list(APPEND problems "qml/${file}: not listed in a resource file of qml/${feature}/")
+    endif()
+endforeach()
+
+# Components.
+file(GLOB_RECURSE component_files LIST_DIRECTORIES false RELATIVE "${ROOT}/qmlcomponents" "${ROOT}/qmlcomponents/*.qml")
+list(SORT component_files)
+resource_entries("${ROOT}/qmlcomponents" component_entries)
+set(module_lines)
+if(EXISTS "${ROOT}/qmlcomponents/module/qmldir")
+    file(STRINGS "${ROOT}/qmlcomponents/module/qmldir" module_lines)
+else()
+    list(APPEND problems "qmlcomponents/module/qmldir: missing")
+endif()
+foreach(file ${component_files})
+    if(NOT file IN_LIST component_entries)
+        list(APPEND problems "qmlcomponents/${file}: not listed in qmlcomponents.qrc")
+    endif()
+    get_filename_component(type ${file} NAME_WE)
+    set(exported FALSE)
+    foreach(line ${module_lines})
+        if(line MATCHES "^(singleton )?${type} [0-9]+\\.[0-9]+ qrc:/qmlcomponents/${file}$")
+            set(exported TRUE)
+        endif()
+    endforeach()
+    if(NOT exported)
+        list(APPEND problems "qmlcomponents/${file}: not exported as ${type} by qmlcomponents/module/qmldir")
+    endif()
+endforeach()
+
+list(LENGTH feature_files feature_count)
+list(LENGTH component_files component_count)
+if(feature_count EQUAL 0 OR component_count EQUAL 0)
+    list(APPEND problems "no QML files found below ${ROOT}/qml and ${ROOT}/qmlcomponents")
+endif()
+
+list(LENGTH problems problem_count)
+if(problem_count GREATER 0)
+    string(REPLACE ";" "\n" problems "${problems}")
+    message(FATAL_ERROR "${problem_count} QML resource problems:\n${problems}")
+endif()
+message("All ${feature_count} feature and ${component_count} component QML files ship and are exported.")
