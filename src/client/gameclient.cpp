@@ -3,52 +3,28 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancekind.h"
 #include "appearances/appearancetype.h"
-#include "appearances/missileeffectinstance.h"
 #include "assets/assetmanager.h"
 #include "assets/types/asset.h"
-#include "chat/chatmodemanager.h"
-#include "chat/whiteblacklist.h"
-#include "client/mousebindingtables.h"
-#include "client/processwidevalues.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsuploader.h"
 #include "config/norvaconfig.h"
 #include "config/standaloneclientconfigconverter.h"
-#include "cyclopedia/itempricestorage.h"
 #include "game/gameservergamesessionmetainfo.h"
-#include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
-#include "gamewindow/dialogstackcontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactiontype.h"
-#include "input/clipboardgameactionhandler.h"
-#include "input/eventfiltermanager.h"
 #include "input/keyboardinputtogameactionconverter.h"
-#include "input/keyboardshortcuthandler.h"
-#include "input/keyboardstatusstorage.h"
-#include "input/keyeventhandler.h"
 #include "input/mouseinputtogameactionmapper.h"
-#include "input/openwebsitegameactionhandler.h"
-#include "input/playermovementinputinterpreter.h"
-#include "input/recordkeyboardshortcuthandler.h"
 #include "logging/fpsdropslogger.h"
 #include "minimap/minimapconverter.h"
-#include "minimap/minimapdiskio.h"
-#include "minimap/minimapmarkergameactionhandler.h"
-#include "minimap/minimaptilestorage.h"
-#include "news/newsdiskioasync.h"
-#include "news/newsstorage.h"
-#include "shared/clipboardhelper.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
-#include "shared/norvaclipboardhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "shared/norvaurltools.h"
 #include "shared/ringbufferstopwatch.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/fpshistory.h"
@@ -63,10 +39,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QMutexLocker>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -92,9 +65,6 @@ void runOlderClientImport(const char* What, const std::function<void()>& Import)
         qCritical().noquote() << "Importing the older client's" << What << "failed:" << Error.what();
     }
 }
-
-// The frame stopwatch keeps the last ten render durations.
-constexpr size_t RenderDurationCount = 10;
 
 // The installation base of this client's files (the executable's parent folder in the real program).
 QDir installationBaseDirectory(const norva::shared::TNorvaFileSystemHelper& FileSystemHelper)
@@ -130,19 +100,8 @@ void TGameClient::init()
     // a second run would only replace them with equal fresh instances.
     TGameClientBase::init();
 
-    m_pMinimapMarkerGameActionHandler =
-        std::make_shared<norva::minimap::TMinimapMarkerGameActionHandler>(getMinimapMarkerStorage());
-    // The markers of the last run arrive on a later turn through the disk I/O's signal.
-    getMinimapTileDiskIO()->startLoadingMarkers();
-
-    // The news of earlier runs, kept apart from the minimap's disk work on a thread of their own.
-    m_pNewsStorage = std::make_shared<norva::news::TNewsStorage>();
-    m_pNewsDiskIO = std::make_shared<norva::news::TNewsDiskIOAsync>(m_pNorvaFileSystemHelper);
-    connect(m_pNewsStorage.get(), &norva::news::TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
-            &norva::news::TNewsDiskIO::startSaving);
-    connect(m_pNewsDiskIO.get(), &norva::news::TNewsDiskIO::loadingNewsDataSucceeded, m_pNewsStorage.get(),
-            &norva::news::TNewsStorage::mergeNewsDataLoadedFromDisk);
-    m_pNewsDiskIO->startLoading();
+    // The minimap marker actions with the markers of the last run, and the news of earlier runs.
+    runClientModuleStep(EClientStep::ClientServices);
 
     m_FrameLimiterTimer.setSingleShot(true);
     m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
@@ -154,100 +113,118 @@ void TGameClient::init()
 void TGameClient::initQmlHelpers()
 {
     TGameClientBase::initQmlHelpers();
+    runClientModuleStep(EClientStep::WindowLevelServices);
+    takeFrameStepServices();
+}
 
-    m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
-    m_pUrlTools = std::make_shared<norva::shared::TNorvaUrlTools>();
-    m_pNorvaClipboardHelper = std::make_shared<norva::shared::TNorvaClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
-    m_pWhiteBlacklist = std::make_shared<norva::chat::TWhiteBlacklist>(m_pClientOptions);
-    m_pWhiteBlacklist->loadFromClientOptions();
+void TGameClient::takeFrameStepServices()
+{
+    QMutexLocker Locker(&m_FrameMutex);
+    m_pClockService = m_Services.find<::shared::TClockService>();
+    m_pFrameStopWatch = m_Services.find<::shared::TRingBufferStopWatch>();
+    m_pNextFrameTimestampPredictor = m_Services.find<norva::worldmap::TNextFrameTimestampPredictor>();
+    m_pSlidingFPSCounter = m_Services.find<systemsurvey::TSlidingFPSCounter>();
+}
 
-    // The first scheme registered becomes current; the stored options then pick theirs.
-    m_pMouseInputToGameActionMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
-    m_pMouseInputToGameActionMapper->registerMappingScheme(1, norva::input::classicMouseBindings());
-    m_pMouseInputToGameActionMapper->registerMappingScheme(2, norva::input::legacyMouseBindings());
-    m_pMouseInputToGameActionMapper->registerMappingScheme(3, norva::input::leftSmartClickMouseBindings());
-    connect(m_pClientOptions.get(), &norva::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
-            &TGameClient::onControlOrLootSchemeOptionsChanged);
-    onControlOrLootSchemeOptionsChanged();
+std::shared_ptr<norva::chat::TWhiteBlacklist> TGameClient::getWhiteBlacklist() const
+{
+    return m_Services.find<norva::chat::TWhiteBlacklist>();
+}
 
-    // Settings that creature drawing reads every frame follow the options at once.
-    const auto readFrameOptions = [](const norva::config::TClientOptions& Options)
-    {
-        TProcessWideValues::combatShowPvpFrames =
-            Options.getBoolOption(norva::config::EClientOption::combatShowPvpFrames);
-        TProcessWideValues::combatShowFrames = Options.getBoolOption(norva::config::EClientOption::combatShowFrames);
-        TProcessWideValues::gameWindowShowTargetFrame =
-            Options.getBoolOption(norva::config::EClientOption::gameWindowShowTragetFrame);
-    };
-    norva::config::TClientOptions* pOptions = m_pClientOptions.get();
-    readFrameOptions(*pOptions);
-    connect(
-        pOptions, &norva::config::TClientOptions::creatureMarksOptionsChanged, pOptions,
-        [pOptions, readFrameOptions]() { readFrameOptions(*pOptions); }, Qt::DirectConnection);
-    TProcessWideValues::targetHighlightDisabled =
-        !pOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget);
-    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("UICachingEnabled"),
-                                                    getQtRendererInUse() != norva::config::EQtRenderer::Software);
-    connect(
-        pOptions, &norva::config::TClientOptions::optionChanged, pOptions,
-        [pOptions](norva::config::EClientOption Option)
-        {
-            if (Option == norva::config::EClientOption::mouseHighlightTarget)
-            {
-                TProcessWideValues::targetHighlightDisabled =
-                    !pOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget);
-            }
-        },
-        Qt::DirectConnection);
+std::shared_ptr<norva::chat::TChatModeManager> TGameClient::getChatModeManager() const
+{
+    return m_Services.find<norva::chat::TChatModeManager>();
+}
 
-    m_pChatModeManager = std::make_shared<norva::chat::TChatModeManager>();
+std::shared_ptr<norva::shared::TNorvaClipboardHelper> TGameClient::getNorvaClipboardHelper() const
+{
+    return m_Services.find<norva::shared::TNorvaClipboardHelper>();
+}
 
-    m_pClockService = createClockService();
-    m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(RenderDurationCount, m_pClockService);
-    m_pNextFrameTimestampPredictor = std::make_shared<norva::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
-    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService);
+std::shared_ptr<norva::shared::TNorvaUrlTools> TGameClient::getUrlTools() const
+{
+    return m_Services.find<norva::shared::TNorvaUrlTools>();
+}
 
-    m_pKeyboardStatusStorage = std::make_shared<norva::input::TKeyboardStatusStorage>();
-    m_pKeyEventHandler = std::make_shared<norva::input::TKeyEventHandler>(m_pKeyboardStatusStorage);
-    // Keys released while another application has the focus would otherwise stay held.
-    if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    {
-        connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
-                &norva::input::TKeyboardStatusStorage::onApplicationStateChanged);
-    }
-    m_pKeyboardShortcutHandler =
-        std::make_shared<norva::input::TKeyboardShortcutHandler>(m_pClientOptions, m_pChatModeManager, m_pClockService);
-    m_pRecordKeyboardShortcutHandler = std::make_shared<norva::input::TRecordKeyboardShortcutHandler>();
-    m_pEventFilterManager = std::make_shared<norva::input::TEventFilterManager>(
-        m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
-    m_pPlayerMovementInputInterpreter = std::make_shared<norva::input::TPlayerMovementInputInterpreter>(
-        m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
-    m_pKeyboardInputToGameActionConverter =
-        std::make_shared<norva::input::TKeyboardInputToGameActionConverter>(m_pPlayerMovementInputInterpreter);
-    connect(m_pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
-            &TGameClient::checkKeyboardStatusStorageAfterDelay);
+std::shared_ptr<norva::input::TMouseInputToGameActionMapper> TGameClient::getMouseInputToGameActionMapper() const
+{
+    return m_Services.find<norva::input::TMouseInputToGameActionMapper>();
+}
 
-    m_pPremiumTimeStorage = std::make_shared<norva::game::TPremiumTimeStorage>(m_pClockService);
-    m_pOpenWebsiteGameActionHandler = std::make_shared<norva::input::TOpenWebsiteGameActionHandler>(m_pConfig);
-    m_pClipboardGameActionHandler = std::make_shared<norva::input::TClipboardGameActionHandler>(
-        m_pNorvaClipboardHelper, m_pClientOptions, m_pUrlTools);
-    m_pItemPriceStorage =
-        std::make_shared<norva::cyclopedia::TItemPriceStorage>(getAppearancesManager(), m_pPremiumTimeStorage);
+std::shared_ptr<norva::input::TKeyboardStatusStorage> TGameClient::getKeyboardStatusStorage() const
+{
+    return m_Services.find<norva::input::TKeyboardStatusStorage>();
+}
 
-    // Read once per run: changing config.ini takes a restart.
-    // The missiles keep their flight delay themselves.
-    appearances::TMissileEffectInstance::setMissileFlyDelay(m_pConfig->getMissileFlyDelay());
-    TProcessWideValues::numericalEffectDisplayDuration = m_pConfig->getNumericalEffectDisplayDuration();
-    TProcessWideValues::numericalEffectMergeDuration = m_pConfig->getNumericalEffectMergeDuration();
-    TProcessWideValues::showSpeechBubbleBoundingRect =
-        m_pConfig->getBoolValue(QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
-    TProcessWideValues::temporaryMarkDisplayDuration = m_pConfig->getTemporaryMarkDisplayDuration();
+std::shared_ptr<norva::input::TKeyEventHandler> TGameClient::getKeyEventHandler() const
+{
+    return m_Services.find<norva::input::TKeyEventHandler>();
+}
 
-    // Dialogs reach the stack process-wide; it owns the keyboard while a dialog shows.
-    m_pDialogStackController = std::make_shared<norva::gamewindow::TDialogStackController>(m_pEventFilterManager);
-    norva::gamewindow::TDialogStackController::setSharedInstance(m_pDialogStackController);
+std::shared_ptr<norva::input::TKeyboardShortcutHandler> TGameClient::getKeyboardShortcutHandler() const
+{
+    return m_Services.find<norva::input::TKeyboardShortcutHandler>();
+}
 
-    TProcessWideValues::setClockService(m_pClockService);
+std::shared_ptr<norva::input::TClipboardGameActionHandler> TGameClient::getClipboardGameActionHandler() const
+{
+    return m_Services.find<norva::input::TClipboardGameActionHandler>();
+}
+
+std::shared_ptr<norva::game::TPremiumTimeStorage> TGameClient::getPremiumTimeStorage() const
+{
+    return m_Services.find<norva::game::TPremiumTimeStorage>();
+}
+
+std::shared_ptr<norva::cyclopedia::TItemPriceStorage> TGameClient::getItemPriceStorage() const
+{
+    return m_Services.find<norva::cyclopedia::TItemPriceStorage>();
+}
+
+std::shared_ptr<norva::minimap::TMinimapMarkerGameActionHandler> TGameClient::getMinimapMarkerGameActionHandler() const
+{
+    return m_Services.find<norva::minimap::TMinimapMarkerGameActionHandler>();
+}
+
+std::shared_ptr<norva::news::TNewsStorage> TGameClient::getNewsStorage() const
+{
+    return m_Services.find<norva::news::TNewsStorage>();
+}
+
+std::shared_ptr<norva::input::TRecordKeyboardShortcutHandler> TGameClient::getRecordKeyboardShortcutHandler() const
+{
+    return m_Services.find<norva::input::TRecordKeyboardShortcutHandler>();
+}
+
+std::shared_ptr<norva::input::TEventFilterManager> TGameClient::getEventFilterManager() const
+{
+    return m_Services.find<norva::input::TEventFilterManager>();
+}
+
+std::shared_ptr<norva::input::TPlayerMovementInputInterpreter> TGameClient::getPlayerMovementInputInterpreter() const
+{
+    return m_Services.find<norva::input::TPlayerMovementInputInterpreter>();
+}
+
+std::shared_ptr<norva::input::TKeyboardInputToGameActionConverter>
+TGameClient::getKeyboardInputToGameActionConverter() const
+{
+    return m_Services.find<norva::input::TKeyboardInputToGameActionConverter>();
+}
+
+std::shared_ptr<norva::input::TOpenWebsiteGameActionHandler> TGameClient::getOpenWebsiteGameActionHandler() const
+{
+    return m_Services.find<norva::input::TOpenWebsiteGameActionHandler>();
+}
+
+std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> TGameClient::getNextFrameTimestampPredictor() const
+{
+    return m_Services.find<norva::worldmap::TNextFrameTimestampPredictor>();
+}
+
+std::shared_ptr<norva::gamewindow::TDialogStackController> TGameClient::getDialogStackController() const
+{
+    return m_Services.find<norva::gamewindow::TDialogStackController>();
 }
 
 void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
@@ -257,11 +234,12 @@ void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds D
 
 void TGameClient::onKeyboardStatusStorageChanged()
 {
-    if (!m_pKeyboardInputToGameActionConverter)
+    const auto pConverter = getKeyboardInputToGameActionConverter();
+    if (!pConverter)
     {
         return;
     }
-    if (auto pIntent = m_pKeyboardInputToGameActionConverter->changedMovementIntent())
+    if (auto pIntent = pConverter->changedMovementIntent())
     {
         emit publishGameAction(std::make_shared<norva::input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
     }
@@ -269,12 +247,13 @@ void TGameClient::onKeyboardStatusStorageChanged()
 
 void TGameClient::onControlOrLootSchemeOptionsChanged()
 {
-    if (!m_pMouseInputToGameActionMapper)
+    const auto pMapper = getMouseInputToGameActionMapper();
+    if (!pMapper)
     {
         return;
     }
-    m_pMouseInputToGameActionMapper->setControlScheme(static_cast<int32_t>(m_pClientOptions->getControlScheme()));
-    m_pMouseInputToGameActionMapper->setLootScheme(m_pClientOptions->getLootScheme());
+    pMapper->setControlScheme(static_cast<int32_t>(m_pClientOptions->getControlScheme()));
+    pMapper->setLootScheme(m_pClientOptions->getLootScheme());
 }
 
 void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
@@ -364,7 +343,7 @@ void TGameClient::onAssetFinishedLoading(norva::assets::TAsset Asset, std::share
     {
         return;
     }
-    disconnect(m_pAssetManager.get(), &norva::assets::TAssetManager::assetDataAccessible, this,
+    disconnect(getAssetManager().get(), &norva::assets::TAssetManager::assetDataAccessible, this,
                &TGameClient::onAssetFinishedLoading);
     qInfo() << "Appearances arrived";
     QTimer::singleShot(0, this, &TGameClient::startGameWindowBuild);
@@ -409,7 +388,7 @@ void TGameClient::onAssetsComplete()
         qInfo() << "All assets loaded";
         return;
     }
-    m_pAssetManager->stopLoading();
+    getAssetManager()->stopLoading();
     closeClient();
 }
 
@@ -432,9 +411,9 @@ bool TGameClient::patchClient()
     {
         // The launcher has just reported the installation as current: starting it again would
         // change nothing. It patches at its next start instead.
-        if (m_pAssetManager)
+        if (const auto pAssetManager = m_Services.find<norva::assets::TAssetManager>())
         {
-            m_pAssetManager->stopLoading();
+            pAssetManager->stopLoading();
         }
         const QDir Base = installationBaseDirectory(*getNorvaFileSystemHelper());
         if (!norva::shared::createForcePatchMarker(Base))
@@ -476,24 +455,9 @@ void TGameClient::onExitClientRequested()
 
 void TGameClient::saveBeforeClose()
 {
-    // Every loaded minimap tile is on disk before the process ends; marker writes share the disk
-    // I/O's queue and finish with the same wait.
-    if (m_pMinimapTileStorage)
-    {
-        m_pMinimapTileStorage->saveAllTilesToDisk();
-    }
-    if (m_pNewsStorage)
-    {
-        m_pNewsStorage->startSavingToDisk();
-    }
-    if (m_pMinimapTileDiskIO)
-    {
-        m_pMinimapTileDiskIO->waitForPendingOperations();
-    }
-    if (m_pNewsDiskIO)
-    {
-        m_pNewsDiskIO->waitForPendingOperations();
-    }
+    // Every loaded minimap tile and the news are on disk before the process ends: each module
+    // starts its writes, then each waits for its disk.
+    saveClientModuleServices();
 }
 
 void TGameClient::closeClient()

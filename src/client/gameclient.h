@@ -17,7 +17,6 @@ class QQuickItem;
 
 namespace shared
 {
-class TClipboardHelper;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
@@ -83,9 +82,8 @@ class TMinimapMarkerGameActionHandler;
 } // namespace norva::minimap
 namespace norva::news
 {
-class TNewsDiskIOAsync;
 class TNewsStorage;
-} // namespace norva::news
+}
 namespace norva::gamewindow
 {
 class TDialogStackController;
@@ -144,63 +142,27 @@ public:
     // The mean of the last render durations in microseconds; 0 before the first.
     int64_t getAverageRenderDuration();
     std::shared_ptr<::shared::TClockService> getClockService() const { return m_pClockService; }
-    std::shared_ptr<norva::chat::TWhiteBlacklist> getWhiteBlacklist() const { return m_pWhiteBlacklist; }
-    std::shared_ptr<norva::chat::TChatModeManager> getChatModeManager() const { return m_pChatModeManager; }
-    std::shared_ptr<norva::shared::TNorvaClipboardHelper> getNorvaClipboardHelper() const
-    {
-        return m_pNorvaClipboardHelper;
-    }
-    std::shared_ptr<norva::shared::TNorvaUrlTools> getUrlTools() const { return m_pUrlTools; }
+    std::shared_ptr<norva::chat::TWhiteBlacklist> getWhiteBlacklist() const;
+    std::shared_ptr<norva::chat::TChatModeManager> getChatModeManager() const;
+    std::shared_ptr<norva::shared::TNorvaClipboardHelper> getNorvaClipboardHelper() const;
+    std::shared_ptr<norva::shared::TNorvaUrlTools> getUrlTools() const;
     // The input objects of the whole run: mouse bindings, held keys, input filters, keyboard walking.
-    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const
-    {
-        return m_pMouseInputToGameActionMapper;
-    }
-    std::shared_ptr<norva::input::TKeyboardStatusStorage> getKeyboardStatusStorage() const
-    {
-        return m_pKeyboardStatusStorage;
-    }
-    std::shared_ptr<norva::input::TKeyEventHandler> getKeyEventHandler() const { return m_pKeyEventHandler; }
-    std::shared_ptr<norva::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const
-    {
-        return m_pKeyboardShortcutHandler;
-    }
-    std::shared_ptr<norva::input::TClipboardGameActionHandler> getClipboardGameActionHandler() const
-    {
-        return m_pClipboardGameActionHandler;
-    }
-    std::shared_ptr<norva::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
-    std::shared_ptr<norva::cyclopedia::TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
-    std::shared_ptr<norva::minimap::TMinimapMarkerGameActionHandler> getMinimapMarkerGameActionHandler() const
-    {
-        return m_pMinimapMarkerGameActionHandler;
-    }
-    std::shared_ptr<norva::news::TNewsStorage> getNewsStorage() const { return m_pNewsStorage; }
-    std::shared_ptr<norva::input::TRecordKeyboardShortcutHandler> getRecordKeyboardShortcutHandler() const
-    {
-        return m_pRecordKeyboardShortcutHandler;
-    }
-    std::shared_ptr<norva::input::TEventFilterManager> getEventFilterManager() const { return m_pEventFilterManager; }
-    std::shared_ptr<norva::input::TPlayerMovementInputInterpreter> getPlayerMovementInputInterpreter() const
-    {
-        return m_pPlayerMovementInputInterpreter;
-    }
-    std::shared_ptr<norva::input::TKeyboardInputToGameActionConverter> getKeyboardInputToGameActionConverter() const
-    {
-        return m_pKeyboardInputToGameActionConverter;
-    }
-    std::shared_ptr<norva::input::TOpenWebsiteGameActionHandler> getOpenWebsiteGameActionHandler() const
-    {
-        return m_pOpenWebsiteGameActionHandler;
-    }
-    std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> getNextFrameTimestampPredictor() const
-    {
-        return m_pNextFrameTimestampPredictor;
-    }
-    std::shared_ptr<norva::gamewindow::TDialogStackController> getDialogStackController() const
-    {
-        return m_pDialogStackController;
-    }
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const;
+    std::shared_ptr<norva::input::TKeyboardStatusStorage> getKeyboardStatusStorage() const;
+    std::shared_ptr<norva::input::TKeyEventHandler> getKeyEventHandler() const;
+    std::shared_ptr<norva::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const;
+    std::shared_ptr<norva::input::TClipboardGameActionHandler> getClipboardGameActionHandler() const;
+    std::shared_ptr<norva::game::TPremiumTimeStorage> getPremiumTimeStorage() const;
+    std::shared_ptr<norva::cyclopedia::TItemPriceStorage> getItemPriceStorage() const;
+    std::shared_ptr<norva::minimap::TMinimapMarkerGameActionHandler> getMinimapMarkerGameActionHandler() const;
+    std::shared_ptr<norva::news::TNewsStorage> getNewsStorage() const;
+    std::shared_ptr<norva::input::TRecordKeyboardShortcutHandler> getRecordKeyboardShortcutHandler() const;
+    std::shared_ptr<norva::input::TEventFilterManager> getEventFilterManager() const;
+    std::shared_ptr<norva::input::TPlayerMovementInputInterpreter> getPlayerMovementInputInterpreter() const;
+    std::shared_ptr<norva::input::TKeyboardInputToGameActionConverter> getKeyboardInputToGameActionConverter() const;
+    std::shared_ptr<norva::input::TOpenWebsiteGameActionHandler> getOpenWebsiteGameActionHandler() const;
+    std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> getNextFrameTimestampPredictor() const;
+    std::shared_ptr<norva::gamewindow::TDialogStackController> getDialogStackController() const;
     const TFramePacer& getFramePacer() const { return m_FramePacer; }
     const QTimer& getFrameLimiterTimer() const { return m_FrameLimiterTimer; }
     const QTimer& getFrameWatchdog() const { return m_FrameWatchdog; }
@@ -255,15 +217,17 @@ protected:
     norva::minimap::TMinimapConverter makeMinimapConverter() const;
 
 private:
+    friend class TClientWindowLevelModule;
+
+    // Takes the window-level objects that the per-frame step uses from the services.
+    void takeFrameStepServices();
+
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_GameWindowBuilt = false;
     QString m_PendingErrorText;
     std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>> m_SessionQueue;
-    std::shared_ptr<norva::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
-    std::shared_ptr<norva::news::TNewsStorage> m_pNewsStorage;
-    std::shared_ptr<norva::news::TNewsDiskIOAsync> m_pNewsDiskIO;
 
     QTimer m_BuildTimer;
     QTimer m_FrameLimiterTimer;
@@ -271,28 +235,12 @@ private:
     QMutex m_FrameMutex;
     TFramePacer m_FramePacer;
 
-    std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
-    std::shared_ptr<norva::shared::TNorvaUrlTools> m_pUrlTools;
-    std::shared_ptr<norva::shared::TNorvaClipboardHelper> m_pNorvaClipboardHelper;
-    std::shared_ptr<norva::chat::TWhiteBlacklist> m_pWhiteBlacklist;
-    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
-    std::shared_ptr<norva::chat::TChatModeManager> m_pChatModeManager;
+    // The per-frame step's objects among the window-level services; the stopwatch is also used on
+    // the render thread, under the frame mutex.
     std::shared_ptr<::shared::TClockService> m_pClockService;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
     std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
-    std::shared_ptr<norva::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
-    std::shared_ptr<norva::input::TKeyEventHandler> m_pKeyEventHandler;
-    std::shared_ptr<norva::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
-    std::shared_ptr<norva::input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
-    std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
-    std::shared_ptr<norva::input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
-    std::shared_ptr<norva::input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
-    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    std::shared_ptr<norva::input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
-    std::shared_ptr<norva::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
-    std::shared_ptr<norva::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
-    std::shared_ptr<norva::gamewindow::TDialogStackController> m_pDialogStackController;
 
     QTimer m_FPSHistorySamplingTimer;
     QTimer m_FPSHistoryUploadTimer;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "client/clientmoduletable.h"
+#include "client/module/clientserviceregistry.h"
 #include "shared/clockservice.h"
 #include "sprites/spritesheetid.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
 
@@ -22,32 +23,17 @@ class TNorvaConfig;
 } // namespace norva::config
 namespace norva::assets
 {
-class TAssetAsyncLoader;
-class TAssetFileSystemHelper;
-class TAssetHandler;
 class TAssetManager;
-} // namespace norva::assets
+}
 namespace norva::appearances
 {
 class TAppearanceInstanceFactory;
 class TAppearancesManager;
 } // namespace norva::appearances
-namespace norva::sprites
-{
-class TResourceSpritesManager;
-class TSpriteResolver;
-class TSpritesheetManager;
-} // namespace norva::sprites
-namespace norva::renderer
-{
-class TSpriteTextureProvider;
-}
 namespace norva::minimap
 {
 class TMinimapDiskIO;
-class TMinimapManager;
 class TMinimapMarkerStorage;
-class TMinimapTileManager;
 class TMinimapTileStorage;
 } // namespace norva::minimap
 namespace norva::game
@@ -59,22 +45,17 @@ namespace norva::cyclopedia
 {
 class TCyclopediaMapStaticDataStorage;
 }
-namespace norva::gamewindow
-{
-class TStoreAndResourceBalanceHelperController;
-}
-namespace norva::qmlcomponents
-{
-class TAppearanceTypeHelperQmlService;
-}
 
 namespace norva::client
 {
 
+class TClientModules;
+
 // The long-lived service locator of the client: creates, owns and hands out every service that
-// outlives a game session. Construction only stores what it is given; the services come from a
-// fixed sequence of virtual init steps, and the two steps that need the main window run when
-// the window is handed over. GUI thread only.
+// outlives a game session. Construction only stores what it is given and makes the feature
+// modules; the services come from a fixed sequence of virtual init steps, each of which runs its
+// rows of the module table (client/clientmoduletable.cpp), and the two steps that need the main
+// window run when the window is handed over. GUI thread only.
 class TGameClientBase : public QObject
 {
     Q_OBJECT
@@ -129,35 +110,19 @@ public slots:
     virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp);
 
 protected:
+    // Runs the module table's rows of Step.
+    void runClientModuleStep(EClientStep Step);
+    // Runs the saving rows of the module table: every module starts writing, then each waits.
+    void saveClientModuleServices();
+
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickWindow* m_pMainWindow = nullptr;
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pNorvaFileSystemHelper;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::config::TNorvaConfig> m_pConfig;
-    std::shared_ptr<norva::assets::TAssetAsyncLoader> m_pAssetAsyncLoader;
-    std::shared_ptr<norva::assets::TAssetManager> m_pAssetManager;
-    std::shared_ptr<norva::assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;
-    std::shared_ptr<norva::assets::TAssetHandler> m_pAssetHandler;
-    std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
-    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
-    std::shared_ptr<norva::game::TTraderStorage> m_pTraderStorage;
-    std::shared_ptr<norva::minimap::TMinimapDiskIO> m_pMinimapTileDiskIO;
-    std::shared_ptr<norva::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
-    std::shared_ptr<norva::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
-    std::shared_ptr<norva::minimap::TMinimapManager> m_pMinimapManager;
-    // Fills the minimap sprites from a disk I/O object of its own, apart from m_pMinimapTileDiskIO.
-    std::shared_ptr<norva::minimap::TMinimapTileManager> m_pMinimapTileManager;
-    std::shared_ptr<norva::sprites::TSpriteResolver> m_pSpriteResolver;
-    std::shared_ptr<norva::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
-    std::shared_ptr<norva::sprites::TSpritesheetManager> m_pSpritesheetManager;
-    std::shared_ptr<norva::sprites::TResourceSpritesManager> m_pResourceSpritesManager;
-    std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
-    std::shared_ptr<norva::game::TGameActionRouter> m_pGameActionRouter;
-    // Several marker changes within one event-loop turn give one save.
-    QTimer m_MarkerTimer;
-    // QML helpers: children of the QML engine, deleted with it rather than with the client.
-    norva::gamewindow::TStoreAndResourceBalanceHelperController* m_pStoreAndResourceBalanceHelper = nullptr;
-    norva::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelper = nullptr;
+    // Every service the modules create; released, the newest first, after the modules.
+    TClientServiceRegistry m_Services;
+    std::unique_ptr<TClientModules> m_pModules;
 };
 
 } // namespace norva::client

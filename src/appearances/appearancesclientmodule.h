@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::appearances
+{
+
+// The game client's appearance services: the appearances manager, the animation timing's random
+// numbers and the appearance-instance factory.
+class TAppearancesClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The appearances manager, empty until the appearances asset arrives.
+        Manager,
+        // The animation timing draws its random phases from the process-wide generator.
+        AnimationRandomness,
+        // The appearance-instance factory, whose live instances ask for their sprite sheets.
+        InstanceFactory,
+    };
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+
+private:
+    void createInstanceFactory(norva::client::TClientModuleContext& Context);
+};
+
+} // namespace norva::appearances

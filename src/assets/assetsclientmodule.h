@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::assets
+{
+
+// The game client's asset pipeline: the asset folder, the asynchronous loader with the asset
+// manager on it, and the asset handler that passes each loaded file to the service of its kind.
+// Nothing is loaded until the client starts the asset manager.
+class TAssetsClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The asset file-system helper on the installation's asset folder.
+        FileSystem,
+        // The asynchronous loader and the asset manager on it.
+        AssetManager,
+        // The asset handler, wired between the asset manager, the loader and the sprite sheets.
+        AssetHandler,
+    };
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+
+private:
+    void createAssetManager(norva::client::TClientModuleContext& Context);
+    void createAssetHandler(norva::client::TClientModuleContext& Context);
+};
+
+} // namespace norva::assets

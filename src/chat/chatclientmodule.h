@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::chat
+{
+
+// The game client's chat services: the white and black lists kept in the options, and the chat
+// mode manager.
+class TChatClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The white and black lists, read from the client options.
+        WhiteBlacklist,
+        // The chat mode manager.
+        ChatModeManager,
+    };
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::chat

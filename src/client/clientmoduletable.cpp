@@ -1,0 +1,181 @@
+#include "client/clientmoduletable.h"
+
+#include "appearances/appearancesclientmodule.h"
+#include "assets/assetsclientmodule.h"
+#include "chat/chatclientmodule.h"
+#include "client/clientcoremodule.h"
+#include "client/clientwindowlevelmodule.h"
+#include "client/module/clientmodulecontext.h"
+#include "client/mousebindingtables.h"
+#include "config/norvaconfig.h"
+#include "cyclopedia/cyclopediaclientmodule.h"
+#include "game/gameclientmodule.h"
+#include "gamewindow/gamewindowclientmodule.h"
+#include "input/inputclientmodule.h"
+#include "minimap/minimapclientmodule.h"
+#include "minimap/minimaptilemanager.h"
+#include "news/newsclientmodule.h"
+#include "qmlcomponents/qmlcomponentsclientmodule.h"
+#include "renderer/rendererclientmodule.h"
+#include "sprites/spritesclientmodule.h"
+#include "systemsurvey/spritesheetcachesize.h"
+#include "systemsurvey/systemsurveyclientmodule.h"
+#include "systemsurvey/systemsurveyvalueretriever.h"
+#include "worldmap/worldmapclientmodule.h"
+
+namespace norva::client
+{
+
+namespace
+{
+
+using Appearances = norva::appearances::TAppearancesClientModule;
+using Assets = norva::assets::TAssetsClientModule;
+using Chat = norva::chat::TChatClientModule;
+using ClientCore = TClientCoreModule;
+using ClientWindowLevel = TClientWindowLevelModule;
+using Cyclopedia = norva::cyclopedia::TCyclopediaClientModule;
+using Game = norva::game::TGameClientModule;
+using GameWindow = norva::gamewindow::TGameWindowClientModule;
+using Input = norva::input::TInputClientModule;
+using Minimap = norva::minimap::TMinimapClientModule;
+using News = norva::news::TNewsClientModule;
+using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
+using Renderer = norva::renderer::TRendererClientModule;
+using Sprites = norva::sprites::TSpritesClientModule;
+using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
+using WorldMap = norva::worldmap::TWorldMapClientModule;
+
+using Step = EClientStep;
+using Module = EClientModule;
+
+// Routing and saving rows have no phase of their own.
+constexpr int NoPhase = 0;
+
+// The decoded sheets the cache holds follow the machine's memory unless config.ini names a number.
+std::uint32_t spritesheetCacheCapacity(TClientModuleContext& Context)
+{
+    return systemsurvey::getSpritesheetCacheCapacity(
+        *Context.require<norva::config::TNorvaConfig>(),
+        systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
+}
+
+// The resolver draws minimap tiles from the minimap's tile manager.
+std::shared_ptr<norva::sprites::IMinimapTileImageSource> minimapTileSource(TClientModuleContext& Context)
+{
+    return Context.require<norva::minimap::TMinimapTileManager>();
+}
+
+} // namespace
+
+const std::vector<TClientModuleRow>& getClientModuleTable()
+{
+    static const std::vector<TClientModuleRow> Table = {
+        {Step::CoreServices, Module::Sprites, Sprites::SpritesheetManager},
+        {Step::CoreServices, Module::Assets, Assets::FileSystem},
+        {Step::CoreServices, Module::Appearances, Appearances::Manager},
+        {Step::CoreServices, Module::Game, Game::TraderStorage},
+        {Step::CoreServices, Module::Sprites, Sprites::ResourceSprites},
+        {Step::CoreServices, Module::Minimap, Minimap::Storages},
+        {Step::CoreServices, Module::Appearances, Appearances::AnimationRandomness},
+        {Step::CoreServices, Module::Game, Game::ActionRouter},
+        {Step::CoreServices, Module::ClientCore, ClientCore::ImageProviders},
+
+        {Step::QmlHelpers, Module::GameWindow, GameWindow::QmlHelpers},
+        {Step::QmlHelpers, Module::QmlComponents, QmlComponents::AppearanceTypeHelper},
+
+        {Step::Assets, Module::Assets, Assets::AssetManager},
+        {Step::Assets, Module::Cyclopedia, Cyclopedia::MapStaticData},
+        {Step::Assets, Module::Assets, Assets::AssetHandler},
+        {Step::Assets, Module::ClientCore, ClientCore::AssetSignals},
+
+        {Step::SpriteResolver, Module::ClientCore, ClientCore::SpritesheetFailures},
+        {Step::SpriteResolver, Module::Sprites, Sprites::SpriteResolver},
+
+        {Step::AppearanceInstances, Module::Appearances, Appearances::InstanceFactory},
+
+        {Step::Minimap, Module::Minimap, Minimap::DiskIO},
+
+        {Step::SpriteTextureProvider, Module::Renderer, Renderer::SpriteTextureProvider},
+
+        // The router first: the others connect to it.
+        {Step::GameActionRouting, Module::Game, NoPhase},
+        {Step::GameActionRouting, Module::Minimap, NoPhase},
+        {Step::GameActionRouting, Module::Renderer, NoPhase},
+        {Step::GameActionRouting, Module::Sprites, NoPhase},
+        {Step::GameActionRouting, Module::Cyclopedia, NoPhase},
+
+        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::SharedHelpers},
+        {Step::WindowLevelServices, Module::Chat, Chat::WhiteBlacklist},
+        {Step::WindowLevelServices, Module::Input, Input::MouseMapper},
+        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::MouseSchemeOptions},
+        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::OptionValues},
+        {Step::WindowLevelServices, Module::Chat, Chat::ChatModeManager},
+        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::FrameClock},
+        {Step::WindowLevelServices, Module::WorldMap, WorldMap::FramePrediction},
+        {Step::WindowLevelServices, Module::SystemSurvey, SystemSurvey::FrameCounting},
+        {Step::WindowLevelServices, Module::Input, Input::Keyboard},
+        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::KeyboardStatusChecks},
+        {Step::WindowLevelServices, Module::Game, Game::PremiumTime},
+        {Step::WindowLevelServices, Module::Input, Input::GameActionHandlers},
+        {Step::WindowLevelServices, Module::Cyclopedia, Cyclopedia::ItemPrices},
+        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::ConfigurationValues},
+        {Step::WindowLevelServices, Module::GameWindow, GameWindow::DialogStack},
+        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::ProcessWideClock},
+
+        {Step::ClientServices, Module::Minimap, Minimap::MarkerActions},
+        {Step::ClientServices, Module::News, News::Storage},
+
+        // Every module starts writing, then each waits for its disk, in this order.
+        {Step::SaveBeforeClose, Module::Minimap, NoPhase},
+        {Step::SaveBeforeClose, Module::News, NoPhase},
+    };
+    return Table;
+}
+
+std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBase& Client)
+{
+    switch (Id)
+    {
+    case Module::ClientCore:
+        return std::make_unique<ClientCore>(Client);
+    case Module::ClientWindowLevel:
+        return std::make_unique<ClientWindowLevel>(Client);
+    case Module::Sprites:
+        return std::make_unique<Sprites>(&spritesheetCacheCapacity, &minimapTileSource);
+    case Module::Renderer:
+        return std::make_unique<Renderer>();
+    case Module::Assets:
+        return std::make_unique<Assets>();
+    case Module::Appearances:
+        return std::make_unique<Appearances>();
+    case Module::Game:
+        return std::make_unique<Game>();
+    case Module::Minimap:
+        return std::make_unique<Minimap>();
+    case Module::Cyclopedia:
+        return std::make_unique<Cyclopedia>();
+    case Module::QmlComponents:
+        return std::make_unique<QmlComponents>();
+    case Module::GameWindow:
+        return std::make_unique<GameWindow>();
+    case Module::Chat:
+        return std::make_unique<Chat>();
+    case Module::Input:
+        // The built-in schemes under their ids; the first becomes current.
+        return std::make_unique<Input>(std::vector<Input::TMouseScheme>{
+            {1, &norva::input::classicMouseBindings},
+            {2, &norva::input::legacyMouseBindings},
+            {3, &norva::input::leftSmartClickMouseBindings},
+        });
+    case Module::WorldMap:
+        return std::make_unique<WorldMap>();
+    case Module::SystemSurvey:
+        return std::make_unique<SystemSurvey>();
+    case Module::News:
+        return std::make_unique<News>();
+    }
+    return nullptr;
+}
+
+} // namespace norva::client

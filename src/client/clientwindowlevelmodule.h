@@ -1,0 +1,53 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::client
+{
+
+class TGameClient;
+class TGameClientBase;
+
+// The game client's own part of its window-level services: the clipboard and URL helpers, the
+// clock with the frame stopwatch, the process-wide values that drawing code reads without the
+// client (kept in step with the options), and the connections between the input objects and the
+// client's slots. Its phases run only for a TGameClient.
+class TClientWindowLevelModule : public IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The clipboard helper, the URL tools and the clipboard helper for game texts.
+        SharedHelpers,
+        // The mouse bindings follow the control and loot scheme options from now on, and at once.
+        MouseSchemeOptions,
+        // The option-dependent process-wide values, read now and whenever the options change, and
+        // whether QML caches its rendering.
+        OptionValues,
+        // The client's clock (made by the client) and the frame stopwatch on it.
+        FrameClock,
+        // A delayed look at the held keys reaches the client.
+        KeyboardStatusChecks,
+        // The process-wide values read once per run from config.ini.
+        ConfigurationValues,
+        // The client's clock becomes the process-wide clock.
+        ProcessWideClock,
+    };
+
+    explicit TClientWindowLevelModule(TGameClientBase& Client);
+
+    void declareServices(TClientServiceRegistry& Services) override;
+    void createServices(TClientModuleContext& Context, int Phase) override;
+
+private:
+    // Throws std::logic_error when the client is only the service locator.
+    TGameClient& gameClient() const;
+    void createSharedHelpers(TClientModuleContext& Context);
+    void followOptionValues(TClientModuleContext& Context);
+    void createFrameClock(TClientModuleContext& Context);
+    void readConfigurationValues(TClientModuleContext& Context);
+
+    TGameClientBase& m_Client;
+};
+
+} // namespace norva::client

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::cyclopedia
+{
+
+// The game client's cyclopedia services: the static data of the cyclopedia map and the item
+// price storage.
+class TCyclopediaClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The map's static data storage, on the minimap marker storage.
+        MapStaticData,
+        // The item price storage, on the appearances and the premium time.
+        ItemPrices,
+    };
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+};
+
+} // namespace norva::cyclopedia

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::game
+{
+
+// The game client's services of the game subsystem: the trader storage, the game action router
+// (through whose internal router the client's services exchange game actions) and the premium
+// time storage.
+class TGameClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The trader storage, empty.
+        TraderStorage,
+        // The game action router with its internal router.
+        ActionRouter,
+        // The premium time storage, on the client's clock.
+        PremiumTime,
+    };
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    // Names the internal router as the router of the client's game actions.
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+};
+
+} // namespace norva::game

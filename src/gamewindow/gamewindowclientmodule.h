@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+#include <QPointer>
+
+namespace norva::gamewindow
+{
+
+class TStoreAndResourceBalanceHelperController;
+
+// The game client's services of the game window that exist before the window: the process-wide
+// mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack.
+class TGameWindowClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The mouse-cursor and text-copy controllers (process-wide, each replacing the one before)
+        // and the store balance helper, a child of the QML engine.
+        QmlHelpers,
+        // The dialog stack on the event-filter manager, process-wide.
+        DialogStack,
+    };
+
+    TGameWindowClientModule();
+    ~TGameWindowClientModule() override;
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+
+private:
+    void createQmlHelpers(norva::client::TClientModuleContext& Context);
+
+    // Deleted with the QML engine, not with the client.
+    QPointer<TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,107 @@
+#include "input/inputclientmodule.h"
+
+#include "client/module/clientmodulecontext.h"
+#include "input/clipboardgameactionhandler.h"
+#include "input/eventfiltermanager.h"
+#include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardshortcuthandler.h"
+#include "input/keyboardstatusstorage.h"
+#include "input/keyeventhandler.h"
+#include "input/mouseinputtogameactionmapper.h"
+#include "input/openwebsitegameactionhandler.h"
+#include "input/playermovementinputinterpreter.h"
+#include "input/recordkeyboardshortcuthandler.h"
+#include "shared/clockservice.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace norva::input
+{
+
+TInputClientModule::TInputClientModule(std::vector<TMouseScheme> MouseSchemes)
+    : m_MouseSchemes(std::move(MouseSchemes))
+{
+}
+
+TInputClientModule::~TInputClientModule() = default;
+
+void TInputClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<TMouseInputToGameActionMapper>("m_pMouseInputToGameActionMapper");
+    Services.declare<TKeyboardStatusStorage>("m_pKeyboardStatusStorage");
+    Services.declare<TKeyEventHandler>("m_pKeyEventHandler");
+    Services.declare<TKeyboardShortcutHandler>("m_pKeyboardShortcutHandler");
+    Services.declare<TRecordKeyboardShortcutHandler>("m_pRecordKeyboardShortcutHandler");
+    Services.declare<TEventFilterManager>("m_pEventFilterManager");
+    Services.declare<TPlayerMovementInputInterpreter>("m_pPlayerMovementInputInterpreter");
+    Services.declare<TKeyboardInputToGameActionConverter>("m_pKeyboardInputToGameActionConverter");
+    Services.declare<TOpenWebsiteGameActionHandler>("m_pOpenWebsiteGameActionHandler");
+    Services.declare<TClipboardGameActionHandler>("m_pClipboardGameActionHandler");
+}
+
+void TInputClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case MouseMapper:
+        createMouseMapper(Context);
+        return;
+    case Keyboard:
+        createKeyboard(Context);
+        return;
+    case GameActionHandlers:
+        createGameActionHandlers(Context);
+        return;
+    }
+}
+
+void TInputClientModule::createMouseMapper(norva::client::TClientModuleContext& Context)
+{
+    // The first scheme registered becomes current; the stored options then pick theirs.
+    const auto pMapper = std::make_shared<TMouseInputToGameActionMapper>();
+    for (const TMouseScheme& Scheme : m_MouseSchemes)
+    {
+        pMapper->registerMappingScheme(Scheme.id, Scheme.bindings());
+    }
+    Context.publish(pMapper);
+}
+
+void TInputClientModule::createKeyboard(norva::client::TClientModuleContext& Context)
+{
+    const auto pStatusStorage = std::make_shared<TKeyboardStatusStorage>();
+    Context.publish(pStatusStorage);
+    const auto pKeyEventHandler = std::make_shared<TKeyEventHandler>(pStatusStorage);
+    Context.publish(pKeyEventHandler);
+    // Keys released while another application has the focus would otherwise stay held.
+    if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    {
+        QObject::connect(pApplication, &QGuiApplication::applicationStateChanged, pStatusStorage.get(),
+                         &TKeyboardStatusStorage::onApplicationStateChanged);
+    }
+
+    const auto pClientOptions = Context.require<norva::config::TClientOptions>();
+    const auto pChatModeManager = Context.require<norva::chat::TChatModeManager>();
+    const auto pShortcutHandler = std::make_shared<TKeyboardShortcutHandler>(
+        pClientOptions, pChatModeManager, Context.require<::shared::TClockService>());
+    Context.publish(pShortcutHandler);
+    const auto pShortcutRecorder = std::make_shared<TRecordKeyboardShortcutHandler>();
+    Context.publish(pShortcutRecorder);
+    Context.publish(std::make_shared<TEventFilterManager>(pShortcutHandler, pKeyEventHandler, pShortcutRecorder));
+    const auto pInterpreter =
+        std::make_shared<TPlayerMovementInputInterpreter>(pStatusStorage, pClientOptions, pChatModeManager);
+    Context.publish(pInterpreter);
+    Context.publish(std::make_shared<TKeyboardInputToGameActionConverter>(pInterpreter));
+}
+
+void TInputClientModule::createGameActionHandlers(norva::client::TClientModuleContext& Context)
+{
+    Context.publish(std::make_shared<TOpenWebsiteGameActionHandler>(Context.require<norva::config::TNorvaConfig>()));
+    auto pClipboardHelper = Context.require<norva::shared::TNorvaClipboardHelper>();
+    auto pClientOptions = Context.require<norva::config::TClientOptions>();
+    auto pUrlTools = Context.require<norva::shared::TNorvaUrlTools>();
+    Context.publish(std::make_shared<TClipboardGameActionHandler>(std::move(pClipboardHelper),
+                                                                  std::move(pClientOptions), std::move(pUrlTools)));
+}
+
+} // namespace norva::input

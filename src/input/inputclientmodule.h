@@ -1,0 +1,52 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+#include "input/mousebinding.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace norva::input
+{
+
+// The game client's input objects: the mouse input mapper with its built-in schemes, the
+// keyboard pipeline from held keys to movement and shortcuts with the event filters, and the
+// website and clipboard game action handlers.
+class TInputClientModule : public norva::client::IClientModule
+{
+public:
+    // A built-in mouse mapping scheme: its id and the table of its bindings.
+    struct TMouseScheme
+    {
+        int32_t id = 0;
+        const TMouseBindings& (*bindings)() = nullptr;
+    };
+
+    enum EPhase : int
+    {
+        // The mouse input mapper, with the schemes registered in their order; the first becomes
+        // current.
+        MouseMapper,
+        // The keyboard status storage (which forgets its keys when the application stops being
+        // active), the key event handler, the shortcut handler and recorder, the event-filter
+        // manager, the movement input interpreter and the keyboard-input converter.
+        Keyboard,
+        // The website and clipboard game action handlers.
+        GameActionHandlers,
+    };
+
+    explicit TInputClientModule(std::vector<TMouseScheme> MouseSchemes);
+    ~TInputClientModule() override;
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+
+private:
+    void createMouseMapper(norva::client::TClientModuleContext& Context);
+    void createKeyboard(norva::client::TClientModuleContext& Context);
+    void createGameActionHandlers(norva::client::TClientModuleContext& Context);
+
+    std::vector<TMouseScheme> m_MouseSchemes;
+};
+
+} // namespace norva::input

@@ -1,0 +1,130 @@
+#include "minimap/minimapclientmodule.h"
+
+#include "client/module/clientmodulecontext.h"
+#include "minimap/minimapdiskioasync.h"
+#include "minimap/minimapmanager.h"
+#include "minimap/minimapmarkergameactionhandler.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilemanager.h"
+#include "minimap/minimaptilestorage.h"
+
+namespace norva::cyclopedia
+{
+class TCyclopediaMapStaticDataStorage;
+}
+namespace norva::shared
+{
+class TNorvaFileSystemHelper;
+}
+
+namespace norva::minimap
+{
+
+TMinimapClientModule::TMinimapClientModule() = default;
+
+TMinimapClientModule::~TMinimapClientModule() = default;
+
+void TMinimapClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<TMinimapTileStorage>("m_pMinimapTileStorage");
+    Services.declare<TMinimapMarkerStorage>("m_pMinimapMarkerStorage");
+    Services.declare<TMinimapTileManager>("m_pMinimapTileManager");
+    Services.declare<TMinimapDiskIO>("m_pMinimapTileDiskIO");
+    Services.declare<TMinimapManager>("m_pMinimapManager");
+    Services.declare<TMinimapMarkerGameActionHandler>("m_pMinimapMarkerGameActionHandler");
+}
+
+void TMinimapClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case Storages:
+        createStorages(Context);
+        return;
+    case DiskIO:
+        createDiskIO(Context);
+        return;
+    case MarkerActions:
+        createMarkerActions(Context);
+        return;
+    }
+}
+
+void TMinimapClientModule::createStorages(norva::client::TClientModuleContext& Context)
+{
+    const auto pTileStorage = std::make_shared<TMinimapTileStorage>();
+    Context.publish(pTileStorage);
+    // Its file contents travel from the disk thread through queued connections.
+    Context.publish(std::make_shared<TMinimapMarkerStorage>());
+
+    // The tile manager's loads stay apart from the storage's on a disk I/O object of its own.
+    Context.publish(std::make_shared<TMinimapTileManager>(
+        std::make_shared<TMinimapDiskIOAsync>(Context.require<norva::shared::TNorvaFileSystemHelper>()), pTileStorage));
+}
+
+void TMinimapClientModule::createDiskIO(norva::client::TClientModuleContext& Context)
+{
+    // One worker thread: tile and marker files are written in the order they were asked for.
+    Context.publish<TMinimapDiskIO>(
+        std::make_shared<TMinimapDiskIOAsync>(Context.require<norva::shared::TNorvaFileSystemHelper>()));
+
+    const auto pMinimapManager =
+        std::make_shared<TMinimapManager>(Context.require<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
+    Context.publish(pMinimapManager);
+    Context.setContextProperty(QStringLiteral("MinimapManager"), pMinimapManager.get());
+
+    m_MarkerTimer.setSingleShot(true);
+
+    const auto pDiskIO = Context.require<TMinimapDiskIO>();
+    const auto pTileStorage = Context.require<TMinimapTileStorage>();
+    const auto pMarkerStorage = Context.require<TMinimapMarkerStorage>();
+    QObject::connect(pMarkerStorage.get(), &TMinimapMarkerStorage::requestDelayedCallback, &m_MarkerTimer,
+                     qOverload<>(&QTimer::start));
+    QObject::connect(&m_MarkerTimer, &QTimer::timeout, pMarkerStorage.get(), &TMinimapMarkerStorage::onDelayedCallback);
+    QObject::connect(pMarkerStorage.get(), &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
+                     pDiskIO.get(), &TMinimapDiskIO::startSavingMarkers);
+    QObject::connect(pTileStorage.get(), &TMinimapTileStorage::startLoadingMinimapTileFromDisk, pDiskIO.get(),
+                     &TMinimapDiskIO::startLoadingTile);
+    QObject::connect(pTileStorage.get(), &TMinimapTileStorage::startSavingMinimapTileToDisk, pDiskIO.get(),
+                     &TMinimapDiskIO::startSavingTile);
+    // A loaded tile is merged on a later event-loop turn, never inside the request that caused it.
+    QObject::connect(pDiskIO.get(), &TMinimapDiskIO::loadingMinimapTileSucceeded, pTileStorage.get(),
+                     &TMinimapTileStorage::loadingMinimapTileSucceeded, Qt::QueuedConnection);
+    QObject::connect(pDiskIO.get(), &TMinimapDiskIO::loadingMinimapTileFailed, pTileStorage.get(),
+                     &TMinimapTileStorage::loadingMinimapTileFailed);
+    QObject::connect(pDiskIO.get(), &TMinimapDiskIO::loadingMinimapMarkersSucceeded, pMarkerStorage.get(),
+                     &TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
+}
+
+void TMinimapClientModule::createMarkerActions(norva::client::TClientModuleContext& Context)
+{
+    Context.publish(std::make_shared<TMinimapMarkerGameActionHandler>(Context.require<TMinimapMarkerStorage>()));
+    // The markers of the last run arrive on a later turn through the disk I/O's signal.
+    Context.require<TMinimapDiskIO>()->startLoadingMarkers();
+}
+
+void TMinimapClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
+{
+    const auto pTileManager = Context.require<TMinimapTileManager>();
+    Context.addGameActionPublisher(pTileManager.get());
+    Context.addGameActionHandler(pTileManager.get());
+}
+
+void TMinimapClientModule::saveBeforeClose(norva::client::TClientModuleContext& Context)
+{
+    // Every loaded tile goes to disk; marker writes share the disk I/O's queue.
+    if (const auto pTileStorage = Context.find<TMinimapTileStorage>())
+    {
+        pTileStorage->saveAllTilesToDisk();
+    }
+}
+
+void TMinimapClientModule::waitUntilSaved(norva::client::TClientModuleContext& Context)
+{
+    if (const auto pDiskIO = Context.find<TMinimapDiskIO>())
+    {
+        pDiskIO->waitForPendingOperations();
+    }
+}
+
+} // namespace norva::minimap

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+#include <QTimer>
+
+namespace norva::minimap
+{
+
+// The game client's minimap services: the tile and marker storages with the tile manager that
+// feeds the minimap sprites, the disk I/O of tiles and markers with the minimap manager, and
+// the marker game action handler. Loaded tiles are saved and the disk I/O drained before the
+// client closes.
+class TMinimapClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The tile storage, the marker storage and the tile manager on a disk I/O of its own.
+        Storages,
+        // The tile and marker disk I/O, the minimap manager, and the storages wired to the disk.
+        DiskIO,
+        // The marker game action handler; the markers of the last run start loading.
+        MarkerActions,
+    };
+
+    TMinimapClientModule();
+    ~TMinimapClientModule() override;
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+    void saveBeforeClose(norva::client::TClientModuleContext& Context) override;
+    void waitUntilSaved(norva::client::TClientModuleContext& Context) override;
+
+private:
+    void createStorages(norva::client::TClientModuleContext& Context);
+    void createDiskIO(norva::client::TClientModuleContext& Context);
+    void createMarkerActions(norva::client::TClientModuleContext& Context);
+
+    // Several marker changes within one event-loop turn give one save.
+    QTimer m_MarkerTimer;
+};
+
+} // namespace norva::minimap

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+#include <QPointer>
+
+namespace norva::qmlcomponents
+{
+
+class TAppearanceTypeHelperQmlService;
+
+// The game client's QML services of this library: the appearance type helper.
+class TQmlComponentsClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The appearance type helper, a child of the QML engine, as "AppearanceTypeHelper".
+        AppearanceTypeHelper,
+    };
+
+    TQmlComponentsClientModule();
+    ~TQmlComponentsClientModule() override;
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+
+private:
+    // Deleted with the QML engine, not with the client.
+    QPointer<TAppearanceTypeHelperQmlService> m_pAppearanceTypeHelper;
+};
+
+} // namespace norva::qmlcomponents

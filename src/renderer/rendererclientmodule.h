@@ -1,0 +1,27 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::renderer
+{
+
+// The game client's sprite texture provider of the main window, which obeys the sprite caches'
+// removal actions.
+class TRendererClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The sprite texture provider of the main window, on the sprite resolver.
+        SpriteTextureProvider,
+    };
+
+    TRendererClientModule();
+    ~TRendererClientModule() override;
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+};
+
+} // namespace norva::renderer

@@ -1,0 +1,75 @@
+#include "sprites/spritesclientmodule.h"
+
+#include "client/module/clientmodulecontext.h"
+#include "sprites/resourcespritesmanager.h"
+#include "sprites/spriteresolver.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressorthreadpool.h"
+#include "sprites/spritesheetmanager.h"
+#include "sprites/types/iminimaptileimagesource.h"
+
+namespace norva::sprites
+{
+
+TSpritesClientModule::TSpritesClientModule(TCacheCapacity CacheCapacity, TMinimapTileSource MinimapTileSource)
+    : m_CacheCapacity(std::move(CacheCapacity))
+    , m_MinimapTileSource(std::move(MinimapTileSource))
+{
+}
+
+TSpritesClientModule::~TSpritesClientModule() = default;
+
+void TSpritesClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<TSpritesheetManager>("m_pSpritesheetManager");
+    Services.declare<TResourceSpritesManager>("m_pResourceSpritesManager");
+    Services.declare<TSpriteResolver>("m_pSpriteResolver");
+}
+
+void TSpritesClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case SpritesheetManager:
+        Context.publish(
+            std::make_shared<TSpritesheetManager>(std::make_shared<TSpritesheetDecompressorThreadpool>(),
+                                                  std::make_shared<TSpritesheetCache>(m_CacheCapacity(Context))));
+        return;
+    case ResourceSprites:
+        createResourceSprites(Context);
+        return;
+    case SpriteResolver:
+    {
+        auto pSpritesheetManager = Context.require<TSpritesheetManager>();
+        Context.publish(
+            std::make_shared<TSpriteResolver>(std::move(pSpritesheetManager), m_MinimapTileSource(Context)));
+        Context.setContextProperty(QString::fromLatin1(TResourceSpritesManager::ContextPropertyName),
+                                   Context.require<TResourceSpritesManager>().get());
+        return;
+    }
+    }
+}
+
+void TSpritesClientModule::createResourceSprites(norva::client::TClientModuleContext& Context)
+{
+    // The map icons, under the ids the map renderers ask for.
+    const auto pResourceSprites = std::make_shared<TResourceSpritesManager>();
+    pResourceSprites->addResourceImage(QStringLiteral(":/images/minimap/markers.png"), 2);
+    pResourceSprites->addResourceImage(QStringLiteral(":/images/icon-map-npc.png"), 3);
+    pResourceSprites->addResourceImage(QStringLiteral(":/images/icon-map-passage-idle.png"), 4);
+    pResourceSprites->addResourceImage(QStringLiteral(":/images/icon-map-passage-selected.png"), 5);
+    pResourceSprites->addResourceImage(QStringLiteral(":/images/icon-map-pointofinterest.png"), 6);
+    pResourceSprites->addResourceImage(QStringLiteral(":/images/icon-raid.png"), 7);
+    pResourceSprites->addResourceImage(QStringLiteral(":/images/icon-map-player.png"), 8);
+    pResourceSprites->addResourceImage(QStringLiteral(":images/icon-map-house-status.png"), 9);
+    Context.publish(pResourceSprites);
+}
+
+void TSpritesClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
+{
+    const auto pResolver = Context.require<TSpriteResolver>();
+    Context.addGameActionPublisher(pResolver.get());
+    Context.addGameActionHandler(pResolver.get());
+}
+
+} // namespace norva::sprites

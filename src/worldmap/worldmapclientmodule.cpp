@@ -1,0 +1,25 @@
+#include "worldmap/worldmapclientmodule.h"
+
+#include "client/module/clientmodulecontext.h"
+#include "shared/clockservice.h"
+#include "worldmap/nextframetimestamppredictor.h"
+
+namespace norva::worldmap
+{
+
+void TWorldMapClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<TNextFrameTimestampPredictor>("m_pNextFrameTimestampPredictor");
+}
+
+void TWorldMapClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case FramePrediction:
+        Context.publish(std::make_shared<TNextFrameTimestampPredictor>(Context.require<::shared::TClockService>()));
+        return;
+    }
+}
+
+} // namespace norva::worldmap
