@@ -1,5 +1,7 @@
 #include "dialogtestwindow.h"
 
+#include "support/buildpaths.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>

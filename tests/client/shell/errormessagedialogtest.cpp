@@ -2,6 +2,7 @@
 // press; drawn in the style's colours.
 #include "client/errormessagedialog.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "support/buildpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
