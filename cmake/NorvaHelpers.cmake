@@ -3,6 +3,18 @@
 set(NORVA_WARNINGS -Wall -Wextra)
 set(NORVA_PCH_HEADER ${CMAKE_SOURCE_DIR}/src/pch/norva_pch.h)
 
+# The precompiled header is compiled once, by norva_pch, and every component and test reuses it.
+# GCC takes a precompiled header only where the position-independence flags and the sanitizers
+# match and every macro defined when it was made is defined alike; so norva_pch carries only the
+# macros that every Qt user has (QT_CORE_LIB, QT_NO_DEBUG, NDEBUG by build type) and the flags that
+# apply to all targets. A mismatch shows as a -Winvalid-pch warning.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/norva_pch/norva_pch.cpp CONTENT "// Compiles the shared precompiled header.\n")
+add_library(norva_pch OBJECT ${CMAKE_BINARY_DIR}/norva_pch/norva_pch.cpp)
+target_compile_options(norva_pch PRIVATE ${NORVA_WARNINGS})
+target_link_libraries(norva_pch PRIVATE Qt5::Core)
+target_precompile_headers(norva_pch PRIVATE ${NORVA_PCH_HEADER})
+set_target_properties(norva_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+
 # norva_add_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>] [NO_PCH])
 # Creates the library norva_<name> from the current folder (a static library, or an interface
 # library when the sources are headers only). A dependency is PUBLIC only where the library's own
@@ -19,7 +31,7 @@ function(norva_add_library name)
         target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
         target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
         if(NOT ARG_NO_PCH)
-            target_precompile_headers(${target} PRIVATE ${NORVA_PCH_HEADER})
+            target_precompile_headers(${target} REUSE_FROM norva_pch)
         endif()
         set(scope PUBLIC)
     else()
@@ -59,7 +71,7 @@ function(norva_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest GTest::gmock)
-    target_precompile_headers(${name} PRIVATE ${NORVA_PCH_HEADER})
+    target_precompile_headers(${name} REUSE_FROM norva_pch)
     if(ARG_SERIAL)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
     else()

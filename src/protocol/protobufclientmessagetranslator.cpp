@@ -1,6 +1,7 @@
 #include "protocol/protobufclientmessagetranslator.h"
 
 #include "protocol/gameclientpayloadtraits.h"
+#include "protocol/gameclientwritertable.h"
 #include "protocol/opcodetable.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolwriter.h"
@@ -33,43 +34,6 @@
 #include <stdexcept>
 #include <utility>
 
-// Payloads whose type has a writer: every row of the opcode table except the ones below.
-// clang-format off
-#define NORVA_GAMECLIENT_WRITTEN_PAYLOADS(X) \
-    X(Login) X(SecondaryLogin) \
-    X(GoPath) X(TrackBestiaryRace) X(EquipObject) X(MoveObject) X(ClaimTournamentReward) X(SubscribeToUpdates) \
-    X(TournamentLeaderboard) X(ToggleWrapState) X(TurnObject) X(ConfigureShowOffSocket) X(UseObject) \
-    X(UseTwoObjects) X(UseOnCreature) X(Look) X(LookAtCreature) X(InspectPlayer) X(InspectObject) \
-    X(CloseContainer) X(UpContainer) X(SeekInContainer) X(SetTactics) X(BrowseField) X(Talk) X(MarketBrowse) \
-    X(MarketCancel) X(MarketAccept) X(MarketCreate) X(LookNPCTrade) X(BuyObject) X(SellObject) X(Attack) \
-    X(Follow) X(JoinChannel) X(PrivateChannel) X(LeaveChannel) X(InviteToChannel) X(ExcludeFromChannel) \
-    X(Mount) X(GetOutfit) X(SetOutfit) X(SetHirelingName) X(InviteToParty) X(JoinParty) X(RevokeInvitation) \
-    X(PassLeadership) X(ShareExperience) X(JoinAggression) X(AddBuddy) X(RemoveBuddy) X(EditBuddy) \
-    X(BuddyGroup) X(MarkGameNewsAsRead) X(OpenMonsterCyclopediaMonsters) X(OpenMonsterCyclopediaRace) \
-    X(MonsterBonusEffectAction) X(OpenCyclopediaCharacterInfo) X(TradeObject) X(LookTrade) \
-    X(FriendSystemAction) X(GetQuestLine) X(AnswerModalDialog) X(RuleViolationReport) X(ThankYou) \
-    X(EditText) X(EditList) X(EditGuildMessage) X(RequestStoreOffers) X(BuyStoreOffer) \
-    X(OpenTransactionHistory) X(GetTransactionDetails) X(GetTransactionHistory) X(Greet) \
-    X(TransferCurrency) X(BugReport) X(StoreEvent) X(ApplyImbuement) X(ApplyClearingCharm) X(PreyAction) \
-    X(RequestResourceBalance) X(GetOfferDescription) X(GetObjectInfo) X(Teleport) X(CollectDailyReward) \
-    X(TrackQuestflags) X(QuickLoot) X(QuickLootBlackWhitelist) X(LootContainer) X(UpdateTracerOptions) \
-    X(StashAction) X(CyclopediaMapAction) X(TournamentTicketAction) X(DepotSearchType) \
-    X(OpenParentContainer) X(DepotSearchRetrieve) X(CyclopediaHouseAction) X(PartyHuntAnalyser) \
-    X(PreyHuntingTaskAction) X(Highscores) X(TeamFinderAssembleTeam) X(TeamFinderJoinTeam) \
-    X(CharacterTradeConfigurationAction) X(GetTextForReport) X(ExaltationAction) X(OpenExaltationHistory)
-
-// Payloads that are the opcode byte alone on the wire (the connection ping answer's one field
-// only steers its packet).
-#define NORVA_GAMECLIENT_FIELDLESS_PAYLOADS(X) \
-    X(EnterWorld) X(QuitGame) X(ConnectionPingBack) X(Ping) X(PingBack) X(GoNorth) X(GoEast) X(GoSouth) \
-    X(GoWest) X(Stop) X(GoNorthEast) X(GoSouthEast) X(GoSouthWest) X(GoNorthWest) X(RotateNorth) \
-    X(RotateEast) X(RotateSouth) X(RotateWest) X(CloseNPCTrade) X(AcceptTrade) X(RejectTrade) \
-    X(OpenDepotSearch) X(CloseDepotSearch) X(GetChannels) X(GuildMessage) X(CloseNPCChannel) X(LeaveParty) \
-    X(OpenChannel) X(Cancel) X(TournamentInformation) X(BlessingsDialog) X(MarketStatistics) \
-    X(CloseImbuingDialog) X(OpenRewardWall) X(DailyRewardHistory) X(OpenMonsterCyclopedia) X(GetQuestLog) \
-    X(MarketLeave) X(RequestStoreCategories)
-// clang-format on
-
 namespace norva::protocol
 {
 
@@ -90,7 +54,7 @@ enum class EDispatch
         Translator.write##Name(Payload);                                                                               \
         return EDispatch::Written;                                                                                     \
     }
-NORVA_GAMECLIENT_WRITTEN_PAYLOADS(NORVA_DISPATCH_TO_WRITER)
+NORVA_GAMECLIENT_WRITERS(NORVA_DISPATCH_TO_WRITER)
 #undef NORVA_DISPATCH_TO_WRITER
 
 #define NORVA_DISPATCH_FIELDLESS(Name)                                                                                 \

@@ -6,6 +6,7 @@
 #include "game/premiumtimestorage.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "shared/clockservice.h"
+#include "support/buildpaths.h"
 
 #include <QSignalSpy>
 #include <QTranslator>

@@ -1,6 +1,7 @@
 #include "dialogtestwindow.h"
 
 #include "gamewindow/gamewindowqmltypes.h"
+#include "support/buildpaths.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

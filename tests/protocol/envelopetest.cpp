@@ -2,11 +2,12 @@
 // the opcode table and the partial forms of parsing and serialising.
 #include "protocol/wirebytes.h"
 
+#include "protocol/gameclientpayloads.h"
 #include "protocol/gameclientpayloadtraits.h"
+#include "protocol/gameserverpayloads.h"
 #include "protocol/gameserverpayloadtraits.h"
 #include "protocol/messageserialization.h"
 #include "protocol/opcodetable.h"
-#include "protocol/protocolmetatypes.h" // every payload family that the table's rows name
 
 #include "protobuf/protocol/gameclientmessage.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
@@ -180,16 +181,25 @@ TEST(GameclientEnvelope, theSendSideSetsTheOpcodeOfThePayload)
               TWireBytes().varint(1, 0).delimited(300, TWireBytes().varint(1, 0xC8)).str());
 }
 
+// One row of the opcode table against the payload class that it names. A function per row keeps
+// the test body a list of calls, which compiles far faster than the checks expanded inline.
+template <typename TPayload, typename TTraits, typename TMessageType>
+void checkRow(int opcodeNumber, TMessageType type, const std::string& typeName)
+{
+    SCOPED_TRACE(typeName);
+    EXPECT_EQ(TPayload::extension.number(), opcodeNumber);
+    EXPECT_EQ(TTraits::opcode, opcodeNumber);
+    EXPECT_EQ(TTraits::messageType, type);
+    EXPECT_EQ(TPayload::default_instance().GetTypeName(), typeName);
+    EXPECT_TRUE(opcodeNumber == 300 || opcodeNumber == type);
+}
+
 TEST(OpcodeTable, everyRowMatchesTheRegisteredExtension)
 {
     int rows = 0;
 #define NORVA_CHECK_ROW(side, Side, opcodeNumber, type, Name)                                                          \
-    EXPECT_EQ(NORVA_##side##_PAYLOAD(Name)::extension.number(), opcodeNumber);                                         \
-    EXPECT_EQ(norva::protocol::T##Side##PayloadTraits<NORVA_##side##_PAYLOAD(Name)>::opcode, opcodeNumber);            \
-    EXPECT_EQ(norva::protocol::T##Side##PayloadTraits<NORVA_##side##_PAYLOAD(Name)>::messageType, pb::type);           \
-    EXPECT_EQ(NORVA_##side##_PAYLOAD(Name)::default_instance().GetTypeName(),                                          \
-              "norva.protobuf.protocol." #Side "Message" #Name);                                                       \
-    EXPECT_TRUE(opcodeNumber == 300 || opcodeNumber == pb::type);                                                      \
+    checkRow<NORVA_##side##_PAYLOAD(Name), norva::protocol::T##Side##PayloadTraits<NORVA_##side##_PAYLOAD(Name)>>(     \
+        opcodeNumber, pb::type, "norva.protobuf.protocol." #Side "Message" #Name);                                     \
     ++rows;
 #define NORVA_CHECK_SERVER_ROW(opcodeNumber, type, Name, metaType)                                                     \
     NORVA_CHECK_ROW(GAMESERVER, Gameserver, opcodeNumber, type, Name)

@@ -1,4 +1,6 @@
 // Texts and buttons of the component folder in a shown window.
+#include "support/buildpaths.h"
+
 #include <QColor>
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,5 +1,7 @@
 #include "support/clientprocess.h"
 
+#include "support/buildpaths.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>

@@ -1,5 +1,6 @@
 // The stand-in launcher: it clears the patch request and starts the client beside it with
 // "package-is-up-to-date".
+#include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 

@@ -3,6 +3,7 @@
 #include "client/errormessagedialog.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "support/buildpaths.h"
 #include "support/qmlwarnings.h"
 
 #include <QCoreApplication>

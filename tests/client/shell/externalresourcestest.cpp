@@ -1,4 +1,5 @@
 // Registering the external "graphics" resource beside the executable.
+#include "support/buildpaths.h"
 #include "support/messagecapture.h"
 
 #include "client/externalresources.h"

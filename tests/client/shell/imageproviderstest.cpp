@@ -2,6 +2,7 @@
 #include "shared/imageproviders.h"
 #include "shared/imagestripimageprovider.h"
 #include "shared/optimized1pixelborderimageprovider.h"
+#include "support/buildpaths.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

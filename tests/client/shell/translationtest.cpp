@@ -1,4 +1,5 @@
 // The English texts: installing "client.en" and every text id of the sources having a text.
+#include "support/buildpaths.h"
 #include "support/messagecapture.h"
 
 #include "client/translationholder.h"

@@ -4,6 +4,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
+#include "support/buildpaths.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 #include "support/qmlwarnings.h"

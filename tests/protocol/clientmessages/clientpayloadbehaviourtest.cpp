@@ -2,7 +2,21 @@
 // copying.
 #include "protocol/wirebytes.h"
 
-#include "protocol/protocolmetatypes.h"
+#include "protobuf/protocol/commonenums.pb.h"
+#include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_container.pb.h"
+#include "protobuf/protocol/gameclient_improvement.pb.h"
+#include "protobuf/protocol/gameclient_loot.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_ranking.pb.h"
+#include "protobuf/protocol/gameclient_report.pb.h"
+#include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameclient_vip.pb.h"
+#include "protobuf/protocol/storerecords.pb.h"
 
 #include <gtest/gtest.h>
 

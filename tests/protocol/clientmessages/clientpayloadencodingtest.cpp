@@ -2,7 +2,28 @@
 // presence kept through a parse, and the enumeration values each field accepts.
 #include "protocol/wirebytes.h"
 
-#include "protocol/protocolmetatypes.h"
+#include "protobuf/protocol/commonenums.pb.h"
+#include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_container.pb.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_friends.pb.h"
+#include "protobuf/protocol/gameclient_improvement.pb.h"
+#include "protobuf/protocol/gameclient_loot.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_questanddialog.pb.h"
+#include "protobuf/protocol/gameclient_ranking.pb.h"
+#include "protobuf/protocol/gameclient_report.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
+#include "protobuf/protocol/gameclient_vip.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "protobuf/protocol/socialrecords.pb.h"
 
 #include <gtest/gtest.h>
 

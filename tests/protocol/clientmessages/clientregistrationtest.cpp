@@ -85,25 +85,32 @@ std::function<int()> metaTypeIdOf(std::false_type)
 #define NORVA_IS_META_TYPE_META_TYPE std::true_type
 #define NORVA_IS_META_TYPE_NO_META_TYPE std::false_type
 
+// The row of one payload class. A function per row keeps clientRows() a list of calls, which
+// compiles far faster than the rows expanded inline.
+template <typename TPayload, typename TIsMetaType>
+TClientRow clientRow(int opcodeNumber, int messageType, const char* name)
+{
+    return TClientRow{opcodeNumber, messageType, name, TIsMetaType::value,
+                      [](const std::string& bytes)
+                      {
+                          pb::GameclientMessage envelope;
+                          return envelope.ParsePartialFromString(bytes) && envelope.HasExtension(TPayload::extension) &&
+                                 envelope.unknown_fields().empty();
+                      },
+                      []
+                      {
+                          pb::GameclientMessage envelope;
+                          norva::protocol::setGameclientPayload(envelope, TPayload());
+                          return envelope;
+                      },
+                      metaTypeIdOf<TPayload>(TIsMetaType())};
+}
+
 std::vector<TClientRow> clientRows()
 {
     std::vector<TClientRow> rows;
 #define NORVA_CLIENT_ROW(opcodeNumber, type, Name, metaType)                                                           \
-    rows.push_back(TClientRow{opcodeNumber, pb::type, #Name, NORVA_IS_META_TYPE_##metaType::value,                     \
-                              [](const std::string& bytes)                                                             \
-                              {                                                                                        \
-                                  pb::GameclientMessage envelope;                                                      \
-                                  return envelope.ParsePartialFromString(bytes) &&                                     \
-                                         envelope.HasExtension(NORVA_GAMECLIENT_PAYLOAD(Name)::extension) &&           \
-                                         envelope.unknown_fields().empty();                                            \
-                              },                                                                                       \
-                              []                                                                                       \
-                              {                                                                                        \
-                                  pb::GameclientMessage envelope;                                                      \
-                                  norva::protocol::setGameclientPayload(envelope, NORVA_GAMECLIENT_PAYLOAD(Name)());   \
-                                  return envelope;                                                                     \
-                              },                                                                                       \
-                              metaTypeIdOf<NORVA_GAMECLIENT_PAYLOAD(Name)>(NORVA_IS_META_TYPE_##metaType())});
+    rows.push_back(clientRow<NORVA_GAMECLIENT_PAYLOAD(Name), NORVA_IS_META_TYPE_##metaType>(opcodeNumber, pb::type, #Name));
     NORVA_GAMECLIENT_MESSAGES(NORVA_CLIENT_ROW)
 #undef NORVA_CLIENT_ROW
     return rows;

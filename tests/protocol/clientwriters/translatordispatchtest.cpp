@@ -25,6 +25,8 @@
 #include "protobuf/protocol/gameclient_vip.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
 
+#include <functional>
+
 namespace norva::test
 {
 namespace
@@ -37,22 +39,38 @@ const char* const NoWriterWarning =
     "TProtobufClientMessageTranslator: received GameClientMessage with no or unexpected "
     "extension. Did you forget to implement a translator?";
 
+// Writes an envelope with a default payload of one row through Write: the opcode comes first, and
+// only the payloads the client never sends (disbanding a party, the unknown message) warn and stay
+// the opcode alone. A function per row keeps the test a list of calls, which compiles far faster
+// than the checks expanded inline.
+template <typename TPayload>
+void checkDispatchedRow(const std::function<QByteArray(const GameclientMessage&)>& Write, int opcode,
+                        int messageType, const char* name)
+{
+    TLogCapture log;
+    GameclientMessage envelope;
+    norva::protocol::setGameclientPayload(envelope, TPayload());
+    const QByteArray bytes = Write(envelope);
+    ASSERT_FALSE(bytes.isEmpty()) << name;
+    EXPECT_EQ(static_cast<quint8>(bytes.at(0)), messageType & 0xFF) << name;
+    const bool unsent = opcode == 169 || opcode == 300;
+    EXPECT_EQ(log.warnings(), unsent ? QStringList{NoWriterWarning} : QStringList()) << name;
+    if (unsent)
+    {
+        EXPECT_EQ(bytes.size(), 1) << name;
+    }
+}
+
 TEST_F(ClientWriterTest, EveryRegisteredPayloadStartsWithItsOpcodeAndOnlyUnsentOnesWarn)
 {
+    const auto write = [this](const GameclientMessage& Envelope) { return process(Envelope).payload; };
     int rows = 0;
 #define NORVA_CHECK_ROW(opcode, messageType, Name, metaType)                                                           \
+    ++rows;                                                                                                            \
+    checkDispatchedRow<NORVA_GAMECLIENT_PAYLOAD(Name)>(write, opcode, static_cast<int>(messageType), #Name);           \
+    if (HasFatalFailure())                                                                                             \
     {                                                                                                                  \
-        ++rows;                                                                                                        \
-        TLogCapture log;                                                                                               \
-        const QByteArray bytes = bytesOf(NORVA_GAMECLIENT_PAYLOAD(Name)());                                            \
-        ASSERT_FALSE(bytes.isEmpty()) << #Name;                                                                        \
-        EXPECT_EQ(static_cast<quint8>(bytes.at(0)), static_cast<int>(messageType) & 0xFF) << #Name;                    \
-        const bool unsent = (opcode) == 169 || (opcode) == 300;                                                        \
-        EXPECT_EQ(log.warnings(), unsent ? QStringList{NoWriterWarning} : QStringList()) << #Name;                     \
-        if (unsent)                                                                                                    \
-        {                                                                                                              \
-            EXPECT_EQ(bytes.size(), 1) << #Name;                                                                       \
-        }                                                                                                              \
+        return;                                                                                                        \
     }
     NORVA_GAMECLIENT_MESSAGES(NORVA_CHECK_ROW)
 #undef NORVA_CHECK_ROW

@@ -1,7 +1,8 @@
 // Every typed signal and every send slot of the queue, against the tables of the protocol.
 #include "messagequeuetables.h"
+#include "protocol/gameclientpayloads.h"
+#include "protocol/gameserverpayloads.h"
 #include "protocol/protocolmessagequeue.h"
-#include "protocol/protocolmetatypes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +28,26 @@ struct TSignalCase
     std::function<void(TProtocolMessageQueue&, std::vector<std::pair<int, const void*>>&)> listen;
 };
 
+// The case of one typed signal. A function per row keeps the lists below lists of calls, which
+// compile far faster than the cases expanded inline.
+template <typename TPayload, auto Signal>
+TSignalCase signalCase(const char* signal, int extension)
+{
+    return {signal, extension,
+            [](GameserverMessage& Envelope) -> const google::protobuf::MessageLite*
+            { return Envelope.MutableExtension(TPayload::extension); },
+            [extension](TProtocolMessageQueue& Queue, std::vector<std::pair<int, const void*>>& Seen)
+            {
+                QObject::connect(&Queue, Signal,
+                                 [&Seen, extension](const TPayload& Message) { Seen.emplace_back(extension, &Message); });
+            }};
+}
+
 std::vector<TSignalCase> signalCases()
 {
     std::vector<TSignalCase> cases;
 #define NORVA_TEST_SIGNAL_CASE(Signal, Payload, Extension)                                                             \
-    cases.push_back({#Signal, Extension,                                                                               \
-                     [](GameserverMessage& Envelope) -> const google::protobuf::MessageLite*                           \
-                     { return Envelope.MutableExtension(GameserverMessage##Payload::extension); },                     \
-                     [](TProtocolMessageQueue& Queue, std::vector<std::pair<int, const void*>>& Seen)                  \
-                     {                                                                                                 \
-                         QObject::connect(&Queue, &TProtocolMessageQueue::Signal,                                      \
-                                          [&Seen](const GameserverMessage##Payload& Message)                           \
-                                          { Seen.emplace_back(Extension, &Message); });                                \
-                     }});
+    cases.push_back(signalCase<GameserverMessage##Payload, &TProtocolMessageQueue::Signal>(#Signal, Extension));
     NORVA_TEST_RECEIVED_SIGNALS(NORVA_TEST_SIGNAL_CASE)
 #undef NORVA_TEST_SIGNAL_CASE
     return cases;
@@ -63,6 +71,30 @@ struct ProtocolMessageQueueSignals : testing::Test
     std::vector<std::pair<int, const void*>> seen;
     int envelopes = 0;
 };
+
+// Sends a payload that carries UnknownField twice through one send slot: two distinct envelopes
+// come out, each with the opcode and a copy of the payload.
+template <typename TPayload, auto Slot>
+void checkSendSlot(TProtocolMessageQueue& queue, std::vector<std::shared_ptr<GameclientMessage>>& emitted,
+                   const std::string& unknownField, int opcode, const char* slot)
+{
+    SCOPED_TRACE(slot);
+    emitted.clear();
+    TPayload payload;
+    payload.mutable_unknown_fields()->assign(unknownField);
+    (queue.*Slot)(payload);
+    (queue.*Slot)(payload);
+    payload.mutable_unknown_fields()->clear();
+    ASSERT_EQ(emitted.size(), 2u);
+    EXPECT_NE(emitted[0], emitted[1]);
+    for (const auto& pEnvelope : emitted)
+    {
+        EXPECT_EQ(static_cast<int>(pEnvelope->message_type()), opcode);
+        ASSERT_TRUE(pEnvelope->HasExtension(TPayload::extension));
+        EXPECT_EQ(pEnvelope->GetExtension(TPayload::extension).unknown_fields(), unknownField);
+        EXPECT_NE(&pEnvelope->GetExtension(TPayload::extension), &payload);
+    }
+}
 
 } // namespace
 
@@ -168,25 +200,12 @@ TEST(ProtocolMessageQueueSendSlots, EachSlotQueuesACopyOfItsPayloadUnderItsOpcod
     const std::string unknownField("\xb8\x3e\x01", 3);
     std::set<int> opcodes;
 #define NORVA_TEST_SEND_SLOT_CASE(Slot, Payload, Opcode)                                                               \
+    checkSendSlot<GameclientMessage##Payload, &TProtocolMessageQueue::Slot>(queue, emitted, unknownField, Opcode, #Slot); \
+    if (HasFatalFailure())                                                                                             \
     {                                                                                                                  \
-        SCOPED_TRACE(#Slot);                                                                                           \
-        emitted.clear();                                                                                               \
-        GameclientMessage##Payload payload;                                                                            \
-        payload.mutable_unknown_fields()->assign(unknownField);                                                        \
-        queue.Slot(payload);                                                                                           \
-        queue.Slot(payload);                                                                                           \
-        payload.mutable_unknown_fields()->clear();                                                                     \
-        ASSERT_EQ(emitted.size(), 2u);                                                                                 \
-        EXPECT_NE(emitted[0], emitted[1]);                                                                             \
-        for (const auto& pEnvelope : emitted)                                                                          \
-        {                                                                                                              \
-            EXPECT_EQ(static_cast<int>(pEnvelope->message_type()), Opcode);                                            \
-            ASSERT_TRUE(pEnvelope->HasExtension(GameclientMessage##Payload::extension));                               \
-            EXPECT_EQ(pEnvelope->GetExtension(GameclientMessage##Payload::extension).unknown_fields(), unknownField);  \
-            EXPECT_NE(&pEnvelope->GetExtension(GameclientMessage##Payload::extension), &payload);                      \
-        }                                                                                                              \
-        opcodes.insert(Opcode);                                                                                        \
-    }
+        return;                                                                                                        \
+    }                                                                                                                  \
+    opcodes.insert(Opcode);
     NORVA_TEST_SEND_SLOTS(NORVA_TEST_SEND_SLOT_CASE)
 #undef NORVA_TEST_SEND_SLOT_CASE
     EXPECT_EQ(opcodes.count(169), 0u);

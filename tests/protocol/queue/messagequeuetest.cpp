@@ -1,11 +1,17 @@
 // The protocol message queue: ordering, lag batching, re-entrancy and failures of emission.
 #include "config/norvaconfig.h"
 #include "protocol/protocolmessagequeue.h"
-#include "protocol/protocolmetatypes.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/tempinstallation.h"
+
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameclientmessage.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,12 @@
 // default, clearing restores it, and an explicitly set default is still written.
 #include "protocol/wirebytes.h"
 
-#include "protocol/protocolmetatypes.h"
+#include "protobuf/protocol/commonenums.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protobuf/protocol/gameserver_highscores.pb.h"
+#include "protobuf/protocol/gameserver_inspection.pb.h"
+#include "protobuf/protocol/gameserver_market.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -256,6 +256,17 @@ TEST(ServerPayloadRegistration, everyListedOpcodeAndNoOtherHasItsPayloadRegister
     }
 }
 
+// The registered prototype and the traits' message type of one row. A function per row keeps the
+// tests' bodies lists of calls, which compile far faster than the checks expanded inline.
+template <typename TPayload>
+void checkRegisteredRow(int opcodeNumber, pb::EGameserverMessageType type, const char* name)
+{
+    EXPECT_EQ(&TPayload::default_instance(), lookUp(opcodeNumber).info.message_info.prototype) << name;
+    EXPECT_EQ(norva::protocol::TGameserverPayloadTraits<TPayload>::messageType,
+              opcodeNumber == 300 ? pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN : type)
+        << name;
+}
+
 TEST(ServerPayloadRegistration, theOpcodeTableListsEveryPayloadInOpcodeOrder)
 {
     std::map<int, std::string> rows;
@@ -266,11 +277,7 @@ TEST(ServerPayloadRegistration, theOpcodeTableListsEveryPayloadInOpcodeOrder)
     rows[opcodeNumber] = #Name;                                                                                        \
     ascending = ascending && opcodeNumber > previous;                                                                  \
     previous = opcodeNumber;                                                                                           \
-    EXPECT_EQ(&NORVA_GAMESERVER_PAYLOAD(Name)::default_instance(), lookUp(opcodeNumber).info.message_info.prototype)   \
-        << #Name;                                                                                                      \
-    EXPECT_EQ(norva::protocol::TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::messageType,                  \
-              opcodeNumber == 300 ? pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN : pb::type)                                    \
-        << #Name;
+    checkRegisteredRow<NORVA_GAMESERVER_PAYLOAD(Name)>(opcodeNumber, pb::type, #Name);
     NORVA_GAMESERVER_MESSAGES(NORVA_COLLECT_ROW)
 #undef NORVA_COLLECT_ROW
     EXPECT_TRUE(ascending);
@@ -296,6 +303,21 @@ TEST(ServerPayloadRegistration, everyPayloadButTheUnknownOneIsAMovableMetaType)
     }
 }
 
+// The envelope of one row's opcode carrying Payload: it parses into the row's payload type, which
+// keeps the bytes, and is written back unchanged.
+template <typename TPayload>
+void checkParsedRow(int opcodeNumber, const std::string& payload, const char* name)
+{
+    SCOPED_TRACE(name);
+    const std::string bytes =
+        TWireBytes().varint(1, opcodeNumber == 300 ? 0 : opcodeNumber).delimited(opcodeNumber, payload);
+    pb::GameserverMessage envelope;
+    ASSERT_TRUE(envelope.ParseFromString(bytes));
+    ASSERT_TRUE(envelope.HasExtension(TPayload::extension));
+    EXPECT_EQ(envelope.GetExtension(TPayload::extension).SerializeAsString(), payload);
+    EXPECT_EQ(envelope.SerializeAsString(), bytes);
+}
+
 TEST(ServerPayloadRegistration, aParsedEnvelopeHoldsThePayloadTypeOfItsNumber)
 {
     // Every row's payload, with one field that its type does not know, arrives as that type's
@@ -303,17 +325,12 @@ TEST(ServerPayloadRegistration, aParsedEnvelopeHoldsThePayloadTypeOfItsNumber)
     const std::string payload = TWireBytes().varint(1000, 5);
     int rows = 0;
 #define NORVA_PARSE_ROW(opcodeNumber, type, Name, metaType)                                                            \
+    checkParsedRow<NORVA_GAMESERVER_PAYLOAD(Name)>(opcodeNumber, payload, #Name);                                      \
+    if (HasFatalFailure())                                                                                             \
     {                                                                                                                  \
-        SCOPED_TRACE(#Name);                                                                                           \
-        const std::string bytes =                                                                                      \
-            TWireBytes().varint(1, opcodeNumber == 300 ? 0 : opcodeNumber).delimited(opcodeNumber, payload);           \
-        pb::GameserverMessage envelope;                                                                                \
-        ASSERT_TRUE(envelope.ParseFromString(bytes));                                                                  \
-        ASSERT_TRUE(envelope.HasExtension(NORVA_GAMESERVER_PAYLOAD(Name)::extension));                                 \
-        EXPECT_EQ(envelope.GetExtension(NORVA_GAMESERVER_PAYLOAD(Name)::extension).SerializeAsString(), payload);      \
-        EXPECT_EQ(envelope.SerializeAsString(), bytes);                                                                \
-        ++rows;                                                                                                        \
-    }
+        return;                                                                                                        \
+    }                                                                                                                  \
+    ++rows;
     NORVA_GAMESERVER_MESSAGES(NORVA_PARSE_ROW)
 #undef NORVA_PARSE_ROW
     EXPECT_EQ(rows, 171);

@@ -1,8 +1,10 @@
-#include "sprites/resourcespritesmanager.h"
 #include "renderer/commands/spritescenegraphdrawcommand.h"
+#include "sprites/resourcespritesmanager.h"
 #include "sprites/imageresourcespriteidentifier.h"
+#include "sprites/resourcespritesmanager.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
+#include "support/buildpaths.h"
 
 #include <gtest/gtest.h>
 
