@@ -15,6 +15,14 @@ target_link_libraries(norva_pch PRIVATE Qt5::Core)
 target_precompile_headers(norva_pch PRIVATE ${NORVA_PCH_HEADER})
 set_target_properties(norva_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
 
+# The tests' precompiled header adds GoogleTest and Qt's test helpers, compiled once by
+# norva_test_pch with what every test links (norva_testsupport and GoogleTest).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/norva_pch/norva_test_pch.cpp CONTENT "// Compiles the tests' precompiled header.\n")
+add_library(norva_test_pch OBJECT ${CMAKE_BINARY_DIR}/norva_pch/norva_test_pch.cpp)
+target_compile_options(norva_test_pch PRIVATE ${NORVA_WARNINGS})
+target_precompile_headers(norva_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/norva_test_pch.h)
+set_target_properties(norva_test_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+
 # norva_add_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>] [NO_PCH])
 # Creates the library norva_<name> from the current folder (a static library, or an interface
 # library when the sources are headers only). A dependency is PUBLIC only where the library's own
@@ -71,7 +79,7 @@ function(norva_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest GTest::gmock)
-    target_precompile_headers(${name} REUSE_FROM norva_pch)
+    target_precompile_headers(${name} REUSE_FROM norva_test_pch)
     if(ARG_SERIAL)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
     else()
