@@ -14,17 +14,33 @@ QString TRunningClientMarker::defaultName()
 
 TRunningClientMarker::TRunningClientMarker(const QString& Name)
 {
-    if (isClientRunning(Name))
+    // Clients that start at the same moment race between the check and the creation: the one that
+    // loses finds the winner's marker on its next look (the key file the marker is made from can
+    // also vanish for an instant while another client gives up its own attempt). A few looks settle
+    // every such race; a lasting failure is an error.
+    constexpr int Attempts = 5;
+    QSharedMemory::SharedMemoryError Error = QSharedMemory::NoError;
+    for (int Attempt = 0; Attempt < Attempts; ++Attempt)
     {
-        return;
+        if (isClientRunning(Name))
+        {
+            return;
+        }
+        auto Segment = std::make_unique<QSharedMemory>(Name);
+        if (Segment->create(1, QSharedMemory::ReadWrite))
+        {
+            m_pSegment = std::move(Segment);
+            return;
+        }
+        Error = Segment->error();
+        if (Error != QSharedMemory::AlreadyExists && Error != QSharedMemory::KeyError &&
+            Error != QSharedMemory::NotFound)
+        {
+            break;
+        }
     }
-    auto Segment = std::make_unique<QSharedMemory>(Name);
-    if (!Segment->create(1, QSharedMemory::ReadWrite))
-    {
-        throw std::runtime_error(
-            QStringLiteral("Error from CreateFileMapping: %1").arg(static_cast<int>(Segment->error())).toStdString());
-    }
-    m_pSegment = std::move(Segment);
+    throw std::runtime_error(
+        QStringLiteral("Error from CreateFileMapping: %1").arg(static_cast<int>(Error)).toStdString());
 }
 
 TRunningClientMarker::~TRunningClientMarker() = default;
