@@ -2,6 +2,7 @@
 // press; drawn in the style's colours.
 #include "client/errormessagedialog.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "support/display.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,7 @@ class ErrorMessageDialogTest : public testing::Test
 protected:
     ErrorMessageDialogTest()
     {
+        norva::test::requireDisplay();
         m_Window.setColor(QColor("#041020"));
         m_Window.resize(640, 400);
         m_Window.show();

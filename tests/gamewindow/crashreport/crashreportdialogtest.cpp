@@ -3,6 +3,7 @@
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
+#include "support/display.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 
@@ -70,6 +71,7 @@ protected:
     CrashReportDialogTest()
         : m_Controller(&m_Engine, m_Window.contentItem())
     {
+        norva::test::requireDisplay();
         m_Window.resize(900, 800);
         m_Window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));

@@ -9,6 +9,7 @@
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
 #include "sprites/spritetexturecache.h"
+#include "support/display.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,7 @@ class SpriteTextureProviderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        norva::test::requireDisplay();
         m_Window.resize(64, 64);
         QSignalSpy Initialized(&m_Window, &QQuickWindow::frameSwapped);
         m_Window.show();
