@@ -1,5 +1,7 @@
 // The main of every test executable: a QApplication exists for the whole run, so Qt classes
 // that need one (timers, QML, windows) work in any test.
+#include "shared/loadedlibrarieskeeper.h"
+
 #include <QApplication>
 #include <QtGlobal>
 
@@ -22,5 +24,7 @@ int main(int argc, char** argv)
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // A sanitized run: the OpenGL driver stays loaded past the application's end.
+    const shared::TLoadedLibrariesKeeper KeepLoadedLibraries;
     return RUN_ALL_TESTS();
 }
