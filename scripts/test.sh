@@ -22,8 +22,8 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR
 fi
 cd "$build"
-# A test that fails is run once more before it counts as failed: the virtual display and the
-# software renderer under full load now and then drop a connection or a frame. A test that fails
-# twice fails the run; the output of the first failure stays in the log.
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 300 --repeat until-pass:2
+# Every test runs once: a test that fails fails the run. -noreset: by default the X server resets
+# whenever its last client disconnects and drops a connection that arrives meanwhile, which
+# test programs starting one after another hit all the time.
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 300

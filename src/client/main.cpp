@@ -1,4 +1,5 @@
 #include "client/gameapplication.h"
+#include "shared/loadedlibrarieskeeper.h"
 
 #include <QDebug>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     try
     {
         norva::client::TGameApplication Application(argc, argv);
+        // A sanitized build: the OpenGL driver stays loaded past the application's end.
+        const shared::TLoadedLibrariesKeeper KeepLoadedLibraries;
         Application.start();
         norva::client::TGameApplication::exec();
     }

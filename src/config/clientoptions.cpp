@@ -19,16 +19,34 @@
 #include <bitset>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
 
-// Resources of a static library must be registered from code that is linked in.
-static void initTutorialOptionsResource()
+// The tutorial folder of the resources (the tutorial's own options and the catalog of its
+// recordings, which the game client reads without going through the options) belongs to this
+// library. A static library's resource object is only linked when something refers to it, so the
+// folder is registered when the program starts. Q_INIT_RESOURCE must stand outside any namespace.
+static void initTutorialResource()
 {
     Q_INIT_RESOURCE(tutorialoptions);
 }
+static void cleanupTutorialResource()
+{
+    Q_CLEANUP_RESOURCE(tutorialoptions);
+}
+
+namespace
+{
+
+struct TTutorialResource
+{
+    TTutorialResource() { initTutorialResource(); }
+    ~TTutorialResource() { cleanupTutorialResource(); }
+};
+const TTutorialResource TutorialResource;
+
+} // namespace
 
 namespace norva::config
 {
@@ -606,8 +624,6 @@ void TClientOptions::loadTutorialOptions()
     {
         return;
     }
-    static std::once_flag ResourceInitialised;
-    std::call_once(ResourceInitialised, initTutorialOptionsResource);
     try
     {
         const QJsonObject Migrated =

@@ -88,10 +88,11 @@ std::shared_ptr<IGameAction> openCyclopedia(int32_t Tab)
     return std::make_shared<TGameActionOpenCyclopedia>(Tab, 0, std::nullopt);
 }
 
-// The named entries in their fixed order. Not here yet: the chat channel shortcuts
-// ("OpenHelpChannel", "ShowDefaultChannel", "OpenServerChannel", "OpenNPCChannel",
-// "OpenLootChannel"), which need the chat channel identifiers, and the single action-bar toggles
-// ("ToggleActionBar1" and the rest), whose bar the action-bar managers resolve.
+// The named entries in their fixed order. The chat channel shortcuts ("OpenHelpChannel",
+// "ShowDefaultChannel", "OpenServerChannel", "OpenNPCChannel", "OpenLootChannel") and the single
+// action-bar toggles ("ToggleActionBar1" and the rest) are not in the table and name no action:
+// the first need the chat's channel identifiers, the second the bar the action-bar managers
+// resolve.
 std::vector<TEntry> namedEntries()
 {
     namespace Type = GameActionType;

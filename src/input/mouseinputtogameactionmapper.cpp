@@ -1,6 +1,7 @@
 #include "input/mouseinputtogameactionmapper.h"
 
 #include "input/actions/gameactionselection.h"
+#include "input/actions/gameactiontype.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,8 +13,7 @@ namespace
 {
 
 constexpr int32_t ClassicScheme = static_cast<int32_t>(norva::config::EControlScheme::Classic);
-constexpr int32_t UseActionType = 3;
-constexpr int32_t QuickLootActionType = 12;
+namespace Type = GameActionType;
 
 TMouseBindings::iterator findBinding(TMouseBindings& Bindings, int32_t Context, int32_t Button, int32_t Modifiers)
 {
@@ -40,18 +40,22 @@ TMouseBindings applyLootSchemeToClassicBindings(TMouseBindings Bindings, norva::
         if (rightClick != Bindings.end())
         {
             auto& ids = rightClick->actionTypeIds;
-            const auto use = std::find(ids.begin(), ids.end(), UseActionType);
-            ids.insert(use == ids.end() ? ids.end() : use + 1, QuickLootActionType);
+            const auto use = std::find(ids.begin(), ids.end(), Type::Use);
+            ids.insert(use == ids.end() ? ids.end() : use + 1, Type::QuickLoot);
         }
         const auto shiftRightClick = findBinding(Bindings, Any, Qt::RightButton, Qt::ShiftModifier);
         if (shiftRightClick != Bindings.end())
         {
-            shiftRightClick->actionTypeIds = {3, 5, 4, 26, 27, 156};
+            shiftRightClick->actionTypeIds = {Type::Use,  Type::UseOnCreature,   Type::UseWith,
+                                              Type::Open, Type::OpenInNewWindow, Type::AddTextMessageToMapWindow};
         }
         const auto containerLeftClick = findBinding(Bindings, ContainerContext, Qt::LeftButton, Qt::NoModifier);
-        Bindings.insert(
-            containerLeftClick,
-            TMouseBinding{ContainerContext, Qt::RightButton, Qt::NoModifier, {33, 34, 3, 5, 4, 26, 27, 156}});
+        Bindings.insert(containerLeftClick,
+                        TMouseBinding{ContainerContext,
+                                      Qt::RightButton,
+                                      Qt::NoModifier,
+                                      {Type::Attack, Type::StopAttack, Type::Use, Type::UseOnCreature, Type::UseWith,
+                                       Type::Open, Type::OpenInNewWindow, Type::AddTextMessageToMapWindow}});
         break;
     }
     case norva::config::ELootScheme::LootWithLeftClick:
@@ -59,7 +63,7 @@ TMouseBindings applyLootSchemeToClassicBindings(TMouseBindings Bindings, norva::
         const auto leftClick = findBinding(Bindings, Any, Qt::LeftButton, Qt::NoModifier);
         if (leftClick != Bindings.end())
         {
-            leftClick->actionTypeIds.insert(leftClick->actionTypeIds.begin(), QuickLootActionType);
+            leftClick->actionTypeIds.insert(leftClick->actionTypeIds.begin(), Type::QuickLoot);
         }
         const auto shiftRightClick = findBinding(Bindings, Any, Qt::RightButton, Qt::ShiftModifier);
         if (shiftRightClick != Bindings.end())

@@ -33,7 +33,8 @@ QString minimapColorFileName(const TMinimapTileID& TileID)
 TMinimapDiskIO::TMinimapDiskIO(std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper)
     : m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
-    // Results travel to other threads as queued signals, whoever else exists yet.
+    // Results travel to other threads as queued signals, whose argument types must be known before
+    // the first one is sent, whichever other part of the program registers them too.
     registerMinimapTileMetaTypes();
     registerMinimapMarkerMetaTypes();
 }

@@ -5,7 +5,7 @@
 //   opcode alone and the payload stays empty.
 // NORVA_GAMESERVER_READERS(X): X(Name, reader) for the payloads read by the translator's
 //   operation `reader`, which takes the payload to fill.
-// A row of the opcode table in neither list has no reader yet; reading it fails with an error
+// A row of the opcode table in neither list has no reader; reading it fails with an error
 // naming the opcode instead of passing an empty payload on.
 #pragma once
 

@@ -160,7 +160,10 @@ void writeReadableMemory(int Fd, uintptr_t Address, size_t Size)
         {
             Chunk = Size - Done;
         }
-        const ssize_t Written = ::write(Fd, reinterpret_cast<const void*>(Current), Chunk);
+        // The system call itself rather than write(): the memory goes into the dump as it is, and
+        // in a build with AddressSanitizer write() would stop at the guard zones around stack
+        // variables, which a dump of the stack covers.
+        const ssize_t Written = ::syscall(SYS_write, Fd, reinterpret_cast<const void*>(Current), Chunk);
         if (Written < 0 && errno == EINTR)
         {
             continue;

@@ -32,7 +32,7 @@ public:
     // The sheet holding the sprite: the first sheet whose last id is not below it, or the
     // invalid record when there is none or the sprite lies in a gap before that sheet.
     virtual TSpritesheetMetadata getSpritesheetMetadataForSprite(std::uint32_t SpriteID) const;
-    // Nothing asks this yet; it keeps answering false.
+    // Always false: the sheet list read with the assets stays valid for the whole run.
     virtual bool isReloadRequired() const;
 
 private:

@@ -1,6 +1,5 @@
 #include "creaturestestsupport.h"
 
-#include "creatures/creaturemarkcolors.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
 
@@ -15,6 +14,12 @@ using norva::worldmap::TWorldMapCuboid;
 using norva::worldmap::TWorldMapExtent;
 
 const QColor NoMark(0, 0, 0, 0);
+// The frame colours of the creature under the mouse, the follow target and the attack target.
+const QColor Highlight(255, 255, 255);
+const QColor Follow(0, 255, 0);
+const QColor FollowHighlighted(128, 255, 128);
+const QColor Attack(255, 0, 0);
+const QColor AttackHighlighted(255, 128, 128);
 
 class CreatureStorageTest : public norva::test::CreatureMarkSettingsTest
 {
@@ -73,12 +78,12 @@ TEST_F(CreatureStorageTest, FollowingTheHighlightedCreatureLightensItsMark)
 {
     m_Storage.createCreature(7);
     m_Storage.setHighlightedCreature(7);
-    EXPECT_EQ(markOf(7), HighlightMarkColor);
+    EXPECT_EQ(markOf(7), Highlight);
 
     m_Storage.setFollowTarget(7);
-    EXPECT_EQ(markOf(7), FollowHighlightedMarkColor);
+    EXPECT_EQ(markOf(7), FollowHighlighted);
     m_Storage.setHighlightedCreature(0);
-    EXPECT_EQ(markOf(7), FollowMarkColor);
+    EXPECT_EQ(markOf(7), Follow);
     EXPECT_EQ(m_Storage.getHighlightedCreatureId(), 0U);
     m_Storage.setFollowTarget(0);
     EXPECT_EQ(markOf(7), NoMark);
@@ -94,12 +99,12 @@ TEST_F(CreatureStorageTest, AttackingEndsFollowingAndTheOtherWayRound)
     EXPECT_EQ(m_Storage.getAttackTargetId(), 5U);
     EXPECT_EQ(m_Storage.getFollowTargetId(), 0U);
     EXPECT_EQ(markOf(9), NoMark);
-    EXPECT_EQ(markOf(5), AttackMarkColor);
+    EXPECT_EQ(markOf(5), Attack);
 
     m_Storage.setFollowTarget(9);
     EXPECT_EQ(m_Storage.getAttackTargetId(), 0U);
     EXPECT_EQ(markOf(5), NoMark);
-    EXPECT_EQ(markOf(9), FollowMarkColor);
+    EXPECT_EQ(markOf(9), Follow);
 }
 
 TEST_F(CreatureStorageTest, EndingTheAttackOnTheHighlightedCreatureLeavesTheHighlight)
@@ -107,15 +112,15 @@ TEST_F(CreatureStorageTest, EndingTheAttackOnTheHighlightedCreatureLeavesTheHigh
     m_Storage.createCreature(5);
     m_Storage.setAttackTarget(5);
     m_Storage.setHighlightedCreature(5);
-    EXPECT_EQ(markOf(5), AttackHighlightedMarkColor);
+    EXPECT_EQ(markOf(5), AttackHighlighted);
     m_Storage.setAttackTarget(0);
-    EXPECT_EQ(markOf(5), HighlightMarkColor);
+    EXPECT_EQ(markOf(5), Highlight);
     EXPECT_EQ(m_Storage.getAttackTargetId(), 0U);
 
     // Leaving it with the mouse while it is attacked restores the plain attack colour.
     m_Storage.setAttackTarget(5);
     m_Storage.setHighlightedCreature(0);
-    EXPECT_EQ(markOf(5), AttackMarkColor);
+    EXPECT_EQ(markOf(5), Attack);
 }
 
 TEST_F(CreatureStorageTest, UnknownIdsClearTheMarkAndStoreNone)
@@ -142,12 +147,12 @@ TEST_F(CreatureStorageTest, ARecreatedTargetGetsItsMarkBack)
     // The target id outlives the creature.
     EXPECT_EQ(m_Storage.getAttackTargetId(), 5U);
     m_Storage.createCreature(5);
-    EXPECT_EQ(markOf(5), AttackMarkColor);
+    EXPECT_EQ(markOf(5), Attack);
 
     m_Storage.setFollowTarget(5);
     m_Storage.removeCreature(5);
     m_Storage.createCreature(5);
-    EXPECT_EQ(markOf(5), FollowMarkColor);
+    EXPECT_EQ(markOf(5), Follow);
 }
 
 TEST_F(CreatureStorageTest, TheBattleListAreaHoldsLivingOthersOnTheMapAndThePartyAnywhere)

@@ -1,7 +1,6 @@
 #include "creaturestestsupport.h"
 
 #include "appearances/appearanceinstancespritesequence.h"
-#include "creatures/creaturemarkcolors.h"
 #include "creatures/types/creaturelookdirection.h"
 
 #include <QSignalSpy>
@@ -164,12 +163,12 @@ TEST_F(CreatureTest, TheHighlightFilterHidesOnlyAPlainHighlightFromDisplay)
 {
     TCreature::setHighlightFiltered(true);
     TCreature Creature;
-    Creature.setTargetMark(norva::creatures::HighlightMarkColor);
+    Creature.setTargetMark(QColor(255, 255, 255));
     EXPECT_TRUE(Creature.hasVisibleMarks());
     EXPECT_EQ(Creature.getMarkColors(), std::vector<QColor>{QColor(Qt::white)});
     EXPECT_TRUE(Creature.getMarkColorsForDisplay().empty());
 
-    for (const QColor& Target : {norva::creatures::AttackMarkColor, norva::creatures::FollowMarkColor})
+    for (const QColor& Target : {QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 128, 128), QColor(128, 255, 128)})
     {
         Creature.setTargetMark(Target);
         EXPECT_EQ(Creature.getMarkColors(), std::vector<QColor>{Target});

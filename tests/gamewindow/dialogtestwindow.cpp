@@ -2,6 +2,7 @@
 
 #include "gamewindow/gamewindowqmltypes.h"
 #include "support/buildpaths.h"
+#include "support/display.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,20 +12,27 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace norva::test
 {
 
 TDialogTestWindow::TDialogTestWindow()
 {
+    requireDisplay();
     // The frames and buttons of the components come from the program's graphics resource.
-    static const bool GraphicsRegistered =
-        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
-    Q_UNUSED(GraphicsRegistered);
+    static const QString GraphicsResource = QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc");
+    static const bool GraphicsRegistered = QResource::registerResource(GraphicsResource);
+    if (!GraphicsRegistered)
+    {
+        throw std::runtime_error("The graphics resource " + GraphicsResource.toStdString() +
+                                 " could not be registered; build the client_resources target.");
+    }
     m_Window.resize(800, 600);
     m_Window.show();
     if (!QTest::qWaitForWindowExposed(&m_Window))
     {
-        qWarning() << "The test window was not exposed";
+        throw std::runtime_error("The test window was not exposed.");
     }
 
     norva::gamewindow::registerGameWindowQmlTypes();

@@ -131,10 +131,10 @@ TEST(GlobalShortcutActionsTest, NamedEntriesCarryTheirPayloads)
 }
 
 // Every action name of the built-in default hotkeys is in the table, but for the chat channel
-// shortcuts, whose channel identifiers the chat does not have yet.
+// shortcuts, which need the chat's channel identifiers and name no action in it.
 TEST(GlobalShortcutActionsTest, TheBuiltInDefaultHotkeysNameKnownActions)
 {
-    const std::set<QString> notYetKnown{QStringLiteral("ShowDefaultChannel"), QStringLiteral("OpenHelpChannel")};
+    const std::set<QString> channelShortcuts{QStringLiteral("ShowDefaultChannel"), QStringLiteral("OpenHelpChannel")};
     const auto modes = norva::input::getDefaultHotkeySets(norva::config::GlobalShortcutsPresetName);
     ASSERT_FALSE(modes.empty());
     for (const auto& [chatMode, bindings] : modes)
@@ -143,7 +143,7 @@ TEST(GlobalShortcutActionsTest, TheBuiltInDefaultHotkeysNameKnownActions)
         for (const auto& binding : bindings)
         {
             const QString& name = binding.actionSetting.action;
-            if (name.isEmpty() || notYetKnown.count(name) != 0)
+            if (name.isEmpty() || channelShortcuts.count(name) != 0)
             {
                 continue;
             }

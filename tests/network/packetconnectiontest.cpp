@@ -176,6 +176,9 @@ TEST(GameserverNetworkPacketConnection, EndsTheConnectionOnAnUnreadableStream)
         const char* name;
         QByteArray bytes;
         bool throwFromSlot;
+        // Packets passed on before the connection ended: none from a malformed frame, the one
+        // packet whose consumer failed.
+        size_t packets;
     };
     const TCase cases[] = {
         {"size below the sequence word",
@@ -184,8 +187,8 @@ TEST(GameserverNetworkPacketConnection, EndsTheConnectionOnAnUnreadableStream)
                              "0700"
                              "02000000"
                              "616263"),
-         false},
-        {"a consumer fails on the packet", plainFrame(1, "bad"), true},
+         false, 0},
+        {"a consumer fails on the packet", plainFrame(1, "bad"), true, 1},
     };
     for (const TCase& testCase : cases)
     {
@@ -212,7 +215,7 @@ TEST(GameserverNetworkPacketConnection, EndsTheConnectionOnAnUnreadableStream)
         EXPECT_EQ(client.connection->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateIdle);
         EXPECT_TRUE(waitUntil([&] { return !peer->isConnected(); }));
         // Nothing of the broken stream was passed on as a packet after the failure.
-        EXPECT_LE(client.packets.size(), 1u);
+        EXPECT_EQ(client.packets.size(), testCase.packets);
 
         // The same connection object reads frames again on its next connection.
         const size_t packetsBefore = client.packets.size();

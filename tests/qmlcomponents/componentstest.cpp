@@ -1,5 +1,6 @@
 // Texts and buttons of the component folder in a shown window.
 #include "support/buildpaths.h"
+#include "support/display.h"
 
 #include <QColor>
 #include <QQmlComponent>
@@ -21,6 +22,7 @@ class ComponentsTest : public testing::Test
 protected:
     ComponentsTest()
     {
+        norva::test::requireDisplay();
         // The frames and buttons come from the program's graphics resource.
         static const bool GraphicsRegistered =
             QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));

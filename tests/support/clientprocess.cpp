@@ -83,7 +83,14 @@ bool TClientProcess::waitForLog(const QString& Text, int TimeoutMilliseconds) co
 
 bool TClientProcess::quit(int TimeoutMilliseconds)
 {
-    ::kill(static_cast<pid_t>(m_Process.processId()), SIGTERM);
+    // A process id of 0 or below would signal the whole process group (the test runner with it), so
+    // only a child that still runs is signalled. A child that ended but was not reaped yet keeps its
+    // id, so the signal cannot reach another process.
+    const qint64 ProcessId = m_Process.processId();
+    if (m_Process.state() == QProcess::Running && ProcessId > 0)
+    {
+        ::kill(static_cast<pid_t>(ProcessId), SIGTERM);
+    }
     return waitForFinished(TimeoutMilliseconds);
 }
 

@@ -28,7 +28,8 @@ public:
     bool start(const QStringList& Arguments = {});
     // Waits until the log holds Text in a line written by this run.
     bool waitForLog(const QString& Text, int TimeoutMilliseconds = 60000) const;
-    // Sends SIGTERM and waits for the end; false when the program did not end in time.
+    // Sends SIGTERM to the program if it still runs and waits for the end; false when the program did
+    // not end in time.
     bool quit(int TimeoutMilliseconds = 30000);
     bool waitForFinished(int TimeoutMilliseconds = 30000);
 

@@ -1,5 +1,7 @@
 // The main of every test executable: a QApplication exists for the whole run, so Qt classes
 // that need one (timers, QML, windows) work in any test.
+#include "shared/loadedlibrarieskeeper.h"
+
 #include <QApplication>
 #include <QtGlobal>
 
@@ -7,20 +9,22 @@
 
 int main(int argc, char** argv)
 {
-    // Without a display, fall back to Qt's offscreen platform: logic tests need no window system.
+    // Without a display, use Qt's offscreen platform: logic tests need no window system, and a test
+    // that shows a window fails on it with a message that says so (support/display.h). With a
+    // display, only the display: a display that cannot be reached ends the program with Qt's
+    // message, and never turns into a run on another platform.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // A virtual display under heavy load now and then refuses one connection, and Qt would end the
-    // whole test program on it; the offscreen platform then stands in, which every test that does
-    // not draw with OpenGL runs on as well.
     else if (!qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     {
-        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+        qputenv("QT_QPA_PLATFORM", "xcb");
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // A sanitized run: the OpenGL driver stays loaded past the application's end.
+    const shared::TLoadedLibrariesKeeper KeepLoadedLibraries;
     return RUN_ALL_TESTS();
 }

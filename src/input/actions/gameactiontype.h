@@ -16,7 +16,17 @@ constexpr int32_t UseOnCreature = 5;
 constexpr int32_t UseOnTarget = 6;
 constexpr int32_t UseOnYourself = 7;
 constexpr int32_t TryToEquip = 8;
+// Looking at an object or at a creature.
+constexpr int32_t Look = 9;
+constexpr int32_t LookAtCreature = 10;
+constexpr int32_t QuickLoot = 12;
 constexpr int32_t TeleportToCoordinate = 24;
+// Opening a container in its window or in a new one.
+constexpr int32_t Open = 26;
+constexpr int32_t OpenInNewWindow = 27;
+// Creature actions: attacking a creature and ending the attack.
+constexpr int32_t Attack = 33;
+constexpr int32_t StopAttack = 34;
 constexpr int32_t PlayerMovementIntent = 41;
 // Chat channels and the chat input.
 constexpr int32_t GetChatChannelList = 42;
@@ -115,11 +125,15 @@ constexpr int32_t OpenTournamentDialog = 246;
 constexpr int32_t OpenManageLootContainer = 251;
 constexpr int32_t ToggleExiaAllowAll = 259;
 constexpr int32_t TakeManualScreenshot = 264;
+// The depot stash's dialog for taking objects out.
+constexpr int32_t StashOpenRetrieveDialog = 271;
 // Sprite caches drop the sprites of an identifier.
 constexpr int32_t RemoveSpriteIdentifierFromCache = 274;
 // A request to the sprite resolver and its answer.
 constexpr int32_t ResolveSprite = 275;
 constexpr int32_t SpriteResolved = 276;
+// An element chosen on the cyclopedia map.
+constexpr int32_t CyclopediaMapSelectionItem = 277;
 constexpr int32_t OpenSocialDialog = 280;
 constexpr int32_t OpenExaltationForgeDialog = 287;
 

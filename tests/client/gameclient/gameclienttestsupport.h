@@ -17,17 +17,22 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace norva::test
 {
 
-// A file-system helper whose tutorial catalog is the test's document.
+// A file-system helper whose tutorial catalog is the test's document when the test sets one, and
+// the catalog the program ships otherwise.
 class TCatalogFileSystemHelper : public norva::shared::TNorvaFileSystemHelper
 {
 public:
     using TNorvaFileSystemHelper::TNorvaFileSystemHelper;
-    QJsonDocument readTutorialCatalog() const override { return tutorialCatalog; }
-    QJsonDocument tutorialCatalog;
+    QJsonDocument readTutorialCatalog() const override
+    {
+        return tutorialCatalog ? *tutorialCatalog : TNorvaFileSystemHelper::readTutorialCatalog();
+    }
+    std::optional<QJsonDocument> tutorialCatalog;
 };
 
 // What a game client is made from, on a temporary installation. Files the test wants in the

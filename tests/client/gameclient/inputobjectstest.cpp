@@ -87,7 +87,7 @@ TEST(InputObjects, TheInputObjectsExistAndNoFilterIsInstalledBeforeTheWorld)
     EXPECT_EQ(norva::gamewindow::TDialogStackController::getSharedInstance(), pClient->getDialogStackController());
     ASSERT_TRUE(pClient->getNextFrameTimestampPredictor());
     // The hotkeys reach the manager through the shortcut handler; the clipboard, premium and price
-    // services exist for the session to come.
+    // services exist before any game session, which uses them.
     ASSERT_TRUE(pClient->getKeyboardShortcutHandler());
     ASSERT_TRUE(pClient->getClipboardGameActionHandler());
     ASSERT_TRUE(pClient->getPremiumTimeStorage());

@@ -152,6 +152,22 @@ TEST_F(SessionDescriptions, TutorialCharacterReplaysTheFirstRecordingBeforeTheLi
     EXPECT_NE(Tutorial.pProtocolMessageQueueConfiguration, Live.pProtocolMessageQueueConfiguration);
 }
 
+TEST_F(SessionDescriptions, TheShippedCatalogGivesTheTutorialItsRecordingAndHints)
+{
+    // No document of the test: the catalog is the program's embedded ":/tutorial/tutorial-catalog.json".
+    m_Character.tutorial = true;
+    const auto Descriptions = m_pClient->createGameSessionMetaInfos(m_Credentials, m_Character);
+    ASSERT_EQ(Descriptions.size(), 2u);
+    ASSERT_EQ(Descriptions[0]->getType(), TGameSessionMetaInfo::TutorialSessiondump);
+    EXPECT_EQ(Descriptions[1]->getType(), TGameSessionMetaInfo::Gameserver);
+    const auto& Tutorial = static_cast<const TTutorialSessiondumpGameSessionMetaInfo&>(*Descriptions[0]);
+    EXPECT_EQ(Tutorial.sessiondumpUrl, QUrl("https://static.norva.example/tutorial/tutorial-1.sessiondump"));
+    EXPECT_EQ(Tutorial.hintsUrl, QUrl("https://static.norva.example/tutorial/tutorial-1-hints.json"));
+    EXPECT_EQ(Tutorial.fileSize, 186412);
+    EXPECT_EQ(Tutorial.durationMilliseconds, 421500);
+    EXPECT_EQ(Tutorial.mode, 1);
+}
+
 TEST_F(SessionDescriptions, TutorialCharacterWithoutUsableCatalogGetsOnlyTheLiveSession)
 {
     m_Character.tutorial = true;

@@ -4,6 +4,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "support/buildpaths.h"
+#include "support/display.h"
 #include "support/qmlwarnings.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ class ErrorMessageDialogTest : public testing::Test
 protected:
     ErrorMessageDialogTest()
     {
+        norva::test::requireDisplay();
         m_Window.setColor(QColor("#041020"));
         m_Window.resize(640, 400);
         m_Window.show();

@@ -1,8 +1,9 @@
 // The Linux probe of the renderers the machine can run.
 #include "client/renderersupportprobe.h"
-#include "config/renderer.h"
+#include "support/display.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,12 +42,17 @@ TEST(RendererSupportProbe, DriverFoldersFollowLibglDriversPath)
     }
 }
 
-TEST(RendererSupportProbe, ReportsOpenGLAsTheContextAllowsAndNeverAngle)
+// The tests run on an X display served by Mesa, which offers a desktop (not ES) OpenGL context, and
+// the machine has Mesa's driver package with its software rasteriser: the probe reports exactly
+// desktop OpenGL and the software emulator, never ANGLE.
+TEST(RendererSupportProbe, ReportsDesktopAndSoftwareOpenGLOnTheTestDisplay)
 {
-    const quint32 Flags = TRendererSupportProbe().getSupportedRenderers();
-    EXPECT_EQ(Flags & norva::config::SupportedRendererAngleBits, 0u);
-    EXPECT_EQ((Flags & norva::config::SupportedRendererOpenGLBit) != 0,
-              TRendererSupportProbe::canCreateDesktopOpenGLContext());
+    norva::test::requireDisplay();
+    ASSERT_TRUE(QFileInfo::exists("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"))
+        << "Mesa's software driver is not installed";
+    EXPECT_TRUE(TRendererSupportProbe::canCreateDesktopOpenGLContext());
+    // Bit 0x01 desktop OpenGL, 0x20 the software OpenGL emulator.
+    EXPECT_EQ(TRendererSupportProbe().getSupportedRenderers(), 0x21u);
 }
 
 } // namespace

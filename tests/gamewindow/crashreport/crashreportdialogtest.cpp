@@ -5,6 +5,7 @@
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "support/buildpaths.h"
+#include "support/display.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 #include "support/qmlwarnings.h"
@@ -74,6 +75,7 @@ protected:
     CrashReportDialogTest()
         : m_Controller(&m_Engine, m_Window.contentItem())
     {
+        norva::test::requireDisplay();
         m_Window.resize(900, 800);
         m_Window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));

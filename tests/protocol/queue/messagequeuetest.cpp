@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QSettings>
@@ -151,32 +152,52 @@ TEST(ProtocolMessageQueue, AClientEnvelopeFromAServerSlotGoesOutBeforeTheNextSer
     EXPECT_EQ(events, (std::vector<std::string>{"talk:first", "client:30", "talk:second"}));
 }
 
+namespace
+{
+
+// The shortest time a lag of Lag ms may take: the single-shot timer behind it is a coarse one, which
+// may fire up to 5% early, never sooner.
+qint64 shortestLag(qint64 Lag)
+{
+    return Lag - Lag / 20 - 1;
+}
+
+} // namespace
+
 TEST(ProtocolMessageQueue, ALagBatchesEveryEnvelopeQueuedBeforeTheTimerFires)
 {
-    TProtocolMessageQueue queue(lags(100, 0));
+    constexpr qint64 ServerLag = 300;
+    TProtocolMessageQueue queue(lags(ServerLag, 0));
     TServerRecorder recorder(queue);
+    QElapsedTimer sinceFirstEnqueue;
+    sinceFirstEnqueue.start();
     queue.enqueueGameserverMessage(talkEnvelope("1"));
     queue.enqueueGameserverMessage(talkEnvelope("2"));
     queue.enqueueGameserverMessage(talkEnvelope("3"));
     EXPECT_TRUE(recorder.events.empty());
-    // The first look after any emission finds all three: they went out in one run.
-    ASSERT_TRUE(waitUntil([&] { return !recorder.events.empty(); }));
+    // The first look after any emission finds all three: they went out in one run, and not before
+    // the configured lag had passed (a load that slows the test only makes the time longer).
+    ASSERT_TRUE(waitUntil([&] { return !recorder.events.empty(); }, 10000));
+    EXPECT_GE(sinceFirstEnqueue.elapsed(), shortestLag(ServerLag));
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"envelope:1", "talk:1", "envelope:2", "talk:2", "envelope:3", "talk:3"}));
 
     // The client direction has its own lag.
-    TProtocolMessageQueue clientLagged(lags(0, 50));
+    constexpr qint64 ClientLag = 200;
+    TProtocolMessageQueue clientLagged(lags(0, ClientLag));
     std::vector<int> clientTypes;
     QObject::connect(&clientLagged, &TProtocolMessageQueue::clientMessageReadyToProcess,
                      [&](const std::shared_ptr<GameclientMessage>& pMessage)
                      { clientTypes.push_back(pMessage->message_type()); });
     TServerRecorder serverSide(clientLagged);
+    sinceFirstEnqueue.restart();
     clientLagged.sendGoNorth(GameclientMessageGoNorth());
     clientLagged.sendStop(GameclientMessageStop());
     clientLagged.enqueueGameserverMessage(talkEnvelope("now"));
     EXPECT_EQ(serverSide.events.size(), 2u);
     EXPECT_TRUE(clientTypes.empty());
-    ASSERT_TRUE(waitUntil([&] { return !clientTypes.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !clientTypes.empty(); }, 10000));
+    EXPECT_GE(sinceFirstEnqueue.elapsed(), shortestLag(ClientLag));
     EXPECT_EQ(clientTypes, (std::vector<int>{101, 105}));
 }
 

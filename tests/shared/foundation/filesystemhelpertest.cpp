@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -73,6 +76,38 @@ TEST(FileSystemHelper, FailedWriteLeavesExistingFileUntouched)
     QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Text, ("I/O error on file '" + Path + "': Could not open file.").toStdString());
     EXPECT_EQ(Helper.readFile(Path), QByteArray("{\"kept\":true}"));
+}
+
+// A write that the system stops halfway (here the file size limit, which binds root as well) must
+// leave the old content whole: the data goes to a temporary file that only replaces the target once
+// it is complete.
+TEST(FileSystemHelper, WriteStoppedHalfwayLeavesExistingFileWhole)
+{
+    TTempInstallation Installation;
+    TFileSystemHelper Helper;
+    const QString Path = Installation.path("options.json");
+    const QByteArray Old("{\"kept\":true}");
+    Helper.writeFile(Path, Old);
+
+    constexpr rlim_t Limit = 4096;
+    rlimit Saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
+    ASSERT_TRUE(Saved.rlim_max == RLIM_INFINITY || Saved.rlim_max > Limit);
+    rlimit Lowered = Saved;
+    Lowered.rlim_cur = Limit;
+    // Past the limit the system sends SIGXFSZ, which would end the test program; ignored, the write
+    // fails with EFBIG instead.
+    const auto PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Lowered), 0);
+    const std::string Text =
+        errorText([&] { Helper.writeFile(Path, QByteArray(static_cast<int>(Limit) * 16, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, PreviousHandler);
+
+    EXPECT_EQ(Text.rfind(("I/O error on file '" + Path + "': ").toStdString(), 0), 0u) << Text;
+    EXPECT_EQ(Helper.readFile(Path), Old);
+    // The unfinished temporary file is gone too.
+    EXPECT_EQ(QDir(Installation.basePath()).entryList(QDir::Files), QStringList{"options.json"});
 }
 
 TEST(FileSystemHelper, WriteIntoMissingFolderReportsCouldNotOpen)

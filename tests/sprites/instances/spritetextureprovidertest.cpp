@@ -9,6 +9,7 @@
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
+#include "support/display.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,7 @@ class SpriteTextureProviderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        norva::test::requireDisplay();
         m_Window.resize(64, 64);
         QSignalSpy Initialized(&m_Window, &QQuickWindow::frameSwapped);
         m_Window.show();
