@@ -1,6 +1,7 @@
 // The context of the client's modules: the game-action routing made from the names the modules
 // give, and the QML context properties.
 #include "client/module/clientmodulecontext.h"
+#include "logicerrorof.h"
 
 #include <QObject>
 #include <QQmlContext>
@@ -75,19 +76,6 @@ class TMismatchedService : public QObject
 public slots:
     void handleGameAction(int) {}
 };
-
-std::string logicErrorOf(const std::function<void()>& Call)
-{
-    try
-    {
-        Call();
-    }
-    catch (const std::logic_error& Error)
-    {
-        return Error.what();
-    }
-    return "no exception";
-}
 
 class ClientModuleContext : public testing::Test
 {

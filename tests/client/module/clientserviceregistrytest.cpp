@@ -1,6 +1,7 @@
 // The typed registry of the client's services: declared names, guarded look-ups, replacement and
 // the order in which services are released.
 #include "client/module/clientserviceregistry.h"
+#include "logicerrorof.h"
 
 #include <gtest/gtest.h>
 
@@ -43,19 +44,6 @@ struct TDerivedRouter : TRouter
 {
     using TRouter::TRouter;
 };
-
-std::string logicErrorOf(const std::function<void()>& Call)
-{
-    try
-    {
-        Call();
-    }
-    catch (const std::logic_error& Error)
-    {
-        return Error.what();
-    }
-    return "no exception";
-}
 
 TEST(ClientServiceRegistry, AServiceIsFoundByItsTypeOnlyWhileItExists)
 {
