@@ -1,6 +1,7 @@
 #include "client/runningclientmarker.h"
 
 #include <QSharedMemory>
+#include <QThread>
 
 #include <stdexcept>
 
@@ -16,9 +17,10 @@ TRunningClientMarker::TRunningClientMarker(const QString& Name)
 {
     // Clients that start at the same moment race between the check and the creation: the one that
     // loses finds the winner's marker on its next look (the key file the marker is made from can
-    // also vanish for an instant while another client gives up its own attempt). A few looks settle
-    // every such race; a lasting failure is an error.
-    constexpr int Attempts = 5;
+    // also vanish or change for an instant while another client gives up its own attempt, which
+    // fails a creation with almost any error). A few looks settle every such race; a failure that
+    // lasts through all of them is an error.
+    constexpr int Attempts = 10;
     QSharedMemory::SharedMemoryError Error = QSharedMemory::NoError;
     for (int Attempt = 0; Attempt < Attempts; ++Attempt)
     {
@@ -33,11 +35,7 @@ TRunningClientMarker::TRunningClientMarker(const QString& Name)
             return;
         }
         Error = Segment->error();
-        if (Error != QSharedMemory::AlreadyExists && Error != QSharedMemory::KeyError &&
-            Error != QSharedMemory::NotFound)
-        {
-            break;
-        }
+        QThread::yieldCurrentThread();
     }
     throw std::runtime_error(
         QStringLiteral("Error from CreateFileMapping: %1").arg(static_cast<int>(Error)).toStdString());
