@@ -1,12 +1,45 @@
 #include "client/runningclientmarker.h"
 
-#include <QSharedMemory>
-#include <QThread>
+#include <QDir>
+#include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
 
 namespace norva::client
 {
+
+namespace
+{
+
+// The runtime folder is private to the user; the shared temporary folder gets the user id in the
+// name so that another user's marker neither hides nor blocks ours.
+QByteArray markerPath(const QString& Name)
+{
+    QString FileName = Name;
+    FileName.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString RuntimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString Path = !RuntimeFolder.isEmpty() && QDir(RuntimeFolder).exists()
+                             ? QDir(RuntimeFolder).filePath(FileName + QStringLiteral(".lock"))
+                             : QDir(QDir::tempPath())
+                                   .filePath(QStringLiteral("%1-%2.lock").arg(FileName).arg(getuid()));
+    return QFile::encodeName(Path);
+}
+
+flock wholeFileLock(short Type)
+{
+    flock Lock{};
+    Lock.l_type = Type;
+    Lock.l_whence = SEEK_SET;
+    Lock.l_start = 0;
+    Lock.l_len = 0;
+    return Lock;
+}
+
+} // namespace
 
 QString TRunningClientMarker::defaultName()
 {
@@ -15,43 +48,51 @@ QString TRunningClientMarker::defaultName()
 
 TRunningClientMarker::TRunningClientMarker(const QString& Name)
 {
-    // Clients that start at the same moment race between the check and the creation: the one that
-    // loses finds the winner's marker on its next look (the key file the marker is made from can
-    // also vanish or change for an instant while another client gives up its own attempt, which
-    // fails a creation with almost any error). A few looks settle every such race; a failure that
-    // lasts through all of them is an error.
-    constexpr int Attempts = 10;
-    QSharedMemory::SharedMemoryError Error = QSharedMemory::NoError;
-    for (int Attempt = 0; Attempt < Attempts; ++Attempt)
+    if (isClientRunning(Name))
     {
-        if (isClientRunning(Name))
-        {
-            return;
-        }
-        auto Segment = std::make_unique<QSharedMemory>(Name);
-        if (Segment->create(1, QSharedMemory::ReadWrite))
-        {
-            m_pSegment = std::move(Segment);
-            return;
-        }
-        Error = Segment->error();
-        QThread::yieldCurrentThread();
+        return;
     }
-    throw std::runtime_error(
-        QStringLiteral("Error from CreateFileMapping: %1").arg(static_cast<int>(Error)).toStdString());
+    const int FileDescriptor = ::open(markerPath(Name).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (FileDescriptor < 0)
+    {
+        throw std::runtime_error(QStringLiteral("Error from CreateFileMapping: %1").arg(errno).toStdString());
+    }
+    // Taking the lock is the one atomic step: of clients that start together exactly one gets it,
+    // and the others have found a running client.
+    flock Lock = wholeFileLock(F_WRLCK);
+    if (::fcntl(FileDescriptor, F_OFD_SETLK, &Lock) == 0)
+    {
+        m_FileDescriptor = FileDescriptor;
+        return;
+    }
+    const int Error = errno;
+    ::close(FileDescriptor);
+    if (Error != EAGAIN && Error != EACCES)
+    {
+        throw std::runtime_error(QStringLiteral("Error from CreateFileMapping: %1").arg(Error).toStdString());
+    }
 }
 
-TRunningClientMarker::~TRunningClientMarker() = default;
+TRunningClientMarker::~TRunningClientMarker()
+{
+    if (m_FileDescriptor >= 0)
+    {
+        ::close(m_FileDescriptor);
+    }
+}
 
 bool TRunningClientMarker::isClientRunning(const QString& Name)
 {
-    QSharedMemory Existing(Name);
-    if (Existing.attach(QSharedMemory::ReadOnly))
+    const int FileDescriptor = ::open(markerPath(Name).constData(), O_RDONLY | O_CLOEXEC);
+    if (FileDescriptor < 0)
     {
-        Existing.detach();
-        return true;
+        return false;
     }
-    return false;
+    // Asks without taking a lock, so that looking never makes a starting client fail.
+    flock Lock = wholeFileLock(F_WRLCK);
+    const bool Running = ::fcntl(FileDescriptor, F_OFD_GETLK, &Lock) == 0 && Lock.l_type != F_UNLCK;
+    ::close(FileDescriptor);
+    return Running;
 }
 
 } // namespace norva::client
