@@ -75,13 +75,24 @@ endfunction()
 # A GoogleTest executable whose cases are each registered with ctest. The shared test main
 # creates the QApplication the Qt classes need.
 function(norva_add_test name)
-    cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPENDS" ${ARGN})
+    # SERIAL: the tests run alone. LOCKS: the tests never run at the same time as other tests
+    # holding one of these locks (a resource that all processes on the test display share, such
+    # as the system clipboard).
+    cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM norva_test_pch)
+    set(properties)
     if(ARG_SERIAL)
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
+        list(APPEND properties RUN_SERIAL TRUE)
+    endif()
+    if(ARG_LOCKS)
+        string(REPLACE ";" "\\;" locks "${ARG_LOCKS}")
+        list(APPEND properties RESOURCE_LOCK "${locks}")
+    endif()
+    if(properties)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     else()
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
     endif()
