@@ -63,8 +63,8 @@ void handleGuarded(const char* MessageType, THandling&& Handling)
 
 EWorldTournamentType convertWorldTournamentType(int Value)
 {
-    if (Value < static_cast<int>(EWorldTournamentType::WorldTournamentTypeNoTournamentWorld)
-        || Value > static_cast<int>(EWorldTournamentType::WorldTournamentTypeRestrictedStore))
+    if (Value < static_cast<int>(EWorldTournamentType::WorldTournamentTypeNoTournamentWorld) ||
+        Value > static_cast<int>(EWorldTournamentType::WorldTournamentTypeRestrictedStore))
     {
         throw std::runtime_error(
             QStringLiteral("EWorldTournamentType %1 couldn't be converted").arg(Value).toStdString());
@@ -104,8 +104,7 @@ TGameProtocolMessageHandler::TGameProtocolMessageHandler(
 
 TGameProtocolMessageHandler::~TGameProtocolMessageHandler() = default;
 
-void TGameProtocolMessageHandler::requestInspectObject(
-    const std::shared_ptr<norva::input::IGameActionContext>& Context)
+void TGameProtocolMessageHandler::requestInspectObject(const std::shared_ptr<norva::input::IGameActionContext>& Context)
 {
     pb::GameclientMessageInspectObject Message;
     Message.set_location(pb::LOCATION_IDENTIFIER_POSITION);
@@ -114,7 +113,8 @@ void TGameProtocolMessageHandler::requestInspectObject(
     emit sendInspectObject(Message);
 }
 
-void TGameProtocolMessageHandler::handleLoginSuccessMessage(const pb::GameserverMessageLoginSuccess& LoginSuccessMessage)
+void TGameProtocolMessageHandler::handleLoginSuccessMessage(
+    const pb::GameserverMessageLoginSuccess& LoginSuccessMessage)
 {
     handleGuarded("GameserverMessageLoginSuccess", [&] { processLoginSuccess(LoginSuccessMessage); });
 }
@@ -219,9 +219,8 @@ void TGameProtocolMessageHandler::processInspectionList(const pb::GameserverMess
             Data.countText = QString::number(pCumulative->getCount());
         }
 
-        Data.inventorySlot = Entry.has_inventory_position()
-                                 ? protocol::convertInventorySlot(Entry.inventory_position())
-                                 : gamewindow::TInspectObjectData::NoInventorySlot;
+        Data.inventorySlot = Entry.has_inventory_position() ? protocol::convertInventorySlot(Entry.inventory_position())
+                                                            : gamewindow::TInspectObjectData::NoInventorySlot;
         Data.extraValues.assign(Entry.imbuement_icon_ids().begin(), Entry.imbuement_icon_ids().end());
         Data.name = QString::fromStdString(Entry.name());
 

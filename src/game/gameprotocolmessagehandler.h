@@ -90,16 +90,16 @@ public slots:
     virtual void
     handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& LoginSuccessMessage);
     // A reason outside the known ones emits nothing.
-    virtual void
-    handleSessionEndInformationMessage(const norva::protobuf::protocol::GameserverMessageSessionEndInformation& Message);
+    virtual void handleSessionEndInformationMessage(
+        const norva::protobuf::protocol::GameserverMessageSessionEndInformation& Message);
     virtual void handlePendingStateEnteredMessage(
         const norva::protobuf::protocol::GameserverMessagePendingStateEntered& PendingStateEnteredMessage);
     virtual void handleDeadMessage(const norva::protobuf::protocol::GameserverMessageDead& DeadMessage);
     // A list whose entry names an inventory slot outside 1..13 emits nothing.
     virtual void handleInspectionListMessage(
         const norva::protobuf::protocol::GameserverMessageInspectionList& InspectionListMessage);
-    virtual void
-    handleOutfitMemorialMessage(const norva::protobuf::protocol::GameserverMessageOutfitMemorial& OutfitMemorialMessage);
+    virtual void handleOutfitMemorialMessage(
+        const norva::protobuf::protocol::GameserverMessageOutfitMemorial& OutfitMemorialMessage);
     // Enters the world, and lets later pending states do so by themselves again.
     virtual void emitSendEnterWorldMessage();
 
