@@ -20,7 +20,8 @@
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/messagecapture.h"
 
-#include <QSignalSpy>
+#include <QCoreApplication>
+#include <QMetaMethod>
 
 #include <gtest/gtest.h>
 
@@ -508,6 +509,39 @@ TEST_F(GameProtocolMessageHandlerTest, InspectRequestAsksForTheObjectAtTheContex
     ASSERT_TRUE(Sent.object_position().has_inventory_position());
     EXPECT_EQ(static_cast<int>(Sent.object_position().inventory_position().slot()), 6);
     EXPECT_FALSE(Sent.has_object_identifier());
+}
+
+// The session and the dialogs may connect across an event-loop turn: every type the signals carry
+// must be known to Qt's meta-type system by the name the signal's signature spells.
+TEST_F(GameProtocolMessageHandlerTest, SignalArgumentsCanTravelThroughQueuedConnections)
+{
+    const QMetaObject& Meta = TGameProtocolMessageHandler::staticMetaObject;
+    int CheckedArguments = 0;
+    for (int Method = Meta.methodOffset(); Method < Meta.methodCount(); ++Method)
+    {
+        const QMetaMethod Signal = Meta.method(Method);
+        if (Signal.methodType() != QMetaMethod::Signal || Signal.name().startsWith("send"))
+        {
+            // The send signals go straight to the message queue on the same thread.
+            continue;
+        }
+        for (int Argument = 0; Argument < Signal.parameterCount(); ++Argument)
+        {
+            EXPECT_NE(Signal.parameterType(Argument), QMetaType::UnknownType)
+                << Signal.methodSignature().toStdString() << " argument " << Argument;
+            ++CheckedArguments;
+        }
+    }
+    EXPECT_EQ(CheckedArguments, 12);
+
+    std::vector<EWorldType> Received;
+    QObject::connect(
+        &m_Handler, &TGameProtocolMessageHandler::worldTypeReceived, &m_Handler,
+        [&](EWorldType Type) { Received.push_back(Type); }, Qt::QueuedConnection);
+    m_Handler.handleLoginSuccessMessage(loginSuccess(3, 0));
+    EXPECT_TRUE(Received.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Received, std::vector<EWorldType>{EWorldType::WorldTypeRetroOpenPvP});
 }
 
 // Wired to a real message queue: a malformed message is logged without reaching the queue's
