@@ -5,6 +5,7 @@
 #include "appearances/appearancetype.h"
 #include "assets/assetmanager.h"
 #include "assets/types/asset.h"
+#include "chat/whiteblacklist.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
 #include "config/clientoptions.h"
@@ -14,9 +15,9 @@
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/gameactionrouter.h"
+#include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
 #include "game/premiumtimestorage.h"
-#include "game/gameservergamesessionmetainfo.h"
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
@@ -24,11 +25,10 @@
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "input/actions/gameactiontype.h"
-#include "input/keyboardstatusstorage.h"
 #include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardstatusstorage.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "logging/fpsdropslogger.h"
-#include "chat/whiteblacklist.h"
 #include "minimap/minimapconverter.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
@@ -100,15 +100,16 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
     // The current session's network housekeeping, once the game window is being built.
     m_NetworkHousekeepingTimer.setTimerType(Qt::PreciseTimer);
     m_NetworkHousekeepingTimer.setInterval(50);
-    connect(&m_NetworkHousekeepingTimer, &QTimer::timeout, this,
-            [this]
+    connect(
+        &m_NetworkHousekeepingTimer, &QTimer::timeout, this,
+        [this]
+        {
+            if (m_pCurrentGameSession)
             {
-                if (m_pCurrentGameSession)
-                {
-                    m_pCurrentGameSession->tick();
-                }
-            },
-            Qt::DirectConnection);
+                m_pCurrentGameSession->tick();
+            }
+        },
+        Qt::DirectConnection);
     for (::shared::TQtConnectionWrapper* pRelay :
          {&m_GameSessionDisconnectedRelay, &m_GameSessionConnectedRelay, &m_GameSessionLoginSuccessfulRelay})
     {
@@ -152,8 +153,9 @@ void TGameClient::init()
     // The session events, each on the turn after the first such event of a session.
     connect(&m_GameSessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
             &TGameClient::onGameSessionDisconnected);
-    connect(&m_GameSessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
-            [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
+    connect(
+        &m_GameSessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
+        [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
 }
 
 void TGameClient::initQmlHelpers()

@@ -25,7 +25,8 @@ void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionMod
     case Manager:
     {
         // Made in this order; the session keeps none of them, the manager is their owner.
-        auto pCyclopediaMapSettings = std::make_shared<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
+        auto pCyclopediaMapSettings =
+            std::make_shared<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
         auto pStatusbarStorage = std::make_shared<norva::game::TStatusbarStorage>();
         auto pActionBarOptions = std::make_shared<TActionBarOptions>();
         auto pSidebarOptions = std::make_shared<TSidebarOptions>();

@@ -71,8 +71,7 @@ TGameSessionBase::TGameSessionBase(
         }
     }
     m_pModuleContext = std::make_unique<TGameSessionModuleContext>(
-        m_Parts, m_HandedOverServices, [this] { return getClockService(); },
-        [this] { return getPlayerCreature(); });
+        m_Parts, m_HandedOverServices, [this] { return getClockService(); }, [this] { return getPlayerCreature(); });
 
     m_Parts.publish(pNorvaFileSystemHelper);
     m_Parts.publish(pUrlTools);
@@ -128,7 +127,8 @@ void TGameSessionBase::handOver(const std::shared_ptr<T>& pService, EGameSession
     m_HandedOverServices.clear();
 }
 
-std::shared_ptr<norva::config::TCharacterConfigurationManager> TGameSessionBase::getCharacterConfigurationManager() const
+std::shared_ptr<norva::config::TCharacterConfigurationManager>
+TGameSessionBase::getCharacterConfigurationManager() const
 {
     return m_Parts.find<norva::config::TCharacterConfigurationManager>();
 }

@@ -13,9 +13,7 @@ TGameSessionOwnModule::TGameSessionOwnModule(TGameSessionBase& Session)
 {
 }
 
-void TGameSessionOwnModule::declareParts(norva::client::TClientServiceRegistry&)
-{
-}
+void TGameSessionOwnModule::declareParts(norva::client::TClientServiceRegistry&) {}
 
 void TGameSessionOwnModule::runPhase(TGameSessionModuleContext& Context, int Phase)
 {

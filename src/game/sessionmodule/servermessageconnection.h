@@ -28,8 +28,8 @@ QMetaObject::Connection connectServerMessage(TQueue* pQueue, void (TQueue::*Sign
                                 }
                                 catch (const std::exception& Error)
                                 {
-                                    qCritical().noquote() << "Handling the server message" << MessageName
-                                                          << "failed:" << Error.what();
+                                    qCritical().noquote()
+                                        << "Handling the server message" << MessageName << "failed:" << Error.what();
                                 }
                             });
 }

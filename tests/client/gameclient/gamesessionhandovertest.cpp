@@ -35,10 +35,9 @@ std::shared_ptr<TTestGameSession> makeSession(const TGameClient& Client)
 // The action types a router's handlers receive.
 std::vector<int32_t>& recordActions(const norva::game::TGameActionRouter& Router, std::vector<int32_t>& Types)
 {
-    QObject::connect(Router.getInternalRouter().get(),
-                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
-                     [&Types](const std::shared_ptr<norva::input::IGameAction>& pAction)
-                     { Types.push_back(pAction->getType()); });
+    QObject::connect(
+        Router.getInternalRouter().get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&Types](const std::shared_ptr<norva::input::IGameAction>& pAction) { Types.push_back(pAction->getType()); });
     return Types;
 }
 

@@ -25,8 +25,8 @@ namespace norva::test
 class TTestGameSession : public norva::game::TGameSessionBase
 {
 public:
-    using TGameSessionBase::TGameSessionBase;
     using TGameSessionBase::getParts;
+    using TGameSessionBase::TGameSessionBase;
 
     void start(const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo) override
     {
