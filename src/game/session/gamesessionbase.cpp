@@ -86,8 +86,10 @@ TGameSessionBase::TGameSessionBase(
 
 TGameSessionBase::~TGameSessionBase()
 {
-    // The parts go while the session is whole, the newest first: handlers before the storages
-    // they were given.
+    // The parts go while the session is whole: the router first, so that no action travels
+    // while the session comes apart, then the newest first: handlers before the storages they
+    // were given.
+    m_Parts.publish(std::shared_ptr<TGameActionRouter>());
     m_Parts.clear();
 }
 

@@ -227,5 +227,40 @@ TEST_F(GameSession, TheCharacterConfigurationPublishesOnTheSessionRouterOnce)
     EXPECT_EQ(Received, std::vector<int32_t>{187});
 }
 
+// A kind that runs on a clock of its own, as a replay does.
+class TOwnClockGameSession : public TTestGameSession
+{
+public:
+    using TTestGameSession::TTestGameSession;
+    std::shared_ptr<::shared::IClockService> getClockService() const override { return pOwnClock; }
+
+    std::shared_ptr<::shared::TClockService> pOwnClock = std::make_shared<::shared::TClockService>(3'600'000);
+};
+
+TEST_F(GameSession, TheCurrentTimeFollowsTheClockOfTheSessionKind)
+{
+    const auto pSession = std::make_shared<TOwnClockGameSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
+        m_Services.pItemPrices);
+    pSession->start(m_pMetaInfo);
+    EXPECT_GE(pSession->getCurrentTime(), 3'600'000);
+    EXPECT_LT(m_Services.pClock->elapsedMilliseconds(), 3'600'000);
+}
+
+TEST_F(GameSession, PartsGoWithTheSessionTheRouterFirstThenTheNewestFirst)
+{
+    auto pSession = startedSession();
+    QStringList Released;
+    QObject::connect(pSession->getCreatureStorage().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("creature storage")); });
+    QObject::connect(pSession->getPremiumProtocolMessageHandler().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("premium handler")); });
+    QObject::connect(pSession->getGameActionRouter().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("router")); });
+    pSession.reset();
+    EXPECT_EQ(Released, (QStringList{"router", "premium handler", "creature storage"}));
+}
+
 } // namespace
 } // namespace norva::test
