@@ -1,0 +1,266 @@
+#include "testgamesession.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "game/outfitdialogstorage.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactionsimple.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimapprotocolmessagehandler.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "support/tempinstallation.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace norva::test
+{
+namespace
+{
+
+namespace pb = norva::protobuf::protocol;
+using norva::game::IGameSession;
+
+template <typename TPayload>
+std::shared_ptr<pb::GameserverMessage> envelope(const TPayload& Payload)
+{
+    auto pEnvelope = std::make_shared<pb::GameserverMessage>();
+    pEnvelope->set_message_type(static_cast<pb::EGameserverMessageType>(TPayload::extension.number()));
+    *pEnvelope->MutableExtension(TPayload::extension) = Payload;
+    return pEnvelope;
+}
+
+class GameSession : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TTestGameSession> startedSession() const
+    {
+        auto pSession = m_Services.makeSession();
+        pSession->start(m_pMetaInfo);
+        return pSession;
+    }
+
+    static std::shared_ptr<norva::protocol::TProtocolMessageQueue> queueOf(const TTestGameSession& Session)
+    {
+        return Session.getParts().find<norva::protocol::TProtocolMessageQueue>();
+    }
+
+    TTempInstallation m_Installation;
+    TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::game::TGameSessionMetaInfo> m_pMetaInfo =
+        std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
+};
+
+TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
+{
+    const auto pSession = m_Services.makeSession();
+    EXPECT_NE(pSession->getOutfitDialogStorage(), nullptr);
+    EXPECT_NE(pSession->getGameActionRouter(), nullptr);
+    EXPECT_EQ(pSession->getAppearancesManager(), m_Services.pAppearancesManager);
+    EXPECT_EQ(pSession->getAppearanceInstanceFactory(), m_Services.pInstanceFactory);
+    EXPECT_EQ(pSession->getItemPriceStorage(), m_Services.pItemPrices);
+    EXPECT_EQ(pSession->getClockService(), m_Services.pClock);
+    EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    EXPECT_EQ(pSession->getCharacterConfigurationManager(), nullptr);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage(), nullptr);
+    EXPECT_EQ(pSession->getPremiumProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(queueOf(*pSession), nullptr);
+    EXPECT_TRUE(pSession->getPlayerCreature().expired());
+    EXPECT_FALSE(pSession->isLoginRampUpFinished());
+    EXPECT_TRUE(pSession->getCanChangePvPFrameSetting());
+    EXPECT_EQ(pSession->getPreparedFrameCount(), 0);
+    EXPECT_EQ(pSession->getConnectionsUsed(), norva::network::ConnectionsUsedUnprotected);
+
+    pSession->start(m_pMetaInfo);
+    EXPECT_NE(pSession->getCreatureStorage(), nullptr);
+    EXPECT_NE(pSession->getCharacterConfigurationManager(), nullptr);
+    EXPECT_NE(pSession->getCyclopediaMapStorage(), nullptr);
+    EXPECT_NE(pSession->getPremiumProtocolMessageHandler(), nullptr);
+    EXPECT_NE(queueOf(*pSession), nullptr);
+
+    // A second session has parts of its own; the client's services are shared.
+    const auto pSecond = startedSession();
+    EXPECT_NE(pSecond->getCreatureStorage(), pSession->getCreatureStorage());
+    EXPECT_NE(pSecond->getOutfitDialogStorage(), pSession->getOutfitDialogStorage());
+    EXPECT_NE(pSecond->getGameActionRouter(), pSession->getGameActionRouter());
+    EXPECT_NE(pSecond->getCharacterConfigurationManager(), pSession->getCharacterConfigurationManager());
+    EXPECT_EQ(pSecond->getItemPriceStorage(), pSession->getItemPriceStorage());
+}
+
+TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
+{
+    const auto pSession = startedSession();
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, std::make_shared<norva::minimap::TMinimapMarkerStorage>(),
+                                                 nullptr);
+    // The client's services first, then the constructor's parts, the queue of start and each
+    // step's parts in the order of the steps.
+    EXPECT_EQ(pSession->getParts().getPublishedNames(),
+              (std::vector<std::string>{"m_pNorvaFileSystemHelper", "m_pUrlTools", "m_pAppearancesManager",
+                                        "m_pAppearanceInstanceFactory", "m_pClientOptions", "m_pClockService",
+                                        "m_pItemPriceStorage", "m_pNorvaClipboardHelper", "m_pOutfitDialogStorage",
+                                        "m_pGameActionRouter", "m_pProtocolMessageQueue", "m_pCreatureStorage",
+                                        "m_pCharacterConfigurationManager", "m_pCyclopediaMapStorage",
+                                        "m_pPremiumProtocolMessageHandler", "m_pMinimapProtocolMessageHandler"}));
+}
+
+TEST_F(GameSession, PlayerCreatureReachesTheSessionBeforeTheCyclopediaMap)
+{
+    const auto pSession = startedSession();
+    QStringList Order;
+    QObject::connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage,
+                     [&Order] { Order.append(QStringLiteral("session")); });
+    QObject::connect(pSession->getCyclopediaMapStorage().get(),
+                     &norva::cyclopedia::TCyclopediaMapStorage::playerPositionChanged,
+                     [&Order] { Order.append(QStringLiteral("cyclopedia map")); });
+
+    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    EXPECT_EQ(Order, (QStringList{"session", "cyclopedia map"}));
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
+
+    // A removed player stays a weak reference that has expired; frames still count.
+    pPlayer.reset();
+    EXPECT_TRUE(pSession->getPlayerCreature().expired());
+    pSession->onPrepareNextFrameToRender(100);
+    pSession->onPrepareNextFrameToRender(100);
+    EXPECT_EQ(pSession->getPreparedFrameCount(), 2);
+    EXPECT_EQ(pSession->log, (QStringList{"hook 1", "hook 2"}));
+}
+
+TEST_F(GameSession, OnlyTheFirstPlayerDataCurrentEndsTheLoginRampUpAndReachesTheSessionFirst)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    QStringList Order;
+    QObject::connect(pSession.get(), &IGameSession::loginRampUpFinished,
+                     [&Order] { Order.append(QStringLiteral("session")); });
+    // A receiver wired after the session, as every feature handler of the message is.
+    QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage,
+                     [&Order] { Order.append(QStringLiteral("handler")); });
+
+    pb::GameserverMessagePlayerDataCurrent Current;
+    Current.set_level(8);
+    pQueue->enqueueGameserverMessage(envelope(Current));
+    EXPECT_TRUE(pSession->isLoginRampUpFinished());
+    pQueue->enqueueGameserverMessage(envelope(Current));
+    pQueue->enqueueGameserverMessage(envelope(Current));
+    EXPECT_EQ(Order, (QStringList{"session", "handler", "handler", "handler"}));
+}
+
+TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopTheSession)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pPremiumTime = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pSession->setPremiumTimeStorage(pPremiumTime);
+    QSignalSpy FeatureLists(pSession->getPremiumProtocolMessageHandler().get(),
+                            &norva::game::TPremiumProtocolMessageHandler::newPremiumFeatureList);
+
+    pb::GameserverMessagePremiumTrigger Malformed;
+    Malformed.mutable_features()->Add(40);
+    EXPECT_NO_THROW(pQueue->enqueueGameserverMessage(envelope(Malformed)));
+    EXPECT_EQ(FeatureLists.count(), 0);
+
+    pb::GameserverMessagePremiumTrigger Trigger;
+    Trigger.mutable_features()->Add(8);
+    pQueue->enqueueGameserverMessage(envelope(Trigger));
+    EXPECT_EQ(FeatureLists.count(), 1);
+
+    pb::GameserverMessagePlayerDataBasic Basic;
+    Basic.set_is_premium(true);
+    Basic.set_premium_until(5000);
+    pQueue->enqueueGameserverMessage(envelope(Basic));
+    EXPECT_TRUE(pPremiumTime->isPremium());
+
+    // Taken away again: the basic data goes nowhere.
+    pSession->setPremiumTimeStorage(nullptr);
+    Basic.set_is_premium(false);
+    pQueue->enqueueGameserverMessage(envelope(Basic));
+    EXPECT_TRUE(pPremiumTime->isPremium());
+}
+
+TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)
+{
+    const auto pSession = startedSession();
+    const auto pMarkers = std::make_shared<norva::minimap::TMinimapMarkerStorage>();
+    const auto pStaticData = std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(pMarkers);
+    const auto minimapHandler = [&pSession]
+    { return pSession->getParts().find<norva::minimap::TMinimapProtocolMessageHandler>(); };
+
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, pMarkers, pStaticData);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getStaticDataStorage(), pStaticData);
+    const auto pFirstHandler = minimapHandler();
+    ASSERT_NE(pFirstHandler, nullptr);
+
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, pMarkers, pStaticData);
+    EXPECT_NE(minimapHandler(), nullptr);
+    EXPECT_NE(minimapHandler(), pFirstHandler);
+
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, nullptr);
+    EXPECT_EQ(minimapHandler(), nullptr);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getStaticDataStorage(), nullptr);
+}
+
+TEST_F(GameSession, TheCharacterConfigurationPublishesOnTheSessionRouterOnce)
+{
+    const auto pSession = startedSession();
+    std::vector<int32_t> Received;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Received](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     { Received.push_back(pAction->getType()); });
+
+    emit pSession->getCharacterConfigurationManager()->publishGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(187));
+    EXPECT_EQ(Received, std::vector<int32_t>{187});
+}
+
+// A kind that runs on a clock of its own, as a replay does.
+class TOwnClockGameSession : public TTestGameSession
+{
+public:
+    using TTestGameSession::TTestGameSession;
+    std::shared_ptr<::shared::IClockService> getClockService() const override { return pOwnClock; }
+
+    std::shared_ptr<::shared::TClockService> pOwnClock = std::make_shared<::shared::TClockService>(3'600'000);
+};
+
+TEST_F(GameSession, TheCurrentTimeFollowsTheClockOfTheSessionKind)
+{
+    const auto pSession = std::make_shared<TOwnClockGameSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
+        m_Services.pItemPrices);
+    pSession->start(m_pMetaInfo);
+    EXPECT_GE(pSession->getCurrentTime(), 3'600'000);
+    EXPECT_LT(m_Services.pClock->elapsedMilliseconds(), 3'600'000);
+}
+
+TEST_F(GameSession, PartsGoWithTheSessionTheRouterFirstThenTheNewestFirst)
+{
+    auto pSession = startedSession();
+    QStringList Released;
+    QObject::connect(pSession->getCreatureStorage().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("creature storage")); });
+    QObject::connect(pSession->getPremiumProtocolMessageHandler().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("premium handler")); });
+    QObject::connect(pSession->getGameActionRouter().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("router")); });
+    pSession.reset();
+    EXPECT_EQ(Released, (QStringList{"router", "premium handler", "creature storage"}));
+}
+
+} // namespace
+} // namespace norva::test
