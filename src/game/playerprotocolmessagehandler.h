@@ -156,7 +156,7 @@ signals:
     void sendSetTactics(const norva::protobuf::protocol::GameclientMessageSetTactics& Message);
     void worldEntered();
     void showSelectOutfitDialog();
-    void showHirelingNameChangeConfiguration(uint32_t CreatureID, uint32_t ObjectID);
+    void showHirelingNameChangeConfiguration(quint32 CreatureID, quint32 ObjectID);
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 private:
