@@ -110,8 +110,8 @@ void TPlayerGameActionHandler::handleToggleMounted()
     // Mounting and dismounting carry nothing but their type.
     const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
     const bool Mounted = pPlayer && pPlayer->isMounted();
-    emit publishGameAction(std::make_shared<norva::input::TGameActionSimple>(
-        Mounted ? GameActionType::UnmountPlayer : GameActionType::MountPlayer));
+    emit publishGameAction(std::make_shared<norva::input::TGameActionSimple>(Mounted ? GameActionType::UnmountPlayer
+                                                                                     : GameActionType::MountPlayer));
 }
 
 void TPlayerGameActionHandler::handleRequestOutfits(const norva::input::IGameAction& GameAction)

@@ -5,8 +5,8 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "input/actions/gameactionsimple.h"
-#include "input/actions/gameactiontype.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
+#include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
@@ -38,19 +38,11 @@ constexpr int ResourceBankGoldBalance = 0;
 constexpr int ResourceInventoryGoldBalance = 1;
 constexpr int ResourceGuildBankGoldBalance = 2;
 
-// Runs one message's handling; a failure is logged with the message type and goes no further.
-template <typename TBody>
-void handleGuarded(const char* MessageType, TBody&& Body)
+// A message that failed is logged with its type and goes no further; the session goes on.
+void logHandlingError(const char* MessageType, const std::exception& Error)
 {
-    try
-    {
-        Body();
-    }
-    catch (const std::exception& Error)
-    {
-        qCritical().noquote() << QStringLiteral("Error while handling the %1 message: %2")
-                                     .arg(QLatin1String(MessageType), QString::fromUtf8(Error.what()));
-    }
+    qCritical().noquote() << QStringLiteral("Error while handling the %1 message: %2")
+                                 .arg(QLatin1String(MessageType), QString::fromUtf8(Error.what()));
 }
 
 TSkillValue skillValue(const protocol::SkillInfo& Skill)
@@ -135,9 +127,11 @@ TPlayerProtocolMessageHandler::TPlayerProtocolMessageHandler(
 
 TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 
-void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(const protocol::GameserverMessagePlayerDataBasic& Message)
+void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
+    const protocol::GameserverMessagePlayerDataBasic& Message)
 {
-    handleGuarded("PlayerDataBasic", [&] {
+    try
+    {
         m_pPlayerData->setVocation(static_cast<uint8_t>(norva::protocol::convertVocation(Message.vocation())));
         m_pPlayerData->setPromoted(Message.is_promoted());
         m_pPlayerData->setBasicDataFlag4(Message.has_reached_main());
@@ -147,13 +141,18 @@ void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(const protocol:
         {
             m_pPlayerData->addKnownSpell(static_cast<int>(Spell));
         }
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerDataBasic", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
     const protocol::GameserverMessagePlayerDataCurrent& Message)
 {
-    handleGuarded("PlayerDataCurrent", [&] {
+    try
+    {
         TPlayerData& Data = *m_pPlayerData;
         Data.setHitPoints(static_cast<uint16_t>(Message.hit_points()));
         Data.setMaxHitPoints(static_cast<uint16_t>(Message.max_hit_points()));
@@ -177,12 +176,17 @@ void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
         Data.setCurrentDataFlag19(Message.show_store_xp_boost_button());
         Data.setManaShield(static_cast<uint16_t>(Message.mana_shield()));
         Data.setMaxManaShield(static_cast<uint16_t>(Message.max_mana_shield()));
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerDataCurrent", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const protocol::GameserverMessagePlayerState& Message)
 {
-    handleGuarded("PlayerState", [&] {
+    try
+    {
         std::vector<int> States;
         States.reserve(static_cast<std::size_t>(Message.states_size()));
         for (const int State : Message.states())
@@ -190,12 +194,17 @@ void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const protocol::Gam
             States.push_back(State);
         }
         m_pPlayerData->setPlayerStates(std::move(States));
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerState", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const protocol::GameserverMessageCreatureSpeed& Message)
 {
-    handleGuarded("CreatureSpeed", [&] {
+    try
+    {
         const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
         if (!pPlayer || pPlayer->getId() != Message.creature().creature_id())
         {
@@ -203,12 +212,17 @@ void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const protocol::G
         }
         m_pPlayerData->setSpeeds(static_cast<uint16_t>(Message.creature().speed()),
                                  static_cast<uint16_t>(Message.first_speed()));
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("CreatureSpeed", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleSnapBackMessage(const protocol::GameserverMessageSnapBack& Message)
 {
-    handleGuarded("SnapBack", [&] {
+    try
+    {
         const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
         if (!pPlayer)
         {
@@ -216,23 +230,33 @@ void TPlayerProtocolMessageHandler::handleSnapBackMessage(const protocol::Gamese
         }
         pPlayer->resetMovement();
         pPlayer->setDirection(static_cast<uint8_t>(Message.direction()));
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SnapBack", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleStopMessage(const protocol::GameserverMessageStop&)
 {
-    handleGuarded("Stop", [&] {
+    try
+    {
         const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
         if (pPlayer)
         {
             pPlayer->resetMovement();
         }
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("Stop", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const protocol::GameserverMessageSetTactics& Message)
 {
-    handleGuarded("SetTactics", [&] {
+    try
+    {
         const int CombatMode = Message.attack_mode();
         const int PvpMode = Message.pvp_mode();
         if (CombatMode < 1 || CombatMode > 3 || PvpMode < 0 || PvpMode > 3)
@@ -243,22 +267,32 @@ void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const protocol::Game
         m_pPlayerData->setChaseMode(Message.chase_opponent());
         m_pPlayerData->setSecureMode(Message.secure_mode());
         m_pPlayerData->setPvpMode(PvpMode);
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SetTactics", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const protocol::GameserverMessageWorldEntered&)
 {
-    handleGuarded("WorldEntered", [&] {
+    try
+    {
         emit publishGameAction(std::make_shared<norva::input::TGameActionSimple>(
             m_AllowEveryoneToInspect ? norva::input::GameActionType::InspectPlayerSetAllowAll
                                      : norva::input::GameActionType::InspectPlayerUnsetAllowAll));
         emit worldEntered();
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("WorldEntered", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const protocol::GameserverMessagePlayerSkills& Message)
 {
-    handleGuarded("PlayerSkills", [&] {
+    try
+    {
         TPlayerData& Data = *m_pPlayerData;
         Data.setSkill(SkillNumber::MagicLevel, skillValue(Message.magic_level()));
         Data.setSkill(SkillNumber::AxeFighting, skillValue(Message.axe_fighting()));
@@ -279,12 +313,17 @@ void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const protocol::Ga
         Data.setMomentum(percentageSkillValue(Message.momentum()));
         Data.setTotalCapacity(Message.capacity().value());
         Data.setBaseCapacity(Message.capacity().base_value());
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerSkills", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const protocol::GameserverMessageSpellDelay& Message)
 {
-    handleGuarded("SpellDelay", [&] {
+    try
+    {
         const int64_t Now = m_pClock->elapsedMilliseconds();
         const auto Spell = static_cast<uint8_t>(Message.spell_id());
         if (Message.delay_ms() == 0)
@@ -295,30 +334,45 @@ void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const protocol::Game
         {
             m_pCooldownStorage->setSpellCooldown(Spell, Now + Message.delay_ms());
         }
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SpellDelay", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(
     const protocol::GameserverMessageSpellGroupDelay& Message)
 {
-    handleGuarded("SpellGroupDelay", [&] {
+    try
+    {
         const int64_t Now = m_pClock->elapsedMilliseconds();
         m_pCooldownStorage->setSpellGroupCooldown(static_cast<uint8_t>(Message.spell_group()), Now,
                                                   Now + Message.delay_ms());
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SpellGroupDelay", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(const protocol::GameserverMessageMultiUseDelay& Message)
 {
-    handleGuarded("MultiUseDelay", [&] {
+    try
+    {
         const int64_t Now = m_pClock->elapsedMilliseconds();
         m_pCooldownStorage->setMultiUseCooldown(Now, Now + Message.delay_ms());
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("MultiUseDelay", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleBlessingsMessage(const protocol::GameserverMessageBlessings& Message)
 {
-    handleGuarded("Blessings", [&] {
+    try
+    {
         std::set<int> Blessings;
         for (const int Blessing : Message.active_blessings())
         {
@@ -326,34 +380,49 @@ void TPlayerProtocolMessageHandler::handleBlessingsMessage(const protocol::Games
         }
         m_pPlayerData->setBlessings(std::move(Blessings));
         m_pPlayerData->setBlessingCompletion(convertBlessingCompletion(Message.completion()));
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("Blessings", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const protocol::GameserverMessageSwitchPreset& Message)
 {
-    handleGuarded("SwitchPreset", [&] {
+    try
+    {
         const QString PresetName = hotkeyPresetOfVocation(Message.vocation());
         if (!PresetName.isEmpty())
         {
             emit publishGameAction(std::make_shared<norva::input::TGameActionTryToSwitchHotkeySet>(PresetName, true));
         }
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SwitchPreset", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(const protocol::GameserverMessageLoginSuccess& Message)
 {
-    handleGuarded("LoginSuccess", [&] {
+    try
+    {
         m_pPlayerData->setExportModeButtonEnabled(Message.extra_flag());
         const TExperienceGain Gain = m_pPlayerData->getExperienceGain();
         m_pPlayerData->setExperienceGain(Gain.baseGainRate, Gain.lowLevelBonus, Gain.storeBoost, Gain.staminaFactor,
                                          static_cast<double>(Message.tournament_value()) / 100);
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("LoginSuccess", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(
     const protocol::GameserverMessageResourceBalance& Message)
 {
-    handleGuarded("ResourceBalance", [&] {
+    try
+    {
         const auto Balance = static_cast<int64_t>(Message.balance());
         switch (static_cast<int>(Message.resource_type()))
         {
@@ -369,37 +438,57 @@ void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(
         default:
             break;
         }
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("ResourceBalance", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage(
     const protocol::GameserverMessageHirelingNameChange& Message)
 {
-    handleGuarded("HirelingNameChange",
-                  [&] { emit showHirelingNameChangeConfiguration(Message.creature_id(), Message.object_id()); });
+    try
+    {
+        emit showHirelingNameChangeConfiguration(Message.creature_id(), Message.object_id());
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("HirelingNameChange", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage(
     const protocol::GameserverMessagePlayerDataTournament& Message)
 {
-    handleGuarded("PlayerDataTournament", [&] {
-        const auto Type =
-            static_cast<ETournamentPlaytimeType>(norva::protocol::convertTournamentPlaytimeType(Message.playtime_type()));
+    try
+    {
+        const auto Type = static_cast<ETournamentPlaytimeType>(
+            norva::protocol::convertTournamentPlaytimeType(Message.playtime_type()));
         m_pPlayerData->setRemainingTournamentPlaytime(Type, static_cast<int64_t>(Message.daily_playtime_remaining()),
                                                       static_cast<int64_t>(Message.entire_playtime_remaining()));
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerDataTournament", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleTournamentInformationMessage(
     const protocol::GameserverMessageTournamentInformation& Message)
 {
-    handleGuarded("TournamentInformation", [&] {
+    try
+    {
         if (Message.has_playtime())
         {
             m_pPlayerData->setTournamentPlaytimeOnlyWhileFighting(
                 Message.playtime().playtime_reduction_on_active_battle_sign());
         }
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("TournamentInformation", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::requestGoNorth()
@@ -454,14 +543,19 @@ void TPlayerProtocolMessageHandler::requestGoNorthWest()
 
 void TPlayerProtocolMessageHandler::requestGoPath(const std::vector<norva::worldmap::EWorldMapDirection>& Steps)
 {
-    handleGuarded("GoPath", [&] {
+    try
+    {
         protocol::GameclientMessageGoPath Message;
         for (const norva::worldmap::EWorldMapDirection Step : Steps)
         {
             Message.add_steps(stepDirection(Step));
         }
         emit sendGoPath(Message);
-    });
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("GoPath", Error);
+    }
 }
 
 void TPlayerProtocolMessageHandler::requestRotateNorth()

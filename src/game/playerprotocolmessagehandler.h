@@ -84,9 +84,10 @@ public:
                                   std::shared_ptr<::shared::IClockService> pClock, bool AllowEveryoneToInspect);
     ~TPlayerProtocolMessageHandler() override;
 
-    virtual void handlePlayerDataBasicMessage(const norva::protobuf::protocol::GameserverMessagePlayerDataBasic& Message);
-    virtual void handlePlayerDataCurrentMessage(
-        const norva::protobuf::protocol::GameserverMessagePlayerDataCurrent& Message);
+    virtual void
+    handlePlayerDataBasicMessage(const norva::protobuf::protocol::GameserverMessagePlayerDataBasic& Message);
+    virtual void
+    handlePlayerDataCurrentMessage(const norva::protobuf::protocol::GameserverMessagePlayerDataCurrent& Message);
     virtual void handlePlayerStateMessage(const norva::protobuf::protocol::GameserverMessagePlayerState& Message);
     // Only the player's own creature's speed is taken.
     virtual void handleCreatureSpeedMessage(const norva::protobuf::protocol::GameserverMessageCreatureSpeed& Message);
@@ -101,7 +102,8 @@ public:
     virtual void handlePlayerSkillsMessage(const norva::protobuf::protocol::GameserverMessagePlayerSkills& Message);
     // A delay of 0 ends the spell's cooldown now.
     virtual void handleSpellDelayMessage(const norva::protobuf::protocol::GameserverMessageSpellDelay& Message);
-    virtual void handleSpellGroupDelayMessage(const norva::protobuf::protocol::GameserverMessageSpellGroupDelay& Message);
+    virtual void
+    handleSpellGroupDelayMessage(const norva::protobuf::protocol::GameserverMessageSpellGroupDelay& Message);
     virtual void handleMultiUseDelayMessage(const norva::protobuf::protocol::GameserverMessageMultiUseDelay& Message);
     // The blessing set is stored before the completion is checked.
     virtual void handleBlessingsMessage(const norva::protobuf::protocol::GameserverMessageBlessings& Message);
@@ -109,11 +111,12 @@ public:
     virtual void handleSwitchPresetMessage(const norva::protobuf::protocol::GameserverMessageSwitchPreset& Message);
     virtual void handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& Message);
     // Bank, inventory and guild bank gold; other resources are other handlers'.
-    virtual void handleResourceBalanceMessage(const norva::protobuf::protocol::GameserverMessageResourceBalance& Message);
-    virtual void handleHirelingNameChangeMessage(
-        const norva::protobuf::protocol::GameserverMessageHirelingNameChange& Message);
-    virtual void handlePlayerDataTournamentMessage(
-        const norva::protobuf::protocol::GameserverMessagePlayerDataTournament& Message);
+    virtual void
+    handleResourceBalanceMessage(const norva::protobuf::protocol::GameserverMessageResourceBalance& Message);
+    virtual void
+    handleHirelingNameChangeMessage(const norva::protobuf::protocol::GameserverMessageHirelingNameChange& Message);
+    virtual void
+    handlePlayerDataTournamentMessage(const norva::protobuf::protocol::GameserverMessagePlayerDataTournament& Message);
     // Only a message with its playtime section sets whether playtime runs only while fighting.
     virtual void handleTournamentInformationMessage(
         const norva::protobuf::protocol::GameserverMessageTournamentInformation& Message);

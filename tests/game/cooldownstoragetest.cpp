@@ -38,11 +38,11 @@ public:
     }
 
     std::map<uint8_t, TSpellCooldownInfo> Spells{
-        {10, {2000, 1, 0}},   // an attack spell
-        {11, {3000, 1, 7}},   // an attack spell that also focuses
-        {20, {1000, 2, 0}},   // a healing spell
-        {30, {1500, 1, 0}},   // cast by the rune 3100
-        {31, {1500, 1, 0}},   // its rune is missing from the rune table
+        {10, {2000, 1, 0}}, // an attack spell
+        {11, {3000, 1, 7}}, // an attack spell that also focuses
+        {20, {1000, 2, 0}}, // a healing spell
+        {30, {1500, 1, 0}}, // cast by the rune 3100
+        {31, {1500, 1, 0}}, // its rune is missing from the rune table
     };
     std::map<uint16_t, TRuneCooldownInfo> Runes{{3100, {30, 2500, 1, 6}}};
     std::map<uint8_t, uint16_t> RuneOfSpell{{30, 3100}, {31, 3199}};

@@ -63,7 +63,8 @@ TEST(PlayerData, WhichSettersNotify)
     const TCase Cases[] = {
         {"clearing the known spells of an empty set", [](TPlayerData& Data) { Data.clearKnownSpells(); }, true},
         {"adding a known spell twice",
-         [](TPlayerData& Data) {
+         [](TPlayerData& Data)
+         {
              Data.addKnownSpell(7);
              Data.addKnownSpell(7);
          },
@@ -75,12 +76,16 @@ TEST(PlayerData, WhichSettersNotify)
         {"the initial combat mode", [](TPlayerData& Data) { Data.setCombatMode(2); }, false},
         {"the initial chase mode", [](TPlayerData& Data) { Data.setChaseMode(true); }, false},
         {"the initial experience gain", [](TPlayerData& Data) { Data.setExperienceGain(1.0, 0, 0, 1.0, 0); }, false},
-        {"one part of the experience gain",
-         [](TPlayerData& Data) { Data.setExperienceGain(1.0, 0, 0, 1.0, 0.5); }, true},
+        {"one part of the experience gain", [](TPlayerData& Data) { Data.setExperienceGain(1.0, 0, 0, 1.0, 0.5); },
+         true},
         {"base speed", [](TPlayerData& Data) { Data.setBaseSpeed(110); }, true},
         {"empty states", [](TPlayerData& Data) { Data.setPlayerStates({}); }, false},
         {"a guild bank balance of 0", [](TPlayerData& Data) { Data.setGuildBankGoldBalance(0); }, false},
-        {"onslaught", [](TPlayerData& Data) { Data.setOnslaught({1.5, 1.0, 1.0, 0}); }, true},
+        {"onslaught",
+         [](TPlayerData& Data) {
+             Data.setOnslaught({1.5, 1.0, 1.0, 0});
+         },
+         true},
     };
     for (const TCase& Case : Cases)
     {

@@ -1,7 +1,7 @@
+#include "game/playergameactionhandler.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/player/playerdata.h"
-#include "game/playergameactionhandler.h"
 #include "input/actions/gameactionrequestoutfitsfromserver.h"
 #include "input/actions/gameactionsettactics.h"
 #include "input/actions/gameactionsimple.h"
@@ -35,11 +35,13 @@ struct TActionFixture
         QObject::connect(&Handler, &TPlayerGameActionHandler::sendMount,
                          [this](const protocol::GameclientMessageMount& Message) { Mounts.push_back(Message); });
         QObject::connect(&Handler, &TPlayerGameActionHandler::sendGetOutfit,
-                         [this](const protocol::GameclientMessageGetOutfit& Message) { GetOutfits.push_back(Message); });
+                         [this](const protocol::GameclientMessageGetOutfit& Message)
+                         { GetOutfits.push_back(Message); });
         QObject::connect(&Handler, &TPlayerGameActionHandler::sendSetTactics,
                          [this](const protocol::GameclientMessageSetTactics& Message) { Tactics.push_back(Message); });
         QObject::connect(&Handler, &TPlayerGameActionHandler::sendInspectPlayer,
-                         [this](const protocol::GameclientMessageInspectPlayer& Message) { Inspects.push_back(Message); });
+                         [this](const protocol::GameclientMessageInspectPlayer& Message)
+                         { Inspects.push_back(Message); });
     }
 
     std::size_t sentCount() const { return Mounts.size() + GetOutfits.size() + Tactics.size() + Inspects.size(); }

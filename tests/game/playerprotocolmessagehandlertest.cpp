@@ -51,11 +51,12 @@ constexpr uint32_t PlayerId = 0x10000001;
 struct THandlerFixture
 {
     explicit THandlerFixture(bool AllowEveryoneToInspect = false)
-        : Handler(pPlayerData, pCreatureStorage, pCooldownStorage, std::make_shared<norva::game::TOutfitDialogStorage>(),
-                  pClock, AllowEveryoneToInspect)
+        : Handler(pPlayerData, pCreatureStorage, pCooldownStorage,
+                  std::make_shared<norva::game::TOutfitDialogStorage>(), pClock, AllowEveryoneToInspect)
     {
         QObject::connect(&Handler, &TPlayerProtocolMessageHandler::publishGameAction,
-                         [this](std::shared_ptr<norva::input::IGameAction> pAction) {
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         {
                              Events.push_back("action " + std::to_string(pAction->getType()));
                              Actions.push_back(pAction);
                          });
@@ -262,7 +263,8 @@ TEST(PlayerProtocolMessageHandler, SkillsGoToTheirNumbers)
     THandlerFixture Fixture;
     protocol::GameserverMessagePlayerSkills Message;
     // Field n carries the counters 100n, 100n + 1, 100n + 2 and the progress n + 0.5.
-    const auto fill = [](protocol::SkillInfo* pSkill, int Field) {
+    const auto fill = [](protocol::SkillInfo* pSkill, int Field)
+    {
         pSkill->set_value(100 * Field);
         pSkill->set_base_value(100 * Field + 1);
         pSkill->set_loyalty_value(100 * Field + 2);
@@ -290,10 +292,12 @@ TEST(PlayerProtocolMessageHandler, SkillsGoToTheirNumbers)
     Fixture.Handler.handlePlayerSkillsMessage(Message);
 
     const std::pair<int, int> FieldToSkill[] = {
-        {1, SkillNumber::MagicLevel},        {2, SkillNumber::FistFighting},      {3, SkillNumber::ClubFighting},
-        {4, SkillNumber::SwordFighting},     {5, SkillNumber::AxeFighting},       {6, SkillNumber::DistanceFighting},
-        {7, SkillNumber::Shielding},         {8, SkillNumber::Fishing},           {9, SkillNumber::CriticalHitChance},
-        {10, SkillNumber::CriticalExtraDamage}, {11, SkillNumber::LifeLeechChance}, {12, SkillNumber::LifeLeechAmount},
+        {1, SkillNumber::MagicLevel},        {2, SkillNumber::FistFighting},
+        {3, SkillNumber::ClubFighting},      {4, SkillNumber::SwordFighting},
+        {5, SkillNumber::AxeFighting},       {6, SkillNumber::DistanceFighting},
+        {7, SkillNumber::Shielding},         {8, SkillNumber::Fishing},
+        {9, SkillNumber::CriticalHitChance}, {10, SkillNumber::CriticalExtraDamage},
+        {11, SkillNumber::LifeLeechChance},  {12, SkillNumber::LifeLeechAmount},
         {13, SkillNumber::ManaLeechChance},
     };
     for (const auto& [Field, Skill] : FieldToSkill)
@@ -337,7 +341,7 @@ TEST(PlayerProtocolMessageHandler, SnapBackTurnsThePlayersCreature)
     THandlerFixture Fixture;
     protocol::GameserverMessageSnapBack Message;
     Message.set_direction(protocol::CREATURE_DIRECTION_WEST);
-    Fixture.Handler.handleSnapBackMessage(Message);  // no player creature: nothing to do
+    Fixture.Handler.handleSnapBackMessage(Message); // no player creature: nothing to do
 
     const auto pPlayer = Fixture.pCreatureStorage->createCreature(PlayerId);
     Fixture.pCreatureStorage->setPlayerId(PlayerId);
@@ -366,7 +370,7 @@ TEST(PlayerProtocolMessageHandler, CooldownsAreStampedWithTheClock)
     QSignalSpy Changed(Fixture.pCooldownStorage.get(),
                        &norva::game::TCooldownStorage::spellOrSpellGroupCooldownChanged);
     protocol::GameserverMessageSpellDelay Spell;
-    Spell.set_spell_id(0x1FF);  // read as 8 bits: spell 255
+    Spell.set_spell_id(0x1FF); // read as 8 bits: spell 255
     Spell.set_delay_ms(5000);
     Fixture.Handler.handleSpellDelayMessage(Spell);
     EXPECT_EQ(Changed.count(), 1);
@@ -521,9 +525,9 @@ TEST(PlayerProtocolMessageHandler, MovementRequestsSendTheirMessages)
     Fixture.Handler.requestRotateEast();
     Fixture.Handler.requestRotateSouth();
     Fixture.Handler.requestRotateWest();
-    EXPECT_EQ(Sent, (std::vector<std::string>{"GoNorth", "GoEast", "GoSouth", "GoWest", "Stop", "Cancel",
-                                              "GoNorthEast", "GoSouthEast", "GoSouthWest", "GoNorthWest",
-                                              "RotateNorth", "RotateEast", "RotateSouth", "RotateWest"}));
+    EXPECT_EQ(Sent, (std::vector<std::string>{"GoNorth", "GoEast", "GoSouth", "GoWest", "Stop", "Cancel", "GoNorthEast",
+                                              "GoSouthEast", "GoSouthWest", "GoNorthWest", "RotateNorth", "RotateEast",
+                                              "RotateSouth", "RotateWest"}));
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(SkillsWidgetEntryData, CaptionsAndProgressBarsByKind)
     };
     for (const TCase& Case : Cases)
     {
-        EXPECT_EQ(TSkillsWidgetEntryData::getSkillsWidgetEntryCaption(Case.Kind), Case.Caption) << "kind " << Case.Kind;
+        EXPECT_EQ(norva::game::getSkillsWidgetEntryCaption(Case.Kind), Case.Caption) << "kind " << Case.Kind;
         TSkillsWidgetEntryData Entry(Case.Kind, TSkillsWidgetEntryData::NONE);
         EXPECT_EQ(Entry.getCaption(), Case.Caption) << "kind " << Case.Kind;
         Entry.setProgressBarEnabled(true);

@@ -15,10 +15,10 @@ constexpr int BlessingAdventurer = 1;
 
 // The skills every character has from the start; the magic level comes with the first update.
 constexpr int InitialSkills[] = {
-    SkillNumber::Shielding,         SkillNumber::DistanceFighting, SkillNumber::ClubFighting,
-    SkillNumber::SwordFighting,     SkillNumber::AxeFighting,      SkillNumber::FistFighting,
-    SkillNumber::Fishing,           SkillNumber::CriticalHitChance, SkillNumber::CriticalExtraDamage,
-    SkillNumber::LifeLeechChance,   SkillNumber::LifeLeechAmount,  SkillNumber::ManaLeechChance,
+    SkillNumber::Shielding,       SkillNumber::DistanceFighting,  SkillNumber::ClubFighting,
+    SkillNumber::SwordFighting,   SkillNumber::AxeFighting,       SkillNumber::FistFighting,
+    SkillNumber::Fishing,         SkillNumber::CriticalHitChance, SkillNumber::CriticalExtraDamage,
+    SkillNumber::LifeLeechChance, SkillNumber::LifeLeechAmount,   SkillNumber::ManaLeechChance,
     SkillNumber::ManaLeechAmount,
 };
 
@@ -277,8 +277,8 @@ void TPlayerData::setLevelPercent(uint8_t LevelPercent)
     storeAndNotify(m_LevelPercent, LevelPercent);
 }
 
-void TPlayerData::setExperienceGain(double BaseGainRate, double LowLevelBonus, double StoreBoost,
-                                    double StaminaFactor, double TournamentFactor)
+void TPlayerData::setExperienceGain(double BaseGainRate, double LowLevelBonus, double StoreBoost, double StaminaFactor,
+                                    double TournamentFactor)
 {
     storeAndNotify(m_ExperienceGain,
                    TExperienceGain{BaseGainRate, LowLevelBonus, StoreBoost, StaminaFactor, TournamentFactor});

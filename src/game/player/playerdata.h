@@ -74,8 +74,8 @@ public:
     virtual void setExperience(TExperiencePoints Experience);
     virtual void setLevel(uint16_t Level);
     virtual void setLevelPercent(uint8_t LevelPercent);
-    virtual void setExperienceGain(double BaseGainRate, double LowLevelBonus, double StoreBoost,
-                                   double StaminaFactor, double TournamentFactor);
+    virtual void setExperienceGain(double BaseGainRate, double LowLevelBonus, double StoreBoost, double StaminaFactor,
+                                   double TournamentFactor);
     virtual void setMana(uint16_t Mana);
     virtual void setMaxMana(uint16_t MaxMana);
     virtual void setSoulPoints(uint8_t SoulPoints);

@@ -19,47 +19,47 @@ constexpr int LastPerfectShotKind = 39;
 
 // Caption ids of the kinds 1 to 40; kind 1 and the perfect-shot kinds are composed.
 const char* const CaptionIds[] = {
-    nullptr,                                                // 0
-    nullptr,                                                // 1: experience
-    QT_TRID_NOOP("level"),                                  // 2
-    QT_TRID_NOOP("experience_gain"),                        // 3
-    QT_TRID_NOOP("magic_level"),                            // 4
-    QT_TRID_NOOP("dummy_unknown"),                          // 5
-    QT_TRID_NOOP("hit_points"),                             // 6
-    QT_TRID_NOOP("mana"),                                   // 7
-    QT_TRID_NOOP("speed"),                                  // 8
-    QT_TRID_NOOP("capacity"),                               // 9
-    QT_TRID_NOOP("shielding"),                              // 10
-    QT_TRID_NOOP("distance_fighting"),                      // 11
-    QT_TRID_NOOP("club_fighting"),                          // 12
-    QT_TRID_NOOP("sword_fighting"),                         // 13
-    QT_TRID_NOOP("axe_fighting"),                           // 14
-    QT_TRID_NOOP("fist_fighting"),                          // 15
-    QT_TRID_NOOP("fishing"),                                // 16
-    QT_TRID_NOOP("food"),                                   // 17
-    QT_TRID_NOOP("soul_points"),                            // 18
-    QT_TRID_NOOP("stamina"),                                // 19
+    nullptr,                                                    // 0
+    nullptr,                                                    // 1: experience
+    QT_TRID_NOOP("level"),                                      // 2
+    QT_TRID_NOOP("experience_gain"),                            // 3
+    QT_TRID_NOOP("magic_level"),                                // 4
+    QT_TRID_NOOP("dummy_unknown"),                              // 5
+    QT_TRID_NOOP("hit_points"),                                 // 6
+    QT_TRID_NOOP("mana"),                                       // 7
+    QT_TRID_NOOP("speed"),                                      // 8
+    QT_TRID_NOOP("capacity"),                                   // 9
+    QT_TRID_NOOP("shielding"),                                  // 10
+    QT_TRID_NOOP("distance_fighting"),                          // 11
+    QT_TRID_NOOP("club_fighting"),                              // 12
+    QT_TRID_NOOP("sword_fighting"),                             // 13
+    QT_TRID_NOOP("axe_fighting"),                               // 14
+    QT_TRID_NOOP("fist_fighting"),                              // 15
+    QT_TRID_NOOP("fishing"),                                    // 16
+    QT_TRID_NOOP("food"),                                       // 17
+    QT_TRID_NOOP("soul_points"),                                // 18
+    QT_TRID_NOOP("stamina"),                                    // 19
     QT_TRID_NOOP("daily_remaining_tournament_playtime_short"),  // 20
     QT_TRID_NOOP("entire_remaining_tournament_playtime_short"), // 21
-    QT_TRID_NOOP("offline_training"),                       // 22
-    QT_TRID_NOOP("skill_chance"),                           // 23: critical hit chance
-    QT_TRID_NOOP("critical_extra_damage"),                  // 24
-    QT_TRID_NOOP("skill_chance"),                           // 25: life leech chance
-    QT_TRID_NOOP("skill_amount"),                           // 26: life leech amount
-    QT_TRID_NOOP("skill_chance"),                           // 27: mana leech chance
-    QT_TRID_NOOP("skill_amount"),                           // 28: mana leech amount
-    QT_TRID_NOOP("onslaught_caption"),                      // 29
-    QT_TRID_NOOP("ruse_caption"),                           // 30
-    QT_TRID_NOOP("momentum_caption"),                       // 31
-    QT_TRID_NOOP("cleave_percent"),                         // 32
-    QT_TRID_NOOP("magic_shield_capacity_flat_bonus"),       // 33
-    QT_TRID_NOOP("magic_shield_capacity_percent_bonus"),    // 34
-    nullptr,                                                // 35 to 39: perfect shot
+    QT_TRID_NOOP("offline_training"),                           // 22
+    QT_TRID_NOOP("skill_chance"),                               // 23: critical hit chance
+    QT_TRID_NOOP("critical_extra_damage"),                      // 24
+    QT_TRID_NOOP("skill_chance"),                               // 25: life leech chance
+    QT_TRID_NOOP("skill_amount"),                               // 26: life leech amount
+    QT_TRID_NOOP("skill_chance"),                               // 27: mana leech chance
+    QT_TRID_NOOP("skill_amount"),                               // 28: mana leech amount
+    QT_TRID_NOOP("onslaught_caption"),                          // 29
+    QT_TRID_NOOP("ruse_caption"),                               // 30
+    QT_TRID_NOOP("momentum_caption"),                           // 31
+    QT_TRID_NOOP("cleave_percent"),                             // 32
+    QT_TRID_NOOP("magic_shield_capacity_flat_bonus"),           // 33
+    QT_TRID_NOOP("magic_shield_capacity_percent_bonus"),        // 34
+    nullptr,                                                    // 35 to 39: perfect shot
     nullptr,
     nullptr,
     nullptr,
     nullptr,
-    QT_TRID_NOOP("damage_reflection_amount"),               // 40
+    QT_TRID_NOOP("damage_reflection_amount"), // 40
 };
 constexpr int LastKind = static_cast<int>(std::size(CaptionIds)) - 1;
 
@@ -99,7 +99,7 @@ TSkillsWidgetEntryData::TSkillsWidgetEntryData(int EntryKind, ESeparatorType Sep
 
 TSkillsWidgetEntryData::~TSkillsWidgetEntryData() = default;
 
-QString TSkillsWidgetEntryData::getSkillsWidgetEntryCaption(int EntryKind)
+QString getSkillsWidgetEntryCaption(int EntryKind)
 {
     if (EntryKind == 1)
     {

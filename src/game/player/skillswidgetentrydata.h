@@ -7,6 +7,9 @@
 namespace norva::game
 {
 
+// The translated caption of a skills widget entry kind; "dummy_unknown" outside 1 to 40.
+QString getSkillsWidgetEntryCaption(int EntryKind);
+
 // One line of the skills widget and of the status bar's skill list: caption, value text and its
 // colour, tooltip, optional progress bar, icon and button, and the separator above it. The
 // controllers that show the lines make one per line, fill it from the player data and hand it to
@@ -56,8 +59,6 @@ public:
     TSkillsWidgetEntryData(int EntryKind, ESeparatorType SeparatorType);
     ~TSkillsWidgetEntryData() override;
 
-    // The translated caption of an entry kind; "dummy_unknown" outside 1 to 40.
-    static QString getSkillsWidgetEntryCaption(int EntryKind);
     // Whether lines of the kind can show a progress bar.
     static bool kindHasProgressBar(int EntryKind);
 
