@@ -188,6 +188,23 @@ TEST(CooldownStorage, RuneSpellsTakeTheRunesDuration)
     EXPECT_EQ(Entries[0].total, 2500);
 }
 
+TEST(CooldownStorage, SpellListRunsInAscendingSpellIdsAndLeavesOutUnknownAndEndedSpells)
+{
+    TStorageFixture Fixture;
+    Fixture.Storage.setSpellCooldown(20, 5000);
+    Fixture.Storage.setSpellCooldown(99, 5000);
+    Fixture.Storage.setSpellCooldown(11, 4000);
+    Fixture.Storage.setSpellCooldown(10, 3000);
+    const auto Entries = Fixture.Storage.getSpellCooldowns(3000);
+    ASSERT_EQ(Entries.size(), 2u);
+    EXPECT_EQ(Entries[0].spell, 11);
+    EXPECT_EQ(Entries[0].remaining, 1000);
+    EXPECT_EQ(Entries[0].total, 3000);
+    EXPECT_EQ(Entries[1].spell, 20);
+    EXPECT_EQ(Entries[1].remaining, 2000);
+    EXPECT_EQ(Entries[1].total, 1000);
+}
+
 TEST(CooldownStorage, SpellListFailsForARuneMissingFromTheRuneTable)
 {
     TStorageFixture Fixture;
