@@ -39,6 +39,7 @@ public:
                              std::shared_ptr<TPlayerData> pPlayerData);
     ~TPlayerGameActionHandler() override;
 
+public slots:
     // An empty pointer is ignored.
     virtual void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 

@@ -12,7 +12,11 @@
 #include "cyclopedia/itempricestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/gameprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
+#include "game/player/cooldownstorage.h"
+#include "game/player/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
@@ -20,6 +24,7 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
 #include "shared/norvaclipboardhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
@@ -140,6 +145,26 @@ norva::network::EConnectionsUsed TGameSessionBase::getConnectionsUsed() const
     return norva::network::ConnectionsUsedUnprotected;
 }
 
+std::shared_ptr<TPlayerData> TGameSessionBase::getPlayerData() const
+{
+    return m_Parts.find<TPlayerData>();
+}
+
+std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
+{
+    return m_Parts.find<TPlayerProtocolMessageHandler>();
+}
+
+std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
+{
+    return m_Parts.find<TCooldownStorage>();
+}
+
+std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
+{
+    return m_Parts.find<TGameProtocolMessageHandler>();
+}
+
 std::shared_ptr<norva::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
 {
     return m_Parts.find<norva::creatures::TCreatureStorage>();
@@ -194,6 +219,10 @@ std::shared_ptr<TGameActionRouter> TGameSessionBase::getGameActionRouter() const
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     ++m_PreparedFrameCount;
+    if (const auto pNextFrameUpdater = m_Parts.find<norva::renderer::TNextFrameUpdater>())
+    {
+        pNextFrameUpdater->update(NextFramePredictedTimestamp);
+    }
     if (const auto pPlayer = m_pPlayerCreature.lock())
     {
         pPlayer->advanceToTime(NextFramePredictedTimestamp);
@@ -217,6 +246,18 @@ void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
     QObject::disconnect(m_LoginRampUpConnection);
     m_LoginRampUpFinished = true;
     emit loginRampUpFinished();
+}
+
+void TGameSessionBase::onWorldTypeReceived(norva::game::EWorldType WorldType)
+{
+    m_WorldType = WorldType;
+    emit worldTypeSet();
+}
+
+void TGameSessionBase::onWorldTournamentTypeReceived(norva::game::EWorldTournamentType TournamentType)
+{
+    m_WorldTournamentType = TournamentType;
+    emit worldTournamentTypeSet(m_WorldTournamentType);
 }
 
 void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)

@@ -50,6 +50,8 @@ public:
 
     // Makes the message queue from the description's queue settings (default settings when it
     // has none), replacing an earlier one.
+    EWorldType getWorldType() const override { return m_WorldType; }
+    EWorldTournamentType getWorldTournamentType() const override { return m_WorldTournamentType; }
     void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
     void setMinimapAndCyclopediaMapStorages(
         const std::shared_ptr<norva::minimap::TMinimapTileStorage>& pMinimapTileStorage,
@@ -65,8 +67,12 @@ public:
     norva::network::EConnectionsUsed getConnectionsUsed() const override;
 
     std::weak_ptr<norva::creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
+    std::shared_ptr<TPlayerData> getPlayerData() const override;
+    std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
     std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
+    std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
     std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
@@ -81,7 +87,8 @@ public:
     void prepareNextFrameHook() override {}
 
 public slots:
-    // The frame count, the player creature's animations, then prepareNextFrameHook.
+    // The frame count, the time-driven storages, the player creature's animations, then
+    // prepareNextFrameHook.
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
 protected slots:
@@ -90,6 +97,9 @@ protected slots:
     virtual void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
     // The first PlayerDataCurrent of the session: ends the login ramp-up once.
     virtual void onMessageAtEndOfLoginRampUpReceived();
+    // Keeps the world's type and announces that it is known.
+    virtual void onWorldTypeReceived(norva::game::EWorldType WorldType);
+    virtual void onWorldTournamentTypeReceived(norva::game::EWorldTournamentType TournamentType);
 
 protected:
     // The creation steps; each runs the rows of its step in the module table.
@@ -113,6 +123,8 @@ private:
     void handOver(const std::shared_ptr<T>& pService, EGameSessionStep Step);
 
     bool m_LoginRampUpFinished = false;
+    EWorldType m_WorldType = static_cast<EWorldType>(-1);
+    EWorldTournamentType m_WorldTournamentType = static_cast<EWorldTournamentType>(0);
     bool m_CanChangePvPFrameSetting = true;
     int m_PreparedFrameCount = 0;
     std::weak_ptr<norva::creatures::TCreature> m_pPlayerCreature;

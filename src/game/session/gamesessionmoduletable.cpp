@@ -28,10 +28,12 @@ using Module = EGameSessionModule;
 const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 {
     static const std::vector<TGameSessionModuleRow> Table = {
+        {Step::Construction, Module::Game, Game::PlayerData},
         {Step::Construction, Module::Game, Game::OutfitDialogStorage},
         {Step::Construction, Module::Game, Game::ActionRouter},
 
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
+        {Step::Storages, Module::Game, Game::CooldownStorage},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
@@ -39,16 +41,31 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::Session, Session::PlayerCreatureAdded},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorageFollowsPlayer},
 
+        {Step::ProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::GameProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Session, Session::HandlersToSession},
         {Step::ProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessageHandler},
+
+        // The next-frame updater, then the storages it advances in the order they advance.
+        {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
+        {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
+
+        {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
 
         // The session's one-shot receiver first of all.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::GameProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessages},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
         {Step::ConnectGameActionHandlers, Module::Game, Game::ActionRouting},
+        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
+        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
 
         {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
 

@@ -7,7 +7,8 @@ namespace norva::game
 
 class TGameSessionBase;
 
-// The session's own rows: the connections that end at the session itself.
+// The session's own rows: the connections that end at the session itself, and its next-frame
+// updater.
 class TGameSessionOwnModule : public IGameSessionModule
 {
 public:
@@ -15,6 +16,10 @@ public:
     {
         // The creature storage's playerAdded to the session.
         PlayerCreatureAdded,
+        // The player and game protocol handlers' news of the session to the session.
+        HandlersToSession,
+        // The next-frame updater, to which the time-driven storages then add themselves.
+        NextFrameUpdater,
         // The first PlayerDataCurrent to the session, before any other receiver of it.
         LoginRampUp,
     };

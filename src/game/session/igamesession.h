@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/types/sessionendinformation.h"
+#include "game/types/worldtournamenttype.h"
+#include "game/types/worldtype.h"
 #include "network/connectiontype.h"
 #include "shared/clockservice.h"
 
@@ -41,9 +44,13 @@ class TMinimapTileStorage;
 namespace norva::game
 {
 
+class TCooldownStorage;
 class TGameActionRouter;
+class TGameProtocolMessageHandler;
 class TGameSessionMetaInfo;
 class TOutfitDialogStorage;
+class TPlayerData;
+class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
 class TPremiumTimeStorage;
 
@@ -58,6 +65,9 @@ class IGameSession : public QObject, public std::enable_shared_from_this<IGameSe
 public:
     ~IGameSession() override;
 
+    // -1 until the server names the world's type.
+    virtual EWorldType getWorldType() const = 0;
+    virtual EWorldTournamentType getWorldTournamentType() const = 0;
     // Makes the message queue, then (in a session kind) the session's parts and their wiring.
     virtual void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) = 0;
     // The client's services that outlive the session; empty pointers take them away again.
@@ -79,9 +89,13 @@ public:
     virtual std::weak_ptr<norva::creatures::TCreature> getPlayerCreature() const = 0;
     // The client's network housekeeping, every 50 ms.
     virtual void tick() = 0;
+    virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
+    virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const = 0;
     // The session clock's time now.
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
+    virtual std::shared_ptr<TCooldownStorage> getCooldownStorage() const = 0;
+    virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const = 0;
     virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
@@ -104,7 +118,9 @@ signals:
     void gameLoginSuccessful();
     void worldEntered();
     void deadMessage();
+    void sessionEndInformation(norva::game::ESessionEndInformation Reason);
     void worldTypeSet();
+    void worldTournamentTypeSet(norva::game::EWorldTournamentType TournamentType);
     void gameLoginChallengeMessage();
     void gameLoginErrorMessage(QString ErrorMessage);
     void gameLoginAdviceMessage(QString AdviceMessage);

@@ -6,15 +6,22 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "game/gameactionrouter.h"
+#include "game/gameprotocolmessagehandler.h"
 #include "game/internalgameactionrouter.h"
 #include "game/outfitdialogstorage.h"
+#include "game/player/cooldownstorage.h"
+#include "game/player/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionsimple.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/tempinstallation.h"
 
@@ -68,6 +75,12 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     const auto pSession = m_Services.makeSession();
     EXPECT_NE(pSession->getOutfitDialogStorage(), nullptr);
     EXPECT_NE(pSession->getGameActionRouter(), nullptr);
+    EXPECT_NE(pSession->getPlayerData(), nullptr);
+    EXPECT_EQ(pSession->getCooldownStorage(), nullptr);
+    EXPECT_EQ(pSession->getPlayerProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getGameProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(static_cast<int>(pSession->getWorldType()), -1);
+    EXPECT_EQ(pSession->getWorldTournamentType(), norva::game::EWorldTournamentType::WorldTournamentTypeNoTournamentWorld);
     EXPECT_EQ(pSession->getAppearancesManager(), m_Services.pAppearancesManager);
     EXPECT_EQ(pSession->getAppearanceInstanceFactory(), m_Services.pInstanceFactory);
     EXPECT_EQ(pSession->getItemPriceStorage(), m_Services.pItemPrices);
@@ -88,6 +101,9 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getCharacterConfigurationManager(), nullptr);
     EXPECT_NE(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_NE(pSession->getPremiumProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getCooldownStorage(), nullptr);
+    EXPECT_NE(pSession->getPlayerProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getGameProtocolMessageHandler(), nullptr);
     EXPECT_NE(queueOf(*pSession), nullptr);
 
     // A second session has parts of its own; the client's services are shared.
@@ -109,10 +125,13 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
     EXPECT_EQ(pSession->getParts().getPublishedNames(),
               (std::vector<std::string>{"m_pNorvaFileSystemHelper", "m_pUrlTools", "m_pAppearancesManager",
                                         "m_pAppearanceInstanceFactory", "m_pClientOptions", "m_pClockService",
-                                        "m_pItemPriceStorage", "m_pNorvaClipboardHelper", "m_pOutfitDialogStorage",
-                                        "m_pGameActionRouter", "m_pProtocolMessageQueue", "m_pCreatureStorage",
+                                        "m_pItemPriceStorage", "m_pNorvaClipboardHelper", "m_pPlayerData",
+                                        "m_pOutfitDialogStorage", "m_pGameActionRouter", "m_pProtocolMessageQueue",
+                                        "m_pCreatureStorage", "m_pCooldownStorage",
                                         "m_pCharacterConfigurationManager", "m_pCyclopediaMapStorage",
-                                        "m_pPremiumProtocolMessageHandler", "m_pMinimapProtocolMessageHandler"}));
+                                        "m_pPlayerProtocolMessageHandler", "m_pGameProtocolMessageHandler",
+                                        "m_pPremiumProtocolMessageHandler", "m_pNextFrameUpdater",
+                                        "m_pPlayerGameActionHandler", "m_pMinimapProtocolMessageHandler"}));
 }
 
 TEST_F(GameSession, PlayerCreatureReachesTheSessionBeforeTheCyclopediaMap)
@@ -143,20 +162,117 @@ TEST_F(GameSession, OnlyTheFirstPlayerDataCurrentEndsTheLoginRampUpAndReachesThe
 {
     const auto pSession = startedSession();
     const auto pQueue = queueOf(*pSession);
+    const auto pPlayerData = pSession->getPlayerData();
     QStringList Order;
-    QObject::connect(pSession.get(), &IGameSession::loginRampUpFinished,
-                     [&Order] { Order.append(QStringLiteral("session")); });
-    // A receiver wired after the session, as every feature handler of the message is.
+    // The level the player data holds when the session hears of the message tells whether the
+    // player handler has run yet.
+    QObject::connect(pSession.get(), &IGameSession::loginRampUpFinished, [&Order, pPlayerData]
+                     { Order.append(QStringLiteral("session at level %1").arg(pPlayerData->getLevel())); });
     QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage,
-                     [&Order] { Order.append(QStringLiteral("handler")); });
+                     [&Order, pPlayerData]
+                     { Order.append(QStringLiteral("after the handler at level %1").arg(pPlayerData->getLevel())); });
 
     pb::GameserverMessagePlayerDataCurrent Current;
     Current.set_level(8);
     pQueue->enqueueGameserverMessage(envelope(Current));
     EXPECT_TRUE(pSession->isLoginRampUpFinished());
+    Current.set_level(9);
     pQueue->enqueueGameserverMessage(envelope(Current));
-    pQueue->enqueueGameserverMessage(envelope(Current));
-    EXPECT_EQ(Order, (QStringList{"session", "handler", "handler", "handler"}));
+    EXPECT_EQ(Order, (QStringList{"session at level 0", "after the handler at level 8", "after the handler at level 9"}));
+}
+
+// Several handlers take LoginSuccess and PlayerDataBasic; each runs to its end before the next.
+TEST_F(GameSession, MessagesWithSeveralReceiversReachThemInTheirOrder)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pPlayerData = pSession->getPlayerData();
+    QStringList Order;
+    QObject::connect(pSession.get(), &IGameSession::worldTypeSet, [&Order, &pSession]
+                     { Order.append(QStringLiteral("world type %1").arg(static_cast<int>(pSession->getWorldType()))); });
+    QObject::connect(pSession.get(), &IGameSession::worldTournamentTypeSet,
+                     [&Order](norva::game::EWorldTournamentType Type)
+                     { Order.append(QStringLiteral("tournament type %1").arg(static_cast<int>(Type))); });
+    QObject::connect(pSession.get(), &IGameSession::gameLoginSuccessful, [&Order, pPlayerData]
+                     { Order.append(QStringLiteral("login, export %1").arg(pPlayerData->getExportModeButtonEnabled())); });
+
+    pb::GameserverMessageLoginSuccess Login;
+    Login.set_extra_flag(true);
+    Login.set_can_change_pvp_frame_setting(false);
+    Login.set_world_type(pb::HARDCORE_PVP);
+    Login.set_tournament_world_type(pb::TOURNAMENT_REGULAR);
+    pQueue->enqueueGameserverMessage(envelope(Login));
+    // The player handler has stored the login's flag before the game handler announces the login.
+    EXPECT_EQ(Order, (QStringList{"world type 2", "tournament type 1", "login, export 1"}));
+    EXPECT_FALSE(pSession->getCanChangePvPFrameSetting());
+    EXPECT_EQ(pSession->getWorldTournamentType(), norva::game::EWorldTournamentType::WorldTournamentTypeRegular);
+
+    // The player handler sees the basic data before the premium handler.
+    const auto pPremiumTime = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pSession->setPremiumTimeStorage(pPremiumTime);
+    QStringList BasicOrder;
+    QObject::connect(pPremiumTime.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged,
+                     [&BasicOrder, pPlayerData]
+                     { BasicOrder.append(QStringLiteral("premium, promoted %1").arg(pPlayerData->isPromoted())); });
+    pb::GameserverMessagePlayerDataBasic Basic;
+    Basic.set_is_premium(true);
+    Basic.set_premium_until(5000);
+    Basic.set_is_promoted(true);
+    pQueue->enqueueGameserverMessage(envelope(Basic));
+    EXPECT_EQ(BasicOrder, QStringList{"premium, promoted 1"});
+}
+
+// The session's own news comes from its handlers: world entered, death, the end of the session.
+TEST_F(GameSession, TheHandlersNewsOfTheSessionIsTheSessionsSignals)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    QSignalSpy WorldEntered(pSession.get(), &IGameSession::worldEntered);
+    QSignalSpy SessionEnd(pSession.get(), &IGameSession::sessionEndInformation);
+    QSignalSpy Dead(pSession.get(), &IGameSession::deadMessage);
+
+    pSession->getPlayerProtocolMessageHandler()->handleWorldEnteredMessage(pb::GameserverMessageWorldEntered());
+    EXPECT_EQ(WorldEntered.count(), 1);
+
+    pb::GameserverMessageSessionEndInformation End;
+    End.set_reason(pb::SESSION_END_INFORMATION_TAKEOVER);
+    pQueue->enqueueGameserverMessage(envelope(End));
+    ASSERT_EQ(SessionEnd.count(), 1);
+    EXPECT_EQ(SessionEnd.at(0).at(0).value<norva::game::ESessionEndInformation>(),
+              norva::game::ESessionEndInformation::SessionEndInformationTakeover);
+
+    // Dead is a live session's message for the game handler: the base does not connect it.
+    pQueue->enqueueGameserverMessage(envelope(pb::GameserverMessageDead()));
+    EXPECT_EQ(Dead.count(), 0);
+    emit pSession->getGameProtocolMessageHandler()->deadMessage();
+    EXPECT_EQ(Dead.count(), 1);
+}
+
+// Movement requests of the player handler leave through the session's queue.
+TEST_F(GameSession, ThePlayersMovementRequestsLeaveThroughTheQueue)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    QSignalSpy Sent(pQueue.get(), &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    pSession->getPlayerProtocolMessageHandler()->requestGoNorth();
+    pSession->getPlayerProtocolMessageHandler()->requestRotateWest();
+    EXPECT_EQ(Sent.count(), 2);
+}
+
+// Every frame the next-frame updater advances the cooldowns to the frame's time.
+TEST_F(GameSession, EachFrameAdvancesTheCooldownsToTheFramesTime)
+{
+    const auto pSession = startedSession();
+    const auto pCooldowns = pSession->getCooldownStorage();
+    pCooldowns->setSpellGroupCooldown(1, 1000, 2000);
+    QSignalSpy Changed(pCooldowns.get(), &norva::game::TCooldownStorage::spellOrSpellGroupCooldownChanged);
+    pSession->onPrepareNextFrameToRender(1500);
+    EXPECT_EQ(Changed.count(), 0);
+    EXPECT_EQ(pCooldowns->getSpellGroupCooldown(1, 0).end, 2000);
+    pSession->onPrepareNextFrameToRender(2001);
+    EXPECT_EQ(Changed.count(), 1);
+    // Asked about an earlier moment: the frame has ended the cooldown, not the question's time.
+    EXPECT_EQ(pCooldowns->getSpellGroupCooldown(1, 0).end, 0);
 }
 
 TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopTheSession)
