@@ -53,7 +53,8 @@ public:
 signals:
     void sendEditText(const norva::protobuf::protocol::GameclientMessageEditText& EditTextMessage);
     void sendEditList(const norva::protobuf::protocol::GameclientMessageEditList& EditListMessage);
-    void sendEditGuildMessage(const norva::protobuf::protocol::GameclientMessageEditGuildMessage& EditGuildMessageMessage);
+    void
+    sendEditGuildMessage(const norva::protobuf::protocol::GameclientMessageEditGuildMessage& EditGuildMessageMessage);
     void requestEditTextDialog(norva::game::TEditIdentifier EditIdentifier, QString Text, size_t MaximumTextLength,
                                std::shared_ptr<norva::appearances::TObjectAppearanceInstance> pAppearanceInstance,
                                QString TextAuthor, bool RecentlyTraded, QString TextDate);

@@ -37,8 +37,7 @@ void TLiveInformationRequestUploader::onFinished(bool UploadSuccessful, QJsonDoc
         readClientWebServiceCount(Reply, QLatin1String(clientwebservice::TwitchViewerKey), m_TwitchViewerCount);
         readClientWebServiceCount(Reply, QLatin1String(clientwebservice::GamingYoutubeStreamsKey),
                                   m_YouTubeStreamCount);
-        readClientWebServiceCount(Reply, QLatin1String(clientwebservice::GamingYoutubeViewerKey),
-                                  m_YouTubeViewerCount);
+        readClientWebServiceCount(Reply, QLatin1String(clientwebservice::GamingYoutubeViewerKey), m_YouTubeViewerCount);
     }
     emit newLiveInformationReceived();
 }

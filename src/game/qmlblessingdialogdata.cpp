@@ -77,15 +77,15 @@ QStringList TQmlBlessingDialogData::getDeathPenaltyText() const
 {
     QStringList Lines;
     Lines.append(textForOneOrTwoValues(QT_TRID_NOOP("blessings_dialog_pvp_death_single_chance"),
-                                       QT_TRID_NOOP("blessings_dialog_pvp_death_range_chance"),
-                                       m_Data.pvpDeathValueLow, m_Data.pvpDeathValueHigh));
+                                       QT_TRID_NOOP("blessings_dialog_pvp_death_range_chance"), m_Data.pvpDeathValueLow,
+                                       m_Data.pvpDeathValueHigh));
     Lines.append(qtTrId("blessings_dialog_pve_death").arg(int(m_Data.pveDeathValue)));
     Lines.append(textForOneOrTwoValues(QT_TRID_NOOP("blessings_dialog_backpack_loss"),
                                        QT_TRID_NOOP("blessings_dialog_backpack_loss_pvp_pve"),
                                        m_Data.backpackLossFirstValue, m_Data.backpackLossSecondValue));
     Lines.append(textForOneOrTwoValues(QT_TRID_NOOP("blessings_dialog_items_loss"),
-                                       QT_TRID_NOOP("blessings_dialog_items_loss_pvp_pve"),
-                                       m_Data.itemsLossFirstValue, m_Data.itemsLossSecondValue));
+                                       QT_TRID_NOOP("blessings_dialog_items_loss_pvp_pve"), m_Data.itemsLossFirstValue,
+                                       m_Data.itemsLossSecondValue));
     for (const TBlessingDialogData::TBlessingWithCharges& Blessing : m_Data.blessings)
     {
         if (Blessing.blessing == AdventurersBlessing && Blessing.charges > 0)

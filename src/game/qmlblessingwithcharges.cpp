@@ -15,14 +15,10 @@ struct TBlessingPresentation
 
 // By blessing bit: the name and the icon's index in the strip.
 const TBlessingPresentation Presentations[] = {
-    {1, QT_TRID_NOOP("blessing_adventurers_blessing"), 0},
-    {2, QT_TRID_NOOP("blessing_turn_of_fortune"), 8},
-    {4, QT_TRID_NOOP("blessing_calm_of_the_hermit"), 3},
-    {8, QT_TRID_NOOP("blessing_spark_of_renewal"), 5},
-    {16, QT_TRID_NOOP("blessing_ember_of_dawn"), 2},
-    {32, QT_TRID_NOOP("blessing_soul_ward"), 4},
-    {64, QT_TRID_NOOP("blessing_embrace_of_norva"), 1},
-    {128, QT_TRID_NOOP("blessing_core_of_the_peak"), 6},
+    {1, QT_TRID_NOOP("blessing_adventurers_blessing"), 0}, {2, QT_TRID_NOOP("blessing_turn_of_fortune"), 8},
+    {4, QT_TRID_NOOP("blessing_calm_of_the_hermit"), 3},   {8, QT_TRID_NOOP("blessing_spark_of_renewal"), 5},
+    {16, QT_TRID_NOOP("blessing_ember_of_dawn"), 2},       {32, QT_TRID_NOOP("blessing_soul_ward"), 4},
+    {64, QT_TRID_NOOP("blessing_embrace_of_norva"), 1},    {128, QT_TRID_NOOP("blessing_core_of_the_peak"), 6},
     {256, QT_TRID_NOOP("blessing_vein_of_the_peak"), 7},
 };
 

@@ -34,8 +34,8 @@ signals:
         const norva::protobuf::protocol::GameclientMessageAnswerModalDialog& AnswerModalDialogMessage);
 
 public slots:
-    virtual void
-    handleShowModalDialogMessage(const norva::protobuf::protocol::GameserverMessageShowModalDialog& ShowModalDialogMessage);
+    virtual void handleShowModalDialogMessage(
+        const norva::protobuf::protocol::GameserverMessageShowModalDialog& ShowModalDialogMessage);
 };
 
 } // namespace norva::game
