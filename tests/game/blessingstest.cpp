@@ -13,6 +13,8 @@
 #include "support/messagecapture.h"
 
 #include <QDateTime>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -389,6 +391,54 @@ TEST(QmlBlessingDialogData, DeathPenaltyLinesInOrder)
     // The numbers reach the texts.
     EXPECT_TRUE(two("blessings_dialog_pvp_death_range_chance", 10, 25).contains("10"));
     EXPECT_TRUE(two("blessings_dialog_pvp_death_range_chance", 10, 25).contains("25"));
+}
+
+TEST(QmlBlessingDialogData, QmlReadsTheListsAndFollowsThePremiumFlag)
+{
+    TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isLoaded());
+    QQmlEngine Engine;
+    QQmlComponent Component(&Engine);
+    Component.setData(R"(
+        import QtQml 2.2
+        QtObject {
+            property QtObject dialog
+            readonly property string firstBlessing: dialog ? dialog.blessingsWithCharges[0].blessingName : ""
+            readonly property string firstImage: dialog ? dialog.blessingsWithCharges[0].blessingImage : ""
+            readonly property int blessingCount: dialog ? dialog.blessingsWithCharges.length : -1
+            readonly property bool firstGained: dialog ? dialog.blessingHistory[0].blessingWasGained : true
+            readonly property int penaltyLines: dialog ? dialog.deathPenaltyText.length : -1
+            readonly property bool premium: dialog ? dialog.isPremium : false
+            readonly property string promotion: dialog ? dialog.promotionLossReductionText : ""
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> pRoot(Component.create());
+    ASSERT_NE(pRoot, nullptr) << Component.errorString().toStdString();
+
+    TBlessingDialogData Data;
+    Data.blessings = {{1, 1, 0}, {2, 3, 0}, {64, 1, 0}};
+    Data.history = {{100, game::BLESSING_USAGE_BY_DEATH, "died"}};
+    Data.promotionLossReduction = 30;
+    TQmlBlessingDialogData Dialog(std::move(Data), false);
+    pRoot->setProperty("dialog", QVariant::fromValue<QObject*>(&Dialog));
+    EXPECT_EQ(pRoot->property("firstBlessing").toString(), "Turn of Fortune");
+    EXPECT_EQ(pRoot->property("firstImage").toString(), "image://blessings-icons/8");
+    EXPECT_EQ(pRoot->property("blessingCount").toInt(), 2);
+    EXPECT_FALSE(pRoot->property("firstGained").toBool());
+    // PvP, PvE, backpack, items and the adventurer's blessing.
+    EXPECT_EQ(pRoot->property("penaltyLines").toInt(), 5);
+    EXPECT_FALSE(pRoot->property("premium").toBool());
+    EXPECT_EQ(pRoot->property("promotion").toString(), qtTrId("blessings_dialog_nopremium_unpromoted").arg(30));
+
+    Dialog.setPremium(true);
+    EXPECT_TRUE(pRoot->property("premium").toBool());
+    EXPECT_EQ(pRoot->property("promotion").toString(), qtTrId("blessings_dialog_premium_unpromoted").arg(30));
+
+    // QML only borrows the listed objects: collecting its garbage leaves them to the dialog data.
+    Engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Dialog.getBlessingsWithCharges().at(0)->property("blessingId").toInt(), 2);
+    pRoot->setProperty("dialog", QVariant::fromValue<QObject*>(nullptr));
 }
 
 } // namespace
