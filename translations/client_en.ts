@@ -39,6 +39,102 @@
         <source>Axe Fighting</source>
         <translation>Axe Fighting</translation>
     </message>
+    <message id="blessing_adventurers_blessing">
+        <source>Adventurer's Blessing</source>
+        <translation>Adventurer's Blessing</translation>
+    </message>
+    <message id="blessing_calm_of_the_hermit">
+        <source>Calm of the Hermit</source>
+        <translation>Calm of the Hermit</translation>
+    </message>
+    <message id="blessing_core_of_the_peak">
+        <source>Core of the Peak</source>
+        <translation>Core of the Peak</translation>
+    </message>
+    <message id="blessing_ember_of_dawn">
+        <source>Ember of Dawn</source>
+        <translation>Ember of Dawn</translation>
+    </message>
+    <message id="blessing_embrace_of_norva">
+        <source>Embrace of Norva</source>
+        <translation>Embrace of Norva</translation>
+    </message>
+    <message id="blessing_soul_ward">
+        <source>Soul Ward</source>
+        <translation>Soul Ward</translation>
+    </message>
+    <message id="blessing_spark_of_renewal">
+        <source>Spark of Renewal</source>
+        <translation>Spark of Renewal</translation>
+    </message>
+    <message id="blessing_turn_of_fortune">
+        <source>Turn of Fortune</source>
+        <translation>Turn of Fortune</translation>
+    </message>
+    <message id="blessing_vein_of_the_peak">
+        <source>Vein of the Peak</source>
+        <translation>Vein of the Peak</translation>
+    </message>
+    <message id="blessings_dialog_adventurers_blessing">
+        <source>Your Adventurer's Blessing keeps you from losing anything when you die.</source>
+        <translation>Your Adventurer's Blessing keeps you from losing anything when you die.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss">
+        <source>Your amulet of loss keeps you from losing items when you die.</source>
+        <translation>Your amulet of loss keeps you from losing items when you die.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss_disabled_by_skull">
+        <source>Your amulet of loss does not protect your items while you carry a skull.</source>
+        <translation>Your amulet of loss does not protect your items while you carry a skull.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss">
+        <source>Chance to lose your backpack when you die: %1%</source>
+        <translation>Chance to lose your backpack when you die: %1%</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss_pvp_pve">
+        <source>Chance to lose your backpack when you die: %1% against creatures, %2% against players</source>
+        <translation>Chance to lose your backpack when you die: %1% against creatures, %2% against players</translation>
+    </message>
+    <message id="blessings_dialog_has_skull">
+        <source>As long as you carry a skull, you lose all your equipment when you die.</source>
+        <translation>As long as you carry a skull, you lose all your equipment when you die.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss">
+        <source>Chance to lose each other item when you die: %1%</source>
+        <translation>Chance to lose each other item when you die: %1%</translation>
+    </message>
+    <message id="blessings_dialog_items_loss_pvp_pve">
+        <source>Chance to lose each other item when you die: %1% against creatures, %2% against players</source>
+        <translation>Chance to lose each other item when you die: %1% against creatures, %2% against players</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_promoted">
+        <source>Your promotion would reduce your loss at death by %1%, but it only takes effect with premium time.</source>
+        <translation>Your promotion would reduce your loss at death by %1%, but it only takes effect with premium time.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_unpromoted">
+        <source>A promotion with premium time would reduce your loss at death by %1%.</source>
+        <translation>A promotion with premium time would reduce your loss at death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_promoted">
+        <source>Your promotion reduces your loss at death by %1%.</source>
+        <translation>Your promotion reduces your loss at death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_unpromoted">
+        <source>A promotion would reduce your loss at death by %1%.</source>
+        <translation>A promotion would reduce your loss at death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_pve_death">
+        <source>When creatures kill you, your loss of experience and skills is reduced by %1%.</source>
+        <translation>When creatures kill you, your loss of experience and skills is reduced by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_range_chance">
+        <source>When other players kill you, your loss of experience and skills is reduced by %1% to %2%, depending on their share of the damage.</source>
+        <translation>When other players kill you, your loss of experience and skills is reduced by %1% to %2%, depending on their share of the damage.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_single_chance">
+        <source>When other players kill you, your loss of experience and skills is reduced by %1%.</source>
+        <translation>When other players kill you, your loss of experience and skills is reduced by %1%.</translation>
+    </message>
     <message id="bottom">
         <source>Bottom</source>
         <translation>Bottom</translation>

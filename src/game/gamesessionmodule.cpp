@@ -2,6 +2,8 @@
 
 #include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/internalgameactionrouter.h"
@@ -12,11 +14,13 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -115,7 +119,10 @@ void TGameSessionModule::declareParts(norva::client::TClientServiceRegistry& Par
     Parts.declare<TCooldownStorage>("m_pCooldownStorage");
     Parts.declare<TPlayerProtocolMessageHandler>("m_pPlayerProtocolMessageHandler");
     Parts.declare<TGameProtocolMessageHandler>("m_pGameProtocolMessageHandler");
+    Parts.declare<TServerModalDialogProtocolMessageHandler>("m_pServerModalDialogProtocolMessageHandler");
+    Parts.declare<TEditTextProtocolMessageHandler>("m_pEditTextProtocolMessageHandler");
     Parts.declare<TPremiumProtocolMessageHandler>("m_pPremiumProtocolMessageHandler");
+    Parts.declare<TBlessingsProtocolMessageHandler>("m_pBlessingsProtocolMessageHandler");
     Parts.declare<TPlayerGameActionHandler>("m_pPlayerGameActionHandler");
 }
 
@@ -150,6 +157,45 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
         Context.publish(std::make_shared<TGameProtocolMessageHandler>(
             Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
         return;
+    case ServerModalDialogProtocolMessageHandler:
+        Context.publish(std::make_shared<TServerModalDialogProtocolMessageHandler>());
+        return;
+    case EditTextProtocolMessageHandler:
+        Context.publish(std::make_shared<TEditTextProtocolMessageHandler>(
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
+        return;
+    case BlessingsProtocolMessageHandler:
+        Context.publish(std::make_shared<TBlessingsProtocolMessageHandler>());
+        return;
+    case ServerModalDialogMessages:
+    {
+        using Handler = TServerModalDialogProtocolMessageHandler;
+        connectServerMessage(Context.require<Queue>().get(), &Queue::receivedShowModalDialogMessage,
+                             Context.require<Handler>().get(), &Handler::handleShowModalDialogMessage,
+                             "ShowModalDialog");
+        return;
+    }
+    case EditTextMessages:
+    {
+        using Handler = TEditTextProtocolMessageHandler;
+        const auto pQueue = Context.require<Queue>();
+        const auto pHandler = Context.require<Handler>();
+        connectServerMessage(pQueue.get(), &Queue::receivedEditTextMessage, pHandler.get(),
+                             &Handler::handleEditTextMessage, "EditText");
+        connectServerMessage(pQueue.get(), &Queue::receivedEditListMessage, pHandler.get(),
+                             &Handler::handleEditListMessage, "EditList");
+        connectServerMessage(pQueue.get(), &Queue::receivedEditGuildMessageMessage, pHandler.get(),
+                             &Handler::handleEditGuildMessageMessage, "EditGuildMessage");
+        return;
+    }
+    case BlessingsMessages:
+    {
+        using Handler = TBlessingsProtocolMessageHandler;
+        connectServerMessage(Context.require<Queue>().get(), &Queue::receivedBlessingsDialogMessage,
+                             Context.require<Handler>().get(), &Handler::handleBlessingsDialogMessage,
+                             "BlessingsDialog");
+        return;
+    }
     case NextFrameCooldowns:
         Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
             [pCooldownStorage = Context.require<TCooldownStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)

@@ -27,8 +27,13 @@ public:
         PlayerProtocolMessageHandler,
         // The game protocol handler.
         GameProtocolMessageHandler,
+        // The server's modal dialogs and its requests to edit texts and lists.
+        ServerModalDialogProtocolMessageHandler,
+        EditTextProtocolMessageHandler,
         // The premium protocol handler.
         PremiumProtocolMessageHandler,
+        // The blessings dialog's data.
+        BlessingsProtocolMessageHandler,
         // The next-frame updater advances the cooldowns.
         NextFrameCooldowns,
         // The player's game-action handler.
@@ -38,6 +43,12 @@ public:
         // LoginSuccess, SessionEndInformation, InspectionList and OutfitMemorial to the game
         // protocol handler.
         GameProtocolMessages,
+        // ShowModalDialog to its handler.
+        ServerModalDialogMessages,
+        // EditText, EditList and EditGuildMessage to the edit-text handler.
+        EditTextMessages,
+        // BlessingsDialog to the blessings handler.
+        BlessingsMessages,
         // PlayerDataBasic and PremiumTrigger to the premium protocol handler.
         PremiumProtocolMessages,
         // Names the router's internal router as the router of the session's game actions.

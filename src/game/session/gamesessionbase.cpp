@@ -12,6 +12,8 @@
 #include "cyclopedia/itempricestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
 #include "game/player/cooldownstorage.h"
@@ -19,6 +21,7 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/igamesessionmodule.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -158,6 +161,22 @@ std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtoc
 std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
 {
     return m_Parts.find<TCooldownStorage>();
+}
+
+std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
+{
+    return m_Parts.find<TServerModalDialogProtocolMessageHandler>();
+}
+
+std::shared_ptr<TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler() const
+{
+    return m_Parts.find<TEditTextProtocolMessageHandler>();
+}
+
+std::shared_ptr<TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler() const
+{
+    return m_Parts.find<TBlessingsProtocolMessageHandler>();
 }
 
 std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const

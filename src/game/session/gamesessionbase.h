@@ -72,9 +72,12 @@ public:
     std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler() const override;
+    std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
     std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
+    std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
     std::shared_ptr<norva::appearances::TAppearancesManager> getAppearancesManager() const override;

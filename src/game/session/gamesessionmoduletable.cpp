@@ -44,7 +44,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::GameProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Session, Session::HandlersToSession},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::ServerModalDialogProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::EditTextProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::BlessingsProtocolMessageHandler},
 
         // The next-frame updater, then the storages it advances in the order they advance.
         {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
@@ -56,7 +59,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::GameProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsMessages},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.

@@ -44,7 +44,9 @@ class TMinimapTileStorage;
 namespace norva::game
 {
 
+class TBlessingsProtocolMessageHandler;
 class TCooldownStorage;
+class TEditTextProtocolMessageHandler;
 class TGameActionRouter;
 class TGameProtocolMessageHandler;
 class TGameSessionMetaInfo;
@@ -52,6 +54,7 @@ class TOutfitDialogStorage;
 class TPlayerData;
 class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
+class TServerModalDialogProtocolMessageHandler;
 class TPremiumTimeStorage;
 
 // Everything of one connection to a game world or of one replay, as the rest of the client sees
@@ -95,9 +98,13 @@ public:
     // The session clock's time now.
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
     virtual std::shared_ptr<TCooldownStorage> getCooldownStorage() const = 0;
+    virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const = 0;
+    virtual std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
     virtual std::shared_ptr<norva::cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const = 0;
     virtual std::shared_ptr<norva::appearances::TAppearancesManager> getAppearancesManager() const = 0;
