@@ -5,6 +5,8 @@
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/internalgameactionrouter.h"
@@ -14,11 +16,14 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionsimple.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
@@ -79,6 +84,7 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_EQ(pSession->getCooldownStorage(), nullptr);
     EXPECT_EQ(pSession->getPlayerProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getGameProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getBlessingsProtocolMessageHandler(), nullptr);
     EXPECT_EQ(static_cast<int>(pSession->getWorldType()), -1);
     EXPECT_EQ(pSession->getWorldTournamentType(), norva::game::EWorldTournamentType::WorldTournamentTypeNoTournamentWorld);
     EXPECT_EQ(pSession->getAppearancesManager(), m_Services.pAppearancesManager);
@@ -104,6 +110,9 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getCooldownStorage(), nullptr);
     EXPECT_NE(pSession->getPlayerProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getGameProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getServerModalDialogProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getEditTextProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getBlessingsProtocolMessageHandler(), nullptr);
     EXPECT_NE(queueOf(*pSession), nullptr);
 
     // A second session has parts of its own; the client's services are shared.
@@ -130,7 +139,9 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pCreatureStorage", "m_pCooldownStorage",
                                         "m_pCharacterConfigurationManager", "m_pCyclopediaMapStorage",
                                         "m_pPlayerProtocolMessageHandler", "m_pGameProtocolMessageHandler",
-                                        "m_pPremiumProtocolMessageHandler", "m_pNextFrameUpdater",
+                                        "m_pServerModalDialogProtocolMessageHandler",
+                                        "m_pEditTextProtocolMessageHandler", "m_pPremiumProtocolMessageHandler",
+                                        "m_pBlessingsProtocolMessageHandler", "m_pNextFrameUpdater",
                                         "m_pPlayerGameActionHandler", "m_pMinimapProtocolMessageHandler"}));
 }
 
