@@ -259,6 +259,68 @@ TEST_F(GameSession, TheHandlersNewsOfTheSessionIsTheSessionsSignals)
     EXPECT_EQ(Dead.count(), 1);
 }
 
+// A player creature that notes when the frame reaches it.
+class TRecordingCreature : public norva::creatures::TCreature
+{
+public:
+    explicit TRecordingCreature(QStringList& Log)
+        : m_Log(Log)
+    {
+    }
+    bool advanceToTime(const std::int64_t& Now) override
+    {
+        m_Log.append(QStringLiteral("creature at %1").arg(Now));
+        return norva::creatures::TCreature::advanceToTime(Now);
+    }
+
+private:
+    QStringList& m_Log;
+};
+
+// A frame advances the time-driven storages first, then the player creature, then the kind's hook.
+TEST_F(GameSession, AFrameAdvancesStoragesThenThePlayerThenTheHook)
+{
+    const auto pSession = startedSession();
+    QStringList& Log = pSession->log;
+    const auto pPlayer = std::make_shared<TRecordingCreature>(Log);
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    pSession->getCooldownStorage()->setSpellGroupCooldown(2, 100, 200);
+    QObject::connect(pSession->getCooldownStorage().get(),
+                     &norva::game::TCooldownStorage::spellOrSpellGroupCooldownChanged,
+                     [&Log] { Log.append(QStringLiteral("cooldowns")); });
+    Log.clear();
+
+    pSession->onPrepareNextFrameToRender(300);
+    EXPECT_EQ(Log, (QStringList{"cooldowns", "creature at 300", "hook 1"}));
+}
+
+// The server's dialogs and edit requests reach their handlers through the session's queue.
+TEST_F(GameSession, DialogAndEditRequestsReachTheirHandlers)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    QSignalSpy ModalDialogs(pSession->getServerModalDialogProtocolMessageHandler().get(),
+                            &norva::game::TServerModalDialogProtocolMessageHandler::openModalDialog);
+    QSignalSpy GuildMessages(pSession->getEditTextProtocolMessageHandler().get(),
+                             &norva::game::TEditTextProtocolMessageHandler::requestEditGuildMessageDialog);
+    QSignalSpy Blessings(pSession->getBlessingsProtocolMessageHandler().get(),
+                         &norva::game::TBlessingsProtocolMessageHandler::requestBlessingsDialog);
+
+    pb::GameserverMessageShowModalDialog Dialog;
+    Dialog.set_dialog_id(12);
+    pQueue->enqueueGameserverMessage(envelope(Dialog));
+    EXPECT_EQ(ModalDialogs.count(), 1);
+
+    pb::GameserverMessageEditGuildMessage GuildMessage;
+    GuildMessage.set_text("Meet at the well.");
+    pQueue->enqueueGameserverMessage(envelope(GuildMessage));
+    ASSERT_EQ(GuildMessages.count(), 1);
+    EXPECT_EQ(GuildMessages.at(0).at(0).toString(), QStringLiteral("Meet at the well."));
+
+    pQueue->enqueueGameserverMessage(envelope(pb::GameserverMessageBlessingsDialog()));
+    EXPECT_EQ(Blessings.count(), 1);
+}
+
 // Movement requests of the player handler leave through the session's queue.
 TEST_F(GameSession, ThePlayersMovementRequestsLeaveThroughTheQueue)
 {
