@@ -20,8 +20,8 @@
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
-#include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -103,10 +103,10 @@ void connectGameProtocolMessages(Queue* pQueue, TGameProtocolMessageHandler* pHa
                          "LoginSuccess");
     connectServerMessage(pQueue, &Queue::receivedSessionEndInformationMessage, pHandler,
                          &Handler::handleSessionEndInformationMessage, "SessionEndInformation");
-    connectServerMessage(pQueue, &Queue::receivedInspectionListMessage, pHandler,
-                         &Handler::handleInspectionListMessage, "InspectionList");
-    connectServerMessage(pQueue, &Queue::receivedOutfitMemorialMessage, pHandler,
-                         &Handler::handleOutfitMemorialMessage, "OutfitMemorial");
+    connectServerMessage(pQueue, &Queue::receivedInspectionListMessage, pHandler, &Handler::handleInspectionListMessage,
+                         "InspectionList");
+    connectServerMessage(pQueue, &Queue::receivedOutfitMemorialMessage, pHandler, &Handler::handleOutfitMemorialMessage,
+                         "OutfitMemorial");
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "game/player/skillswidgetentrydata.h"
-#include "support/buildpaths.h"
+#include "englishtexts.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -13,23 +12,6 @@ namespace
 {
 
 using norva::game::TSkillsWidgetEntryData;
-
-// The English texts built beside the program, installed while the object lives.
-class TEnglishTexts
-{
-public:
-    TEnglishTexts()
-    {
-        m_Loaded = m_Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en"));
-        QCoreApplication::installTranslator(&m_Translator);
-    }
-    ~TEnglishTexts() { QCoreApplication::removeTranslator(&m_Translator); }
-    bool isLoaded() const { return m_Loaded; }
-
-private:
-    QTranslator m_Translator;
-    bool m_Loaded = false;
-};
 
 TEST(SkillsWidgetEntryData, CaptionsAndProgressBarsByKind)
 {

@@ -72,7 +72,8 @@ public:
     std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
-    std::shared_ptr<TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler() const override;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override;
     std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
     std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;

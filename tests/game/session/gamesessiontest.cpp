@@ -86,7 +86,8 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_EQ(pSession->getGameProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getBlessingsProtocolMessageHandler(), nullptr);
     EXPECT_EQ(static_cast<int>(pSession->getWorldType()), -1);
-    EXPECT_EQ(pSession->getWorldTournamentType(), norva::game::EWorldTournamentType::WorldTournamentTypeNoTournamentWorld);
+    EXPECT_EQ(pSession->getWorldTournamentType(),
+              norva::game::EWorldTournamentType::WorldTournamentTypeNoTournamentWorld);
     EXPECT_EQ(pSession->getAppearancesManager(), m_Services.pAppearancesManager);
     EXPECT_EQ(pSession->getAppearanceInstanceFactory(), m_Services.pInstanceFactory);
     EXPECT_EQ(pSession->getItemPriceStorage(), m_Services.pItemPrices);
@@ -132,17 +133,31 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
     // The client's services first, then the constructor's parts, the queue of start and each
     // step's parts in the order of the steps.
     EXPECT_EQ(pSession->getParts().getPublishedNames(),
-              (std::vector<std::string>{"m_pNorvaFileSystemHelper", "m_pUrlTools", "m_pAppearancesManager",
-                                        "m_pAppearanceInstanceFactory", "m_pClientOptions", "m_pClockService",
-                                        "m_pItemPriceStorage", "m_pNorvaClipboardHelper", "m_pPlayerData",
-                                        "m_pOutfitDialogStorage", "m_pGameActionRouter", "m_pProtocolMessageQueue",
-                                        "m_pCreatureStorage", "m_pCooldownStorage",
-                                        "m_pCharacterConfigurationManager", "m_pCyclopediaMapStorage",
-                                        "m_pPlayerProtocolMessageHandler", "m_pGameProtocolMessageHandler",
+              (std::vector<std::string>{"m_pNorvaFileSystemHelper",
+                                        "m_pUrlTools",
+                                        "m_pAppearancesManager",
+                                        "m_pAppearanceInstanceFactory",
+                                        "m_pClientOptions",
+                                        "m_pClockService",
+                                        "m_pItemPriceStorage",
+                                        "m_pNorvaClipboardHelper",
+                                        "m_pPlayerData",
+                                        "m_pOutfitDialogStorage",
+                                        "m_pGameActionRouter",
+                                        "m_pProtocolMessageQueue",
+                                        "m_pCreatureStorage",
+                                        "m_pCooldownStorage",
+                                        "m_pCharacterConfigurationManager",
+                                        "m_pCyclopediaMapStorage",
+                                        "m_pPlayerProtocolMessageHandler",
+                                        "m_pGameProtocolMessageHandler",
                                         "m_pServerModalDialogProtocolMessageHandler",
-                                        "m_pEditTextProtocolMessageHandler", "m_pPremiumProtocolMessageHandler",
-                                        "m_pBlessingsProtocolMessageHandler", "m_pNextFrameUpdater",
-                                        "m_pPlayerGameActionHandler", "m_pMinimapProtocolMessageHandler"}));
+                                        "m_pEditTextProtocolMessageHandler",
+                                        "m_pPremiumProtocolMessageHandler",
+                                        "m_pBlessingsProtocolMessageHandler",
+                                        "m_pNextFrameUpdater",
+                                        "m_pPlayerGameActionHandler",
+                                        "m_pMinimapProtocolMessageHandler"}));
 }
 
 TEST_F(GameSession, PlayerCreatureReachesTheSessionBeforeTheCyclopediaMap)
@@ -177,7 +192,8 @@ TEST_F(GameSession, OnlyTheFirstPlayerDataCurrentEndsTheLoginRampUpAndReachesThe
     QStringList Order;
     // The level the player data holds when the session hears of the message tells whether the
     // player handler has run yet.
-    QObject::connect(pSession.get(), &IGameSession::loginRampUpFinished, [&Order, pPlayerData]
+    QObject::connect(pSession.get(), &IGameSession::loginRampUpFinished,
+                     [&Order, pPlayerData]
                      { Order.append(QStringLiteral("session at level %1").arg(pPlayerData->getLevel())); });
     QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage,
                      [&Order, pPlayerData]
@@ -189,7 +205,8 @@ TEST_F(GameSession, OnlyTheFirstPlayerDataCurrentEndsTheLoginRampUpAndReachesThe
     EXPECT_TRUE(pSession->isLoginRampUpFinished());
     Current.set_level(9);
     pQueue->enqueueGameserverMessage(envelope(Current));
-    EXPECT_EQ(Order, (QStringList{"session at level 0", "after the handler at level 8", "after the handler at level 9"}));
+    EXPECT_EQ(Order,
+              (QStringList{"session at level 0", "after the handler at level 8", "after the handler at level 9"}));
 }
 
 // Several handlers take LoginSuccess and PlayerDataBasic; each runs to its end before the next.
@@ -199,13 +216,17 @@ TEST_F(GameSession, MessagesWithSeveralReceiversReachThemInTheirOrder)
     const auto pQueue = queueOf(*pSession);
     const auto pPlayerData = pSession->getPlayerData();
     QStringList Order;
-    QObject::connect(pSession.get(), &IGameSession::worldTypeSet, [&Order, &pSession]
-                     { Order.append(QStringLiteral("world type %1").arg(static_cast<int>(pSession->getWorldType()))); });
+    QObject::connect(pSession.get(), &IGameSession::worldTypeSet,
+                     [&Order, &pSession] {
+                         Order.append(QStringLiteral("world type %1").arg(static_cast<int>(pSession->getWorldType())));
+                     });
     QObject::connect(pSession.get(), &IGameSession::worldTournamentTypeSet,
                      [&Order](norva::game::EWorldTournamentType Type)
                      { Order.append(QStringLiteral("tournament type %1").arg(static_cast<int>(Type))); });
-    QObject::connect(pSession.get(), &IGameSession::gameLoginSuccessful, [&Order, pPlayerData]
-                     { Order.append(QStringLiteral("login, export %1").arg(pPlayerData->getExportModeButtonEnabled())); });
+    QObject::connect(
+        pSession.get(), &IGameSession::gameLoginSuccessful,
+        [&Order, pPlayerData]
+        { Order.append(QStringLiteral("login, export %1").arg(pPlayerData->getExportModeButtonEnabled())); });
 
     pb::GameserverMessageLoginSuccess Login;
     Login.set_extra_flag(true);
