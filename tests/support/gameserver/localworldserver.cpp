@@ -21,7 +21,7 @@ constexpr uint8_t ClientOpcodeSecondaryLogin = 11;
 constexpr uint8_t ClientOpcodeEnterWorld = 15;
 constexpr uint8_t ClientOpcodePing = 29;
 
-// Reads little-endian client fields; running past the end throws.
+// Reads little-endian client fields; running past the end throws. The data must outlive it.
 class TWireCursor
 {
 public:
@@ -316,7 +316,9 @@ void TLocalWorldServer::onFrame(TSession& Session, const TTestGameServerConnecti
     }
     catch (const std::exception& Error)
     {
-        closeSession(Session, QStringLiteral("unreadable client packet: %1").arg(QString::fromUtf8(Error.what())));
+        closeSession(Session, QStringLiteral("unreadable client packet of %1 bytes: %2")
+                                  .arg(Frame.payload.size())
+                                  .arg(QString::fromUtf8(Error.what())));
     }
 }
 
@@ -393,7 +395,8 @@ void TLocalWorldServer::readSecondaryLogin(TSession& Session, const QByteArray& 
     cursor.u8();
     TLocalWorldSecondaryLogin login;
     login.connectionType = cursor.u8();
-    TWireCursor block(m_Key.decryptBlock(cursor.bytes(TLocalWorldRsaKey::KEY_BYTES)));
+    const QByteArray plain = m_Key.decryptBlock(cursor.bytes(TLocalWorldRsaKey::KEY_BYTES));
+    TWireCursor block(plain);
     if (block.u8() != 0)
     {
         throw std::runtime_error("the secondary login block does not start with 0; wrong key?");
