@@ -8,6 +8,7 @@
 #include "config/clientoptions.h"
 #include "game/session/gameservernetworkpipeline.h"
 #include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
@@ -16,6 +17,7 @@
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
+#include "support/messagecapture.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -170,6 +172,7 @@ protected:
 
 TEST_F(GameserverLogin, LogsTheCharacterInAndEntersTheWorld)
 {
+    norva::test::TMessageCapture log;
     buildPipeline();
     controller->connectToGameserver(request());
     ASSERT_TRUE(loggedIn());
@@ -213,6 +216,21 @@ TEST_F(GameserverLogin, LogsTheCharacterInAndEntersTheWorld)
     EXPECT_EQ(decoder.decryptClientPayload(encrypted), QByteArray(1, char(15)));
     EXPECT_TRUE(connectionErrors.isEmpty());
 
+    // The controller logs the request and the connection; no secret reaches the log.
+    const QStringList lines = log.messages(QtInfoMsg) + log.messages(QtWarningMsg) + log.messages(QtCriticalMsg);
+    const QString port = QString::number(server.getPort());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Request connection to gameserver  \"tcp://127.0.0.1:%1\"  (unprotected:  "
+                                              "\"tcp://127.0.0.2:%1\" )  requested (Charakter \"Mira Stonehand\" )")
+                                   .arg(port)))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Connected to gameserver  \"tcp://127.0.0.1:%1\" \"Aldora\"").arg(port)));
+    const QString everything = lines.join(QLatin1Char('\n'));
+    for (const QString& secret : {SessionKey, QStringLiteral("secret password"),
+                                  QString::fromLatin1(login.xteaKey.toHex()), QString::fromLatin1(login.xteaKey.toBase64())})
+    {
+        EXPECT_FALSE(everything.contains(secret, Qt::CaseInsensitive)) << secret.toStdString();
+    }
+
     // The authentication info holds the session key's SHA-1 for a secondary login.
     EXPECT_EQ(info->getSessionKeyHash(),
               QString::fromLatin1(
@@ -235,6 +253,37 @@ TEST_F(GameserverLogin, ClientMessagesAreDroppedWhileNoLinkStands)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(static_cast<uint8_t>(messages.front().at(0)), 29);
     EXPECT_EQ(worldEntries, 0);
+}
+
+TEST_F(GameserverLogin, AfterStopNoPacketReachesTheQueue)
+{
+    buildPipeline();
+    controller->connectToGameserver(request());
+    ASSERT_TRUE(loggedIn());
+    TLocalWorldServer::TSession& session = *server.getSessions().front();
+
+    // Two messages in one packet come out in order, stamped alike.
+    std::vector<std::pair<int, uint32_t>> stamps;
+    QObject::connect(queue.get(), &TProtocolMessageQueue::receivedMessage,
+                     [&stamps](const std::shared_ptr<pb::GameserverMessage>& Message) {
+                         stamps.emplace_back(Message->message_type(), Message->meta_data().packet_sequence_number());
+                     });
+    server.sendMessages(session, {TLocalWorldServer::worldEnteredMessage(), TLocalWorldServer::pendingStateEnteredMessage()});
+    ASSERT_TRUE(waitUntil([&stamps] { return stamps.size() == 2; }));
+    EXPECT_EQ(stamps[0].first, pb::GAMESERVER_MESSAGE_TYPE_WORLDENTERED);
+    EXPECT_EQ(stamps[1].first, pb::GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED);
+    EXPECT_EQ(stamps[0].second, stamps[1].second);
+
+    pipeline->stop();
+    EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
+    // A packet that still comes out of the sequence flow is not read.
+    norva::network::TGameserverNetworkPacket packet;
+    packet.payload = QByteArray::fromHex("01000f");
+    pipeline->getSequenceFlowProcessor()->packetForwarded(packet);
+    EXPECT_EQ(stamps.size(), 2u);
+    // Nor is a client message sent.
+    sendEnterWorld();
+    EXPECT_TRUE(session.clientMessages.empty());
 }
 
 TEST_F(GameserverLogin, ARefusedSessionKeyGetsTheServersLoginError)
