@@ -24,8 +24,7 @@ const QString ClientVersion = QStringLiteral("12.85");
 // The protocol's client types are the client's own values.
 const norva::protocol::TEnumPairTable& clientTypeTable()
 {
-    static const norva::protocol::TEnumPairTable table{{0, 0}, {1, 1}, {2, 2}, {3, 3},
-                                                       {4, 4}, {5, 5}, {6, 6}, {7, 7}};
+    static const norva::protocol::TEnumPairTable table{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
     return table;
 }
 

@@ -61,7 +61,8 @@ protected:
         , options(std::make_shared<norva::config::TClientOptions>())
         , queue(std::make_shared<TProtocolMessageQueue>(nullptr))
         , info(std::make_shared<TAuthenticationAndEncryptionInfo>())
-        , loginHandler(std::make_shared<TLoginProtocolMessageHandler>(info, TLoginProtocolMessageHandler::CLIENT_TYPE_LINUX))
+        , loginHandler(
+              std::make_shared<TLoginProtocolMessageHandler>(info, TLoginProtocolMessageHandler::CLIENT_TYPE_LINUX))
         , networkQuality(std::make_shared<norva::network::TNetworkQualityProtocolMessageHandler>(clock))
     {
         // Both addresses of the world lead here: 127.0.0.1 is the protected one, 127.0.0.2 the
@@ -110,11 +111,11 @@ protected:
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedWorldEnteredMessage,
                          [this](const pb::GameserverMessageWorldEntered&) { ++worldEntries; });
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedLoginSuccessMessage,
-                         [this](const pb::GameserverMessageLoginSuccess& Message) { loginSuccesses.push_back(Message); });
+                         [this](const pb::GameserverMessageLoginSuccess& Message)
+                         { loginSuccesses.push_back(Message); });
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedLoginErrorMessage,
-                         [this](const pb::GameserverMessageLoginError& Message) {
-                             loginErrors << QString::fromStdString(Message.text());
-                         });
+                         [this](const pb::GameserverMessageLoginError& Message)
+                         { loginErrors << QString::fromStdString(Message.text()); });
         QObject::connect(pipeline.get(), &TGameserverNetworkPipeline::connectionError,
                          [this](const QString& Text) { connectionErrors << Text; });
 
@@ -122,10 +123,12 @@ protected:
                                                                          std::make_shared<::shared::THashHelper>());
 
         // The session's 50 ms housekeeping.
-        QObject::connect(&housekeeping, &QTimer::timeout, [this] {
-            pipeline->getDualConnection()->processPendingData();
-            pipeline->getDualConnection()->checkForStateChange();
-        });
+        QObject::connect(&housekeeping, &QTimer::timeout,
+                         [this]
+                         {
+                             pipeline->getDualConnection()->processPendingData();
+                             pipeline->getDualConnection()->checkForStateChange();
+                         });
         housekeeping.start(50);
     }
 
@@ -151,7 +154,10 @@ protected:
         queue->sendEnterWorld(enterWorld);
     }
 
-    bool loggedIn() { return waitUntil([this] { return loginHandler->isLoginSuccessful() && pendingStates > 0; }); }
+    bool loggedIn()
+    {
+        return waitUntil([this] { return loginHandler->isLoginSuccessful() && pendingStates > 0; });
+    }
 
     TLocalWorldServer server;
     std::shared_ptr<::shared::TClockService> clock;
@@ -219,14 +225,16 @@ TEST_F(GameserverLogin, LogsTheCharacterInAndEntersTheWorld)
     // The controller logs the request and the connection; no secret reaches the log.
     const QStringList lines = log.messages(QtInfoMsg) + log.messages(QtWarningMsg) + log.messages(QtCriticalMsg);
     const QString port = QString::number(server.getPort());
-    EXPECT_TRUE(lines.contains(QStringLiteral("Request connection to gameserver  \"tcp://127.0.0.1:%1\"  (unprotected:  "
-                                              "\"tcp://127.0.0.2:%1\" )  requested (Charakter \"Mira Stonehand\" )")
-                                   .arg(port)))
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Request connection to gameserver  \"tcp://127.0.0.1:%1\"  (unprotected:  "
+                                      "\"tcp://127.0.0.2:%1\" )  requested (Charakter \"Mira Stonehand\" )")
+                           .arg(port)))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Connected to gameserver  \"tcp://127.0.0.1:%1\" \"Aldora\"").arg(port)));
     const QString everything = lines.join(QLatin1Char('\n'));
-    for (const QString& secret : {SessionKey, QStringLiteral("secret password"),
-                                  QString::fromLatin1(login.xteaKey.toHex()), QString::fromLatin1(login.xteaKey.toBase64())})
+    for (const QString& secret :
+         {SessionKey, QStringLiteral("secret password"), QString::fromLatin1(login.xteaKey.toHex()),
+          QString::fromLatin1(login.xteaKey.toBase64())})
     {
         EXPECT_FALSE(everything.contains(secret, Qt::CaseInsensitive)) << secret.toStdString();
     }
@@ -265,10 +273,10 @@ TEST_F(GameserverLogin, AfterStopNoPacketReachesTheQueue)
     // Two messages in one packet come out in order, stamped alike.
     std::vector<std::pair<int, uint32_t>> stamps;
     QObject::connect(queue.get(), &TProtocolMessageQueue::receivedMessage,
-                     [&stamps](const std::shared_ptr<pb::GameserverMessage>& Message) {
-                         stamps.emplace_back(Message->message_type(), Message->meta_data().packet_sequence_number());
-                     });
-    server.sendMessages(session, {TLocalWorldServer::worldEnteredMessage(), TLocalWorldServer::pendingStateEnteredMessage()});
+                     [&stamps](const std::shared_ptr<pb::GameserverMessage>& Message)
+                     { stamps.emplace_back(Message->message_type(), Message->meta_data().packet_sequence_number()); });
+    server.sendMessages(session,
+                        {TLocalWorldServer::worldEnteredMessage(), TLocalWorldServer::pendingStateEnteredMessage()});
     ASSERT_TRUE(waitUntil([&stamps] { return stamps.size() == 2; }));
     EXPECT_EQ(stamps[0].first, pb::GAMESERVER_MESSAGE_TYPE_WORLDENTERED);
     EXPECT_EQ(stamps[1].first, pb::GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED);
@@ -304,12 +312,11 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
         std::function<QByteArray(TLocalWorldServer::TSession&)> bytes;
     };
     const std::vector<TCase> cases{
-        {"payload of no whole cipher block",
-         [](TLocalWorldServer::TSession& Session) {
-             return TGameServerPacketBuilder::frame(Session.nextSequenceNumber++, QByteArray(5, 'x'));
-         }},
+        {"payload of no whole cipher block", [](TLocalWorldServer::TSession& Session)
+         { return TGameServerPacketBuilder::frame(Session.nextSequenceNumber++, QByteArray(5, 'x')); }},
         {"compressed data that does not inflate",
-         [](TLocalWorldServer::TSession& Session) {
+         [](TLocalWorldServer::TSession& Session)
+         {
              TGameServerPacketBuilder::TPacket packet;
              packet.sequenceNumber = Session.nextSequenceNumber++;
              packet.encrypt = true;
@@ -320,7 +327,8 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
              return frame;
          }},
         {"unknown opcode",
-         [](TLocalWorldServer::TSession& Session) {
+         [](TLocalWorldServer::TSession& Session)
+         {
              TGameServerPacketBuilder::TPacket packet;
              packet.sequenceNumber = Session.nextSequenceNumber++;
              packet.encrypt = true;
@@ -328,7 +336,8 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
              return Session.packets->buildFrame(packet);
          }},
         {"message cut off",
-         [](TLocalWorldServer::TSession& Session) {
+         [](TLocalWorldServer::TSession& Session)
+         {
              TGameServerPacketBuilder::TPacket packet;
              packet.sequenceNumber = Session.nextSequenceNumber++;
              packet.encrypt = true;
@@ -345,7 +354,8 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
         // A fresh client for each case.
         queue = std::make_shared<TProtocolMessageQueue>(nullptr);
         info = std::make_shared<TAuthenticationAndEncryptionInfo>();
-        loginHandler = std::make_shared<TLoginProtocolMessageHandler>(info, TLoginProtocolMessageHandler::CLIENT_TYPE_LINUX);
+        loginHandler =
+            std::make_shared<TLoginProtocolMessageHandler>(info, TLoginProtocolMessageHandler::CLIENT_TYPE_LINUX);
         housekeeping.stop();
         housekeeping.disconnect();
         connectionErrors.clear();
@@ -360,7 +370,8 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
         TLocalWorldServer::TSession& session = *localWorld.getSessions().front();
         localWorld.sendRaw(session, testCase.bytes(session));
         ASSERT_TRUE(waitUntil([this] { return !connectionErrors.isEmpty(); }));
-        EXPECT_TRUE(connectionErrors.front().startsWith(QStringLiteral("The game server sent data that could not be read")))
+        EXPECT_TRUE(
+            connectionErrors.front().startsWith(QStringLiteral("The game server sent data that could not be read")))
             << connectionErrors.front().toStdString();
         // The link is closed and stays closed; nothing more is read from it.
         EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));

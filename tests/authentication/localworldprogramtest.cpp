@@ -27,7 +27,8 @@ TEST(LocalWorldProgram, MakesAKeyAndChallengesAConnectionToItsWorld)
     ASSERT_TRUE(generate.waitForFinished(30000));
     ASSERT_EQ(generate.exitCode(), 0) << generate.readAllStandardError().toStdString();
     const QString modulus = QString::fromLatin1(generate.readAllStandardOutput()).trimmed();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{256}$")).match(modulus).hasMatch()) << modulus.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{256}$")).match(modulus).hasMatch())
+        << modulus.toStdString();
     EXPECT_EQ(norva::test::TLocalWorldRsaKey::loadFromFile(keyFile).getModulusHex(), modulus);
 
     const QString worldFile = folder.filePath(QStringLiteral("world.json"));
@@ -41,10 +42,13 @@ TEST(LocalWorldProgram, MakesAKeyAndChallengesAConnectionToItsWorld)
                            QStringLiteral("--world"), worldFile});
     ASSERT_TRUE(server.waitForStarted());
     QString banner;
-    ASSERT_TRUE(norva::test::waitUntil([&server, &banner] {
-        banner += QString::fromLocal8Bit(server.readAllStandardOutput());
-        return banner.contains(QLatin1Char('\n'));
-    }, 10000));
+    ASSERT_TRUE(norva::test::waitUntil(
+        [&server, &banner]
+        {
+            banner += QString::fromLocal8Bit(server.readAllStandardOutput());
+            return banner.contains(QLatin1Char('\n'));
+        },
+        10000));
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("world \"Brightwater\" on 127\\.0\\.0\\.1:(\\d+)")).match(banner);
     ASSERT_TRUE(match.hasMatch()) << banner.toStdString();
@@ -54,10 +58,12 @@ TEST(LocalWorldProgram, MakesAKeyAndChallengesAConnectionToItsWorld)
     ASSERT_TRUE(client.waitForConnected(5000));
     client.write("Brightwater\n");
     QByteArray received;
-    ASSERT_TRUE(norva::test::waitUntil([&client, &received] {
-        received += client.readAll();
-        return received.size() >= 14;
-    }));
+    ASSERT_TRUE(norva::test::waitUntil(
+        [&client, &received]
+        {
+            received += client.readAll();
+            return received.size() >= 14;
+        }));
     // A plain frame: size 12, sequence word 0, inner length 6, then opcode 31 with two values.
     EXPECT_EQ(received.left(8), QByteArray::fromHex("0c00000000000600"));
     EXPECT_EQ(static_cast<uint8_t>(received.at(8)), 31);

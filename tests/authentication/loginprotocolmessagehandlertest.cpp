@@ -1,7 +1,7 @@
 // The login protocol handler on its own: what it answers to a challenge, and what the server's
 // login replies turn into.
-#include "authentication/authenticationandencryptioninfo.h"
 #include "authentication/loginprotocolmessagehandler.h"
+#include "authentication/authenticationandencryptioninfo.h"
 #include "shared/xteahelper.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"
@@ -44,12 +44,14 @@ protected:
         QObject::connect(&handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage,
                          [this] { events.push_back("challenge"); });
         QObject::connect(&handler, &TLoginProtocolMessageHandler::sendLoginMessage,
-                         [this](const pb::GameclientMessageLogin& Message) {
+                         [this](const pb::GameclientMessageLogin& Message)
+                         {
                              events.push_back("login");
                              logins.push_back(Message);
                          });
         QObject::connect(&handler, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage,
-                         [this](const pb::GameclientMessageSecondaryLogin& Message) {
+                         [this](const pb::GameclientMessageSecondaryLogin& Message)
+                         {
                              events.push_back("secondary");
                              secondaryLogins.push_back(Message);
                          });
@@ -156,7 +158,8 @@ TEST_F(LoginProtocolMessageHandler, LoginRepliesBecomeSignalsAndOnlySuccessLogsI
     QObject::connect(&handler, &TLoginProtocolMessageHandler::gameLoginAdviceMessage,
                      [&texts](const QString& Text) { texts << "advice:" + Text; });
     QObject::connect(&handler, &TLoginProtocolMessageHandler::gameLoginWaitMessage,
-                     [&texts, &waits](const QString& Text, ::shared::TSeconds Seconds) {
+                     [&texts, &waits](const QString& Text, ::shared::TSeconds Seconds)
+                     {
                          texts << "wait:" + Text;
                          waits.push_back(Seconds);
                      });
@@ -191,8 +194,9 @@ TEST(LoginProtocolMessageHandlerClientType, TheClientTypeByteGoesOutThroughThePr
         uint8_t byte;
         pb::CLIENT_TYPE expected;
     };
-    for (const TCase& testCase : {TCase{5, pb::CLIENT_TYPE_QT_CLIENT_WINDOWS}, TCase{6, pb::CLIENT_TYPE_QT_CLIENT_MACOSX},
-                                  TCase{7, pb::CLIENT_TYPE_QT_CLIENT_LINUX}})
+    for (const TCase& testCase :
+         {TCase{5, pb::CLIENT_TYPE_QT_CLIENT_WINDOWS}, TCase{6, pb::CLIENT_TYPE_QT_CLIENT_MACOSX},
+          TCase{7, pb::CLIENT_TYPE_QT_CLIENT_LINUX}})
     {
         TLoginProtocolMessageHandler handler(std::make_shared<TAuthenticationAndEncryptionInfo>(), testCase.byte);
         std::vector<pb::GameclientMessageLogin> logins;

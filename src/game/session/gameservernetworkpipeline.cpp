@@ -84,7 +84,8 @@ TGameserverNetworkPipeline::TGameserverNetworkPipeline(
     m_pClientMessageProcessor = std::make_shared<TProtocolClientMessageProcessor>(clientTranslator, outgoing);
 
     m_pSequenceFlowProcessor = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
-    m_pRawDataProcessor = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(std::move(XteaHelper), compression);
+    m_pRawDataProcessor =
+        std::make_shared<TGameserverNetworkPacketRawDataProcessor>(std::move(XteaHelper), compression);
 }
 
 TGameserverNetworkPipeline::~TGameserverNetworkPipeline()
@@ -113,7 +114,8 @@ void TGameserverNetworkPipeline::connectPipeline(
     {
         TNetworkQualityProtocolMessageHandler* quality = NetworkQuality.get();
         connect(flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing, quality,
-                [quality](EConnectionType ConnectionType) {
+                [quality](EConnectionType ConnectionType)
+                {
                     try
                     {
                         quality->requestConnectionPingBack(ConnectionType);

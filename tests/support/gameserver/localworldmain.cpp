@@ -54,8 +54,7 @@ int main(int argc, char* argv[])
         }
         if (!parser.isSet(keyOption))
         {
-            err << "norva_localworld: --key <private key file> is needed (make one with --generate-key)"
-                << Qt::endl;
+            err << "norva_localworld: --key <private key file> is needed (make one with --generate-key)" << Qt::endl;
             return 2;
         }
         TLocalWorldRsaKey key = TLocalWorldRsaKey::loadFromFile(parser.value(keyOption));
@@ -87,17 +86,19 @@ int main(int argc, char* argv[])
             err << "norva_localworld: cannot listen: " << server.errorString() << Qt::endl;
             return 1;
         }
-        QObject::connect(&server, &TLocalWorldServer::loginReceived, [&out](const TLocalWorldLogin& Login) {
-            // Neither the session key nor the XTEA key is printed.
-            out << "login of \"" << Login.characterName << "\" (client type " << Login.clientType << ", version "
-                << Login.clientVersionText << ")" << (Login.challengeMatches ? "" : ", wrong challenge") << Qt::endl;
-        });
+        QObject::connect(&server, &TLocalWorldServer::loginReceived,
+                         [&out](const TLocalWorldLogin& Login)
+                         {
+                             // Neither the session key nor the XTEA key is printed.
+                             out << "login of \"" << Login.characterName << "\" (client type " << Login.clientType
+                                 << ", version " << Login.clientVersionText << ")"
+                                 << (Login.challengeMatches ? "" : ", wrong challenge") << Qt::endl;
+                         });
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
                          [&out] { out << "character entered the world" << Qt::endl; });
         QObject::connect(&server, &TLocalWorldServer::sessionClosed,
                          [&out](const QString& Reason) { out << "connection closed: " << Reason << Qt::endl; });
-        out << "world \"" << world.worldName << "\" on " << address.toString() << ":" << server.getPort()
-            << Qt::endl;
+        out << "world \"" << world.worldName << "\" on " << address.toString() << ":" << server.getPort() << Qt::endl;
         return QCoreApplication::exec();
     }
     catch (const std::exception& Error)

@@ -214,14 +214,16 @@ void TLocalWorldServer::onNewConnection()
         auto* connection = new TTestGameServerConnection(socket, this);
         raw->connection = connection;
         connect(connection, &TTestGameServerConnection::connectionLineReceived, this,
-                [this, connection](const QByteArray& Line) {
+                [this, connection](const QByteArray& Line)
+                {
                     if (TSession* found = findSession(connection))
                     {
                         onConnectionLine(*found, Line);
                     }
                 });
         connect(connection, &TTestGameServerConnection::frameReceived, this,
-                [this, connection](const TTestGameServerConnection::TFrame& Frame) {
+                [this, connection](const TTestGameServerConnection::TFrame& Frame)
+                {
                     if (TSession* found = findSession(connection))
                     {
                         onFrame(*found, Frame);
