@@ -308,13 +308,18 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
     struct TCase
     {
         const char* name;
+        // What the error reported to the session names.
+        const char* reason;
         // Bytes after the login, given the session's next sequence number and packet builder.
         std::function<QByteArray(TLocalWorldServer::TSession&)> bytes;
     };
     const std::vector<TCase> cases{
-        {"payload of no whole cipher block", [](TLocalWorldServer::TSession& Session)
+        {"frame shorter than its sequence word", "Invalid frame size 2",
+         [](TLocalWorldServer::TSession&) { return QByteArray::fromHex("0200abcdef01"); }},
+        {"payload of no whole cipher block", "Wrong size of data to decrypt",
+         [](TLocalWorldServer::TSession& Session)
          { return TGameServerPacketBuilder::frame(Session.nextSequenceNumber++, QByteArray(5, 'x')); }},
-        {"compressed data that does not inflate",
+        {"compressed data that does not inflate", "Error during inflating",
          [](TLocalWorldServer::TSession& Session)
          {
              TGameServerPacketBuilder::TPacket packet;
@@ -326,7 +331,7 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
              frame[5] = static_cast<char>(static_cast<uint8_t>(frame[5]) | 0x80);
              return frame;
          }},
-        {"unknown opcode",
+        {"unknown opcode", "Unknown Gameserver Message: 1",
          [](TLocalWorldServer::TSession& Session)
          {
              TGameServerPacketBuilder::TPacket packet;
@@ -335,7 +340,7 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
              packet.messageData = QByteArray(1, char(1));
              return Session.packets->buildFrame(packet);
          }},
-        {"message cut off",
+        {"message cut off", "not enough bytes",
          [](TLocalWorldServer::TSession& Session)
          {
              TGameServerPacketBuilder::TPacket packet;
@@ -370,8 +375,7 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
         TLocalWorldServer::TSession& session = *localWorld.getSessions().front();
         localWorld.sendRaw(session, testCase.bytes(session));
         ASSERT_TRUE(waitUntil([this] { return !connectionErrors.isEmpty(); }));
-        EXPECT_TRUE(
-            connectionErrors.front().startsWith(QStringLiteral("The game server sent data that could not be read")))
+        EXPECT_TRUE(connectionErrors.front().contains(QLatin1String(testCase.reason)))
             << connectionErrors.front().toStdString();
         // The link is closed and stays closed; nothing more is read from it.
         EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
