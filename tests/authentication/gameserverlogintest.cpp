@@ -180,8 +180,12 @@ TEST_F(GameserverLogin, LogsTheCharacterInAndEntersTheWorld)
 {
     norva::test::TMessageCapture log;
     buildPipeline();
+    int controllerConnected = 0;
+    QObject::connect(controller.get(), &TGameserverLoginProcessController::connected,
+                     [&controllerConnected] { ++controllerConnected; });
     controller->connectToGameserver(request());
     ASSERT_TRUE(loggedIn());
+    EXPECT_EQ(controllerConnected, 1);
 
     // The peer read the login with its private key.
     ASSERT_EQ(server.getLogins().size(), 1u);
@@ -371,6 +375,9 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
         data.character.portUnprotected = localWorld.getPort();
         controller->connectToGameserver(data);
         ASSERT_TRUE(loggedIn());
+        int controllerDisconnected = 0;
+        QObject::connect(controller.get(), &TGameserverLoginProcessController::disconnected,
+                         [&controllerDisconnected] { ++controllerDisconnected; });
 
         TLocalWorldServer::TSession& session = *localWorld.getSessions().front();
         localWorld.sendRaw(session, testCase.bytes(session));
@@ -380,6 +387,7 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
         // The link is closed and stays closed; nothing more is read from it.
         EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
         EXPECT_TRUE(pipeline->getDualConnection()->isStopped());
+        EXPECT_TRUE(waitUntil([&controllerDisconnected] { return controllerDisconnected == 1; }));
         localWorld.sendMessages(session, {TLocalWorldServer::pendingStateEnteredMessage()});
         waitUntil([] { return false; }, 100);
         EXPECT_EQ(pendingStates, 1);
