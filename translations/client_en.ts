@@ -931,11 +931,11 @@
         <source>The address of the login server is missing or invalid. Please check the setting "loginWebService" in the section [URLS] of config.ini.</source>
         <translation>The address of the login server is missing or invalid. Please check the setting "loginWebService" in the section [URLS] of config.ini.</translation>
     </message>
-    <message id="connecting_to_gameserver_caption">
+    <message id="connecting_caption">
         <source>Connecting</source>
         <translation>Connecting</translation>
     </message>
-    <message id="connecting_to_gameserver_text">
+    <message id="connecting_description">
         <source>Connecting to the game world. Please wait.</source>
         <translation>Connecting to the game world. Please wait.</translation>
     </message>

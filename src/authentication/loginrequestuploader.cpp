@@ -63,12 +63,34 @@ std::shared_ptr<TLoginRequestUploader> TLoginRequestUploader::create(QUrl Url,
 
 void TLoginRequestUploader::uploadLoginRequest(const TLoginCredentials& Credentials)
 {
+    if (refuseUnusableUrl())
+        return;
     upload(m_Url, m_pJsonHelper->createLoginRequest(Credentials));
 }
 
 void TLoginRequestUploader::uploadEMailCodeRequest(const QString& EMail, const QString& Password)
 {
+    if (refuseUnusableUrl())
+        return;
     upload(m_Url, m_pJsonHelper->createEMailCodeRequest(EMail, Password));
+}
+
+bool TLoginRequestUploader::refuseUnusableUrl()
+{
+    const QString Scheme = m_Url.scheme().toLower();
+    if (m_Url.isValid() && !m_Url.host().isEmpty() && (Scheme == QLatin1String("http") || Scheme == QLatin1String("https")))
+        return false;
+    // Answered like a failed request, on the next event-loop turn, so the player reads why.
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            m_LastErrorCode = 0;
+            m_LastErrorString = qtTrId("login_web_service_url_invalid");
+            onFinished(false, QJsonDocument());
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void TLoginRequestUploader::clearTutorialFlag(const QString& CharacterName)

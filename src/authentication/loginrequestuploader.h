@@ -92,6 +92,8 @@ public slots:
     void onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD);
 
 private:
+    // An empty URL or one that is not http or https fails the request with a message that says so.
+    bool refuseUnusableUrl();
     // Whether the important balancing notice of the deployment is recent and not yet seen.
     bool isImportantBalancingNoticeDue() const;
 

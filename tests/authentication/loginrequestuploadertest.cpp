@@ -111,6 +111,22 @@ TEST(LoginRequestUploader, ANetworkFailureReachesThePlayerAsTheNetworkText)
     EXPECT_FALSE(Failed.at(0).at(0).toString().isEmpty());
 }
 
+TEST(LoginRequestUploader, AnUnusableServiceUrlFailsWithAMessageThatSaysSo)
+{
+    for (const char* pUrl : {"", "ftp://127.0.0.1/login", "127.0.0.1/login", "http://"})
+    {
+        auto pUploader = TLoginRequestUploader::create(QUrl(pUrl), std::make_shared<TFixedClock>(),
+                                                       std::make_shared<config::TClientOptions>());
+        QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+        pUploader->uploadLoginRequest(TLoginCredentials{"a@b.c", "pw", "", "", false, ""});
+        ASSERT_TRUE(Failed.wait(10000)) << pUrl;
+        EXPECT_EQ(Failed.at(0).at(0).toString(), qtTrId("login_web_service_url_invalid")) << pUrl;
+        QSignalSpy CodeFailed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+        pUploader->uploadEMailCodeRequest("a@b.c", "pw");
+        EXPECT_TRUE(CodeFailed.wait(10000)) << pUrl;
+    }
+}
+
 TEST(LoginRequestUploader, ResendButtonFlagComesWithCodeEightAndStaysUntilTheNextOne)
 {
     TUploaderFixture Fixture;
