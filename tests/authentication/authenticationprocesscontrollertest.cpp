@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -415,6 +416,28 @@ TEST(AuthenticationProcessController, NoticesFollowEachOtherAndHonourTheStoredCh
     emit Fixture.pReturner->dialogClosed();
     ASSERT_TRUE(waitFor([&] { return Fixture.pSelection->shown == ListShown + 1; }));
     EXPECT_EQ(Fixture.pSurvey->shown, 2);
+}
+
+TEST(AuthenticationProcessController, ADueBalancingNoticeIsShownBeforeTheList)
+{
+    TControllerFixture Fixture;
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    QFile Notice(Folder.filePath("notice.json"));
+    ASSERT_TRUE(Notice.open(QIODevice::WriteOnly));
+    Notice.write(R"({"id": 5, "dateOfCurrentChanges": 1699999000})");
+    Notice.close();
+    Fixture.pUploader->setImportantBalancingNoticeFile(Notice.fileName());
+    Fixture.pOptions->setIntOption(config::EClientOption::emergencyDialogVersion, 4);
+    Fixture.Controller.startLogin("plain@local", "pw");
+    ASSERT_TRUE(waitFor([&] { return Fixture.pEmergency->shown == 1; }));
+    EXPECT_EQ(Fixture.pReturner->shown, 0);
+    EXPECT_EQ(Fixture.pSelection->shown, 0);
+    // Moving on without the dialog closing, as the machine's own signal does.
+    emit Fixture.Controller.advanceStateMachine();
+    ASSERT_TRUE(waitFor([&] { return Fixture.pSelection->shown == 1; }));
+    EXPECT_EQ(Fixture.pDuePayment->shown, 0);
+    EXPECT_EQ(Fixture.pSurvey->shown, 0);
 }
 
 } // namespace

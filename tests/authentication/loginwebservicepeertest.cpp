@@ -120,6 +120,14 @@ TEST(LoginWebServicePeer, TokenAndEMailCodeAccountsAskForTheirStep)
     EXPECT_TRUE(Fixture.pUploader->getCharacters()[0].tutorial);
 }
 
+TEST(LoginWebServicePeer, TheExampleAccountsFileLoads)
+{
+    TLoginWebServicePeer Peer;
+    QString Error;
+    EXPECT_TRUE(Peer.loadFile(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"), &Error))
+        << Error.toStdString();
+}
+
 TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)
 {
     QTemporaryDir Folder;
