@@ -492,4 +492,17 @@ void TAuthenticationProcessController::handleGameAction(std::shared_ptr<input::I
     }
 }
 
+std::shared_ptr<TAuthenticationProcessController> createAuthenticationProcessController(
+    QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent,
+    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+    std::shared_ptr<news::TNewsStorage> pNewsStorage, std::shared_ptr<assets::TAssetManager> pAssetManager,
+    std::shared_ptr<::shared::IClockService> pClockService, TLoginDialogs Dialogs, const QUrl& LoginWebServiceUrl)
+{
+    auto pUploader = TLoginRequestUploader::create(LoginWebServiceUrl, pClockService, pClientOptions);
+    return std::make_shared<TAuthenticationProcessController>(
+        pQmlEngine, pParentItem, pParent, std::move(pClientOptions), std::move(pPremiumTimeStorage),
+        std::move(pNewsStorage), std::move(Dialogs), std::move(pUploader), std::move(pAssetManager),
+        std::move(pClockService));
+}
+
 } // namespace norva::authentication

@@ -7,6 +7,7 @@
 
 #include <QStateMachine>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -161,5 +162,13 @@ private:
     QState* m_pShowSurveyInvitation = nullptr;
     QFinalState* m_pNoticesDone = nullptr;
 };
+
+// Makes the login state machine with its login web service exchange on LoginWebServiceUrl (the
+// configuration's [URLS] "loginWebService").
+std::shared_ptr<TAuthenticationProcessController> createAuthenticationProcessController(
+    QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent,
+    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+    std::shared_ptr<news::TNewsStorage> pNewsStorage, std::shared_ptr<assets::TAssetManager> pAssetManager,
+    std::shared_ptr<::shared::IClockService> pClockService, TLoginDialogs Dialogs, const QUrl& LoginWebServiceUrl);
 
 } // namespace norva::authentication

@@ -902,6 +902,11 @@ void TGameClient::setAuthenticationProcessController(
     pLogin->setCurrentGameSession(m_pCurrentGameSession);
 }
 
+QUrl TGameClient::getLoginWebServiceUrl() const
+{
+    return QUrl(m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("loginWebService"), QString()).trimmed());
+}
+
 norva::gamewindow::TMessageDialogController& TGameClient::getConnectingDialog()
 {
     if (!m_pConnectingDialog)

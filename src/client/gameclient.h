@@ -9,6 +9,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QUrl>
 #include <QTimer>
 
 #include <deque>
@@ -162,6 +163,8 @@ public:
     {
         return m_pAuthenticationProcessController;
     }
+    // The configuration's [URLS] "loginWebService", the address the login posts to.
+    QUrl getLoginWebServiceUrl() const;
     // The box shown while the client connects to the game server; made on first use.
     norva::gamewindow::TMessageDialogController& getConnectingDialog();
 

@@ -75,6 +75,8 @@ protected:
         // The message boxes draw their frames from the program's graphics resource.
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         ASSERT_TRUE(m_Peer.load(QJsonDocument::fromJson(Accounts).object()));
+        m_Parts.installation.writeFile("conf/config.ini",
+                                       "[URLS]\nloginWebService=" + loginWebServiceSetting().toUtf8() + "\n");
         m_pClient = m_Parts.makeClient<TStartRecordingGameClient>();
         m_pClient->init();
         auto pClock = std::make_shared<TFixedClock>();
@@ -87,19 +89,22 @@ protected:
                 R"([{"file":"appearances.dat","type":"appearances","version":3}])");
         deliver(norva::assets::ASSET_TYPE_APPEARANCES, "appearances.dat", "data");
         ASSERT_EQ(m_pAssets->getState(), norva::assets::TAssetManager::COMPLETE);
-        m_pLogin = std::make_shared<TAuthenticationProcessController>(
+        m_pLogin = norva::authentication::createAuthenticationProcessController(
             &m_Parts.engine, &m_Parts.placeholder, nullptr, m_Parts.pOptions,
             std::make_shared<norva::game::TPremiumTimeStorage>(pClock), std::make_shared<norva::news::TNewsStorage>(),
+            m_pAssets, pClock,
             norva::authentication::TLoginDialogs{m_pSelection, std::make_shared<TRecordingTextEntryDialog>(),
                                                  std::make_shared<TRecordingTextEntryDialog>(),
                                                  std::make_shared<TRecordingSurveyDialog>(),
                                                  std::make_shared<TRecordingNoticeDialog>(),
                                                  std::make_shared<TRecordingNoticeDialog>(),
                                                  std::make_shared<TRecordingDuePaymentDialog>()},
-            norva::authentication::TLoginRequestUploader::create(m_Peer.url(), pClock, m_Parts.pOptions), m_pAssets,
-            pClock);
+            m_pClient->getLoginWebServiceUrl());
         m_pClient->setAuthenticationProcessController(m_pLogin);
     }
+
+    // The configuration's login web service address: the peer's.
+    virtual QString loginWebServiceSetting() const { return m_Peer.url().toString(); }
 
     void deliver(int32_t Type, const QString& File, const QByteArray& Content)
     {
@@ -165,6 +170,26 @@ TEST_F(LoginRows, WithoutAChosenCharacterNothingConnectsAndThePlayerIsTold)
     ASSERT_EQ(Errors.count(), 1);
     EXPECT_EQ(Errors.at(0).at(0).toString(), qtTrId("connecting_no_single_character_chosen"));
 }
+
+// A configuration whose login web service address cannot be used.
+class LoginRowsWithUnusableUrl : public LoginRows, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    QString loginWebServiceSetting() const override { return QString::fromLatin1(GetParam()); }
+};
+
+TEST_P(LoginRowsWithUnusableUrl, TheLoginEndsInAnErrorBoxThatNamesTheSetting)
+{
+    m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
+    auto& Box = m_pLogin->getMessageDialog();
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return Box.getDialogItem() && Box.getDialogItem()->property("caption") == qtTrId("loginerror_caption"); }));
+    EXPECT_EQ(Box.getDialogItem()->property("message").toString(), qtTrId("login_web_service_url_invalid"));
+    EXPECT_TRUE(m_Peer.receivedRequests().empty());
+    EXPECT_EQ(m_pSelection->shown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, LoginRowsWithUnusableUrl, ::testing::Values("", "ftp://127.0.0.1/login", "localhost"));
 
 } // namespace
 } // namespace norva::test
