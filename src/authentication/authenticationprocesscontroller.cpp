@@ -207,10 +207,8 @@ void TAuthenticationProcessController::onLoginStateMachineStarted()
 void TAuthenticationProcessController::resetAuthentication()
 {
     m_Credentials.eMail.clear();
-    m_Credentials.password.fill(QChar(0));
-    m_Credentials.password.clear();
-    m_Credentials.sessionKey.fill(QChar(0));
-    m_Credentials.sessionKey.clear();
+    TLoginCredentials::wipe(m_Credentials.password);
+    TLoginCredentials::wipe(m_Credentials.sessionKey);
     m_Dialogs.pCharacterSelection->setLoginData(TCharacterList(), TWorldList(), TPlaySessionData());
     m_Dialogs.pCharacterSelection->setLastSelectedCharacterName(QString());
     if (m_Authenticated)
@@ -226,9 +224,9 @@ TLoginCredentials TAuthenticationProcessController::getLoginRequestData() const
     return m_Credentials;
 }
 
-void TAuthenticationProcessController::clearSecrets()
+void TAuthenticationProcessController::clearAccountSecrets()
 {
-    m_Credentials.clearSecrets();
+    m_Credentials.clearAccountSecrets();
 }
 
 void TAuthenticationProcessController::stopLoginProcess()

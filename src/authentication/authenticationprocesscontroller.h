@@ -73,9 +73,9 @@ public:
     void showCharacterSelection();
     void resetAuthentication();
     TLoginCredentials getLoginRequestData() const;
-    // Empties the password, token, e-mail code and session key once the game-server login no
-    // longer needs them.
-    void clearSecrets();
+    // Empties the password, the two-factor token and the e-mail code once the chosen character's
+    // sessions have them: returning to the list and connecting again need only the session key.
+    void clearAccountSecrets();
     virtual void stopLoginProcess();
 
     const std::vector<TCharacterLoginData>& getSelectedCharacters() const { return m_SelectedCharacters; }

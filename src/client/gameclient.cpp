@@ -971,6 +971,11 @@ void TGameClient::onConnectClientToGameserver()
         Character.isMale = Chosen.isMale;
         Characters.push_back(Character);
     }
+    // The sessions carry their copy; the login keeps only what connecting again needs.
+    if (Characters.size() == 1)
+    {
+        m_pAuthenticationProcessController->clearAccountSecrets();
+    }
     queueGameSessionsOfLogin(Credentials, Characters);
 }
 

@@ -215,10 +215,11 @@ TEST(AuthenticationProcessController, LoginShowsTheListAndAConfirmationHandsTheC
     EXPECT_TRUE(Credentials.stayLoggedIn);
     ASSERT_EQ(Fixture.Peer.issuedSessionKeys().size(), 1u);
     EXPECT_EQ(Credentials.sessionKey, Fixture.Peer.issuedSessionKeys()[0]);
-    Fixture.Controller.clearSecrets();
+    Fixture.Controller.clearAccountSecrets();
     const authentication::TLoginCredentials Cleared = Fixture.Controller.getLoginRequestData();
-    EXPECT_TRUE(Cleared.password.isEmpty() && Cleared.sessionKey.isEmpty() && Cleared.twoFactorToken.isEmpty());
+    EXPECT_TRUE(Cleared.password.isEmpty() && Cleared.twoFactorToken.isEmpty() && Cleared.eMailCode.isEmpty());
     EXPECT_EQ(Cleared.eMail, "plain@local");
+    EXPECT_EQ(Cleared.sessionKey, Credentials.sessionKey);
 
     // Back to the list after the session: no new request, the cached reply shown again.
     const size_t RequestsSoFar = Fixture.Peer.receivedRequests().size();
@@ -287,6 +288,7 @@ TEST(AuthenticationProcessController, CancellingTheTokenStepAbortsAndForgetsTheA
     const authentication::TLoginCredentials Credentials = Fixture.Controller.getLoginRequestData();
     EXPECT_TRUE(Credentials.eMail.isEmpty());
     EXPECT_TRUE(Credentials.password.isEmpty());
+    EXPECT_TRUE(Credentials.sessionKey.isEmpty());
     EXPECT_EQ(Fixture.pSelection->loginDataSet, 1);
     EXPECT_TRUE(Fixture.pSelection->characters.empty());
     EXPECT_EQ(Fixture.Requests.count(), 0);

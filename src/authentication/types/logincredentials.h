@@ -18,17 +18,25 @@ struct TLoginCredentials
     bool stayLoggedIn = false;
     QString sessionKey;
 
-    // Overwrites every secret and empties it.
+    // Overwrites the password, the two-factor token and the e-mail code and empties them: what
+    // only the login web service needs.
+    void clearAccountSecrets()
+    {
+        wipe(password);
+        wipe(twoFactorToken);
+        wipe(eMailCode);
+    }
+    // Also the session key, which the game-server logins of the account need.
     void clearSecrets()
     {
-        password.fill(QChar(0));
-        password.clear();
-        twoFactorToken.fill(QChar(0));
-        twoFactorToken.clear();
-        eMailCode.fill(QChar(0));
-        eMailCode.clear();
-        sessionKey.fill(QChar(0));
-        sessionKey.clear();
+        clearAccountSecrets();
+        wipe(sessionKey);
+    }
+
+    static void wipe(QString& Text)
+    {
+        Text.fill(QChar(0));
+        Text.clear();
     }
 };
 

@@ -152,6 +152,9 @@ TEST_F(LoginRows, AConfirmedCharacterReachesTheSessionQueueWithItsWorldAndTheLog
     EXPECT_EQ(Start.credentials.password, "pw");
     ASSERT_EQ(m_Peer.issuedSessionKeys().size(), 1u);
     EXPECT_EQ(Start.credentials.sessionKey, m_Peer.issuedSessionKeys()[0]);
+    // The login itself keeps only the session key for connecting again.
+    EXPECT_TRUE(m_pLogin->getLoginRequestData().password.isEmpty());
+    EXPECT_EQ(m_pLogin->getLoginRequestData().sessionKey, m_Peer.issuedSessionKeys()[0]);
 
     // Cancelling the connecting box brings the character list back without a new login.
     m_pClient->getConnectingDialog().onDialogButtonClicked(
