@@ -3,6 +3,13 @@
 // reach the session queue behind the connecting box.
 #include "gameclienttestsupport.h"
 
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/player/playerdata.h"
+#include "game/session/testgamesession.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "protocol/enumconverters.h"
+
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"
@@ -172,6 +179,38 @@ TEST_F(LoginRows, WithoutAChosenCharacterNothingConnectsAndThePlayerIsTold)
     EXPECT_TRUE(m_pClient->getSessionQueue().empty());
     ASSERT_EQ(Errors.count(), 1);
     EXPECT_EQ(Errors.at(0).at(0).toString(), qtTrId("connecting_no_single_character_chosen"));
+}
+
+TEST_F(LoginRows, BackToTheListShowsThePlayedCharacterAsTheSessionLeftItWithoutANewLogin)
+{
+    m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
+    ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == 1; }));
+    m_pSelection->confirm("Plain Two");
+    ASSERT_TRUE(processEventsUntil([&] { return !m_pClient->started.empty(); }));
+
+    // The session the client plays: the character has grown and been promoted.
+    auto pSession = std::make_shared<TTestGameSession>(
+        m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
+        m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(), m_pClient->getNorvaClipboardHelper(),
+        m_pClient->getUrlTools(), m_pClient->getClockService(), m_pClient->getItemPriceStorage());
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    m_pClient->setCurrentGameSession(pSession);
+    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setName("Plain Two");
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    pSession->getPlayerData()->setLevel(42);
+    pSession->getPlayerData()->setVocation(1);
+    pSession->getPlayerData()->setPromoted(true);
+
+    m_pClient->onShowCharacterSelectionDialogRequested();
+    ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == 2; }));
+    EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
+    ASSERT_EQ(m_pSelection->characters.size(), 2u);
+    EXPECT_EQ(m_pSelection->characters[0].level, 0);
+    EXPECT_EQ(m_pSelection->characters[1].name, "Plain Two");
+    EXPECT_EQ(m_pSelection->characters[1].level, 42);
+    EXPECT_EQ(m_pSelection->characters[1].vocation, norva::protocol::getVocationName(true, 1));
+    m_pClient->setCurrentGameSession(nullptr);
 }
 
 // A configuration whose login web service address cannot be used.
