@@ -75,8 +75,7 @@ QJsonDocument TAuthenticationJsonDocumentHelper::createEMailCodeRequest(const QS
 bool TAuthenticationJsonDocumentHelper::readWorld(const QJsonObject& Object, TWorldData& World) const
 {
     for (const char* pKey : {"id", "name", "externaladdressunprotected", "externaladdressprotected",
-                             "externalportunprotected", "externalportprotected", "previewstate", "location",
-                             "pvptype"})
+                             "externalportunprotected", "externalportprotected", "previewstate", "location", "pvptype"})
     {
         if (!Object.contains(QLatin1String(pKey)))
             return false;
@@ -218,8 +217,7 @@ bool TAuthenticationJsonDocumentHelper::readCharacterTradePayments(
     return !Payments.empty();
 }
 
-bool TAuthenticationJsonDocumentHelper::readEMailCodeRequestSuccessful(const QJsonObject& Reply,
-                                                                       bool& Successful) const
+bool TAuthenticationJsonDocumentHelper::readEMailCodeRequestSuccessful(const QJsonObject& Reply, bool& Successful) const
 {
     const QLatin1String Key("emailcoderequestsuccessful");
     if (!Reply.contains(Key))

@@ -24,10 +24,10 @@ using config::EClientOption;
 
 TAuthenticationProcessController::TAuthenticationProcessController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent,
-    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-    std::shared_ptr<news::TNewsStorage> pNewsStorage, TLoginDialogs Dialogs,
-    std::shared_ptr<TLoginRequestUploader> pLoginRequestUploader, std::shared_ptr<assets::TAssetManager> pAssetManager,
-    std::shared_ptr<::shared::IClockService> pClockService)
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage, std::shared_ptr<news::TNewsStorage> pNewsStorage,
+    TLoginDialogs Dialogs, std::shared_ptr<TLoginRequestUploader> pLoginRequestUploader,
+    std::shared_ptr<assets::TAssetManager> pAssetManager, std::shared_ptr<::shared::IClockService> pClockService)
     : QStateMachine(pParent)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
@@ -56,12 +56,10 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     m_pNoticesDone = new QFinalState(m_pPostLoginNotices);
     m_pPostLoginNotices->setInitialState(m_pShowReturnerReward);
 
-    for (QAbstractState* pState :
-         std::initializer_list<QAbstractState*>{m_pIdle, m_pShowLoginWaitingDialog, m_pLoginFailed,
-                                                m_pShowTwoFactorTokenInput, m_pShowTwoFactorEMailInput,
-                                                m_pPostLoginNotices, m_pShowCharacterSelection, m_pStartGameServerLogin,
-                                                m_pWaitForAssetsCompletion, m_pLoginFinishedSuccessfully,
-                                                m_pLoginAborted})
+    for (QAbstractState* pState : std::initializer_list<QAbstractState*>{
+             m_pIdle, m_pShowLoginWaitingDialog, m_pLoginFailed, m_pShowTwoFactorTokenInput, m_pShowTwoFactorEMailInput,
+             m_pPostLoginNotices, m_pShowCharacterSelection, m_pStartGameServerLogin, m_pWaitForAssetsCompletion,
+             m_pLoginFinishedSuccessfully, m_pLoginAborted})
     {
         addState(pState);
     }
@@ -173,9 +171,8 @@ void TAuthenticationProcessController::startLogin(const QString& EMailAddress, c
     m_Credentials.twoFactorToken.clear();
     m_Credentials.eMailCode.clear();
     m_pClientOptions->setStringOption(EClientOption::loginEmailAddress,
-                                      m_pClientOptions->getBoolOption(EClientOption::rememberLoginEmail)
-                                          ? EMailAddress
-                                          : QString());
+                                      m_pClientOptions->getBoolOption(EClientOption::rememberLoginEmail) ? EMailAddress
+                                                                                                         : QString());
     if (isRunning())
         emit advanceStateMachineToLoginUpload();
     else
@@ -492,9 +489,10 @@ void TAuthenticationProcessController::handleGameAction(std::shared_ptr<input::I
 
 std::shared_ptr<TAuthenticationProcessController> createAuthenticationProcessController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent,
-    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-    std::shared_ptr<news::TNewsStorage> pNewsStorage, std::shared_ptr<assets::TAssetManager> pAssetManager,
-    std::shared_ptr<::shared::IClockService> pClockService, TLoginDialogs Dialogs, const QUrl& LoginWebServiceUrl)
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage, std::shared_ptr<news::TNewsStorage> pNewsStorage,
+    std::shared_ptr<assets::TAssetManager> pAssetManager, std::shared_ptr<::shared::IClockService> pClockService,
+    TLoginDialogs Dialogs, const QUrl& LoginWebServiceUrl)
 {
     auto pUploader = TLoginRequestUploader::create(LoginWebServiceUrl, pClockService, pClientOptions);
     return std::make_shared<TAuthenticationProcessController>(

@@ -167,8 +167,9 @@ private:
 // configuration's [URLS] "loginWebService").
 std::shared_ptr<TAuthenticationProcessController> createAuthenticationProcessController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent,
-    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-    std::shared_ptr<news::TNewsStorage> pNewsStorage, std::shared_ptr<assets::TAssetManager> pAssetManager,
-    std::shared_ptr<::shared::IClockService> pClockService, TLoginDialogs Dialogs, const QUrl& LoginWebServiceUrl);
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage, std::shared_ptr<news::TNewsStorage> pNewsStorage,
+    std::shared_ptr<assets::TAssetManager> pAssetManager, std::shared_ptr<::shared::IClockService> pClockService,
+    TLoginDialogs Dialogs, const QUrl& LoginWebServiceUrl);
 
 } // namespace norva::authentication

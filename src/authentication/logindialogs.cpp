@@ -7,13 +7,9 @@ namespace norva::authentication
 
 ILoginTextEntryDialog::~ILoginTextEntryDialog() = default;
 
-void ILoginTextEntryDialog::setAdditionalInfo(const QString& /*Text*/, bool /*Visible*/)
-{
-}
+void ILoginTextEntryDialog::setAdditionalInfo(const QString& /*Text*/, bool /*Visible*/) {}
 
-void ILoginTextEntryDialog::setButtonVisible(bool /*Visible*/)
-{
-}
+void ILoginTextEntryDialog::setButtonVisible(bool /*Visible*/) {}
 
 ILoginNoticeDialog::~ILoginNoticeDialog() = default;
 ILoginSurveyDialog::~ILoginSurveyDialog() = default;

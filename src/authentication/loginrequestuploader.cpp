@@ -51,9 +51,9 @@ TLoginRequestUploader::TLoginRequestUploader(QUrl Url, std::shared_ptr<TAuthenti
 
 TLoginRequestUploader::~TLoginRequestUploader() = default;
 
-std::shared_ptr<TLoginRequestUploader> TLoginRequestUploader::create(QUrl Url,
-                                                                     std::shared_ptr<::shared::IClockService> pClockService,
-                                                                     std::shared_ptr<config::TClientOptions> pClientOptions)
+std::shared_ptr<TLoginRequestUploader>
+TLoginRequestUploader::create(QUrl Url, std::shared_ptr<::shared::IClockService> pClockService,
+                              std::shared_ptr<config::TClientOptions> pClientOptions)
 {
     auto pHelper = std::make_shared<TAuthenticationJsonDocumentHelper>();
     auto pSender = std::make_shared<::shared::TJsonDocumentHttpPostSender>(nullptr);
@@ -78,7 +78,8 @@ void TLoginRequestUploader::uploadEMailCodeRequest(const QString& EMail, const Q
 bool TLoginRequestUploader::refuseUnusableUrl()
 {
     const QString Scheme = m_Url.scheme().toLower();
-    if (m_Url.isValid() && !m_Url.host().isEmpty() && (Scheme == QLatin1String("http") || Scheme == QLatin1String("https")))
+    if (m_Url.isValid() && !m_Url.host().isEmpty() &&
+        (Scheme == QLatin1String("http") || Scheme == QLatin1String("https")))
         return false;
     // Answered like a failed request, on the next event-loop turn, so the player reads why.
     QMetaObject::invokeMethod(
@@ -211,8 +212,7 @@ bool TLoginRequestUploader::isImportantBalancingNoticeDue() const
         Text = QString::fromUtf8(File.readAll());
     const QJsonObject Notice = QJsonDocument::fromJson(Text.toUtf8()).object();
     const int Id = ::shared::jsonValueToInt(Notice.value(QLatin1String("id")));
-    const int64_t DateOfCurrentChanges =
-        ::shared::jsonValueToInt(Notice.value(QLatin1String("dateOfCurrentChanges")));
+    const int64_t DateOfCurrentChanges = ::shared::jsonValueToInt(Notice.value(QLatin1String("dateOfCurrentChanges")));
     const int64_t Now = m_pClockService->currentDateTime().toSecsSinceEpoch();
     return Now - DateOfCurrentChanges <= BalancingNoticeMaximumAgeSeconds &&
            m_pClientOptions->getIntOption(config::EClientOption::emergencyDialogVersion) < Id;

@@ -51,7 +51,8 @@ public:
     ~TLoginRequestUploader() override;
 
     // The uploader with its own JSON helper and sender.
-    static std::shared_ptr<TLoginRequestUploader> create(QUrl Url, std::shared_ptr<::shared::IClockService> pClockService,
+    static std::shared_ptr<TLoginRequestUploader> create(QUrl Url,
+                                                         std::shared_ptr<::shared::IClockService> pClockService,
                                                          std::shared_ptr<config::TClientOptions> pClientOptions);
 
     virtual void uploadLoginRequest(const TLoginCredentials& Credentials);

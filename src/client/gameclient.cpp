@@ -5,6 +5,8 @@
 #include "appearances/appearancetype.h"
 #include "assets/assetmanager.h"
 #include "assets/types/asset.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "authentication/loginrequestuploader.h"
 #include "chat/whiteblacklist.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
@@ -21,15 +23,13 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/messagedialogbuttons.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "input/actions/gameactiontype.h"
-#include "authentication/authenticationprocesscontroller.h"
-#include "authentication/loginrequestuploader.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "input/actions/gameactionquitgame.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/keyboardstatusstorage.h"
 #include "input/mouseinputtogameactionmapper.h"
@@ -904,7 +904,8 @@ void TGameClient::setAuthenticationProcessController(
 
 QUrl TGameClient::getLoginWebServiceUrl() const
 {
-    return QUrl(m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("loginWebService"), QString()).trimmed());
+    return QUrl(
+        m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("loginWebService"), QString()).trimmed());
 }
 
 norva::gamewindow::TMessageDialogController& TGameClient::getConnectingDialog()
@@ -948,8 +949,7 @@ void TGameClient::onConnectClientToGameserver()
     {
         return;
     }
-    const norva::authentication::TLoginCredentials Login =
-        m_pAuthenticationProcessController->getLoginRequestData();
+    const norva::authentication::TLoginCredentials Login = m_pAuthenticationProcessController->getLoginRequestData();
     norva::game::TGameserverSessionStartData::TCredentials Credentials;
     Credentials.emailAddress = Login.eMail;
     Credentials.password = Login.password;

@@ -9,8 +9,8 @@
 
 #include <QMutex>
 #include <QString>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 
 #include <deque>
 #include <memory>

@@ -81,9 +81,9 @@ struct TControllerFixture
         , pPremium(std::make_shared<game::TPremiumTimeStorage>(pClock))
         , pNews(std::make_shared<news::TNewsStorage>())
         , pUploader(TLoginRequestUploader::create(Url.isEmpty() ? Peer.url() : Url, pClock, pOptions))
-        , pLoader(std::make_shared<assets::TAssetAsyncLoader>(std::make_shared<assets::TAssetFileSystemHelper>(
-              std::make_shared<norva::shared::TNorvaFileSystemHelper>(Installation.baseDirectory(),
-                                                                      std::make_shared<::shared::TFileSystemHelper>()))))
+        , pLoader(std::make_shared<assets::TAssetAsyncLoader>(
+              std::make_shared<assets::TAssetFileSystemHelper>(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+                  Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()))))
         , pAssets(std::make_shared<TAssetManager>(pLoader))
         , pSelection(std::make_shared<TRecordingCharacterSelection>())
         , pToken(std::make_shared<TRecordingTextEntryDialog>())

@@ -121,8 +121,8 @@ public:
         {
             if (Character.name != Name)
                 continue;
-            const auto World = worlds.count(Character.worldId) ? worlds.at(Character.worldId)
-                                                               : authentication::TWorldData();
+            const auto World =
+                worlds.count(Character.worldId) ? worlds.at(Character.worldId) : authentication::TWorldData();
             confirmed.push_back({Character.name, World.unprotectedAddress, World.protectedAddress,
                                  World.unprotectedPort, World.protectedPort, World.name, Character.tutorial,
                                  Character.isMale});

@@ -2,8 +2,8 @@
 // signal, and what the uploader keeps of the last successful login.
 #include "authentication/loginrequestuploader.h"
 
-#include "fixedclock.h"
 #include "config/clientoptions.h"
+#include "fixedclock.h"
 #include "support/httpserver/httptestserver.h"
 
 #include <QJsonDocument>
@@ -73,9 +73,12 @@ TEST(LoginRequestUploader, EachErrorCodeLeadsToItsOwnSignal)
     const char* const AllSignals[] = {
         SIGNAL(loginSuccessful(norva::authentication::TCharacterList, norva::authentication::TWorldList,
                                norva::authentication::TPlaySessionData)),
-        SIGNAL(loginFailed(QString)), SIGNAL(loginFailedDueToMissingTwoFactorToken()),
-        SIGNAL(loginFailedDueToMissingEMailLoginCode()), SIGNAL(loginFailedDueToInvalidServerResponse()),
-        SIGNAL(tooManyEmailCodeRequests()), SIGNAL(alreadyRequestedEMailCodeRecently()),
+        SIGNAL(loginFailed(QString)),
+        SIGNAL(loginFailedDueToMissingTwoFactorToken()),
+        SIGNAL(loginFailedDueToMissingEMailLoginCode()),
+        SIGNAL(loginFailedDueToInvalidServerResponse()),
+        SIGNAL(tooManyEmailCodeRequests()),
+        SIGNAL(alreadyRequestedEMailCodeRecently()),
         SIGNAL(emailCodeRequestSuccessful(bool))};
     for (const TCase& Case : Cases)
     {
@@ -206,11 +209,7 @@ TEST(LoginRequestUploader, BalancingNoticeIsDueForAYoungerNoticeThePlayerHasNotS
         bool Due;
     };
     const TCase Cases[] = {
-        {0, 3, 2, true},
-        {2419200, 3, 2, true},
-        {2419201, 3, 2, false},
-        {100, 3, 3, false},
-        {-100, 1, 0, true},
+        {0, 3, 2, true}, {2419200, 3, 2, true}, {2419201, 3, 2, false}, {100, 3, 3, false}, {-100, 1, 0, true},
     };
     QTemporaryDir Folder;
     ASSERT_TRUE(Folder.isValid());
@@ -221,7 +220,8 @@ TEST(LoginRequestUploader, BalancingNoticeIsDueForAYoungerNoticeThePlayerHasNotS
         const QString FileName = Folder.filePath("notice.json");
         QFile File(FileName);
         ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        File.write(QJsonDocument(QJsonObject{{"id", Case.NoticeId}, {"dateOfCurrentChanges", Now - Case.Age}}).toJson());
+        File.write(
+            QJsonDocument(QJsonObject{{"id", Case.NoticeId}, {"dateOfCurrentChanges", Now - Case.Age}}).toJson());
         File.close();
         Fixture.pUploader->setImportantBalancingNoticeFile(FileName);
         Fixture.pOptions->setIntOption(config::EClientOption::emergencyDialogVersion, Case.SeenVersion);

@@ -1,10 +1,10 @@
 // The login web service of the local world against the client's uploader: accounts from a JSON
 // file, the two-factor and e-mail code steps, and the program started by hand.
+#include "support/loginservice/loginwebservicepeer.h"
 #include "authentication/loginrequestuploader.h"
 #include "config/clientoptions.h"
 #include "fixedclock.h"
 #include "support/buildpaths.h"
-#include "support/loginservice/loginwebservicepeer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,7 +124,8 @@ TEST(LoginWebServicePeer, TheExampleAccountsFileLoads)
 {
     TLoginWebServicePeer Peer;
     QString Error;
-    EXPECT_TRUE(Peer.loadFile(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"), &Error))
+    EXPECT_TRUE(
+        Peer.loadFile(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"), &Error))
         << Error.toStdString();
 }
 
@@ -153,8 +154,8 @@ TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)
     ASSERT_TRUE(Line.startsWith("login web service at http://127.0.0.1:")) << Line.toStdString();
     const QUrl Url(Line.section(' ', -1));
 
-    auto pUploader = TLoginRequestUploader::create(Url, std::make_shared<TFixedClock>(),
-                                                   std::make_shared<config::TClientOptions>());
+    auto pUploader =
+        TLoginRequestUploader::create(Url, std::make_shared<TFixedClock>(), std::make_shared<config::TClientOptions>());
     QSignalSpy Successful(pUploader.get(), &TLoginRequestUploader::loginSuccessful);
     pUploader->uploadLoginRequest(TLoginCredentials{"plain@local", "pw", "", "", false, ""});
     EXPECT_TRUE(Successful.wait(10000));

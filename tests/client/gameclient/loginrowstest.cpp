@@ -100,12 +100,11 @@ protected:
             &m_Parts.engine, &m_Parts.placeholder, nullptr, m_Parts.pOptions,
             std::make_shared<norva::game::TPremiumTimeStorage>(pClock), std::make_shared<norva::news::TNewsStorage>(),
             m_pAssets, pClock,
-            norva::authentication::TLoginDialogs{m_pSelection, std::make_shared<TRecordingTextEntryDialog>(),
-                                                 std::make_shared<TRecordingTextEntryDialog>(),
-                                                 std::make_shared<TRecordingSurveyDialog>(),
-                                                 std::make_shared<TRecordingNoticeDialog>(),
-                                                 std::make_shared<TRecordingNoticeDialog>(),
-                                                 std::make_shared<TRecordingDuePaymentDialog>()},
+            norva::authentication::TLoginDialogs{
+                m_pSelection, std::make_shared<TRecordingTextEntryDialog>(),
+                std::make_shared<TRecordingTextEntryDialog>(), std::make_shared<TRecordingSurveyDialog>(),
+                std::make_shared<TRecordingNoticeDialog>(), std::make_shared<TRecordingNoticeDialog>(),
+                std::make_shared<TRecordingDuePaymentDialog>()},
             m_pClient->getLoginWebServiceUrl());
         m_pClient->setAuthenticationProcessController(m_pLogin);
     }
@@ -225,7 +224,8 @@ TEST_P(LoginRowsWithUnusableUrl, TheLoginEndsInAnErrorBoxThatNamesTheSetting)
     m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
     auto& Box = m_pLogin->getMessageDialog();
     ASSERT_TRUE(processEventsUntil(
-        [&] { return Box.getDialogItem() && Box.getDialogItem()->property("caption") == qtTrId("loginerror_caption"); }));
+        [&]
+        { return Box.getDialogItem() && Box.getDialogItem()->property("caption") == qtTrId("loginerror_caption"); }));
     EXPECT_EQ(Box.getDialogItem()->property("message").toString(), qtTrId("login_web_service_url_invalid"));
     EXPECT_TRUE(m_Peer.receivedRequests().empty());
     EXPECT_EQ(m_pSelection->shown, 0);

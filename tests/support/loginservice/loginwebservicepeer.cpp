@@ -89,7 +89,8 @@ const QJsonObject* TLoginWebServicePeer::findAccount(const QJsonObject& Request)
     const QString Password = Request.value(QLatin1String("password")).toString();
     for (const QJsonObject& Account : m_Accounts)
     {
-        if (!EMail.isEmpty() && Account.value(QLatin1String("email")).toString().compare(EMail, Qt::CaseInsensitive) == 0 &&
+        if (!EMail.isEmpty() &&
+            Account.value(QLatin1String("email")).toString().compare(EMail, Qt::CaseInsensitive) == 0 &&
             Account.value(QLatin1String("password")).toString() == Password)
         {
             return &Account;
@@ -124,10 +125,11 @@ QJsonObject TLoginWebServicePeer::login(const QJsonObject& Request)
     const QJsonObject ExtraSession = pAccount->value(QLatin1String("session")).toObject();
     for (auto It = ExtraSession.begin(); It != ExtraSession.end(); ++It)
         Session.insert(It.key(), It.value());
-    QJsonObject Reply{{QStringLiteral("session"), Session},
-                      {QStringLiteral("playdata"),
-                       QJsonObject{{QStringLiteral("worlds"), m_Worlds},
-                                   {QStringLiteral("characters"), pAccount->value(QLatin1String("characters")).toArray()}}}};
+    QJsonObject Reply{
+        {QStringLiteral("session"), Session},
+        {QStringLiteral("playdata"),
+         QJsonObject{{QStringLiteral("worlds"), m_Worlds},
+                     {QStringLiteral("characters"), pAccount->value(QLatin1String("characters")).toArray()}}}};
     const QJsonObject Extra = pAccount->value(QLatin1String("reply")).toObject();
     for (auto It = Extra.begin(); It != Extra.end(); ++It)
         Reply.insert(It.key(), It.value());
