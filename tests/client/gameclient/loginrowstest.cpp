@@ -18,7 +18,11 @@
 #include "authentication/fakelogindialogs.h"
 #include "authentication/fixedclock.h"
 #include "authentication/loginrequestuploader.h"
+#include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
+#include "game/internalgameactionrouter.h"
+#include "input/actions/gameactiontournamentticketpurchasestatechanged.h"
+#include "input/actions/gameactiontype.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -210,6 +214,24 @@ TEST_F(LoginRows, BackToTheListShowsThePlayedCharacterAsTheSessionLeftItWithoutA
     EXPECT_EQ(m_pSelection->characters[1].level, 42);
     EXPECT_EQ(m_pSelection->characters[1].vocation, norva::protocol::getVocationName(true, 1));
     m_pClient->setCurrentGameSession(nullptr);
+}
+
+TEST_F(LoginRows, TheLoginTakesPartInTheClientsGameActions)
+{
+    std::vector<int32_t> Published;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Published](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     { Published.push_back(pAction->getType()); });
+    m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<norva::input::TGameActionTournamentTicketPurchaseStateChanged>(3));
+    EXPECT_EQ(m_pLogin->getLoginRequestUploader()->getPlaySessionData().tournamentTicketPurchaseState, 3);
+
+    // What the login publishes reaches the client's handlers.
+    emit m_pSelection->publishGameAction(
+        std::make_shared<norva::input::TGameActionTournamentTicketPurchaseStateChanged>(1));
+    EXPECT_EQ(Published.back(), norva::input::GameActionType::TournamentTicketPurchaseStateChanged);
+    EXPECT_EQ(m_pLogin->getLoginRequestUploader()->getPlaySessionData().tournamentTicketPurchaseState, 1);
 }
 
 // A configuration whose login web service address cannot be used.
