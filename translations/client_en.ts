@@ -867,5 +867,77 @@
         <source>Hints and information that are useful in the game</source>
         <translation>Hints and information that are useful in the game</translation>
     </message>
+    <message id="loginwait_caption">
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="loginwait_text">
+        <source>Connecting to the login server. Please wait.</source>
+        <translation>Connecting to the login server. Please wait.</translation>
+    </message>
+    <message id="loginerror_caption">
+        <source>Login Failed</source>
+        <translation>Login Failed</translation>
+    </message>
+    <message id="login_failed_error_message">
+        <source>The login server sent an answer that could not be read. Please try again later.</source>
+        <translation>The login server sent an answer that could not be read. Please try again later.</translation>
+    </message>
+    <message id="login_wait_please_wait">
+        <source>Please Wait</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message id="gamefiles_wait_text">
+        <source>The game files are still being loaded. You will be connected as soon as they are ready.</source>
+        <translation>The game files are still being loaded. You will be connected as soon as they are ready.</translation>
+    </message>
+    <message id="request_two_factor_token_caption">
+        <source>Authenticator Token</source>
+        <translation>Authenticator Token</translation>
+    </message>
+    <message id="request_two_factor_token_text">
+        <source>Please enter the token shown by your authenticator app.</source>
+        <translation>Please enter the token shown by your authenticator app.</translation>
+    </message>
+    <message id="request_two_factor_email_code_caption">
+        <source>Login Code</source>
+        <translation>Login Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_text">
+        <source>Please enter the login code that was sent to your e-mail address.</source>
+        <translation>Please enter the login code that was sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_text">
+        <source>Send New Code</source>
+        <translation>Send New Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_success">
+        <source>A new login code has been sent to your e-mail address.</source>
+        <translation>A new login code has been sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_fail">
+        <source>No new login code could be sent. Please try again later.</source>
+        <translation>No new login code could be sent. Please try again later.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_too_many_requests">
+        <source>Too many login codes have been requested. Please use the last code you received.</source>
+        <translation>Too many login codes have been requested. Please use the last code you received.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_already_requested_recently">
+        <source>A login code was requested a moment ago. Please check your e-mail.</source>
+        <translation>A login code was requested a moment ago. Please check your e-mail.</translation>
+    </message>
+    <message id="login_web_service_url_invalid">
+        <source>The address of the login server is missing or invalid. Please check the setting "loginWebService" in the section [URLS] of config.ini.</source>
+        <translation>The address of the login server is missing or invalid. Please check the setting "loginWebService" in the section [URLS] of config.ini.</translation>
+    </message>
+    <message id="connecting_caption">
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="connecting_description">
+        <source>Connecting to the game world. Please wait.</source>
+        <translation>Connecting to the game world. Please wait.</translation>
+    </message>
 </context>
 </TS>

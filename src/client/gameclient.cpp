@@ -5,6 +5,8 @@
 #include "appearances/appearancetype.h"
 #include "assets/assetmanager.h"
 #include "assets/types/asset.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "authentication/loginrequestuploader.h"
 #include "chat/whiteblacklist.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
@@ -21,7 +23,10 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/messagedialogbuttons.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "input/actions/gameactiontype.h"
@@ -546,6 +551,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     }
 
     m_pCurrentGameSession = std::move(pGameSession);
+    if (m_pAuthenticationProcessController)
+    {
+        m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
+    }
     if (!m_pCurrentGameSession)
     {
         return;
@@ -573,6 +582,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)
 {
+    // The character stands in the world: connecting is over.
+    if (m_pConnectingDialog)
+    {
+        QTimer::singleShot(0, m_pConnectingDialog.get(), &norva::gamewindow::TMessageDialogController::close);
+    }
     const auto pCreature = pPlayer.lock();
     const auto pClientRouter = m_Services.find<norva::game::TGameActionRouter>();
     if (!pCreature || !pClientRouter)
@@ -589,6 +603,10 @@ void TGameClient::onGameSessionDisconnected()
     if (!m_pCurrentGameSession)
     {
         return;
+    }
+    if (m_pConnectingDialog)
+    {
+        m_pConnectingDialog->close();
     }
     if (const auto pKeyboardStatusStorage = getKeyboardStatusStorage())
     {
@@ -847,6 +865,138 @@ void TGameClient::onOptionsTrackingActiveChanged(bool Active)
             m_pConfig->getUrlValue(QStringLiteral("fpsHistoryRecipient"), QUrl()),
             std::make_shared<::shared::TJsonDocumentHttpPostSender>());
     }
+}
+
+void TGameClient::setAuthenticationProcessController(
+    std::shared_ptr<norva::authentication::TAuthenticationProcessController> pController)
+{
+    using norva::authentication::TAuthenticationProcessController;
+    if (m_pAuthenticationProcessController)
+    {
+        disconnect(m_pAuthenticationProcessController.get(), nullptr, this, nullptr);
+        disconnect(&m_GameSessionConnectedRelay, nullptr, m_pAuthenticationProcessController.get(), nullptr);
+    }
+    m_pAuthenticationProcessController = std::move(pController);
+    TAuthenticationProcessController* pLogin = m_pAuthenticationProcessController.get();
+    if (!pLogin)
+    {
+        return;
+    }
+    connect(pLogin, &TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials);
+    connect(pLogin, &TAuthenticationProcessController::fpsTrackingActiveChanged, this,
+            &TGameClient::onFpsTrackingActiveChanged);
+    connect(pLogin, &TAuthenticationProcessController::optionsTrackingActiveChanged, this,
+            &TGameClient::onOptionsTrackingActiveChanged);
+    // Once the session's connection stands, the login's dialogs are done.
+    connect(&m_GameSessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, pLogin,
+            &TAuthenticationProcessController::stopLoginProcess);
+    if (const auto pRouter = m_Services.find<norva::game::TGameActionRouter>())
+    {
+        const auto pInternal = pRouter->getInternalRouter();
+        connect(pLogin, &TAuthenticationProcessController::publishGameAction, pInternal.get(),
+                &norva::game::TInternalGameActionRouter::handleGameActionInternal);
+        connect(pInternal.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal, pLogin,
+                &TAuthenticationProcessController::handleGameAction);
+    }
+    pLogin->setCurrentGameSession(m_pCurrentGameSession);
+}
+
+QUrl TGameClient::getLoginWebServiceUrl() const
+{
+    return QUrl(
+        m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("loginWebService"), QString()).trimmed());
+}
+
+norva::gamewindow::TMessageDialogController& TGameClient::getConnectingDialog()
+{
+    if (!m_pConnectingDialog)
+    {
+        m_pConnectingDialog =
+            std::make_unique<norva::gamewindow::TMessageDialogController>(m_pQmlEngine, m_pPlaceholderItem, nullptr);
+        connect(m_pConnectingDialog.get(), &norva::gamewindow::TMessageDialogController::discardClicked, this,
+                &TGameClient::onAbortConnectClientToGameserver);
+    }
+    return *m_pConnectingDialog;
+}
+
+void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
+{
+    if (!m_pAuthenticationProcessController)
+    {
+        return;
+    }
+    m_pAuthenticationProcessController->startLogin(EMailAddress, Password);
+}
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    if (m_pCurrentGameSession)
+    {
+        // Ending the session makes the disconnect handling log in again.
+        emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(false));
+        return;
+    }
+    getConnectingDialog().showDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+                                     norva::gamewindow::createCancelButtons());
+    QTimer::singleShot(0, this, &TGameClient::onConnectClientToGameserver);
+}
+
+void TGameClient::onConnectClientToGameserver()
+{
+    m_SessionQueue.clear();
+    if (!m_pAuthenticationProcessController)
+    {
+        return;
+    }
+    const norva::authentication::TLoginCredentials Login = m_pAuthenticationProcessController->getLoginRequestData();
+    norva::game::TGameserverSessionStartData::TCredentials Credentials;
+    Credentials.emailAddress = Login.eMail;
+    Credentials.password = Login.password;
+    Credentials.twoFactorToken = Login.twoFactorToken;
+    Credentials.emailCode = Login.eMailCode;
+    Credentials.stayLoggedIn = Login.stayLoggedIn;
+    Credentials.sessionKey = Login.sessionKey;
+    std::vector<norva::game::TGameserverSessionStartData::TCharacter> Characters;
+    for (const auto& Chosen : m_pAuthenticationProcessController->getSelectedCharacters())
+    {
+        norva::game::TGameserverSessionStartData::TCharacter Character;
+        Character.characterName = Chosen.characterName;
+        Character.worldAddressUnprotected = Chosen.unprotectedAddress;
+        Character.worldAddressProtected = Chosen.protectedAddress;
+        Character.portUnprotected = Chosen.unprotectedPort;
+        Character.portProtected = Chosen.protectedPort;
+        Character.worldName = Chosen.worldName;
+        Character.tutorial = Chosen.tutorial;
+        Character.isMale = Chosen.isMale;
+        Characters.push_back(Character);
+    }
+    // The sessions carry their copy; the login keeps only what connecting again needs.
+    if (Characters.size() == 1)
+    {
+        m_pAuthenticationProcessController->clearAccountSecrets();
+    }
+    queueGameSessionsOfLogin(Credentials, Characters);
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    onGameSessionDisconnected();
+    if (m_pConnectingDialog)
+    {
+        m_pConnectingDialog->close();
+    }
+    onShowCharacterSelectionDialogRequested();
+}
+
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    if (!m_pAuthenticationProcessController)
+    {
+        return;
+    }
+    m_pAuthenticationProcessController->getLoginRequestUploader()->updateCharacterFromGameSession();
+    m_pAuthenticationProcessController->showCharacterSelection();
 }
 
 } // namespace norva::client

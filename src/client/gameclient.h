@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <deque>
 #include <memory>
@@ -28,6 +29,14 @@ namespace norva::shared
 class TNorvaClipboardHelper;
 class TNorvaUrlTools;
 } // namespace norva::shared
+namespace norva::authentication
+{
+class TAuthenticationProcessController;
+}
+namespace norva::gamewindow
+{
+class TMessageDialogController;
+}
 namespace norva::game
 {
 class IGameSession;
@@ -146,6 +155,19 @@ public:
         return m_SessionQueue;
     }
 
+    // The login state machine: logins start on it, and its chosen character is what the client
+    // connects to the game server with. Setting it connects its signals to the client.
+    void setAuthenticationProcessController(
+        std::shared_ptr<norva::authentication::TAuthenticationProcessController> pController);
+    std::shared_ptr<norva::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const
+    {
+        return m_pAuthenticationProcessController;
+    }
+    // The configuration's [URLS] "loginWebService", the address the login posts to.
+    QUrl getLoginWebServiceUrl() const;
+    // The box shown while the client connects to the game server; made on first use.
+    norva::gamewindow::TMessageDialogController& getConnectingDialog();
+
     // Makes pGameSession (possibly empty) the current game session: the previous one is unlinked
     // from the client, stopped and given empty services; the new one is linked with the client's
     // game-action router, given the client's services, and its events reach the client.
@@ -233,6 +255,17 @@ public slots:
     // The current session has ended: the next queued session starts, or the client is left
     // without a session.
     void onGameSessionDisconnected();
+    // The login screen's credentials start a login on the login state machine.
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    // With a session: ends it so that the client logs in again; without one: shows the connecting
+    // box and connects the chosen character on the next event-loop turn.
+    void connectClientToGameserverWithExistingCredentials();
+    // Queues the sessions of the chosen character and starts the first.
+    void onConnectClientToGameserver();
+    // The player cancelled the connecting box: the session ends and the character list returns.
+    void onAbortConnectClientToGameserver();
+    // Back to the character list of the last login, updated with the played character.
+    void onShowCharacterSelectionDialogRequested();
 
 private slots:
     // The settings, hotkeys and explored map of an older client; an empty path does nothing.
@@ -288,6 +321,8 @@ private:
     std::shared_ptr<systemsurvey::TFPSHistoryController> m_pFPSHistoryController;
     std::shared_ptr<norva::logging::FPSDropsLogger> m_pFPSDropsLogger;
     std::shared_ptr<norva::config::TClientOptionsUploader> m_pClientOptionsUploader;
+    std::shared_ptr<norva::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConnectingDialog;
 };
 
 } // namespace norva::client

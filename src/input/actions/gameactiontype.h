@@ -142,5 +142,10 @@ constexpr int32_t SpriteResolved = 276;
 constexpr int32_t CyclopediaMapSelectionItem = 277;
 constexpr int32_t OpenSocialDialog = 280;
 constexpr int32_t OpenExaltationForgeDialog = 287;
+// The login's actions: a character finished the tutorial, the compendium news are to be fetched
+// again, the account's tournament ticket purchase state changed.
+constexpr int32_t FinishedTutorialForCharacter = 217;
+constexpr int32_t RefreshCompendiumNews = 226;
+constexpr int32_t TournamentTicketPurchaseStateChanged = 248;
 
 } // namespace norva::input::GameActionType

@@ -1,0 +1,48 @@
+// The local world's login web service, started by hand:
+//   norva_loginservice --port 8080 --accounts accounts.json
+// Point config.ini [URLS] "loginWebService" at the printed address.
+#include "support/loginservice/loginwebservicepeer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication Application(argc, argv);
+    QCommandLineParser Parser;
+    Parser.setApplicationDescription(QStringLiteral("Login web service of the local world on 127.0.0.1."));
+    Parser.addHelpOption();
+    const QCommandLineOption PortOption(QStringLiteral("port"), QStringLiteral("TCP port (0: any free port)."),
+                                        QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption AccountsOption(QStringLiteral("accounts"),
+                                            QStringLiteral("JSON file of worlds, accounts and characters."),
+                                            QStringLiteral("file"));
+    Parser.addOption(PortOption);
+    Parser.addOption(AccountsOption);
+    Parser.process(Application);
+
+    bool PortValid = false;
+    const uint Port = Parser.value(PortOption).toUInt(&PortValid);
+    if (!PortValid || Port > 65535 || !Parser.isSet(AccountsOption))
+    {
+        std::fprintf(stderr, "usage: norva_loginservice --port <port> --accounts <file.json>\n");
+        return 2;
+    }
+    norva::test::TLoginWebServicePeer Peer(nullptr, quint16(Port));
+    QString Error;
+    if (!Peer.loadFile(Parser.value(AccountsOption), &Error))
+    {
+        std::fprintf(stderr, "cannot read the accounts file: %s\n", qPrintable(Error));
+        return 1;
+    }
+    if (!Peer.isListening())
+    {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", Port);
+        return 1;
+    }
+    std::printf("login web service at %s\n", qPrintable(Peer.url().toString()));
+    std::fflush(stdout);
+    return Application.exec();
+}
