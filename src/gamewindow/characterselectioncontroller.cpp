@@ -150,6 +150,7 @@ TCharacterSelectionController::TCharacterSelectionController(QQmlEngine* pQmlEng
     , m_PremiumMessages(game::createPremiumMessages(true))
     , m_LastServerSaveCheck(currentSeconds())
 {
+    qRegisterMetaType<authentication::TCharacterLoginData>();
     m_Collator.setNumericMode(true);
     m_Collator.setCaseSensitivity(Qt::CaseInsensitive);
     m_AutoCloseTimer.setSingleShot(true);

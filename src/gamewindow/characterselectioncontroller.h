@@ -246,6 +246,7 @@ public:
     }
     const authentication::TCharacterList& getCharacters() const { return m_Characters; }
     bool isAutoCloseTimerActive() const { return m_AutoCloseTimer.isActive(); }
+    int getAutoCloseRemainingMs() const { return m_AutoCloseTimer.remainingTime(); }
     bool isServerSaveTimerActive() const { return m_ServerSaveTimer.isActive(); }
     int32_t getLastServerSaveCheck() const { return m_LastServerSaveCheck; }
     // The daily reset check compares against this moment (seconds since 1970).
