@@ -6,6 +6,7 @@
 #include "input/actions/gameactionopengetpremiumurl.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "input/actions/igameaction.h"
 #include "protocol/enumconverters.h"
 #include "shared/colorpalette.h"
 #include "shared/hashhelper.h"
@@ -151,9 +152,12 @@ TCharacterSelectionController::TCharacterSelectionController(QQmlEngine* pQmlEng
     , m_LastServerSaveCheck(currentSeconds())
 {
     qRegisterMetaType<authentication::TCharacterLoginData>();
+    qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     m_Collator.setNumericMode(true);
     m_Collator.setCaseSensitivity(Qt::CaseInsensitive);
     m_AutoCloseTimer.setSingleShot(true);
+    // Every input restarts it; a coarse timer would let the 30 seconds drift by up to 5 %.
+    m_AutoCloseTimer.setTimerType(Qt::PreciseTimer);
     m_AutoCloseTimer.setInterval(AutoCloseIntervalMs);
     m_ServerSaveTimer.setSingleShot(false);
     m_ServerSaveTimer.setInterval(ServerSaveCheckIntervalMs);

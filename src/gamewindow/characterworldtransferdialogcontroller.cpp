@@ -52,6 +52,7 @@ TCharacterWorldTransferDialogController::TCharacterWorldTransferDialogController
                                                                                  QObject* pParent)
     : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
+    qRegisterMetaType<store::TOfferID>("norva::store::TOfferID");
 }
 
 TCharacterWorldTransferDialogController::~TCharacterWorldTransferDialogController()

@@ -15,6 +15,7 @@ TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(QQmlE
                                                                            QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
+    qRegisterMetaType<store::TOfferID>("norva::store::TOfferID");
 }
 
 TMainCharacterChangeDialogController::~TMainCharacterChangeDialogController()
