@@ -73,7 +73,7 @@ TEST_F(WaitDialogTest, HalfWayTheBarIsHalfFullAndTheTextRoundsTheSecondsUp)
 
     tick(25);
     EXPECT_DOUBLE_EQ(m_Controller.getFillPercentage(), 0.5);
-    EXPECT_EQ(m_Controller.getWaitTextWithRemainingDuration(), "Next attempt in " + qtTrId("time_seconds_plural").arg(3));
+    EXPECT_EQ(m_Controller.getWaitTextWithRemainingDuration(), QString("Next attempt in 3 seconds"));
     EXPECT_EQ(item("remainingText")->property("text").toString(), m_Controller.getWaitTextWithRemainingDuration());
     const qreal Track = item("progressBar")->width() - 2;
     EXPECT_NEAR(item("progressFill")->width(), Track / 2, 0.5);
@@ -82,7 +82,7 @@ TEST_F(WaitDialogTest, HalfWayTheBarIsHalfFullAndTheTextRoundsTheSecondsUp)
     QSignalSpy Closed(&m_Controller, &TWaitDialogController::dialogClosed);
     tick(24);
     EXPECT_EQ(Elapsed.size(), 0);
-    EXPECT_EQ(m_Controller.getWaitTextWithRemainingDuration(), "Next attempt in " + qtTrId("time_second"));
+    EXPECT_EQ(m_Controller.getWaitTextWithRemainingDuration(), QString("Next attempt in 1 second"));
     tick(1);
     EXPECT_EQ(Elapsed.size(), 1);
     EXPECT_EQ(Closed.size(), 1);
