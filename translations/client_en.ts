@@ -815,6 +815,14 @@
         <source>Software</source>
         <translation>Software</translation>
     </message>
+    <message id="request_hireling_name_change_caption">
+        <source>Rename Hireling</source>
+        <translation>Rename Hireling</translation>
+    </message>
+    <message id="request_hireling_name_change_text">
+        <source>Enter the new name of your hireling:</source>
+        <translation>Enter the new name of your hireling:</translation>
+    </message>
     <message id="right">
         <source>Right</source>
         <translation>Right</translation>
