@@ -191,6 +191,10 @@
         <source>More Premium Features</source>
         <translation>More Premium Features</translation>
     </message>
+    <message id="characterselection_no_character_selected">
+        <source>Select a character first.</source>
+        <translation>Select a character first.</translation>
+    </message>
     <message id="characterselection_not_acitve_tournament">
         <source>Tournament not active</source>
         <translation>Tournament not active</translation>

@@ -14,9 +14,17 @@ NorvaDialog {
     property CharacterSelectionController controller: null
     property int selectedIndex: controller ? controller.lastSelectedIndex : 0
 
+    // Without a listed character under the selection nothing reaches the login: the player is told
+    // so and stays on the list.
     function confirm() {
-        if (characterSelection.controller)
-            characterSelection.controller.onCharacterSelectionConfirmed([characterSelection.selectedIndex])
+        if (!characterSelection.controller)
+            return
+        if (characterSelection.selectedIndex < 0 || characterSelection.selectedIndex >= characterListView.count) {
+            noSelectionText.visible = true
+            return
+        }
+        noSelectionText.visible = false
+        characterSelection.controller.onCharacterSelectionConfirmed([characterSelection.selectedIndex])
     }
 
     function cancel() {
@@ -330,6 +338,16 @@ NorvaDialog {
                 text: qsTrId("characterselection_more_premium_features")
                 onClicked: characterSelection.controller.onMorePremiumFeaturesClicked()
             }
+        }
+
+        NorvaText {
+            id: noSelectionText
+            objectName: "noSelectionText"
+            Layout.fillWidth: true
+            visible: false
+            text: qsTrId("characterselection_no_character_selected")
+            styleType: "Dialog"
+            color: NorvaStyle.red1
         }
 
         NorvaHorizontalSeparator {

@@ -178,6 +178,20 @@ TEST_F(CharacterSelectionViewTest, NamesFromTheServiceShowAsPlainText)
     EXPECT_EQ(item("vocationText", item("characterRow_0"))->property("textFormat").toInt(), Qt::PlainText);
 }
 
+TEST_F(CharacterSelectionViewTest, AnEmptyListTellsThePlayerAndSendsNothing)
+{
+    m_Controller.setLoginData({}, m_Account.worlds, m_Account.session);
+    showList();
+    QSignalSpy Requested(&m_Controller, &TCharacterSelectionController::requestCharacterLogin);
+    EXPECT_FALSE(item("okButton")->property("enabled").toBool());
+    EXPECT_FALSE(item("noSelectionText")->isVisible());
+    QTest::keyClick(m_Window.window(), Qt::Key_Return);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Requested.size(), 0);
+    EXPECT_TRUE(item("noSelectionText")->isVisible());
+    EXPECT_NE(m_Controller.getDialogItem(), nullptr) << "the list stays open";
+}
+
 TEST_F(CharacterSelectionViewTest, CancelAndEscapeEndTheLogin)
 {
     for (const bool ByKey : {false, true})
