@@ -147,6 +147,178 @@
         <source>Capacity</source>
         <translation>Capacity</translation>
     </message>
+    <message id="characterselection_account_status">
+        <source>Account Status:</source>
+        <translation>Account Status:</translation>
+    </message>
+    <message id="characterselection_caption">
+        <source>Select Character</source>
+        <translation>Select Character</translation>
+    </message>
+    <message id="characterselection_column_dailyreward">
+        <source>Reward</source>
+        <translation>Reward</translation>
+    </message>
+    <message id="characterselection_column_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="characterselection_column_name">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="characterselection_column_outfit">
+        <source>Outfit</source>
+        <translation>Outfit</translation>
+    </message>
+    <message id="characterselection_column_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="characterselection_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="characterselection_experimental_world">
+        <source>Experimental</source>
+        <translation>Experimental</translation>
+    </message>
+    <message id="characterselection_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="characterselection_more_premium_features">
+        <source>More Premium Features</source>
+        <translation>More Premium Features</translation>
+    </message>
+    <message id="characterselection_no_character_selected">
+        <source>Select a character first.</source>
+        <translation>Select a character first.</translation>
+    </message>
+    <message id="characterselection_not_acitve_tournament">
+        <source>Tournament not active</source>
+        <translation>Tournament not active</translation>
+    </message>
+    <message id="characterselection_search">
+        <source>Search:</source>
+        <translation>Search:</translation>
+    </message>
+    <message id="characterselection_show_hidden">
+        <source>Show hidden characters</source>
+        <translation>Show hidden characters</translation>
+    </message>
+    <message id="characterselection_show_outfits">
+        <source>Show outfits</source>
+        <translation>Show outfits</translation>
+    </message>
+    <message id="characterselection_status_free">
+        <source>Free Account</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="characterselection_status_free_premium">
+        <source>Premium Account</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_frozen">
+        <source>Frozen</source>
+        <translation>Frozen</translation>
+    </message>
+    <message id="characterselection_status_premium">
+        <source>Premium Account</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premiumtime">
+        <source>%1 day left</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="characterselection_status_premiumtime_plural">
+        <source>%1 days left</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="characterselection_status_suspended">
+        <source>Suspended</source>
+        <translation>Suspended</translation>
+    </message>
+    <message id="characterselection_tournament_world">
+        <source>Tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="characterworldtransfer_blackskull">
+        <source>The character has a black skull.</source>
+        <translation>The character has a black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_caption">
+        <source>World Transfer</source>
+        <translation>World Transfer</translation>
+    </message>
+    <message id="characterworldtransfer_caption_express">
+        <source>Express World Transfer</source>
+        <translation>Express World Transfer</translation>
+    </message>
+    <message id="characterworldtransfer_choose_world">
+        <source>Choose the world to transfer the character to:</source>
+        <translation>Choose the world to transfer the character to:</translation>
+    </message>
+    <message id="characterworldtransfer_coin_offers">
+        <source>The character has open coin offers.</source>
+        <translation>The character has open coin offers.</translation>
+    </message>
+    <message id="characterworldtransfer_guild_leader">
+        <source>The character leads a guild.</source>
+        <translation>The character leads a guild.</translation>
+    </message>
+    <message id="characterworldtransfer_house_owner">
+        <source>The character owns a house.</source>
+        <translation>The character owns a house.</translation>
+    </message>
+    <message id="characterworldtransfer_no_blackskull">
+        <source>The character has no black skull.</source>
+        <translation>The character has no black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_no_coin_offers">
+        <source>The character has no open coin offers.</source>
+        <translation>The character has no open coin offers.</translation>
+    </message>
+    <message id="characterworldtransfer_no_redskull">
+        <source>The character has no red skull.</source>
+        <translation>The character has no red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_not_guild_leader">
+        <source>The character leads no guild.</source>
+        <translation>The character leads no guild.</translation>
+    </message>
+    <message id="characterworldtransfer_not_house_owner">
+        <source>The character owns no house.</source>
+        <translation>The character owns no house.</translation>
+    </message>
+    <message id="characterworldtransfer_redskull">
+        <source>The character has a red skull.</source>
+        <translation>The character has a red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="characterworldtransfer_world_locked">
+        <source>locked for transfers</source>
+        <translation>locked for transfers</translation>
+    </message>
+    <message id="characterworldtransfer_world_name">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="characterworldtransfer_world_name_detail">
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium">
+        <source>premium only</source>
+        <translation>premium only</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium_and_locked">
+        <source>premium only, locked for transfers</source>
+        <translation>premium only, locked for transfers</translation>
+    </message>
     <message id="cleave_percent">
         <source>Cleave</source>
         <translation>Cleave</translation>
@@ -390,6 +562,18 @@
     <message id="magic_shield_capacity_percent_bonus">
         <source>Percent</source>
         <translation>Percent</translation>
+    </message>
+    <message id="maincharacterchange_caption">
+        <source>Change Main Character</source>
+        <translation>Change Main Character</translation>
+    </message>
+    <message id="maincharacterchange_confirm">
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="maincharacterchange_text">
+        <source>Choose the character that becomes the main character of the account:</source>
+        <translation>Choose the character that becomes the main character of the account:</translation>
     </message>
     <message id="mana">
         <source>Mana</source>
@@ -635,6 +819,14 @@
         <source>Software</source>
         <translation>Software</translation>
     </message>
+    <message id="request_hireling_name_change_caption">
+        <source>Rename Hireling</source>
+        <translation>Rename Hireling</translation>
+    </message>
+    <message id="request_hireling_name_change_text">
+        <source>Enter the new name of your hireling:</source>
+        <translation>Enter the new name of your hireling:</translation>
+    </message>
     <message id="right">
         <source>Right</source>
         <translation>Right</translation>
@@ -762,6 +954,18 @@
     <message id="time_seconds_plural">
         <source>%1 seconds</source>
         <translation>%1 seconds</translation>
+    </message>
+    <message id="tournament_phase_signup">
+        <source>(sign-up phase)</source>
+        <translation>(sign-up phase)</translation>
+    </message>
+    <message id="tournament_type_regular">
+        <source>Regular Tournament</source>
+        <translation>Regular Tournament</translation>
+    </message>
+    <message id="tournament_type_restricted_store">
+        <source>Restricted Store Tournament</source>
+        <translation>Restricted Store Tournament</translation>
     </message>
     <message id="world_pvp_hardcore">
         <source>Hardcore PvP</source>

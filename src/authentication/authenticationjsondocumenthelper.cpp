@@ -48,16 +48,16 @@ int32_t locationFromText(const QString& Text)
 
 TAuthenticationJsonDocumentHelper::~TAuthenticationJsonDocumentHelper() = default;
 
-QJsonDocument TAuthenticationJsonDocumentHelper::createLoginRequest(const TLoginCredentials& Credentials) const
+QJsonDocument TAuthenticationJsonDocumentHelper::createLoginRequest(const TGameserverLoginRequestData& Credentials) const
 {
     QJsonObject Request;
     Request.insert(QStringLiteral("type"), QStringLiteral("login"));
-    Request.insert(QStringLiteral("email"), Credentials.eMail);
+    Request.insert(QStringLiteral("email"), Credentials.email);
     Request.insert(QStringLiteral("password"), Credentials.password);
     if (!Credentials.twoFactorToken.isEmpty())
         Request.insert(QStringLiteral("token"), Credentials.twoFactorToken);
-    if (!Credentials.eMailCode.isEmpty())
-        Request.insert(QStringLiteral("emailcode"), Credentials.eMailCode);
+    if (!Credentials.emailCode.isEmpty())
+        Request.insert(QStringLiteral("emailcode"), Credentials.emailCode);
     Request.insert(QStringLiteral("stayloggedin"), Credentials.stayLoggedIn);
     return QJsonDocument(Request);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "authentication/types/characterdata.h"
-#include "authentication/types/logincredentials.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "authentication/types/playsessiondata.h"
 #include "authentication/types/surveydata.h"
 #include "authentication/types/worlddata.h"
@@ -25,7 +25,7 @@ public:
 
     // {"type":"login","email","password",["token"],["emailcode"],"stayloggedin"}; the token and the
     // e-mail code only when not empty.
-    virtual QJsonDocument createLoginRequest(const TLoginCredentials& Credentials) const;
+    virtual QJsonDocument createLoginRequest(const TGameserverLoginRequestData& Credentials) const;
     virtual QJsonDocument createEMailCodeRequest(const QString& EMail, const QString& Password) const;
     // False (and the world untouched) when a required key is missing.
     virtual bool readWorld(const QJsonObject& Object, TWorldData& World) const;

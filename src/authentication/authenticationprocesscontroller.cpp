@@ -165,11 +165,11 @@ void TAuthenticationProcessController::startMachineThen(void (TAuthenticationPro
 
 void TAuthenticationProcessController::startLogin(const QString& EMailAddress, const QString& Password)
 {
-    m_Credentials.eMail = EMailAddress;
+    m_Credentials.email = EMailAddress;
     m_Credentials.password = Password;
     m_Credentials.stayLoggedIn = m_pClientOptions->getBoolOption(EClientOption::sessionRemainLoggedIn);
     m_Credentials.twoFactorToken.clear();
-    m_Credentials.eMailCode.clear();
+    m_Credentials.emailCode.clear();
     m_pClientOptions->setStringOption(EClientOption::loginEmailAddress,
                                       m_pClientOptions->getBoolOption(EClientOption::rememberLoginEmail) ? EMailAddress
                                                                                                          : QString());
@@ -203,9 +203,9 @@ void TAuthenticationProcessController::onLoginStateMachineStarted()
 
 void TAuthenticationProcessController::resetAuthentication()
 {
-    m_Credentials.eMail.clear();
-    TLoginCredentials::wipe(m_Credentials.password);
-    TLoginCredentials::wipe(m_Credentials.sessionKey);
+    m_Credentials.email.clear();
+    TGameserverLoginRequestData::wipe(m_Credentials.password);
+    TGameserverLoginRequestData::wipe(m_Credentials.sessionKey);
     m_Dialogs.pCharacterSelection->setLoginData(TCharacterList(), TWorldList(), TPlaySessionData());
     m_Dialogs.pCharacterSelection->setLastSelectedCharacterName(QString());
     if (m_Authenticated)
@@ -216,7 +216,7 @@ void TAuthenticationProcessController::resetAuthentication()
     m_pPremiumTimeStorage->reset();
 }
 
-TLoginCredentials TAuthenticationProcessController::getLoginRequestData() const
+TGameserverLoginRequestData TAuthenticationProcessController::getLoginRequestData() const
 {
     return m_Credentials;
 }
@@ -292,7 +292,7 @@ void TAuthenticationProcessController::onShowTwoFactorEMailInputStateEntered()
 
 void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
 {
-    m_Credentials.eMailCode = m_Dialogs.pEMailCodeDialog->getEnteredText();
+    m_Credentials.emailCode = m_Dialogs.pEMailCodeDialog->getEnteredText();
 }
 
 void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
@@ -440,7 +440,7 @@ void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
 
 void TAuthenticationProcessController::onRequestNewEMailCode()
 {
-    m_pLoginRequestUploader->uploadEMailCodeRequest(m_Credentials.eMail, m_Credentials.password);
+    m_pLoginRequestUploader->uploadEMailCodeRequest(m_Credentials.email, m_Credentials.password);
 }
 
 void TAuthenticationProcessController::onTooManyEMailCodeRequests()

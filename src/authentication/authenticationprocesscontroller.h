@@ -2,7 +2,7 @@
 
 #include "authentication/logindialogs.h"
 #include "authentication/types/characterlogindata.h"
-#include "authentication/types/logincredentials.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "gamewindow/messagedialogcontroller.h"
 
 #include <QStateMachine>
@@ -72,7 +72,7 @@ public:
     // Back to the cached character list without a new login; nothing when not authenticated.
     void showCharacterSelection();
     void resetAuthentication();
-    TLoginCredentials getLoginRequestData() const;
+    TGameserverLoginRequestData getLoginRequestData() const;
     // Empties the password, the two-factor token and the e-mail code once the chosen character's
     // sessions have them: returning to the list and connecting again need only the session key.
     void clearAccountSecrets();
@@ -139,7 +139,7 @@ private:
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     gamewindow::TMessageDialogController m_MessageDialog;
-    TLoginCredentials m_Credentials;
+    TGameserverLoginRequestData m_Credentials;
     std::vector<TCharacterLoginData> m_SelectedCharacters;
     bool m_Authenticated = false;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;

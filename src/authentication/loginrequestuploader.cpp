@@ -61,7 +61,7 @@ TLoginRequestUploader::create(QUrl Url, std::shared_ptr<::shared::IClockService>
                                                    std::move(pClockService), std::move(pClientOptions));
 }
 
-void TLoginRequestUploader::uploadLoginRequest(const TLoginCredentials& Credentials)
+void TLoginRequestUploader::uploadLoginRequest(const TGameserverLoginRequestData& Credentials)
 {
     if (refuseUnusableUrl())
         return;

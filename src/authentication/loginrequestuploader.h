@@ -1,7 +1,7 @@
 #pragma once
 
 #include "authentication/types/characterdata.h"
-#include "authentication/types/logincredentials.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "authentication/types/playsessiondata.h"
 #include "authentication/types/surveydata.h"
 #include "authentication/types/worlddata.h"
@@ -55,7 +55,7 @@ public:
                                                          std::shared_ptr<::shared::IClockService> pClockService,
                                                          std::shared_ptr<config::TClientOptions> pClientOptions);
 
-    virtual void uploadLoginRequest(const TLoginCredentials& Credentials);
+    virtual void uploadLoginRequest(const TGameserverLoginRequestData& Credentials);
     virtual void uploadEMailCodeRequest(const QString& EMail, const QString& Password);
     virtual void clearTutorialFlag(const QString& CharacterName);
     virtual void setTournamentTicketPurchaseState(int State);
@@ -118,4 +118,3 @@ private:
 
 Q_DECLARE_METATYPE(norva::authentication::TCharacterList)
 Q_DECLARE_METATYPE(norva::authentication::TWorldList)
-Q_DECLARE_METATYPE(norva::authentication::TPlaySessionData)

@@ -629,8 +629,8 @@ const std::vector<TGameSessionKindRow>& TGameClient::getGameSessionKinds() const
 }
 
 std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>>
-TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
-                                        const norva::game::TGameserverSessionStartData::TCharacter& Character)
+TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserverLoginRequestData& Credentials,
+                                        const norva::authentication::TCharacterLoginData& Character)
 {
     const norva::config::TNorvaConfig& Config = *getConfig();
     std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>> Result;
@@ -638,9 +638,9 @@ TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionSta
     auto pGameserver = std::make_shared<norva::game::TGameserverGameSessionMetaInfo>();
     pGameserver->fillConfigurationFromConfig(Config);
     pGameserver->fillMovementConfigurationFromConfig(Config);
-    pGameserver->startData.credentials = Credentials;
+    pGameserver->startData = Credentials;
     pGameserver->startData.character = Character;
-    pGameserver->startData.contentVersion = getAssetManager()->getAppearancesVersion();
+    pGameserver->startData.appearancesVersion = getAssetManager()->getAppearancesVersion();
 
     if (Character.tutorial)
     {
@@ -659,7 +659,7 @@ TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionSta
             pTutorial->isMale = pGameserver->startData.character.isMale;
             pTutorial->tutorialProgressWebServiceUrl =
                 Config.getUrlValue(QStringLiteral("tutorialProgressWebService"), QUrl());
-            pTutorial->sessionKey = pGameserver->startData.credentials.sessionKey;
+            pTutorial->sessionKey = pGameserver->startData.sessionKey;
             Result.push_back(pTutorial);
         }
     }
@@ -668,8 +668,8 @@ TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionSta
 }
 
 void TGameClient::queueGameSessionsOfLogin(
-    const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
-    const std::vector<norva::game::TGameserverSessionStartData::TCharacter>& Characters)
+    const norva::authentication::TGameserverLoginRequestData& Credentials,
+    const std::vector<norva::authentication::TCharacterLoginData>& Characters)
 {
     m_SessionQueue.clear();
     if (Characters.size() == 1)
@@ -949,28 +949,10 @@ void TGameClient::onConnectClientToGameserver()
     {
         return;
     }
-    const norva::authentication::TLoginCredentials Login = m_pAuthenticationProcessController->getLoginRequestData();
-    norva::game::TGameserverSessionStartData::TCredentials Credentials;
-    Credentials.emailAddress = Login.eMail;
-    Credentials.password = Login.password;
-    Credentials.twoFactorToken = Login.twoFactorToken;
-    Credentials.emailCode = Login.eMailCode;
-    Credentials.stayLoggedIn = Login.stayLoggedIn;
-    Credentials.sessionKey = Login.sessionKey;
-    std::vector<norva::game::TGameserverSessionStartData::TCharacter> Characters;
-    for (const auto& Chosen : m_pAuthenticationProcessController->getSelectedCharacters())
-    {
-        norva::game::TGameserverSessionStartData::TCharacter Character;
-        Character.characterName = Chosen.characterName;
-        Character.worldAddressUnprotected = Chosen.unprotectedAddress;
-        Character.worldAddressProtected = Chosen.protectedAddress;
-        Character.portUnprotected = Chosen.unprotectedPort;
-        Character.portProtected = Chosen.protectedPort;
-        Character.worldName = Chosen.worldName;
-        Character.tutorial = Chosen.tutorial;
-        Character.isMale = Chosen.isMale;
-        Characters.push_back(Character);
-    }
+    const norva::authentication::TGameserverLoginRequestData Credentials =
+        m_pAuthenticationProcessController->getLoginRequestData();
+    const std::vector<norva::authentication::TCharacterLoginData> Characters =
+        m_pAuthenticationProcessController->getSelectedCharacters();
     // The sessions carry their copy; the login keeps only what connecting again needs.
     if (Characters.size() == 1)
     {

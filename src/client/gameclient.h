@@ -4,7 +4,7 @@
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/gamesessionkinds.h"
-#include "game/gameserversessionstartdata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>
@@ -144,12 +144,12 @@ public:
     // when the character is flagged for it and the tutorial catalog lists a recording, the live
     // session last. Reads the per-session values from config.ini afresh.
     std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>>
-    createGameSessionMetaInfos(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
-                               const norva::game::TGameserverSessionStartData::TCharacter& Character);
+    createGameSessionMetaInfos(const norva::authentication::TGameserverLoginRequestData& Credentials,
+                               const norva::authentication::TCharacterLoginData& Character);
     // Replaces the queue with the descriptions of the login and starts the first. The login
     // must name exactly one character; otherwise nothing is queued and the player is told.
-    void queueGameSessionsOfLogin(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
-                                  const std::vector<norva::game::TGameserverSessionStartData::TCharacter>& Characters);
+    void queueGameSessionsOfLogin(const norva::authentication::TGameserverLoginRequestData& Credentials,
+                                  const std::vector<norva::authentication::TCharacterLoginData>& Characters);
     const std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>>& getSessionQueue() const
     {
         return m_SessionQueue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gameserversessionstartdata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "game/gamesessionmetainfo.h"
 
 namespace norva::game
@@ -18,7 +18,8 @@ public:
     // Reads the movement pacing from config.ini into the movement configuration.
     void fillMovementConfigurationFromConfig(const config::TNorvaConfig& Config);
 
-    TGameserverSessionStartData startData;
+    // What the game-server login of this session starts from.
+    authentication::TGameserverLoginRequestData startData;
 };
 
 } // namespace norva::game

@@ -15,7 +15,7 @@ namespace
 using authentication::TAuthenticationJsonDocumentHelper;
 using authentication::TCharacterData;
 using authentication::TCharacterList;
-using authentication::TLoginCredentials;
+using authentication::TGameserverLoginRequestData;
 using authentication::TPlaySessionData;
 using authentication::TWorldData;
 using authentication::TWorldList;
@@ -46,7 +46,7 @@ TEST(AuthenticationJsonDocumentHelper, LoginRequestCarriesTokenAndEMailCodeOnlyW
     };
     for (const TCase& Case : Cases)
     {
-        TLoginCredentials Credentials{"a@b.c", "secret", Case.Token, Case.Code, Case.StayLoggedIn, "key"};
+        TGameserverLoginRequestData Credentials{"a@b.c", "secret", Case.Token, Case.Code, Case.StayLoggedIn, "key", {}, 0};
         const QJsonObject Request = Helper.createLoginRequest(Credentials).object();
         EXPECT_EQ(Request.keys(), Case.Keys) << Case.Token.toStdString() << "/" << Case.Code.toStdString();
         EXPECT_EQ(Request.value("type").toString(), "login");

@@ -209,16 +209,16 @@ TEST(AuthenticationProcessController, LoginShowsTheListAndAConfirmationHandsTheC
     EXPECT_FALSE(Fixture.pSelection->visible);
     EXPECT_EQ(Fixture.messageItem(), nullptr);
 
-    const authentication::TLoginCredentials Credentials = Fixture.Controller.getLoginRequestData();
-    EXPECT_EQ(Credentials.eMail, "plain@local");
+    const authentication::TGameserverLoginRequestData Credentials = Fixture.Controller.getLoginRequestData();
+    EXPECT_EQ(Credentials.email, "plain@local");
     EXPECT_EQ(Credentials.password, "pw");
     EXPECT_TRUE(Credentials.stayLoggedIn);
     ASSERT_EQ(Fixture.Peer.issuedSessionKeys().size(), 1u);
     EXPECT_EQ(Credentials.sessionKey, Fixture.Peer.issuedSessionKeys()[0]);
     Fixture.Controller.clearAccountSecrets();
-    const authentication::TLoginCredentials Cleared = Fixture.Controller.getLoginRequestData();
-    EXPECT_TRUE(Cleared.password.isEmpty() && Cleared.twoFactorToken.isEmpty() && Cleared.eMailCode.isEmpty());
-    EXPECT_EQ(Cleared.eMail, "plain@local");
+    const authentication::TGameserverLoginRequestData Cleared = Fixture.Controller.getLoginRequestData();
+    EXPECT_TRUE(Cleared.password.isEmpty() && Cleared.twoFactorToken.isEmpty() && Cleared.emailCode.isEmpty());
+    EXPECT_EQ(Cleared.email, "plain@local");
     EXPECT_EQ(Cleared.sessionKey, Credentials.sessionKey);
 
     // Back to the list after the session: no new request, the cached reply shown again.
@@ -285,8 +285,8 @@ TEST(AuthenticationProcessController, CancellingTheTokenStepAbortsAndForgetsTheA
     ASSERT_TRUE(waitFor([&] { return Fixture.Aborts.count() == 1; }));
     EXPECT_FALSE(Fixture.Controller.isRunning());
     EXPECT_FALSE(Fixture.pToken->open);
-    const authentication::TLoginCredentials Credentials = Fixture.Controller.getLoginRequestData();
-    EXPECT_TRUE(Credentials.eMail.isEmpty());
+    const authentication::TGameserverLoginRequestData Credentials = Fixture.Controller.getLoginRequestData();
+    EXPECT_TRUE(Credentials.email.isEmpty());
     EXPECT_TRUE(Credentials.password.isEmpty());
     EXPECT_TRUE(Credentials.sessionKey.isEmpty());
     EXPECT_EQ(Fixture.pSelection->loginDataSet, 1);

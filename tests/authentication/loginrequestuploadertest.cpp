@@ -17,7 +17,7 @@ namespace norva::test
 namespace
 {
 
-using authentication::TLoginCredentials;
+using authentication::TGameserverLoginRequestData;
 using authentication::TLoginRequestUploader;
 
 struct TUploaderFixture
@@ -35,7 +35,7 @@ struct TUploaderFixture
     {
         Server.setRoute("/login", Status, ReplyBody);
         QSignalSpy Finished(pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
-        pUploader->uploadLoginRequest(TLoginCredentials{"a@b.c", "pw", "", "", false, ""});
+        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
         ASSERT_TRUE(Finished.wait(10000));
     }
 
@@ -108,7 +108,7 @@ TEST(LoginRequestUploader, ANetworkFailureReachesThePlayerAsTheNetworkText)
     Drop.dropConnection = true;
     Fixture.Server.setRoute("/login", Drop);
     QSignalSpy Failed(Fixture.pUploader.get(), &TLoginRequestUploader::loginFailed);
-    Fixture.pUploader->uploadLoginRequest(TLoginCredentials{"a@b.c", "pw", "", "", false, ""});
+    Fixture.pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
     ASSERT_TRUE(Failed.wait(10000));
     EXPECT_EQ(Fixture.pUploader->getLastErrorCode(), 0);
     EXPECT_FALSE(Failed.at(0).at(0).toString().isEmpty());
@@ -121,7 +121,7 @@ TEST(LoginRequestUploader, AnUnusableServiceUrlFailsWithAMessageThatSaysSo)
         auto pUploader = TLoginRequestUploader::create(QUrl(pUrl), std::make_shared<TFixedClock>(),
                                                        std::make_shared<config::TClientOptions>());
         QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
-        pUploader->uploadLoginRequest(TLoginCredentials{"a@b.c", "pw", "", "", false, ""});
+        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
         ASSERT_TRUE(Failed.wait(10000)) << pUrl;
         EXPECT_EQ(Failed.at(0).at(0).toString(), qtTrId("login_web_service_url_invalid")) << pUrl;
         QSignalSpy CodeFailed(pUploader.get(), &TLoginRequestUploader::loginFailed);

@@ -19,7 +19,7 @@ namespace norva::test
 namespace
 {
 
-using authentication::TLoginCredentials;
+using authentication::TGameserverLoginRequestData;
 using authentication::TLoginRequestUploader;
 
 const QByteArray Accounts = R"({
@@ -52,7 +52,7 @@ struct TPeerFixture
     }
     void login(const QString& EMail, const QString& Password, const QString& Token = {}, const QString& Code = {})
     {
-        send([&] { pUploader->uploadLoginRequest(TLoginCredentials{EMail, Password, Token, Code, true, ""}); });
+        send([&] { pUploader->uploadLoginRequest(TGameserverLoginRequestData{EMail, Password, Token, Code, true, "", {}, 0}); });
     }
 
     TLoginWebServicePeer Peer;
@@ -157,7 +157,7 @@ TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)
     auto pUploader =
         TLoginRequestUploader::create(Url, std::make_shared<TFixedClock>(), std::make_shared<config::TClientOptions>());
     QSignalSpy Successful(pUploader.get(), &TLoginRequestUploader::loginSuccessful);
-    pUploader->uploadLoginRequest(TLoginCredentials{"plain@local", "pw", "", "", false, ""});
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"plain@local", "pw", "", "", false, "", {}, 0});
     EXPECT_TRUE(Successful.wait(10000));
     EXPECT_EQ(pUploader->getCharacters().size(), 2u);
     Service.kill();

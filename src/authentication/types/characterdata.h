@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -42,18 +43,14 @@ struct TCharacterData
 
 using TCharacterList = std::vector<TCharacterData>;
 
-inline bool TCharacterData::operator==(const TCharacterData& Other) const
+// The values of TCharacterData::dailyRewardState.
+enum EDailyRewardState : int32_t
 {
-    return name == Other.name && worldId == Other.worldId && level == Other.level && vocation == Other.vocation &&
-           isMale == Other.isMale && isHidden == Other.isHidden && isMainCharacter == Other.isMainCharacter &&
-           tutorial == Other.tutorial && dailyRewardState == Other.dailyRewardState && outfitId == Other.outfitId &&
-           headColor == Other.headColor && torsoColor == Other.torsoColor && legsColor == Other.legsColor &&
-           detailColor == Other.detailColor && firstAddon == Other.firstAddon && secondAddon == Other.secondAddon &&
-           isTournamentParticipant == Other.isTournamentParticipant &&
-           remainingDailyTournamentPlaytime == Other.remainingDailyTournamentPlaytime &&
-           remainingEntireTournamentPlaytime == Other.remainingEntireTournamentPlaytime &&
-           tournamentPlaytimeType == Other.tournamentPlaytimeType &&
-           playtimeReductionOnActiveBattleSign == Other.playtimeReductionOnActiveBattleSign;
-}
+    DailyRewardStateCollected = 0,
+    DailyRewardStateNotCollected = 1,
+    DailyRewardStateNotAvailable = 2,
+};
 
 } // namespace norva::authentication
+
+Q_DECLARE_METATYPE(norva::authentication::TCharacterData)

@@ -8,7 +8,8 @@
 namespace norva::authentication
 {
 
-// The character the player chose and where its world is: what a game-server login starts from.
+// The character the player chose, with the addresses of its world: what a game-server login
+// starts from.
 struct TCharacterLoginData
 {
     QString characterName;

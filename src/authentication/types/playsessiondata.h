@@ -8,7 +8,7 @@
 namespace norva::authentication
 {
 
-// The account data of a successful login.
+// The account's session as the login web service describes it.
 struct TPlaySessionData
 {
     QString sessionKey;
@@ -17,14 +17,16 @@ struct TPlaySessionData
     bool showRewardNews = false;
     bool fpsTracking = false;
     bool optionTracking = false;
-    // Seconds since the epoch.
+    // Seconds since 1970.
     int32_t premiumUntil = 0;
     // 0 normal, 1 frozen, 2 suspended.
     int32_t accountStatus = 0;
-    // ETournamentTicketPurchaseState.
+    // ETournamentTicketPurchaseState: 0 no ticket, 1 pending, 2 regular, 3 restricted store.
     int32_t tournamentTicketPurchaseState = 0;
     // ETournamentPhase: -1 none, 0 registration, 1 running, 2 finished.
     int32_t tournamentCyclePhase = -1;
 };
 
 } // namespace norva::authentication
+
+Q_DECLARE_METATYPE(norva::authentication::TPlaySessionData)

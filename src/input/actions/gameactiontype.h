@@ -67,6 +67,7 @@ constexpr int32_t SetStatusLine = 97;
 constexpr int32_t ClearOldestMessageFromMapwindow = 98;
 constexpr int32_t ToggleCreatureHudsVisible = 99;
 constexpr int32_t RequestOutfitsFromServer = 100;
+constexpr int32_t SetHirelingName = 103;
 constexpr int32_t DisplayNextChatChannelTab = 105;
 constexpr int32_t DisplayPreviousChatChannelTab = 106;
 // Combat settings.

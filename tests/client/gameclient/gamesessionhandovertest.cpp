@@ -22,7 +22,8 @@ namespace
 
 using norva::client::TGameClient;
 using norva::game::IGameSession;
-using norva::game::TGameserverSessionStartData;
+using norva::authentication::TCharacterLoginData;
+using norva::authentication::TGameserverLoginRequestData;
 
 std::shared_ptr<TTestGameSession> makeSession(const TGameClient& Client)
 {
@@ -198,9 +199,9 @@ TEST_F(GameSessionHandOver, FramesAndNetworkHousekeepingDriveTheCurrentSession)
 
 TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)
 {
-    TGameserverSessionStartData::TCredentials Credentials;
+    TGameserverLoginRequestData Credentials;
     Credentials.sessionKey = "session-key";
-    TGameserverSessionStartData::TCharacter Character;
+    TCharacterLoginData Character;
     Character.characterName = "Aria";
     Character.worldName = "Lumen";
 

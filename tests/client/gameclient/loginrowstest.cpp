@@ -154,14 +154,14 @@ TEST_F(LoginRows, AConfirmedCharacterReachesTheSessionQueueWithItsWorldAndTheLog
     const auto& Start = pLive->startData;
     EXPECT_EQ(Start.character.characterName, "Plain Two");
     EXPECT_EQ(Start.character.worldName, "Localia");
-    EXPECT_EQ(Start.character.worldAddressUnprotected, "127.0.0.1");
-    EXPECT_EQ(Start.character.worldAddressProtected, "127.0.0.2");
-    EXPECT_EQ(Start.character.portUnprotected, 7171);
-    EXPECT_EQ(Start.character.portProtected, 7172);
-    EXPECT_EQ(Start.credentials.emailAddress, "plain@local");
-    EXPECT_EQ(Start.credentials.password, "pw");
+    EXPECT_EQ(Start.character.unprotectedAddress, "127.0.0.1");
+    EXPECT_EQ(Start.character.protectedAddress, "127.0.0.2");
+    EXPECT_EQ(Start.character.unprotectedPort, 7171);
+    EXPECT_EQ(Start.character.protectedPort, 7172);
+    EXPECT_EQ(Start.email, "plain@local");
+    EXPECT_EQ(Start.password, "pw");
     ASSERT_EQ(m_Peer.issuedSessionKeys().size(), 1u);
-    EXPECT_EQ(Start.credentials.sessionKey, m_Peer.issuedSessionKeys()[0]);
+    EXPECT_EQ(Start.sessionKey, m_Peer.issuedSessionKeys()[0]);
     // The login itself keeps only the session key for connecting again.
     EXPECT_TRUE(m_pLogin->getLoginRequestData().password.isEmpty());
     EXPECT_EQ(m_pLogin->getLoginRequestData().sessionKey, m_Peer.issuedSessionKeys()[0]);

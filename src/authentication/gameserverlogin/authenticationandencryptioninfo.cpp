@@ -1,4 +1,4 @@
-#include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 
 #include "shared/xteahelper.h"
 

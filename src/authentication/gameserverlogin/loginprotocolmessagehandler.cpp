@@ -1,6 +1,6 @@
-#include "authentication/loginprotocolmessagehandler.h"
+#include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 
-#include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "protocol/enumpairtable.h"
 #include "shared/clientid.h"
 #include "shared/textformatting.h"

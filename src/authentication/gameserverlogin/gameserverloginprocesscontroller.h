@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authentication/gameserverloginrequestdata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 // The login protocol handler on its own: what it answers to a challenge, and what the server's
 // login replies turn into.
-#include "authentication/loginprotocolmessagehandler.h"
-#include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
+#include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "shared/xteahelper.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"

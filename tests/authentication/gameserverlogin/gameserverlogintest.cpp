@@ -2,9 +2,9 @@
 // the login controller opens the link, the login handler answers the challenge, and the server
 // reads what arrives with its own RSA key and wire layouts.
 #include "appearances/specialappearancesforprotocolparsing.h"
-#include "authentication/authenticationandencryptioninfo.h"
-#include "authentication/gameserverloginprocesscontroller.h"
-#include "authentication/loginprotocolmessagehandler.h"
+#include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
+#include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
+#include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/clientoptions.h"
 #include "game/session/gameservernetworkpipeline.h"
 #include "network/gameserverdualconnection.h"
@@ -140,10 +140,10 @@ protected:
         data.sessionKey = Key;
         data.character.characterName = QStringLiteral("Mira Stonehand");
         data.character.worldName = WorldName;
-        data.character.worldAddressProtected = QStringLiteral("127.0.0.1");
-        data.character.portProtected = server.getPort();
-        data.character.worldAddressUnprotected = QStringLiteral("127.0.0.2");
-        data.character.portUnprotected = server.getPort();
+        data.character.protectedAddress = QStringLiteral("127.0.0.1");
+        data.character.protectedPort = server.getPort();
+        data.character.unprotectedAddress = QStringLiteral("127.0.0.2");
+        data.character.unprotectedPort = server.getPort();
         data.appearancesVersion = 4321;
         return data;
     }
@@ -371,8 +371,8 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
         pendingStates = 0;
         buildPipeline();
         TGameserverLoginRequestData data = request();
-        data.character.portProtected = localWorld.getPort();
-        data.character.portUnprotected = localWorld.getPort();
+        data.character.protectedPort = localWorld.getPort();
+        data.character.unprotectedPort = localWorld.getPort();
         controller->connectToGameserver(data);
         ASSERT_TRUE(loggedIn());
         int controllerDisconnected = 0;

@@ -1,6 +1,6 @@
-#include "authentication/gameserverloginprocesscontroller.h"
+#include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
 
-#include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameserverdualconnection.h"
 #include "shared/hashhelper.h"
@@ -39,8 +39,8 @@ QString TGameserverLoginProcessController::makeGameserverUrl(const QString& Addr
 void TGameserverLoginProcessController::connectToGameserver(const TGameserverLoginRequestData& RequestData)
 {
     const TCharacterLoginData& character = RequestData.character;
-    const QString protectedUrl = makeGameserverUrl(character.worldAddressProtected, character.portProtected);
-    const QString unprotectedUrl = makeGameserverUrl(character.worldAddressUnprotected, character.portUnprotected);
+    const QString protectedUrl = makeGameserverUrl(character.protectedAddress, character.protectedPort);
+    const QString unprotectedUrl = makeGameserverUrl(character.unprotectedAddress, character.unprotectedPort);
 
     // The controller's copy is kept for the world name; the secrets live in the authentication
     // info alone.

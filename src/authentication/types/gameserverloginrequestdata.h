@@ -1,22 +1,30 @@
 #pragma once
 
+#include "authentication/types/characterlogindata.h"
+
 #include <QString>
+
+#include <cstdint>
 
 namespace norva::authentication
 {
 
-// What a login is made with, and what the game-server login starts from: the account's e-mail
-// and password, the last two-factor token and e-mail login code (empty when none was asked for),
-// whether the player wants to stay logged in, and the session key of the last successful login.
+// What a game-server login starts from: the account's credentials as the login web service
+// accepted them (the e-mail and password, the last two-factor token and e-mail login code, empty
+// when none was asked for, whether the player wants to stay logged in, and the session key of the
+// last successful login), the chosen character and the version of the appearances asset. The
+// login state machine fills the credentials; the game client adds the character and the version.
 // Secrets: never logged, never stored.
-struct TLoginCredentials
+struct TGameserverLoginRequestData
 {
-    QString eMail;
+    QString email;
     QString password;
     QString twoFactorToken;
-    QString eMailCode;
+    QString emailCode;
     bool stayLoggedIn = false;
     QString sessionKey;
+    TCharacterLoginData character;
+    int32_t appearancesVersion = 0;
 
     // Overwrites the password, the two-factor token and the e-mail code and empties them: what
     // only the login web service needs.
@@ -24,7 +32,7 @@ struct TLoginCredentials
     {
         wipe(password);
         wipe(twoFactorToken);
-        wipe(eMailCode);
+        wipe(emailCode);
     }
     // Also the session key, which the game-server logins of the account need.
     void clearSecrets()
