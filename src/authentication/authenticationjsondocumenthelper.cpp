@@ -48,7 +48,8 @@ int32_t locationFromText(const QString& Text)
 
 TAuthenticationJsonDocumentHelper::~TAuthenticationJsonDocumentHelper() = default;
 
-QJsonDocument TAuthenticationJsonDocumentHelper::createLoginRequest(const TGameserverLoginRequestData& Credentials) const
+QJsonDocument
+TAuthenticationJsonDocumentHelper::createLoginRequest(const TGameserverLoginRequestData& Credentials) const
 {
     QJsonObject Request;
     Request.insert(QStringLiteral("type"), QStringLiteral("login"));

@@ -667,9 +667,8 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
     return Result;
 }
 
-void TGameClient::queueGameSessionsOfLogin(
-    const norva::authentication::TGameserverLoginRequestData& Credentials,
-    const std::vector<norva::authentication::TCharacterLoginData>& Characters)
+void TGameClient::queueGameSessionsOfLogin(const norva::authentication::TGameserverLoginRequestData& Credentials,
+                                           const std::vector<norva::authentication::TCharacterLoginData>& Characters)
 {
     m_SessionQueue.clear();
     if (Characters.size() == 1)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "assets/types/asset.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/gamesessionkinds.h"
-#include "authentication/types/gameserverloginrequestdata.h"
 #include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>

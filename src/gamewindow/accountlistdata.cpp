@@ -72,21 +72,21 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
 {
     QHash<int, QByteArray> Names = QAbstractListModel::roleNames();
     const std::pair<int, QByteArray> Extra[] = {{CharacterIdRole, "characterID"},
-                  {CharacterNameRole, "characterName"},
-                  {IsTournamentWinnerRole, "isTournamentWinner"},
-                  {IsMainCharacterRole, "isMainCharacter"},
-                  {CharacterTitleRole, "characterTitle"},
-                  {WorldRole, "world"},
-                  {VocationRole, "vocation"},
-                  {LevelRole, "level"},
-                  {OutfitIdRole, "outfitID"},
-                  {HeadColorRole, "headColor"},
-                  {TorsoColorRole, "torsoColor"},
-                  {LegsColorRole, "legsColor"},
-                  {DetailColorRole, "detailColor"},
-                  {Addon1Role, "addon1"},
-                  {Addon2Role, "addon2"},
-                  {IsOnlineRole, "isOnline"}};
+                                                {CharacterNameRole, "characterName"},
+                                                {IsTournamentWinnerRole, "isTournamentWinner"},
+                                                {IsMainCharacterRole, "isMainCharacter"},
+                                                {CharacterTitleRole, "characterTitle"},
+                                                {WorldRole, "world"},
+                                                {VocationRole, "vocation"},
+                                                {LevelRole, "level"},
+                                                {OutfitIdRole, "outfitID"},
+                                                {HeadColorRole, "headColor"},
+                                                {TorsoColorRole, "torsoColor"},
+                                                {LegsColorRole, "legsColor"},
+                                                {DetailColorRole, "detailColor"},
+                                                {Addon1Role, "addon1"},
+                                                {Addon2Role, "addon2"},
+                                                {IsOnlineRole, "isOnline"}};
     for (const auto& Entry : Extra)
     {
         Names.insert(Entry.first, Entry.second);
@@ -128,7 +128,8 @@ QVariant TAccountBadgesModel::data(const QModelIndex& Index, int Role) const
 QHash<int, QByteArray> TAccountBadgesModel::roleNames() const
 {
     QHash<int, QByteArray> Names = QAbstractListModel::roleNames();
-    const std::pair<int, QByteArray> Extra[] = {{BadgeIdRole, "badgeID"}, {BadgeNameRole, "badgeName"}, {BadgeIconRole, "badgeIcon"}};
+    const std::pair<int, QByteArray> Extra[] = {
+        {BadgeIdRole, "badgeID"}, {BadgeNameRole, "badgeName"}, {BadgeIconRole, "badgeIcon"}};
     for (const auto& Entry : Extra)
     {
         Names.insert(Entry.first, Entry.second);

@@ -737,8 +737,7 @@ void TCharacterSelectionController::rebuildPremiumFeatures()
     if (Candidates.size() >= 3 && !Preferred.empty())
     {
         const auto pGenerator = ::shared::TRandomNumberGenerator::getSharedInstance();
-        const uint8_t First =
-            Preferred.at(pGenerator->getRandomNumber(0, static_cast<uint32_t>(Preferred.size() - 1)));
+        const uint8_t First = Preferred.at(pGenerator->getRandomNumber(0, static_cast<uint32_t>(Preferred.size() - 1)));
         append(First);
         removeId(Preferred, First);
         removeId(Candidates, First);

@@ -93,15 +93,21 @@ void TCharacterWorldTransferDialogController::showDialog(store::TOfferID OfferID
 
     const auto addCondition = [this](bool Flag, const char* SetText, const char* UnsetText)
     { m_Conditions.append(new TQmlWorldTransferCondition(!Flag, qtTrId(Flag ? SetText : UnsetText))); };
-    addCondition(m_HasRedSkull, QT_TRID_NOOP("characterworldtransfer_redskull"), QT_TRID_NOOP("characterworldtransfer_no_redskull"));
-    addCondition(m_HasBlackSkull, QT_TRID_NOOP("characterworldtransfer_blackskull"), QT_TRID_NOOP("characterworldtransfer_no_blackskull"));
-    addCondition(m_IsGuildLeader, QT_TRID_NOOP("characterworldtransfer_guild_leader"), QT_TRID_NOOP("characterworldtransfer_not_guild_leader"));
-    addCondition(m_IsHouseOwner, QT_TRID_NOOP("characterworldtransfer_house_owner"), QT_TRID_NOOP("characterworldtransfer_not_house_owner"));
-    addCondition(m_HasCoinOffers, QT_TRID_NOOP("characterworldtransfer_coin_offers"), QT_TRID_NOOP("characterworldtransfer_no_coin_offers"));
+    addCondition(m_HasRedSkull, QT_TRID_NOOP("characterworldtransfer_redskull"),
+                 QT_TRID_NOOP("characterworldtransfer_no_redskull"));
+    addCondition(m_HasBlackSkull, QT_TRID_NOOP("characterworldtransfer_blackskull"),
+                 QT_TRID_NOOP("characterworldtransfer_no_blackskull"));
+    addCondition(m_IsGuildLeader, QT_TRID_NOOP("characterworldtransfer_guild_leader"),
+                 QT_TRID_NOOP("characterworldtransfer_not_guild_leader"));
+    addCondition(m_IsHouseOwner, QT_TRID_NOOP("characterworldtransfer_house_owner"),
+                 QT_TRID_NOOP("characterworldtransfer_not_house_owner"));
+    addCondition(m_HasCoinOffers, QT_TRID_NOOP("characterworldtransfer_coin_offers"),
+                 QT_TRID_NOOP("characterworldtransfer_no_coin_offers"));
 
     for (const store::TWorldTransferTargetWorld& World : m_TargetWorlds)
     {
-        m_Worlds.append(new TQmlTargetWorld(World.worldName, World.premiumOnly, World.lockedForTransfer, World.pvpType));
+        m_Worlds.append(
+            new TQmlTargetWorld(World.worldName, World.premiumOnly, World.lockedForTransfer, World.pvpType));
     }
 
     if (getDialogItem() == nullptr)

@@ -5,9 +5,9 @@
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
 #include "gamewindow/waitdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml>

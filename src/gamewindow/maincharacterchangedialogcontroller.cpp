@@ -36,7 +36,8 @@ void TMainCharacterChangeDialogController::close()
 }
 
 void TMainCharacterChangeDialogController::showDialog(
-    store::TOfferID OfferIDForMainCharChange, std::vector<store::TPossibleMainCharacterInformation> PossibleMainCharInfo)
+    store::TOfferID OfferIDForMainCharChange,
+    std::vector<store::TPossibleMainCharacterInformation> PossibleMainCharInfo)
 {
     close();
     m_OfferId = OfferIDForMainCharChange;

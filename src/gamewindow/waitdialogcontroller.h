@@ -18,8 +18,8 @@ class TWaitDialogController : public TDialogControllerBase
     Q_PROPERTY(QString dialogText READ getDialogText CONSTANT)
     Q_PROPERTY(QString dialogCaption READ getDialogCaption CONSTANT)
     Q_PROPERTY(double fillPercentage READ getFillPercentage NOTIFY remainingWaitDurationChanged)
-    Q_PROPERTY(QString waitTextWithRemainingDuration READ getWaitTextWithRemainingDuration NOTIFY
-                   remainingWaitDurationChanged)
+    Q_PROPERTY(
+        QString waitTextWithRemainingDuration READ getWaitTextWithRemainingDuration NOTIFY remainingWaitDurationChanged)
 
 public:
     // The countdown steps by this many milliseconds.

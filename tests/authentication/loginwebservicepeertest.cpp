@@ -52,7 +52,11 @@ struct TPeerFixture
     }
     void login(const QString& EMail, const QString& Password, const QString& Token = {}, const QString& Code = {})
     {
-        send([&] { pUploader->uploadLoginRequest(TGameserverLoginRequestData{EMail, Password, Token, Code, true, "", {}, 0}); });
+        send(
+            [&] {
+                pUploader->uploadLoginRequest(
+                    TGameserverLoginRequestData{EMail, Password, Token, Code, true, "", {}, 0});
+            });
     }
 
     TLoginWebServicePeer Peer;

@@ -10,9 +10,9 @@ namespace norva::gamewindow
 {
 
 THirelingNameChangeController::THirelingNameChangeController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
-    : m_pNameDialog(std::make_shared<TGenericEnterTextDialogController>(
-          qtTrId("request_hireling_name_change_caption"), qtTrId("request_hireling_name_change_text"), MaxNameLength,
-          pQmlEngine, pParentItem))
+    : m_pNameDialog(std::make_shared<TGenericEnterTextDialogController>(qtTrId("request_hireling_name_change_caption"),
+                                                                        qtTrId("request_hireling_name_change_text"),
+                                                                        MaxNameLength, pQmlEngine, pParentItem))
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     connect(m_pNameDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
@@ -32,8 +32,9 @@ void THirelingNameChangeController::connectToGameSession(std::shared_ptr<game::I
     }
     if (const auto pHandler = m_pGameSession->getPlayerProtocolMessageHandler())
     {
-        m_Connections.add(connect(pHandler.get(), &game::TPlayerProtocolMessageHandler::showHirelingNameChangeConfiguration,
-                                  this, &THirelingNameChangeController::showHirelingNameDialog));
+        m_Connections.add(connect(pHandler.get(),
+                                  &game::TPlayerProtocolMessageHandler::showHirelingNameChangeConfiguration, this,
+                                  &THirelingNameChangeController::showHirelingNameDialog));
     }
 }
 

@@ -20,10 +20,10 @@ namespace norva::test
 namespace
 {
 
-using norva::client::TGameClient;
-using norva::game::IGameSession;
 using norva::authentication::TCharacterLoginData;
 using norva::authentication::TGameserverLoginRequestData;
+using norva::client::TGameClient;
+using norva::game::IGameSession;
 
 std::shared_ptr<TTestGameSession> makeSession(const TGameClient& Client)
 {

@@ -18,10 +18,10 @@
 namespace
 {
 
-using norva::client::TGameClient;
-using norva::game::TGameserverGameSessionMetaInfo;
 using norva::authentication::TCharacterLoginData;
 using norva::authentication::TGameserverLoginRequestData;
+using norva::client::TGameClient;
+using norva::game::TGameserverGameSessionMetaInfo;
 using norva::game::TGameSessionMetaInfo;
 using norva::game::TTutorialSessiondumpGameSessionMetaInfo;
 
@@ -213,8 +213,7 @@ TEST_F(SessionDescriptions, LoginQueuesItsDescriptionsOnlyForExactlyOneCharacter
     // No character or several: nothing would ever connect, so the player is told and the queue
     // is left empty.
     for (const std::vector<TCharacterLoginData>& Characters :
-         {std::vector<TCharacterLoginData>{},
-          std::vector<TCharacterLoginData>{m_Character, m_Character}})
+         {std::vector<TCharacterLoginData>{}, std::vector<TCharacterLoginData>{m_Character, m_Character}})
     {
         Errors.clear();
         m_pClient->queueGameSessionsOfLogin(m_Credentials, Characters);

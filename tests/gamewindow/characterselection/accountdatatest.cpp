@@ -31,14 +31,15 @@ QVariant evaluate(QObject* pHolder, const QString& Expression)
     QQmlEngine Engine;
     Engine.rootContext()->setContextProperty("holder", pHolder);
     QQmlComponent Component(&Engine);
-    Component.setData(("import QtQuick 2.12\n"
-                       "Item {\n"
-                       "    Repeater { id: repeater; model: holder.accountCharactersModel || holder.accountBadgesModel;\n"
-                       "               delegate: Item { property var row: model } }\n"
-                       "    function read() { return " +
-                       Expression + " }\n}\n")
-                          .toUtf8(),
-                      QUrl());
+    Component.setData(
+        ("import QtQuick 2.12\n"
+         "Item {\n"
+         "    Repeater { id: repeater; model: holder.accountCharactersModel || holder.accountBadgesModel;\n"
+         "               delegate: Item { property var row: model } }\n"
+         "    function read() { return " +
+         Expression + " }\n}\n")
+            .toUtf8(),
+        QUrl());
     std::unique_ptr<QObject> pRoot(Component.create());
     EXPECT_NE(pRoot, nullptr) << Component.errorString().toStdString();
     QVariant Result;
@@ -75,15 +76,16 @@ TEST(AccountData, CharacterRowsCarryTheirRolesToQml)
     EXPECT_EQ(pModel->rowCount(), 2);
     EXPECT_FALSE(pModel->data(pModel->index(0), Qt::UserRole + 40).isValid());
 
-    const QVariantList Row = evaluate(&Data, "[repeater.count, repeater.itemAt(0).row.characterID, "
-                                             "repeater.itemAt(0).row.characterName, repeater.itemAt(0).row.isMainCharacter, "
-                                             "repeater.itemAt(0).row.characterTitle, repeater.itemAt(0).row.world, "
-                                             "repeater.itemAt(0).row.vocation, repeater.itemAt(0).row.level, "
-                                             "repeater.itemAt(0).row.outfitID, repeater.itemAt(0).row.headColor, "
-                                             "repeater.itemAt(0).row.detailColor, repeater.itemAt(0).row.addon1, "
-                                             "repeater.itemAt(0).row.addon2, repeater.itemAt(0).row.isOnline, "
-                                             "repeater.itemAt(1).row.isTournamentWinner]")
-                                 .toList();
+    const QVariantList Row =
+        evaluate(&Data, "[repeater.count, repeater.itemAt(0).row.characterID, "
+                        "repeater.itemAt(0).row.characterName, repeater.itemAt(0).row.isMainCharacter, "
+                        "repeater.itemAt(0).row.characterTitle, repeater.itemAt(0).row.world, "
+                        "repeater.itemAt(0).row.vocation, repeater.itemAt(0).row.level, "
+                        "repeater.itemAt(0).row.outfitID, repeater.itemAt(0).row.headColor, "
+                        "repeater.itemAt(0).row.detailColor, repeater.itemAt(0).row.addon1, "
+                        "repeater.itemAt(0).row.addon2, repeater.itemAt(0).row.isOnline, "
+                        "repeater.itemAt(1).row.isTournamentWinner]")
+            .toList();
     ASSERT_EQ(Row.size(), 15);
     EXPECT_EQ(Row[0].toInt(), 2);
     EXPECT_EQ(Row[1].toDouble(), 4000000001.0);

@@ -67,10 +67,10 @@ TEST_F(AccountDialogsTest, ACleanCharacterMeetsAllConditionsAndTransfersToTheCho
     ASSERT_NE(pDialog, nullptr);
     EXPECT_TRUE(m_Transfer.getCanTransfer());
     EXPECT_EQ(item(pDialog, "characterNameText")->property("text").toString(), "Knight <Blue>");
-    const QStringList Texts = {qtTrId("characterworldtransfer_no_redskull"), qtTrId("characterworldtransfer_no_blackskull"),
-                               qtTrId("characterworldtransfer_not_guild_leader"),
-                               qtTrId("characterworldtransfer_not_house_owner"),
-                               qtTrId("characterworldtransfer_no_coin_offers")};
+    const QStringList Texts = {
+        qtTrId("characterworldtransfer_no_redskull"), qtTrId("characterworldtransfer_no_blackskull"),
+        qtTrId("characterworldtransfer_not_guild_leader"), qtTrId("characterworldtransfer_not_house_owner"),
+        qtTrId("characterworldtransfer_no_coin_offers")};
     ASSERT_EQ(m_Transfer.getConditions().size(), 5);
     for (int Index = 0; Index < 5; ++Index)
     {

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace
 {
 
@@ -184,7 +183,8 @@ TEST_F(CharacterSelectionControllerTest, TournamentWorldsShowTheirPhaseAndTicket
     const TCase Cases[] = {
         {"sign-up, matching ticket", 0, 2, false, "---", TCharacterInformationModelData::TicketBought, Signup, Regular},
         {"sign-up, no ticket", 0, 0, false, "---", TCharacterInformationModelData::NoTicketBought, Signup, Regular},
-        {"sign-up, pending ticket", 0, 1, false, "---", TCharacterInformationModelData::NoTicketBought, Signup, Regular},
+        {"sign-up, pending ticket", 0, 1, false, "---", TCharacterInformationModelData::NoTicketBought, Signup,
+         Regular},
         {"sign-up, other ticket", 0, 3, false, "---", TCharacterInformationModelData::TicketBoughtForOtherServertype,
          Signup, Regular},
         {"running, participant", 1, 2, true, "61", TCharacterInformationModelData::TournamentActive,
@@ -345,8 +345,7 @@ TEST_F(CharacterSelectionControllerTest, PremiumButtonsPublishTheirActions)
     m_Controller.onGetPremiumClicked();
     m_Controller.onMorePremiumFeaturesClicked();
     ASSERT_EQ(Published.size(), 2);
-    const auto pGetPremium =
-        Published.at(0).at(0).value<std::shared_ptr<norva::input::IGameAction>>();
+    const auto pGetPremium = Published.at(0).at(0).value<std::shared_ptr<norva::input::IGameAction>>();
     ASSERT_NE(pGetPremium, nullptr);
     EXPECT_EQ(pGetPremium->getType(), 171);
     EXPECT_EQ(std::dynamic_pointer_cast<norva::input::TGameActionOpenGetPremiumUrl>(pGetPremium)->getNumber(), 0);

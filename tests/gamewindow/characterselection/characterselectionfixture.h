@@ -77,8 +77,8 @@ inline QStringList listedNames(const gamewindow::TCharacterSelectionController& 
     return Names;
 }
 
-inline gamewindow::TCharacterInformationModelData* listedEntry(
-    const gamewindow::TCharacterSelectionController& Controller, const QString& Name)
+inline gamewindow::TCharacterInformationModelData*
+listedEntry(const gamewindow::TCharacterSelectionController& Controller, const QString& Name)
 {
     for (QObject* pEntry : Controller.getCharacterList())
     {

@@ -120,7 +120,8 @@ TEST_F(HirelingNameChangeTest, ANewSessionClosesTheDialogAndOnlyItsRequestsCount
 {
     requestRename(0x40000001, 11);
     ASSERT_NE(dialogItem(), nullptr);
-    QSignalSpy Closed(m_Controller.getNameDialog().get(), &norva::gamewindow::TGenericEnterTextDialogController::dialogClosed);
+    QSignalSpy Closed(m_Controller.getNameDialog().get(),
+                      &norva::gamewindow::TGenericEnterTextDialogController::dialogClosed);
     auto pOtherSession = m_Services.makeSession();
     pOtherSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
     m_Controller.connectToGameSession(pOtherSession);

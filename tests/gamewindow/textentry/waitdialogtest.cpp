@@ -7,9 +7,9 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
-#include <QTranslator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
