@@ -35,7 +35,7 @@ struct TGameSessionSettings
 // services the session is being handed, the session's clock and player creature, and the
 // session's game-action routing.
 //
-// Parts: a part that does not exist yet is an empty pointer to find and makes require throw
+// Parts: a part that has not been made is an empty pointer to find and makes require throw
 // "<member> was not initialized yet".
 //
 // Handed-over services: during the session's service setters (white/black list, premium time
