@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/gameserver/localworldmap.h"
 #include "support/gameserver/localworldrsakey.h"
 #include "support/gameserver/testgameserverconnection.h"
 
@@ -35,9 +36,12 @@ struct TLocalWorldDescription
     bool streamCompression = true;
     // When not empty, a login must carry this session key; any other gets a login error.
     QString sessionKey;
+    // What a character sees and walks after entering the world.
+    TLocalWorldMapDescription map = TLocalWorldMapDescription::makeDefault();
 
     // {"name": ..., "playerCreatureId": ..., "beatDuration": ..., "worldType": ...,
-    //  "streamCompression": ..., "sessionKey": ...}; missing members keep their defaults.
+    //  "streamCompression": ..., "sessionKey": ..., "map": {...}}; missing members keep their
+    // defaults (see TLocalWorldMapDescription::fromJson for the map).
     // Returns false with a message for a file that is not such an object.
     static bool fromJson(const QByteArray& Json, TLocalWorldDescription& Description, QString& Error);
 };
@@ -71,7 +75,9 @@ struct TLocalWorldLogin
 // The local world's game server: on each connection it takes the world line, sends a login
 // challenge, reads the login with its RSA private key, switches the connection to XTEA with the
 // client's key and to compression, and answers login success with the pending state; an
-// EnterWorld is answered with world entry, a Ping with a PingBack. Client messages that cannot
+// EnterWorld is answered with world entry and the map around the character with its data, a Ping
+// with a PingBack; steps move the character (walls and creatures refuse them with a snap back) and
+// what it says aloud comes back as its talk. Client messages that cannot
 // be read close the connection. Written from the wire layouts, independent of the client's code.
 class TLocalWorldServer : public QObject
 {
@@ -88,6 +94,8 @@ public:
         bool awaitingLogin = false;
         bool loggedIn = false;
         bool enteredWorld = false;
+        // The logged-in character's world; it answers world entry, steps and talk.
+        std::unique_ptr<TLocalWorldGame> game;
         std::unique_ptr<TGameServerPacketBuilder> packets;
         uint32_t nextSequenceNumber = 1;
         // Client messages after the login, decrypted: opcode and fields.
