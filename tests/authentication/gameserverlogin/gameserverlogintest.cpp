@@ -14,6 +14,7 @@
 #include "shared/clockservice.h"
 #include "shared/hashhelper.h"
 #include "shared/xteahelper.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -52,6 +53,16 @@ const TLocalWorldRsaKey& localWorldKey()
     return key;
 }
 
+// The id sets of the generated appearances, whose things lie on the local world's map: stackable
+// coins, the vial, the backpack, the pedestal and the war axe.
+norva::appearances::TSpecialAppearancesForProtocolParsing generatedSpecialAppearances()
+{
+    namespace ids = norva::test::assetgen::ids;
+    return norva::appearances::TSpecialAppearancesForProtocolParsing(
+        {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}, {ids::Vial}, {ids::Backpack}, {ids::Pedestal},
+        {ids::Axe});
+}
+
 class GameserverLogin : public testing::Test
 {
 protected:
@@ -85,7 +96,7 @@ protected:
     void buildPipeline()
     {
         pipeline = std::make_unique<TGameserverNetworkPipeline>(
-            clock, options, queue, norva::appearances::TSpecialAppearancesForProtocolParsing(), info->getXteaHelper(),
+            clock, options, queue, generatedSpecialAppearances(), info->getXteaHelper(),
             QByteArray::fromHex(localWorldKey().getModulusHex().toLatin1()));
         pipeline->connectPipeline(networkQuality);
 

@@ -3,7 +3,9 @@
 //     writes a new key pair's private half and prints the modulus for config.ini
 //     [NETWORK] gameserverRsaPublicKey;
 //   norva_localworld --key <private key file> [--address 127.0.0.1] [--port 7172] [--world <file>]
-//     serves the world described by the JSON file (see TLocalWorldDescription) until stopped.
+//     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
+//     beside this file) until stopped: a character that enters it sees a small walled room of the
+//     generated asset set, walks it and hears what it says.
 #include "support/gameserver/localworldserver.h"
 
 #include <QCommandLineParser>
