@@ -129,10 +129,9 @@ protected:
     // Logs in and enters the world; the full map and the player's data have arrived afterwards.
     void enterWorld()
     {
-        pipeline = std::make_unique<TGameserverNetworkPipeline>(clock, options, queue, generatedSpecialAppearances(),
-                                                                info->getXteaHelper(),
-                                                                QByteArray::fromHex(
-                                                                    localWorldKey().getModulusHex().toLatin1()));
+        pipeline = std::make_unique<TGameserverNetworkPipeline>(
+            clock, options, queue, generatedSpecialAppearances(), info->getXteaHelper(),
+            QByteArray::fromHex(localWorldKey().getModulusHex().toLatin1()));
         pipeline->connectPipeline(networkQuality);
         TLoginProtocolMessageHandler* handler = loginHandler.get();
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedMessage, handler,
@@ -186,13 +185,12 @@ protected:
         const bool arrived = waitUntil(
             [this, From, Last]
             {
-                return std::any_of(received.begin() + static_cast<std::ptrdiff_t>(std::min(From, received.size())),
-                                   received.end(),
-                                   [Last](const pb::GameserverMessage& Message) { return Message.message_type() == Last; });
+                return std::any_of(
+                    received.begin() + static_cast<std::ptrdiff_t>(std::min(From, received.size())), received.end(),
+                    [Last](const pb::GameserverMessage& Message) { return Message.message_type() == Last; });
             });
         EXPECT_TRUE(arrived) << "no message of type " << Last;
-        return std::vector<pb::GameserverMessage>(received.begin() + static_cast<std::ptrdiff_t>(From),
-                                                  received.end());
+        return std::vector<pb::GameserverMessage>(received.begin() + static_cast<std::ptrdiff_t>(From), received.end());
     }
 
     const norva::test::TLocalWorldGame& game() const { return *server.getSessions().front()->game; }
@@ -233,7 +231,8 @@ TEST_F(LocalWorldSession, EnteringTheWorldShowsTheMapThePlayerAndItsData)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_FULLMAP), 1);
-    const auto fullMap = std::find_if(received.begin(), received.end(), [](const pb::GameserverMessage& Message)
+    const auto fullMap = std::find_if(received.begin(), received.end(),
+                                      [](const pb::GameserverMessage& Message)
                                       { return Message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_FULLMAP; });
     const pb::GameserverMessageFullMap& payload = fullMap->GetExtension(pb::GameserverMessageFullMap::extension);
     EXPECT_EQ(positionOf(payload.position()), map().start);
@@ -271,7 +270,8 @@ TEST_F(LocalWorldSession, EnteringTheWorldShowsTheMapThePlayerAndItsData)
     EXPECT_EQ(creatures.at(QStringLiteral("Slime")).creature_type(), pb::CREATURE_TYPE_MONSTER);
     EXPECT_EQ(creatures.at(QStringLiteral("Ilka")).creature_type(), pb::CREATURE_TYPE_NPC);
 
-    const auto data = std::find_if(received.begin(), received.end(), [](const pb::GameserverMessage& Message)
+    const auto data = std::find_if(received.begin(), received.end(),
+                                   [](const pb::GameserverMessage& Message)
                                    { return Message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT; });
     ASSERT_NE(data, received.end());
     EXPECT_EQ(data->GetExtension(pb::GameserverMessagePlayerDataCurrent::extension).level(), map().playerLevel);
@@ -291,17 +291,29 @@ TEST_F(LocalWorldSession, StepsMoveThePlayerAndBringNewFieldsIntoView)
     };
     // From (100, 102): east, north-east, south-west, west, north, south, then a path.
     const std::vector<TStep> steps = {
-        {"east", [this] { queue->sendGoEast(pb::GameclientMessageGoEast()); }, {101, 102, 7},
+        {"east",
+         [this] { queue->sendGoEast(pb::GameclientMessageGoEast()); },
+         {101, 102, 7},
          {pb::GAMESERVER_MESSAGE_TYPE_RIGHTROW}},
-        {"north-east", [this] { queue->sendGoNorthEast(pb::GameclientMessageGoNorthEast()); }, {102, 101, 7},
+        {"north-east",
+         [this] { queue->sendGoNorthEast(pb::GameclientMessageGoNorthEast()); },
+         {102, 101, 7},
          {pb::GAMESERVER_MESSAGE_TYPE_RIGHTROW, pb::GAMESERVER_MESSAGE_TYPE_TOPROW}},
-        {"south-west", [this] { queue->sendGoSouthWest(pb::GameclientMessageGoSouthWest()); }, {101, 102, 7},
+        {"south-west",
+         [this] { queue->sendGoSouthWest(pb::GameclientMessageGoSouthWest()); },
+         {101, 102, 7},
          {pb::GAMESERVER_MESSAGE_TYPE_LEFTROW, pb::GAMESERVER_MESSAGE_TYPE_BOTTOMROW}},
-        {"west", [this] { queue->sendGoWest(pb::GameclientMessageGoWest()); }, {100, 102, 7},
+        {"west",
+         [this] { queue->sendGoWest(pb::GameclientMessageGoWest()); },
+         {100, 102, 7},
          {pb::GAMESERVER_MESSAGE_TYPE_LEFTROW}},
-        {"north", [this] { queue->sendGoNorth(pb::GameclientMessageGoNorth()); }, {100, 101, 7},
+        {"north",
+         [this] { queue->sendGoNorth(pb::GameclientMessageGoNorth()); },
+         {100, 101, 7},
          {pb::GAMESERVER_MESSAGE_TYPE_TOPROW}},
-        {"south", [this] { queue->sendGoSouth(pb::GameclientMessageGoSouth()); }, {100, 102, 7},
+        {"south",
+         [this] { queue->sendGoSouth(pb::GameclientMessageGoSouth()); },
+         {100, 102, 7},
          {pb::GAMESERVER_MESSAGE_TYPE_BOTTOMROW}},
         {"north-west and south-east",
          [this]
@@ -312,8 +324,8 @@ TEST_F(LocalWorldSession, StepsMoveThePlayerAndBringNewFieldsIntoView)
              queue->sendGoPath(path);
          },
          {100, 102, 7},
-         {pb::GAMESERVER_MESSAGE_TYPE_LEFTROW, pb::GAMESERVER_MESSAGE_TYPE_TOPROW,
-          pb::GAMESERVER_MESSAGE_TYPE_RIGHTROW, pb::GAMESERVER_MESSAGE_TYPE_BOTTOMROW}},
+         {pb::GAMESERVER_MESSAGE_TYPE_LEFTROW, pb::GAMESERVER_MESSAGE_TYPE_TOPROW, pb::GAMESERVER_MESSAGE_TYPE_RIGHTROW,
+          pb::GAMESERVER_MESSAGE_TYPE_BOTTOMROW}},
     };
     for (const TStep& step : steps)
     {
@@ -377,7 +389,8 @@ TEST_F(LocalWorldSession, WallsStopAStepAndAPathWithASnapBack)
     queue->sendGoPath(path);
     std::vector<pb::GameserverMessage> answer = waitForMessagesUpTo(from, pb::GAMESERVER_MESSAGE_TYPE_SNAPBACK);
     // Three steps to (103, 99); the fourth, to (104, 98), is refused and nothing follows it.
-    EXPECT_EQ(std::count_if(answer.begin(), answer.end(), [](const pb::GameserverMessage& Message)
+    EXPECT_EQ(std::count_if(answer.begin(), answer.end(),
+                            [](const pb::GameserverMessage& Message)
                             { return Message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_MOVECREATURE; }),
               3);
     ASSERT_EQ(answer.back().message_type(), pb::GAMESERVER_MESSAGE_TYPE_MESSAGE);
@@ -406,8 +419,8 @@ TEST_F(LocalWorldSession, WhatThePlayerSaysComesBackOnTheMap)
     whisper.set_recipient("Ilka");
     whisper.set_text("Not for the map");
     queue->sendTalkMessage(whisper);
-    for (const auto& [mode, text] : {std::pair{pb::CHATMESSAGE_MODE_SAY, "Hello, Aldora!"},
-                                     std::pair{pb::CHATMESSAGE_MODE_YELL, "ANYONE HERE?"}})
+    for (const auto& [mode, text] :
+         {std::pair{pb::CHATMESSAGE_MODE_SAY, "Hello, Aldora!"}, std::pair{pb::CHATMESSAGE_MODE_YELL, "ANYONE HERE?"}})
     {
         pb::GameclientMessageTalk talk;
         talk.set_mode(mode);

@@ -204,8 +204,7 @@ bool TLocalWorldMapDescription::fromJson(const QJsonObject& Object, TLocalWorldM
             TLocalWorldItem item;
             const int typeId = value.toObject().value(QStringLiteral("id")).toInt(0);
             const int count = value.toObject().value(QStringLiteral("count")).toInt(1);
-            if (!readPosition(value, z, item.position) || typeId < 100 || typeId >= 0xFF00 || count < 0 ||
-                count > 255)
+            if (!readPosition(value, z, item.position) || typeId < 100 || typeId >= 0xFF00 || count < 0 || count > 255)
             {
                 Error = QStringLiteral("an item needs x, y, an id of 100 or more and a count of 0 to 255");
                 return false;
@@ -229,8 +228,8 @@ bool TLocalWorldMapDescription::fromJson(const QJsonObject& Object, TLocalWorldM
             creature.name = object.value(QStringLiteral("name")).toString();
             const QString type = object.value(QStringLiteral("type")).toString(QStringLiteral("monster"));
             creature.type = type == QLatin1String("npc") ? 2 : 1;
-            creature.outfit = static_cast<uint16_t>(
-                object.value(QStringLiteral("outfit")).toInt(static_cast<int>(ids::SmallOutfit)));
+            creature.outfit =
+                static_cast<uint16_t>(object.value(QStringLiteral("outfit")).toInt(static_cast<int>(ids::SmallOutfit)));
             if (!readPosition(value, z, creature.position) || creature.name.isEmpty() ||
                 (type != QLatin1String("npc") && type != QLatin1String("monster")))
             {
@@ -265,7 +264,8 @@ bool TLocalWorldMapDescription::fromJson(const QJsonObject& Object, TLocalWorldM
     const bool startTaken =
         std::any_of(map.creatures.begin(), map.creatures.end(),
                     [&map](const TLocalWorldCreature& Creature) { return Creature.position == map.start; }) ||
-        std::any_of(map.items.begin(), map.items.end(), [&map](const TLocalWorldItem& Item)
+        std::any_of(map.items.begin(), map.items.end(),
+                    [&map](const TLocalWorldItem& Item)
                     { return Item.position == map.start && isBlockingItem(Item.typeId); });
     if (!map.contains(map.start) || map.isWall(map.start) || startTaken)
     {
@@ -293,7 +293,8 @@ bool TLocalWorldGame::isWalkable(const TLocalWorldPosition& Position) const
     {
         return false;
     }
-    return std::none_of(m_Map.items.begin(), m_Map.items.end(), [&Position](const TLocalWorldItem& Item)
+    return std::none_of(m_Map.items.begin(), m_Map.items.end(),
+                        [&Position](const TLocalWorldItem& Item)
                         { return Item.position == Position && isBlockingItem(Item.typeId); });
 }
 
@@ -448,11 +449,8 @@ std::vector<QByteArray> TLocalWorldGame::enterWorld()
 {
     m_ViewPosition = m_Player.position;
     const TLocalWorldPosition& p = m_ViewPosition;
-    const QByteArray fullMap = TWireBuilder()
-                                   .u8(ServerOpcodeFullMap)
-                                   .coordinate(p.x, p.y, p.z)
-                                   .raw(mapArea(fullBlock(p), p.z))
-                                   .data();
+    const QByteArray fullMap =
+        TWireBuilder().u8(ServerOpcodeFullMap).coordinate(p.x, p.y, p.z).raw(mapArea(fullBlock(p), p.z)).data();
     // Daylight, white.
     const QByteArray light = TWireBuilder().u8(ServerOpcodeAmbientLight).u8(250).u8(215).data();
     return {fullMap, light, playerDataBasic(), playerDataCurrent(), playerSkills()};
@@ -489,12 +487,12 @@ QByteArray TLocalWorldGame::playerDataCurrent() const
         .u16(100)
         .u16(30u + 5u * level) // mana
         .u16(30u + 5u * level)
-        .u8(100)    // soul
-        .u16(2520)  // stamina minutes
-        .u16(220)   // base speed
-        .u16(600)   // food seconds
-        .u16(720)   // offline training minutes
-        .u16(0)     // store boost seconds
+        .u8(100)   // soul
+        .u16(2520) // stamina minutes
+        .u16(220)  // base speed
+        .u16(600)  // food seconds
+        .u16(720)  // offline training minutes
+        .u16(0)    // store boost seconds
         .boolean(false)
         .u16(0)
         .u16(0)
@@ -529,8 +527,11 @@ bool TLocalWorldGame::step(int Dx, int Dy, std::vector<QByteArray>& Messages)
     if (!isWalkable(to))
     {
         Messages.push_back(TWireBuilder().u8(ServerOpcodeSnapBack).u8(m_Player.direction).data());
-        Messages.push_back(
-            TWireBuilder().u8(ServerOpcodeMessage).u8(ModeFailure).str16(QStringLiteral("Sorry, not possible.")).data());
+        Messages.push_back(TWireBuilder()
+                               .u8(ServerOpcodeMessage)
+                               .u8(ModeFailure)
+                               .str16(QStringLiteral("Sorry, not possible."))
+                               .data());
         return false;
     }
     const int stackPosition = stackPositionOfPlayer();
@@ -651,8 +652,7 @@ std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& M
         }
         // Step directions: 1 east, then counter-clockwise to 8 south-east. A path stops at the
         // first step that cannot be made.
-        static const int offsets[9][2] = {{0, 0},  {1, 0},  {1, -1}, {0, -1}, {-1, -1},
-                                          {-1, 0}, {-1, 1}, {0, 1},  {1, 1}};
+        static const int offsets[9][2] = {{0, 0}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
         for (const uint8_t direction : steps)
         {
             if (direction < 1 || direction > 8 || !step(offsets[direction][0], offsets[direction][1], messages))

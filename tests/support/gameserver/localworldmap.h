@@ -17,10 +17,7 @@ struct TLocalWorldPosition
     int y = 0;
     int z = 7;
 
-    bool operator==(const TLocalWorldPosition& Other) const
-    {
-        return x == Other.x && y == Other.y && z == Other.z;
-    }
+    bool operator==(const TLocalWorldPosition& Other) const { return x == Other.x && y == Other.y && z == Other.z; }
     bool operator!=(const TLocalWorldPosition& Other) const { return !(*this == Other); }
 };
 
