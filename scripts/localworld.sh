@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${NORVA_BUILD_DIR:-$here/build}"
-program="$build/tests/support/gameserver/norva_localworld"
+program="$build/tests/support/gameserver/localworld/norva_localworld"
 
 if [ ! -x "$program" ]; then
   NORVA_BUILD_TARGETS=norva_localworld bash "$here/scripts/build.sh"

@@ -1,7 +1,7 @@
 // The local world's own rules: the map description file and what blocks a step.
 #include "support/assetgen/assetgenerator.h"
-#include "support/gameserver/localworldmap.h"
-#include "support/gameserver/localworldserver.h"
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldserver.h"
 
 #include <gtest/gtest.h>
 

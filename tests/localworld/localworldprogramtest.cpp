@@ -1,7 +1,7 @@
 // The local world's program serves the example world description and refuses a map it cannot
 // serve before it listens.
 #include "support/buildpaths.h"
-#include "support/gameserver/localworldrsakey.h"
+#include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/testgameserver.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 namespace
 {
 
-const QString Program = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/norva_localworld");
-const QString ExampleWorld = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/example-world.json");
+const QString Program = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/norva_localworld");
+const QString ExampleWorld = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/example-world.json");
 
 class LocalWorldProgram : public testing::Test
 {

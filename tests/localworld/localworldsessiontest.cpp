@@ -13,7 +13,7 @@
 #include "shared/clockservice.h"
 #include "shared/hashhelper.h"
 #include "support/assetgen/assetgenerator.h"
-#include "support/gameserver/localworldserver.h"
+#include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 
 #include "protobuf/protocol/gameclient_chat.pb.h"

@@ -16,7 +16,7 @@
 #include "shared/xteahelper.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
-#include "support/gameserver/localworldserver.h"
+#include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/messagecapture.h"
 

@@ -1,7 +1,7 @@
 // The local world's server as a program started by hand: it makes a key pair, then serves the
 // world of a description file and challenges a connection that names that world.
 #include "support/buildpaths.h"
-#include "support/gameserver/localworldrsakey.h"
+#include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/testgameserver.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace
 {
 
-const QString Program = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/norva_localworld");
+const QString Program = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/norva_localworld");
 
 TEST(LocalWorldProgram, MakesAKeyAndChallengesAConnectionToItsWorld)
 {

@@ -1,7 +1,7 @@
-#include "support/gameserver/localworldmap.h"
+#include "support/gameserver/localworld/localworldmap.h"
 
 #include "support/assetgen/assetgenerator.h"
-#include "support/gameserver/localworldwire.h"
+#include "support/gameserver/localworld/localworldwire.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/gameserver/localworldmap.h"
-#include "support/gameserver/localworldrsakey.h"
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/testgameserverconnection.h"
 
 #include <QByteArray>

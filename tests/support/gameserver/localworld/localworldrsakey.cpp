@@ -1,4 +1,4 @@
-#include "support/gameserver/localworldrsakey.h"
+#include "support/gameserver/localworld/localworldrsakey.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "support/gameserver/localworldserver.h"
+#include "support/gameserver/localworld/localworldserver.h"
 
 #include "support/gameserver/gameserverpacketbuilder.h"
-#include "support/gameserver/localworldwire.h"
+#include "support/gameserver/localworld/localworldwire.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -6,7 +6,7 @@
 //     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says.
-#include "support/gameserver/localworldserver.h"
+#include "support/gameserver/localworld/localworldserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
