@@ -97,13 +97,17 @@ TEST(LocalWorldGame, CreaturesAndBlockingThingsRefuseASteppingPlayer)
     EXPECT_FALSE(game.isWalkable({95, 100, 7})) << "outside the map";
 }
 
-TEST(LocalWorldGame, ClientMessagesThatEndEarlyAreErrors)
+TEST(LocalWorldGame, ClientMessagesOfTheWrongLengthAreErrors)
 {
     TLocalWorldGame game(TLocalWorldMapDescription::makeDefault(), 0x10000001, QStringLiteral("Mira"));
     game.enterWorld();
-    // A path of three steps with one step byte; a talk whose text is cut off.
+    // A path of three steps with one step byte; a talk whose text is cut off (the server closes
+    // the connection on any of these).
     EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("640301")), std::runtime_error);
     EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("9601050048")), std::runtime_error);
+    // A path or a step with bytes after it.
+    EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("64010101")), std::runtime_error);
+    EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("6600")), std::runtime_error);
     EXPECT_EQ(game.getPlayer().position, TLocalWorldMapDescription::makeDefault().start);
     // Steps outside 1 to 8 end a path without a move.
     EXPECT_TRUE(game.handleClientMessage(QByteArray::fromHex("640109")).empty());

@@ -410,6 +410,37 @@ TEST_F(LocalWorldSession, WallsStopAStepAndAPathWithASnapBack)
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(LocalWorldSession, ACreatureBackInViewIsDescribedAsKnown)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // Two steps west put the slime at (108, 100) one column outside the view; one step east
+    // brings that column back.
+    pb::GameclientMessageGoPath path;
+    path.add_steps(pb::STEP_DIRECTION_WEST);
+    path.add_steps(pb::STEP_DIRECTION_WEST);
+    path.add_steps(pb::STEP_DIRECTION_EAST);
+    const size_t from = received.size();
+    queue->sendGoPath(path);
+    const std::vector<pb::GameserverMessage> answer = waitForMessagesUpTo(from, pb::GAMESERVER_MESSAGE_TYPE_RIGHTROW);
+    ASSERT_EQ(answer.back().message_type(), pb::GAMESERVER_MESSAGE_TYPE_RIGHTROW);
+    const std::vector<TSeenField> fields =
+        fieldsOf(answer.back().GetExtension(pb::GameserverMessageRightColumn::extension).map_area());
+    expectFieldsMatchTheMap(fields);
+    const auto slimeField = std::find_if(fields.begin(), fields.end(),
+                                         [](const TSeenField& Field) {
+                                             return Field.position == TLocalWorldPosition{108, 100, 7};
+                                         });
+    ASSERT_NE(slimeField, fields.end());
+    ASSERT_EQ(slimeField->typeIds, (std::vector<uint32_t>{ids::Ground, 0x62}));
+    const pb::CreatureData& slime = slimeField->things.back().GetExtension(pb::creature_data);
+    EXPECT_EQ(slime.creature_id(), map().creatures.front().id);
+    EXPECT_EQ(slime.replaced_creature_id(), slime.creature_id());
+    EXPECT_FALSE(slime.has_name());
+    EXPECT_EQ(slime.speed(), 220u);
+    EXPECT_EQ(game().getPlayer().position, (TLocalWorldPosition{99, 102, 7}));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(LocalWorldSession, WhatThePlayerSaysComesBackOnTheMap)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());

@@ -616,6 +616,12 @@ std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& M
     TWireCursor cursor(Message);
     const uint8_t opcode = cursor.u8();
     std::vector<QByteArray> messages;
+    const bool singleStep =
+        opcode >= ClientOpcodeGoNorth && opcode <= ClientOpcodeGoNorthWest && opcode != ClientOpcodeStop;
+    if (singleStep && !cursor.atEnd())
+    {
+        throw std::runtime_error("bytes after a step");
+    }
     switch (opcode)
     {
     case ClientOpcodeGoNorth:
@@ -653,6 +659,10 @@ std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& M
         // Step directions: 1 east, then counter-clockwise to 8 south-east. A path stops at the
         // first step that cannot be made.
         static const int offsets[9][2] = {{0, 0}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        if (!cursor.atEnd())
+        {
+            throw std::runtime_error("bytes after the path's steps");
+        }
         for (const uint8_t direction : steps)
         {
             if (direction < 1 || direction > 8 || !step(offsets[direction][0], offsets[direction][1], messages))

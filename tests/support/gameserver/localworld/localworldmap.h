@@ -99,6 +99,7 @@ public:
     static constexpr uint8_t ClientOpcodeGoEast = 102;
     static constexpr uint8_t ClientOpcodeGoSouth = 103;
     static constexpr uint8_t ClientOpcodeGoWest = 104;
+    static constexpr uint8_t ClientOpcodeStop = 105;
     static constexpr uint8_t ClientOpcodeGoNorthEast = 106;
     static constexpr uint8_t ClientOpcodeGoSouthEast = 107;
     static constexpr uint8_t ClientOpcodeGoSouthWest = 108;
