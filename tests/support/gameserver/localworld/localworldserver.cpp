@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace norva::test
