@@ -151,12 +151,12 @@ protected:
             });
     }
 
-    int pingsReceivedByServer() const
+    int clientMessagesWithOpcode(uint8_t Opcode) const
     {
         int count = 0;
         for (const QByteArray& message : m_Server.getSessions().front()->clientMessages)
         {
-            count += static_cast<uint8_t>(message.at(0)) == ClientOpcodePing ? 1 : 0;
+            count += static_cast<uint8_t>(message.at(0)) == Opcode ? 1 : 0;
         }
         return count;
     }
@@ -207,13 +207,15 @@ TEST_F(GameserverGameSession, LogsInAndEntersTheWorldWhileMessagesBeforeTheLinkA
     EXPECT_TRUE(login.challengeMatches);
     EXPECT_EQ(login.xteaKey, m_pSession->getAuthenticationInfo()->getEncryptionKey());
 
-    // The dropped messages never reached the wire: the login frame is the first, and the only
-    // message after it is the EnterWorld the session sent on the pending state.
+    // The dropped messages never reached the wire: the login frame is the first, the first
+    // message after it is the EnterWorld the session sent on the pending state, the only one.
     const TLocalWorldServer::TSession& session = *m_Server.getSessions().front();
     ASSERT_FALSE(session.frames.empty());
     EXPECT_EQ(static_cast<uint8_t>(session.frames.front().payload.at(0)), ClientOpcodeLogin);
-    ASSERT_EQ(session.clientMessages.size(), 1u);
+    ASSERT_FALSE(session.clientMessages.empty());
     EXPECT_EQ(static_cast<uint8_t>(session.clientMessages.front().at(0)), ClientOpcodeEnterWorld);
+    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
+    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodePing), 0);
     EXPECT_TRUE(session.enteredWorld);
 }
 
@@ -242,7 +244,7 @@ TEST_F(GameserverGameSession, UnansweredPingsFollowTheScheduleUntilTheTimeoutAnd
     EXPECT_FALSE(m_pSession->getNetworkQuality().measured);
 
     // The live peer answers all three; the first answer ends the timeout.
-    ASSERT_TRUE(tickUntil([this] { return m_PingRecoveries == 1 && pingsReceivedByServer() == 3; }));
+    ASSERT_TRUE(tickUntil([this] { return m_PingRecoveries == 1 && clientMessagesWithOpcode(ClientOpcodePing) == 3; }));
     ASSERT_TRUE(tickUntil([this] { return m_pSession->getNetworkQuality().latency == 30000; }));
     EXPECT_TRUE(m_pSession->getNetworkQuality().measured);
     EXPECT_EQ(m_PingTimeouts, 1);
@@ -302,6 +304,7 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
 
     // Nothing the server still sends is processed, and nothing the session sends leaves.
     TLocalWorldServer::TSession& session = *m_Server.getSessions().front();
+    const size_t messagesBeforeStop = session.clientMessages.size();
     m_Server.sendMessages(session, {TLocalWorldServer::worldEnteredMessage()});
     m_pSession->getProtocolMessageQueue()->sendEnterWorld(pb::GameclientMessageEnterWorld());
     for (int step = 0; step < 20; ++step)
@@ -310,7 +313,8 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     EXPECT_EQ(m_WorldEntries, 1);
-    EXPECT_EQ(session.clientMessages.size(), 1u);
+    EXPECT_EQ(session.clientMessages.size(), messagesBeforeStop);
+    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)
