@@ -14,8 +14,11 @@
 #include "game/playergameactionhandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
 #include "game/session/gameservernetworkpipeline.h"
 #include "game/sessionmodule/servermessageconnection.h"
+#include "input/actionbuttongameactionhandler.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
@@ -93,6 +96,8 @@ void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& 
     m_LoginRequestData = pGameserverMetaInfo->startData;
     m_pGameserverLoginProcessController = std::make_shared<norva::authentication::TGameserverLoginProcessController>(
         m_pPipeline->getDualConnection(), m_pAuthenticationInfo, std::make_shared<::shared::THashHelper>());
+    m_pActionButtonGameActionHandler = std::make_shared<norva::input::TActionButtonGameActionHandler>(
+        Parts.require<norva::config::TClientOptions>());
 
     connectProtocolMessageHandlers();
     connectGameActionHandlers();
@@ -171,6 +176,16 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
                      &IGameSession::pingTimeoutRecovered);
 
     connectClientMessages();
+}
+
+void TGameserverGameSession::connectGameActionHandlers()
+{
+    TGameSessionBase::connectGameActionHandlers();
+    const auto pRouter = getGameActionRouter()->getInternalRouter();
+    QObject::connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal,
+                     m_pActionButtonGameActionHandler.get(), &norva::input::TActionButtonGameActionHandler::handleGameAction);
+    QObject::connect(m_pActionButtonGameActionHandler.get(), &norva::input::TActionButtonGameActionHandler::publishGameAction,
+                     pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
 }
 
 void TGameserverGameSession::connectClientMessages()

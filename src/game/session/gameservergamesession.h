@@ -13,6 +13,11 @@ class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
 } // namespace norva::authentication
 
+namespace norva::input
+{
+class TActionButtonGameActionHandler;
+}
+
 namespace norva::network
 {
 class TGameserverDualConnection;
@@ -94,6 +99,8 @@ public slots:
 protected:
     void createProtocolMessageHandlers() override;
     void connectProtocolMessageHandlers() override;
+    // The base's wiring, then the action-button handler on the session router.
+    void connectGameActionHandlers() override;
 
 private:
     void connectClientMessages();
@@ -103,6 +110,8 @@ private:
     std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
     std::shared_ptr<norva::authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
     norva::authentication::TGameserverLoginRequestData m_LoginRequestData;
+    // Turns action-bar button presses into the actions bound to them.
+    std::shared_ptr<norva::input::TActionButtonGameActionHandler> m_pActionButtonGameActionHandler;
     // The dual connection, the packet processors and the client-message processor.
     std::unique_ptr<TGameserverNetworkPipeline> m_pPipeline;
 };

@@ -5,11 +5,15 @@
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
+#include "game/internalgameactionrouter.h"
 #include "game/session/gameservergamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "input/actions/gameactionactionbuttontriggered.h"
+#include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/gameserver/localworldserver.h"
@@ -315,6 +319,32 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
     EXPECT_EQ(m_WorldEntries, 1);
     EXPECT_EQ(session.clientMessages.size(), messagesBeforeStop);
     EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
+}
+
+TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheBoundAction)
+{
+    norva::config::THotkeyOptions hotkeys;
+    hotkeys.presets.clear();
+    hotkeys.currentHotkeySetName = QStringLiteral("Knight");
+    hotkeys.preset(QStringLiteral("Knight")).setButtonChatText(1, 1, QStringLiteral("exura ico"), true);
+    m_Services.pClientOptions->setHotkeyOptions(hotkeys);
+    start();
+
+    const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
+    std::vector<QString> texts;
+    QObject::connect(pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&texts](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     {
+                         if (const auto pText =
+                                 std::dynamic_pointer_cast<norva::input::TGameActionSetCurrentChatChannelInputText>(
+                                     pAction))
+                         {
+                             texts.push_back(pText->getText());
+                         }
+                     });
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 1));
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 2));
+    EXPECT_EQ(texts, std::vector<QString>{QStringLiteral("exura ico")});
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)
