@@ -12,7 +12,8 @@ namespace
 
 // A live session: made from the client's services, started, made current with the client's
 // slots connected, then its connections are opened and it is activated.
-void startGameserverGameSession(TGameClient& Client, const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
+void startGameserverGameSession(TGameClient& Client,
+                                const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
 {
     auto pSession = std::make_shared<norva::game::TGameserverGameSession>(
         Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),

@@ -9,19 +9,18 @@
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
+#include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gameservergamesessionmetainfo.h"
+#include "game/internalgameactionrouter.h"
 #include "game/playergameactionhandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "game/gameactionrouter.h"
-#include "game/internalgameactionrouter.h"
 #include "game/session/gameservernetworkpipeline.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "input/actionbuttongameactionhandler.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
-#include "protocol/protocolmessagequeue.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_questanddialog.pb.h"
@@ -29,6 +28,7 @@
 #include "protobuf/protocol/gameclientmessage.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
+#include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
 #include "shared/hashhelper.h"
 
@@ -96,8 +96,8 @@ void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& 
     m_LoginRequestData = pGameserverMetaInfo->startData;
     m_pGameserverLoginProcessController = std::make_shared<norva::authentication::TGameserverLoginProcessController>(
         m_pPipeline->getDualConnection(), m_pAuthenticationInfo, std::make_shared<::shared::THashHelper>());
-    m_pActionButtonGameActionHandler = std::make_shared<norva::input::TActionButtonGameActionHandler>(
-        Parts.require<norva::config::TClientOptions>());
+    m_pActionButtonGameActionHandler =
+        std::make_shared<norva::input::TActionButtonGameActionHandler>(Parts.require<norva::config::TClientOptions>());
 
     connectProtocolMessageHandlers();
     connectGameActionHandlers();
@@ -108,7 +108,8 @@ void TGameserverGameSession::createProtocolMessageHandlers()
     TGameSessionBase::createProtocolMessageHandlers();
     m_pLoginProtocolMessageHandler = std::make_shared<TLoginProtocolMessageHandler>(
         m_pAuthenticationInfo, TLoginProtocolMessageHandler::clientTypeOfThisSystem());
-    m_pNetworkQualityProtocolMessageHandler = std::make_shared<TNetworkQualityProtocolMessageHandler>(getClockService());
+    m_pNetworkQualityProtocolMessageHandler =
+        std::make_shared<TNetworkQualityProtocolMessageHandler>(getClockService());
 
     const TLoginProtocolMessageHandler* pLogin = m_pLoginProtocolMessageHandler.get();
     QObject::connect(pLogin, &TLoginProtocolMessageHandler::gameLoginErrorMessage, this,
@@ -158,7 +159,8 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
 
     // The pings.
     TNetworkQualityProtocolMessageHandler* pQuality = m_pNetworkQualityProtocolMessageHandler.get();
-    QObject::connect(pQueue, &Queue::receivedMessage, pQuality, &TNetworkQualityProtocolMessageHandler::handleAnyMessage);
+    QObject::connect(pQueue, &Queue::receivedMessage, pQuality,
+                     &TNetworkQualityProtocolMessageHandler::handleAnyMessage);
     connectServerMessage(pQueue, &Queue::receivedPingMessage, pQuality,
                          &TNetworkQualityProtocolMessageHandler::handlePingMessage, "Ping");
     connectServerMessage(pQueue, &Queue::receivedPingBackMessage, pQuality,
@@ -183,9 +185,11 @@ void TGameserverGameSession::connectGameActionHandlers()
     TGameSessionBase::connectGameActionHandlers();
     const auto pRouter = getGameActionRouter()->getInternalRouter();
     QObject::connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal,
-                     m_pActionButtonGameActionHandler.get(), &norva::input::TActionButtonGameActionHandler::handleGameAction);
-    QObject::connect(m_pActionButtonGameActionHandler.get(), &norva::input::TActionButtonGameActionHandler::publishGameAction,
-                     pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
+                     m_pActionButtonGameActionHandler.get(),
+                     &norva::input::TActionButtonGameActionHandler::handleGameAction);
+    QObject::connect(m_pActionButtonGameActionHandler.get(),
+                     &norva::input::TActionButtonGameActionHandler::publishGameAction, pRouter.get(),
+                     &TInternalGameActionRouter::handleGameActionInternal);
 }
 
 void TGameserverGameSession::connectClientMessages()

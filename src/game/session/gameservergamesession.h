@@ -52,14 +52,15 @@ class TGameserverGameSession : public TGameSessionBase
     Q_OBJECT
 
 public:
-    TGameserverGameSession(const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
-                           const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
-                           const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
-                           const std::shared_ptr<norva::config::TClientOptions>& pClientOptions,
-                           const std::shared_ptr<norva::shared::TNorvaClipboardHelper>& pNorvaClipboardHelper,
-                           const std::shared_ptr<norva::shared::TNorvaUrlTools>& pUrlTools,
-                           const std::shared_ptr<::shared::IClockService>& pClockService,
-                           const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage);
+    TGameserverGameSession(
+        const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
+        const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
+        const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
+        const std::shared_ptr<norva::config::TClientOptions>& pClientOptions,
+        const std::shared_ptr<norva::shared::TNorvaClipboardHelper>& pNorvaClipboardHelper,
+        const std::shared_ptr<norva::shared::TNorvaUrlTools>& pUrlTools,
+        const std::shared_ptr<::shared::IClockService>& pClockService,
+        const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage);
     ~TGameserverGameSession() override;
 
     // Builds and wires the whole session; the connections stay closed. Throws
@@ -86,8 +87,7 @@ public:
 
     virtual std::shared_ptr<norva::authentication::TGameserverLoginProcessController>
     getGameserverLoginProcessController() const;
-    virtual std::shared_ptr<norva::authentication::TLoginProtocolMessageHandler>
-    getLoginProtocolMessageHandler() const;
+    virtual std::shared_ptr<norva::authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
     virtual std::shared_ptr<norva::protocol::TProtocolMessageQueue> getProtocolMessageQueue() const;
     // Opens the connections to the description's world with its login request data.
     virtual void startGameserverLogin();

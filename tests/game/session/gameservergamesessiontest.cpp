@@ -1,17 +1,17 @@
 // The live game-server session against the local world's server over loopback: its login and
 // world entry, the ping timeline on a clock the test moves, client messages while no link
 // stands, and its end.
+#include "game/session/gameservergamesession.h"
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "creatures/creature.h"
-#include "creatures/creaturestorage.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "network/gameserverdualconnection.h"
@@ -332,16 +332,16 @@ TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheB
 
     const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
     std::vector<QString> texts;
-    QObject::connect(pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
-                     [&texts](const std::shared_ptr<norva::input::IGameAction>& pAction)
-                     {
-                         if (const auto pText =
-                                 std::dynamic_pointer_cast<norva::input::TGameActionSetCurrentChatChannelInputText>(
-                                     pAction))
-                         {
-                             texts.push_back(pText->getText());
-                         }
-                     });
+    QObject::connect(
+        pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&texts](const std::shared_ptr<norva::input::IGameAction>& pAction)
+        {
+            if (const auto pText =
+                    std::dynamic_pointer_cast<norva::input::TGameActionSetCurrentChatChannelInputText>(pAction))
+            {
+                texts.push_back(pText->getText());
+            }
+        });
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 1));
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 2));
     EXPECT_EQ(texts, std::vector<QString>{QStringLiteral("exura ico")});
