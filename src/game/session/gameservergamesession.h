@@ -34,14 +34,6 @@ namespace norva::game
 
 class TGameserverNetworkPipeline;
 
-// The link's health as the session shows it: the ping latency in milliseconds and whether it
-// was measured (an answered ping) or is the waiting time of the oldest unanswered one.
-struct TNetworkQuality
-{
-    int64_t latency = 0;
-    bool measured = false;
-};
-
 // The session of a live connection to a game-world server. Besides the base's parts it owns the
 // authentication info, the login and network-quality handlers, the network pipeline and the
 // login controller, and it wires every handler's client messages to the message queue. The game
@@ -78,7 +70,7 @@ public:
     // schedule.
     void tick() override;
 
-    TNetworkQuality getNetworkQuality() const;
+    TNetworkQuality getNetworkQuality() const override;
     std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> getAuthenticationInfo() const
     {
         return m_pAuthenticationInfo;
