@@ -16,6 +16,7 @@
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
+#include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/tempinstallation.h"
@@ -319,6 +320,27 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
     EXPECT_EQ(m_WorldEntries, 1);
     EXPECT_EQ(session.clientMessages.size(), messagesBeforeStop);
     EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
+}
+
+TEST_F(GameserverGameSession, AMalformedPacketEndsTheLinkWithAnErrorOnTheSession)
+{
+    QStringList errors;
+    QObject::connect(m_pSession.get(), &IGameSession::connectionError,
+                     [&errors](const QString& Text) { errors << Text; });
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+
+    TLocalWorldServer::TSession& session = *m_Server.getSessions().front();
+    norva::test::TGameServerPacketBuilder::TPacket packet;
+    packet.sequenceNumber = session.nextSequenceNumber++;
+    packet.encrypt = true;
+    packet.messageData = QByteArray(1, char(1));
+    m_Server.sendRaw(session, session.packets->buildFrame(packet));
+    ASSERT_TRUE(tickUntil([&errors] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("Unknown Gameserver Message: 1")))
+        << errors.front().toStdString();
+    EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
+    EXPECT_EQ(m_pSession->getConnectionsUsed(), norva::network::ConnectionsUsedNone);
 }
 
 TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheBoundAction)
