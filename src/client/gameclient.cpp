@@ -641,6 +641,7 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
     pGameserver->startData = Credentials;
     pGameserver->startData.character = Character;
     pGameserver->startData.appearancesVersion = getAssetManager()->getAppearancesVersion();
+    pGameserver->gameserverRsaPublicKey = Config.getGameserverRsaPublicKey();
 
     if (Character.tutorial)
     {

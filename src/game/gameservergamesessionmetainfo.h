@@ -3,6 +3,8 @@
 #include "authentication/types/gameserverloginrequestdata.h"
 #include "game/gamesessionmetainfo.h"
 
+#include <QByteArray>
+
 namespace norva::game
 {
 
@@ -20,6 +22,8 @@ public:
 
     // What the game-server login of this session starts from.
     authentication::TGameserverLoginRequestData startData;
+    // The game servers' RSA modulus (big-endian bytes) that encrypts the login blocks.
+    QByteArray gameserverRsaPublicKey;
 };
 
 } // namespace norva::game

@@ -65,6 +65,8 @@ public:
     std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
     // One connection until a session kind knows better.
     norva::network::EConnectionsUsed getConnectionsUsed() const override;
+    // Latency 0, not measured: a session without a link.
+    TNetworkQuality getNetworkQuality() const override { return {}; }
 
     std::weak_ptr<norva::creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
     std::shared_ptr<TPlayerData> getPlayerData() const override;
