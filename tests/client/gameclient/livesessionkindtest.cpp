@@ -6,7 +6,7 @@
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/session/gameservergamesession.h"
-#include "support/gameserver/localworldserver.h"
+#include "support/gameserver/localworld/localworldserver.h"
 
 #include <gtest/gtest.h>
 

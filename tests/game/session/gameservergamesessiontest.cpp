@@ -17,7 +17,7 @@
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
-#include "support/gameserver/localworldserver.h"
+#include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
@@ -94,6 +94,9 @@ protected:
     {
         norva::test::TLocalWorldDescription description;
         description.sessionKey = SessionKey;
+        // The session's appearances manager here holds no appearances, so the map carries no thing
+        // whose extra bytes only the appearances tell the client to read.
+        description.map.items.clear();
         return description;
     }
 
