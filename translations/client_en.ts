@@ -35,6 +35,106 @@
         <source>No area has received donations yet.</source>
         <translation>No area has received donations yet.</translation>
     </message>
+    <message id="axe_fighting">
+        <source>Axe Fighting</source>
+        <translation>Axe Fighting</translation>
+    </message>
+    <message id="blessing_adventurers_blessing">
+        <source>Adventurer's Blessing</source>
+        <translation>Adventurer's Blessing</translation>
+    </message>
+    <message id="blessing_calm_of_the_hermit">
+        <source>Calm of the Hermit</source>
+        <translation>Calm of the Hermit</translation>
+    </message>
+    <message id="blessing_core_of_the_peak">
+        <source>Core of the Peak</source>
+        <translation>Core of the Peak</translation>
+    </message>
+    <message id="blessing_ember_of_dawn">
+        <source>Ember of Dawn</source>
+        <translation>Ember of Dawn</translation>
+    </message>
+    <message id="blessing_embrace_of_norva">
+        <source>Embrace of Norva</source>
+        <translation>Embrace of Norva</translation>
+    </message>
+    <message id="blessing_soul_ward">
+        <source>Soul Ward</source>
+        <translation>Soul Ward</translation>
+    </message>
+    <message id="blessing_spark_of_renewal">
+        <source>Spark of Renewal</source>
+        <translation>Spark of Renewal</translation>
+    </message>
+    <message id="blessing_turn_of_fortune">
+        <source>Turn of Fortune</source>
+        <translation>Turn of Fortune</translation>
+    </message>
+    <message id="blessing_vein_of_the_peak">
+        <source>Vein of the Peak</source>
+        <translation>Vein of the Peak</translation>
+    </message>
+    <message id="blessings_dialog_adventurers_blessing">
+        <source>Your Adventurer's Blessing keeps you from losing anything when you die.</source>
+        <translation>Your Adventurer's Blessing keeps you from losing anything when you die.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss">
+        <source>Your amulet of loss keeps you from losing items when you die.</source>
+        <translation>Your amulet of loss keeps you from losing items when you die.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss_disabled_by_skull">
+        <source>Your amulet of loss does not protect your items while you carry a skull.</source>
+        <translation>Your amulet of loss does not protect your items while you carry a skull.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss">
+        <source>Chance to lose your backpack when you die: %1%</source>
+        <translation>Chance to lose your backpack when you die: %1%</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss_pvp_pve">
+        <source>Chance to lose your backpack when you die: %1% against creatures, %2% against players</source>
+        <translation>Chance to lose your backpack when you die: %1% against creatures, %2% against players</translation>
+    </message>
+    <message id="blessings_dialog_has_skull">
+        <source>As long as you carry a skull, you lose all your equipment when you die.</source>
+        <translation>As long as you carry a skull, you lose all your equipment when you die.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss">
+        <source>Chance to lose each other item when you die: %1%</source>
+        <translation>Chance to lose each other item when you die: %1%</translation>
+    </message>
+    <message id="blessings_dialog_items_loss_pvp_pve">
+        <source>Chance to lose each other item when you die: %1% against creatures, %2% against players</source>
+        <translation>Chance to lose each other item when you die: %1% against creatures, %2% against players</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_promoted">
+        <source>Your promotion would reduce your loss at death by %1%, but it only takes effect with premium time.</source>
+        <translation>Your promotion would reduce your loss at death by %1%, but it only takes effect with premium time.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_unpromoted">
+        <source>A promotion with premium time would reduce your loss at death by %1%.</source>
+        <translation>A promotion with premium time would reduce your loss at death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_promoted">
+        <source>Your promotion reduces your loss at death by %1%.</source>
+        <translation>Your promotion reduces your loss at death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_unpromoted">
+        <source>A promotion would reduce your loss at death by %1%.</source>
+        <translation>A promotion would reduce your loss at death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_pve_death">
+        <source>When creatures kill you, your loss of experience and skills is reduced by %1%.</source>
+        <translation>When creatures kill you, your loss of experience and skills is reduced by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_range_chance">
+        <source>When other players kill you, your loss of experience and skills is reduced by %1% to %2%, depending on their share of the damage.</source>
+        <translation>When other players kill you, your loss of experience and skills is reduced by %1% to %2%, depending on their share of the damage.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_single_chance">
+        <source>When other players kill you, your loss of experience and skills is reduced by %1%.</source>
+        <translation>When other players kill you, your loss of experience and skills is reduced by %1%.</translation>
+    </message>
     <message id="bottom">
         <source>Bottom</source>
         <translation>Bottom</translation>
@@ -42,6 +142,18 @@
     <message id="cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="capacity">
+        <source>Capacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message id="cleave_percent">
+        <source>Cleave</source>
+        <translation>Cleave</translation>
+    </message>
+    <message id="club_fighting">
+        <source>Club Fighting</source>
+        <translation>Club Fighting</translation>
     </message>
     <message id="configbackup_create_directory_failed">
         <source>The folder for the restored settings could not be created: %1</source>
@@ -99,6 +211,22 @@
         <source>What were you doing when the client crashed?</source>
         <translation>What were you doing when the client crashed?</translation>
     </message>
+    <message id="critical_extra_damage">
+        <source>Extra Damage</source>
+        <translation>Extra Damage</translation>
+    </message>
+    <message id="critical_hit_caption">
+        <source>Critical Hit</source>
+        <translation>Critical Hit</translation>
+    </message>
+    <message id="daily_remaining_tournament_playtime_short">
+        <source>Daily Playtime</source>
+        <translation>Daily Playtime</translation>
+    </message>
+    <message id="damage_reflection_amount">
+        <source>Damage Reflection</source>
+        <translation>Damage Reflection</translation>
+    </message>
     <message id="damagetype_death">
         <source>Death</source>
         <translation>Death</translation>
@@ -143,6 +271,10 @@
         <source>Physical</source>
         <translation>Physical</translation>
     </message>
+    <message id="distance_fighting">
+        <source>Distance Fighting</source>
+        <translation>Distance Fighting</translation>
+    </message>
     <message id="druid">
         <source>Druid</source>
         <translation>Druid</translation>
@@ -159,9 +291,41 @@
         <source>Enter a comment</source>
         <translation>Enter a comment</translation>
     </message>
+    <message id="entire_remaining_tournament_playtime_short">
+        <source>Total Playtime</source>
+        <translation>Total Playtime</translation>
+    </message>
     <message id="error">
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message id="experience">
+        <source>Experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="experience_gain">
+        <source>XP Gain Rate</source>
+        <translation>XP Gain Rate</translation>
+    </message>
+    <message id="experience_short">
+        <source>XP</source>
+        <translation>XP</translation>
+    </message>
+    <message id="fishing">
+        <source>Fishing</source>
+        <translation>Fishing</translation>
+    </message>
+    <message id="fist_fighting">
+        <source>Fist Fighting</source>
+        <translation>Fist Fighting</translation>
+    </message>
+    <message id="food">
+        <source>Food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="hit_points">
+        <source>Hit Points</source>
+        <translation>Hit Points</translation>
     </message>
     <message id="hotkey_empty">
         <source>Empty</source>
@@ -203,6 +367,42 @@
         <source>Left</source>
         <translation>Left</translation>
     </message>
+    <message id="level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="life_leech_caption">
+        <source>Life Leech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="magic_level">
+        <source>Magic Level</source>
+        <translation>Magic Level</translation>
+    </message>
+    <message id="magic_shield_capacity_bonus_caption">
+        <source>Magic Shield Capacity</source>
+        <translation>Magic Shield Capacity</translation>
+    </message>
+    <message id="magic_shield_capacity_flat_bonus">
+        <source>Flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message id="magic_shield_capacity_percent_bonus">
+        <source>Percent</source>
+        <translation>Percent</translation>
+    </message>
+    <message id="mana">
+        <source>Mana</source>
+        <translation>Mana</translation>
+    </message>
+    <message id="mana_leech_caption">
+        <source>Mana Leech</source>
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="momentum_caption">
+        <source>Momentum</source>
+        <translation>Momentum</translation>
+    </message>
     <message id="no">
         <source>No</source>
         <translation>No</translation>
@@ -211,9 +411,17 @@
         <source>None</source>
         <translation>None</translation>
     </message>
+    <message id="offline_training">
+        <source>Offline Training</source>
+        <translation>Offline Training</translation>
+    </message>
     <message id="ok">
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message id="onslaught_caption">
+        <source>Onslaught</source>
+        <translation>Onslaught</translation>
     </message>
     <message id="paladin">
         <source>Paladin</source>
@@ -222,6 +430,14 @@
     <message id="paladin_promoted">
         <source>Promoted Paladin</source>
         <translation>Promoted Paladin</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_caption">
+        <source>Perfect Shot Damage</source>
+        <translation>Perfect Shot Damage</translation>
+    </message>
+    <message id="perfect_shot_range_extra_damage">
+        <source>Range %1</source>
+        <translation>Range %1</translation>
     </message>
     <message id="premium_all_quests">
         <source>Take part in every quest</source>
@@ -423,6 +639,22 @@
         <source>Right</source>
         <translation>Right</translation>
     </message>
+    <message id="ruse_caption">
+        <source>Ruse</source>
+        <translation>Ruse</translation>
+    </message>
+    <message id="shielding">
+        <source>Shielding</source>
+        <translation>Shielding</translation>
+    </message>
+    <message id="skill_amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="skill_chance">
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
     <message id="sorcerer">
         <source>Sorcerer</source>
         <translation>Sorcerer</translation>
@@ -430,6 +662,14 @@
     <message id="sorcerer_promoted">
         <source>Promoted Sorcerer</source>
         <translation>Promoted Sorcerer</translation>
+    </message>
+    <message id="soul_points">
+        <source>Soul Points</source>
+        <translation>Soul Points</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Speed</translation>
     </message>
     <message id="spellcooldown_spell_attack">
         <source>Attack</source>
@@ -463,6 +703,10 @@
         <source>Ultimate Strikes</source>
         <translation>Ultimate Strikes</translation>
     </message>
+    <message id="stamina">
+        <source>Stamina</source>
+        <translation>Stamina</translation>
+    </message>
     <message id="store_sort_name">
         <source>Name</source>
         <translation>Name</translation>
@@ -470,6 +714,10 @@
     <message id="store_sort_newest">
         <source>Newest</source>
         <translation>Newest</translation>
+    </message>
+    <message id="sword_fighting">
+        <source>Sword Fighting</source>
+        <translation>Sword Fighting</translation>
     </message>
     <message id="time_days_hours_and_minutes_short">
         <source>%1d %2h %3m</source>

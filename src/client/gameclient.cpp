@@ -5,22 +5,33 @@
 #include "appearances/appearancetype.h"
 #include "assets/assetmanager.h"
 #include "assets/types/asset.h"
+#include "chat/whiteblacklist.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsuploader.h"
 #include "config/norvaconfig.h"
 #include "config/standaloneclientconfigconverter.h"
+#include "creatures/creature.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
+#include "game/internalgameactionrouter.h"
+#include "game/premiumtimestorage.h"
+#include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionsessiondumpstart.h"
+#include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "input/actions/gameactiontype.h"
 #include "input/keyboardinputtogameactionconverter.h"
+#include "input/keyboardstatusstorage.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "logging/fpsdropslogger.h"
 #include "minimap/minimapconverter.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilestorage.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -86,13 +97,43 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
     m_BuildTimer.setSingleShot(true);
     m_BuildTimer.setInterval(0);
     connect(&m_BuildTimer, &QTimer::timeout, this, &TGameClient::buildGameWindow);
+    // The current session's network housekeeping, once the game window is being built.
+    m_NetworkHousekeepingTimer.setTimerType(Qt::PreciseTimer);
+    m_NetworkHousekeepingTimer.setInterval(50);
+    connect(
+        &m_NetworkHousekeepingTimer, &QTimer::timeout, this,
+        [this]
+        {
+            if (m_pCurrentGameSession)
+            {
+                m_pCurrentGameSession->tick();
+            }
+        },
+        Qt::DirectConnection);
+    for (::shared::TQtConnectionWrapper* pRelay :
+         {&m_GameSessionDisconnectedRelay, &m_GameSessionConnectedRelay, &m_GameSessionLoginSuccessfulRelay})
+    {
+        pRelay->setAsynchronous();
+        pRelay->setOnlyFirst(true);
+    }
     if (m_pPlaceholderItem != nullptr)
     {
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
     }
 }
 
-TGameClient::~TGameClient() = default;
+TGameClient::~TGameClient()
+{
+    // A session still current goes before the services it was given.
+    if (m_pCurrentGameSession)
+    {
+        m_GameSessionDisconnectedRelay.disconnectSources();
+        m_GameSessionConnectedRelay.disconnectSources();
+        m_GameSessionLoginSuccessfulRelay.disconnectSources();
+        disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
+        m_pCurrentGameSession.reset();
+    }
+}
 
 void TGameClient::init()
 {
@@ -108,6 +149,13 @@ void TGameClient::init()
     m_FrameWatchdog.setSingleShot(true);
     connect(&m_FrameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     connect(&m_FrameWatchdog, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+
+    // The session events, each on the turn after the first such event of a session.
+    connect(&m_GameSessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionDisconnected);
+    connect(
+        &m_GameSessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
+        [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
 }
 
 void TGameClient::initQmlHelpers()
@@ -351,6 +399,7 @@ void TGameClient::onAssetFinishedLoading(norva::assets::TAsset Asset, std::share
 
 void TGameClient::startGameWindowBuild()
 {
+    m_NetworkHousekeepingTimer.start();
     m_BuildTimer.start();
 }
 
@@ -463,7 +512,102 @@ void TGameClient::saveBeforeClose()
 void TGameClient::closeClient()
 {
     saveBeforeClose();
+    setCurrentGameSession(nullptr);
     emit clientReadyToClose();
+}
+
+void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
+{
+    const auto pClientRouter = m_Services.find<norva::game::TGameActionRouter>();
+    if (const std::shared_ptr<norva::game::IGameSession> pOldSession = m_pCurrentGameSession)
+    {
+        // Unlinked both ways, so that linking the new session never doubles a link, and the old
+        // session, should anything still hold it, no longer exchanges actions with the client.
+        if (pClientRouter)
+        {
+            if (pGameSession && pGameSession->getGameActionRouter())
+            {
+                norva::game::unlinkGameActionRouters(*pClientRouter, *pGameSession->getGameActionRouter());
+            }
+            if (const auto pOldRouter = pOldSession->getGameActionRouter())
+            {
+                norva::game::unlinkGameActionRouters(*pClientRouter, *pOldRouter);
+            }
+        }
+        disconnect(pOldSession.get(), nullptr, this, nullptr);
+        m_GameSessionDisconnectedRelay.disconnectSources();
+        m_GameSessionConnectedRelay.disconnectSources();
+        m_GameSessionLoginSuccessfulRelay.disconnectSources();
+        pOldSession->stop();
+        pOldSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, nullptr);
+        pOldSession->setWhiteBlacklist(nullptr);
+        pOldSession->setPremiumTimeStorage(nullptr);
+        m_pCurrentGameSession.reset();
+    }
+
+    m_pCurrentGameSession = std::move(pGameSession);
+    if (!m_pCurrentGameSession)
+    {
+        return;
+    }
+    norva::game::IGameSession* pSession = m_pCurrentGameSession.get();
+    if (pClientRouter && pSession->getGameActionRouter())
+    {
+        norva::game::linkGameActionRouters(*pClientRouter, *pSession->getGameActionRouter());
+    }
+    pSession->setWhiteBlacklist(m_Services.find<norva::chat::TWhiteBlacklist>());
+    pSession->setPremiumTimeStorage(m_Services.find<norva::game::TPremiumTimeStorage>());
+    pSession->setMinimapAndCyclopediaMapStorages(m_Services.find<norva::minimap::TMinimapTileStorage>(),
+                                                 m_Services.find<norva::minimap::TMinimapMarkerStorage>(),
+                                                 m_Services.find<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
+    connect(pSession, &norva::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+            &TGameClient::onPlayerCreatureAddedToCreatureStorage);
+    m_GameSessionConnectedRelay.connectSource(pSession, &norva::game::IGameSession::connected);
+    m_GameSessionLoginSuccessfulRelay.connectSource(pSession, &norva::game::IGameSession::gameLoginSuccessful);
+    m_GameSessionDisconnectedRelay.connectSource(pSession, &norva::game::IGameSession::disconnected);
+    m_GameSessionDisconnectedRelay.connectSource(pSession, &norva::game::IGameSession::connectionError);
+    m_GameSessionLoginSuccessfulRelay.resetEmissionCount();
+    m_GameSessionConnectedRelay.resetEmissionCount();
+    m_GameSessionDisconnectedRelay.resetEmissionCount();
+}
+
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)
+{
+    const auto pCreature = pPlayer.lock();
+    const auto pClientRouter = m_Services.find<norva::game::TGameActionRouter>();
+    if (!pCreature || !pClientRouter)
+    {
+        return;
+    }
+    // The hotkey set stored for this character becomes active.
+    pClientRouter->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<norva::input::TGameActionTryToSwitchHotkeySet>(pCreature->getDisplayName(), false));
+}
+
+void TGameClient::onGameSessionDisconnected()
+{
+    if (!m_pCurrentGameSession)
+    {
+        return;
+    }
+    if (const auto pKeyboardStatusStorage = getKeyboardStatusStorage())
+    {
+        disconnect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::changed, this,
+                   &TGameClient::onKeyboardStatusStorageChanged);
+        disconnect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+                   &TGameClient::checkKeyboardStatusStorageAfterDelay);
+    }
+    if (!m_SessionQueue.empty())
+    {
+        autoconnectNextGameSessionInQueue();
+        return;
+    }
+    setCurrentGameSession(nullptr);
+}
+
+const std::vector<TGameSessionKindRow>& TGameClient::getGameSessionKinds() const
+{
+    return getGameSessionKindTable();
 }
 
 std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>>
@@ -566,6 +710,14 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     }
     const std::shared_ptr<norva::game::TGameSessionMetaInfo> pMetaInfo = m_SessionQueue.front();
     m_SessionQueue.pop_front();
+    for (const TGameSessionKindRow& Row : getGameSessionKinds())
+    {
+        if (Row.kind == pMetaInfo->getType())
+        {
+            Row.start(*this, pMetaInfo);
+            return;
+        }
+    }
     qWarning() << "No game session of kind" << pMetaInfo->getType() << "can be created by this client";
 }
 
@@ -601,7 +753,7 @@ void TGameClient::onRenderThreadFrameSwapped()
 void TGameClient::onBeforeRenderFrameMainThread()
 {
     // Frames keep coming even while the window does not render.
-    m_FrameWatchdog.start(TFramePacer::watchdogInterval(false));
+    m_FrameWatchdog.start(TFramePacer::watchdogInterval(m_pCurrentGameSession != nullptr));
 
     int64_t Now = m_pClockService->elapsedMicroseconds();
     if (m_pClientOptions->getBoolOption(norva::config::EClientOption::frameRateLimitEnabled))
@@ -638,7 +790,15 @@ void TGameClient::onBeforeRenderFrameMainThread()
 
     // The time at which the frame being prepared will be shown.
     m_pNextFrameTimestampPredictor->setExpectedFrameDuration(AverageRenderDuration);
-    onUpdateWithTimestamp(m_pNextFrameTimestampPredictor->predictNextFrameTimestamp());
+    const ::shared::TMilliseconds NextFrameTimestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
+    onUpdateWithTimestamp(NextFrameTimestamp);
+
+    if (!m_pCurrentGameSession)
+    {
+        return;
+    }
+    // The session advances its world to the time the frame will be shown.
+    m_pCurrentGameSession->onPrepareNextFrameToRender(NextFrameTimestamp);
 }
 
 void TGameClient::onFpsTrackingActiveChanged(bool Active)

@@ -3,7 +3,9 @@
 #include "assets/types/asset.h"
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
+#include "client/gamesessionkinds.h"
 #include "game/gameserversessionstartdata.h"
+#include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>
 #include <QString>
@@ -28,7 +30,12 @@ class TNorvaUrlTools;
 } // namespace norva::shared
 namespace norva::game
 {
+class IGameSession;
 class TGameSessionMetaInfo;
+} // namespace norva::game
+namespace norva::creatures
+{
+class TCreature;
 }
 namespace systemsurvey
 {
@@ -139,6 +146,24 @@ public:
         return m_SessionQueue;
     }
 
+    // Makes pGameSession (possibly empty) the current game session: the previous one is unlinked
+    // from the client, stopped and given empty services; the new one is linked with the client's
+    // game-action router, given the client's services, and its events reach the client.
+    void setCurrentGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
+    std::shared_ptr<norva::game::IGameSession> getCurrentGameSession() const { return m_pCurrentGameSession; }
+    // The relays of the current session's first connected, login-success and disconnected (or
+    // connection error) events, each delivered on the next event-loop turn.
+    const ::shared::TQtConnectionWrapper& getGameSessionConnectedRelay() const { return m_GameSessionConnectedRelay; }
+    const ::shared::TQtConnectionWrapper& getGameSessionLoginSuccessfulRelay() const
+    {
+        return m_GameSessionLoginSuccessfulRelay;
+    }
+    const ::shared::TQtConnectionWrapper& getGameSessionDisconnectedRelay() const
+    {
+        return m_GameSessionDisconnectedRelay;
+    }
+    const QTimer& getNetworkHousekeepingTimer() const { return m_NetworkHousekeepingTimer; }
+
     // The mean of the last render durations in microseconds; 0 before the first.
     int64_t getAverageRenderDuration();
     std::shared_ptr<::shared::TClockService> getClockService() const { return m_pClockService; }
@@ -181,6 +206,7 @@ signals:
     void numberOfSidebarsChanged(size_t NewNumber);
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void currentGamesessionDisconnected(std::shared_ptr<norva::game::IGameSession> pGameSession);
 
 public slots:
     virtual void autoconnectNextGameSessionInQueue();
@@ -202,6 +228,11 @@ public slots:
     void onKeyboardStatusStorageChanged();
     // The mouse bindings follow the control and loot schemes chosen in the options.
     void onControlOrLootSchemeOptionsChanged();
+    // The player's character has appeared: its stored hotkey set becomes active.
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer);
+    // The current session has ended: the next queued session starts, or the client is left
+    // without a session.
+    void onGameSessionDisconnected();
 
 private slots:
     // The settings, hotkeys and explored map of an older client; an empty path does nothing.
@@ -210,6 +241,8 @@ private slots:
     void convertFlashClientMinimap(QString MinimapExportFile);
 
 protected:
+    // The session kinds the queue can start.
+    virtual const std::vector<TGameSessionKindRow>& getGameSessionKinds() const;
     // The clock of the per-frame step and the frame statistics; tests bring their own.
     virtual std::shared_ptr<::shared::TClockService> createClockService();
     virtual void buildGameWindow();
@@ -228,8 +261,15 @@ private:
     bool m_GameWindowBuilt = false;
     QString m_PendingErrorText;
     std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>> m_SessionQueue;
+    std::shared_ptr<norva::game::IGameSession> m_pCurrentGameSession;
+
+    // Asynchronous, passing only the first event of each session.
+    ::shared::TQtConnectionWrapper m_GameSessionDisconnectedRelay;
+    ::shared::TQtConnectionWrapper m_GameSessionConnectedRelay;
+    ::shared::TQtConnectionWrapper m_GameSessionLoginSuccessfulRelay;
 
     QTimer m_BuildTimer;
+    QTimer m_NetworkHousekeepingTimer;
     QTimer m_FrameLimiterTimer;
     QTimer m_FrameWatchdog;
     QMutex m_FrameMutex;

@@ -30,6 +30,8 @@ public:
     {
         m_Connections.add(QObject::connect(Sender, Signal, this, &TQtConnectionWrapper::onSignalEmitted));
     }
+    // Drops every source connection; signal() stays connected to its receivers.
+    void disconnectSources() { m_Connections.disconnectAll(); }
 
 signals:
     void signal();

@@ -1,3 +1,4 @@
+#include "englishtexts.h"
 #include "game/premiumfeature.h"
 #include "game/premiummessage.h"
 #include "game/premiummessagerenewpremium.h"
@@ -6,10 +7,8 @@
 #include "game/premiumtimestorage.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "shared/clockservice.h"
-#include "support/buildpaths.h"
 
 #include <QSignalSpy>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -102,23 +101,6 @@ TEST(PremiumTimeStorage, WithoutAClockTheUpdateTimeIsZero)
     EXPECT_EQ(Storage.getRemainingPremiumDays(), 3);
     EXPECT_EQ(Storage.getPremiumStatus(), 1);
 }
-
-// The English texts, so the tests see what the player reads.
-class TEnglishTexts
-{
-public:
-    TEnglishTexts()
-    {
-        m_Loaded = m_Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en"));
-        QCoreApplication::installTranslator(&m_Translator);
-    }
-    ~TEnglishTexts() { QCoreApplication::removeTranslator(&m_Translator); }
-    bool isLoaded() const { return m_Loaded; }
-
-private:
-    QTranslator m_Translator;
-    bool m_Loaded = false;
-};
 
 TEST(PremiumMessage, TextAndIconOfAFeature)
 {

@@ -20,6 +20,9 @@ constexpr int32_t TryToEquip = 8;
 constexpr int32_t Look = 9;
 constexpr int32_t LookAtCreature = 10;
 constexpr int32_t QuickLoot = 12;
+// Whether everyone may inspect the own character: 18 allows it, 19 takes it back.
+constexpr int32_t InspectPlayerSetAllowAll = 18;
+constexpr int32_t InspectPlayerUnsetAllowAll = 19;
 constexpr int32_t TeleportToCoordinate = 24;
 // Opening a container in its window or in a new one.
 constexpr int32_t Open = 26;
@@ -37,6 +40,9 @@ constexpr int32_t ToggleServerLogSubscriptionInCurrentChatChannel = 53;
 constexpr int32_t CopyChatEntryToClipboard = 56;
 constexpr int32_t CopyCreatureNameToClipboard = 57;
 constexpr int32_t EnterPressedInChat = 61;
+// Mounting: 62 mount, 63 dismount, 64 whichever of the two applies.
+constexpr int32_t MountPlayer = 62;
+constexpr int32_t UnmountPlayer = 63;
 constexpr int32_t ToggleMounted = 64;
 constexpr int32_t QuitGame = 66;
 constexpr int32_t SetCurrentChatChannelInputText = 67;

@@ -1,0 +1,46 @@
+#include "config/characterconfiguration/characterconfigurationsessionmodule.h"
+
+#include "config/actionbaroptions.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
+#include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "game/outfitdialogstorage.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/statusbarstorage.h"
+#include "quickloot/quicklootblackwhiteliststorage.h"
+#include "shared/norvafilesystemhelper.h"
+
+namespace norva::config
+{
+
+void TCharacterConfigurationSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<TCharacterConfigurationManager>("m_pCharacterConfigurationManager");
+}
+
+void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case Manager:
+    {
+        // Made in this order; the session keeps none of them, the manager is their owner.
+        auto pCyclopediaMapSettings =
+            std::make_shared<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
+        auto pStatusbarStorage = std::make_shared<norva::game::TStatusbarStorage>();
+        auto pActionBarOptions = std::make_shared<TActionBarOptions>();
+        auto pSidebarOptions = std::make_shared<TSidebarOptions>();
+        auto pQuickLootBlackWhitelist = std::make_shared<norva::quickloot::TQuickLootBlackWhitelistStorage>();
+        Context.publish(std::make_shared<TCharacterConfigurationManager>(
+            Context.require<norva::shared::TNorvaFileSystemHelper>(), std::move(pQuickLootBlackWhitelist),
+            std::move(pSidebarOptions), std::move(pActionBarOptions), std::move(pStatusbarStorage),
+            std::move(pCyclopediaMapSettings), Context.require<norva::game::TOutfitDialogStorage>()));
+        return;
+    }
+    case GameActionPublisher:
+        Context.addGameActionPublisher(Context.require<TCharacterConfigurationManager>().get());
+        return;
+    }
+}
+
+} // namespace norva::config

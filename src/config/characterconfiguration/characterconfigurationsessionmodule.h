@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::config
+{
+
+// The per-character configuration of a game session: the character configuration manager with
+// the per-character storages it alone holds, and the manager as a game-action publisher.
+class TCharacterConfigurationSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The storages the manager alone holds, in their order, then the manager on them, the
+        // file-system helper and the session's outfit dialog storage.
+        Manager,
+        // The manager publishes game actions on the session's router.
+        GameActionPublisher,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::config

@@ -1,0 +1,38 @@
+#include "cyclopedia/cyclopediasessionmodule.h"
+
+#include "creatures/creaturestorage.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+
+namespace norva::cyclopedia
+{
+
+void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<TCyclopediaMapStorage>("m_pCyclopediaMapStorage");
+}
+
+void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case MapStorage:
+        Context.publish(std::make_shared<TCyclopediaMapStorage>());
+        return;
+    case MapStorageFollowsPlayer:
+        QObject::connect(Context.require<norva::creatures::TCreatureStorage>().get(),
+                         &norva::creatures::TCreatureStorage::playerAdded,
+                         Context.require<TCyclopediaMapStorage>().get(),
+                         &TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
+        return;
+    case MapStaticData:
+        if (const auto pMapStorage = Context.find<TCyclopediaMapStorage>())
+        {
+            pMapStorage->setStaticDataStorage(Context.handedOver<TCyclopediaMapStaticDataStorage>());
+        }
+        return;
+    }
+}
+
+} // namespace norva::cyclopedia

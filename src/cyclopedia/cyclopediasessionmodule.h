@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::cyclopedia
+{
+
+// The cyclopedia's parts of a game session: the cyclopedia map storage, which follows the
+// player's creature and takes the client's cyclopedia-map static data.
+class TCyclopediaSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The cyclopedia map storage, empty.
+        MapStorage,
+        // The creature storage's playerAdded to the map storage.
+        MapStorageFollowsPlayer,
+        // The static data handed to the session goes to the map storage.
+        MapStaticData,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::cyclopedia

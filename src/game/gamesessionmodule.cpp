@@ -1,0 +1,255 @@
+#include "game/gamesessionmodule.h"
+
+#include "config/clientoptions.h"
+#include "creatures/creaturestorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
+#include "game/gameactionrouter.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/internalgameactionrouter.h"
+#include "game/outfitdialogstorage.h"
+#include "game/player/cooldownstorage.h"
+#include "game/player/playerdata.h"
+#include "game/playergameactionhandler.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_inspection.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameserver_tournament.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
+
+namespace norva::game
+{
+
+namespace
+{
+
+using Queue = norva::protocol::TProtocolMessageQueue;
+
+void connectPlayerProtocolMessages(Queue* pQueue, TPlayerProtocolMessageHandler* pHandler)
+{
+    using Handler = TPlayerProtocolMessageHandler;
+    connectServerMessage(pQueue, &Queue::receivedPlayerDataBasicMessage, pHandler,
+                         &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic");
+    connectServerMessage(pQueue, &Queue::receivedPlayerDataCurrentMessage, pHandler,
+                         &Handler::handlePlayerDataCurrentMessage, "PlayerDataCurrent");
+    connectServerMessage(pQueue, &Queue::receivedPlayerSkillsMessage, pHandler, &Handler::handlePlayerSkillsMessage,
+                         "PlayerSkills");
+    connectServerMessage(pQueue, &Queue::receivedPlayerStateMessage, pHandler, &Handler::handlePlayerStateMessage,
+                         "PlayerState");
+    connectServerMessage(pQueue, &Queue::receivedCreatureSpeedMessage, pHandler, &Handler::handleCreatureSpeedMessage,
+                         "CreatureSpeed");
+    connectServerMessage(pQueue, &Queue::receivedSnapBackMessage, pHandler, &Handler::handleSnapBackMessage,
+                         "SnapBack");
+    connectServerMessage(pQueue, &Queue::receivedStopMessage, pHandler, &Handler::handleStopMessage, "Stop");
+    connectServerMessage(pQueue, &Queue::receivedSetTacticsMessage, pHandler, &Handler::handleSetTacticsMessage,
+                         "SetTactics");
+    connectServerMessage(pQueue, &Queue::receivedSpellDelayMessage, pHandler, &Handler::handleSpellDelayMessage,
+                         "SpellDelay");
+    connectServerMessage(pQueue, &Queue::receivedSpellGroupDelayMessage, pHandler,
+                         &Handler::handleSpellGroupDelayMessage, "SpellGroupDelay");
+    connectServerMessage(pQueue, &Queue::receivedMultiUseDelayMessage, pHandler, &Handler::handleMultiUseDelayMessage,
+                         "MultiUseDelay");
+    connectServerMessage(pQueue, &Queue::receivedBlessingsMessage, pHandler, &Handler::handleBlessingsMessage,
+                         "Blessings");
+    connectServerMessage(pQueue, &Queue::receivedSwitchPresetMessage, pHandler, &Handler::handleSwitchPresetMessage,
+                         "SwitchPreset");
+    connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
+                         "LoginSuccess");
+    connectServerMessage(pQueue, &Queue::receivedResourceBalanceMessage, pHandler,
+                         &Handler::handleResourceBalanceMessage, "ResourceBalance");
+    connectServerMessage(pQueue, &Queue::receivedHirelingNameChangeMessage, pHandler,
+                         &Handler::handleHirelingNameChangeMessage, "HirelingNameChange");
+    connectServerMessage(pQueue, &Queue::receivedPlayerDataTournamentMessage, pHandler,
+                         &Handler::handlePlayerDataTournamentMessage, "PlayerDataTournament");
+    connectServerMessage(pQueue, &Queue::receivedTournamentInformationMessage, pHandler,
+                         &Handler::handleTournamentInformationMessage, "TournamentInformation");
+
+    // The movement requests leave through the queue; the enter-world and tactics messages are
+    // sent by the live session only.
+    QObject::connect(pHandler, &Handler::sendGoNorth, pQueue, &Queue::sendGoNorth);
+    QObject::connect(pHandler, &Handler::sendGoEast, pQueue, &Queue::sendGoEast);
+    QObject::connect(pHandler, &Handler::sendGoSouth, pQueue, &Queue::sendGoSouth);
+    QObject::connect(pHandler, &Handler::sendGoWest, pQueue, &Queue::sendGoWest);
+    QObject::connect(pHandler, &Handler::sendStop, pQueue, &Queue::sendStop);
+    QObject::connect(pHandler, &Handler::sendCancel, pQueue, &Queue::sendCancel);
+    QObject::connect(pHandler, &Handler::sendGoNorthEast, pQueue, &Queue::sendGoNorthEast);
+    QObject::connect(pHandler, &Handler::sendGoSouthEast, pQueue, &Queue::sendGoSouthEast);
+    QObject::connect(pHandler, &Handler::sendGoSouthWest, pQueue, &Queue::sendGoSouthWest);
+    QObject::connect(pHandler, &Handler::sendGoNorthWest, pQueue, &Queue::sendGoNorthWest);
+    QObject::connect(pHandler, &Handler::sendGoPath, pQueue, &Queue::sendGoPath);
+    QObject::connect(pHandler, &Handler::sendRotateNorth, pQueue, &Queue::sendRotateNorth);
+    QObject::connect(pHandler, &Handler::sendRotateEast, pQueue, &Queue::sendRotateEast);
+    QObject::connect(pHandler, &Handler::sendRotateSouth, pQueue, &Queue::sendRotateSouth);
+    QObject::connect(pHandler, &Handler::sendRotateWest, pQueue, &Queue::sendRotateWest);
+}
+
+void connectGameProtocolMessages(Queue* pQueue, TGameProtocolMessageHandler* pHandler)
+{
+    using Handler = TGameProtocolMessageHandler;
+    connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
+                         "LoginSuccess");
+    connectServerMessage(pQueue, &Queue::receivedSessionEndInformationMessage, pHandler,
+                         &Handler::handleSessionEndInformationMessage, "SessionEndInformation");
+    connectServerMessage(pQueue, &Queue::receivedInspectionListMessage, pHandler, &Handler::handleInspectionListMessage,
+                         "InspectionList");
+    connectServerMessage(pQueue, &Queue::receivedOutfitMemorialMessage, pHandler, &Handler::handleOutfitMemorialMessage,
+                         "OutfitMemorial");
+}
+
+} // namespace
+
+void TGameSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<TPlayerData>("m_pPlayerData");
+    Parts.declare<TOutfitDialogStorage>("m_pOutfitDialogStorage");
+    Parts.declare<TGameActionRouter>("m_pGameActionRouter");
+    Parts.declare<TCooldownStorage>("m_pCooldownStorage");
+    Parts.declare<TPlayerProtocolMessageHandler>("m_pPlayerProtocolMessageHandler");
+    Parts.declare<TGameProtocolMessageHandler>("m_pGameProtocolMessageHandler");
+    Parts.declare<TServerModalDialogProtocolMessageHandler>("m_pServerModalDialogProtocolMessageHandler");
+    Parts.declare<TEditTextProtocolMessageHandler>("m_pEditTextProtocolMessageHandler");
+    Parts.declare<TPremiumProtocolMessageHandler>("m_pPremiumProtocolMessageHandler");
+    Parts.declare<TBlessingsProtocolMessageHandler>("m_pBlessingsProtocolMessageHandler");
+    Parts.declare<TPlayerGameActionHandler>("m_pPlayerGameActionHandler");
+}
+
+void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case PlayerData:
+        Context.publish(std::make_shared<TPlayerData>());
+        return;
+    case OutfitDialogStorage:
+        Context.publish(std::make_shared<TOutfitDialogStorage>());
+        return;
+    case ActionRouter:
+        Context.publish(std::make_shared<TGameActionRouter>());
+        return;
+    case CooldownStorage:
+        Context.publish(std::make_shared<TCooldownStorage>());
+        return;
+    case PlayerProtocolMessageHandler:
+    {
+        // Read once: a later change of the option does not reach this session's handler.
+        const bool AllowEveryoneToInspect = Context.require<norva::config::TClientOptions>()->getBoolOption(
+            norva::config::EClientOption::inspectPlayerAllowAllEnabled);
+        Context.publish(std::make_shared<TPlayerProtocolMessageHandler>(
+            Context.require<TPlayerData>(), Context.require<norva::creatures::TCreatureStorage>(),
+            Context.require<TCooldownStorage>(), Context.require<TOutfitDialogStorage>(), Context.clockService(),
+            AllowEveryoneToInspect));
+        return;
+    }
+    case GameProtocolMessageHandler:
+        Context.publish(std::make_shared<TGameProtocolMessageHandler>(
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
+        return;
+    case ServerModalDialogProtocolMessageHandler:
+        Context.publish(std::make_shared<TServerModalDialogProtocolMessageHandler>());
+        return;
+    case EditTextProtocolMessageHandler:
+        Context.publish(std::make_shared<TEditTextProtocolMessageHandler>(
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
+        return;
+    case BlessingsProtocolMessageHandler:
+        Context.publish(std::make_shared<TBlessingsProtocolMessageHandler>());
+        return;
+    case ServerModalDialogMessages:
+    {
+        using Handler = TServerModalDialogProtocolMessageHandler;
+        connectServerMessage(Context.require<Queue>().get(), &Queue::receivedShowModalDialogMessage,
+                             Context.require<Handler>().get(), &Handler::handleShowModalDialogMessage,
+                             "ShowModalDialog");
+        return;
+    }
+    case EditTextMessages:
+    {
+        using Handler = TEditTextProtocolMessageHandler;
+        const auto pQueue = Context.require<Queue>();
+        const auto pHandler = Context.require<Handler>();
+        connectServerMessage(pQueue.get(), &Queue::receivedEditTextMessage, pHandler.get(),
+                             &Handler::handleEditTextMessage, "EditText");
+        connectServerMessage(pQueue.get(), &Queue::receivedEditListMessage, pHandler.get(),
+                             &Handler::handleEditListMessage, "EditList");
+        connectServerMessage(pQueue.get(), &Queue::receivedEditGuildMessageMessage, pHandler.get(),
+                             &Handler::handleEditGuildMessageMessage, "EditGuildMessage");
+        return;
+    }
+    case BlessingsMessages:
+    {
+        using Handler = TBlessingsProtocolMessageHandler;
+        connectServerMessage(Context.require<Queue>().get(), &Queue::receivedBlessingsDialogMessage,
+                             Context.require<Handler>().get(), &Handler::handleBlessingsDialogMessage,
+                             "BlessingsDialog");
+        return;
+    }
+    case NextFrameCooldowns:
+        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+            [pCooldownStorage = Context.require<TCooldownStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
+            { pCooldownStorage->update(NextFrameTimestamp); });
+        return;
+    case PlayerGameActionHandler:
+        Context.publish(std::make_shared<TPlayerGameActionHandler>(
+            Context.require<norva::creatures::TCreatureStorage>(), Context.require<TPlayerData>()));
+        return;
+    case PlayerProtocolMessages:
+        connectPlayerProtocolMessages(Context.require<Queue>().get(),
+                                      Context.require<TPlayerProtocolMessageHandler>().get());
+        return;
+    case GameProtocolMessages:
+        connectGameProtocolMessages(Context.require<Queue>().get(),
+                                    Context.require<TGameProtocolMessageHandler>().get());
+        return;
+    case PremiumProtocolMessageHandler:
+        Context.publish(std::make_shared<TPremiumProtocolMessageHandler>());
+        return;
+    case PremiumProtocolMessages:
+    {
+        using Handler = TPremiumProtocolMessageHandler;
+        const auto pQueue = Context.require<Queue>();
+        const auto pHandler = Context.require<Handler>();
+        connectServerMessage(pQueue.get(), &Queue::receivedPlayerDataBasicMessage, pHandler.get(),
+                             &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic");
+        connectServerMessage(pQueue.get(), &Queue::receivedPremiumTriggerMessage, pHandler.get(),
+                             &Handler::handlePremiumTriggerMessage, "PremiumTrigger");
+        return;
+    }
+    case ActionRouting:
+        Context.setGameActionRouter(Context.require<TGameActionRouter>()->getInternalRouter().get(),
+                                    "handleGameActionInternal", "publishGameActionInternal");
+        return;
+    case PlayerGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TPlayerGameActionHandler>().get());
+        return;
+    case PlayerGameActionHandlerPublishes:
+        Context.addGameActionPublisher(Context.require<TPlayerGameActionHandler>().get());
+        return;
+    case PlayerProtocolMessageHandlerPublishes:
+        Context.addGameActionPublisher(Context.require<TPlayerProtocolMessageHandler>().get());
+        return;
+    case PlayerDataPublishes:
+        Context.addGameActionPublisher(Context.require<TPlayerData>().get());
+        return;
+    case PremiumTimeStorage:
+        if (const auto pHandler = Context.find<TPremiumProtocolMessageHandler>())
+        {
+            pHandler->setPremiumTimeStorage(Context.handedOver<TPremiumTimeStorage>());
+        }
+        return;
+    }
+}
+
+} // namespace norva::game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::game
+{
+
+// The game subsystem's parts of a game session: the player data, the outfit dialog storage and
+// the game-action router that the session's constructor makes; the cooldown storage; the player,
+// game and premium protocol handlers with their messages; the player's game-action handler; and
+// the premium time storage the session is handed.
+class TGameSessionModule : public IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The player data, in its default state.
+        PlayerData,
+        // The outfit dialog storage, empty and without parent.
+        OutfitDialogStorage,
+        // The session's game-action router with its internal router.
+        ActionRouter,
+        // The cooldown storage.
+        CooldownStorage,
+        // The player protocol handler, with the client option inspectPlayerAllowAllEnabled as it
+        // stands at this moment.
+        PlayerProtocolMessageHandler,
+        // The game protocol handler.
+        GameProtocolMessageHandler,
+        // The server's modal dialogs and its requests to edit texts and lists.
+        ServerModalDialogProtocolMessageHandler,
+        EditTextProtocolMessageHandler,
+        // The premium protocol handler.
+        PremiumProtocolMessageHandler,
+        // The blessings dialog's data.
+        BlessingsProtocolMessageHandler,
+        // The next-frame updater advances the cooldowns.
+        NextFrameCooldowns,
+        // The player's game-action handler.
+        PlayerGameActionHandler,
+        // The player handler's messages, then its movement requests to the message queue.
+        PlayerProtocolMessages,
+        // LoginSuccess, SessionEndInformation, InspectionList and OutfitMemorial to the game
+        // protocol handler.
+        GameProtocolMessages,
+        // ShowModalDialog to its handler.
+        ServerModalDialogMessages,
+        // EditText, EditList and EditGuildMessage to the edit-text handler.
+        EditTextMessages,
+        // BlessingsDialog to the blessings handler.
+        BlessingsMessages,
+        // PlayerDataBasic and PremiumTrigger to the premium protocol handler.
+        PremiumProtocolMessages,
+        // Names the router's internal router as the router of the session's game actions.
+        ActionRouting,
+        // The player's game-action handler receives the session's game actions.
+        PlayerGameActionHandlerReceives,
+        // The player's game-action handler, the player protocol handler and the player data
+        // publish game actions on the session's router.
+        PlayerGameActionHandlerPublishes,
+        PlayerProtocolMessageHandlerPublishes,
+        PlayerDataPublishes,
+        // The premium time storage handed to the session goes to the premium protocol handler.
+        PremiumTimeStorage,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::game

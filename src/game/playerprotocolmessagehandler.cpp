@@ -1,0 +1,581 @@
+#include "game/playerprotocolmessagehandler.h"
+
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/player/cooldownstorage.h"
+#include "game/player/playerdata.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontrytoswitchhotkeyset.h"
+#include "input/actions/gameactiontype.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameserver_tournament.pb.h"
+#include "protocol/enumconverters.h"
+#include "shared/clockservice.h"
+
+#include <QDebug>
+
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace norva::game
+{
+
+namespace
+{
+
+namespace protocol = norva::protobuf::protocol;
+
+constexpr int ResourceBankGoldBalance = 0;
+constexpr int ResourceInventoryGoldBalance = 1;
+constexpr int ResourceGuildBankGoldBalance = 2;
+
+// A message that failed is logged with its type and goes no further; the session goes on.
+void logHandlingError(const char* MessageType, const std::exception& Error)
+{
+    qCritical().noquote() << QStringLiteral("Error while handling the %1 message: %2")
+                                 .arg(QLatin1String(MessageType), QString::fromUtf8(Error.what()));
+}
+
+TSkillValue skillValue(const protocol::SkillInfo& Skill)
+{
+    return {static_cast<uint16_t>(Skill.value()), static_cast<uint16_t>(Skill.base_value()),
+            static_cast<uint16_t>(Skill.loyalty_value()), static_cast<double>(Skill.progress_percent())};
+}
+
+TPercentageSkillValue percentageSkillValue(const protocol::PercentSkillInfo& Skill)
+{
+    const double Base = Skill.base_value();
+    return {static_cast<double>(Skill.value()), Base, Base, 0.0};
+}
+
+// The blessing completion of the protocol (1 none, 2 partial, 3 full) as 0, 1 or 2.
+int convertBlessingCompletion(int Value)
+{
+    if (Value < 1 || Value > 3)
+    {
+        throw std::invalid_argument("invalid enum value");
+    }
+    return Value - 1;
+}
+
+// The hotkey preset of a vocation; empty for no vocation.
+QString hotkeyPresetOfVocation(int Vocation)
+{
+    switch (Vocation)
+    {
+    case 1:
+        return QStringLiteral("Knight");
+    case 2:
+        return QStringLiteral("Paladin");
+    case 3:
+        return QStringLiteral("Sorcerer");
+    case 4:
+        return QStringLiteral("Druid");
+    default:
+        return QString();
+    }
+}
+
+protocol::STEP_DIRECTION stepDirection(norva::worldmap::EWorldMapDirection Direction)
+{
+    using norva::worldmap::EWorldMapDirection;
+    switch (Direction)
+    {
+    case EWorldMapDirection::NORTH:
+        return protocol::STEP_DIRECTION_NORTH;
+    case EWorldMapDirection::NORTHEAST:
+        return protocol::STEP_DIRECTION_NORTHEAST;
+    case EWorldMapDirection::EAST:
+        return protocol::STEP_DIRECTION_EAST;
+    case EWorldMapDirection::SOUTHEAST:
+        return protocol::STEP_DIRECTION_SOUTHEAST;
+    case EWorldMapDirection::SOUTH:
+        return protocol::STEP_DIRECTION_SOUTH;
+    case EWorldMapDirection::SOUTHWEST:
+        return protocol::STEP_DIRECTION_SOUTHWEST;
+    case EWorldMapDirection::WEST:
+        return protocol::STEP_DIRECTION_WEST;
+    case EWorldMapDirection::NORTHWEST:
+        return protocol::STEP_DIRECTION_NORTHWEST;
+    }
+    throw std::invalid_argument("Invalid direction");
+}
+
+} // namespace
+
+TPlayerProtocolMessageHandler::TPlayerProtocolMessageHandler(
+    std::shared_ptr<TPlayerData> pPlayerData, std::shared_ptr<norva::creatures::TCreatureStorage> pCreatureStorage,
+    std::shared_ptr<TCooldownStorage> pCooldownStorage, std::shared_ptr<TOutfitDialogStorage> pOutfitDialogStorage,
+    std::shared_ptr<::shared::IClockService> pClock, bool AllowEveryoneToInspect)
+    : m_pPlayerData(std::move(pPlayerData))
+    , m_pCreatureStorage(std::move(pCreatureStorage))
+    , m_pCooldownStorage(std::move(pCooldownStorage))
+    , m_pOutfitDialogStorage(std::move(pOutfitDialogStorage))
+    , m_pClock(std::move(pClock))
+    , m_AllowEveryoneToInspect(AllowEveryoneToInspect)
+{
+}
+
+TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
+
+void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
+    const protocol::GameserverMessagePlayerDataBasic& Message)
+{
+    try
+    {
+        m_pPlayerData->setVocation(static_cast<uint8_t>(norva::protocol::convertVocation(Message.vocation())));
+        m_pPlayerData->setPromoted(Message.is_promoted());
+        m_pPlayerData->setBasicDataFlag4(Message.has_reached_main());
+        m_pPlayerData->setBasicDataFlag7(Message.show_mana_shield());
+        m_pPlayerData->clearKnownSpells();
+        for (const uint32_t Spell : Message.known_spells())
+        {
+            m_pPlayerData->addKnownSpell(static_cast<int>(Spell));
+        }
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerDataBasic", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
+    const protocol::GameserverMessagePlayerDataCurrent& Message)
+{
+    try
+    {
+        TPlayerData& Data = *m_pPlayerData;
+        Data.setHitPoints(static_cast<uint16_t>(Message.hit_points()));
+        Data.setMaxHitPoints(static_cast<uint16_t>(Message.max_hit_points()));
+        Data.setFreeCapacity(Message.free_capacity());
+        Data.setExperience(static_cast<TExperiencePoints>(Message.experience()));
+        Data.setLevel(static_cast<uint16_t>(Message.level()));
+        Data.setLevelPercent(static_cast<uint8_t>(Message.level_percent()));
+        Data.setExperienceGain(static_cast<double>(Message.base_xp_gain_rate()) / 100,
+                               static_cast<double>(Message.low_level_xp_bonus()) / 100,
+                               static_cast<double>(Message.store_xp_boost_rate()) / 100,
+                               static_cast<double>(Message.stamina_xp_factor()) / 100,
+                               Data.getExperienceGain().tournamentFactor);
+        Data.setMana(static_cast<uint16_t>(Message.mana()));
+        Data.setMaxMana(static_cast<uint16_t>(Message.max_mana()));
+        Data.setSoulPoints(static_cast<uint8_t>(Message.soul_points()));
+        Data.setBaseSpeed(static_cast<uint16_t>(Message.base_speed()));
+        Data.setStamina(Message.stamina_minutes());
+        Data.setFoodTime(static_cast<int64_t>(Message.food_seconds()));
+        Data.setOfflineTrainingTime(Message.offline_training_minutes());
+        Data.setStoreXpBoostTime(static_cast<int64_t>(Message.store_xp_boost_seconds()));
+        Data.setCurrentDataFlag19(Message.show_store_xp_boost_button());
+        Data.setManaShield(static_cast<uint16_t>(Message.mana_shield()));
+        Data.setMaxManaShield(static_cast<uint16_t>(Message.max_mana_shield()));
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerDataCurrent", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const protocol::GameserverMessagePlayerState& Message)
+{
+    try
+    {
+        std::vector<int> States;
+        States.reserve(static_cast<std::size_t>(Message.states_size()));
+        for (const int State : Message.states())
+        {
+            States.push_back(State);
+        }
+        m_pPlayerData->setPlayerStates(std::move(States));
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerState", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const protocol::GameserverMessageCreatureSpeed& Message)
+{
+    try
+    {
+        const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
+        if (!pPlayer || pPlayer->getId() != Message.creature().creature_id())
+        {
+            return;
+        }
+        m_pPlayerData->setSpeeds(static_cast<uint16_t>(Message.creature().speed()),
+                                 static_cast<uint16_t>(Message.first_speed()));
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("CreatureSpeed", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleSnapBackMessage(const protocol::GameserverMessageSnapBack& Message)
+{
+    try
+    {
+        const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
+        if (!pPlayer)
+        {
+            return;
+        }
+        pPlayer->resetMovement();
+        pPlayer->setDirection(static_cast<uint8_t>(Message.direction()));
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SnapBack", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleStopMessage(const protocol::GameserverMessageStop&)
+{
+    try
+    {
+        const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
+        if (pPlayer)
+        {
+            pPlayer->resetMovement();
+        }
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("Stop", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const protocol::GameserverMessageSetTactics& Message)
+{
+    try
+    {
+        const int CombatMode = Message.attack_mode();
+        const int PvpMode = Message.pvp_mode();
+        if (CombatMode < 1 || CombatMode > 3 || PvpMode < 0 || PvpMode > 3)
+        {
+            throw std::runtime_error("unhandled enum value");
+        }
+        m_pPlayerData->setCombatMode(CombatMode);
+        m_pPlayerData->setChaseMode(Message.chase_opponent());
+        m_pPlayerData->setSecureMode(Message.secure_mode());
+        m_pPlayerData->setPvpMode(PvpMode);
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SetTactics", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const protocol::GameserverMessageWorldEntered&)
+{
+    try
+    {
+        emit publishGameAction(std::make_shared<norva::input::TGameActionSimple>(
+            m_AllowEveryoneToInspect ? norva::input::GameActionType::InspectPlayerSetAllowAll
+                                     : norva::input::GameActionType::InspectPlayerUnsetAllowAll));
+        emit worldEntered();
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("WorldEntered", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const protocol::GameserverMessagePlayerSkills& Message)
+{
+    try
+    {
+        TPlayerData& Data = *m_pPlayerData;
+        Data.setSkill(SkillNumber::MagicLevel, skillValue(Message.magic_level()));
+        Data.setSkill(SkillNumber::AxeFighting, skillValue(Message.axe_fighting()));
+        Data.setSkill(SkillNumber::ClubFighting, skillValue(Message.club_fighting()));
+        Data.setSkill(SkillNumber::DistanceFighting, skillValue(Message.distance_fighting()));
+        Data.setSkill(SkillNumber::FistFighting, skillValue(Message.fist_fighting()));
+        Data.setSkill(SkillNumber::Shielding, skillValue(Message.shielding()));
+        Data.setSkill(SkillNumber::SwordFighting, skillValue(Message.sword_fighting()));
+        Data.setSkill(SkillNumber::Fishing, skillValue(Message.fishing()));
+        Data.setSkill(SkillNumber::CriticalHitChance, skillValue(Message.critical_hit_chance()));
+        Data.setSkill(SkillNumber::CriticalExtraDamage, skillValue(Message.critical_extra_damage()));
+        Data.setSkill(SkillNumber::LifeLeechChance, skillValue(Message.life_leech_chance()));
+        Data.setSkill(SkillNumber::LifeLeechAmount, skillValue(Message.life_leech_amount()));
+        Data.setSkill(SkillNumber::ManaLeechChance, skillValue(Message.mana_leech_chance()));
+        Data.setSkill(SkillNumber::ManaLeechAmount, skillValue(Message.mana_leech_amount()));
+        Data.setOnslaught(percentageSkillValue(Message.onslaught()));
+        Data.setRuse(percentageSkillValue(Message.ruse()));
+        Data.setMomentum(percentageSkillValue(Message.momentum()));
+        Data.setTotalCapacity(Message.capacity().value());
+        Data.setBaseCapacity(Message.capacity().base_value());
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerSkills", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const protocol::GameserverMessageSpellDelay& Message)
+{
+    try
+    {
+        const int64_t Now = m_pClock->elapsedMilliseconds();
+        const auto Spell = static_cast<uint8_t>(Message.spell_id());
+        if (Message.delay_ms() == 0)
+        {
+            m_pCooldownStorage->endSpellCooldown(Spell, Now);
+        }
+        else
+        {
+            m_pCooldownStorage->setSpellCooldown(Spell, Now + Message.delay_ms());
+        }
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SpellDelay", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(
+    const protocol::GameserverMessageSpellGroupDelay& Message)
+{
+    try
+    {
+        const int64_t Now = m_pClock->elapsedMilliseconds();
+        m_pCooldownStorage->setSpellGroupCooldown(static_cast<uint8_t>(Message.spell_group()), Now,
+                                                  Now + Message.delay_ms());
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SpellGroupDelay", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(const protocol::GameserverMessageMultiUseDelay& Message)
+{
+    try
+    {
+        const int64_t Now = m_pClock->elapsedMilliseconds();
+        m_pCooldownStorage->setMultiUseCooldown(Now, Now + Message.delay_ms());
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("MultiUseDelay", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleBlessingsMessage(const protocol::GameserverMessageBlessings& Message)
+{
+    try
+    {
+        std::set<int> Blessings;
+        for (const int Blessing : Message.active_blessings())
+        {
+            Blessings.insert(norva::protocol::convertBlessing(Blessing));
+        }
+        m_pPlayerData->setBlessings(std::move(Blessings));
+        m_pPlayerData->setBlessingCompletion(convertBlessingCompletion(Message.completion()));
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("Blessings", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const protocol::GameserverMessageSwitchPreset& Message)
+{
+    try
+    {
+        const QString PresetName = hotkeyPresetOfVocation(Message.vocation());
+        if (!PresetName.isEmpty())
+        {
+            emit publishGameAction(std::make_shared<norva::input::TGameActionTryToSwitchHotkeySet>(PresetName, true));
+        }
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("SwitchPreset", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(const protocol::GameserverMessageLoginSuccess& Message)
+{
+    try
+    {
+        m_pPlayerData->setExportModeButtonEnabled(Message.extra_flag());
+        const TExperienceGain Gain = m_pPlayerData->getExperienceGain();
+        m_pPlayerData->setExperienceGain(Gain.baseGainRate, Gain.lowLevelBonus, Gain.storeBoost, Gain.staminaFactor,
+                                         static_cast<double>(Message.tournament_value()) / 100);
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("LoginSuccess", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(
+    const protocol::GameserverMessageResourceBalance& Message)
+{
+    try
+    {
+        const auto Balance = static_cast<int64_t>(Message.balance());
+        switch (static_cast<int>(Message.resource_type()))
+        {
+        case ResourceBankGoldBalance:
+            m_pPlayerData->setBankGoldBalance(Balance);
+            break;
+        case ResourceInventoryGoldBalance:
+            m_pPlayerData->setInventoryGoldBalance(Balance);
+            break;
+        case ResourceGuildBankGoldBalance:
+            m_pPlayerData->setGuildBankGoldBalance(Balance);
+            break;
+        default:
+            break;
+        }
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("ResourceBalance", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage(
+    const protocol::GameserverMessageHirelingNameChange& Message)
+{
+    try
+    {
+        emit showHirelingNameChangeConfiguration(Message.creature_id(), Message.object_id());
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("HirelingNameChange", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage(
+    const protocol::GameserverMessagePlayerDataTournament& Message)
+{
+    try
+    {
+        const auto Type = static_cast<ETournamentPlaytimeType>(
+            norva::protocol::convertTournamentPlaytimeType(Message.playtime_type()));
+        m_pPlayerData->setRemainingTournamentPlaytime(Type, static_cast<int64_t>(Message.daily_playtime_remaining()),
+                                                      static_cast<int64_t>(Message.entire_playtime_remaining()));
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("PlayerDataTournament", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::handleTournamentInformationMessage(
+    const protocol::GameserverMessageTournamentInformation& Message)
+{
+    try
+    {
+        if (Message.has_playtime())
+        {
+            m_pPlayerData->setTournamentPlaytimeOnlyWhileFighting(
+                Message.playtime().playtime_reduction_on_active_battle_sign());
+        }
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("TournamentInformation", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::requestGoNorth()
+{
+    emit sendGoNorth(protocol::GameclientMessageGoNorth());
+}
+
+void TPlayerProtocolMessageHandler::requestGoEast()
+{
+    emit sendGoEast(protocol::GameclientMessageGoEast());
+}
+
+void TPlayerProtocolMessageHandler::requestGoSouth()
+{
+    emit sendGoSouth(protocol::GameclientMessageGoSouth());
+}
+
+void TPlayerProtocolMessageHandler::requestGoWest()
+{
+    emit sendGoWest(protocol::GameclientMessageGoWest());
+}
+
+void TPlayerProtocolMessageHandler::requestStop()
+{
+    emit sendStop(protocol::GameclientMessageStop());
+}
+
+void TPlayerProtocolMessageHandler::requestCancel()
+{
+    emit sendCancel(protocol::GameclientMessageCancel());
+}
+
+void TPlayerProtocolMessageHandler::requestGoNorthEast()
+{
+    emit sendGoNorthEast(protocol::GameclientMessageGoNorthEast());
+}
+
+void TPlayerProtocolMessageHandler::requestGoSouthEast()
+{
+    emit sendGoSouthEast(protocol::GameclientMessageGoSouthEast());
+}
+
+void TPlayerProtocolMessageHandler::requestGoSouthWest()
+{
+    emit sendGoSouthWest(protocol::GameclientMessageGoSouthWest());
+}
+
+void TPlayerProtocolMessageHandler::requestGoNorthWest()
+{
+    emit sendGoNorthWest(protocol::GameclientMessageGoNorthWest());
+}
+
+void TPlayerProtocolMessageHandler::requestGoPath(const std::vector<norva::worldmap::EWorldMapDirection>& Steps)
+{
+    try
+    {
+        protocol::GameclientMessageGoPath Message;
+        for (const norva::worldmap::EWorldMapDirection Step : Steps)
+        {
+            Message.add_steps(stepDirection(Step));
+        }
+        emit sendGoPath(Message);
+    }
+    catch (const std::exception& Error)
+    {
+        logHandlingError("GoPath", Error);
+    }
+}
+
+void TPlayerProtocolMessageHandler::requestRotateNorth()
+{
+    emit sendRotateNorth(protocol::GameclientMessageRotateNorth());
+}
+
+void TPlayerProtocolMessageHandler::requestRotateEast()
+{
+    emit sendRotateEast(protocol::GameclientMessageRotateEast());
+}
+
+void TPlayerProtocolMessageHandler::requestRotateSouth()
+{
+    emit sendRotateSouth(protocol::GameclientMessageRotateSouth());
+}
+
+void TPlayerProtocolMessageHandler::requestRotateWest()
+{
+    emit sendRotateWest(protocol::GameclientMessageRotateWest());
+}
+
+} // namespace norva::game

@@ -1,0 +1,335 @@
+#include "game/session/gamesessionbase.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancesmanager.h"
+#include "chat/whiteblacklist.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/itempricestorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
+#include "game/gameactionrouter.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/gamesessionmetainfo.h"
+#include "game/outfitdialogstorage.h"
+#include "game/player/cooldownstorage.h"
+#include "game/player/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/igamesessionmodule.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilestorage.h"
+#include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
+#include "shared/norvaclipboardhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "shared/norvaurltools.h"
+
+#include <algorithm>
+
+namespace norva::game
+{
+
+TGameSessionBase::TGameSessionBase(
+    const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
+    const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
+    const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
+    const std::shared_ptr<norva::config::TClientOptions>& pClientOptions,
+    const std::shared_ptr<norva::shared::TNorvaClipboardHelper>& pNorvaClipboardHelper,
+    const std::shared_ptr<norva::shared::TNorvaUrlTools>& pUrlTools,
+    const std::shared_ptr<::shared::IClockService>& pClockService,
+    const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage)
+{
+    // The client's services, shared with the game client and outliving the session, and the
+    // message queue that start makes.
+    m_Parts.declare<norva::shared::TNorvaFileSystemHelper>("m_pNorvaFileSystemHelper");
+    m_Parts.declare<norva::shared::TNorvaUrlTools>("m_pUrlTools");
+    m_Parts.declare<norva::appearances::TAppearancesManager>("m_pAppearancesManager");
+    m_Parts.declare<norva::appearances::TAppearanceInstanceFactory>("m_pAppearanceInstanceFactory");
+    m_Parts.declare<norva::config::TClientOptions>("m_pClientOptions");
+    m_Parts.declare<norva::protocol::TProtocolMessageQueue>("m_pProtocolMessageQueue");
+    m_Parts.declare<::shared::IClockService>("m_pClockService");
+    m_Parts.declare<norva::cyclopedia::TItemPriceStorage>("m_pItemPriceStorage");
+    m_Parts.declare<norva::shared::TNorvaClipboardHelper>("m_pNorvaClipboardHelper");
+
+    // What the game client hands over while the session is current.
+    m_HandedOverServices.declare<norva::chat::TWhiteBlacklist>("m_pWhiteBlacklist");
+    m_HandedOverServices.declare<TPremiumTimeStorage>("m_pPremiumTimeStorage");
+    m_HandedOverServices.declare<norva::minimap::TMinimapTileStorage>("m_pMinimapTileStorage");
+    m_HandedOverServices.declare<norva::minimap::TMinimapMarkerStorage>("m_pMinimapMarkerStorage");
+    m_HandedOverServices.declare<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(
+        "m_pCyclopediaMapStaticDataStorage");
+
+    // One module per module of the table, in the order the table first names them.
+    for (const TGameSessionModuleRow& Row : getGameSessionModuleTable())
+    {
+        const bool Made = std::any_of(m_Modules.begin(), m_Modules.end(),
+                                      [&Row](const auto& Module) { return Module.first == Row.module; });
+        if (!Made)
+        {
+            m_Modules.emplace_back(Row.module, makeGameSessionModule(Row.module, *this));
+            m_Modules.back().second->declareParts(m_Parts);
+        }
+    }
+    m_pModuleContext = std::make_unique<TGameSessionModuleContext>(
+        m_Parts, m_HandedOverServices, [this] { return getClockService(); }, [this] { return getPlayerCreature(); });
+
+    m_Parts.publish(pNorvaFileSystemHelper);
+    m_Parts.publish(pUrlTools);
+    m_Parts.publish(pAppearancesManager);
+    m_Parts.publish(pAppearanceInstanceFactory);
+    m_Parts.publish(pClientOptions);
+    m_Parts.publish(pClockService);
+    m_Parts.publish(pItemPriceStorage);
+    m_Parts.publish(pNorvaClipboardHelper);
+    runStep(EGameSessionStep::Construction);
+}
+
+TGameSessionBase::~TGameSessionBase()
+{
+    // The parts go while the session is whole: the router first, so that no action travels
+    // while the session comes apart, then the newest first: handlers before the storages they
+    // were given.
+    m_Parts.publish(std::shared_ptr<TGameActionRouter>());
+    m_Parts.clear();
+}
+
+void TGameSessionBase::start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    m_Parts.publish(std::make_shared<norva::protocol::TProtocolMessageQueue>(
+        pMetaInfo ? pMetaInfo->pProtocolMessageQueueConfiguration : nullptr));
+}
+
+void TGameSessionBase::setMinimapAndCyclopediaMapStorages(
+    const std::shared_ptr<norva::minimap::TMinimapTileStorage>& pMinimapTileStorage,
+    const std::shared_ptr<norva::minimap::TMinimapMarkerStorage>& pMinimapMarkerStorage,
+    const std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage>& pCyclopediaMapStaticDataStorage)
+{
+    m_HandedOverServices.publish(pMinimapTileStorage);
+    m_HandedOverServices.publish(pMinimapMarkerStorage);
+    m_HandedOverServices.publish(pCyclopediaMapStaticDataStorage);
+    runStep(EGameSessionStep::MinimapAndCyclopediaMapStorages);
+    m_HandedOverServices.clear();
+}
+
+void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<norva::chat::TWhiteBlacklist>& pWhiteBlacklist)
+{
+    handOver(pWhiteBlacklist, EGameSessionStep::WhiteBlacklist);
+}
+
+void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
+{
+    handOver(pPremiumTimeStorage, EGameSessionStep::PremiumTimeStorage);
+}
+
+template <typename T>
+void TGameSessionBase::handOver(const std::shared_ptr<T>& pService, EGameSessionStep Step)
+{
+    m_HandedOverServices.publish(pService);
+    runStep(Step);
+    m_HandedOverServices.clear();
+}
+
+std::shared_ptr<norva::config::TCharacterConfigurationManager>
+TGameSessionBase::getCharacterConfigurationManager() const
+{
+    return m_Parts.find<norva::config::TCharacterConfigurationManager>();
+}
+
+norva::network::EConnectionsUsed TGameSessionBase::getConnectionsUsed() const
+{
+    return norva::network::ConnectionsUsedUnprotected;
+}
+
+std::shared_ptr<TPlayerData> TGameSessionBase::getPlayerData() const
+{
+    return m_Parts.find<TPlayerData>();
+}
+
+std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
+{
+    return m_Parts.find<TPlayerProtocolMessageHandler>();
+}
+
+std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
+{
+    return m_Parts.find<TCooldownStorage>();
+}
+
+std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
+{
+    return m_Parts.find<TServerModalDialogProtocolMessageHandler>();
+}
+
+std::shared_ptr<TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler() const
+{
+    return m_Parts.find<TEditTextProtocolMessageHandler>();
+}
+
+std::shared_ptr<TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler() const
+{
+    return m_Parts.find<TBlessingsProtocolMessageHandler>();
+}
+
+std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
+{
+    return m_Parts.find<TGameProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
+{
+    return m_Parts.find<norva::creatures::TCreatureStorage>();
+}
+
+::shared::TMilliseconds TGameSessionBase::getCurrentTime() const
+{
+    const auto pClockService = getClockService();
+    return pClockService ? pClockService->elapsedMilliseconds() : 0;
+}
+
+std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
+{
+    return m_Parts.find<TPremiumProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
+{
+    return m_Parts.find<norva::appearances::TAppearanceInstanceFactory>();
+}
+
+std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
+{
+    return m_Parts.find<::shared::IClockService>();
+}
+
+std::shared_ptr<norva::cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
+{
+    return m_Parts.find<norva::cyclopedia::TCyclopediaMapStorage>();
+}
+
+std::shared_ptr<norva::appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
+{
+    return m_Parts.find<norva::appearances::TAppearancesManager>();
+}
+
+std::shared_ptr<norva::cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
+{
+    return m_Parts.find<norva::cyclopedia::TItemPriceStorage>();
+}
+
+std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
+{
+    return m_Parts.find<TOutfitDialogStorage>();
+}
+
+std::shared_ptr<TGameActionRouter> TGameSessionBase::getGameActionRouter() const
+{
+    return m_Parts.find<TGameActionRouter>();
+}
+
+void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    ++m_PreparedFrameCount;
+    if (const auto pNextFrameUpdater = m_Parts.find<norva::renderer::TNextFrameUpdater>())
+    {
+        pNextFrameUpdater->update(NextFramePredictedTimestamp);
+    }
+    if (const auto pPlayer = m_pPlayerCreature.lock())
+    {
+        pPlayer->advanceToTime(NextFramePredictedTimestamp);
+    }
+    prepareNextFrameHook();
+}
+
+void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)
+{
+    m_pPlayerCreature = pPlayer;
+    emit playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)
+{
+    m_CanChangePvPFrameSetting = CanChangePvPFrameSetting;
+}
+
+void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
+{
+    QObject::disconnect(m_LoginRampUpConnection);
+    m_LoginRampUpFinished = true;
+    emit loginRampUpFinished();
+}
+
+void TGameSessionBase::onWorldTypeReceived(norva::game::EWorldType WorldType)
+{
+    m_WorldType = WorldType;
+    emit worldTypeSet();
+}
+
+void TGameSessionBase::onWorldTournamentTypeReceived(norva::game::EWorldTournamentType TournamentType)
+{
+    m_WorldTournamentType = TournamentType;
+    emit worldTournamentTypeSet(m_WorldTournamentType);
+}
+
+void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
+{
+    TGameSessionSettings Settings;
+    if (pMetaInfo)
+    {
+        Settings.maximumNumberOfEffects = pMetaInfo->maximumNumberOfEffects;
+        Settings.millisecondsForAmbientLightChange = pMetaInfo->millisecondsForAmbientLightChange;
+        Settings.maxChatBacklogLength = pMetaInfo->maxChatBacklogLength;
+    }
+    m_pModuleContext->setSettings(Settings);
+    runStep(EGameSessionStep::Storages);
+}
+
+void TGameSessionBase::createProtocolMessageHandlers()
+{
+    runStep(EGameSessionStep::ProtocolMessageHandlers);
+}
+
+void TGameSessionBase::createRenderProviders()
+{
+    runStep(EGameSessionStep::RenderProviders);
+}
+
+void TGameSessionBase::createGameActionHandlers()
+{
+    runStep(EGameSessionStep::GameActionHandlers);
+}
+
+void TGameSessionBase::connectProtocolMessageHandlers()
+{
+    runStep(EGameSessionStep::ConnectProtocolMessageHandlers);
+}
+
+void TGameSessionBase::connectGameActionHandlers()
+{
+    runStep(EGameSessionStep::ConnectGameActionHandlers);
+    m_pModuleContext->connectGameActionRouting();
+}
+
+void TGameSessionBase::runStep(EGameSessionStep Step)
+{
+    for (const TGameSessionModuleRow& Row : getGameSessionModuleTable())
+    {
+        if (Row.step != Step)
+        {
+            continue;
+        }
+        const auto Found = std::find_if(m_Modules.begin(), m_Modules.end(),
+                                        [&Row](const auto& Module) { return Module.first == Row.module; });
+        Found->second->runPhase(*m_pModuleContext, Row.phase);
+    }
+}
+
+} // namespace norva::game

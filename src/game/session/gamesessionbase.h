@@ -1,0 +1,143 @@
+#pragma once
+
+#include "client/module/clientserviceregistry.h"
+#include "game/session/gamesessionmoduletable.h"
+#include "game/session/igamesession.h"
+
+#include <QMetaObject>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace norva::config
+{
+class TClientOptions;
+}
+namespace norva::shared
+{
+class TNorvaClipboardHelper;
+class TNorvaFileSystemHelper;
+class TNorvaUrlTools;
+} // namespace norva::shared
+
+namespace norva::game
+{
+
+class TGameSessionModuleContext;
+class TGameSessionOwnModule;
+
+// The common base of the session kinds. Its parts come from the feature modules of the session
+// module table: the constructor runs the rows of the construction step, and each creation,
+// wiring and service-setting step runs the rows of its step, so the order of parts and
+// connections is the table's. A session kind's start calls the base start (the message queue)
+// and then the creation steps in its own order. The parts are released, the newest first, when
+// the session goes.
+class TGameSessionBase : public IGameSession
+{
+    Q_OBJECT
+
+public:
+    TGameSessionBase(const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
+                     const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
+                     const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
+                     const std::shared_ptr<norva::config::TClientOptions>& pClientOptions,
+                     const std::shared_ptr<norva::shared::TNorvaClipboardHelper>& pNorvaClipboardHelper,
+                     const std::shared_ptr<norva::shared::TNorvaUrlTools>& pUrlTools,
+                     const std::shared_ptr<::shared::IClockService>& pClockService,
+                     const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage);
+    ~TGameSessionBase() override;
+
+    // Makes the message queue from the description's queue settings (default settings when it
+    // has none), replacing an earlier one.
+    EWorldType getWorldType() const override { return m_WorldType; }
+    EWorldTournamentType getWorldTournamentType() const override { return m_WorldTournamentType; }
+    void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    void setMinimapAndCyclopediaMapStorages(
+        const std::shared_ptr<norva::minimap::TMinimapTileStorage>& pMinimapTileStorage,
+        const std::shared_ptr<norva::minimap::TMinimapMarkerStorage>& pMinimapMarkerStorage,
+        const std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage>& pCyclopediaMapStaticDataStorage)
+        override;
+    void setWhiteBlacklist(const std::shared_ptr<norva::chat::TWhiteBlacklist>& pWhiteBlacklist) override;
+    void setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage) override;
+    bool isLoginRampUpFinished() const override { return m_LoginRampUpFinished; }
+    bool getCanChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
+    std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
+    // One connection until a session kind knows better.
+    norva::network::EConnectionsUsed getConnectionsUsed() const override;
+
+    std::weak_ptr<norva::creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
+    std::shared_ptr<TPlayerData> getPlayerData() const override;
+    std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
+    std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const override;
+    ::shared::TMilliseconds getCurrentTime() const override;
+    std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override;
+    std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
+    std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
+    std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
+    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
+    std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
+    std::shared_ptr<::shared::IClockService> getClockService() const override;
+    std::shared_ptr<norva::cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
+    std::shared_ptr<norva::appearances::TAppearancesManager> getAppearancesManager() const override;
+    std::shared_ptr<norva::cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
+    std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
+    int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
+    std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
+
+    // Nothing in the base.
+    void prepareNextFrameHook() override {}
+
+public slots:
+    // The frame count, the time-driven storages, the player creature's animations, then
+    // prepareNextFrameHook.
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
+protected slots:
+    // Keeps the player creature and announces it.
+    virtual void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer);
+    virtual void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
+    // The first PlayerDataCurrent of the session: ends the login ramp-up once.
+    virtual void onMessageAtEndOfLoginRampUpReceived();
+    // Keeps the world's type and announces that it is known.
+    virtual void onWorldTypeReceived(norva::game::EWorldType WorldType);
+    virtual void onWorldTournamentTypeReceived(norva::game::EWorldTournamentType TournamentType);
+
+protected:
+    // The creation steps; each runs the rows of its step in the module table.
+    virtual void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo);
+    virtual void createProtocolMessageHandlers();
+    virtual void createRenderProviders();
+    virtual void createGameActionHandlers();
+    virtual void connectProtocolMessageHandlers();
+    virtual void connectGameActionHandlers();
+
+    // Every part of the session by type, also those without a getter (the message queue, the
+    // client options, the minimap protocol handler, ...), for the session kinds.
+    const norva::client::TClientServiceRegistry& getParts() const { return m_Parts; }
+
+private:
+    friend class TGameSessionOwnModule;
+
+    void runStep(EGameSessionStep Step);
+    // Runs the rows of Step with the service handed over, then lets go of it.
+    template <typename T>
+    void handOver(const std::shared_ptr<T>& pService, EGameSessionStep Step);
+
+    bool m_LoginRampUpFinished = false;
+    EWorldType m_WorldType = static_cast<EWorldType>(-1);
+    EWorldTournamentType m_WorldTournamentType = static_cast<EWorldTournamentType>(0);
+    bool m_CanChangePvPFrameSetting = true;
+    int m_PreparedFrameCount = 0;
+    std::weak_ptr<norva::creatures::TCreature> m_pPlayerCreature;
+    QMetaObject::Connection m_LoginRampUpConnection;
+
+    norva::client::TClientServiceRegistry m_Parts;
+    norva::client::TClientServiceRegistry m_HandedOverServices;
+    std::vector<std::pair<EGameSessionModule, std::unique_ptr<IGameSessionModule>>> m_Modules;
+    std::unique_ptr<TGameSessionModuleContext> m_pModuleContext;
+};
+
+} // namespace norva::game

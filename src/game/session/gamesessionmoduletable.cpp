@@ -1,0 +1,104 @@
+#include "game/session/gamesessionmoduletable.h"
+
+#include "config/characterconfiguration/characterconfigurationsessionmodule.h"
+#include "creatures/creaturessessionmodule.h"
+#include "cyclopedia/cyclopediasessionmodule.h"
+#include "game/gamesessionmodule.h"
+#include "game/session/gamesessionownmodule.h"
+#include "minimap/minimapsessionmodule.h"
+
+namespace norva::game
+{
+
+namespace
+{
+
+using CharacterConfiguration = norva::config::TCharacterConfigurationSessionModule;
+using Creatures = norva::creatures::TCreaturesSessionModule;
+using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
+using Game = TGameSessionModule;
+using Minimap = norva::minimap::TMinimapSessionModule;
+using Session = TGameSessionOwnModule;
+
+using Step = EGameSessionStep;
+using Module = EGameSessionModule;
+
+} // namespace
+
+const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
+{
+    static const std::vector<TGameSessionModuleRow> Table = {
+        {Step::Construction, Module::Game, Game::PlayerData},
+        {Step::Construction, Module::Game, Game::OutfitDialogStorage},
+        {Step::Construction, Module::Game, Game::ActionRouter},
+
+        {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
+        {Step::Storages, Module::Game, Game::CooldownStorage},
+        // The storages the character configuration manager alone holds, then the manager.
+        {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
+        {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
+        // A player creature reaches the session first, then the storages that follow it.
+        {Step::Storages, Module::Session, Session::PlayerCreatureAdded},
+        {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorageFollowsPlayer},
+
+        {Step::ProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::GameProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Session, Session::HandlersToSession},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::ServerModalDialogProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::EditTextProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Game, Game::BlessingsProtocolMessageHandler},
+
+        // The next-frame updater, then the storages it advances in the order they advance.
+        {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
+        {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
+
+        {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
+
+        // The session's one-shot receiver first of all.
+        {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::GameProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsMessages},
+
+        // The router first; then the handlers in the order they receive every action, then the
+        // publishers.
+        {Step::ConnectGameActionHandlers, Module::Game, Game::ActionRouting},
+        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
+        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
+
+        {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
+
+        {Step::MinimapAndCyclopediaMapStorages, Module::Cyclopedia, Cyclopedia::MapStaticData},
+        {Step::MinimapAndCyclopediaMapStorages, Module::Minimap, Minimap::ProtocolMessageHandler},
+    };
+    return Table;
+}
+
+std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id, TGameSessionBase& Session)
+{
+    switch (Id)
+    {
+    case Module::Session:
+        return std::make_unique<TGameSessionOwnModule>(Session);
+    case Module::Game:
+        return std::make_unique<Game>();
+    case Module::Creatures:
+        return std::make_unique<Creatures>();
+    case Module::Cyclopedia:
+        return std::make_unique<Cyclopedia>();
+    case Module::CharacterConfiguration:
+        return std::make_unique<CharacterConfiguration>();
+    case Module::Minimap:
+        return std::make_unique<Minimap>();
+    }
+    return nullptr;
+}
+
+} // namespace norva::game

@@ -1,0 +1,65 @@
+#include "game/session/gamesessionownmodule.h"
+
+#include "creatures/creaturestorage.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/session/gamesessionbase.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
+
+namespace norva::game
+{
+
+TGameSessionOwnModule::TGameSessionOwnModule(TGameSessionBase& Session)
+    : m_Session(Session)
+{
+}
+
+void TGameSessionOwnModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<norva::renderer::TNextFrameUpdater>("m_pNextFrameUpdater");
+}
+
+void TGameSessionOwnModule::runPhase(TGameSessionModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case PlayerCreatureAdded:
+        // Through the virtual slot, so a session kind may replace it.
+        QObject::connect(Context.require<norva::creatures::TCreatureStorage>().get(),
+                         &norva::creatures::TCreatureStorage::playerAdded, &m_Session,
+                         &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+        return;
+    case HandlersToSession:
+    {
+        using Game = TGameProtocolMessageHandler;
+        const auto* pPlayerHandler = Context.require<TPlayerProtocolMessageHandler>().get();
+        const auto* pGameHandler = Context.require<Game>().get();
+        QObject::connect(pPlayerHandler, &TPlayerProtocolMessageHandler::worldEntered, &m_Session,
+                         &IGameSession::worldEntered);
+        QObject::connect(pGameHandler, &Game::loginSuccess, &m_Session, &IGameSession::gameLoginSuccessful);
+        QObject::connect(pGameHandler, &Game::deadMessage, &m_Session, &IGameSession::deadMessage);
+        QObject::connect(pGameHandler, &Game::sessionEndInformation, &m_Session, &IGameSession::sessionEndInformation);
+        // Through the virtual slots, so a session kind may replace them.
+        QObject::connect(pGameHandler, &Game::settingHintsFromServer, &m_Session,
+                         &TGameSessionBase::onSettingHintsFromServerChanged);
+        QObject::connect(pGameHandler, &Game::worldTypeReceived, &m_Session, &TGameSessionBase::onWorldTypeReceived);
+        QObject::connect(pGameHandler, &Game::worldTournamentTypeRecieved, &m_Session,
+                         &TGameSessionBase::onWorldTournamentTypeReceived);
+        return;
+    }
+    case NextFrameUpdater:
+        Context.publish(std::make_shared<norva::renderer::TNextFrameUpdater>());
+        return;
+    case LoginRampUp:
+        // The slot removes this connection when it runs.
+        m_Session.m_LoginRampUpConnection =
+            QObject::connect(Context.require<norva::protocol::TProtocolMessageQueue>().get(),
+                             &norva::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage, &m_Session,
+                             &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+        return;
+    }
+}
+
+} // namespace norva::game

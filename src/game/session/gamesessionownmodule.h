@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::game
+{
+
+class TGameSessionBase;
+
+// The session's own rows: the connections that end at the session itself, and its next-frame
+// updater.
+class TGameSessionOwnModule : public IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The creature storage's playerAdded to the session.
+        PlayerCreatureAdded,
+        // The player and game protocol handlers' news of the session to the session.
+        HandlersToSession,
+        // The next-frame updater, to which the time-driven storages then add themselves.
+        NextFrameUpdater,
+        // The first PlayerDataCurrent to the session, before any other receiver of it.
+        LoginRampUp,
+    };
+
+    explicit TGameSessionOwnModule(TGameSessionBase& Session);
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(TGameSessionModuleContext& Context, int Phase) override;
+
+private:
+    TGameSessionBase& m_Session;
+};
+
+} // namespace norva::game

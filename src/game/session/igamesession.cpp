@@ -1,0 +1,10 @@
+#include "game/session/igamesession.h"
+
+namespace norva::game
+{
+
+IGameSession::IGameSession() = default;
+
+IGameSession::~IGameSession() = default;
+
+} // namespace norva::game

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "game/types/sessionendinformation.h"
+#include "game/types/worldtournamenttype.h"
+#include "game/types/worldtype.h"
+#include "network/connectiontype.h"
+#include "shared/clockservice.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace norva::appearances
+{
+class TAppearancesManager;
+class TAppearanceInstanceFactory;
+} // namespace norva::appearances
+namespace norva::chat
+{
+class TWhiteBlacklist;
+}
+namespace norva::config
+{
+class TCharacterConfigurationManager;
+}
+namespace norva::creatures
+{
+class TCreature;
+class TCreatureStorage;
+} // namespace norva::creatures
+namespace norva::cyclopedia
+{
+class TCyclopediaMapStaticDataStorage;
+class TCyclopediaMapStorage;
+class TItemPriceStorage;
+} // namespace norva::cyclopedia
+namespace norva::minimap
+{
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+} // namespace norva::minimap
+
+namespace norva::game
+{
+
+class TBlessingsProtocolMessageHandler;
+class TCooldownStorage;
+class TEditTextProtocolMessageHandler;
+class TGameActionRouter;
+class TGameProtocolMessageHandler;
+class TGameSessionMetaInfo;
+class TOutfitDialogStorage;
+class TPlayerData;
+class TPlayerProtocolMessageHandler;
+class TPremiumProtocolMessageHandler;
+class TServerModalDialogProtocolMessageHandler;
+class TPremiumTimeStorage;
+
+// Everything of one connection to a game world or of one replay, as the rest of the client sees
+// it: signals of the session's life and getters of its parts. Always owned by std::shared_ptr.
+// The getters return an empty pointer for a part that does not exist (yet), never throw and may
+// be called at any time, before start too. GUI thread only.
+class IGameSession : public QObject, public std::enable_shared_from_this<IGameSession>
+{
+    Q_OBJECT
+
+public:
+    ~IGameSession() override;
+
+    // -1 until the server names the world's type.
+    virtual EWorldType getWorldType() const = 0;
+    virtual EWorldTournamentType getWorldTournamentType() const = 0;
+    // Makes the message queue, then (in a session kind) the session's parts and their wiring.
+    virtual void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) = 0;
+    // The client's services that outlive the session; empty pointers take them away again.
+    virtual void setMinimapAndCyclopediaMapStorages(
+        const std::shared_ptr<norva::minimap::TMinimapTileStorage>& pMinimapTileStorage,
+        const std::shared_ptr<norva::minimap::TMinimapMarkerStorage>& pMinimapMarkerStorage,
+        const std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage>& pCyclopediaMapStaticDataStorage) = 0;
+    virtual void setWhiteBlacklist(const std::shared_ptr<norva::chat::TWhiteBlacklist>& pWhiteBlacklist) = 0;
+    virtual void setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage) = 0;
+    // Called by the client once the session is started, wired and current.
+    virtual void activate() = 0;
+    // Called by the client before it lets go of the session.
+    virtual void stop() = 0;
+    virtual bool isLoginRampUpFinished() const = 0;
+    virtual bool getCanChangePvPFrameSetting() const = 0;
+    virtual std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;
+    virtual norva::network::EConnectionsUsed getConnectionsUsed() const = 0;
+
+    virtual std::weak_ptr<norva::creatures::TCreature> getPlayerCreature() const = 0;
+    // The client's network housekeeping, every 50 ms.
+    virtual void tick() = 0;
+    virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
+    virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const = 0;
+    // The session clock's time now.
+    virtual ::shared::TMilliseconds getCurrentTime() const = 0;
+    virtual std::shared_ptr<TCooldownStorage> getCooldownStorage() const = 0;
+    virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const = 0;
+    virtual std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
+    virtual std::shared_ptr<norva::cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const = 0;
+    virtual std::shared_ptr<norva::appearances::TAppearancesManager> getAppearancesManager() const = 0;
+    virtual std::shared_ptr<norva::cyclopedia::TItemPriceStorage> getItemPriceStorage() const = 0;
+    virtual std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const = 0;
+    virtual int getPreparedFrameCount() const = 0;
+    virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
+
+    // Runs once per frame.
+    virtual void prepareNextFrameHook() = 0;
+
+signals:
+    void playerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer);
+    void loginRampUpFinished();
+    void connected();
+    void disconnected();
+    void connectionError(QString ErrorDescription);
+    void gameLoginSuccessful();
+    void worldEntered();
+    void deadMessage();
+    void sessionEndInformation(norva::game::ESessionEndInformation Reason);
+    void worldTypeSet();
+    void worldTournamentTypeSet(norva::game::EWorldTournamentType TournamentType);
+    void gameLoginChallengeMessage();
+    void gameLoginErrorMessage(QString ErrorMessage);
+    void gameLoginAdviceMessage(QString AdviceMessage);
+    void gameLoginWaitMessage(QString WaitMessage, ::shared::TSeconds WaitSeconds);
+    void pingTimeout();
+    void pingTimeoutRecovered();
+    void showCharacterSelectionDialog();
+    // Nothing in the session emits it; the game client listens to it.
+    void startTargetSelection();
+
+public slots:
+    // Advances the session to the predicted time of the next frame and prepares its drawing.
+    virtual void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) = 0;
+
+protected:
+    IGameSession();
+};
+
+} // namespace norva::game

@@ -1,0 +1,49 @@
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+
+namespace norva::game
+{
+
+TGameSessionModuleContext::TGameSessionModuleContext(norva::client::TClientServiceRegistry& Parts,
+                                                     norva::client::TClientServiceRegistry& HandedOverServices,
+                                                     TClockServiceSource ClockService,
+                                                     TPlayerCreatureSource PlayerCreature)
+    : m_Parts(Parts)
+    , m_HandedOverServices(HandedOverServices)
+    , m_ClockService(std::move(ClockService))
+    , m_PlayerCreature(std::move(PlayerCreature))
+    , m_Routing(Parts, nullptr)
+{
+}
+
+std::shared_ptr<::shared::IClockService> TGameSessionModuleContext::clockService() const
+{
+    return m_ClockService ? m_ClockService() : nullptr;
+}
+
+std::weak_ptr<norva::creatures::TCreature> TGameSessionModuleContext::playerCreature() const
+{
+    return m_PlayerCreature ? m_PlayerCreature() : std::weak_ptr<norva::creatures::TCreature>();
+}
+
+void TGameSessionModuleContext::setGameActionRouter(QObject* pRouter, const char* ReceivingSlot,
+                                                    const char* PublishingSignal)
+{
+    m_Routing.setGameActionRouter(pRouter, ReceivingSlot, PublishingSignal);
+}
+
+void TGameSessionModuleContext::addGameActionPublisher(QObject* pPublisher)
+{
+    m_Routing.addGameActionPublisher(pPublisher);
+}
+
+void TGameSessionModuleContext::addGameActionHandler(QObject* pHandler)
+{
+    m_Routing.addGameActionHandler(pHandler);
+}
+
+void TGameSessionModuleContext::connectGameActionRouting()
+{
+    m_Routing.connectGameActionRouting();
+}
+
+} // namespace norva::game

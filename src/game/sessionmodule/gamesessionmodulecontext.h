@@ -1,0 +1,116 @@
+#pragma once
+
+#include "client/module/clientmodulecontext.h"
+#include "client/module/clientserviceregistry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace shared
+{
+class IClockService;
+}
+
+namespace norva::creatures
+{
+class TCreature;
+}
+
+namespace norva::game
+{
+
+// The settings of the session description that the storages are made with.
+struct TGameSessionSettings
+{
+    uint32_t maximumNumberOfEffects = 0;
+    int64_t millisecondsForAmbientLightChange = 0;
+    uint32_t maxChatBacklogLength = 0;
+};
+
+// What a session module works with while the session runs its rows: the session's parts (one
+// per type, with the session's own services and its message queue among them), the client's
+// services the session is being handed, the session's clock and player creature, and the
+// session's game-action routing.
+//
+// Parts: a part that has not been made is an empty pointer to find and makes require throw
+// "<member> was not initialized yet".
+//
+// Handed-over services: during the session's service setters (white/black list, premium time
+// storage, minimap and cyclopedia-map storages) the service being handed over; an empty pointer
+// when the session is given none (the module then lets go of what it had).
+//
+// Routing: during the session's game-action wiring, the module owning the router names it and
+// every module names its publishers (a signal "publishGameAction") and handlers (a slot
+// "handleGameAction"); the session connects them at the end of that step, each in the order
+// they were named.
+class TGameSessionModuleContext
+{
+public:
+    using TClockServiceSource = std::function<std::shared_ptr<::shared::IClockService>()>;
+    using TPlayerCreatureSource = std::function<std::weak_ptr<norva::creatures::TCreature>()>;
+
+    TGameSessionModuleContext(norva::client::TClientServiceRegistry& Parts,
+                              norva::client::TClientServiceRegistry& HandedOverServices,
+                              TClockServiceSource ClockService, TPlayerCreatureSource PlayerCreature);
+    TGameSessionModuleContext(const TGameSessionModuleContext&) = delete;
+    TGameSessionModuleContext& operator=(const TGameSessionModuleContext&) = delete;
+
+    norva::client::TClientServiceRegistry& parts() const { return m_Parts; }
+
+    template <typename T>
+    std::shared_ptr<T> require() const
+    {
+        return m_Parts.require<T>();
+    }
+    template <typename T>
+    std::shared_ptr<T> find() const
+    {
+        return m_Parts.find<T>();
+    }
+    template <typename T>
+    void publish(std::shared_ptr<T> pPart)
+    {
+        m_Parts.publish<T>(std::move(pPart));
+    }
+
+    // The client's service of type T that the session is being handed, or an empty pointer.
+    template <typename T>
+    std::shared_ptr<T> handedOver() const
+    {
+        return m_HandedOverServices.find<T>();
+    }
+
+    // The session's clock, asked anew on every call: a session kind that runs on a clock of its
+    // own answers with that one.
+    std::shared_ptr<::shared::IClockService> clockService() const;
+    // The session's player creature as it stands now; expired before the player appears.
+    std::weak_ptr<norva::creatures::TCreature> playerCreature() const;
+
+    // Set by the session from its description before it makes its storages.
+    const TGameSessionSettings& settings() const { return m_Settings; }
+    void setSettings(const TGameSessionSettings& Settings) { m_Settings = Settings; }
+
+    // The router: actions arrive at its slot named ReceivingSlot and leave through its signal
+    // named PublishingSignal.
+    void setGameActionRouter(QObject* pRouter, const char* ReceivingSlot, const char* PublishingSignal);
+    void addGameActionPublisher(QObject* pPublisher);
+    void addGameActionHandler(QObject* pHandler);
+    // Makes the connections named since the last call and forgets the names. A missing or
+    // ambiguous method, arguments that do not fit, or something to connect without a router
+    // throw std::logic_error.
+    void connectGameActionRouting();
+
+private:
+    norva::client::TClientServiceRegistry& m_Parts;
+    norva::client::TClientServiceRegistry& m_HandedOverServices;
+    TClockServiceSource m_ClockService;
+    TPlayerCreatureSource m_PlayerCreature;
+    TGameSessionSettings m_Settings;
+    // The client's routing mechanism, used with the session's own router (no QML engine).
+    norva::client::TClientModuleContext m_Routing;
+};
+
+} // namespace norva::game

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace norva::client
+{
+class TClientServiceRegistry;
+}
+
+namespace norva::game
+{
+
+class TGameSessionModuleContext;
+
+// What one feature folder contributes to a game session: the parts it makes (storages, protocol
+// message handlers, render providers, game-action providers and handlers), the connections it
+// makes between them and the message queue, and what it does with the client's services that the
+// session is handed. The session runs its modules from one ordered table; each row names a
+// step of the session, a module and one of the module's phases, so the order of the specified
+// creation and wiring lists holds in that table alone. Every phase runs on the GUI thread; an
+// exception leaves it towards the session's step.
+class IGameSessionModule
+{
+public:
+    virtual ~IGameSessionModule() = default;
+
+    // Names every part the module publishes, under the member name of the session that holds
+    // it. Runs once, when the session is made, before any module runs a phase.
+    virtual void declareParts(norva::client::TClientServiceRegistry& Parts) = 0;
+
+    // Runs one phase (the module's own number): makes and publishes parts, connects them, or
+    // hands them the client's services. The parts made by earlier rows are in the context.
+    virtual void runPhase(TGameSessionModuleContext& Context, int Phase) = 0;
+};
+
+} // namespace norva::game

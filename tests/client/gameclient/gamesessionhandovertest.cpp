@@ -1,0 +1,244 @@
+#include "gameclienttestsupport.h"
+
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "game/session/testgamesession.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontrytoswitchhotkeyset.h"
+#include "minimap/minimapprotocolmessagehandler.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace norva::test
+{
+namespace
+{
+
+using norva::client::TGameClient;
+using norva::game::IGameSession;
+using norva::game::TGameserverSessionStartData;
+
+std::shared_ptr<TTestGameSession> makeSession(const TGameClient& Client)
+{
+    return std::make_shared<TTestGameSession>(Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(),
+                                              Client.getAppearanceInstanceFactory(), Client.getClientOptions(),
+                                              Client.getNorvaClipboardHelper(), Client.getUrlTools(),
+                                              Client.getClockService(), Client.getItemPriceStorage());
+}
+
+// The action types a router's handlers receive.
+std::vector<int32_t>& recordActions(const norva::game::TGameActionRouter& Router, std::vector<int32_t>& Types)
+{
+    QObject::connect(
+        Router.getInternalRouter().get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&Types](const std::shared_ptr<norva::input::IGameAction>& pAction) { Types.push_back(pAction->getType()); });
+    return Types;
+}
+
+void publishOn(const norva::game::TGameActionRouter& Router, int32_t Type)
+{
+    Router.getInternalRouter()->handleGameActionInternal(std::make_shared<norva::input::TGameActionSimple>(Type));
+}
+
+// The last session the test kind started.
+std::shared_ptr<TTestGameSession> LastStartedSession;
+
+// A client whose queue can start live sessions, as the test session kind.
+class TTestKindGameClient : public TGameClient
+{
+public:
+    using TGameClient::TGameClient;
+
+protected:
+    const std::vector<norva::client::TGameSessionKindRow>& getGameSessionKinds() const override
+    {
+        static const std::vector<norva::client::TGameSessionKindRow> Kinds = {
+            {norva::game::TGameSessionMetaInfo::Gameserver,
+             [](TGameClient& Client, const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
+             {
+                 auto pSession = makeSession(Client);
+                 pSession->start(pMetaInfo);
+                 Client.setCurrentGameSession(pSession);
+                 pSession->activate();
+                 LastStartedSession = pSession;
+             }},
+        };
+        return Kinds;
+    }
+};
+
+class GameSessionHandOver : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pClient = m_Parts.makeClient<TTestKindGameClient>();
+        m_pClient->init();
+    }
+    void TearDown() override { LastStartedSession.reset(); }
+
+    std::shared_ptr<TTestGameSession> startedSession() const
+    {
+        auto pSession = makeSession(*m_pClient);
+        pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        return pSession;
+    }
+
+    static bool hasMinimapHandler(const TTestGameSession& Session)
+    {
+        return Session.getParts().find<norva::minimap::TMinimapProtocolMessageHandler>() != nullptr;
+    }
+
+    TGameClientParts m_Parts;
+    std::unique_ptr<TGameClient> m_pClient;
+};
+
+TEST_F(GameSessionHandOver, TheCurrentSessionIsLinkedAndServedAndTheOldOneStoppedAndEmptied)
+{
+    const auto pFirst = startedSession();
+    m_pClient->setCurrentGameSession(pFirst);
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), pFirst);
+    EXPECT_EQ(pFirst->getCyclopediaMapStorage()->getStaticDataStorage(),
+              m_pClient->getCyclopediaMapStaticDataStorage());
+    EXPECT_TRUE(hasMinimapHandler(*pFirst));
+
+    const auto& ClientRouter = *m_pClient->getGameActionRouter();
+    std::vector<int32_t> ClientTypes;
+    std::vector<int32_t> FirstTypes;
+    recordActions(ClientRouter, ClientTypes);
+    recordActions(*pFirst->getGameActionRouter(), FirstTypes);
+    publishOn(ClientRouter, 1);
+    publishOn(*pFirst->getGameActionRouter(), 2);
+    EXPECT_EQ(ClientTypes, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(FirstTypes, (std::vector<int32_t>{1, 2}));
+
+    const auto pSecond = startedSession();
+    std::vector<int32_t> SecondTypes;
+    recordActions(*pSecond->getGameActionRouter(), SecondTypes);
+    m_pClient->setCurrentGameSession(pSecond);
+    EXPECT_EQ(pFirst->log, QStringList{"stop"});
+    EXPECT_EQ(pFirst->getCyclopediaMapStorage()->getStaticDataStorage(), nullptr);
+    EXPECT_FALSE(hasMinimapHandler(*pFirst));
+    EXPECT_TRUE(hasMinimapHandler(*pSecond));
+    publishOn(ClientRouter, 3);
+    publishOn(*pFirst->getGameActionRouter(), 4);
+    EXPECT_EQ(SecondTypes, std::vector<int32_t>{3});
+    EXPECT_EQ(FirstTypes, (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(ClientTypes, (std::vector<int32_t>{1, 2, 3}));
+
+    m_pClient->setCurrentGameSession(nullptr);
+    EXPECT_EQ(pSecond->log, QStringList{"stop"});
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    publishOn(ClientRouter, 5);
+    EXPECT_EQ(SecondTypes, std::vector<int32_t>{3});
+}
+
+TEST_F(GameSessionHandOver, OnlyTheFirstEventsOfTheCurrentSessionReachTheClientOnTheNextTurn)
+{
+    const auto pOld = startedSession();
+    const auto pSession = startedSession();
+    m_pClient->setCurrentGameSession(pOld);
+    m_pClient->setCurrentGameSession(pSession);
+    QSignalSpy Connected(&m_pClient->getGameSessionConnectedRelay(), &::shared::TQtConnectionWrapper::signal);
+    QSignalSpy LoggedIn(&m_pClient->getGameSessionLoginSuccessfulRelay(), &::shared::TQtConnectionWrapper::signal);
+    QSignalSpy Disconnected(m_pClient.get(), &TGameClient::currentGamesessionDisconnected);
+
+    // The replaced session no longer reaches the client.
+    emit pOld->connected();
+    emit pOld->disconnected();
+    emit pSession->connected();
+    emit pSession->connected();
+    emit pSession->gameLoginSuccessful();
+    EXPECT_EQ(Connected.count(), 0);
+    EXPECT_EQ(LoggedIn.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Connected.count(), 1);
+    EXPECT_EQ(LoggedIn.count(), 1);
+    EXPECT_EQ(Disconnected.count(), 0);
+    emit pSession->connected();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Connected.count(), 1);
+
+    // A connection error and the disconnect after it are one event; with nothing queued the
+    // client is left without a session.
+    emit pSession->connectionError(QStringLiteral("refused"));
+    emit pSession->disconnected();
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), pSession);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Disconnected.count(), 1);
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(pSession->log, QStringList{"stop"});
+}
+
+TEST_F(GameSessionHandOver, FramesAndNetworkHousekeepingDriveTheCurrentSession)
+{
+    m_pClient->onBeforeRenderFrameMainThread();
+    EXPECT_EQ(m_pClient->getFrameWatchdog().interval(), 100);
+
+    const auto pSession = startedSession();
+    m_pClient->setCurrentGameSession(pSession);
+    m_pClient->onBeforeRenderFrameMainThread();
+    m_pClient->onBeforeRenderFrameMainThread();
+    EXPECT_EQ(m_pClient->getFrameWatchdog().interval(), 500);
+    EXPECT_EQ(pSession->getPreparedFrameCount(), 2);
+    EXPECT_EQ(pSession->log, (QStringList{"hook 1", "hook 2"}));
+
+    const QTimer& Housekeeping = m_pClient->getNetworkHousekeepingTimer();
+    EXPECT_EQ(Housekeeping.interval(), 50);
+    EXPECT_EQ(Housekeeping.timerType(), Qt::PreciseTimer);
+    const_cast<QTimer&>(Housekeeping).start();
+    EXPECT_TRUE(processEventsUntil([&pSession] { return pSession->ticks >= 2; }));
+}
+
+TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)
+{
+    TGameserverSessionStartData::TCredentials Credentials;
+    Credentials.sessionKey = "session-key";
+    TGameserverSessionStartData::TCharacter Character;
+    Character.characterName = "Aria";
+    Character.worldName = "Lumen";
+
+    m_pClient->queueGameSessionsOfLogin(Credentials, {Character});
+    ASSERT_NE(LastStartedSession, nullptr);
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), LastStartedSession);
+    EXPECT_EQ(LastStartedSession->log, QStringList{"activate"});
+
+    // A client without that kind drops the description and keeps what it has.
+    TGameClientParts PlainParts;
+    auto pPlainClient = PlainParts.makeClient();
+    pPlainClient->init();
+    pPlainClient->queueGameSessionsOfLogin(Credentials, {Character});
+    EXPECT_TRUE(pPlainClient->getSessionQueue().empty());
+    EXPECT_EQ(pPlainClient->getCurrentGameSession(), nullptr);
+}
+
+TEST_F(GameSessionHandOver, ThePlayersCreatureSwitchesToItsHotkeySet)
+{
+    const auto pSession = startedSession();
+    m_pClient->setCurrentGameSession(pSession);
+    QStringList PresetNames;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&PresetNames](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     {
+                         if (const auto* pSwitch =
+                                 dynamic_cast<const norva::input::TGameActionTryToSwitchHotkeySet*>(pAction.get()))
+                         {
+                             PresetNames.append(pSwitch->getPresetName());
+                         }
+                     });
+
+    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setName(QStringLiteral("Aria"));
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    EXPECT_EQ(PresetNames, QStringList{pPlayer->getDisplayName()});
+}
+
+} // namespace
+} // namespace norva::test

@@ -1,0 +1,476 @@
+#include "testgamesession.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/edittextprotocolmessagehandler.h"
+#include "game/gameactionrouter.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/internalgameactionrouter.h"
+#include "game/outfitdialogstorage.h"
+#include "game/player/cooldownstorage.h"
+#include "game/player/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactionsimple.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimapprotocolmessagehandler.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "support/tempinstallation.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace norva::test
+{
+namespace
+{
+
+namespace pb = norva::protobuf::protocol;
+using norva::game::IGameSession;
+
+template <typename TPayload>
+std::shared_ptr<pb::GameserverMessage> envelope(const TPayload& Payload)
+{
+    auto pEnvelope = std::make_shared<pb::GameserverMessage>();
+    pEnvelope->set_message_type(static_cast<pb::EGameserverMessageType>(TPayload::extension.number()));
+    *pEnvelope->MutableExtension(TPayload::extension) = Payload;
+    return pEnvelope;
+}
+
+class GameSession : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TTestGameSession> startedSession() const
+    {
+        auto pSession = m_Services.makeSession();
+        pSession->start(m_pMetaInfo);
+        return pSession;
+    }
+
+    static std::shared_ptr<norva::protocol::TProtocolMessageQueue> queueOf(const TTestGameSession& Session)
+    {
+        return Session.getParts().find<norva::protocol::TProtocolMessageQueue>();
+    }
+
+    TTempInstallation m_Installation;
+    TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::game::TGameSessionMetaInfo> m_pMetaInfo =
+        std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
+};
+
+TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
+{
+    const auto pSession = m_Services.makeSession();
+    EXPECT_NE(pSession->getOutfitDialogStorage(), nullptr);
+    EXPECT_NE(pSession->getGameActionRouter(), nullptr);
+    EXPECT_NE(pSession->getPlayerData(), nullptr);
+    EXPECT_EQ(pSession->getCooldownStorage(), nullptr);
+    EXPECT_EQ(pSession->getPlayerProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getGameProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getBlessingsProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(static_cast<int>(pSession->getWorldType()), -1);
+    EXPECT_EQ(pSession->getWorldTournamentType(),
+              norva::game::EWorldTournamentType::WorldTournamentTypeNoTournamentWorld);
+    EXPECT_EQ(pSession->getAppearancesManager(), m_Services.pAppearancesManager);
+    EXPECT_EQ(pSession->getAppearanceInstanceFactory(), m_Services.pInstanceFactory);
+    EXPECT_EQ(pSession->getItemPriceStorage(), m_Services.pItemPrices);
+    EXPECT_EQ(pSession->getClockService(), m_Services.pClock);
+    EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    EXPECT_EQ(pSession->getCharacterConfigurationManager(), nullptr);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage(), nullptr);
+    EXPECT_EQ(pSession->getPremiumProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(queueOf(*pSession), nullptr);
+    EXPECT_TRUE(pSession->getPlayerCreature().expired());
+    EXPECT_FALSE(pSession->isLoginRampUpFinished());
+    EXPECT_TRUE(pSession->getCanChangePvPFrameSetting());
+    EXPECT_EQ(pSession->getPreparedFrameCount(), 0);
+    EXPECT_EQ(pSession->getConnectionsUsed(), norva::network::ConnectionsUsedUnprotected);
+
+    pSession->start(m_pMetaInfo);
+    EXPECT_NE(pSession->getCreatureStorage(), nullptr);
+    EXPECT_NE(pSession->getCharacterConfigurationManager(), nullptr);
+    EXPECT_NE(pSession->getCyclopediaMapStorage(), nullptr);
+    EXPECT_NE(pSession->getPremiumProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getCooldownStorage(), nullptr);
+    EXPECT_NE(pSession->getPlayerProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getGameProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getServerModalDialogProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getEditTextProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getBlessingsProtocolMessageHandler(), nullptr);
+    EXPECT_NE(queueOf(*pSession), nullptr);
+
+    // A second session has parts of its own; the client's services are shared.
+    const auto pSecond = startedSession();
+    EXPECT_NE(pSecond->getCreatureStorage(), pSession->getCreatureStorage());
+    EXPECT_NE(pSecond->getOutfitDialogStorage(), pSession->getOutfitDialogStorage());
+    EXPECT_NE(pSecond->getGameActionRouter(), pSession->getGameActionRouter());
+    EXPECT_NE(pSecond->getCharacterConfigurationManager(), pSession->getCharacterConfigurationManager());
+    EXPECT_EQ(pSecond->getItemPriceStorage(), pSession->getItemPriceStorage());
+}
+
+TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
+{
+    const auto pSession = startedSession();
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, std::make_shared<norva::minimap::TMinimapMarkerStorage>(),
+                                                 nullptr);
+    // The client's services first, then the constructor's parts, the queue of start and each
+    // step's parts in the order of the steps.
+    EXPECT_EQ(pSession->getParts().getPublishedNames(),
+              (std::vector<std::string>{"m_pNorvaFileSystemHelper",
+                                        "m_pUrlTools",
+                                        "m_pAppearancesManager",
+                                        "m_pAppearanceInstanceFactory",
+                                        "m_pClientOptions",
+                                        "m_pClockService",
+                                        "m_pItemPriceStorage",
+                                        "m_pNorvaClipboardHelper",
+                                        "m_pPlayerData",
+                                        "m_pOutfitDialogStorage",
+                                        "m_pGameActionRouter",
+                                        "m_pProtocolMessageQueue",
+                                        "m_pCreatureStorage",
+                                        "m_pCooldownStorage",
+                                        "m_pCharacterConfigurationManager",
+                                        "m_pCyclopediaMapStorage",
+                                        "m_pPlayerProtocolMessageHandler",
+                                        "m_pGameProtocolMessageHandler",
+                                        "m_pServerModalDialogProtocolMessageHandler",
+                                        "m_pEditTextProtocolMessageHandler",
+                                        "m_pPremiumProtocolMessageHandler",
+                                        "m_pBlessingsProtocolMessageHandler",
+                                        "m_pNextFrameUpdater",
+                                        "m_pPlayerGameActionHandler",
+                                        "m_pMinimapProtocolMessageHandler"}));
+}
+
+TEST_F(GameSession, PlayerCreatureReachesTheSessionBeforeTheCyclopediaMap)
+{
+    const auto pSession = startedSession();
+    QStringList Order;
+    QObject::connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage,
+                     [&Order] { Order.append(QStringLiteral("session")); });
+    QObject::connect(pSession->getCyclopediaMapStorage().get(),
+                     &norva::cyclopedia::TCyclopediaMapStorage::playerPositionChanged,
+                     [&Order] { Order.append(QStringLiteral("cyclopedia map")); });
+
+    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    EXPECT_EQ(Order, (QStringList{"session", "cyclopedia map"}));
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
+
+    // A removed player stays a weak reference that has expired; frames still count.
+    pPlayer.reset();
+    EXPECT_TRUE(pSession->getPlayerCreature().expired());
+    pSession->onPrepareNextFrameToRender(100);
+    pSession->onPrepareNextFrameToRender(100);
+    EXPECT_EQ(pSession->getPreparedFrameCount(), 2);
+    EXPECT_EQ(pSession->log, (QStringList{"hook 1", "hook 2"}));
+}
+
+TEST_F(GameSession, OnlyTheFirstPlayerDataCurrentEndsTheLoginRampUpAndReachesTheSessionFirst)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pPlayerData = pSession->getPlayerData();
+    QStringList Order;
+    // The level the player data holds when the session hears of the message tells whether the
+    // player handler has run yet.
+    QObject::connect(pSession.get(), &IGameSession::loginRampUpFinished,
+                     [&Order, pPlayerData]
+                     { Order.append(QStringLiteral("session at level %1").arg(pPlayerData->getLevel())); });
+    QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage,
+                     [&Order, pPlayerData]
+                     { Order.append(QStringLiteral("after the handler at level %1").arg(pPlayerData->getLevel())); });
+
+    pb::GameserverMessagePlayerDataCurrent Current;
+    Current.set_level(8);
+    pQueue->enqueueGameserverMessage(envelope(Current));
+    EXPECT_TRUE(pSession->isLoginRampUpFinished());
+    Current.set_level(9);
+    pQueue->enqueueGameserverMessage(envelope(Current));
+    EXPECT_EQ(Order,
+              (QStringList{"session at level 0", "after the handler at level 8", "after the handler at level 9"}));
+}
+
+// Several handlers take LoginSuccess and PlayerDataBasic; each runs to its end before the next.
+TEST_F(GameSession, MessagesWithSeveralReceiversReachThemInTheirOrder)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pPlayerData = pSession->getPlayerData();
+    QStringList Order;
+    QObject::connect(pSession.get(), &IGameSession::worldTypeSet,
+                     [&Order, &pSession] {
+                         Order.append(QStringLiteral("world type %1").arg(static_cast<int>(pSession->getWorldType())));
+                     });
+    QObject::connect(pSession.get(), &IGameSession::worldTournamentTypeSet,
+                     [&Order](norva::game::EWorldTournamentType Type)
+                     { Order.append(QStringLiteral("tournament type %1").arg(static_cast<int>(Type))); });
+    QObject::connect(
+        pSession.get(), &IGameSession::gameLoginSuccessful,
+        [&Order, pPlayerData]
+        { Order.append(QStringLiteral("login, export %1").arg(pPlayerData->getExportModeButtonEnabled())); });
+
+    pb::GameserverMessageLoginSuccess Login;
+    Login.set_extra_flag(true);
+    Login.set_can_change_pvp_frame_setting(false);
+    Login.set_world_type(pb::HARDCORE_PVP);
+    Login.set_tournament_world_type(pb::TOURNAMENT_REGULAR);
+    pQueue->enqueueGameserverMessage(envelope(Login));
+    // The player handler has stored the login's flag before the game handler announces the login.
+    EXPECT_EQ(Order, (QStringList{"world type 2", "tournament type 1", "login, export 1"}));
+    EXPECT_FALSE(pSession->getCanChangePvPFrameSetting());
+    EXPECT_EQ(pSession->getWorldTournamentType(), norva::game::EWorldTournamentType::WorldTournamentTypeRegular);
+
+    // The player handler sees the basic data before the premium handler.
+    const auto pPremiumTime = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pSession->setPremiumTimeStorage(pPremiumTime);
+    QStringList BasicOrder;
+    QObject::connect(pPremiumTime.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged,
+                     [&BasicOrder, pPlayerData]
+                     { BasicOrder.append(QStringLiteral("premium, promoted %1").arg(pPlayerData->isPromoted())); });
+    pb::GameserverMessagePlayerDataBasic Basic;
+    Basic.set_is_premium(true);
+    Basic.set_premium_until(5000);
+    Basic.set_is_promoted(true);
+    pQueue->enqueueGameserverMessage(envelope(Basic));
+    EXPECT_EQ(BasicOrder, QStringList{"premium, promoted 1"});
+}
+
+// The session's own news comes from its handlers: world entered, death, the end of the session.
+TEST_F(GameSession, TheHandlersNewsOfTheSessionIsTheSessionsSignals)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    QSignalSpy WorldEntered(pSession.get(), &IGameSession::worldEntered);
+    QSignalSpy SessionEnd(pSession.get(), &IGameSession::sessionEndInformation);
+    QSignalSpy Dead(pSession.get(), &IGameSession::deadMessage);
+
+    pSession->getPlayerProtocolMessageHandler()->handleWorldEnteredMessage(pb::GameserverMessageWorldEntered());
+    EXPECT_EQ(WorldEntered.count(), 1);
+
+    pb::GameserverMessageSessionEndInformation End;
+    End.set_reason(pb::SESSION_END_INFORMATION_TAKEOVER);
+    pQueue->enqueueGameserverMessage(envelope(End));
+    ASSERT_EQ(SessionEnd.count(), 1);
+    EXPECT_EQ(SessionEnd.at(0).at(0).value<norva::game::ESessionEndInformation>(),
+              norva::game::ESessionEndInformation::SessionEndInformationTakeover);
+
+    // Dead is a live session's message for the game handler: the base does not connect it.
+    pQueue->enqueueGameserverMessage(envelope(pb::GameserverMessageDead()));
+    EXPECT_EQ(Dead.count(), 0);
+    emit pSession->getGameProtocolMessageHandler()->deadMessage();
+    EXPECT_EQ(Dead.count(), 1);
+}
+
+// A player creature that notes when the frame reaches it.
+class TRecordingCreature : public norva::creatures::TCreature
+{
+public:
+    explicit TRecordingCreature(QStringList& Log)
+        : m_Log(Log)
+    {
+    }
+    bool advanceToTime(const std::int64_t& Now) override
+    {
+        m_Log.append(QStringLiteral("creature at %1").arg(Now));
+        return norva::creatures::TCreature::advanceToTime(Now);
+    }
+
+private:
+    QStringList& m_Log;
+};
+
+// A frame advances the time-driven storages first, then the player creature, then the kind's hook.
+TEST_F(GameSession, AFrameAdvancesStoragesThenThePlayerThenTheHook)
+{
+    const auto pSession = startedSession();
+    QStringList& Log = pSession->log;
+    const auto pPlayer = std::make_shared<TRecordingCreature>(Log);
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    pSession->getCooldownStorage()->setSpellGroupCooldown(2, 100, 200);
+    QObject::connect(pSession->getCooldownStorage().get(),
+                     &norva::game::TCooldownStorage::spellOrSpellGroupCooldownChanged,
+                     [&Log] { Log.append(QStringLiteral("cooldowns")); });
+    Log.clear();
+
+    pSession->onPrepareNextFrameToRender(300);
+    EXPECT_EQ(Log, (QStringList{"cooldowns", "creature at 300", "hook 1"}));
+}
+
+// The server's dialogs and edit requests reach their handlers through the session's queue.
+TEST_F(GameSession, DialogAndEditRequestsReachTheirHandlers)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    QSignalSpy ModalDialogs(pSession->getServerModalDialogProtocolMessageHandler().get(),
+                            &norva::game::TServerModalDialogProtocolMessageHandler::openModalDialog);
+    QSignalSpy GuildMessages(pSession->getEditTextProtocolMessageHandler().get(),
+                             &norva::game::TEditTextProtocolMessageHandler::requestEditGuildMessageDialog);
+    QSignalSpy Blessings(pSession->getBlessingsProtocolMessageHandler().get(),
+                         &norva::game::TBlessingsProtocolMessageHandler::requestBlessingsDialog);
+
+    pb::GameserverMessageShowModalDialog Dialog;
+    Dialog.set_dialog_id(12);
+    pQueue->enqueueGameserverMessage(envelope(Dialog));
+    EXPECT_EQ(ModalDialogs.count(), 1);
+
+    pb::GameserverMessageEditGuildMessage GuildMessage;
+    GuildMessage.set_text("Meet at the well.");
+    pQueue->enqueueGameserverMessage(envelope(GuildMessage));
+    ASSERT_EQ(GuildMessages.count(), 1);
+    EXPECT_EQ(GuildMessages.at(0).at(0).toString(), QStringLiteral("Meet at the well."));
+
+    pQueue->enqueueGameserverMessage(envelope(pb::GameserverMessageBlessingsDialog()));
+    EXPECT_EQ(Blessings.count(), 1);
+}
+
+// Movement requests of the player handler leave through the session's queue.
+TEST_F(GameSession, ThePlayersMovementRequestsLeaveThroughTheQueue)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    QSignalSpy Sent(pQueue.get(), &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    pSession->getPlayerProtocolMessageHandler()->requestGoNorth();
+    pSession->getPlayerProtocolMessageHandler()->requestRotateWest();
+    EXPECT_EQ(Sent.count(), 2);
+}
+
+// Every frame the next-frame updater advances the cooldowns to the frame's time.
+TEST_F(GameSession, EachFrameAdvancesTheCooldownsToTheFramesTime)
+{
+    const auto pSession = startedSession();
+    const auto pCooldowns = pSession->getCooldownStorage();
+    pCooldowns->setSpellGroupCooldown(1, 1000, 2000);
+    QSignalSpy Changed(pCooldowns.get(), &norva::game::TCooldownStorage::spellOrSpellGroupCooldownChanged);
+    pSession->onPrepareNextFrameToRender(1500);
+    EXPECT_EQ(Changed.count(), 0);
+    EXPECT_EQ(pCooldowns->getSpellGroupCooldown(1, 0).end, 2000);
+    pSession->onPrepareNextFrameToRender(2001);
+    EXPECT_EQ(Changed.count(), 1);
+    // Asked about an earlier moment: the frame has ended the cooldown, not the question's time.
+    EXPECT_EQ(pCooldowns->getSpellGroupCooldown(1, 0).end, 0);
+}
+
+TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopTheSession)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pPremiumTime = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pSession->setPremiumTimeStorage(pPremiumTime);
+    QSignalSpy FeatureLists(pSession->getPremiumProtocolMessageHandler().get(),
+                            &norva::game::TPremiumProtocolMessageHandler::newPremiumFeatureList);
+
+    pb::GameserverMessagePremiumTrigger Malformed;
+    Malformed.mutable_features()->Add(40);
+    EXPECT_NO_THROW(pQueue->enqueueGameserverMessage(envelope(Malformed)));
+    EXPECT_EQ(FeatureLists.count(), 0);
+
+    pb::GameserverMessagePremiumTrigger Trigger;
+    Trigger.mutable_features()->Add(8);
+    pQueue->enqueueGameserverMessage(envelope(Trigger));
+    EXPECT_EQ(FeatureLists.count(), 1);
+
+    pb::GameserverMessagePlayerDataBasic Basic;
+    Basic.set_is_premium(true);
+    Basic.set_premium_until(5000);
+    pQueue->enqueueGameserverMessage(envelope(Basic));
+    EXPECT_TRUE(pPremiumTime->isPremium());
+
+    // Taken away again: the basic data goes nowhere.
+    pSession->setPremiumTimeStorage(nullptr);
+    Basic.set_is_premium(false);
+    pQueue->enqueueGameserverMessage(envelope(Basic));
+    EXPECT_TRUE(pPremiumTime->isPremium());
+}
+
+TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)
+{
+    const auto pSession = startedSession();
+    const auto pMarkers = std::make_shared<norva::minimap::TMinimapMarkerStorage>();
+    const auto pStaticData = std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(pMarkers);
+    const auto minimapHandler = [&pSession]
+    { return pSession->getParts().find<norva::minimap::TMinimapProtocolMessageHandler>(); };
+
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, pMarkers, pStaticData);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getStaticDataStorage(), pStaticData);
+    const auto pFirstHandler = minimapHandler();
+    ASSERT_NE(pFirstHandler, nullptr);
+
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, pMarkers, pStaticData);
+    EXPECT_NE(minimapHandler(), nullptr);
+    EXPECT_NE(minimapHandler(), pFirstHandler);
+
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, nullptr);
+    EXPECT_EQ(minimapHandler(), nullptr);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getStaticDataStorage(), nullptr);
+}
+
+TEST_F(GameSession, TheCharacterConfigurationPublishesOnTheSessionRouterOnce)
+{
+    const auto pSession = startedSession();
+    std::vector<int32_t> Received;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Received](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     { Received.push_back(pAction->getType()); });
+
+    emit pSession->getCharacterConfigurationManager()->publishGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(187));
+    EXPECT_EQ(Received, std::vector<int32_t>{187});
+}
+
+// A kind that runs on a clock of its own, as a replay does.
+class TOwnClockGameSession : public TTestGameSession
+{
+public:
+    using TTestGameSession::TTestGameSession;
+    std::shared_ptr<::shared::IClockService> getClockService() const override { return pOwnClock; }
+
+    std::shared_ptr<::shared::TClockService> pOwnClock = std::make_shared<::shared::TClockService>(3'600'000);
+};
+
+TEST_F(GameSession, TheCurrentTimeFollowsTheClockOfTheSessionKind)
+{
+    const auto pSession = std::make_shared<TOwnClockGameSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
+        m_Services.pItemPrices);
+    pSession->start(m_pMetaInfo);
+    EXPECT_GE(pSession->getCurrentTime(), 3'600'000);
+    EXPECT_LT(m_Services.pClock->elapsedMilliseconds(), 3'600'000);
+}
+
+TEST_F(GameSession, PartsGoWithTheSessionTheRouterFirstThenTheNewestFirst)
+{
+    auto pSession = startedSession();
+    QStringList Released;
+    QObject::connect(pSession->getCreatureStorage().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("creature storage")); });
+    QObject::connect(pSession->getPremiumProtocolMessageHandler().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("premium handler")); });
+    QObject::connect(pSession->getGameActionRouter().get(), &QObject::destroyed,
+                     [&Released] { Released.append(QStringLiteral("router")); });
+    pSession.reset();
+    EXPECT_EQ(Released, (QStringList{"router", "premium handler", "creature storage"}));
+}
+
+} // namespace
+} // namespace norva::test
