@@ -22,10 +22,10 @@ QByteArray markerPath(const QString& Name)
     QString FileName = Name;
     FileName.replace(QLatin1Char('/'), QLatin1Char('_'));
     const QString RuntimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString Path = !RuntimeFolder.isEmpty() && QDir(RuntimeFolder).exists()
-                             ? QDir(RuntimeFolder).filePath(FileName + QStringLiteral(".lock"))
-                             : QDir(QDir::tempPath())
-                                   .filePath(QStringLiteral("%1-%2.lock").arg(FileName).arg(getuid()));
+    const QString Path =
+        !RuntimeFolder.isEmpty() && QDir(RuntimeFolder).exists()
+            ? QDir(RuntimeFolder).filePath(FileName + QStringLiteral(".lock"))
+            : QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2.lock").arg(FileName).arg(getuid()));
     return QFile::encodeName(Path);
 }
 
@@ -48,17 +48,14 @@ QString TRunningClientMarker::defaultName()
 
 TRunningClientMarker::TRunningClientMarker(const QString& Name)
 {
-    if (isClientRunning(Name))
-    {
-        return;
-    }
     const int FileDescriptor = ::open(markerPath(Name).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (FileDescriptor < 0)
     {
         throw std::runtime_error(QStringLiteral("Error from CreateFileMapping: %1").arg(errno).toStdString());
     }
-    // Taking the lock is the one atomic step: of clients that start together exactly one gets it,
-    // and the others have found a running client.
+    // Taking the lock is the one atomic step that both looks for a running client and marks this
+    // one: of clients that start together exactly one gets it, and the others have found a
+    // running client.
     flock Lock = wholeFileLock(F_WRLCK);
     if (::fcntl(FileDescriptor, F_OFD_SETLK, &Lock) == 0)
     {
