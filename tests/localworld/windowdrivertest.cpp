@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,28 @@ TEST(WindowDriver, FindsTypesPressesKeysAndReadsTheWindow)
     const QImage Shot = Driver.screenshot();
     ASSERT_EQ(Shot.size(), Edit.size());
     EXPECT_EQ(Shot.pixelColor(Shot.width() - 10, Shot.height() / 2), QColor(20, 160, 40));
+}
+
+TEST(WindowDriver, ClicksAtAPlaceOfTheWindow)
+{
+    norva::test::requireDisplay();
+    QWidget Window;
+    Window.resize(300, 100);
+    QPushButton Left(QStringLiteral("left"), &Window);
+    Left.setGeometry(0, 0, 150, 100);
+    QPushButton Right(QStringLiteral("right"), &Window);
+    Right.setGeometry(150, 0, 150, 100);
+    int LeftClicks = 0;
+    int RightClicks = 0;
+    QObject::connect(&Left, &QPushButton::clicked, [&] { ++LeftClicks; });
+    QObject::connect(&Right, &QPushButton::clicked, [&] { ++RightClicks; });
+    Window.show();
+
+    TWindowDriver Driver;
+    ASSERT_TRUE(waitWithEvents([&] { return Driver.findWindowOf(QCoreApplication::applicationPid(), 200); }));
+    ASSERT_TRUE(Driver.click(QPoint(225, 50)));
+    EXPECT_TRUE(waitWithEvents([&] { return RightClicks == 1; }));
+    EXPECT_EQ(LeftClicks, 0);
 }
 
 TEST(WindowDriver, FindsNoWindowOfAProcessWithoutOne)
