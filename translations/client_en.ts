@@ -1220,20 +1220,24 @@
         <translation>Exit Game</translation>
     </message>
     <message id="startscreen_players_online">
-        <source>Players online: %1</source>
-        <translation>Players online: %1</translation>
+        <source>Players online:</source>
+        <translation>Players online:</translation>
     </message>
     <message id="startscreen_twitch_streams">
-        <source>Live streams: %1, viewers: %2</source>
-        <translation>Live streams: %1, viewers: %2</translation>
+        <source>Live streams:</source>
+        <translation>Live streams:</translation>
     </message>
     <message id="startscreen_youtube_streams">
-        <source>Video streams: %1, viewers: %2</source>
-        <translation>Video streams: %1, viewers: %2</translation>
+        <source>Video streams:</source>
+        <translation>Video streams:</translation>
+    </message>
+    <message id="startscreen_viewers">
+        <source>viewers:</source>
+        <translation>viewers:</translation>
     </message>
     <message id="startscreen_boosted_creature">
-        <source>Boosted creature: %1</source>
-        <translation>Boosted creature: %1</translation>
+        <source>Boosted creature:</source>
+        <translation>Boosted creature:</translation>
     </message>
     <message id="startscreen_game_website">
         <source>Website</source>

@@ -30,7 +30,8 @@ Item {
     function focusLoginForm() {
         if (gameWindow.inGame)
             return
-        if (emailField.text !== "")
+        const rememberedEmail = gameWindow.controller !== null ? gameWindow.controller.initialLoginEmail : ""
+        if (emailField.text !== "" || rememberedEmail !== "")
             passwordField.forceActiveFocus()
         else
             emailField.forceActiveFocus()
@@ -281,15 +282,16 @@ Item {
 
             NorvaText {
                 objectName: "onlinePlayersText"
-                text: qsTrId("startscreen_players_online")
-                      .arg(gameWindow.controller !== null ? gameWindow.controller.onlinePlayerCount : 0)
+                text: qsTrId("startscreen_players_online") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.onlinePlayerCount : 0)
             }
 
             NorvaText {
                 objectName: "twitchText"
-                text: qsTrId("startscreen_twitch_streams")
-                      .arg(gameWindow.controller !== null ? gameWindow.controller.twitchStreamCount : 0)
-                      .arg(gameWindow.controller !== null ? gameWindow.controller.twitchViewerCount : 0)
+                text: qsTrId("startscreen_twitch_streams") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.twitchStreamCount : 0) + ", "
+                      + qsTrId("startscreen_viewers") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.twitchViewerCount : 0)
 
                 MouseArea {
                     anchors.fill: parent
@@ -299,9 +301,10 @@ Item {
 
             NorvaText {
                 objectName: "youTubeText"
-                text: qsTrId("startscreen_youtube_streams")
-                      .arg(gameWindow.controller !== null ? gameWindow.controller.youTubeStreamCount : 0)
-                      .arg(gameWindow.controller !== null ? gameWindow.controller.youTubeViewerCount : 0)
+                text: qsTrId("startscreen_youtube_streams") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.youTubeStreamCount : 0) + ", "
+                      + qsTrId("startscreen_viewers") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.youTubeViewerCount : 0)
 
                 MouseArea {
                     anchors.fill: parent
@@ -312,8 +315,8 @@ Item {
             NorvaText {
                 objectName: "boostedCreatureText"
                 visible: gameWindow.controller !== null && gameWindow.controller.boostedCreatureName !== ""
-                text: qsTrId("startscreen_boosted_creature")
-                      .arg(gameWindow.controller !== null ? gameWindow.controller.boostedCreatureName : "")
+                text: qsTrId("startscreen_boosted_creature") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.boostedCreatureName : "")
             }
 
             RowLayout {
