@@ -159,7 +159,7 @@ public:
 
     // The login state machine: logins start on it, and its chosen character is what the client
     // connects to the game server with. Setting it connects its signals to the client.
-    void setAuthenticationProcessController(
+    virtual void setAuthenticationProcessController(
         std::shared_ptr<norva::authentication::TAuthenticationProcessController> pController);
     std::shared_ptr<norva::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const
     {
