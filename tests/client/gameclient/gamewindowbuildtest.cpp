@@ -4,6 +4,10 @@
 #include "gameclienttestsupport.h"
 
 #include "authentication/authenticationprocesscontroller.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/session/testgamesession.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogbuttons.h"
@@ -171,6 +175,61 @@ TEST_F(GameWindowBuild, ALoginTypedIntoTheStartScreenReachesTheLoginServiceAndOp
     EXPECT_TRUE(m_pClient->getAuthenticationProcessController()->isAuthenticated());
     // The character list stands in the game window's dialog placeholder.
     EXPECT_TRUE(processEventsUntil([&] { return !m_pClient->getDialogPlaceholder()->childItems().isEmpty(); }));
+}
+
+TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTheStartScreenWithTheList)
+{
+    makeClient();
+    build();
+    const auto pController = m_pClient->getGameWindowController();
+    QQuickItem* pPlaceholder = m_pClient->getDialogPlaceholder();
+    pController->findItem("emailField")->setProperty("text", "typed@local");
+    pController->findItem("passwordField")->setProperty("text", "pw");
+    sendKey(pController->findItem("passwordField"), Qt::Key_Return);
+    ASSERT_TRUE(processEventsUntil([&] { return pController->isAuthenticated(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !pPlaceholder->childItems().isEmpty(); }));
+
+    auto pSession = std::make_shared<TTestGameSession>(
+        m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
+        m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(), m_pClient->getNorvaClipboardHelper(),
+        m_pClient->getUrlTools(), m_pClient->getClockService(), m_pClient->getItemPriceStorage());
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    m_pClient->setCurrentGameSession(pSession);
+    // The connection stands: the login's character list goes.
+    emit pSession->connected();
+    ASSERT_TRUE(processEventsUntil([&] { return pPlaceholder->childItems().isEmpty(); }));
+    EXPECT_EQ(pController->getGameWindowState(), "");
+
+    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setName("Typed One");
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    EXPECT_EQ(pController->getGameWindowState(), "") << "the switch waits for the next turn";
+    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }));
+    EXPECT_TRUE(pController->findItem("gameScreen")->isVisible());
+
+    emit pSession->disconnected();
+    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState().isEmpty(); }));
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_TRUE(pController->findItem("startScreen")->isVisible());
+    // The characters of the last login come back without a new login.
+    EXPECT_TRUE(processEventsUntil([&] { return !pPlaceholder->childItems().isEmpty(); }));
+    EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
+}
+
+TEST_F(GameWindowBuild, TheServersLoginAdviceIsShownAndItsLoginErrorEndsTheConnectingBox)
+{
+    makeClient();
+    build();
+    m_pClient->onGameSessionLoginAdvice("Mind the server save.");
+    QQuickItem* pAdvice = m_pClient->getLoginAdviceDialog()->getDialogItem();
+    ASSERT_NE(pAdvice, nullptr);
+    EXPECT_EQ(pAdvice->property("caption").toString(), qtTrId("login_advice_dialog_caption"));
+    EXPECT_EQ(pAdvice->property("message").toString(), "Mind the server save.");
+
+    m_pClient->getConnectingDialog().showDialog("connecting", "wait", norva::gamewindow::createCancelButtons());
+    ASSERT_NE(m_pClient->getConnectingDialog().getDialogItem(), nullptr);
+    m_pClient->onGameSessionLoginError("Refused.");
+    EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem(), nullptr);
 }
 
 TEST_F(GameWindowBuild, APendingErrorAbortsTheLoginBeforeItIsShown)
