@@ -6,7 +6,8 @@ import Norva.Components 1.0
 // The game window inside the main window: the start screen (login form, hints, community
 // figures) while the controller's state is empty, the game screen while it is "INGAME". The
 // controller is set right after creation; every binding reads it through a null check. Dialogs
-// are placed into "dialogPlaceholder", which lies above both screens.
+// are placed into "dialogPlaceholder", which lies above both screens. Anchors read their parent
+// through a null check: while the window is torn down, an item outlives its parent for a moment.
 Item {
     id: gameWindow
 
@@ -237,8 +238,8 @@ Item {
             id: hintArea
             objectName: "hintArea"
 
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
+            anchors.left: parent ? parent.left : undefined
+            anchors.bottom: parent ? parent.bottom : undefined
             anchors.margins: NorvaStyle.marginRelated
             width: 320
             height: hintColumn.implicitHeight + 2 * NorvaStyle.marginRelated
@@ -275,8 +276,8 @@ Item {
             id: communityColumn
             objectName: "communityColumn"
 
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            anchors.right: parent ? parent.right : undefined
+            anchors.bottom: parent ? parent.bottom : undefined
             anchors.margins: NorvaStyle.marginRelated
             spacing: 4
 
@@ -362,9 +363,9 @@ Item {
                 id: leftSidebarManager
                 objectName: "leftSidebarManager"
 
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                anchors.left: parent ? parent.left : undefined
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
                 width: leftSidebarPlaceholder.childrenRect.width
 
                 Item {
@@ -379,9 +380,9 @@ Item {
                 id: rightSidebarManager
                 objectName: "rightSidebarManager"
 
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                anchors.right: parent ? parent.right : undefined
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
                 width: rightSidebarPlaceholder.childrenRect.width
 
                 Item {
@@ -397,8 +398,8 @@ Item {
                 objectName: "leftActionBars"
 
                 anchors.left: leftSidebarManager.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
                 width: childrenRect.width
                 onWidthChanged: gameWindow.reportStatusActionBarWidth()
             }
@@ -408,8 +409,8 @@ Item {
                 objectName: "rightActionBars"
 
                 anchors.right: rightSidebarManager.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
                 width: childrenRect.width
                 onWidthChanged: gameWindow.reportStatusActionBarWidth()
             }
@@ -417,8 +418,8 @@ Item {
             ColumnLayout {
                 anchors.left: leftActionBars.right
                 anchors.right: rightActionBars.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
                 spacing: 0
 
                 Item {
@@ -436,9 +437,9 @@ Item {
                         id: mapWindowPane
                         objectName: "mapWindowPane"
 
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.top: parent.top
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.top: parent ? parent.top : undefined
                         anchors.bottom: bottomActionBars.top
                     }
 
@@ -446,8 +447,8 @@ Item {
                         id: bottomActionBars
                         objectName: "bottomActionBars"
 
-                        anchors.left: parent.left
-                        anchors.right: parent.right
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
                         anchors.bottom: cooldownBar.top
                         height: childrenRect.height
                     }
@@ -456,17 +457,17 @@ Item {
                         id: cooldownBar
                         objectName: "cooldownBar"
 
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.bottom: parent ? parent.bottom : undefined
                         height: cooldownBar.visible ? 20 : 0
                     }
 
                     Item {
                         objectName: "norvaFpsLatencyIndicator"
 
-                        anchors.right: parent.right
-                        anchors.top: parent.top
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.top: parent ? parent.top : undefined
                         width: 80
                         height: 16
                     }
@@ -474,8 +475,8 @@ Item {
                     Item {
                         objectName: "norvaRemainingTournamentPlaytimeIndicator"
 
-                        anchors.left: parent.left
-                        anchors.top: parent.top
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.top: parent ? parent.top : undefined
                         width: 120
                         height: 16
                     }
@@ -493,9 +494,9 @@ Item {
                         id: chatInput
                         objectName: "chatInput"
 
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.bottom: parent ? parent.bottom : undefined
                         selectByMouse: true
                         color: NorvaStyle.white1
                         background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
