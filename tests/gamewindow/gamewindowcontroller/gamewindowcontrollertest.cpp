@@ -1,6 +1,7 @@
 // The game window controller on its real QML in a shown window: the start screen's form and
 // keyboard, the e-mail options, the actions of its buttons, the hints and community figures from
 // the test's web server, and the switch between the start and the game screen.
+#include "capslocksetter.h"
 #include "dialogtestwindow.h"
 
 #include "config/clientoptions.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -387,6 +389,44 @@ TEST_F(GameWindowController, TheNamedItemsAreFoundAndFollowTheOptions)
     EXPECT_FALSE(item("cooldownBar")->isVisible());
     m_pOptions->setBoolOption(EClientOption::cooldownBarEnabled, true);
     EXPECT_TRUE(processEventsUntil([&] { return item("cooldownBar")->isVisible(); }));
+}
+
+// Leaves Caps Lock unlocked whatever the test did.
+struct TCapsLockReset
+{
+    ~TCapsLockReset() { setCapsLockLocked(false); }
+};
+
+TEST_F(GameWindowController, CapsLockIsReadOnKeyReleasesWhileTheStartScreenShows)
+{
+    TCapsLockReset Reset;
+    ASSERT_TRUE(setCapsLockLocked(false));
+    TGameWindowController& Controller = makeController();
+    QSignalSpy Changed(&Controller, &TGameWindowController::isCapsLockActiveChanged);
+    EXPECT_FALSE(Controller.isCapsLockActive());
+    EXPECT_FALSE(item("capsLockWarning")->isVisible());
+
+    const auto releaseKey = [this]
+    {
+        QKeyEvent Release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Window.window(), &Release);
+    };
+    ASSERT_TRUE(setCapsLockLocked(true));
+    releaseKey();
+    EXPECT_TRUE(Controller.isCapsLockActive());
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_TRUE(item("capsLockWarning")->isVisible());
+    releaseKey();
+    EXPECT_EQ(Changed.count(), 1) << "an unchanged state emits nothing";
+
+    // On the game screen nobody listens; the start screen reads the state again at once.
+    Controller.showGameScreen();
+    ASSERT_TRUE(setCapsLockLocked(false));
+    releaseKey();
+    EXPECT_TRUE(Controller.isCapsLockActive());
+    Controller.showStartScreen();
+    EXPECT_FALSE(Controller.isCapsLockActive());
+    EXPECT_EQ(Changed.count(), 2);
 }
 
 TEST_F(GameWindowController, KeepingTheRendererIsStoredOnlyOnYes)
