@@ -1143,5 +1143,113 @@
         <source>Connecting to the game world. Please wait.</source>
         <translation>Connecting to the game world. Please wait.</translation>
     </message>
+    <message id="hint_area_title">
+        <source>Did you know?</source>
+        <translation>Did you know?</translation>
+    </message>
+    <message id="default_hint">
+        <source>Welcome! Log in with the e-mail address and password of your account.</source>
+        <translation>Welcome! Log in with the e-mail address and password of your account.</translation>
+    </message>
+    <message id="info">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="keep_renderer_after_restart">
+        <source>The client now runs with the renderer %1. Do you want to keep using it?</source>
+        <translation>The client now runs with the renderer %1. Do you want to keep using it?</translation>
+    </message>
+    <message id="login_advice_dialog_caption">
+        <source>Login Advice</source>
+        <translation>Login Advice</translation>
+    </message>
+    <message id="configuration_invalid">
+        <source>Your client options could not be loaded. The default options are used instead.</source>
+        <translation>Your client options could not be loaded. The default options are used instead.</translation>
+    </message>
+    <message id="configuration_invalid_caption">
+        <source>Invalid Configuration</source>
+        <translation>Invalid Configuration</translation>
+    </message>
+    <message id="login_email_label">
+        <source>E-mail Address</source>
+        <translation>E-mail Address</translation>
+    </message>
+    <message id="login_password_label">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="login_caps_lock_warning">
+        <source>Caps Lock is on.</source>
+        <translation>Caps Lock is on.</translation>
+    </message>
+    <message id="login_remember_email">
+        <source>Remember e-mail address</source>
+        <translation>Remember e-mail address</translation>
+    </message>
+    <message id="login_show_email">
+        <source>Show e-mail address</source>
+        <translation>Show e-mail address</translation>
+    </message>
+    <message id="login_button">
+        <source>Log In</source>
+        <translation>Log In</translation>
+    </message>
+    <message id="startscreen_create_account">
+        <source>Create Account</source>
+        <translation>Create Account</translation>
+    </message>
+    <message id="startscreen_forgot_password">
+        <source>Forgot E-mail or Password?</source>
+        <translation>Forgot E-mail or Password?</translation>
+    </message>
+    <message id="startscreen_manage_account">
+        <source>Manage Account</source>
+        <translation>Manage Account</translation>
+    </message>
+    <message id="startscreen_options">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="startscreen_manage_clients">
+        <source>Manage Clients</source>
+        <translation>Manage Clients</translation>
+    </message>
+    <message id="startscreen_quit">
+        <source>Exit Game</source>
+        <translation>Exit Game</translation>
+    </message>
+    <message id="startscreen_players_online">
+        <source>Players online:</source>
+        <translation>Players online:</translation>
+    </message>
+    <message id="startscreen_twitch_streams">
+        <source>Live streams:</source>
+        <translation>Live streams:</translation>
+    </message>
+    <message id="startscreen_youtube_streams">
+        <source>Video streams:</source>
+        <translation>Video streams:</translation>
+    </message>
+    <message id="startscreen_viewers">
+        <source>viewers:</source>
+        <translation>viewers:</translation>
+    </message>
+    <message id="startscreen_boosted_creature">
+        <source>Boosted creature:</source>
+        <translation>Boosted creature:</translation>
+    </message>
+    <message id="startscreen_game_website">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="startscreen_publisher_website">
+        <source>Publisher</source>
+        <translation>Publisher</translation>
+    </message>
+    <message id="startscreen_event_calendar">
+        <source>Event Calendar</source>
+        <translation>Event Calendar</translation>
+    </message>
 </context>
 </TS>

@@ -89,13 +89,16 @@ TAuthenticationProcessController::TAuthenticationProcessController(
                                                        {m_pShowCharacterTradeDuePayment, m_pShowSurveyInvitation}};
     const ILoginNoticeDialog* NoticeDialogs[] = {m_Dialogs.pReturnerDialog.get(), m_Dialogs.pEmergencyDialog.get(),
                                                  m_Dialogs.pDuePaymentDialog.get(), m_Dialogs.pSurveyDialog.get()};
+    // A notice without a dialog is passed over (its state advances at once).
     for (int Index = 0; Index < 3; ++Index)
     {
-        NoticeSteps[Index].first->addTransition(NoticeDialogs[Index], &ILoginNoticeDialog::dialogClosed,
-                                                NoticeSteps[Index].second);
+        if (NoticeDialogs[Index] != nullptr)
+            NoticeSteps[Index].first->addTransition(NoticeDialogs[Index], &ILoginNoticeDialog::dialogClosed,
+                                                    NoticeSteps[Index].second);
         NoticeSteps[Index].first->addTransition(this, &Self::advanceStateMachine, NoticeSteps[Index].second);
     }
-    m_pShowSurveyInvitation->addTransition(NoticeDialogs[3], &ILoginNoticeDialog::dialogClosed, m_pNoticesDone);
+    if (NoticeDialogs[3] != nullptr)
+        m_pShowSurveyInvitation->addTransition(NoticeDialogs[3], &ILoginNoticeDialog::dialogClosed, m_pNoticesDone);
     m_pShowSurveyInvitation->addTransition(this, &Self::advanceStateMachine, m_pNoticesDone);
     m_pLoginFailed->addTransition(&m_MessageDialog, &gamewindow::TMessageDialogController::acceptClicked,
                                   m_pLoginAborted);
@@ -137,7 +140,8 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     connect(m_pShowCharacterTradeDuePayment, &QState::entered, this, &Self::onShowCharacterTradeDuePaymentEntered);
     connect(m_pShowSurveyInvitation, &QState::entered, this, &Self::onShowSurveyInvitationStateEntered);
 
-    connect(m_Dialogs.pSurveyDialog.get(), &ILoginNoticeDialog::publishGameAction, this, &Self::publishGameAction);
+    if (m_Dialogs.pSurveyDialog)
+        connect(m_Dialogs.pSurveyDialog.get(), &ILoginNoticeDialog::publishGameAction, this, &Self::publishGameAction);
     connect(pSelection, &ICharacterSelection::publishGameAction, this, &Self::publishGameAction);
     connect(pEMailCode, &ILoginTextEntryDialog::buttonClicked, this, &Self::onRequestNewEMailCode);
     connect(pUploader, &TLoginRequestUploader::tooManyEmailCodeRequests, this, &Self::onTooManyEMailCodeRequests);
@@ -382,7 +386,7 @@ void TAuthenticationProcessController::onLoginAbortedStateEntered()
 
 void TAuthenticationProcessController::onShowReturnerRewardStateEntered()
 {
-    if (m_pLoginRequestUploader->hasReturnerNotification())
+    if (m_Dialogs.pReturnerDialog && m_pLoginRequestUploader->hasReturnerNotification())
         m_Dialogs.pReturnerDialog->createAndShow();
     else
         emit advanceStateMachine();
@@ -390,7 +394,7 @@ void TAuthenticationProcessController::onShowReturnerRewardStateEntered()
 
 void TAuthenticationProcessController::onShowEmergencyDialogEntered()
 {
-    if (m_pLoginRequestUploader->showImportantBalancingNotice())
+    if (m_Dialogs.pEmergencyDialog && m_pLoginRequestUploader->showImportantBalancingNotice())
         m_Dialogs.pEmergencyDialog->createAndShow();
     else
         emit advanceStateMachine();
@@ -399,7 +403,7 @@ void TAuthenticationProcessController::onShowEmergencyDialogEntered()
 void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered()
 {
     const auto& Payments = m_pLoginRequestUploader->getCharacterTradePayments();
-    if (!Payments.empty())
+    if (m_Dialogs.pDuePaymentDialog && !Payments.empty())
     {
         m_Dialogs.pDuePaymentDialog->setPayments(Payments);
         const int64_t RemindAgain = m_pClientOptions->getIntOption(EClientOption::charTradePaymentRemindAgain);
@@ -415,7 +419,7 @@ void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered()
 void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
 {
     const std::optional<TSurveyData>& Survey = m_pLoginRequestUploader->getSurvey();
-    if (!Survey)
+    if (!Survey || !m_Dialogs.pSurveyDialog)
     {
         emit advanceStateMachine();
         return;

@@ -131,4 +131,26 @@ void TEMailCodeDialogView::setButtonVisible(bool Visible)
     m_pController->setButtonVisible(Visible);
 }
 
+TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
+                                     std::shared_ptr<config::TClientOptions> pClientOptions)
+{
+    // The token has at most 8 characters, the e-mail code 6.
+    constexpr uint32_t TokenLength = 8;
+    constexpr int32_t EMailCodeLength = 6;
+    TLoginDialogs Dialogs;
+    Dialogs.pCharacterSelection =
+        std::make_shared<TCharacterSelectionView>(std::make_shared<gamewindow::TCharacterSelectionController>(
+            pQmlEngine, pParentItem, nullptr, std::move(pClientOptions)));
+    Dialogs.pTwoFactorTokenDialog =
+        std::make_shared<TTwoFactorTokenDialogView>(std::make_shared<gamewindow::TGenericEnterTextDialogController>(
+            qtTrId("request_two_factor_token_caption"), qtTrId("request_two_factor_token_text"), TokenLength,
+            pQmlEngine, pParentItem));
+    auto pEMailCode = std::make_shared<gamewindow::TTwoFactorEMailCodeEnterTextDialogController>(
+        qtTrId("request_two_factor_email_code_caption"), qtTrId("request_two_factor_email_code_text"),
+        qtTrId("request_two_factor_email_code_request_new_code_button_text"), EMailCodeLength, pQmlEngine, pParentItem);
+    pEMailCode->setButtonVisible(false);
+    Dialogs.pEMailCodeDialog = std::make_shared<TEMailCodeDialogView>(std::move(pEMailCode));
+    return Dialogs;
+}
+
 } // namespace norva::authentication

@@ -4,6 +4,13 @@
 
 #include <memory>
 
+class QQmlEngine;
+class QQuickItem;
+
+namespace norva::config
+{
+class TClientOptions;
+}
 namespace norva::gamewindow
 {
 class TCharacterSelectionController;
@@ -89,5 +96,11 @@ public:
 private:
     std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> m_pController;
 };
+
+// The login dialogs of the game window: the character list and the two-factor token and e-mail
+// code dialogs, each created under pParentItem (the game window's dialog placeholder). The notices
+// after a login have no dialog here; the machine passes over them.
+TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
+                                     std::shared_ptr<config::TClientOptions> pClientOptions);
 
 } // namespace norva::authentication

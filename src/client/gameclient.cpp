@@ -8,6 +8,7 @@
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/loginrequestuploader.h"
 #include "chat/whiteblacklist.h"
+#include "client/clientmodules.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
 #include "config/clientoptions.h"
@@ -23,6 +24,7 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
@@ -416,23 +418,21 @@ void TGameClient::buildGameWindow()
     }
     m_GameWindowBuilt = true;
     qInfo() << "Building the game window";
-    // The game window lives in the main window: its services that need a window start now, and
-    // the window's frames drive the per-frame step.
-    QQuickWindow* pWindow = m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window() : nullptr;
-    setMainWindow(pWindow);
-    if (pWindow != nullptr)
-    {
-        connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread);
-        connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
-                Qt::DirectConnection);
-    }
+    // The game window's items go under the main window's root object: the window itself.
+    m_pModules->getContext().setMainWindowRootObject(m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window()
+                                                                                   : nullptr);
+    runClientModuleStep(EClientStep::GameWindowBuild);
     onBeforeRenderFrameMainThread();
-    if (!m_PendingErrorText.isEmpty())
-    {
-        const QString Text = m_PendingErrorText;
-        m_PendingErrorText.clear();
-        emit showErrorAsPopupAndCriticalLog(Text);
-    }
+}
+
+QQuickItem* TGameClient::getDialogPlaceholder() const
+{
+    return m_pDialogPlaceholder;
+}
+
+std::shared_ptr<norva::gamewindow::TGameWindowController> TGameClient::getGameWindowController() const
+{
+    return m_Services.find<norva::gamewindow::TGameWindowController>();
 }
 
 void TGameClient::onAssetsComplete()
@@ -505,6 +505,34 @@ void TGameClient::onExitClientRequested()
 {
     // Without a game session there is nothing to confirm: the client closes at once.
     closeClient();
+}
+
+void TGameClient::onOpenLauncherRequested()
+{
+    saveBeforeClose();
+    if (norva::shared::startLauncher(norva::shared::ELauncherStartMode::ShowUi, QString()))
+    {
+        emit clientReadyToClose();
+        return;
+    }
+    showLauncherStartFailed();
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
+{
+    if (m_pLoginAdviceDialog)
+    {
+        m_pLoginAdviceDialog->showDialog(qtTrId("login_advice_dialog_caption"), LoginAdvice,
+                                         norva::gamewindow::createOkButtons());
+    }
+}
+
+void TGameClient::onGameSessionLoginError(QString)
+{
+    if (m_pConnectingDialog)
+    {
+        m_pConnectingDialog->close();
+    }
 }
 
 void TGameClient::saveBeforeClose()
@@ -582,11 +610,20 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)
 {
-    // The character stands in the world: connecting is over.
-    if (m_pConnectingDialog)
-    {
-        QTimer::singleShot(0, m_pConnectingDialog.get(), &norva::gamewindow::TMessageDialogController::close);
-    }
+    // The character stands in the world: connecting is over, and on the next turn the game
+    // screen replaces the start screen.
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           if (m_pConnectingDialog)
+                           {
+                               m_pConnectingDialog->close();
+                           }
+                           if (const auto pController = getGameWindowController())
+                           {
+                               pController->showGameScreen();
+                           }
+                       });
     const auto pCreature = pPlayer.lock();
     const auto pClientRouter = m_Services.find<norva::game::TGameActionRouter>();
     if (!pCreature || !pClientRouter)
@@ -604,9 +641,12 @@ void TGameClient::onGameSessionDisconnected()
     {
         return;
     }
-    if (m_pConnectingDialog)
+    for (norva::gamewindow::TMessageDialogController* pDialog : {m_pConnectingDialog.get(), m_pLoginAdviceDialog.get()})
     {
-        m_pConnectingDialog->close();
+        if (pDialog != nullptr)
+        {
+            pDialog->close();
+        }
     }
     if (const auto pKeyboardStatusStorage = getKeyboardStatusStorage())
     {
@@ -621,6 +661,12 @@ void TGameClient::onGameSessionDisconnected()
         return;
     }
     setCurrentGameSession(nullptr);
+    // Back to the start screen, with the characters of the last login to choose from again.
+    if (const auto pController = getGameWindowController())
+    {
+        pController->showStartScreen();
+    }
+    onShowCharacterSelectionDialogRequested();
 }
 
 const std::vector<TGameSessionKindRow>& TGameClient::getGameSessionKinds() const
@@ -912,8 +958,9 @@ norva::gamewindow::TMessageDialogController& TGameClient::getConnectingDialog()
 {
     if (!m_pConnectingDialog)
     {
+        QQuickItem* pParent = m_pDialogPlaceholder ? m_pDialogPlaceholder.data() : m_pPlaceholderItem;
         m_pConnectingDialog =
-            std::make_unique<norva::gamewindow::TMessageDialogController>(m_pQmlEngine, m_pPlaceholderItem, nullptr);
+            std::make_unique<norva::gamewindow::TMessageDialogController>(m_pQmlEngine, pParent, nullptr);
         connect(m_pConnectingDialog.get(), &norva::gamewindow::TMessageDialogController::discardClicked, this,
                 &TGameClient::onAbortConnectClientToGameserver);
     }
@@ -963,12 +1010,17 @@ void TGameClient::onConnectClientToGameserver()
 
 void TGameClient::onAbortConnectClientToGameserver()
 {
+    // Ending a session without a successor already brings the character list back.
+    const bool EndsSession = m_pCurrentGameSession && m_SessionQueue.empty();
     onGameSessionDisconnected();
     if (m_pConnectingDialog)
     {
         m_pConnectingDialog->close();
     }
-    onShowCharacterSelectionDialogRequested();
+    if (!EndsSession)
+    {
+        onShowCharacterSelectionDialogRequested();
+    }
 }
 
 void TGameClient::onShowCharacterSelectionDialogRequested()

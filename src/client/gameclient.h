@@ -8,6 +8,7 @@
 #include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -35,8 +36,9 @@ class TAuthenticationProcessController;
 }
 namespace norva::gamewindow
 {
+class TGameWindowController;
 class TMessageDialogController;
-}
+} // namespace norva::gamewindow
 namespace norva::game
 {
 class IGameSession;
@@ -157,7 +159,7 @@ public:
 
     // The login state machine: logins start on it, and its chosen character is what the client
     // connects to the game server with. Setting it connects its signals to the client.
-    void setAuthenticationProcessController(
+    virtual void setAuthenticationProcessController(
         std::shared_ptr<norva::authentication::TAuthenticationProcessController> pController);
     std::shared_ptr<norva::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const
     {
@@ -165,8 +167,23 @@ public:
     }
     // The configuration's [URLS] "loginWebService", the address the login posts to.
     QUrl getLoginWebServiceUrl() const;
-    // The box shown while the client connects to the game server; made on first use.
+    // The box shown while the client connects to the game server; made by the game window build,
+    // or on first use before it.
     norva::gamewindow::TMessageDialogController& getConnectingDialog();
+    // The game window's controller and the item every dialog is placed into; null before the
+    // game window build.
+    std::shared_ptr<norva::gamewindow::TGameWindowController> getGameWindowController() const;
+    QQuickItem* getDialogPlaceholder() const;
+    // The message boxes of the game window build; null before it.
+    norva::gamewindow::TMessageDialogController* getReturnToCharacterSelectionDialog() const
+    {
+        return m_pReturnToCharacterSelectionDialog.get();
+    }
+    norva::gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
+    norva::gamewindow::TMessageDialogController* getConfigurationProblemsDialog() const
+    {
+        return m_pConfigurationProblemsDialog.get();
+    }
 
     // Makes pGameSession (possibly empty) the current game session: the previous one is unlinked
     // from the client, stopped and given empty services; the new one is linked with the client's
@@ -242,6 +259,12 @@ public slots:
     void onFpsTrackingActiveChanged(bool Active);
     void onOptionsTrackingActiveChanged(bool Active);
     void onExitClientRequested();
+    // Saves, then starts the launcher's window; the client closes when it started.
+    void onOpenLauncherRequested();
+    // The game server's advice before entering the world is shown in a message box.
+    void onGameSessionLoginAdvice(QString LoginAdvice);
+    // The game server refused the login: connecting is over (the session ends on its own).
+    void onGameSessionLoginError(QString LoginError);
     void onPatchClient();
     void onRenderThreadFrameSwapped();
     // Looks at the held keys again after the delay; several calls, several looks.
@@ -253,7 +276,7 @@ public slots:
     // The player's character has appeared: its stored hotkey set becomes active.
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer);
     // The current session has ended: the next queued session starts, or the client is left
-    // without a session.
+    // without a session, shows the start screen and the character list of the last login.
     void onGameSessionDisconnected();
     // The login screen's credentials start a login on the login state machine.
     void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
@@ -323,6 +346,10 @@ private:
     std::shared_ptr<norva::config::TClientOptionsUploader> m_pClientOptionsUploader;
     std::shared_ptr<norva::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConnectingDialog;
+    QPointer<QQuickItem> m_pDialogPlaceholder;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
 };
 
 } // namespace norva::client

@@ -21,6 +21,10 @@ void startGameserverGameSession(TGameClient& Client,
         Client.getItemPriceStorage());
     pSession->start(pMetaInfo);
     Client.setCurrentGameSession(pSession);
+    QObject::connect(pSession.get(), &norva::game::IGameSession::gameLoginAdviceMessage, &Client,
+                     &TGameClient::onGameSessionLoginAdvice);
+    QObject::connect(pSession.get(), &norva::game::IGameSession::gameLoginErrorMessage, &Client,
+                     &TGameClient::onGameSessionLoginError);
     pSession->startGameserverLogin();
     pSession->activate();
 }

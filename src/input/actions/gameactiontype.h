@@ -50,6 +50,7 @@ constexpr int32_t ToggleWidget = 70;
 constexpr int32_t OpenSecondaryBattleListInSpecificSidebar = 72;
 constexpr int32_t OpenOptionsMenuDialog = 79;
 constexpr int32_t OpenPreyDialog = 80;
+constexpr int32_t OpenCalendar = 83;
 constexpr int32_t ShowDialogCreateMinimapMarker = 84;
 constexpr int32_t ShowDialogEditMinimapMarker = 85;
 constexpr int32_t DeleteMinimapMarker = 87;
