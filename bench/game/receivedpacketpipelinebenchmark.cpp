@@ -111,6 +111,8 @@ void BM_ReceivedPacketPipeline(benchmark::State& State)
     }
     State.SetBytesProcessed(State.iterations() * data.stream.size());
     State.counters["messages"] = data.messageCount;
+    State.counters["wire_bytes"] = data.stream.size();
+    State.counters["plain_bytes"] = static_cast<double>(data.plainBytes);
 }
 BENCHMARK(BM_ReceivedPacketPipeline)->Unit(benchmark::kMicrosecond);
 
