@@ -107,6 +107,7 @@ protected:
         auto& data = pMetaInfo->startData;
         data.email = QStringLiteral("mira@example.org");
         data.password = QStringLiteral("secret password");
+        data.twoFactorToken = QStringLiteral("492817");
         data.sessionKey = SessionKey;
         data.character.characterName = QStringLiteral("Mira Stonehand");
         data.character.worldName = m_Server.getWorld().worldName;
@@ -359,6 +360,7 @@ TEST_F(GameserverGameSession, TheLoginLetsGoOfTheSecretsItNoLongerNeedsAndLogsNo
     m_pSession->start(pMetaInfo);
     // The description hands its secrets to the session.
     EXPECT_TRUE(pMetaInfo->startData.password.isEmpty());
+    EXPECT_TRUE(pMetaInfo->startData.twoFactorToken.isEmpty());
     EXPECT_TRUE(pMetaInfo->startData.sessionKey.isEmpty());
     EXPECT_EQ(pMetaInfo->startData.character.characterName, QStringLiteral("Mira Stonehand"));
 
@@ -393,7 +395,7 @@ TEST_F(GameserverGameSession, TheLoginLetsGoOfTheSecretsItNoLongerNeedsAndLogsNo
     for (const QString& line : log.lines())
     {
         for (const QString& secret :
-             {QStringLiteral("secret password"), SessionKey, QString::fromLatin1(firstKey.toHex()),
+             {QStringLiteral("secret password"), QStringLiteral("492817"), SessionKey, QString::fromLatin1(firstKey.toHex()),
               QString::fromLatin1(firstKey.toHex().toUpper()), QString::fromLatin1(firstKey.toBase64()),
               QString::fromLatin1(secondKey.toHex()), QString::fromLatin1(secondKey.toBase64())})
         {
