@@ -148,4 +148,11 @@ void TAuthenticationAndEncryptionInfo::clearAccountCredentials()
     wipe(m_Password);
 }
 
+void TAuthenticationAndEncryptionInfo::clearSessionSecrets()
+{
+    wipe(m_SessionKey);
+    wipe(m_SessionKeyHash);
+    wipe(m_SecondaryLoginToken);
+}
+
 } // namespace norva::authentication

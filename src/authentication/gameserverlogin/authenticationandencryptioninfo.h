@@ -56,6 +56,9 @@ public:
     // Overwrites and empties the e-mail address and the password, which the game-server login
     // itself never sends. The session key and its hash stay: a reconnection logs in with them.
     virtual void clearAccountCredentials();
+    // Overwrites and empties the session key, its hash and the secondary-login token: what a
+    // session that will not log in again holds.
+    virtual void clearSessionSecrets();
 
 private:
     struct TKeyState;

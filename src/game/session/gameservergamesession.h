@@ -13,16 +13,10 @@ class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
 } // namespace norva::authentication
 
-namespace norva::input
-{
-class TActionButtonGameActionHandler;
-}
-
 namespace norva::network
 {
 class TGameserverDualConnection;
-class TNetworkQualityProtocolMessageHandler;
-} // namespace norva::network
+}
 
 namespace norva::protocol
 {
@@ -33,12 +27,21 @@ namespace norva::game
 {
 
 class TGameserverNetworkPipeline;
+class TGameserverGameSessionModule;
 
-// The session of a live connection to a game-world server. Besides the base's parts it owns the
-// authentication info, the login and network-quality handlers, the network pipeline and the
-// login controller, and it wires every handler's client messages to the message queue. The game
-// client drives it: start with a TGameserverGameSessionMetaInfo, startGameserverLogin, activate,
-// tick every 50 ms; stop ends it. GUI thread only; always owned by a shared pointer.
+// The session of a live connection to a game-world server. It runs the module table's rows of
+// the live kind besides those of every kind (the login and network-quality handlers, the
+// action-button handler, the handlers' client messages to the message queue), and owns the
+// authentication info, the network pipeline and the login controller. The game client drives
+// it: start with a TGameserverGameSessionMetaInfo, startGameserverLogin, activate, tick every
+// 50 ms; stop ends it. GUI thread only; always owned by a shared pointer.
+//
+// Secrets: start takes the description's login request data and wipes the description's
+// password, two-factor token, e-mail code and session key. Once the login message has left, the
+// session wipes the request data's secrets and the account's e-mail and password; the session
+// key and its hash stay in the authentication info, which answers a later challenge and logs the
+// secondary connection in, until stop. Connecting again is a new session from the login state
+// machine's credentials.
 class TGameserverGameSession : public TGameSessionBase
 {
     Q_OBJECT
@@ -88,22 +91,15 @@ public slots:
     // The server offered the secondary connection: the dual connection may open it.
     void onGameReadyForSecondaryConnection();
 
-protected:
-    void createProtocolMessageHandlers() override;
-    void connectProtocolMessageHandlers() override;
-    // The base's wiring, then the action-button handler on the session router.
-    void connectGameActionHandlers() override;
-
 private:
-    void connectClientMessages();
+    friend class TGameserverGameSessionModule;
 
-    std::shared_ptr<norva::authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
-    std::shared_ptr<norva::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
+    // A login message has left: what only that login needed goes.
+    void onLoginMessageSent();
+
     std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
     std::shared_ptr<norva::authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
     norva::authentication::TGameserverLoginRequestData m_LoginRequestData;
-    // Turns action-bar button presses into the actions bound to them.
-    std::shared_ptr<norva::input::TActionButtonGameActionHandler> m_pActionButtonGameActionHandler;
     // The dual connection, the packet processors and the client-message processor.
     std::unique_ptr<TGameserverNetworkPipeline> m_pPipeline;
 };

@@ -24,6 +24,7 @@
 
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ protected:
         auto& data = pMetaInfo->startData;
         data.email = QStringLiteral("mira@example.org");
         data.password = QStringLiteral("secret password");
+        data.twoFactorToken = QStringLiteral("492817");
         data.sessionKey = SessionKey;
         data.character.characterName = QStringLiteral("Mira Stonehand");
         data.character.worldName = m_Server.getWorld().worldName;
@@ -323,6 +325,83 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
     EXPECT_EQ(m_WorldEntries, 1);
     EXPECT_EQ(session.clientMessages.size(), messagesBeforeStop);
     EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
+}
+
+// Every log line of the test's thread while it lives.
+class TLogCapture
+{
+public:
+    TLogCapture()
+    {
+        s_pLines = &m_Lines;
+        m_Previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Text)
+                                            { s_pLines->append(Text); });
+    }
+    ~TLogCapture()
+    {
+        qInstallMessageHandler(m_Previous);
+        s_pLines = nullptr;
+    }
+    TLogCapture(const TLogCapture&) = delete;
+    TLogCapture& operator=(const TLogCapture&) = delete;
+
+    const QStringList& lines() const { return m_Lines; }
+
+private:
+    static inline QStringList* s_pLines = nullptr;
+    QStringList m_Lines;
+    QtMessageHandler m_Previous = nullptr;
+};
+
+TEST_F(GameserverGameSession, TheLoginLetsGoOfTheSecretsItNoLongerNeedsAndLogsNone)
+{
+    TLogCapture log;
+    const auto pMetaInfo = metaInfo();
+    m_pSession->start(pMetaInfo);
+    // The description hands its secrets to the session.
+    EXPECT_TRUE(pMetaInfo->startData.password.isEmpty());
+    EXPECT_TRUE(pMetaInfo->startData.twoFactorToken.isEmpty());
+    EXPECT_TRUE(pMetaInfo->startData.sessionKey.isEmpty());
+    EXPECT_EQ(pMetaInfo->startData.character.characterName, QStringLiteral("Mira Stonehand"));
+
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pInfo = m_pSession->getAuthenticationInfo();
+    const QByteArray firstKey = pInfo->getEncryptionKey();
+    // The login message has left: the account's credentials are gone; the session key stays for
+    // what the server may still ask.
+    EXPECT_TRUE(pInfo->getPassword().isEmpty());
+    EXPECT_TRUE(pInfo->getEmail().isEmpty());
+    EXPECT_EQ(pInfo->getSessionKey(), SessionKey);
+
+    // A later challenge is still answered with the session key, and with a new key.
+    std::vector<pb::GameclientMessageLogin> answers;
+    const auto pLogin = m_pSession->getLoginProtocolMessageHandler();
+    QObject::connect(pLogin.get(), &norva::authentication::TLoginProtocolMessageHandler::sendLoginMessage,
+                     [&answers](const pb::GameclientMessageLogin& Login) { answers.push_back(Login); });
+    pLogin->answerLoginChallenge(pb::GameserverMessageLoginChallenge(), 0);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(answers.front().encrypted_block().session_key()), SessionKey);
+    EXPECT_EQ(QString::fromStdString(answers.front().encrypted_block().character_name()),
+              QStringLiteral("Mira Stonehand"));
+    const QByteArray secondKey = pInfo->getEncryptionKey();
+    EXPECT_NE(secondKey, firstKey);
+    // Another session's key comes from the same system source, not from a shared seed.
+    norva::authentication::TAuthenticationAndEncryptionInfo other;
+    other.generateEncryptionKey();
+    EXPECT_NE(other.getEncryptionKey(), firstKey);
+    EXPECT_NE(other.getEncryptionKey(), secondKey);
+
+    ASSERT_FALSE(log.lines().isEmpty());
+    for (const QString& line : log.lines())
+    {
+        for (const QString& secret :
+             {QStringLiteral("secret password"), QStringLiteral("492817"), SessionKey, QString::fromLatin1(firstKey.toHex()),
+              QString::fromLatin1(firstKey.toHex().toUpper()), QString::fromLatin1(firstKey.toBase64()),
+              QString::fromLatin1(secondKey.toHex()), QString::fromLatin1(secondKey.toBase64())})
+        {
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+        }
+    }
 }
 
 TEST_F(GameserverGameSession, AMalformedPacketEndsTheLinkWithAnErrorOnTheSession)
