@@ -4,10 +4,12 @@
 
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
+#include "creatures/creaturestorage.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/session/gameservergamesession.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/messagecapture.h"
+#include "worldmap/worldmapcoordinate.h"
 
 #include <QRegularExpression>
 
@@ -93,6 +95,14 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     {
         EXPECT_FALSE(line.contains(world.sessionKey) || line.contains(credentials.password)) << line.toStdString();
     }
+
+    // The player's creature, once the session's creature storage announces it, gets its line.
+    const auto pPlayer = pSession->getCreatureStorage()->createCreature(world.playerCreatureId);
+    pPlayer->setName(QStringLiteral("Aria"));
+    pPlayer->setPosition(norva::worldmap::TWorldMapCoordinate(100, 102, 7));
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    EXPECT_TRUE(log.messages(QtInfoMsg).contains(QStringLiteral("Player creature Aria at [100,102,7]")))
+        << log.messages(QtInfoMsg).join('\n').toStdString();
 
     // Leaving the session stops it: the link goes and the account's secrets with it.
     pClient->setCurrentGameSession(nullptr);
