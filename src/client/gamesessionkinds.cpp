@@ -1,8 +1,10 @@
 #include "client/gamesessionkinds.h"
 
 #include "client/gameclient.h"
+#include "client/gamesessionprogresslog.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/session/gameservergamesession.h"
+#include "protocol/protocolmessagequeue.h"
 
 namespace norva::client
 {
@@ -10,8 +12,8 @@ namespace norva::client
 namespace
 {
 
-// A live session: made from the client's services, started, made current with the client's
-// slots connected, then its connections are opened and it is activated.
+// A live session: made from the client's services, started, its way into the world logged, made
+// current with the client's slots connected, then its connections are opened and it is activated.
 void startGameserverGameSession(TGameClient& Client,
                                 const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
 {
@@ -20,6 +22,7 @@ void startGameserverGameSession(TGameClient& Client,
         Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
         Client.getItemPriceStorage());
     pSession->start(pMetaInfo);
+    logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue());
     Client.setCurrentGameSession(pSession);
     QObject::connect(pSession.get(), &norva::game::IGameSession::gameLoginAdviceMessage, &Client,
                      &TGameClient::onGameSessionLoginAdvice);

@@ -40,8 +40,13 @@ QByteArray readFile(const QString& FileName)
     return File.readAll();
 }
 
+// Without an event loop nothing moves the program's output from the pipe into the QProcess: it is
+// read here, so that a test polling the output in a plain loop sees each line as it comes.
 void collect(QProcess& Process, QString& Output)
 {
+    while (Process.state() == QProcess::Running && Process.waitForReadyRead(0))
+    {
+    }
     Output += QString::fromLocal8Bit(Process.readAll());
 }
 

@@ -44,5 +44,21 @@ int main(int argc, char** argv)
     }
     std::printf("login web service at %s\n", qPrintable(Peer.url().toString()));
     std::fflush(stdout);
+    // One line per request after the peer has answered it: its type, the account and whether it
+    // signed in; the password and the session key are not printed.
+    QObject::connect(&Peer.server(), &norva::test::THttpTestServer::requestReceived, &Application,
+                     [&Peer, SessionKeys = size_t(0)](const norva::test::THttpRequest&) mutable
+                     {
+                         if (Peer.receivedRequests().empty())
+                             return;
+                         const QJsonObject& Request = Peer.receivedRequests().back();
+                         const bool SignedIn = Peer.issuedSessionKeys().size() > SessionKeys;
+                         SessionKeys = Peer.issuedSessionKeys().size();
+                         std::printf("request \"%s\" for %s: %s\n",
+                                     qPrintable(Request.value(QLatin1String("type")).toString()),
+                                     qPrintable(Request.value(QLatin1String("email")).toString()),
+                                     SignedIn ? "signed in" : "not signed in");
+                         std::fflush(stdout);
+                     });
     return Application.exec();
 }

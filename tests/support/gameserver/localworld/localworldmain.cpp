@@ -98,6 +98,21 @@ int main(int argc, char* argv[])
                          });
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
                          [&out] { out << "character entered the world" << Qt::endl; });
+        QObject::connect(&server, &TLocalWorldServer::sessionStarted, &server,
+                         [&server, &out]
+                         {
+                             const TLocalWorldServer::TSession* session = server.getSessions().back().get();
+                             QObject::connect(session->connection,
+                                              &norva::test::TTestGameServerConnection::disconnected, &server,
+                                              [session, &out]
+                                              {
+                                                  // The server's own closing is printed with its reason.
+                                                  if (session->closeReason.isEmpty())
+                                                  {
+                                                      out << "connection ended by the client" << Qt::endl;
+                                                  }
+                                              });
+                         });
         QObject::connect(&server, &TLocalWorldServer::sessionClosed,
                          [&out](const QString& Reason) { out << "connection closed: " << Reason << Qt::endl; });
         out << "world \"" << world.worldName << "\" on " << address.toString() << ":" << server.getPort() << Qt::endl;
