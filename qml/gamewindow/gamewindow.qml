@@ -147,6 +147,8 @@ Item {
                     objectName: "rememberEmailCheckBox"
 
                     focusPolicy: Qt.NoFocus
+                    // The label reads on the dark panel in the style's light text colour.
+                    palette.windowText: NorvaStyle.white1
                     checked: gameWindow.controller !== null && gameWindow.controller.rememberEmail
                     text: qsTrId("login_remember_email")
                     onToggled: {
@@ -160,6 +162,7 @@ Item {
                     objectName: "showEmailCheckBox"
 
                     focusPolicy: Qt.NoFocus
+                    palette.windowText: NorvaStyle.white1
                     checked: gameWindow.controller !== null && gameWindow.controller.showEmailAsPlainText
                     text: qsTrId("login_show_email")
                     onToggled: {

@@ -99,6 +99,8 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
+    // The program's own output is kept: its QML must run from start to close without an error.
+    Client.process().setProcessChannelMode(QProcess::MergedChannels);
     ASSERT_TRUE(Client.start());
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
     TWindowDriver Window;
@@ -175,6 +177,8 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Client.process().exitCode(), 0);
+    const QString Output = QString::fromLocal8Bit(Client.process().readAll());
+    EXPECT_FALSE(Output.contains(QStringLiteral("Error:"))) << Output.toStdString();
     EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("connection ended by the client")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
