@@ -71,10 +71,12 @@ Button {
 
     Image {
         id: image
-        anchors.horizontalCenter: button.imageAnchor === "center" ? parent.horizontalCenter : undefined
-        anchors.left: button.imageAnchor === "left" ? parent.left : undefined
-        anchors.right: button.imageAnchor === "right" ? parent.right : undefined
-        anchors.verticalCenter: parent.verticalCenter
+        // While a window is torn down the image can outlive the button for a moment.
+        readonly property string _anchor: button ? button.imageAnchor : ""
+        anchors.horizontalCenter: _anchor === "center" && parent ? parent.horizontalCenter : undefined
+        anchors.left: _anchor === "left" && parent ? parent.left : undefined
+        anchors.right: _anchor === "right" && parent ? parent.right : undefined
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         anchors.horizontalCenterOffset: button.imageXOffset + (button._down ? 1 : 0)
         anchors.leftMargin: button.imageXOffset + (button._down ? 1 : 0)
         anchors.rightMargin: -button.imageXOffset

@@ -1,7 +1,139 @@
 #!/usr/bin/env bash
-# Builds the client and starts it from its installation tree in the build folder.
+# Builds the client with what it runs and starts it on the local world: the login web service and
+# the local world's game server on 127.0.0.1 (free ports), with build/install/conf/config.ini
+# pointing the client at them. Both servers stop when the client ends, also on Ctrl-C.
+#
+# Usage: scripts/run.sh [--config <config.ini>] [client arguments...]
+#
+# Which configuration the client gets:
+# - build/install/conf/config.ini that this script wrote (it keeps the file's checksum in
+#   build/localworld/config.ini.sha256) is written anew for this run's local world;
+# - a config.ini of the player's own there (any other content) is used as it is, and no local
+#   world starts;
+# - --config <file> copies the file there and starts no local world; it refuses to replace a
+#   different config.ini of the player's own. The copy is then the player's own for later runs.
+# Deleting build/install/conf/config.ini goes back to the local world.
+#
+# The world's RSA key pair is made on the first run in build/localworld (never committed), as
+# scripts/localworld.sh does. NORVA_BUILD_DIR picks the build folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${NORVA_BUILD_DIR:-$here/build}"
-bash "$here/scripts/build.sh"
-exec "$build/install/bin/client" "$@"
+install="$build/install"
+state="$build/localworld"
+config="$install/conf/config.ini"
+record="$state/config.ini.sha256"
+
+player_config=""
+if [ "${1:-}" = "--config" ]; then
+  if [ $# -lt 2 ] || [ ! -f "$2" ]; then
+    echo "run.sh: --config needs a config.ini file" >&2
+    exit 2
+  fi
+  player_config=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+  shift 2
+fi
+
+# The program with its resources and texts, the launcher beside it, the two servers of the local
+# world and the asset generator; not the tests.
+NORVA_BUILD_TARGETS="client client_resources launcher norva_loginservice norva_localworld norva_assetgen" \
+  bash "$here/scripts/build.sh"
+
+# The generated asset set, made again when the generator is newer than the installed set.
+assetgen="$build/tests/support/assetgen/norva_assetgen"
+if [ ! -f "$install/assets/catalog-content.json" ] || [ "$assetgen" -nt "$install/assets/catalog-content.json" ]; then
+  "$assetgen" "$install"
+fi
+
+# True when config.ini is absent or is the file this script wrote last.
+config_is_ours() {
+  [ ! -e "$config" ] && return 0
+  [ -f "$record" ] && [ "$(sha256sum < "$config")" = "$(cat "$record")" ]
+}
+
+mkdir -p "$install/conf" "$state"
+if [ -n "$player_config" ]; then
+  if ! config_is_ours && ! cmp -s "$player_config" "$config"; then
+    echo "run.sh: $config is a config.ini of your own; move it away to use $player_config" >&2
+    exit 1
+  fi
+  if [ "$player_config" != "$config" ]; then
+    cp "$player_config" "$config"
+  fi
+  rm -f "$record"
+  echo "Starting the client with $config (no local world)"
+  exec "$install/bin/client" "$@"
+fi
+if ! config_is_ours; then
+  echo "Starting the client with your own $config (no local world; delete it to play on the local world)"
+  exec "$install/bin/client" "$@"
+fi
+
+# The world's key pair, made once.
+localworld="$build/tests/support/gameserver/localworld/norva_localworld"
+if [ ! -f "$state/localworld.key" ] || [ ! -f "$state/network.ini" ]; then
+  modulus=$("$localworld" --generate-key "$state/localworld.key")
+  printf '[NETWORK]\ngameserverRsaPublicKey=%s\n' "$modulus" > "$state/network.ini"
+fi
+modulus=$(sed -n 's/^gameserverRsaPublicKey=//p' "$state/network.ini")
+
+pids=()
+stop_servers() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop_servers EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# Waits until the server's log has its first line (the address it listens on) and prints it.
+first_line() {
+  local log=$1 pid=$2
+  for _ in $(seq 100); do
+    if [ -f "$log" ] && [ "$(wc -l < "$log")" -ge 1 ]; then
+      head -n 1 "$log"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "run.sh: the server did not start; see $log" >&2
+  return 1
+}
+
+"$localworld" --key "$state/localworld.key" --port 0 > "$state/localworld.log" 2>&1 &
+pids+=($!)
+banner=$(first_line "$state/localworld.log" "${pids[-1]}")
+# world "<name>" on 127.0.0.1:<port>
+world_name=$(printf '%s' "$banner" | sed -n 's/^world "\(.*\)" on .*$/\1/p')
+world_port=${banner##*:}
+
+# The example accounts, with their worlds at this local world.
+python3 - "$build/tests/support/loginservice/example-accounts.json" "$state/accounts.json" \
+  "$world_name" "$world_port" <<'EOF'
+import json, sys
+source, target, name, port = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+with open(source) as f:
+    accounts = json.load(f)
+for world in accounts["worlds"]:
+    world.update(name=name, externaladdressunprotected="127.0.0.1", externaladdressprotected="127.0.0.1",
+                 externalportunprotected=port, externalportprotected=port)
+with open(target, "w") as f:
+    json.dump(accounts, f, indent=4)
+EOF
+
+"$build/tests/support/loginservice/norva_loginservice" --port 0 --accounts "$state/accounts.json" \
+  > "$state/loginservice.log" 2>&1 &
+pids+=($!)
+login_url=$(first_line "$state/loginservice.log" "${pids[-1]}")
+login_url=${login_url#login web service at }
+
+# The embedded default configuration with the local world's login service and key.
+sed -e "s|^loginWebService=.*|loginWebService=$login_url|" \
+    -e "s|^gameserverRsaPublicKey=.*|gameserverRsaPublicKey=$modulus|" \
+    "$here/conf/config.ini" > "$config"
+sha256sum < "$config" > "$record"
+
+echo "Local world \"$world_name\" on 127.0.0.1:$world_port, login web service at $login_url"
+echo "Sign in as player@local with the password player (the accounts are in $state/accounts.json)"
+"$install/bin/client" "$@"

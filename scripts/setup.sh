@@ -18,7 +18,7 @@ packages=(
   libprotobuf-dev protobuf-compiler libcrypto++-dev zlib1g-dev libboost-dev
   libeasyloggingpp-dev liblzma-dev libzip-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  tzdata fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils
+  tzdata fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils xdotool
 )
 
 missing=()

@@ -147,6 +147,178 @@
         <source>Capacity</source>
         <translation>Capacity</translation>
     </message>
+    <message id="characterselection_account_status">
+        <source>Account Status:</source>
+        <translation>Account Status:</translation>
+    </message>
+    <message id="characterselection_caption">
+        <source>Select Character</source>
+        <translation>Select Character</translation>
+    </message>
+    <message id="characterselection_column_dailyreward">
+        <source>Reward</source>
+        <translation>Reward</translation>
+    </message>
+    <message id="characterselection_column_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="characterselection_column_name">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="characterselection_column_outfit">
+        <source>Outfit</source>
+        <translation>Outfit</translation>
+    </message>
+    <message id="characterselection_column_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="characterselection_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="characterselection_experimental_world">
+        <source>Experimental</source>
+        <translation>Experimental</translation>
+    </message>
+    <message id="characterselection_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="characterselection_more_premium_features">
+        <source>More Premium Features</source>
+        <translation>More Premium Features</translation>
+    </message>
+    <message id="characterselection_no_character_selected">
+        <source>Select a character first.</source>
+        <translation>Select a character first.</translation>
+    </message>
+    <message id="characterselection_not_acitve_tournament">
+        <source>Tournament not active</source>
+        <translation>Tournament not active</translation>
+    </message>
+    <message id="characterselection_search">
+        <source>Search:</source>
+        <translation>Search:</translation>
+    </message>
+    <message id="characterselection_show_hidden">
+        <source>Show hidden characters</source>
+        <translation>Show hidden characters</translation>
+    </message>
+    <message id="characterselection_show_outfits">
+        <source>Show outfits</source>
+        <translation>Show outfits</translation>
+    </message>
+    <message id="characterselection_status_free">
+        <source>Free Account</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="characterselection_status_free_premium">
+        <source>Premium Account</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_frozen">
+        <source>Frozen</source>
+        <translation>Frozen</translation>
+    </message>
+    <message id="characterselection_status_premium">
+        <source>Premium Account</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premiumtime">
+        <source>%1 day left</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="characterselection_status_premiumtime_plural">
+        <source>%1 days left</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="characterselection_status_suspended">
+        <source>Suspended</source>
+        <translation>Suspended</translation>
+    </message>
+    <message id="characterselection_tournament_world">
+        <source>Tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="characterworldtransfer_blackskull">
+        <source>The character has a black skull.</source>
+        <translation>The character has a black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_caption">
+        <source>World Transfer</source>
+        <translation>World Transfer</translation>
+    </message>
+    <message id="characterworldtransfer_caption_express">
+        <source>Express World Transfer</source>
+        <translation>Express World Transfer</translation>
+    </message>
+    <message id="characterworldtransfer_choose_world">
+        <source>Choose the world to transfer the character to:</source>
+        <translation>Choose the world to transfer the character to:</translation>
+    </message>
+    <message id="characterworldtransfer_coin_offers">
+        <source>The character has open coin offers.</source>
+        <translation>The character has open coin offers.</translation>
+    </message>
+    <message id="characterworldtransfer_guild_leader">
+        <source>The character leads a guild.</source>
+        <translation>The character leads a guild.</translation>
+    </message>
+    <message id="characterworldtransfer_house_owner">
+        <source>The character owns a house.</source>
+        <translation>The character owns a house.</translation>
+    </message>
+    <message id="characterworldtransfer_no_blackskull">
+        <source>The character has no black skull.</source>
+        <translation>The character has no black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_no_coin_offers">
+        <source>The character has no open coin offers.</source>
+        <translation>The character has no open coin offers.</translation>
+    </message>
+    <message id="characterworldtransfer_no_redskull">
+        <source>The character has no red skull.</source>
+        <translation>The character has no red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_not_guild_leader">
+        <source>The character leads no guild.</source>
+        <translation>The character leads no guild.</translation>
+    </message>
+    <message id="characterworldtransfer_not_house_owner">
+        <source>The character owns no house.</source>
+        <translation>The character owns no house.</translation>
+    </message>
+    <message id="characterworldtransfer_redskull">
+        <source>The character has a red skull.</source>
+        <translation>The character has a red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="characterworldtransfer_world_locked">
+        <source>locked for transfers</source>
+        <translation>locked for transfers</translation>
+    </message>
+    <message id="characterworldtransfer_world_name">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="characterworldtransfer_world_name_detail">
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium">
+        <source>premium only</source>
+        <translation>premium only</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium_and_locked">
+        <source>premium only, locked for transfers</source>
+        <translation>premium only, locked for transfers</translation>
+    </message>
     <message id="cleave_percent">
         <source>Cleave</source>
         <translation>Cleave</translation>
@@ -390,6 +562,18 @@
     <message id="magic_shield_capacity_percent_bonus">
         <source>Percent</source>
         <translation>Percent</translation>
+    </message>
+    <message id="maincharacterchange_caption">
+        <source>Change Main Character</source>
+        <translation>Change Main Character</translation>
+    </message>
+    <message id="maincharacterchange_confirm">
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="maincharacterchange_text">
+        <source>Choose the character that becomes the main character of the account:</source>
+        <translation>Choose the character that becomes the main character of the account:</translation>
     </message>
     <message id="mana">
         <source>Mana</source>
@@ -635,6 +819,14 @@
         <source>Software</source>
         <translation>Software</translation>
     </message>
+    <message id="request_hireling_name_change_caption">
+        <source>Rename Hireling</source>
+        <translation>Rename Hireling</translation>
+    </message>
+    <message id="request_hireling_name_change_text">
+        <source>Enter the new name of your hireling:</source>
+        <translation>Enter the new name of your hireling:</translation>
+    </message>
     <message id="right">
         <source>Right</source>
         <translation>Right</translation>
@@ -763,6 +955,18 @@
         <source>%1 seconds</source>
         <translation>%1 seconds</translation>
     </message>
+    <message id="tournament_phase_signup">
+        <source>(sign-up phase)</source>
+        <translation>(sign-up phase)</translation>
+    </message>
+    <message id="tournament_type_regular">
+        <source>Regular Tournament</source>
+        <translation>Regular Tournament</translation>
+    </message>
+    <message id="tournament_type_restricted_store">
+        <source>Restricted Store Tournament</source>
+        <translation>Restricted Store Tournament</translation>
+    </message>
     <message id="world_pvp_hardcore">
         <source>Hardcore PvP</source>
         <translation>Hardcore PvP</translation>
@@ -866,6 +1070,186 @@
     <message id="news_category_usefulinfo_tooltip">
         <source>Hints and information that are useful in the game</source>
         <translation>Hints and information that are useful in the game</translation>
+    </message>
+    <message id="loginwait_caption">
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="loginwait_text">
+        <source>Connecting to the login server. Please wait.</source>
+        <translation>Connecting to the login server. Please wait.</translation>
+    </message>
+    <message id="loginerror_caption">
+        <source>Login Failed</source>
+        <translation>Login Failed</translation>
+    </message>
+    <message id="login_failed_error_message">
+        <source>The login server sent an answer that could not be read. Please try again later.</source>
+        <translation>The login server sent an answer that could not be read. Please try again later.</translation>
+    </message>
+    <message id="login_wait_please_wait">
+        <source>Please Wait</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message id="gamefiles_wait_text">
+        <source>The game files are still being loaded. You will be connected as soon as they are ready.</source>
+        <translation>The game files are still being loaded. You will be connected as soon as they are ready.</translation>
+    </message>
+    <message id="request_two_factor_token_caption">
+        <source>Authenticator Token</source>
+        <translation>Authenticator Token</translation>
+    </message>
+    <message id="request_two_factor_token_text">
+        <source>Please enter the token shown by your authenticator app.</source>
+        <translation>Please enter the token shown by your authenticator app.</translation>
+    </message>
+    <message id="request_two_factor_email_code_caption">
+        <source>Login Code</source>
+        <translation>Login Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_text">
+        <source>Please enter the login code that was sent to your e-mail address.</source>
+        <translation>Please enter the login code that was sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_text">
+        <source>Send New Code</source>
+        <translation>Send New Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_success">
+        <source>A new login code has been sent to your e-mail address.</source>
+        <translation>A new login code has been sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_fail">
+        <source>No new login code could be sent. Please try again later.</source>
+        <translation>No new login code could be sent. Please try again later.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_too_many_requests">
+        <source>Too many login codes have been requested. Please use the last code you received.</source>
+        <translation>Too many login codes have been requested. Please use the last code you received.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_already_requested_recently">
+        <source>A login code was requested a moment ago. Please check your e-mail.</source>
+        <translation>A login code was requested a moment ago. Please check your e-mail.</translation>
+    </message>
+    <message id="login_web_service_url_invalid">
+        <source>The address of the login server is missing or invalid. Please check the setting "loginWebService" in the section [URLS] of config.ini.</source>
+        <translation>The address of the login server is missing or invalid. Please check the setting "loginWebService" in the section [URLS] of config.ini.</translation>
+    </message>
+    <message id="connecting_caption">
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="connecting_description">
+        <source>Connecting to the game world. Please wait.</source>
+        <translation>Connecting to the game world. Please wait.</translation>
+    </message>
+    <message id="hint_area_title">
+        <source>Did you know?</source>
+        <translation>Did you know?</translation>
+    </message>
+    <message id="default_hint">
+        <source>Welcome! Log in with the e-mail address and password of your account.</source>
+        <translation>Welcome! Log in with the e-mail address and password of your account.</translation>
+    </message>
+    <message id="info">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="keep_renderer_after_restart">
+        <source>The client now runs with the renderer %1. Do you want to keep using it?</source>
+        <translation>The client now runs with the renderer %1. Do you want to keep using it?</translation>
+    </message>
+    <message id="login_advice_dialog_caption">
+        <source>Login Advice</source>
+        <translation>Login Advice</translation>
+    </message>
+    <message id="configuration_invalid">
+        <source>Your client options could not be loaded. The default options are used instead.</source>
+        <translation>Your client options could not be loaded. The default options are used instead.</translation>
+    </message>
+    <message id="configuration_invalid_caption">
+        <source>Invalid Configuration</source>
+        <translation>Invalid Configuration</translation>
+    </message>
+    <message id="login_email_label">
+        <source>E-mail Address</source>
+        <translation>E-mail Address</translation>
+    </message>
+    <message id="login_password_label">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="login_caps_lock_warning">
+        <source>Caps Lock is on.</source>
+        <translation>Caps Lock is on.</translation>
+    </message>
+    <message id="login_remember_email">
+        <source>Remember e-mail address</source>
+        <translation>Remember e-mail address</translation>
+    </message>
+    <message id="login_show_email">
+        <source>Show e-mail address</source>
+        <translation>Show e-mail address</translation>
+    </message>
+    <message id="login_button">
+        <source>Log In</source>
+        <translation>Log In</translation>
+    </message>
+    <message id="startscreen_create_account">
+        <source>Create Account</source>
+        <translation>Create Account</translation>
+    </message>
+    <message id="startscreen_forgot_password">
+        <source>Forgot E-mail or Password?</source>
+        <translation>Forgot E-mail or Password?</translation>
+    </message>
+    <message id="startscreen_manage_account">
+        <source>Manage Account</source>
+        <translation>Manage Account</translation>
+    </message>
+    <message id="startscreen_options">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="startscreen_manage_clients">
+        <source>Manage Clients</source>
+        <translation>Manage Clients</translation>
+    </message>
+    <message id="startscreen_quit">
+        <source>Exit Game</source>
+        <translation>Exit Game</translation>
+    </message>
+    <message id="startscreen_players_online">
+        <source>Players online:</source>
+        <translation>Players online:</translation>
+    </message>
+    <message id="startscreen_twitch_streams">
+        <source>Live streams:</source>
+        <translation>Live streams:</translation>
+    </message>
+    <message id="startscreen_youtube_streams">
+        <source>Video streams:</source>
+        <translation>Video streams:</translation>
+    </message>
+    <message id="startscreen_viewers">
+        <source>viewers:</source>
+        <translation>viewers:</translation>
+    </message>
+    <message id="startscreen_boosted_creature">
+        <source>Boosted creature:</source>
+        <translation>Boosted creature:</translation>
+    </message>
+    <message id="startscreen_game_website">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="startscreen_publisher_website">
+        <source>Publisher</source>
+        <translation>Publisher</translation>
+    </message>
+    <message id="startscreen_event_calendar">
+        <source>Event Calendar</source>
+        <translation>Event Calendar</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,10 @@ Window {
 
     property int numberOfSidebars: 0
     property int leftAndRightStatusActionBarWidth: 0
+    // Set by the game window: the start screen shows the background, the game screen does not;
+    // smooth when the options ask for antialiasing.
+    property bool backgroundImageVisible: true
+    property bool backgroundImageSmooth: false
 
     title: placeholder.windowTitle
     width: 1280

@@ -104,6 +104,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameActionRouting, Module::Renderer, NoPhase},
         {Step::GameActionRouting, Module::Sprites, NoPhase},
         {Step::GameActionRouting, Module::Cyclopedia, NoPhase},
+        {Step::GameActionRouting, Module::GameWindow, NoPhase},
 
         {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::SharedHelpers},
         {Step::WindowLevelServices, Module::Chat, Chat::WhiteBlacklist},
@@ -125,6 +126,14 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
 
         {Step::ClientServices, Module::Minimap, Minimap::MarkerActions},
         {Step::ClientServices, Module::News, News::Storage},
+
+        // The controller and its items first: the main window is the one that shows them, and
+        // every dialog after them is placed into their dialog placeholder.
+        {Step::GameWindowBuild, Module::GameWindow, GameWindow::GameWindowController},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameWindow},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::LoginStateMachine},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
 
         // Every module starts writing, then each waits for its disk, in this order.
         {Step::SaveBeforeClose, Module::Minimap, NoPhase},

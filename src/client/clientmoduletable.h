@@ -26,6 +26,9 @@ enum class EClientStep
     WindowLevelServices,
     // The game client's own additions to init, after the locator's steps.
     ClientServices,
+    // The game window, once per run after the appearances: its controller and items, the main
+    // window, the login state machine and the message dialogs, then the reports kept for it.
+    GameWindowBuild,
     // Saving what must outlive the run before the client closes.
     SaveBeforeClose,
 };

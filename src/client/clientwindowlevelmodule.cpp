@@ -1,17 +1,29 @@
 #include "client/clientwindowlevelmodule.h"
 
 #include "appearances/missileeffectinstance.h"
+#include "assets/assetmanager.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "authentication/logindialogviews.h"
 #include "client/gameclient.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/processwidevalues.h"
 #include "client/rendererselection.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/messagedialogbuttons.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "input/eventfiltermanager.h"
 #include "input/keyboardstatusstorage.h"
+#include "news/newsstorage.h"
 #include "shared/clipboardhelper.h"
 #include "shared/norvaclipboardhelper.h"
 #include "shared/norvaurltools.h"
 #include "shared/ringbufferstopwatch.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <stdexcept>
 
@@ -73,6 +85,131 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
     case ProcessWideClock:
         TProcessWideValues::setClockService(Context.require<::shared::TClockService>());
         return;
+    case GameWindow:
+        attachGameWindow(Context);
+        return;
+    case LoginStateMachine:
+        createLoginStateMachine(Context);
+        return;
+    case MessageDialogs:
+        createMessageDialogs(Context);
+        return;
+    case StartUpReports:
+        reportStartUpProblems(Context);
+        return;
+    }
+}
+
+void TClientWindowLevelModule::attachGameWindow(TClientModuleContext& Context)
+{
+    using norva::gamewindow::TGameWindowController;
+    TGameClient& Client = gameClient();
+    const auto pController = Context.require<TGameWindowController>();
+    QQuickWindow* pWindow = pController->getGameWindowQuickWindow();
+    // The window-dependent services start now, and the routing takes the controller in.
+    Client.setMainWindow(pWindow);
+    Client.m_pDialogPlaceholder = pController->findItem(QStringLiteral("dialogPlaceholder"));
+
+    const auto pFilters = Context.require<norva::input::TEventFilterManager>();
+    QObject::connect(pFilters.get(), &norva::input::TEventFilterManager::requestDialogFocus, pController.get(),
+                     &TGameWindowController::releaseFocusFromChatInput);
+    QObject::connect(pFilters.get(), &norva::input::TEventFilterManager::releaseDialogFocus, pController.get(),
+                     &TGameWindowController::bindFocusToChatInput);
+    if (pWindow != nullptr)
+    {
+        // The window's frames drive the per-frame step.
+        QObject::connect(pWindow, &QQuickWindow::afterAnimating, &Client, &TGameClient::onBeforeRenderFrameMainThread,
+                         Qt::DirectConnection);
+        QObject::connect(pWindow, &QQuickWindow::frameSwapped, &Client, &TGameClient::onRenderThreadFrameSwapped,
+                         Qt::DirectConnection);
+    }
+    QObject::connect(pController.get(), &TGameWindowController::loginRequested, &Client,
+                     &TGameClient::onRequestLoginWithCredentials);
+    QObject::connect(pController.get(), &TGameWindowController::gameExitRequested, &Client,
+                     &TGameClient::onExitClientRequested);
+    QObject::connect(pController.get(), &TGameWindowController::openLauncherRequested, &Client,
+                     &TGameClient::onOpenLauncherRequested);
+    QObject::connect(pController.get(), &TGameWindowController::newLeftAndRightStatusActionBarWidth, &Client,
+                     &TGameClient::newLeftAndRightStatusActionBarWidth);
+}
+
+void TClientWindowLevelModule::createLoginStateMachine(TClientModuleContext& Context)
+{
+    TGameClient& Client = gameClient();
+    const auto pController = Context.require<norva::gamewindow::TGameWindowController>();
+    const auto pOptions = Context.require<norva::config::TClientOptions>();
+    QQuickItem* pPlaceholder = Client.m_pDialogPlaceholder;
+    auto pPremiumTime = Context.require<norva::game::TPremiumTimeStorage>();
+    auto pNews = Context.require<norva::news::TNewsStorage>();
+    auto pAssets = Context.require<norva::assets::TAssetManager>();
+    auto pClock = Context.require<::shared::TClockService>();
+    const auto pLogin = norva::authentication::createAuthenticationProcessController(
+        Context.qmlEngine(), pPlaceholder, nullptr, pOptions, std::move(pPremiumTime), std::move(pNews),
+        std::move(pAssets), std::move(pClock),
+        norva::authentication::createLoginDialogViews(Context.qmlEngine(), pPlaceholder, pOptions),
+        Client.getLoginWebServiceUrl());
+    Client.setAuthenticationProcessController(pLogin);
+    QObject::connect(pLogin.get(), &norva::authentication::TAuthenticationProcessController::authenticatedChanged,
+                     pController.get(), &norva::gamewindow::TGameWindowController::onAuthenticatedChanged);
+}
+
+void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Context)
+{
+    using norva::gamewindow::TMessageDialogController;
+    TGameClient& Client = gameClient();
+    QQuickItem* pPlaceholder = Client.m_pDialogPlaceholder;
+    const auto makeDialog = [&Context, pPlaceholder](bool CloseOnButtonClick)
+    {
+        auto pDialog = std::make_unique<TMessageDialogController>(Context.qmlEngine(), pPlaceholder, nullptr);
+        pDialog->setCloseOnButtonClick(CloseOnButtonClick);
+        return pDialog;
+    };
+
+    Client.m_pConnectingDialog = makeDialog(false);
+    QObject::connect(Client.m_pConnectingDialog.get(), &TMessageDialogController::discardClicked, &Client,
+                     &TGameClient::onAbortConnectClientToGameserver);
+    Client.m_pReturnToCharacterSelectionDialog = makeDialog(true);
+    QObject::connect(Client.m_pReturnToCharacterSelectionDialog.get(), &TMessageDialogController::acceptClicked,
+                     &Client, &TGameClient::onShowCharacterSelectionDialogRequested);
+    Client.m_pLoginAdviceDialog = makeDialog(true);
+    Client.m_pConfigurationProblemsDialog = makeDialog(true);
+}
+
+void TClientWindowLevelModule::reportStartUpProblems(TClientModuleContext& Context)
+{
+    TGameClient& Client = gameClient();
+    if (!Client.m_PendingErrorText.isEmpty())
+    {
+        const QString Text = Client.m_PendingErrorText;
+        Client.m_PendingErrorText.clear();
+        if (Client.m_pAuthenticationProcessController)
+        {
+            emit Client.m_pAuthenticationProcessController->abort();
+        }
+        emit Client.showErrorAsPopupAndCriticalLog(Text);
+    }
+
+    const auto pOptions = Context.require<norva::config::TClientOptions>();
+    if (pOptions->hasLoadingFailed())
+    {
+        QString Message = pOptions->loadingErrorText();
+        if (!Message.isEmpty())
+        {
+            Message += QStringLiteral("\n\n");
+        }
+        Message += qtTrId("configuration_invalid");
+        Client.m_pConfigurationProblemsDialog->showDialog(qtTrId("configuration_invalid_caption"), Message,
+                                                          norva::gamewindow::createOkButtons());
+        return;
+    }
+    if (pOptions->isRendererChangeConfirmationRequired())
+    {
+        // A renderer that crashes this run is not used again unless the player confirms it.
+        const int Renderer = pOptions->getRendererIndex();
+        pOptions->setRendererChangeConfirmationRequired(false);
+        pOptions->setRendererIndex(0);
+        pOptions->save();
+        Context.require<norva::gamewindow::TGameWindowController>()->askToKeepRenderer(Renderer);
     }
 }
 

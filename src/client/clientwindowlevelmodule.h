@@ -32,6 +32,17 @@ public:
         ConfigurationValues,
         // The client's clock becomes the process-wide clock.
         ProcessWideClock,
+        // The window that shows the game window becomes the client's main window; the game
+        // window's dialog placeholder, focus requests, frames and start-screen requests reach
+        // the client.
+        GameWindow,
+        // The login state machine with its dialogs in the game window, handed to the client.
+        LoginStateMachine,
+        // The client's message dialogs in the game window.
+        MessageDialogs,
+        // An error kept from before the window, or a problem of the options file or of a renderer
+        // waiting for confirmation, is shown now.
+        StartUpReports,
     };
 
     explicit TClientWindowLevelModule(TGameClientBase& Client);
@@ -46,6 +57,10 @@ private:
     void followOptionValues(TClientModuleContext& Context);
     void createFrameClock(TClientModuleContext& Context);
     void readConfigurationValues(TClientModuleContext& Context);
+    void attachGameWindow(TClientModuleContext& Context);
+    void createLoginStateMachine(TClientModuleContext& Context);
+    void createMessageDialogs(TClientModuleContext& Context);
+    void reportStartUpProblems(TClientModuleContext& Context);
 
     TGameClientBase& m_Client;
 };

@@ -5,7 +5,10 @@
 #include "appearances/appearancetype.h"
 #include "assets/assetmanager.h"
 #include "assets/types/asset.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "authentication/loginrequestuploader.h"
 #include "chat/whiteblacklist.h"
+#include "client/clientmodules.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
 #include "config/clientoptions.h"
@@ -21,7 +24,11 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/messagedialogbuttons.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "input/actions/gameactiontype.h"
@@ -411,23 +418,21 @@ void TGameClient::buildGameWindow()
     }
     m_GameWindowBuilt = true;
     qInfo() << "Building the game window";
-    // The game window lives in the main window: its services that need a window start now, and
-    // the window's frames drive the per-frame step.
-    QQuickWindow* pWindow = m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window() : nullptr;
-    setMainWindow(pWindow);
-    if (pWindow != nullptr)
-    {
-        connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread);
-        connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
-                Qt::DirectConnection);
-    }
+    // The game window's items go under the main window's root object: the window itself.
+    m_pModules->getContext().setMainWindowRootObject(m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window()
+                                                                                   : nullptr);
+    runClientModuleStep(EClientStep::GameWindowBuild);
     onBeforeRenderFrameMainThread();
-    if (!m_PendingErrorText.isEmpty())
-    {
-        const QString Text = m_PendingErrorText;
-        m_PendingErrorText.clear();
-        emit showErrorAsPopupAndCriticalLog(Text);
-    }
+}
+
+QQuickItem* TGameClient::getDialogPlaceholder() const
+{
+    return m_pDialogPlaceholder;
+}
+
+std::shared_ptr<norva::gamewindow::TGameWindowController> TGameClient::getGameWindowController() const
+{
+    return m_Services.find<norva::gamewindow::TGameWindowController>();
 }
 
 void TGameClient::onAssetsComplete()
@@ -502,6 +507,34 @@ void TGameClient::onExitClientRequested()
     closeClient();
 }
 
+void TGameClient::onOpenLauncherRequested()
+{
+    saveBeforeClose();
+    if (norva::shared::startLauncher(norva::shared::ELauncherStartMode::ShowUi, QString()))
+    {
+        emit clientReadyToClose();
+        return;
+    }
+    showLauncherStartFailed();
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
+{
+    if (m_pLoginAdviceDialog)
+    {
+        m_pLoginAdviceDialog->showDialog(qtTrId("login_advice_dialog_caption"), LoginAdvice,
+                                         norva::gamewindow::createOkButtons());
+    }
+}
+
+void TGameClient::onGameSessionLoginError(QString)
+{
+    if (m_pConnectingDialog)
+    {
+        m_pConnectingDialog->close();
+    }
+}
+
 void TGameClient::saveBeforeClose()
 {
     // Every loaded minimap tile and the news are on disk before the process ends: each module
@@ -546,6 +579,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     }
 
     m_pCurrentGameSession = std::move(pGameSession);
+    if (m_pAuthenticationProcessController)
+    {
+        m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
+    }
     if (!m_pCurrentGameSession)
     {
         return;
@@ -573,6 +610,20 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)
 {
+    // The character stands in the world: connecting is over, and on the next turn the game
+    // screen replaces the start screen.
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           if (m_pConnectingDialog)
+                           {
+                               m_pConnectingDialog->close();
+                           }
+                           if (const auto pController = getGameWindowController())
+                           {
+                               pController->showGameScreen();
+                           }
+                       });
     const auto pCreature = pPlayer.lock();
     const auto pClientRouter = m_Services.find<norva::game::TGameActionRouter>();
     if (!pCreature || !pClientRouter)
@@ -590,6 +641,13 @@ void TGameClient::onGameSessionDisconnected()
     {
         return;
     }
+    for (norva::gamewindow::TMessageDialogController* pDialog : {m_pConnectingDialog.get(), m_pLoginAdviceDialog.get()})
+    {
+        if (pDialog != nullptr)
+        {
+            pDialog->close();
+        }
+    }
     if (const auto pKeyboardStatusStorage = getKeyboardStatusStorage())
     {
         disconnect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::changed, this,
@@ -603,6 +661,12 @@ void TGameClient::onGameSessionDisconnected()
         return;
     }
     setCurrentGameSession(nullptr);
+    // Back to the start screen, with the characters of the last login to choose from again.
+    if (const auto pController = getGameWindowController())
+    {
+        pController->showStartScreen();
+    }
+    onShowCharacterSelectionDialogRequested();
 }
 
 const std::vector<TGameSessionKindRow>& TGameClient::getGameSessionKinds() const
@@ -611,8 +675,8 @@ const std::vector<TGameSessionKindRow>& TGameClient::getGameSessionKinds() const
 }
 
 std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>>
-TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
-                                        const norva::game::TGameserverSessionStartData::TCharacter& Character)
+TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserverLoginRequestData& Credentials,
+                                        const norva::authentication::TCharacterLoginData& Character)
 {
     const norva::config::TNorvaConfig& Config = *getConfig();
     std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>> Result;
@@ -620,9 +684,10 @@ TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionSta
     auto pGameserver = std::make_shared<norva::game::TGameserverGameSessionMetaInfo>();
     pGameserver->fillConfigurationFromConfig(Config);
     pGameserver->fillMovementConfigurationFromConfig(Config);
-    pGameserver->startData.credentials = Credentials;
+    pGameserver->startData = Credentials;
     pGameserver->startData.character = Character;
-    pGameserver->startData.contentVersion = getAssetManager()->getAppearancesVersion();
+    pGameserver->startData.appearancesVersion = getAssetManager()->getAppearancesVersion();
+    pGameserver->gameserverRsaPublicKey = Config.getGameserverRsaPublicKey();
 
     if (Character.tutorial)
     {
@@ -641,7 +706,7 @@ TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionSta
             pTutorial->isMale = pGameserver->startData.character.isMale;
             pTutorial->tutorialProgressWebServiceUrl =
                 Config.getUrlValue(QStringLiteral("tutorialProgressWebService"), QUrl());
-            pTutorial->sessionKey = pGameserver->startData.credentials.sessionKey;
+            pTutorial->sessionKey = pGameserver->startData.sessionKey;
             Result.push_back(pTutorial);
         }
     }
@@ -649,9 +714,8 @@ TGameClient::createGameSessionMetaInfos(const norva::game::TGameserverSessionSta
     return Result;
 }
 
-void TGameClient::queueGameSessionsOfLogin(
-    const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
-    const std::vector<norva::game::TGameserverSessionStartData::TCharacter>& Characters)
+void TGameClient::queueGameSessionsOfLogin(const norva::authentication::TGameserverLoginRequestData& Credentials,
+                                           const std::vector<norva::authentication::TCharacterLoginData>& Characters)
 {
     m_SessionQueue.clear();
     if (Characters.size() == 1)
@@ -847,6 +911,126 @@ void TGameClient::onOptionsTrackingActiveChanged(bool Active)
             m_pConfig->getUrlValue(QStringLiteral("fpsHistoryRecipient"), QUrl()),
             std::make_shared<::shared::TJsonDocumentHttpPostSender>());
     }
+}
+
+void TGameClient::setAuthenticationProcessController(
+    std::shared_ptr<norva::authentication::TAuthenticationProcessController> pController)
+{
+    using norva::authentication::TAuthenticationProcessController;
+    if (m_pAuthenticationProcessController)
+    {
+        disconnect(m_pAuthenticationProcessController.get(), nullptr, this, nullptr);
+        disconnect(&m_GameSessionConnectedRelay, nullptr, m_pAuthenticationProcessController.get(), nullptr);
+    }
+    m_pAuthenticationProcessController = std::move(pController);
+    TAuthenticationProcessController* pLogin = m_pAuthenticationProcessController.get();
+    if (!pLogin)
+    {
+        return;
+    }
+    connect(pLogin, &TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials);
+    connect(pLogin, &TAuthenticationProcessController::fpsTrackingActiveChanged, this,
+            &TGameClient::onFpsTrackingActiveChanged);
+    connect(pLogin, &TAuthenticationProcessController::optionsTrackingActiveChanged, this,
+            &TGameClient::onOptionsTrackingActiveChanged);
+    // Once the session's connection stands, the login's dialogs are done.
+    connect(&m_GameSessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, pLogin,
+            &TAuthenticationProcessController::stopLoginProcess);
+    if (const auto pRouter = m_Services.find<norva::game::TGameActionRouter>())
+    {
+        const auto pInternal = pRouter->getInternalRouter();
+        connect(pLogin, &TAuthenticationProcessController::publishGameAction, pInternal.get(),
+                &norva::game::TInternalGameActionRouter::handleGameActionInternal);
+        connect(pInternal.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal, pLogin,
+                &TAuthenticationProcessController::handleGameAction);
+    }
+    pLogin->setCurrentGameSession(m_pCurrentGameSession);
+}
+
+QUrl TGameClient::getLoginWebServiceUrl() const
+{
+    return QUrl(
+        m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("loginWebService"), QString()).trimmed());
+}
+
+norva::gamewindow::TMessageDialogController& TGameClient::getConnectingDialog()
+{
+    if (!m_pConnectingDialog)
+    {
+        QQuickItem* pParent = m_pDialogPlaceholder ? m_pDialogPlaceholder.data() : m_pPlaceholderItem;
+        m_pConnectingDialog =
+            std::make_unique<norva::gamewindow::TMessageDialogController>(m_pQmlEngine, pParent, nullptr);
+        connect(m_pConnectingDialog.get(), &norva::gamewindow::TMessageDialogController::discardClicked, this,
+                &TGameClient::onAbortConnectClientToGameserver);
+    }
+    return *m_pConnectingDialog;
+}
+
+void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
+{
+    if (!m_pAuthenticationProcessController)
+    {
+        return;
+    }
+    m_pAuthenticationProcessController->startLogin(EMailAddress, Password);
+}
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    if (m_pCurrentGameSession)
+    {
+        // Ending the session makes the disconnect handling log in again.
+        emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(false));
+        return;
+    }
+    getConnectingDialog().showDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+                                     norva::gamewindow::createCancelButtons());
+    QTimer::singleShot(0, this, &TGameClient::onConnectClientToGameserver);
+}
+
+void TGameClient::onConnectClientToGameserver()
+{
+    m_SessionQueue.clear();
+    if (!m_pAuthenticationProcessController)
+    {
+        return;
+    }
+    const norva::authentication::TGameserverLoginRequestData Credentials =
+        m_pAuthenticationProcessController->getLoginRequestData();
+    const std::vector<norva::authentication::TCharacterLoginData> Characters =
+        m_pAuthenticationProcessController->getSelectedCharacters();
+    // The sessions carry their copy; the login keeps only what connecting again needs.
+    if (Characters.size() == 1)
+    {
+        m_pAuthenticationProcessController->clearAccountSecrets();
+    }
+    queueGameSessionsOfLogin(Credentials, Characters);
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    // Ending a session without a successor already brings the character list back.
+    const bool EndsSession = m_pCurrentGameSession && m_SessionQueue.empty();
+    onGameSessionDisconnected();
+    if (m_pConnectingDialog)
+    {
+        m_pConnectingDialog->close();
+    }
+    if (!EndsSession)
+    {
+        onShowCharacterSelectionDialogRequested();
+    }
+}
+
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    if (!m_pAuthenticationProcessController)
+    {
+        return;
+    }
+    m_pAuthenticationProcessController->getLoginRequestUploader()->updateCharacterFromGameSession();
+    m_pAuthenticationProcessController->showCharacterSelection();
 }
 
 } // namespace norva::client

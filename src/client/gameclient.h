@@ -1,15 +1,17 @@
 #pragma once
 
 #include "assets/types/asset.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/gamesessionkinds.h"
-#include "game/gameserversessionstartdata.h"
 #include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <deque>
 #include <memory>
@@ -28,6 +30,15 @@ namespace norva::shared
 class TNorvaClipboardHelper;
 class TNorvaUrlTools;
 } // namespace norva::shared
+namespace norva::authentication
+{
+class TAuthenticationProcessController;
+}
+namespace norva::gamewindow
+{
+class TGameWindowController;
+class TMessageDialogController;
+} // namespace norva::gamewindow
 namespace norva::game
 {
 class IGameSession;
@@ -135,15 +146,43 @@ public:
     // when the character is flagged for it and the tutorial catalog lists a recording, the live
     // session last. Reads the per-session values from config.ini afresh.
     std::vector<std::shared_ptr<norva::game::TGameSessionMetaInfo>>
-    createGameSessionMetaInfos(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
-                               const norva::game::TGameserverSessionStartData::TCharacter& Character);
+    createGameSessionMetaInfos(const norva::authentication::TGameserverLoginRequestData& Credentials,
+                               const norva::authentication::TCharacterLoginData& Character);
     // Replaces the queue with the descriptions of the login and starts the first. The login
     // must name exactly one character; otherwise nothing is queued and the player is told.
-    void queueGameSessionsOfLogin(const norva::game::TGameserverSessionStartData::TCredentials& Credentials,
-                                  const std::vector<norva::game::TGameserverSessionStartData::TCharacter>& Characters);
+    void queueGameSessionsOfLogin(const norva::authentication::TGameserverLoginRequestData& Credentials,
+                                  const std::vector<norva::authentication::TCharacterLoginData>& Characters);
     const std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>>& getSessionQueue() const
     {
         return m_SessionQueue;
+    }
+
+    // The login state machine: logins start on it, and its chosen character is what the client
+    // connects to the game server with. Setting it connects its signals to the client.
+    virtual void setAuthenticationProcessController(
+        std::shared_ptr<norva::authentication::TAuthenticationProcessController> pController);
+    std::shared_ptr<norva::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const
+    {
+        return m_pAuthenticationProcessController;
+    }
+    // The configuration's [URLS] "loginWebService", the address the login posts to.
+    QUrl getLoginWebServiceUrl() const;
+    // The box shown while the client connects to the game server; made by the game window build,
+    // or on first use before it.
+    norva::gamewindow::TMessageDialogController& getConnectingDialog();
+    // The game window's controller and the item every dialog is placed into; null before the
+    // game window build.
+    std::shared_ptr<norva::gamewindow::TGameWindowController> getGameWindowController() const;
+    QQuickItem* getDialogPlaceholder() const;
+    // The message boxes of the game window build; null before it.
+    norva::gamewindow::TMessageDialogController* getReturnToCharacterSelectionDialog() const
+    {
+        return m_pReturnToCharacterSelectionDialog.get();
+    }
+    norva::gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
+    norva::gamewindow::TMessageDialogController* getConfigurationProblemsDialog() const
+    {
+        return m_pConfigurationProblemsDialog.get();
     }
 
     // Makes pGameSession (possibly empty) the current game session: the previous one is unlinked
@@ -220,6 +259,12 @@ public slots:
     void onFpsTrackingActiveChanged(bool Active);
     void onOptionsTrackingActiveChanged(bool Active);
     void onExitClientRequested();
+    // Saves, then starts the launcher's window; the client closes when it started.
+    void onOpenLauncherRequested();
+    // The game server's advice before entering the world is shown in a message box.
+    void onGameSessionLoginAdvice(QString LoginAdvice);
+    // The game server refused the login: connecting is over (the session ends on its own).
+    void onGameSessionLoginError(QString LoginError);
     void onPatchClient();
     void onRenderThreadFrameSwapped();
     // Looks at the held keys again after the delay; several calls, several looks.
@@ -231,8 +276,19 @@ public slots:
     // The player's character has appeared: its stored hotkey set becomes active.
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer);
     // The current session has ended: the next queued session starts, or the client is left
-    // without a session.
+    // without a session, shows the start screen and the character list of the last login.
     void onGameSessionDisconnected();
+    // The login screen's credentials start a login on the login state machine.
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    // With a session: ends it so that the client logs in again; without one: shows the connecting
+    // box and connects the chosen character on the next event-loop turn.
+    void connectClientToGameserverWithExistingCredentials();
+    // Queues the sessions of the chosen character and starts the first.
+    void onConnectClientToGameserver();
+    // The player cancelled the connecting box: the session ends and the character list returns.
+    void onAbortConnectClientToGameserver();
+    // Back to the character list of the last login, updated with the played character.
+    void onShowCharacterSelectionDialogRequested();
 
 private slots:
     // The settings, hotkeys and explored map of an older client; an empty path does nothing.
@@ -288,6 +344,12 @@ private:
     std::shared_ptr<systemsurvey::TFPSHistoryController> m_pFPSHistoryController;
     std::shared_ptr<norva::logging::FPSDropsLogger> m_pFPSDropsLogger;
     std::shared_ptr<norva::config::TClientOptionsUploader> m_pClientOptionsUploader;
+    std::shared_ptr<norva::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConnectingDialog;
+    QPointer<QQuickItem> m_pDialogPlaceholder;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
 };
 
 } // namespace norva::client

@@ -1,13 +1,46 @@
 #include "client/gamesessionkinds.h"
 
+#include "client/gameclient.h"
+#include "client/gamesessionprogresslog.h"
+#include "game/gamesessionmetainfo.h"
+#include "game/session/gameservergamesession.h"
+#include "protocol/protocolmessagequeue.h"
+
 namespace norva::client
 {
+
+namespace
+{
+
+// A live session: made from the client's services, started, its way into the world logged, made
+// current with the client's slots connected, then its connections are opened and it is activated.
+void startGameserverGameSession(TGameClient& Client,
+                                const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    auto pSession = std::make_shared<norva::game::TGameserverGameSession>(
+        Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
+        Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
+        Client.getItemPriceStorage());
+    pSession->start(pMetaInfo);
+    logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue());
+    Client.setCurrentGameSession(pSession);
+    QObject::connect(pSession.get(), &norva::game::IGameSession::gameLoginAdviceMessage, &Client,
+                     &TGameClient::onGameSessionLoginAdvice);
+    QObject::connect(pSession.get(), &norva::game::IGameSession::gameLoginErrorMessage, &Client,
+                     &TGameClient::onGameSessionLoginError);
+    pSession->startGameserverLogin();
+    pSession->activate();
+}
+
+} // namespace
 
 const std::vector<TGameSessionKindRow>& getGameSessionKindTable()
 {
     // A kind's row names its starter (kind 0 the live game-server session, 1 the replay, 2 the
     // tutorial replay); a kind without a row has no session class in this client.
-    static const std::vector<TGameSessionKindRow> Table = {};
+    static const std::vector<TGameSessionKindRow> Table = {
+        {norva::game::TGameSessionMetaInfo::Gameserver, &startGameserverGameSession},
+    };
     return Table;
 }
 

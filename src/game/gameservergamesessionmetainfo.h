@@ -1,7 +1,9 @@
 #pragma once
 
-#include "game/gameserversessionstartdata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "game/gamesessionmetainfo.h"
+
+#include <QByteArray>
 
 namespace norva::game
 {
@@ -18,7 +20,10 @@ public:
     // Reads the movement pacing from config.ini into the movement configuration.
     void fillMovementConfigurationFromConfig(const config::TNorvaConfig& Config);
 
-    TGameserverSessionStartData startData;
+    // What the game-server login of this session starts from.
+    authentication::TGameserverLoginRequestData startData;
+    // The game servers' RSA modulus (big-endian bytes) that encrypts the login blocks.
+    QByteArray gameserverRsaPublicKey;
 };
 
 } // namespace norva::game

@@ -249,6 +249,63 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
             pHandler->setPremiumTimeStorage(Context.handedOver<TPremiumTimeStorage>());
         }
         return;
+    case PendingStateAndDeathMessages:
+    {
+        using Handler = TGameProtocolMessageHandler;
+        Queue* pQueue = Context.require<Queue>().get();
+        Handler* pHandler = Context.require<Handler>().get();
+        connectServerMessage(pQueue, &Queue::receivedPendingStateEnteredMessage, pHandler,
+                             &Handler::handlePendingStateEnteredMessage, "PendingStateEntered");
+        connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead");
+        QObject::connect(pHandler, &Handler::sendEnterWorldMessage, pQueue, &Queue::sendEnterWorld);
+        return;
+    }
+    case PlayerGameActionSends:
+    {
+        using Handler = TPlayerGameActionHandler;
+        Queue* pQueue = Context.require<Queue>().get();
+        const Handler* pHandler = Context.require<Handler>().get();
+        QObject::connect(pHandler, &Handler::sendMount, pQueue, &Queue::sendMount);
+        QObject::connect(pHandler, &Handler::sendGetOutfit, pQueue, &Queue::sendGetOutfit);
+        QObject::connect(pHandler, &Handler::sendSetOutfit, pQueue, &Queue::sendSetOutfit);
+        QObject::connect(pHandler, &Handler::sendInspectPlayer, pQueue, &Queue::sendInspectPlayer);
+        QObject::connect(pHandler, &Handler::sendSetHirelingName, pQueue, &Queue::sendSetHirelingName);
+        return;
+    }
+    case PlayerTacticsSends:
+        QObject::connect(Context.require<TPlayerGameActionHandler>().get(), &TPlayerGameActionHandler::sendSetTactics,
+                         Context.require<Queue>().get(), &Queue::sendSetTactics);
+        return;
+    case WorldEnteredMessage:
+        connectServerMessage(Context.require<Queue>().get(), &Queue::receivedWorldEnteredMessage,
+                             Context.require<TPlayerProtocolMessageHandler>().get(),
+                             &TPlayerProtocolMessageHandler::handleWorldEnteredMessage, "WorldEntered");
+        return;
+    case ServerModalDialogAnswers:
+        QObject::connect(Context.require<TServerModalDialogProtocolMessageHandler>().get(),
+                         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                         Context.require<Queue>().get(), &Queue::sendAnswerModalDialog);
+        return;
+    case EditTextSends:
+    {
+        using Handler = TEditTextProtocolMessageHandler;
+        Queue* pQueue = Context.require<Queue>().get();
+        const Handler* pHandler = Context.require<Handler>().get();
+        QObject::connect(pHandler, &Handler::sendEditText, pQueue, &Queue::sendEditText);
+        QObject::connect(pHandler, &Handler::sendEditList, pQueue, &Queue::sendEditList);
+        QObject::connect(pHandler, &Handler::sendEditGuildMessage, pQueue, &Queue::sendEditGuildMessage);
+        return;
+    }
+    case InspectObjectSends:
+        QObject::connect(Context.require<TGameProtocolMessageHandler>().get(),
+                         &TGameProtocolMessageHandler::sendInspectObject, Context.require<Queue>().get(),
+                         &Queue::sendInspectObject);
+        return;
+    case BlessingsDialogSends:
+        QObject::connect(Context.require<TBlessingsProtocolMessageHandler>().get(),
+                         &TBlessingsProtocolMessageHandler::sendBlessingsDialog, Context.require<Queue>().get(),
+                         &Queue::sendBlessingsDialog);
+        return;
     }
 }
 

@@ -62,6 +62,26 @@ public:
         PlayerDataPublishes,
         // The premium time storage handed to the session goes to the premium protocol handler.
         PremiumTimeStorage,
+
+        // Live sessions only: what a game server's connection adds.
+        // PendingStateEntered and Dead to the game protocol handler, and its EnterWorld to the
+        // message queue.
+        PendingStateAndDeathMessages,
+        // The player's game-action handler's requests (mount, outfit, inspection, hireling
+        // name) to the message queue.
+        PlayerGameActionSends,
+        // Its SetTactics to the message queue.
+        PlayerTacticsSends,
+        // WorldEntered to the player protocol handler.
+        WorldEnteredMessage,
+        // The answers to the server's modal dialogs to the message queue.
+        ServerModalDialogAnswers,
+        // The edited texts, lists and guild messages to the message queue.
+        EditTextSends,
+        // The game protocol handler's object inspections to the message queue.
+        InspectObjectSends,
+        // The blessings dialog's requests to the message queue.
+        BlessingsDialogSends,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

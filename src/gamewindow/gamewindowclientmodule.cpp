@@ -1,11 +1,17 @@
 #include "gamewindow/gamewindowclientmodule.h"
 
+#include "appearances/appearanceinstancefactory.h"
 #include "client/module/clientmodulecontext.h"
+#include "config/norvaconfig.h"
 #include "config/sharedconstants.h"
+#include "game/gameactionrouter.h"
 #include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "input/eventfiltermanager.h"
+#include "shared/clockservice.h"
 
 #include <QQmlEngine>
 
@@ -19,6 +25,7 @@ TGameWindowClientModule::~TGameWindowClientModule() = default;
 void TGameWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
     Services.declare<TDialogStackController>("m_pDialogStackController");
+    Services.declare<TGameWindowController>("m_pGameWindowController");
 }
 
 void TGameWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
@@ -37,6 +44,32 @@ void TGameWindowClientModule::createServices(norva::client::TClientModuleContext
         TDialogStackController::setSharedInstance(pStack);
         return;
     }
+    case GameWindowController:
+        createGameWindowController(Context);
+        return;
+    }
+}
+
+void TGameWindowClientModule::createGameWindowController(norva::client::TClientModuleContext& Context)
+{
+    const auto pConfig = Context.require<norva::config::TNorvaConfig>();
+    const QUrl ClientWebServiceUrl = pConfig->getUrlValue(QStringLiteral("clientWebService"), QUrl());
+    const QUrl HintsUrl = pConfig->getUrlValue(QStringLiteral("hintsUrl"), QUrl());
+    auto pFactory = Context.require<norva::appearances::TAppearanceInstanceFactory>();
+    auto pRouter = Context.require<norva::game::TGameActionRouter>();
+    const auto pController = std::make_shared<TGameWindowController>(
+        std::move(pRouter), std::move(pFactory), Context.qmlEngine(), Context.require<norva::config::TClientOptions>(),
+        Context.mainWindowRootObject(), Context.require<norva::input::TEventFilterManager>(), HintsUrl,
+        ClientWebServiceUrl, Context.require<::shared::TClockService>());
+    Context.publish(pController);
+    pController->createGameWindowQml();
+}
+
+void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
+{
+    if (const auto pController = Context.find<TGameWindowController>())
+    {
+        Context.addGameActionPublisher(pController.get());
     }
 }
 

@@ -9,8 +9,9 @@ namespace norva::gamewindow
 
 class TStoreAndResourceBalanceHelperController;
 
-// The game client's services of the game window that exist before the window: the process-wide
-// mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack.
+// The game client's services of the game window: before the window, the process-wide
+// mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack;
+// once the appearances have arrived, the game window controller with the window's items.
 class TGameWindowClientModule : public norva::client::IClientModule
 {
 public:
@@ -21,6 +22,8 @@ public:
         QmlHelpers,
         // The dialog stack on the event-filter manager, process-wide.
         DialogStack,
+        // The game window controller with its items under the main window's root object.
+        GameWindowController,
     };
 
     TGameWindowClientModule();
@@ -28,9 +31,12 @@ public:
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    // The game window controller, once it exists, publishes the start screen's actions.
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
 
 private:
     void createQmlHelpers(norva::client::TClientModuleContext& Context);
+    void createGameWindowController(norva::client::TClientModuleContext& Context);
 
     // Deleted with the QML engine, not with the client.
     QPointer<TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;

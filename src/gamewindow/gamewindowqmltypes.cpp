@@ -1,7 +1,13 @@
 #include "gamewindow/gamewindowqmltypes.h"
 
+#include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
+#include "gamewindow/waitdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml>
@@ -29,6 +35,13 @@ void registerGameWindowQmlTypes()
     {
         registerController<TMessageDialogController>("MessageDialogController");
         registerController<TCrashReportDialogController>("CrashReportDialogController");
+        registerController<TGenericEnterTextDialogController>("GenericEnterTextDialogController");
+        registerController<TTwoFactorEMailCodeEnterTextDialogController>("TwoFactorEMailCodeEnterTextDialogController");
+        registerController<TWaitDialogController>("WaitDialogController");
+        registerController<TCharacterSelectionController>("CharacterSelectionController");
+        registerController<TCharacterInformationModelData>("CharacterInformationModelData");
+        registerController<TCharacterWorldTransferDialogController>("CharacterWorldTransferDialogController");
+        registerController<TMainCharacterChangeDialogController>("MainCharacterChangeDialogController");
         return true;
     }();
     Q_UNUSED(Registered);

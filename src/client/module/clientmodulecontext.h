@@ -59,6 +59,10 @@ public:
     // Null until the owner has a window.
     QQuickWindow* mainWindow() const { return m_pMainWindow; }
     void setMainWindow(QQuickWindow* pMainWindow) { m_pMainWindow = pMainWindow; }
+    // The main window's root QML object, the parent of the game window's items; null until the
+    // owner builds the game window.
+    QObject* mainWindowRootObject() const { return m_pMainWindowRootObject; }
+    void setMainWindowRootObject(QObject* pRootObject) { m_pMainWindowRootObject = pRootObject; }
 
     // The router: actions arrive at its slot named ReceivingSlot and leave through its signal
     // named PublishingSignal.
@@ -74,6 +78,7 @@ private:
     TClientServiceRegistry& m_Services;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickWindow* m_pMainWindow = nullptr;
+    QPointer<QObject> m_pMainWindowRootObject;
     QPointer<QObject> m_pGameActionRouter;
     QByteArray m_RouterReceivingSlot;
     QByteArray m_RouterPublishingSignal;

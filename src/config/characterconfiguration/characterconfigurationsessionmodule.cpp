@@ -3,6 +3,7 @@
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "game/outfitdialogstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
@@ -39,6 +40,12 @@ void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionMod
     }
     case GameActionPublisher:
         Context.addGameActionPublisher(Context.require<TCharacterConfigurationManager>().get());
+        return;
+    case LoadsWithThePlayer:
+        QObject::connect(Context.require<norva::creatures::TCreatureStorage>().get(),
+                         &norva::creatures::TCreatureStorage::playerAdded,
+                         Context.require<TCharacterConfigurationManager>().get(),
+                         &TCharacterConfigurationManager::onPlayerCreatureLoaded);
         return;
     }
 }

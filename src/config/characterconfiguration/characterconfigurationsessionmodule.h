@@ -17,6 +17,8 @@ public:
         Manager,
         // The manager publishes game actions on the session's router.
         GameActionPublisher,
+        // Live sessions: the settings of the character load when its creature is first added.
+        LoadsWithThePlayer,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

@@ -46,6 +46,21 @@ TGameSessionBase::TGameSessionBase(
     const std::shared_ptr<norva::shared::TNorvaUrlTools>& pUrlTools,
     const std::shared_ptr<::shared::IClockService>& pClockService,
     const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage)
+    : TGameSessionBase(pNorvaFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions,
+                       pNorvaClipboardHelper, pUrlTools, pClockService, pItemPriceStorage, 0)
+{
+}
+
+TGameSessionBase::TGameSessionBase(
+    const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
+    const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
+    const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
+    const std::shared_ptr<norva::config::TClientOptions>& pClientOptions,
+    const std::shared_ptr<norva::shared::TNorvaClipboardHelper>& pNorvaClipboardHelper,
+    const std::shared_ptr<norva::shared::TNorvaUrlTools>& pUrlTools,
+    const std::shared_ptr<::shared::IClockService>& pClockService,
+    const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage, unsigned SessionKind)
+    : m_SessionKind(SessionKind)
 {
     // The client's services, shared with the game client and outliving the session, and the
     // message queue that start makes.
@@ -67,9 +82,14 @@ TGameSessionBase::TGameSessionBase(
     m_HandedOverServices.declare<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(
         "m_pCyclopediaMapStaticDataStorage");
 
-    // One module per module of the table, in the order the table first names them.
+    // One module per module of the table that has rows of this kind, in the order the table first
+    // names them.
     for (const TGameSessionModuleRow& Row : getGameSessionModuleTable())
     {
+        if (!Row.runsIn(m_SessionKind))
+        {
+            continue;
+        }
         const bool Made = std::any_of(m_Modules.begin(), m_Modules.end(),
                                       [&Row](const auto& Module) { return Module.first == Row.module; });
         if (!Made)
@@ -322,7 +342,7 @@ void TGameSessionBase::runStep(EGameSessionStep Step)
 {
     for (const TGameSessionModuleRow& Row : getGameSessionModuleTable())
     {
-        if (Row.step != Step)
+        if (Row.step != Step || !Row.runsIn(m_SessionKind))
         {
             continue;
         }

@@ -65,6 +65,8 @@ public:
     std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
     // One connection until a session kind knows better.
     norva::network::EConnectionsUsed getConnectionsUsed() const override;
+    // Latency 0, not measured: a session without a link.
+    TNetworkQuality getNetworkQuality() const override { return {}; }
 
     std::weak_ptr<norva::creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
     std::shared_ptr<TPlayerData> getPlayerData() const override;
@@ -106,6 +108,19 @@ protected slots:
     virtual void onWorldTournamentTypeReceived(norva::game::EWorldTournamentType TournamentType);
 
 protected:
+    // A session of the kind SessionKind (one EGameSessionKinds bit): it runs the table's rows of
+    // every kind and those of its own. The public constructor makes a session of no named kind,
+    // which runs the rows of every kind alone.
+    TGameSessionBase(const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
+                     const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
+                     const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
+                     const std::shared_ptr<norva::config::TClientOptions>& pClientOptions,
+                     const std::shared_ptr<norva::shared::TNorvaClipboardHelper>& pNorvaClipboardHelper,
+                     const std::shared_ptr<norva::shared::TNorvaUrlTools>& pUrlTools,
+                     const std::shared_ptr<::shared::IClockService>& pClockService,
+                     const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage,
+                     unsigned SessionKind);
+
     // The creation steps; each runs the rows of its step in the module table.
     virtual void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo);
     virtual void createProtocolMessageHandlers();
@@ -126,6 +141,7 @@ private:
     template <typename T>
     void handOver(const std::shared_ptr<T>& pService, EGameSessionStep Step);
 
+    unsigned m_SessionKind = 0;
     bool m_LoginRampUpFinished = false;
     EWorldType m_WorldType = static_cast<EWorldType>(-1);
     EWorldTournamentType m_WorldTournamentType = static_cast<EWorldTournamentType>(0);

@@ -4,6 +4,7 @@
 #include "creatures/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
 #include "game/gamesessionmodule.h"
+#include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
 #include "minimap/minimapsessionmodule.h"
 
@@ -17,11 +18,14 @@ using CharacterConfiguration = norva::config::TCharacterConfigurationSessionModu
 using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
 using Game = TGameSessionModule;
+using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
 
 using Step = EGameSessionStep;
 using Module = EGameSessionModule;
+
+constexpr unsigned Live = LiveGameSession;
 
 } // namespace
 
@@ -40,6 +44,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, Module::Session, Session::PlayerCreatureAdded},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorageFollowsPlayer},
+        {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::LoadsWithThePlayer, Live},
 
         {Step::ProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::GameProtocolMessageHandler},
@@ -48,12 +53,15 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Game, Game::EditTextProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::BlessingsProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
+        {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::NetworkQualityProtocolMessageHandler, Live},
 
         // The next-frame updater, then the storages it advances in the order they advance.
         {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
 
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
+        {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
 
         // The session's one-shot receiver first of all.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
@@ -63,6 +71,17 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsMessages},
+        // A live session's messages and its handlers' client messages, after every kind's.
+        {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PendingStateAndDeathMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::PingMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerGameActionSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerTacticsSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::WorldEnteredMessage, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogAnswers, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::InspectObjectSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsDialogSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -72,6 +91,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
+        // A live session's action-bar buttons, after every kind's handlers and publishers.
+        {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerReceives, Live},
+        {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerPublishes, Live},
 
         {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
 
@@ -87,6 +109,9 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
     {
     case Module::Session:
         return std::make_unique<TGameSessionOwnModule>(Session);
+    case Module::Gameserver:
+        // Its rows are of the live kind alone, which only a live session runs.
+        return std::make_unique<Gameserver>(Session);
     case Module::Game:
         return std::make_unique<Game>();
     case Module::Creatures:

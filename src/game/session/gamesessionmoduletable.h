@@ -34,10 +34,12 @@ enum class EGameSessionStep
     MinimapAndCyclopediaMapStorages,
 };
 
-// The session's modules: one per feature folder with session parts, and the session's own.
+// The session's modules: one per feature folder with session parts, the session's own, and the
+// live session's own.
 enum class EGameSessionModule
 {
     Session,
+    Gameserver,
     Game,
     Creatures,
     Cyclopedia,
@@ -45,12 +47,27 @@ enum class EGameSessionModule
     Minimap,
 };
 
-// One row: at Step, the module Module runs its phase Phase (the module's own number).
+// The kinds of session that run a row, as a set of bits; a session is of one kind.
+enum EGameSessionKinds : unsigned
+{
+    // A live session on a game server.
+    LiveGameSession = 1u << 0,
+    // Every kind of session, also one that names no kind.
+    EveryGameSessionKind = ~0u,
+};
+
+// One row: at Step, the module Module runs its phase Phase (the module's own number), in the
+// sessions of the kinds Kinds.
 struct TGameSessionModuleRow
 {
     EGameSessionStep step;
     EGameSessionModule module;
     int phase;
+    unsigned kinds = EveryGameSessionKind;
+
+    // Whether a session of the kind SessionKind (one bit, or 0 for a session of no named kind)
+    // runs this row.
+    bool runsIn(unsigned SessionKind) const { return kinds == EveryGameSessionKind || (kinds & SessionKind) != 0; }
 };
 
 // Every row in the order the session runs them; within a step this is the order in which the

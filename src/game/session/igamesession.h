@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace norva::appearances
@@ -57,6 +58,14 @@ class TPremiumProtocolMessageHandler;
 class TServerModalDialogProtocolMessageHandler;
 class TPremiumTimeStorage;
 
+// The link's health as a session shows it: the ping latency in milliseconds and whether it was
+// measured (an answered ping) or is the waiting time of the oldest unanswered one.
+struct TNetworkQuality
+{
+    int64_t latency = 0;
+    bool measured = false;
+};
+
 // Everything of one connection to a game world or of one replay, as the rest of the client sees
 // it: signals of the session's life and getters of its parts. Always owned by std::shared_ptr.
 // The getters return an empty pointer for a part that does not exist (yet), never throw and may
@@ -88,6 +97,7 @@ public:
     virtual bool getCanChangePvPFrameSetting() const = 0;
     virtual std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;
     virtual norva::network::EConnectionsUsed getConnectionsUsed() const = 0;
+    virtual TNetworkQuality getNetworkQuality() const = 0;
 
     virtual std::weak_ptr<norva::creatures::TCreature> getPlayerCreature() const = 0;
     // The client's network housekeeping, every 50 ms.

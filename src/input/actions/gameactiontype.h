@@ -50,6 +50,7 @@ constexpr int32_t ToggleWidget = 70;
 constexpr int32_t OpenSecondaryBattleListInSpecificSidebar = 72;
 constexpr int32_t OpenOptionsMenuDialog = 79;
 constexpr int32_t OpenPreyDialog = 80;
+constexpr int32_t OpenCalendar = 83;
 constexpr int32_t ShowDialogCreateMinimapMarker = 84;
 constexpr int32_t ShowDialogEditMinimapMarker = 85;
 constexpr int32_t DeleteMinimapMarker = 87;
@@ -67,6 +68,7 @@ constexpr int32_t SetStatusLine = 97;
 constexpr int32_t ClearOldestMessageFromMapwindow = 98;
 constexpr int32_t ToggleCreatureHudsVisible = 99;
 constexpr int32_t RequestOutfitsFromServer = 100;
+constexpr int32_t SetHirelingName = 103;
 constexpr int32_t DisplayNextChatChannelTab = 105;
 constexpr int32_t DisplayPreviousChatChannelTab = 106;
 // Combat settings.
@@ -142,5 +144,10 @@ constexpr int32_t SpriteResolved = 276;
 constexpr int32_t CyclopediaMapSelectionItem = 277;
 constexpr int32_t OpenSocialDialog = 280;
 constexpr int32_t OpenExaltationForgeDialog = 287;
+// The login's actions: a character finished the tutorial, the compendium news are to be fetched
+// again, the account's tournament ticket purchase state changed.
+constexpr int32_t FinishedTutorialForCharacter = 217;
+constexpr int32_t RefreshCompendiumNews = 226;
+constexpr int32_t TournamentTicketPurchaseStateChanged = 248;
 
 } // namespace norva::input::GameActionType

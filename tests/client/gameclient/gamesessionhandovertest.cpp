@@ -5,8 +5,10 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "game/session/gameservergamesession.h"
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "minimap/minimapprotocolmessagehandler.h"
@@ -20,9 +22,10 @@ namespace norva::test
 namespace
 {
 
+using norva::authentication::TCharacterLoginData;
+using norva::authentication::TGameserverLoginRequestData;
 using norva::client::TGameClient;
 using norva::game::IGameSession;
-using norva::game::TGameserverSessionStartData;
 
 std::shared_ptr<TTestGameSession> makeSession(const TGameClient& Client)
 {
@@ -198,9 +201,9 @@ TEST_F(GameSessionHandOver, FramesAndNetworkHousekeepingDriveTheCurrentSession)
 
 TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)
 {
-    TGameserverSessionStartData::TCredentials Credentials;
+    TGameserverLoginRequestData Credentials;
     Credentials.sessionKey = "session-key";
-    TGameserverSessionStartData::TCharacter Character;
+    TCharacterLoginData Character;
     Character.characterName = "Aria";
     Character.worldName = "Lumen";
 
@@ -209,13 +212,19 @@ TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)
     EXPECT_EQ(m_pClient->getCurrentGameSession(), LastStartedSession);
     EXPECT_EQ(LastStartedSession->log, QStringList{"activate"});
 
-    // A client without that kind drops the description and keeps what it has.
+    // The program's own table starts a live session; a replay, a kind without a row there, is
+    // dropped and the client keeps what it has.
     TGameClientParts PlainParts;
     auto pPlainClient = PlainParts.makeClient();
     pPlainClient->init();
     pPlainClient->queueGameSessionsOfLogin(Credentials, {Character});
+    const auto pLive =
+        std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pPlainClient->getCurrentGameSession());
+    ASSERT_NE(pLive, nullptr);
+    pPlainClient->handleGameAction(std::make_shared<norva::input::TGameActionSessiondumpStart>(
+        QUrl("https://replays.example/a.dump"), QUrl(), 4096, 90000, 0, 0));
     EXPECT_TRUE(pPlainClient->getSessionQueue().empty());
-    EXPECT_EQ(pPlainClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(pPlainClient->getCurrentGameSession(), pLive);
 }
 
 TEST_F(GameSessionHandOver, ThePlayersCreatureSwitchesToItsHotkeySet)

@@ -18,9 +18,10 @@
 namespace
 {
 
+using norva::authentication::TCharacterLoginData;
+using norva::authentication::TGameserverLoginRequestData;
 using norva::client::TGameClient;
 using norva::game::TGameserverGameSessionMetaInfo;
-using norva::game::TGameserverSessionStartData;
 using norva::game::TGameSessionMetaInfo;
 using norva::game::TTutorialSessiondumpGameSessionMetaInfo;
 
@@ -64,15 +65,15 @@ protected:
         m_pClient = m_Parts.makeClient();
         m_pClient->init();
 
-        m_Credentials.emailAddress = "player@example.org";
+        m_Credentials.email = "player@example.org";
         m_Credentials.password = "secret";
         m_Credentials.stayLoggedIn = true;
         m_Credentials.sessionKey = "session-key";
         m_Character.characterName = "Aria";
-        m_Character.worldAddressUnprotected = "127.0.0.1";
-        m_Character.worldAddressProtected = "127.0.0.2";
-        m_Character.portUnprotected = 7171;
-        m_Character.portProtected = 7172;
+        m_Character.unprotectedAddress = "127.0.0.1";
+        m_Character.protectedAddress = "127.0.0.2";
+        m_Character.unprotectedPort = 7171;
+        m_Character.protectedPort = 7172;
         m_Character.worldName = "Lumen";
         m_Character.isMale = true;
     }
@@ -84,8 +85,8 @@ protected:
 
     norva::test::TGameClientParts m_Parts;
     std::unique_ptr<TGameClient> m_pClient;
-    TGameserverSessionStartData::TCredentials m_Credentials;
-    TGameserverSessionStartData::TCharacter m_Character;
+    TGameserverLoginRequestData m_Credentials;
+    TCharacterLoginData m_Character;
 };
 
 TEST_F(SessionDescriptions, CharacterWithoutTutorialGetsTheLiveSessionWithTheConfigurationWrittenBack)
@@ -106,12 +107,12 @@ TEST_F(SessionDescriptions, CharacterWithoutTutorialGetsTheLiveSessionWithTheCon
               120u);
     EXPECT_DOUBLE_EQ(Live.pPlayerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext,
                      0.75);
-    EXPECT_EQ(Live.startData.credentials.emailAddress, "player@example.org");
-    EXPECT_EQ(Live.startData.credentials.sessionKey, "session-key");
-    EXPECT_TRUE(Live.startData.credentials.stayLoggedIn);
+    EXPECT_EQ(Live.startData.email, "player@example.org");
+    EXPECT_EQ(Live.startData.sessionKey, "session-key");
+    EXPECT_TRUE(Live.startData.stayLoggedIn);
     EXPECT_EQ(Live.startData.character.worldName, "Lumen");
-    EXPECT_EQ(Live.startData.character.portProtected, 7172);
-    EXPECT_EQ(Live.startData.contentVersion, 0) << "no catalog was read";
+    EXPECT_EQ(Live.startData.character.protectedPort, 7172);
+    EXPECT_EQ(Live.startData.appearancesVersion, 0) << "no catalog was read";
 
     // Out-of-range values are corrected in config.ini as well.
     EXPECT_EQ(storedConfigValue("GRAPHICS/maximumNumberOfEffects"), "800");
@@ -211,9 +212,8 @@ TEST_F(SessionDescriptions, LoginQueuesItsDescriptionsOnlyForExactlyOneCharacter
 
     // No character or several: nothing would ever connect, so the player is told and the queue
     // is left empty.
-    for (const std::vector<TGameserverSessionStartData::TCharacter>& Characters :
-         {std::vector<TGameserverSessionStartData::TCharacter>{},
-          std::vector<TGameserverSessionStartData::TCharacter>{m_Character, m_Character}})
+    for (const std::vector<TCharacterLoginData>& Characters :
+         {std::vector<TCharacterLoginData>{}, std::vector<TCharacterLoginData>{m_Character, m_Character}})
     {
         Errors.clear();
         m_pClient->queueGameSessionsOfLogin(m_Credentials, Characters);

@@ -51,10 +51,10 @@ TEST_F(GameSessionMetaInfoTest, StartsEmpty)
     EXPECT_FALSE(tutorial->isMale);
 
     const TGameserverGameSessionMetaInfo gameserver;
-    EXPECT_TRUE(gameserver.startData.credentials.password.isEmpty());
-    EXPECT_EQ(gameserver.startData.character.portProtected, 0);
+    EXPECT_TRUE(gameserver.startData.password.isEmpty());
+    EXPECT_EQ(gameserver.startData.character.protectedPort, 0);
     EXPECT_FALSE(gameserver.startData.character.tutorial);
-    EXPECT_EQ(gameserver.startData.contentVersion, 0);
+    EXPECT_EQ(gameserver.startData.appearancesVersion, 0);
 }
 
 TEST_F(GameSessionMetaInfoTest, TellsItsKind)

@@ -342,6 +342,29 @@ TEST_F(GameSession, DialogAndEditRequestsReachTheirHandlers)
     EXPECT_EQ(Blessings.count(), 1);
 }
 
+// The rows of the live kind are a live session's alone: another kind neither enters the world
+// on the pending state nor sends what only a game server's link carries. (The live kind's run of
+// them is the live session's test.)
+TEST_F(GameSession, RowsOfTheLiveKindRunInLiveSessionsOnly)
+{
+    for (const norva::game::TGameSessionModuleRow& Row : norva::game::getGameSessionModuleTable())
+    {
+        // The live session's own module is made for live sessions only.
+        if (Row.module == norva::game::EGameSessionModule::Gameserver)
+        {
+            EXPECT_EQ(Row.kinds, norva::game::LiveGameSession) << "phase " << Row.phase;
+        }
+        EXPECT_TRUE(Row.runsIn(norva::game::LiveGameSession));
+    }
+
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    QSignalSpy Sent(pQueue.get(), &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    pQueue->enqueueGameserverMessage(envelope(pb::GameserverMessagePendingStateEntered()));
+    pSession->getBlessingsProtocolMessageHandler()->sendBlessingsDialogRequest();
+    EXPECT_EQ(Sent.count(), 0);
+}
+
 // Movement requests of the player handler leave through the session's queue.
 TEST_F(GameSession, ThePlayersMovementRequestsLeaveThroughTheQueue)
 {

@@ -86,12 +86,12 @@ int decodeChunked(const QByteArray& Buffer, int Offset, QByteArray& Body)
 
 } // namespace
 
-THttpTestServer::THttpTestServer(QObject* pParent)
+THttpTestServer::THttpTestServer(QObject* pParent, quint16 Port)
     : QObject(pParent)
     , m_pServer(new QTcpServer(this))
 {
     connect(m_pServer, &QTcpServer::newConnection, this, &THttpTestServer::onNewConnection);
-    m_pServer->listen(QHostAddress::LocalHost, 0);
+    m_pServer->listen(QHostAddress::LocalHost, Port);
 }
 
 THttpTestServer::~THttpTestServer()

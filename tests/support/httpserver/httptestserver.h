@@ -50,7 +50,8 @@ class THttpTestServer : public QObject
     Q_OBJECT
 
 public:
-    explicit THttpTestServer(QObject* pParent = nullptr);
+    // Port 0 takes a free port.
+    explicit THttpTestServer(QObject* pParent = nullptr, quint16 Port = 0);
     ~THttpTestServer() override;
 
     bool isListening() const;

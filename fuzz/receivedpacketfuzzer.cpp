@@ -1,0 +1,58 @@
+// libFuzzer entry: the received-packet path after the login, with the fixed key. An input's first
+// byte chooses what the rest is:
+// - even: the byte stream a game-server connection receives (frames, XTEA, inflation, messages);
+// - odd: the message data of one packet, which is compressed and encrypted correctly first, so
+//   that the fuzzer reaches the message translation behind the cipher.
+// A malformed input must end in the connection's error; a crash, a hang, a sanitizer report or
+// messages after the end are faults. Seed it with the corpus that norva_fuzz_seedcorpus writes.
+#include "fuzz/localworldtraffic.h"
+#include "fuzz/receivedpacketpath.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+
+// The path logs every packet it cannot read, with the packet; at fuzzing speed that is noise.
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    qInstallMessageHandler(dropMessage);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+{
+    if (Size == 0)
+    {
+        return 0;
+    }
+    const QByteArray rest(reinterpret_cast<const char*>(Data) + 1, static_cast<int>(Size - 1));
+    norva::test::TReceivedPacketPath path;
+    if ((Data[0] & 1) == 0)
+    {
+        path.receive(rest);
+    }
+    else
+    {
+        for (const QByteArray& frame :
+             norva::test::buildLocalWorldFrames(norva::test::TReceivedPacketPath::fixedXteaKey(), false, {rest}))
+        {
+            path.receive(frame);
+        }
+    }
+    if (path.outcome().messagesAfterEnd != 0)
+    {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,374 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import QtQuick.Controls 2.12 as Controls2
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The account's characters after the login: one row per character with its level, vocation,
+// world and world rules, a pin per row, sorting by the column headers, a search field, the
+// account's premium state and a few premium features. OK, Return or a double click confirm the
+// selected character; Cancel and Escape end the login.
+NorvaDialog {
+    id: characterSelection
+
+    property CharacterSelectionController controller: null
+    property int selectedIndex: controller ? controller.lastSelectedIndex : 0
+
+    // Without a listed character under the selection nothing reaches the login: the player is told
+    // so and stays on the list.
+    function confirm() {
+        if (!characterSelection.controller)
+            return
+        if (characterSelection.selectedIndex < 0 || characterSelection.selectedIndex >= characterListView.count) {
+            noSelectionText.visible = true
+            return
+        }
+        noSelectionText.visible = false
+        characterSelection.controller.onCharacterSelectionConfirmed([characterSelection.selectedIndex])
+    }
+
+    function cancel() {
+        if (characterSelection.controller)
+            characterSelection.controller.onCancelClicked()
+    }
+
+    function moveSelection(Step) {
+        var Count = characterListView.count
+        if (Count > 0)
+            characterSelection.selectedIndex = Math.max(0, Math.min(Count - 1, characterSelection.selectedIndex + Step))
+    }
+
+    function sortBy(Column) {
+        if (!characterSelection.controller)
+            return
+        var Order = Qt.AscendingOrder
+        if (characterSelection.controller.sortColumn === Column
+                && characterSelection.controller.sortOrder === Qt.AscendingOrder)
+            Order = Qt.DescendingOrder
+        characterSelection.controller.setSortOrder(Column, Order)
+    }
+
+    caption: qsTrId("characterselection_caption")
+    initialFocusItem: characterListView
+
+    Component.onCompleted: {
+        characterSelection.onReturnPressedFunction = characterSelection.confirm
+        characterSelection.onCancelPressedFunction = characterSelection.cancel
+        characterSelection.onKeyPressedFunction = function(Key, Modifiers) {
+            if (Key === Qt.Key_Up)
+                characterSelection.moveSelection(-1)
+            else if (Key === Qt.Key_Down)
+                characterSelection.moveSelection(1)
+        }
+    }
+
+    Connections {
+        target: characterSelection.controller
+        function onCharacterListChanged() {
+            characterSelection.selectedIndex = characterSelection.controller.lastSelectedIndex
+        }
+    }
+
+    ColumnLayout {
+        width: 720
+        spacing: NorvaStyle.marginRelated
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaText {
+                text: qsTrId("characterselection_search")
+                styleType: "Dialog"
+            }
+            Controls2.TextField {
+                id: searchField
+                objectName: "searchField"
+                Layout.fillWidth: true
+                selectByMouse: true
+                color: NorvaStyle.white1
+                background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+                onTextChanged: {
+                    if (characterSelection.controller && text !== "") {
+                        var Found = characterSelection.controller.getCharacterIndexForSearchString(text)
+                        if (Found >= 0)
+                            characterSelection.selectedIndex = Found
+                    }
+                }
+                Keys.onReturnPressed: characterSelection.confirm()
+                Keys.onEnterPressed: characterSelection.confirm()
+                Keys.onEscapePressed: characterSelection.cancel()
+            }
+        }
+
+        // Column headers: a click sorts by the column, a second click turns the order round.
+        Row {
+            id: header
+            Layout.fillWidth: true
+            height: 22
+
+            Repeater {
+                model: [
+                    { column: 0, width: 60, text: qsTrId("characterselection_column_outfit") },
+                    { column: 1, width: 200, text: qsTrId("characterselection_column_name") },
+                    { column: 2, width: 50, text: qsTrId("characterselection_column_dailyreward") },
+                    { column: 3, width: 60, text: qsTrId("characterselection_column_level") },
+                    { column: 4, width: 130, text: qsTrId("characterselection_column_vocation") },
+                    { column: 5, width: 220, text: qsTrId("characterselection_column_world") }
+                ]
+                delegate: Rectangle {
+                    objectName: "sortHeader_" + modelData.column
+                    width: modelData.width
+                    height: header.height
+                    color: NorvaStyle.tableViewHeaderBackgroundColor
+                    border.color: NorvaStyle.grey2
+
+                    NorvaText {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: modelData.text
+                              + (characterSelection.controller && characterSelection.controller.sortColumn === modelData.column
+                                 ? (characterSelection.controller.sortOrder === Qt.AscendingOrder ? " \u25b2" : " \u25bc")
+                                 : "")
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: characterSelection.sortBy(modelData.column)
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 300
+            color: NorvaStyle.tableViewBackgroundColor
+            clip: true
+
+            ListView {
+                id: characterListView
+                objectName: "characterListView"
+                anchors.fill: parent
+                focus: true
+                currentIndex: characterSelection.selectedIndex
+                model: characterSelection.controller ? characterSelection.controller.characterList : []
+                delegate: Rectangle {
+                    id: row
+                    objectName: "characterRow_" + index
+                    property string characterName: modelData.characterName
+                    width: characterListView.width
+                    height: characterSelection.controller && characterSelection.controller.showOutfits ? 36 : 22
+                    color: index === characterSelection.selectedIndex
+                           ? NorvaStyle.tableViewSelectionColor
+                           : (index % 2 ? NorvaStyle.tableViewAlternateBackgroundColor
+                                        : NorvaStyle.tableViewItemBackgroundColor)
+                    opacity: modelData.isHidden ? 0.6 : 1.0
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: characterSelection.selectedIndex = index
+                        onDoubleClicked: {
+                            characterSelection.selectedIndex = index
+                            characterSelection.confirm()
+                        }
+                    }
+
+                    Row {
+                        anchors.fill: parent
+
+                        // The outfit's colours as a small swatch; the pin toggles below it.
+                        Item {
+                            width: 60
+                            height: row.height
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 4
+                                spacing: 1
+                                visible: characterSelection.controller !== null && characterSelection.controller.showOutfits
+                                Rectangle { width: 6; height: 12; color: modelData.outfit.headColor }
+                                Rectangle { width: 6; height: 12; color: modelData.outfit.torsoColor }
+                                Rectangle { width: 6; height: 12; color: modelData.outfit.legsColor }
+                                Rectangle { width: 6; height: 12; color: modelData.outfit.detailColor }
+                            }
+                            NorvaText {
+                                objectName: "pinToggle"
+                                anchors.right: parent.right
+                                anchors.rightMargin: 4
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.isPinned ? "\u2605" : "\u2606"
+                                color: modelData.isPinned ? NorvaStyle.gold1 : NorvaStyle.grey1
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        if (characterSelection.controller)
+                                            characterSelection.controller.onPinnedChanged(modelData.characterName,
+                                                                                          !modelData.isPinned)
+                                    }
+                                }
+                            }
+                        }
+                        NorvaText {
+                            objectName: "nameText"
+                            width: 200
+                            height: row.height
+                            leftPadding: 4
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            font.bold: modelData.isMainCharacter
+                            text: modelData.characterName
+                        }
+                        NorvaText {
+                            objectName: "dailyRewardText"
+                            width: 50
+                            height: row.height
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: modelData.dailyRewardState === 1 ? "\u25cf" : (modelData.dailyRewardState === 0 ? "\u25cb" : "")
+                            color: modelData.dailyRewardState === 1 ? NorvaStyle.green1 : NorvaStyle.grey1
+                        }
+                        NorvaText {
+                            objectName: "levelText"
+                            width: 60
+                            height: row.height
+                            leftPadding: 4
+                            verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText
+                            text: modelData.level
+                        }
+                        NorvaText {
+                            objectName: "vocationText"
+                            width: 130
+                            height: row.height
+                            leftPadding: 4
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: modelData.vocation
+                        }
+                        NorvaText {
+                            objectName: "worldText"
+                            width: 220
+                            height: row.height
+                            leftPadding: 4
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: modelData.world
+                            tooltipText: modelData.worldRules
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginWide
+
+            Controls2.CheckBox {
+                objectName: "showHiddenCheckBox"
+                checked: characterSelection.controller !== null && characterSelection.controller.showHiddenCharacters
+                text: qsTrId("characterselection_show_hidden")
+                onToggled: {
+                    if (characterSelection.controller)
+                        characterSelection.controller.setShowHiddenCharacters(checked)
+                }
+            }
+            Controls2.CheckBox {
+                objectName: "showOutfitsCheckBox"
+                checked: characterSelection.controller !== null && characterSelection.controller.showOutfits
+                text: qsTrId("characterselection_show_outfits")
+                onToggled: {
+                    if (characterSelection.controller)
+                        characterSelection.controller.setShowOutfits(checked)
+                }
+            }
+        }
+
+        NorvaHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaText {
+                text: qsTrId("characterselection_account_status")
+                styleType: "Dialog"
+            }
+            // The status carries our own colour markup for the last days of premium time.
+            NorvaText {
+                objectName: "accountStatusText"
+                Layout.fillWidth: true
+                textFormat: Text.StyledText
+                styleType: "Dialog"
+                text: characterSelection.controller ? characterSelection.controller.accountPremiumStatus : ""
+            }
+            NorvaButton {
+                objectName: "getPremiumButton"
+                visible: characterSelection.controller !== null && characterSelection.controller.showGetPremiumButton
+                text: qsTrId("characterselection_get_premium")
+                onClicked: characterSelection.controller.onGetPremiumClicked()
+            }
+        }
+
+        // Premium features for accounts without premium time.
+        ColumnLayout {
+            objectName: "premiumFeatures"
+            Layout.fillWidth: true
+            visible: characterSelection.controller !== null && !characterSelection.controller.isPremium
+            spacing: 2
+
+            Repeater {
+                model: characterSelection.controller ? characterSelection.controller.premiumFeaturesModel : []
+                delegate: NorvaText {
+                    objectName: "premiumFeature_" + index
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    styleType: "Dialog"
+                    text: "\u2022 " + modelData.message
+                }
+            }
+            NorvaButton {
+                objectName: "morePremiumFeaturesButton"
+                text: qsTrId("characterselection_more_premium_features")
+                onClicked: characterSelection.controller.onMorePremiumFeaturesClicked()
+            }
+        }
+
+        NorvaText {
+            id: noSelectionText
+            objectName: "noSelectionText"
+            Layout.fillWidth: true
+            visible: false
+            text: qsTrId("characterselection_no_character_selected")
+            styleType: "Dialog"
+            color: NorvaStyle.red1
+        }
+
+        NorvaHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "okButton"
+                text: qsTrId("ok")
+                enabled: characterListView.count > 0
+                onClicked: characterSelection.confirm()
+            }
+            NorvaButton {
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: characterSelection.cancel()
+            }
+        }
+    }
+}

@@ -1,0 +1,540 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import QtQuick.Controls 2.12 as Controls2
+import Norva.Components 1.0
+
+// The game window inside the main window: the start screen (login form, hints, community
+// figures) while the controller's state is empty, the game screen while it is "INGAME". The
+// controller is set right after creation; every binding reads it through a null check. Dialogs
+// are placed into "dialogPlaceholder", which lies above both screens. Anchors read their parent
+// through a null check: while the window is torn down, an item outlives its parent for a moment.
+Item {
+    id: gameWindow
+
+    property QtObject controller: null
+    readonly property bool inGame: gameWindow.controller !== null && gameWindow.controller.gameWindowState === "INGAME"
+
+    anchors.fill: parent
+    focus: true
+
+    function bindFocusToChatInput() {
+        if (gameWindow.inGame)
+            chatInput.forceActiveFocus()
+    }
+
+    function releaseFocusFromChatInput() {
+        if (chatInput.activeFocus)
+            gameScreen.forceActiveFocus()
+    }
+
+    // The e-mail field takes the keyboard, or the password field when an address is remembered.
+    function focusLoginForm() {
+        if (gameWindow.inGame)
+            return
+        const rememberedEmail = gameWindow.controller !== null ? gameWindow.controller.initialLoginEmail : ""
+        if (emailField.text !== "" || rememberedEmail !== "")
+            passwordField.forceActiveFocus()
+        else
+            emailField.forceActiveFocus()
+    }
+
+    function login() {
+        if (gameWindow.controller !== null)
+            gameWindow.controller.loginPressed(emailField.text, passwordField.text)
+    }
+
+    onControllerChanged: gameWindow.focusLoginForm()
+
+    Connections {
+        target: gameWindow.controller
+        ignoreUnknownSignals: true
+
+        function onGameWindowStateChanged() {
+            if (gameWindow.inGame) {
+                passwordField.text = ""
+                gameScreen.forceActiveFocus()
+            } else {
+                gameWindow.focusLoginForm()
+            }
+        }
+    }
+
+    FocusScope {
+        id: startScreen
+        objectName: "startScreen"
+
+        anchors.fill: parent
+        visible: !gameWindow.inGame
+        enabled: visible
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#041020"
+        }
+
+        // The login form in the middle of the window.
+        Rectangle {
+            id: loginPanel
+            objectName: "loginPanel"
+
+            anchors.centerIn: parent
+            width: 360
+            height: loginColumn.implicitHeight + 2 * NorvaStyle.marginRelated
+            color: NorvaStyle.black1
+            border.color: NorvaStyle.grey3
+
+            ColumnLayout {
+                id: loginColumn
+
+                anchors.fill: parent
+                anchors.margins: NorvaStyle.marginRelated
+                spacing: NorvaStyle.marginRelated
+
+                NorvaText {
+                    text: qsTrId("login_email_label")
+                    styleType: "Dialog"
+                }
+
+                Controls2.TextField {
+                    id: emailField
+                    objectName: "emailField"
+
+                    Layout.fillWidth: true
+                    focus: true
+                    text: gameWindow.controller !== null ? gameWindow.controller.initialLoginEmail : ""
+                    echoMode: gameWindow.controller !== null && gameWindow.controller.showEmailAsPlainText
+                              ? TextInput.Normal : TextInput.Password
+                    selectByMouse: true
+                    color: NorvaStyle.white1
+                    background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+                    KeyNavigation.tab: passwordField
+                    KeyNavigation.backtab: passwordField
+                    Keys.onReturnPressed: gameWindow.login()
+                    Keys.onEnterPressed: gameWindow.login()
+                }
+
+                NorvaText {
+                    text: qsTrId("login_password_label")
+                    styleType: "Dialog"
+                }
+
+                Controls2.TextField {
+                    id: passwordField
+                    objectName: "passwordField"
+
+                    Layout.fillWidth: true
+                    echoMode: TextInput.Password
+                    selectByMouse: true
+                    color: NorvaStyle.white1
+                    background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+                    KeyNavigation.tab: emailField
+                    KeyNavigation.backtab: emailField
+                    Keys.onReturnPressed: gameWindow.login()
+                    Keys.onEnterPressed: gameWindow.login()
+                }
+
+                NorvaText {
+                    id: capsLockWarning
+                    objectName: "capsLockWarning"
+
+                    visible: gameWindow.controller !== null && gameWindow.controller.isCapsLockActive
+                    text: qsTrId("login_caps_lock_warning")
+                    color: NorvaStyle.red1
+                }
+
+                Controls2.CheckBox {
+                    id: rememberEmailCheckBox
+                    objectName: "rememberEmailCheckBox"
+
+                    focusPolicy: Qt.NoFocus
+                    // The label reads on the dark panel in the style's light text colour.
+                    palette.windowText: NorvaStyle.white1
+                    checked: gameWindow.controller !== null && gameWindow.controller.rememberEmail
+                    text: qsTrId("login_remember_email")
+                    onToggled: {
+                        if (gameWindow.controller !== null)
+                            gameWindow.controller.rememberEmail = checked
+                    }
+                }
+
+                Controls2.CheckBox {
+                    id: showEmailCheckBox
+                    objectName: "showEmailCheckBox"
+
+                    focusPolicy: Qt.NoFocus
+                    palette.windowText: NorvaStyle.white1
+                    checked: gameWindow.controller !== null && gameWindow.controller.showEmailAsPlainText
+                    text: qsTrId("login_show_email")
+                    onToggled: {
+                        if (gameWindow.controller !== null)
+                            gameWindow.controller.showEmailAsPlainText = checked
+                    }
+                }
+
+                NorvaButton {
+                    id: loginButton
+                    objectName: "loginButton"
+
+                    Layout.fillWidth: true
+                    activeFocusOnTab: false
+                    text: qsTrId("login_button")
+                    onClicked: gameWindow.login()
+                }
+
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 2
+
+                    NorvaButton {
+                        objectName: "createAccountButton"
+                        Layout.fillWidth: true
+                        activeFocusOnTab: false
+                        text: qsTrId("startscreen_create_account")
+                        onClicked: gameWindow.controller.createNewAccountPressed()
+                    }
+
+                    NorvaButton {
+                        objectName: "forgotPasswordButton"
+                        Layout.fillWidth: true
+                        activeFocusOnTab: false
+                        text: qsTrId("startscreen_forgot_password")
+                        onClicked: gameWindow.controller.forgotEMailAddressOrPasswordPressed()
+                    }
+
+                    NorvaButton {
+                        objectName: "manageAccountButton"
+                        Layout.fillWidth: true
+                        activeFocusOnTab: false
+                        text: qsTrId("startscreen_manage_account")
+                        onClicked: gameWindow.controller.manageAccountPressed()
+                    }
+
+                    NorvaButton {
+                        objectName: "optionsButton"
+                        Layout.fillWidth: true
+                        activeFocusOnTab: false
+                        text: qsTrId("startscreen_options")
+                        onClicked: gameWindow.controller.optionsPressed()
+                    }
+
+                    NorvaButton {
+                        objectName: "manageClientsButton"
+                        Layout.fillWidth: true
+                        activeFocusOnTab: false
+                        text: qsTrId("startscreen_manage_clients")
+                        onClicked: gameWindow.controller.manageClientsPressed()
+                    }
+
+                    NorvaButton {
+                        objectName: "quitButton"
+                        Layout.fillWidth: true
+                        activeFocusOnTab: false
+                        text: qsTrId("startscreen_quit")
+                        onClicked: gameWindow.controller.quitPressed()
+                    }
+                }
+            }
+        }
+
+        // The hint of the day, with links that open web pages.
+        Rectangle {
+            id: hintArea
+            objectName: "hintArea"
+
+            anchors.left: parent ? parent.left : undefined
+            anchors.bottom: parent ? parent.bottom : undefined
+            anchors.margins: NorvaStyle.marginRelated
+            width: 320
+            height: hintColumn.implicitHeight + 2 * NorvaStyle.marginRelated
+            color: NorvaStyle.black1
+            border.color: NorvaStyle.grey3
+
+            ColumnLayout {
+                id: hintColumn
+
+                anchors.fill: parent
+                anchors.margins: NorvaStyle.marginRelated
+
+                NorvaText {
+                    objectName: "hintAreaTitle"
+                    Layout.fillWidth: true
+                    text: gameWindow.controller !== null ? gameWindow.controller.hintAreaTitle : ""
+                    styleType: "Caption"
+                }
+
+                NorvaText {
+                    objectName: "hintAreaText"
+                    Layout.fillWidth: true
+                    text: gameWindow.controller !== null ? gameWindow.controller.hintAreaRichText : ""
+                    textFormat: Text.RichText
+                    wrapMode: Text.Wrap
+                    onLinkActivated: gameWindow.controller.linkClicked(link)
+                    onHoveredLinkChanged: gameWindow.controller.linkHoverChanged(hoveredLink !== "")
+                }
+            }
+        }
+
+        // The community figures, the boosted creature and the links to the game's pages.
+        ColumnLayout {
+            id: communityColumn
+            objectName: "communityColumn"
+
+            anchors.right: parent ? parent.right : undefined
+            anchors.bottom: parent ? parent.bottom : undefined
+            anchors.margins: NorvaStyle.marginRelated
+            spacing: 4
+
+            NorvaText {
+                objectName: "onlinePlayersText"
+                text: qsTrId("startscreen_players_online") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.onlinePlayerCount : 0)
+            }
+
+            NorvaText {
+                objectName: "twitchText"
+                text: qsTrId("startscreen_twitch_streams") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.twitchStreamCount : 0) + ", "
+                      + qsTrId("startscreen_viewers") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.twitchViewerCount : 0)
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: gameWindow.controller.twitchLogoPressed()
+                }
+            }
+
+            NorvaText {
+                objectName: "youTubeText"
+                text: qsTrId("startscreen_youtube_streams") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.youTubeStreamCount : 0) + ", "
+                      + qsTrId("startscreen_viewers") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.youTubeViewerCount : 0)
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: gameWindow.controller.youTubeLogoPressed()
+                }
+            }
+
+            NorvaText {
+                objectName: "boostedCreatureText"
+                visible: gameWindow.controller !== null && gameWindow.controller.boostedCreatureName !== ""
+                text: qsTrId("startscreen_boosted_creature") + " "
+                      + (gameWindow.controller !== null ? gameWindow.controller.boostedCreatureName : "")
+            }
+
+            RowLayout {
+                NorvaButton {
+                    objectName: "norvaLogoButton"
+                    activeFocusOnTab: false
+                    text: qsTrId("startscreen_game_website")
+                    onClicked: gameWindow.controller.norvaLogoPressed()
+                }
+
+                NorvaButton {
+                    objectName: "publisherLogoButton"
+                    activeFocusOnTab: false
+                    text: qsTrId("startscreen_publisher_website")
+                    onClicked: gameWindow.controller.orlwickLogoPressed()
+                }
+
+                NorvaButton {
+                    objectName: "calendarButton"
+                    activeFocusOnTab: false
+                    text: qsTrId("startscreen_event_calendar")
+                    onClicked: gameWindow.controller.requestOpenCalendar()
+                }
+            }
+        }
+    }
+
+    FocusScope {
+        id: gameScreen
+        objectName: "gameScreen"
+
+        anchors.fill: parent
+        visible: gameWindow.inGame
+        enabled: visible
+
+        Item {
+            id: mainFrame
+            objectName: "mainFrame"
+
+            anchors.fill: parent
+
+            Item {
+                id: leftSidebarManager
+                objectName: "leftSidebarManager"
+
+                anchors.left: parent ? parent.left : undefined
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
+                width: leftSidebarPlaceholder.childrenRect.width
+
+                Item {
+                    id: leftSidebarPlaceholder
+                    objectName: "leftSidebarPlaceholder"
+
+                    anchors.fill: parent
+                }
+            }
+
+            Item {
+                id: rightSidebarManager
+                objectName: "rightSidebarManager"
+
+                anchors.right: parent ? parent.right : undefined
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
+                width: rightSidebarPlaceholder.childrenRect.width
+
+                Item {
+                    id: rightSidebarPlaceholder
+                    objectName: "rightSidebarPlaceholder"
+
+                    anchors.fill: parent
+                }
+            }
+
+            Item {
+                id: leftActionBars
+                objectName: "leftActionBars"
+
+                anchors.left: leftSidebarManager.right
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
+                width: childrenRect.width
+                onWidthChanged: gameWindow.reportStatusActionBarWidth()
+            }
+
+            Item {
+                id: rightActionBars
+                objectName: "rightActionBars"
+
+                anchors.right: rightSidebarManager.left
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
+                width: childrenRect.width
+                onWidthChanged: gameWindow.reportStatusActionBarWidth()
+            }
+
+            ColumnLayout {
+                anchors.left: leftActionBars.right
+                anchors.right: rightActionBars.left
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
+                spacing: 0
+
+                Item {
+                    id: gamewindowUpperPane
+                    objectName: "gamewindowUpperPane"
+
+                    // The map window's height the player chose; the pane keeps room for the chat.
+                    property int desiredMapWindowHeight: 352
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.max(0, Math.min(gamewindowUpperPane.desiredMapWindowHeight,
+                                                                 gameScreen.height - 120))
+
+                    Item {
+                        id: mapWindowPane
+                        objectName: "mapWindowPane"
+
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.top: parent ? parent.top : undefined
+                        anchors.bottom: bottomActionBars.top
+                    }
+
+                    Item {
+                        id: bottomActionBars
+                        objectName: "bottomActionBars"
+
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.bottom: cooldownBar.top
+                        height: childrenRect.height
+                    }
+
+                    Item {
+                        id: cooldownBar
+                        objectName: "cooldownBar"
+
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.bottom: parent ? parent.bottom : undefined
+                        height: cooldownBar.visible ? 20 : 0
+                    }
+
+                    Item {
+                        objectName: "norvaFpsLatencyIndicator"
+
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.top: parent ? parent.top : undefined
+                        width: 80
+                        height: 16
+                    }
+
+                    Item {
+                        objectName: "norvaRemainingTournamentPlaytimeIndicator"
+
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.top: parent ? parent.top : undefined
+                        width: 120
+                        height: 16
+                    }
+                }
+
+                Rectangle {
+                    id: chat
+                    objectName: "chat"
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    color: NorvaStyle.black1
+
+                    Controls2.TextField {
+                        id: chatInput
+                        objectName: "chatInput"
+
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.bottom: parent ? parent.bottom : undefined
+                        selectByMouse: true
+                        color: NorvaStyle.white1
+                        background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: tutorialOverlay
+            objectName: "tutorialOverlay"
+
+            anchors.fill: parent
+        }
+
+        Image {
+            id: dragApperanceInstanceIcon
+            objectName: "dragApperanceInstanceIcon"
+
+            visible: false
+            width: 32
+            height: 32
+        }
+    }
+
+    function reportStatusActionBarWidth() {
+        if (gameWindow.controller !== null)
+            gameWindow.controller.leftAndRightStatusActionBarWidthChanged(leftActionBars.width + rightActionBars.width)
+    }
+
+    Item {
+        id: dialogPlaceholder
+        objectName: "dialogPlaceholder"
+
+        anchors.fill: parent
+        z: 100
+    }
+}

@@ -1,0 +1,156 @@
+#include "authentication/logindialogviews.h"
+
+#include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
+
+namespace norva::authentication
+{
+
+TCharacterSelectionView::TCharacterSelectionView(std::shared_ptr<gamewindow::TCharacterSelectionController> pController)
+    : m_pController(std::move(pController))
+{
+    connect(m_pController.get(), &gamewindow::TCharacterSelectionController::requestCharacterLogin, this,
+            &ICharacterSelection::requestCharacterLogin);
+    connect(m_pController.get(), &gamewindow::TCharacterSelectionController::abort, this, &ICharacterSelection::abort);
+    connect(m_pController.get(), &gamewindow::TCharacterSelectionController::publishGameAction, this,
+            &ICharacterSelection::publishGameAction);
+}
+
+TCharacterSelectionView::~TCharacterSelectionView() = default;
+
+void TCharacterSelectionView::setLoginData(const TCharacterList& Characters, const TWorldList& Worlds,
+                                           const TPlaySessionData& PlaySessionData)
+{
+    m_pController->setLoginData(Characters, Worlds, PlaySessionData);
+}
+
+void TCharacterSelectionView::setLastSelectedCharacterName(const QString& Name)
+{
+    m_pController->setLastSelectedCharacterName(Name);
+}
+
+void TCharacterSelectionView::setAccountPremiumStatus(int Status, uint16_t RemainingDays)
+{
+    m_pController->setAccountPremiumStatus(Status, RemainingDays);
+}
+
+void TCharacterSelectionView::setAccountStatus(int Status)
+{
+    m_pController->setAccountStatus(Status);
+}
+
+void TCharacterSelectionView::selectCharacterDirectly(const TCharacterData& Character)
+{
+    m_pController->selectCharacterDirectly(Character);
+}
+
+void TCharacterSelectionView::showCharacterList()
+{
+    m_pController->showCharacterList();
+}
+
+void TCharacterSelectionView::hideCharacterList()
+{
+    m_pController->hideCharacterList();
+}
+
+void TCharacterSelectionView::clearTutorialFlag(const QString& CharacterName)
+{
+    m_pController->clearTutorialFlag(CharacterName);
+}
+
+std::vector<TCharacterLoginData> TCharacterSelectionView::getConfirmedCharacters() const
+{
+    return m_pController->getConfirmedCharacters();
+}
+
+TTwoFactorTokenDialogView::TTwoFactorTokenDialogView(
+    std::shared_ptr<gamewindow::TGenericEnterTextDialogController> pController)
+    : m_pController(std::move(pController))
+{
+    connect(m_pController.get(), &gamewindow::TGenericEnterTextDialogController::textEntered, this,
+            &ILoginTextEntryDialog::textEntered);
+    connect(m_pController.get(), &gamewindow::TGenericEnterTextDialogController::abort, this,
+            &ILoginTextEntryDialog::abort);
+}
+
+TTwoFactorTokenDialogView::~TTwoFactorTokenDialogView() = default;
+
+void TTwoFactorTokenDialogView::showWithText(const QString& Text)
+{
+    m_pController->showDialog(Text);
+}
+
+void TTwoFactorTokenDialogView::close()
+{
+    m_pController->close();
+}
+
+QString TTwoFactorTokenDialogView::getEnteredText() const
+{
+    return m_pController->getEnteredText();
+}
+
+TEMailCodeDialogView::TEMailCodeDialogView(
+    std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> pController)
+    : m_pController(std::move(pController))
+{
+    connect(m_pController.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::textEntered, this,
+            &ILoginTextEntryDialog::textEntered);
+    connect(m_pController.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::abort, this,
+            &ILoginTextEntryDialog::abort);
+    connect(m_pController.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::buttonClicked, this,
+            &ILoginTextEntryDialog::buttonClicked);
+}
+
+TEMailCodeDialogView::~TEMailCodeDialogView() = default;
+
+void TEMailCodeDialogView::showWithText(const QString& Text)
+{
+    m_pController->showDialog(Text);
+}
+
+void TEMailCodeDialogView::close()
+{
+    m_pController->close();
+}
+
+QString TEMailCodeDialogView::getEnteredText() const
+{
+    return m_pController->getEnteredText();
+}
+
+void TEMailCodeDialogView::setAdditionalInfo(const QString& Text, bool Visible)
+{
+    m_pController->setAdditionalInfo(Text, Visible);
+}
+
+void TEMailCodeDialogView::setButtonVisible(bool Visible)
+{
+    m_pController->setButtonVisible(Visible);
+}
+
+TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
+                                     std::shared_ptr<config::TClientOptions> pClientOptions)
+{
+    // The token has at most 8 characters, the e-mail code 6.
+    constexpr uint32_t TokenLength = 8;
+    constexpr int32_t EMailCodeLength = 6;
+    TLoginDialogs Dialogs;
+    Dialogs.pCharacterSelection =
+        std::make_shared<TCharacterSelectionView>(std::make_shared<gamewindow::TCharacterSelectionController>(
+            pQmlEngine, pParentItem, nullptr, std::move(pClientOptions)));
+    Dialogs.pTwoFactorTokenDialog =
+        std::make_shared<TTwoFactorTokenDialogView>(std::make_shared<gamewindow::TGenericEnterTextDialogController>(
+            qtTrId("request_two_factor_token_caption"), qtTrId("request_two_factor_token_text"), TokenLength,
+            pQmlEngine, pParentItem));
+    auto pEMailCode = std::make_shared<gamewindow::TTwoFactorEMailCodeEnterTextDialogController>(
+        qtTrId("request_two_factor_email_code_caption"), qtTrId("request_two_factor_email_code_text"),
+        qtTrId("request_two_factor_email_code_request_new_code_button_text"), EMailCodeLength, pQmlEngine, pParentItem);
+    pEMailCode->setButtonVisible(false);
+    Dialogs.pEMailCodeDialog = std::make_shared<TEMailCodeDialogView>(std::move(pEMailCode));
+    return Dialogs;
+}
+
+} // namespace norva::authentication

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "authentication/logindialogs.h"
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace norva::config
+{
+class TClientOptions;
+}
+namespace norva::gamewindow
+{
+class TCharacterSelectionController;
+class TGenericEnterTextDialogController;
+class TTwoFactorEMailCodeEnterTextDialogController;
+} // namespace norva::gamewindow
+
+namespace norva::authentication
+{
+
+// The game window's dialog controllers behind the login state machine's views: each view passes
+// the machine's calls to its controller and the controller's signals back to the machine.
+
+// The character list dialog.
+class TCharacterSelectionView : public ICharacterSelection
+{
+    Q_OBJECT
+
+public:
+    explicit TCharacterSelectionView(std::shared_ptr<gamewindow::TCharacterSelectionController> pController);
+    ~TCharacterSelectionView() override;
+
+    void setLoginData(const TCharacterList& Characters, const TWorldList& Worlds,
+                      const TPlaySessionData& PlaySessionData) override;
+    void setLastSelectedCharacterName(const QString& Name) override;
+    void setAccountPremiumStatus(int Status, uint16_t RemainingDays) override;
+    void setAccountStatus(int Status) override;
+    void selectCharacterDirectly(const TCharacterData& Character) override;
+    void showCharacterList() override;
+    void hideCharacterList() override;
+    void clearTutorialFlag(const QString& CharacterName) override;
+    std::vector<TCharacterLoginData> getConfirmedCharacters() const override;
+
+    const std::shared_ptr<gamewindow::TCharacterSelectionController>& getController() const { return m_pController; }
+
+private:
+    std::shared_ptr<gamewindow::TCharacterSelectionController> m_pController;
+};
+
+// The two-factor token dialog: a text dialog without info line or resend button.
+class TTwoFactorTokenDialogView : public ILoginTextEntryDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TTwoFactorTokenDialogView(std::shared_ptr<gamewindow::TGenericEnterTextDialogController> pController);
+    ~TTwoFactorTokenDialogView() override;
+
+    void showWithText(const QString& Text) override;
+    void close() override;
+    QString getEnteredText() const override;
+
+    const std::shared_ptr<gamewindow::TGenericEnterTextDialogController>& getController() const
+    {
+        return m_pController;
+    }
+
+private:
+    std::shared_ptr<gamewindow::TGenericEnterTextDialogController> m_pController;
+};
+
+// The e-mail login code dialog, with its info line and the button that asks for a new code.
+class TEMailCodeDialogView : public ILoginTextEntryDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TEMailCodeDialogView(
+        std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> pController);
+    ~TEMailCodeDialogView() override;
+
+    void showWithText(const QString& Text) override;
+    void close() override;
+    QString getEnteredText() const override;
+    void setAdditionalInfo(const QString& Text, bool Visible) override;
+    void setButtonVisible(bool Visible) override;
+
+    const std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController>& getController() const
+    {
+        return m_pController;
+    }
+
+private:
+    std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> m_pController;
+};
+
+// The login dialogs of the game window: the character list and the two-factor token and e-mail
+// code dialogs, each created under pParentItem (the game window's dialog placeholder). The notices
+// after a login have no dialog here; the machine passes over them.
+TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
+                                     std::shared_ptr<config::TClientOptions> pClientOptions);
+
+} // namespace norva::authentication

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "authentication/types/gameserverloginrequestdata.h"
+#include "game/session/gamesessionbase.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace norva::authentication
+{
+class TAuthenticationAndEncryptionInfo;
+class TGameserverLoginProcessController;
+class TLoginProtocolMessageHandler;
+} // namespace norva::authentication
+
+namespace norva::network
+{
+class TGameserverDualConnection;
+}
+
+namespace norva::protocol
+{
+class TProtocolMessageQueue;
+}
+
+namespace norva::game
+{
+
+class TGameserverNetworkPipeline;
+class TGameserverGameSessionModule;
+
+// The session of a live connection to a game-world server. It runs the module table's rows of
+// the live kind besides those of every kind (the login and network-quality handlers, the
+// action-button handler, the handlers' client messages to the message queue), and owns the
+// authentication info, the network pipeline and the login controller. The game client drives
+// it: start with a TGameserverGameSessionMetaInfo, startGameserverLogin, activate, tick every
+// 50 ms; stop ends it. GUI thread only; always owned by a shared pointer.
+//
+// Secrets: start takes the description's login request data and wipes the description's
+// password, two-factor token, e-mail code and session key. Once the login message has left, the
+// session wipes the request data's secrets and the account's e-mail and password; the session
+// key and its hash stay in the authentication info, which answers a later challenge and logs the
+// secondary connection in, until stop. Connecting again is a new session from the login state
+// machine's credentials.
+class TGameserverGameSession : public TGameSessionBase
+{
+    Q_OBJECT
+
+public:
+    TGameserverGameSession(
+        const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
+        const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
+        const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
+        const std::shared_ptr<norva::config::TClientOptions>& pClientOptions,
+        const std::shared_ptr<norva::shared::TNorvaClipboardHelper>& pNorvaClipboardHelper,
+        const std::shared_ptr<norva::shared::TNorvaUrlTools>& pUrlTools,
+        const std::shared_ptr<::shared::IClockService>& pClockService,
+        const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage);
+    ~TGameserverGameSession() override;
+
+    // Builds and wires the whole session; the connections stay closed. Throws
+    // std::invalid_argument "wrong type of TGameSessionMetaInfo submitted" when the description
+    // is not a TGameserverGameSessionMetaInfo (after the base has made the message queue).
+    void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    // Nothing to do for a live session.
+    void activate() override {}
+    // Saves the per-character settings, disconnects, stops the packet processing, cuts the
+    // packet and client-message paths and wipes the account's password and session key.
+    void stop() override;
+    // The dual connection's connections in use; none before start.
+    norva::network::EConnectionsUsed getConnectionsUsed() const override;
+    // The dual connection's housekeeping, and once the game login has succeeded the ping
+    // schedule.
+    void tick() override;
+
+    TNetworkQuality getNetworkQuality() const override;
+    std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> getAuthenticationInfo() const
+    {
+        return m_pAuthenticationInfo;
+    }
+    std::shared_ptr<norva::network::TGameserverDualConnection> getDualConnection() const;
+
+    virtual std::shared_ptr<norva::authentication::TGameserverLoginProcessController>
+    getGameserverLoginProcessController() const;
+    virtual std::shared_ptr<norva::authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
+    virtual std::shared_ptr<norva::protocol::TProtocolMessageQueue> getProtocolMessageQueue() const;
+    // Opens the connections to the description's world with its login request data.
+    virtual void startGameserverLogin();
+
+public slots:
+    // The server offered the secondary connection: the dual connection may open it.
+    void onGameReadyForSecondaryConnection();
+
+private:
+    friend class TGameserverGameSessionModule;
+
+    // A login message has left: what only that login needed goes.
+    void onLoginMessageSent();
+
+    std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
+    std::shared_ptr<norva::authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
+    norva::authentication::TGameserverLoginRequestData m_LoginRequestData;
+    // The dual connection, the packet processors and the client-message processor.
+    std::unique_ptr<TGameserverNetworkPipeline> m_pPipeline;
+};
+
+} // namespace norva::game

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "friends/accountbadge.h"
+#include "friends/accountcharacterlistentry.h"
+
+#include <QAbstractListModel>
+#include <QObject>
+
+#include <vector>
+
+namespace norva::gamewindow
+{
+
+// An account's characters as the friend system shows them, one row each.
+class TAccountCharactersModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum ERole
+    {
+        CharacterIdRole = Qt::UserRole + 1,
+        CharacterNameRole,
+        IsTournamentWinnerRole,
+        IsMainCharacterRole,
+        CharacterTitleRole,
+        WorldRole,
+        VocationRole,
+        LevelRole,
+        OutfitIdRole,
+        HeadColorRole,
+        TorsoColorRole,
+        LegsColorRole,
+        DetailColorRole,
+        Addon1Role,
+        Addon2Role,
+        IsOnlineRole,
+    };
+
+    explicit TAccountCharactersModel(std::vector<friends::TAccountCharacterListEntry> Entries = {},
+                                     QObject* pParent = nullptr);
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    // Other roles give an invalid value.
+    QVariant data(const QModelIndex& Index, int Role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::vector<friends::TAccountCharacterListEntry> m_Entries;
+};
+
+// An account's badges, one row each.
+class TAccountBadgesModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum ERole
+    {
+        BadgeIdRole = Qt::UserRole + 1,
+        BadgeNameRole,
+        BadgeIconRole,
+    };
+
+    explicit TAccountBadgesModel(std::vector<friends::TAccountBadge> Badges = {}, QObject* pParent = nullptr);
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    // Other roles give an invalid value.
+    QVariant data(const QModelIndex& Index, int Role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::vector<friends::TAccountBadge> m_Badges;
+};
+
+// Hands an account's characters to QML.
+class TAccountCharacterListData : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* accountCharactersModel READ getAccountCharactersModel CONSTANT)
+
+public:
+    explicit TAccountCharacterListData(std::vector<friends::TAccountCharacterListEntry> Entries,
+                                       QObject* pParent = nullptr);
+
+    QObject* getAccountCharactersModel() const;
+
+private:
+    TAccountCharactersModel* m_pModel;
+};
+
+// Hands an account's badges to QML.
+class TAccountBadgeListData : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* accountBadgesModel READ getAccountBadgesModel CONSTANT)
+
+public:
+    explicit TAccountBadgeListData(std::vector<friends::TAccountBadge> Badges, QObject* pParent = nullptr);
+
+    QObject* getAccountBadgesModel() const;
+
+private:
+    TAccountBadgesModel* m_pModel;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,85 @@
+#include "gamewindow/maincharacterchangedialogcontroller.h"
+
+#include <QUrl>
+
+namespace norva::gamewindow
+{
+
+TQmlPossibleMainChar::TQmlPossibleMainChar(store::TPossibleMainCharacterInformation Information, QObject* pParent)
+    : QObject(pParent)
+    , m_Information(std::move(Information))
+{
+}
+
+TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(QQmlEngine* pQmlEngine,
+                                                                           QQuickItem* pParentItem, QObject* pParent)
+    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+{
+    qRegisterMetaType<store::TOfferID>("norva::store::TOfferID");
+}
+
+TMainCharacterChangeDialogController::~TMainCharacterChangeDialogController()
+{
+    destroyQml();
+    clearList();
+}
+
+void TMainCharacterChangeDialogController::createQml()
+{
+    createDialogQml(QUrl(QStringLiteral("qrc:/qml/MainCharacterChangeDialog.qml")));
+}
+
+void TMainCharacterChangeDialogController::close()
+{
+    TDialogControllerBase::close();
+    clearList();
+}
+
+void TMainCharacterChangeDialogController::showDialog(
+    store::TOfferID OfferIDForMainCharChange,
+    std::vector<store::TPossibleMainCharacterInformation> PossibleMainCharInfo)
+{
+    close();
+    m_OfferId = OfferIDForMainCharChange;
+    for (store::TPossibleMainCharacterInformation& Information : PossibleMainCharInfo)
+    {
+        m_MainCharInfos.append(new TQmlPossibleMainChar(std::move(Information)));
+    }
+    if (getDialogItem() == nullptr)
+    {
+        createQml();
+        show();
+    }
+}
+
+void TMainCharacterChangeDialogController::closeDialog()
+{
+    close();
+}
+
+void TMainCharacterChangeDialogController::requestClose()
+{
+    close();
+}
+
+void TMainCharacterChangeDialogController::requestMainCharChange(QString ChosenCharacter)
+{
+    if (ChosenCharacter.isEmpty())
+    {
+        return;
+    }
+    emit mainCharChangeConfirmed(m_OfferId, ChosenCharacter);
+    close();
+}
+
+void TMainCharacterChangeDialogController::clearList()
+{
+    // The view goes with deferred deletion, so its bindings may still read the entries.
+    for (QObject* pEntry : m_MainCharInfos)
+    {
+        pEntry->deleteLater();
+    }
+    m_MainCharInfos.clear();
+}
+
+} // namespace norva::gamewindow

@@ -1,0 +1,172 @@
+// The login web service of the local world against the client's uploader: accounts from a JSON
+// file, the two-factor and e-mail code steps, and the program started by hand.
+#include "support/loginservice/loginwebservicepeer.h"
+#include "authentication/loginrequestuploader.h"
+#include "config/clientoptions.h"
+#include "fixedclock.h"
+#include "support/buildpaths.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace norva::test
+{
+namespace
+{
+
+using authentication::TGameserverLoginRequestData;
+using authentication::TLoginRequestUploader;
+
+const QByteArray Accounts = R"({
+    "worlds": [{"id": 1, "name": "Localia", "externaladdressunprotected": "127.0.0.1",
+                "externaladdressprotected": "127.0.0.1", "externalportunprotected": 7171,
+                "externalportprotected": 7171, "previewstate": 0, "location": "EUR", "pvptype": 0}],
+    "accounts": [
+        {"email": "plain@local", "password": "pw", "session": {"ispremium": true},
+         "characters": [{"name": "Plain One", "worldid": 1, "level": 5}, {"name": "Plain Two", "worldid": 1}]},
+        {"email": "token@local", "password": "pw", "token": "123456", "characters": []},
+        {"email": "code@local", "password": "pw", "emailcode": "ABCDEF", "emailcoderequests": 1,
+         "characters": [{"name": "Coded", "worldid": 1, "tutorial": true}]}
+    ]})";
+
+struct TPeerFixture
+{
+    TPeerFixture()
+        : pUploader(TLoginRequestUploader::create(Peer.url(), std::make_shared<TFixedClock>(),
+                                                  std::make_shared<config::TClientOptions>()))
+    {
+        EXPECT_TRUE(Peer.load(QJsonDocument::fromJson(Accounts).object()));
+    }
+
+    // Sends the request and waits for its reply to be handled.
+    void send(const std::function<void()>& Request)
+    {
+        QSignalSpy Finished(pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
+        Request();
+        ASSERT_TRUE(Finished.wait(10000));
+    }
+    void login(const QString& EMail, const QString& Password, const QString& Token = {}, const QString& Code = {})
+    {
+        send(
+            [&] {
+                pUploader->uploadLoginRequest(
+                    TGameserverLoginRequestData{EMail, Password, Token, Code, true, "", {}, 0});
+            });
+    }
+
+    TLoginWebServicePeer Peer;
+    std::shared_ptr<TLoginRequestUploader> pUploader;
+};
+
+TEST(LoginWebServicePeer, SignsAPlainAccountInWithItsCharactersAndWorlds)
+{
+    TPeerFixture Fixture;
+    QSignalSpy Failed(Fixture.pUploader.get(), &TLoginRequestUploader::loginFailed);
+    Fixture.login("plain@local", "wrong");
+    ASSERT_EQ(Failed.count(), 1);
+    EXPECT_EQ(Failed.at(0).at(0).toString(), "Invalid e-mail address or password.");
+
+    QSignalSpy Successful(Fixture.pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+    Fixture.login("plain@local", "pw");
+    ASSERT_EQ(Successful.count(), 1);
+    const auto& Characters = Fixture.pUploader->getCharacters();
+    ASSERT_EQ(Characters.size(), 2u);
+    EXPECT_EQ(Characters[0].name, "Plain One");
+    EXPECT_EQ(Characters[0].level, 5);
+    ASSERT_EQ(Fixture.pUploader->getWorlds().count(1), 1u);
+    EXPECT_EQ(Fixture.pUploader->getWorlds().at(1).name, "Localia");
+    EXPECT_TRUE(Fixture.pUploader->getPlaySessionData().isPremium);
+    ASSERT_EQ(Fixture.Peer.issuedSessionKeys().size(), 1u);
+    EXPECT_EQ(Fixture.pUploader->getPlaySessionData().sessionKey, Fixture.Peer.issuedSessionKeys()[0]);
+
+    const QJsonObject& Request = Fixture.Peer.receivedRequests().back();
+    EXPECT_EQ(Request.value("type").toString(), "login");
+    EXPECT_EQ(Request.value("stayloggedin").toBool(), true);
+    EXPECT_FALSE(Request.contains("token"));
+    EXPECT_FALSE(Request.contains("emailcode"));
+}
+
+TEST(LoginWebServicePeer, TokenAndEMailCodeAccountsAskForTheirStep)
+{
+    TPeerFixture Fixture;
+    QSignalSpy Token(Fixture.pUploader.get(), &TLoginRequestUploader::loginFailedDueToMissingTwoFactorToken);
+    QSignalSpy Code(Fixture.pUploader.get(), &TLoginRequestUploader::loginFailedDueToMissingEMailLoginCode);
+    QSignalSpy Successful(Fixture.pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+    Fixture.login("token@local", "pw");
+    Fixture.login("token@local", "pw", "654321");
+    EXPECT_EQ(Token.count(), 2);
+    Fixture.login("token@local", "pw", "123456");
+    EXPECT_EQ(Successful.count(), 1);
+    EXPECT_EQ(Fixture.Peer.receivedRequests().back().value("token").toString(), "123456");
+
+    Fixture.login("code@local", "pw");
+    EXPECT_EQ(Code.count(), 1);
+    EXPECT_TRUE(Fixture.pUploader->showResendButton());
+
+    QSignalSpy NewCode(Fixture.pUploader.get(), &TLoginRequestUploader::emailCodeRequestSuccessful);
+    QSignalSpy TooMany(Fixture.pUploader.get(), &TLoginRequestUploader::tooManyEmailCodeRequests);
+    Fixture.send([&] { Fixture.pUploader->uploadEMailCodeRequest("code@local", "pw"); });
+    Fixture.send([&] { Fixture.pUploader->uploadEMailCodeRequest("code@local", "pw"); });
+    ASSERT_EQ(NewCode.count(), 1);
+    EXPECT_TRUE(NewCode.at(0).at(0).toBool());
+    EXPECT_EQ(TooMany.count(), 1);
+    EXPECT_EQ(Fixture.Peer.receivedRequests().back(),
+              QJsonObject({{"type", "emailcoderequest"}, {"email", "code@local"}, {"password", "pw"}}));
+
+    Fixture.login("code@local", "pw", "", "ABCDEF");
+    EXPECT_EQ(Successful.count(), 2);
+    ASSERT_EQ(Fixture.pUploader->getCharacters().size(), 1u);
+    EXPECT_TRUE(Fixture.pUploader->getCharacters()[0].tutorial);
+}
+
+TEST(LoginWebServicePeer, TheExampleAccountsFileLoads)
+{
+    TLoginWebServicePeer Peer;
+    QString Error;
+    EXPECT_TRUE(
+        Peer.loadFile(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"), &Error))
+        << Error.toStdString();
+}
+
+TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString FileName = Folder.filePath("accounts.json");
+    QFile File(FileName);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Accounts);
+    File.close();
+
+    QProcess Bad;
+    Bad.start(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/norva_loginservice"),
+              {"--port", "0", "--accounts", Folder.filePath("missing.json")});
+    ASSERT_TRUE(Bad.waitForFinished(10000));
+    EXPECT_NE(Bad.exitCode(), 0);
+
+    QProcess Service;
+    Service.start(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/norva_loginservice"),
+                  {"--port", "0", "--accounts", FileName});
+    ASSERT_TRUE(Service.waitForStarted(10000));
+    ASSERT_TRUE(Service.waitForReadyRead(10000));
+    const QString Line = QString::fromUtf8(Service.readLine()).trimmed();
+    ASSERT_TRUE(Line.startsWith("login web service at http://127.0.0.1:")) << Line.toStdString();
+    const QUrl Url(Line.section(' ', -1));
+
+    auto pUploader =
+        TLoginRequestUploader::create(Url, std::make_shared<TFixedClock>(), std::make_shared<config::TClientOptions>());
+    QSignalSpy Successful(pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"plain@local", "pw", "", "", false, "", {}, 0});
+    EXPECT_TRUE(Successful.wait(10000));
+    EXPECT_EQ(pUploader->getCharacters().size(), 2u);
+    Service.kill();
+    Service.waitForFinished(10000);
+}
+
+} // namespace
+} // namespace norva::test

@@ -1,0 +1,114 @@
+// A live description queued by the login starts the live game-server session, which logs the
+// character in on the local world's server and enters the world, and the log follows it there.
+#include "gameclienttestsupport.h"
+
+#include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
+#include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
+#include "creatures/creaturestorage.h"
+#include "game/gameservergamesessionmetainfo.h"
+#include "game/session/gameservergamesession.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/messagecapture.h"
+#include "worldmap/worldmapcoordinate.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using norva::authentication::TCharacterLoginData;
+using norva::authentication::TGameserverLoginRequestData;
+using norva::client::TGameClient;
+
+namespace
+{
+
+TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld)
+{
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    world.worldName = QStringLiteral("Lumen");
+    world.sessionKey = QStringLiteral("session-key");
+    // The client here holds no appearances, so the map carries no thing whose extra bytes only the
+    // appearances tell the client to read.
+    world.map.items.clear();
+    norva::test::TLocalWorldServer server(key, world);
+    ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
+
+    norva::test::TMessageCapture log;
+    norva::test::TGameClientParts parts;
+    parts.installation.writeFile("conf/config.ini",
+                                 "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+    const std::unique_ptr<TGameClient> pClient = parts.makeClient();
+    pClient->init();
+
+    TGameserverLoginRequestData credentials;
+    credentials.email = QStringLiteral("player@example.org");
+    credentials.password = QStringLiteral("secret");
+    credentials.sessionKey = world.sessionKey;
+    TCharacterLoginData character;
+    character.characterName = QStringLiteral("Aria");
+    character.worldName = world.worldName;
+    character.protectedAddress = QStringLiteral("127.0.0.1");
+    character.protectedPort = server.getPort();
+    character.unprotectedAddress = QStringLiteral("127.0.0.2");
+    character.unprotectedPort = server.getPort();
+    pClient->queueGameSessionsOfLogin(credentials, {character});
+
+    const auto pSession =
+        std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pClient->getCurrentGameSession());
+    ASSERT_NE(pSession, nullptr);
+    EXPECT_TRUE(pClient->getSessionQueue().empty());
+
+    // The client's housekeeping drives the session from here.
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [&server] { return !server.getSessions().empty() && server.getSessions().front()->enteredWorld; }, 10000));
+    ASSERT_EQ(server.getLogins().size(), 1u);
+    EXPECT_EQ(server.getLogins().front().characterName, QStringLiteral("Aria"));
+    EXPECT_EQ(server.getLogins().front().sessionKey, world.sessionKey);
+    EXPECT_TRUE(server.getLogins().front().challengeMatches);
+    EXPECT_TRUE(pSession->getLoginProtocolMessageHandler()->isLoginSuccessful());
+
+    // One line per step, in order; the map line names where the character stands and what the
+    // map holds: the room's walls and things, the player and the world's two creatures.
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [&log] { return log.messages(QtInfoMsg).filter(QStringLiteral("Full map at")).size() == 1; }, 10000))
+        << (log.messages(QtInfoMsg) + log.messages(QtWarningMsg) + log.messages(QtCriticalMsg))
+               .join('\n')
+               .toStdString();
+    const QStringList lines = log.messages(QtInfoMsg);
+    const int loggedIn = lines.indexOf(QStringLiteral("Logged in to the game world"));
+    const int entered = lines.indexOf(QStringLiteral("Entered the game world"));
+    const QString mapLine = lines.filter(QStringLiteral("Full map at")).front();
+    EXPECT_GE(loggedIn, 0) << lines.join('\n').toStdString();
+    EXPECT_GT(entered, loggedIn) << lines.join('\n').toStdString();
+    EXPECT_GT(lines.indexOf(mapLine), entered);
+    const auto mapMatch =
+        QRegularExpression(QStringLiteral("^Full map at \\[100,102,7\\]: (\\d+) fields with things, 3 creatures$"))
+            .match(mapLine);
+    ASSERT_TRUE(mapMatch.hasMatch()) << mapLine.toStdString();
+    // Every field of the room has its ground; the map around [100,102,7] reaches x 92 to 109 and
+    // y 96 to 109, so 14 of the room's 16 columns (x 96 to 111) and all its 12 rows (y 96 to 107).
+    EXPECT_EQ(mapMatch.captured(1).toInt(), 14 * 12);
+    for (const QString& line : lines)
+    {
+        EXPECT_FALSE(line.contains(world.sessionKey) || line.contains(credentials.password)) << line.toStdString();
+    }
+
+    // The player's creature, once the session's creature storage announces it, gets its line.
+    const auto pPlayer = pSession->getCreatureStorage()->createCreature(world.playerCreatureId);
+    pPlayer->setName(QStringLiteral("Aria"));
+    pPlayer->setPosition(norva::worldmap::TWorldMapCoordinate(100, 102, 7));
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    EXPECT_TRUE(log.messages(QtInfoMsg).contains(QStringLiteral("Player creature Aria at [100,102,7]")))
+        << log.messages(QtInfoMsg).join('\n').toStdString();
+
+    // Leaving the session stops it: the link goes and the account's secrets with it.
+    pClient->setCurrentGameSession(nullptr);
+    EXPECT_TRUE(pSession->getAuthenticationInfo()->getSessionKey().isEmpty());
+    EXPECT_TRUE(norva::test::processEventsUntil(
+        [&server] { return !server.getSessions().front()->connection->isConnected(); }, 10000));
+}
+
+} // namespace

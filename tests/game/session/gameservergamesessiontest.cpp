@@ -1,0 +1,473 @@
+// The live game-server session against the local world's server over loopback: its login and
+// world entry, the ping timeline on a clock the test moves, client messages while no link
+// stands, and its end.
+#include "game/session/gameservergamesession.h"
+#include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
+#include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
+#include "config/actionbaroptions.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/gameactionrouter.h"
+#include "game/gameservergamesessionmetainfo.h"
+#include "game/internalgameactionrouter.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactionactionbuttontriggered.h"
+#include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
+#include "network/gameserverdualconnection.h"
+#include "protocol/protocolmessagequeue.h"
+#include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/tempinstallation.h"
+#include "testgamesession.h"
+
+#include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameclientmessage.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <stdexcept>
+
+using norva::game::IGameSession;
+using norva::game::TGameserverGameSession;
+using norva::test::TLocalWorldServer;
+using norva::test::waitUntil;
+namespace pb = norva::protobuf::protocol;
+
+namespace
+{
+
+const QString SessionKey = QStringLiteral("77ab-live-session");
+constexpr uint8_t ClientOpcodeLogin = 10;
+constexpr uint8_t ClientOpcodeEnterWorld = 15;
+constexpr uint8_t ClientOpcodePing = 29;
+
+const norva::test::TLocalWorldRsaKey& localWorldKey()
+{
+    static const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    return key;
+}
+
+// Session time that moves only when the test moves it.
+class TManualClock : public ::shared::IClockService
+{
+public:
+    int64_t elapsedNanoseconds() const override { return m_Milliseconds * 1000000; }
+    QDateTime currentDateTime() const override
+    {
+        return QDateTime::fromMSecsSinceEpoch(1700000000000 + m_Milliseconds, Qt::UTC);
+    }
+    int64_t now() const { return m_Milliseconds; }
+    void set(int64_t Milliseconds) { m_Milliseconds = Milliseconds; }
+    void advance(int64_t Milliseconds) { m_Milliseconds += Milliseconds; }
+
+private:
+    int64_t m_Milliseconds = 500000;
+};
+
+class GameserverGameSession : public testing::Test
+{
+protected:
+    GameserverGameSession()
+        : m_Server(localWorldKey(), world())
+    {
+        if (!m_Server.listen(QHostAddress::AnyIPv4))
+        {
+            throw std::runtime_error("the local world cannot listen");
+        }
+        m_pSession = std::make_shared<TGameserverGameSession>(
+            m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+            m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock,
+            m_Services.pItemPrices);
+        QObject::connect(m_pSession.get(), &IGameSession::gameLoginSuccessful, [this] { ++m_LoginSuccesses; });
+        QObject::connect(m_pSession.get(), &IGameSession::worldEntered, [this] { ++m_WorldEntries; });
+        QObject::connect(m_pSession.get(), &IGameSession::connected, [this] { ++m_Connections; });
+        QObject::connect(m_pSession.get(), &IGameSession::disconnected, [this] { ++m_Disconnections; });
+        QObject::connect(m_pSession.get(), &IGameSession::pingTimeout, [this] { ++m_PingTimeouts; });
+        QObject::connect(m_pSession.get(), &IGameSession::pingTimeoutRecovered, [this] { ++m_PingRecoveries; });
+    }
+
+    static norva::test::TLocalWorldDescription world()
+    {
+        norva::test::TLocalWorldDescription description;
+        description.sessionKey = SessionKey;
+        // The session's appearances manager here holds no appearances, so the map carries no thing
+        // whose extra bytes only the appearances tell the client to read.
+        description.map.items.clear();
+        return description;
+    }
+
+    std::shared_ptr<norva::game::TGameserverGameSessionMetaInfo> metaInfo() const
+    {
+        auto pMetaInfo = std::make_shared<norva::game::TGameserverGameSessionMetaInfo>();
+        auto& data = pMetaInfo->startData;
+        data.email = QStringLiteral("mira@example.org");
+        data.password = QStringLiteral("secret password");
+        data.twoFactorToken = QStringLiteral("492817");
+        data.sessionKey = SessionKey;
+        data.character.characterName = QStringLiteral("Mira Stonehand");
+        data.character.worldName = m_Server.getWorld().worldName;
+        data.character.protectedAddress = QStringLiteral("127.0.0.1");
+        data.character.protectedPort = m_Server.getPort();
+        data.character.unprotectedAddress = QStringLiteral("127.0.0.2");
+        data.character.unprotectedPort = m_Server.getPort();
+        data.appearancesVersion = 4321;
+        pMetaInfo->gameserverRsaPublicKey = QByteArray::fromHex(localWorldKey().getModulusHex().toLatin1());
+        return pMetaInfo;
+    }
+
+    // Starts the session and counts the pings it hands to its queue.
+    void start()
+    {
+        m_pSession->start(metaInfo());
+        QObject::connect(m_pSession->getProtocolMessageQueue().get(),
+                         &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+                         [this](const std::shared_ptr<pb::GameclientMessage>& pMessage)
+                         {
+                             if (pMessage->HasExtension(pb::GameclientMessagePing::extension))
+                             {
+                                 ++m_PingsSent;
+                             }
+                         });
+    }
+
+    // Logs in and enters the world with the link's housekeeping alone, so that no ping goes out
+    // before the test's first tick: the ping base is the clock's time of the login.
+    bool logInAndEnterWorld()
+    {
+        m_pSession->startGameserverLogin();
+        const auto pDualConnection = m_pSession->getDualConnection();
+        return waitUntil(
+            [&]
+            {
+                pDualConnection->processPendingData();
+                pDualConnection->checkForStateChange();
+                return m_WorldEntries == 1;
+            });
+    }
+
+    // Ticks while the event loop runs until Condition holds.
+    bool tickUntil(const std::function<bool()>& Condition)
+    {
+        return waitUntil(
+            [&]
+            {
+                m_pSession->tick();
+                return Condition();
+            });
+    }
+
+    int clientMessagesWithOpcode(uint8_t Opcode) const
+    {
+        int count = 0;
+        for (const QByteArray& message : m_Server.getSessions().front()->clientMessages)
+        {
+            count += static_cast<uint8_t>(message.at(0)) == Opcode ? 1 : 0;
+        }
+        return count;
+    }
+
+    TLocalWorldServer m_Server;
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<TGameserverGameSession> m_pSession;
+    int m_LoginSuccesses = 0;
+    int m_WorldEntries = 0;
+    int m_Connections = 0;
+    int m_Disconnections = 0;
+    int m_PingTimeouts = 0;
+    int m_PingRecoveries = 0;
+    int m_PingsSent = 0;
+};
+
+TEST_F(GameserverGameSession, LogsInAndEntersTheWorldWhileMessagesBeforeTheLinkAreDropped)
+{
+    start();
+    EXPECT_EQ(m_pSession->getConnectionsUsed(), norva::network::ConnectionsUsedNone);
+    // No link yet: these go nowhere, and no tick pings or times out before the login.
+    m_pSession->getProtocolMessageQueue()->sendPing(pb::GameclientMessagePing());
+    m_pSession->getProtocolMessageQueue()->sendEnterWorld(pb::GameclientMessageEnterWorld());
+    for (int step = 0; step < 5; ++step)
+    {
+        m_pClock->advance(20000);
+        m_pSession->tick();
+    }
+    EXPECT_EQ(m_PingsSent, 1);
+    EXPECT_EQ(m_PingTimeouts, 0);
+
+    ASSERT_TRUE(logInAndEnterWorld());
+    EXPECT_EQ(m_Connections, 1);
+    EXPECT_EQ(m_LoginSuccesses, 1);
+    EXPECT_TRUE(m_pSession->getLoginProtocolMessageHandler()->isLoginSuccessful());
+    EXPECT_NE(m_pSession->getConnectionsUsed(), norva::network::ConnectionsUsedNone);
+
+    // The server read the login with its private key: this system's client type, the
+    // character, the session key, its own challenge and the key the session encrypts with.
+    ASSERT_EQ(m_Server.getLogins().size(), 1u);
+    const norva::test::TLocalWorldLogin& login = m_Server.getLogins().front();
+    EXPECT_EQ(login.clientType, norva::authentication::TLoginProtocolMessageHandler::clientTypeOfThisSystem());
+    EXPECT_EQ(login.characterName, QStringLiteral("Mira Stonehand"));
+    EXPECT_EQ(login.sessionKey, SessionKey);
+    EXPECT_EQ(login.contentVersion, 4321);
+    EXPECT_TRUE(login.challengeMatches);
+    EXPECT_EQ(login.xteaKey, m_pSession->getAuthenticationInfo()->getEncryptionKey());
+
+    // The dropped messages never reached the wire: the login frame is the first, the first
+    // message after it is the EnterWorld the session sent on the pending state, the only one.
+    const TLocalWorldServer::TSession& session = *m_Server.getSessions().front();
+    ASSERT_FALSE(session.frames.empty());
+    EXPECT_EQ(static_cast<uint8_t>(session.frames.front().payload.at(0)), ClientOpcodeLogin);
+    ASSERT_FALSE(session.clientMessages.empty());
+    EXPECT_EQ(static_cast<uint8_t>(session.clientMessages.front().at(0)), ClientOpcodeEnterWorld);
+    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
+    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodePing), 0);
+    EXPECT_TRUE(session.enteredWorld);
+}
+
+TEST_F(GameserverGameSession, UnansweredPingsFollowTheScheduleUntilTheTimeoutAndAnAnswerRecovers)
+{
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const int64_t loginTime = m_pClock->now();
+    EXPECT_EQ(m_PingsSent, 0);
+
+    // No event is processed between these ticks, so no answer can arrive.
+    const std::vector<std::tuple<int64_t, int, int>> timeline = {
+        // time after the login, pings sent, timeouts
+        {0, 1, 0},     {4999, 1, 0},  {5000, 2, 0},  {9999, 2, 0},  {10000, 3, 0},
+        {14999, 3, 0}, {15000, 3, 1}, {19999, 3, 1}, {20000, 3, 1}, {40000, 3, 1},
+    };
+    for (const auto& [offset, pings, timeouts] : timeline)
+    {
+        m_pClock->set(loginTime + offset);
+        m_pSession->tick();
+        EXPECT_EQ(m_PingsSent, pings) << offset;
+        EXPECT_EQ(m_PingTimeouts, timeouts) << offset;
+    }
+    // Meanwhile the waiting time of the oldest ping shows, in steps of 500 ms.
+    EXPECT_EQ(m_pSession->getNetworkQuality().latency, 40000);
+    EXPECT_FALSE(m_pSession->getNetworkQuality().measured);
+
+    // The live peer answers all three; the first answer ends the timeout.
+    ASSERT_TRUE(tickUntil([this] { return m_PingRecoveries == 1 && clientMessagesWithOpcode(ClientOpcodePing) == 3; }));
+    ASSERT_TRUE(tickUntil([this] { return m_pSession->getNetworkQuality().latency == 30000; }));
+    EXPECT_TRUE(m_pSession->getNetworkQuality().measured);
+    EXPECT_EQ(m_PingTimeouts, 1);
+    EXPECT_EQ(m_PingsSent, 3);
+}
+
+TEST_F(GameserverGameSession, AnsweredPingsMeasureTheLatencyAndSetTheNextPingBack)
+{
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const int64_t loginTime = m_pClock->now();
+
+    m_pSession->tick();
+    ASSERT_EQ(m_PingsSent, 1);
+    m_pClock->advance(40);
+    ASSERT_TRUE(tickUntil([this] { return m_pSession->getNetworkQuality().measured; }));
+    EXPECT_EQ(m_pSession->getNetworkQuality().latency, 40);
+
+    // The answer moved the next ping to 15 s + 5 s after it.
+    m_pClock->set(loginTime + 40 + 19999);
+    m_pSession->tick();
+    EXPECT_EQ(m_PingsSent, 1);
+    m_pClock->set(loginTime + 40 + 20000);
+    m_pSession->tick();
+    EXPECT_EQ(m_PingsSent, 2);
+
+    // Unanswered for 1,730 ms: 1,500 ms, not measured; the answer then measures the whole wait.
+    m_pClock->advance(1730);
+    m_pSession->tick();
+    EXPECT_EQ(m_pSession->getNetworkQuality().latency, 1500);
+    EXPECT_FALSE(m_pSession->getNetworkQuality().measured);
+    ASSERT_TRUE(tickUntil([this] { return m_pSession->getNetworkQuality().measured; }));
+    EXPECT_EQ(m_pSession->getNetworkQuality().latency, 1730);
+    EXPECT_EQ(m_PingTimeouts, 0);
+}
+
+TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAccountSecrets)
+{
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pConfiguration = m_pSession->getCharacterConfigurationManager();
+    // The player's creature arriving in the creature storage loads its settings.
+    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setId(m_Server.getWorld().playerCreatureId);
+    m_pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    ASSERT_EQ(pConfiguration->getCharacterId(), m_Server.getWorld().playerCreatureId);
+    pConfiguration->getActionBarOptions()->setFirstVisibleButton(4, 12);
+    ASSERT_TRUE(pConfiguration->isConfigurationDirty());
+
+    m_pSession->stop();
+    EXPECT_FALSE(pConfiguration->isConfigurationDirty());
+    EXPECT_TRUE(QFile::exists(m_Installation.path(
+        QStringLiteral("characterdata/%1/actionbars.json").arg(m_Server.getWorld().playerCreatureId))));
+    const auto pInfo = m_pSession->getAuthenticationInfo();
+    EXPECT_TRUE(pInfo->getPassword().isEmpty());
+    EXPECT_TRUE(pInfo->getSessionKey().isEmpty());
+
+    // Nothing the server still sends is processed, and nothing the session sends leaves.
+    TLocalWorldServer::TSession& session = *m_Server.getSessions().front();
+    const size_t messagesBeforeStop = session.clientMessages.size();
+    m_Server.sendMessages(session, {TLocalWorldServer::worldEnteredMessage()});
+    m_pSession->getProtocolMessageQueue()->sendEnterWorld(pb::GameclientMessageEnterWorld());
+    for (int step = 0; step < 20; ++step)
+    {
+        m_pSession->tick();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(m_WorldEntries, 1);
+    EXPECT_EQ(session.clientMessages.size(), messagesBeforeStop);
+    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
+}
+
+// Every log line of the test's thread while it lives.
+class TLogCapture
+{
+public:
+    TLogCapture()
+    {
+        s_pLines = &m_Lines;
+        m_Previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Text)
+                                            { s_pLines->append(Text); });
+    }
+    ~TLogCapture()
+    {
+        qInstallMessageHandler(m_Previous);
+        s_pLines = nullptr;
+    }
+    TLogCapture(const TLogCapture&) = delete;
+    TLogCapture& operator=(const TLogCapture&) = delete;
+
+    const QStringList& lines() const { return m_Lines; }
+
+private:
+    static inline QStringList* s_pLines = nullptr;
+    QStringList m_Lines;
+    QtMessageHandler m_Previous = nullptr;
+};
+
+TEST_F(GameserverGameSession, TheLoginLetsGoOfTheSecretsItNoLongerNeedsAndLogsNone)
+{
+    TLogCapture log;
+    const auto pMetaInfo = metaInfo();
+    m_pSession->start(pMetaInfo);
+    // The description hands its secrets to the session.
+    EXPECT_TRUE(pMetaInfo->startData.password.isEmpty());
+    EXPECT_TRUE(pMetaInfo->startData.twoFactorToken.isEmpty());
+    EXPECT_TRUE(pMetaInfo->startData.sessionKey.isEmpty());
+    EXPECT_EQ(pMetaInfo->startData.character.characterName, QStringLiteral("Mira Stonehand"));
+
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pInfo = m_pSession->getAuthenticationInfo();
+    const QByteArray firstKey = pInfo->getEncryptionKey();
+    // The login message has left: the account's credentials are gone; the session key stays for
+    // what the server may still ask.
+    EXPECT_TRUE(pInfo->getPassword().isEmpty());
+    EXPECT_TRUE(pInfo->getEmail().isEmpty());
+    EXPECT_EQ(pInfo->getSessionKey(), SessionKey);
+
+    // A later challenge is still answered with the session key, and with a new key.
+    std::vector<pb::GameclientMessageLogin> answers;
+    const auto pLogin = m_pSession->getLoginProtocolMessageHandler();
+    QObject::connect(pLogin.get(), &norva::authentication::TLoginProtocolMessageHandler::sendLoginMessage,
+                     [&answers](const pb::GameclientMessageLogin& Login) { answers.push_back(Login); });
+    pLogin->answerLoginChallenge(pb::GameserverMessageLoginChallenge(), 0);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(answers.front().encrypted_block().session_key()), SessionKey);
+    EXPECT_EQ(QString::fromStdString(answers.front().encrypted_block().character_name()),
+              QStringLiteral("Mira Stonehand"));
+    const QByteArray secondKey = pInfo->getEncryptionKey();
+    EXPECT_NE(secondKey, firstKey);
+    // Another session's key comes from the same system source, not from a shared seed.
+    norva::authentication::TAuthenticationAndEncryptionInfo other;
+    other.generateEncryptionKey();
+    EXPECT_NE(other.getEncryptionKey(), firstKey);
+    EXPECT_NE(other.getEncryptionKey(), secondKey);
+
+    ASSERT_FALSE(log.lines().isEmpty());
+    for (const QString& line : log.lines())
+    {
+        for (const QString& secret :
+             {QStringLiteral("secret password"), QStringLiteral("492817"), SessionKey, QString::fromLatin1(firstKey.toHex()),
+              QString::fromLatin1(firstKey.toHex().toUpper()), QString::fromLatin1(firstKey.toBase64()),
+              QString::fromLatin1(secondKey.toHex()), QString::fromLatin1(secondKey.toBase64())})
+        {
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+        }
+    }
+}
+
+TEST_F(GameserverGameSession, AMalformedPacketEndsTheLinkWithAnErrorOnTheSession)
+{
+    QStringList errors;
+    QObject::connect(m_pSession.get(), &IGameSession::connectionError,
+                     [&errors](const QString& Text) { errors << Text; });
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+
+    TLocalWorldServer::TSession& session = *m_Server.getSessions().front();
+    norva::test::TGameServerPacketBuilder::TPacket packet;
+    packet.sequenceNumber = session.nextSequenceNumber++;
+    packet.encrypt = true;
+    packet.messageData = QByteArray(1, char(1));
+    m_Server.sendRaw(session, session.packets->buildFrame(packet));
+    ASSERT_TRUE(tickUntil([&errors] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("Unknown Gameserver Message: 1")))
+        << errors.front().toStdString();
+    EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
+    EXPECT_EQ(m_pSession->getConnectionsUsed(), norva::network::ConnectionsUsedNone);
+}
+
+TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheBoundAction)
+{
+    norva::config::THotkeyOptions hotkeys;
+    hotkeys.presets.clear();
+    hotkeys.currentHotkeySetName = QStringLiteral("Knight");
+    hotkeys.preset(QStringLiteral("Knight")).setButtonChatText(1, 1, QStringLiteral("exura ico"), true);
+    m_Services.pClientOptions->setHotkeyOptions(hotkeys);
+    start();
+
+    const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
+    std::vector<QString> texts;
+    QObject::connect(
+        pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&texts](const std::shared_ptr<norva::input::IGameAction>& pAction)
+        {
+            if (const auto pText =
+                    std::dynamic_pointer_cast<norva::input::TGameActionSetCurrentChatChannelInputText>(pAction))
+            {
+                texts.push_back(pText->getText());
+            }
+        });
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 1));
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 2));
+    EXPECT_EQ(texts, std::vector<QString>{QStringLiteral("exura ico")});
+}
+
+TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)
+{
+    try
+    {
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        FAIL() << "a replay description was accepted";
+    }
+    catch (const std::invalid_argument& Error)
+    {
+        EXPECT_STREQ(Error.what(), "wrong type of TGameSessionMetaInfo submitted");
+    }
+    // Nothing past the base's queue exists.
+    EXPECT_NE(m_pSession->getProtocolMessageQueue(), nullptr);
+    EXPECT_EQ(m_pSession->getLoginProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(m_pSession->getGameserverLoginProcessController(), nullptr);
+    EXPECT_EQ(m_pSession->getCreatureStorage(), nullptr);
+    EXPECT_EQ(m_pSession->getConnectionsUsed(), norva::network::ConnectionsUsedNone);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The generic text-entry dialog on its real QML: what the view shows and what OK and Cancel emit.
+#include "dialogtestwindow.h"
+
+#include "gamewindow/genericentertextdialogcontroller.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::gamewindow::TGenericEnterTextDialogController;
+using norva::test::findItem;
+using norva::test::TDialogTestWindow;
+
+// Types the text key by key into the window's focus item.
+void typeText(QWindow* pWindow, const QString& Text)
+{
+    for (const QChar Character : Text)
+    {
+        QTest::keyClick(pWindow, Character.toLatin1());
+    }
+}
+
+class GenericEnterTextDialogTest : public testing::Test
+{
+protected:
+    ~GenericEnterTextDialogTest() override
+    {
+        m_Controller.close();
+        TDialogTestWindow::settle();
+    }
+
+    QQuickItem* item(const char* ObjectName)
+    {
+        QQuickItem* pItem = findItem(m_Controller.getDialogItem(), ObjectName);
+        EXPECT_NE(pItem, nullptr) << ObjectName;
+        return pItem;
+    }
+
+    void click(const char* ObjectName)
+    {
+        QQuickItem* pItem = item(ObjectName);
+        ASSERT_NE(pItem, nullptr);
+        const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        TDialogTestWindow::settle();
+    }
+
+    void setFieldText(const QString& Text) { item("textField")->setProperty("text", Text); }
+
+    // The order in which the controller's signals came, by name.
+    void record(QStringList& Order)
+    {
+        QObject::connect(&m_Controller, &TGenericEnterTextDialogController::dialogClosed,
+                         [&Order] { Order.append("dialogClosed"); });
+        QObject::connect(&m_Controller, &TGenericEnterTextDialogController::abort, [&Order] { Order.append("abort"); });
+        QObject::connect(&m_Controller, &TGenericEnterTextDialogController::textEntered,
+                         [&Order](const QString& Text) { Order.append("textEntered " + Text); });
+    }
+
+    // Outlives the controller's last signals, which the fixture's closing emits.
+    QStringList m_Order;
+    TDialogTestWindow m_Window;
+    TGenericEnterTextDialogController m_Controller{"Rename", "Enter a <b>new</b> name", 29, m_Window.engine(),
+                                                   m_Window.contentItem()};
+};
+
+TEST_F(GenericEnterTextDialogTest, ShowsItsTextsAndLimitsTheField)
+{
+    m_Controller.showDialog("Old Name");
+    TDialogTestWindow::settle();
+    ASSERT_NE(m_Controller.getDialogItem(), nullptr);
+    EXPECT_TRUE(m_Controller.getDialogItem()->isVisible());
+    EXPECT_EQ(m_Controller.getDialogItem()->property("caption").toString(), "Rename");
+    EXPECT_EQ(item("descriptionText")->property("text").toString(), "Enter a <b>new</b> name");
+    EXPECT_EQ(item("descriptionText")->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(item("textField")->property("text").toString(), "Old Name");
+    EXPECT_EQ(item("textField")->property("maximumLength").toInt(), 29);
+
+    QQuickItem* pField = item("textField");
+    pField->forceActiveFocus();
+    pField->setProperty("text", "");
+    typeText(m_Window.window(), QString(35, 'a'));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pField->property("text").toString(), QString(29, 'a'));
+}
+
+TEST_F(GenericEnterTextDialogTest, OkAndCancelCloseFirstAndThenReport)
+{
+    struct TCase
+    {
+        const char* name;
+        QString text;
+        bool acceptEmpty;
+        const char* button;
+        QStringList expected;
+        QString storedAfter;
+    };
+    const TCase Cases[] = {
+        {"ok with text", "Knight Blue", false, "okButton", {"dialogClosed", "textEntered Knight Blue"}, "Knight Blue"},
+        {"ok with an empty field", "", false, "okButton", {"dialogClosed", "abort"}, ""},
+        {"ok empty where empty is accepted", "", true, "okButton", {"dialogClosed", "textEntered "}, ""},
+        {"cancel with text", "Knight Blue", false, "cancelButton", {"dialogClosed", "abort"}, "start"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        QStringList& Order = m_Order;
+        Order.clear();
+        m_Controller.setAcceptEmptyText(Case.acceptEmpty);
+        m_Controller.showDialog("start");
+        TDialogTestWindow::settle();
+        setFieldText(Case.text);
+        record(Order);
+        click(Case.button);
+        QObject::disconnect(&m_Controller, nullptr, nullptr, nullptr);
+        EXPECT_EQ(Order, Case.expected);
+        EXPECT_EQ(m_Controller.getDialogItem(), nullptr);
+        EXPECT_EQ(m_Controller.getEnteredText(), Case.storedAfter);
+    }
+}
+
+TEST_F(GenericEnterTextDialogTest, ReturnAcceptsAndEscapeCancels)
+{
+    QStringList& Order = m_Order;
+    record(Order);
+    m_Controller.showDialog("");
+    TDialogTestWindow::settle();
+    setFieldText("Hunters");
+    norva::test::sendKey(item("textField"), Qt::Key_Return);
+    EXPECT_EQ(Order, (QStringList{"dialogClosed", "textEntered Hunters"}));
+
+    Order.clear();
+    m_Controller.showDialog("");
+    TDialogTestWindow::settle();
+    norva::test::sendKey(item("textField"), Qt::Key_Escape);
+    EXPECT_EQ(Order, (QStringList{"dialogClosed", "abort"}));
+}
+
+TEST_F(GenericEnterTextDialogTest, ASecondShowOnlyRaisesTheOpenDialog)
+{
+    m_Controller.showDialog("first");
+    TDialogTestWindow::settle();
+    QQuickItem* pFirstItem = m_Controller.getDialogItem();
+    setFieldText("typed");
+    m_Controller.showDialog("second");
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Controller.getDialogItem(), pFirstItem);
+    EXPECT_EQ(item("textField")->property("text").toString(), "typed");
+    EXPECT_EQ(m_Controller.getEnteredText(), "second");
+
+    m_Controller.close();
+    TDialogTestWindow::settle();
+    m_Controller.showDialog("third");
+    TDialogTestWindow::settle();
+    EXPECT_EQ(item("textField")->property("text").toString(), "third");
+}
+
+TEST_F(GenericEnterTextDialogTest, DigitsOnlyFieldRejectsLetters)
+{
+    m_Controller.setIntOnly(true);
+    m_Controller.showDialog("");
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(m_Controller.getDialogItem()->property("intOnly").toBool());
+    QQuickItem* pField = item("textField");
+    pField->forceActiveFocus();
+    typeText(m_Window.window(), "4a2b");
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pField->property("text").toString(), "42");
+}
+
+} // namespace

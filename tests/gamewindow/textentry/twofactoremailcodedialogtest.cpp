@@ -1,0 +1,136 @@
+// The e-mail code dialog of the login on its real QML: its texts, the button for a new code and
+// what OK and Cancel emit.
+#include "dialogtestwindow.h"
+
+#include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
+using norva::test::findItem;
+using norva::test::TDialogTestWindow;
+
+// Types the text key by key into the window's focus item.
+void typeText(QWindow* pWindow, const QString& Text)
+{
+    for (const QChar Character : Text)
+    {
+        QTest::keyClick(pWindow, Character.toLatin1());
+    }
+}
+
+class TwoFactorEMailCodeDialogTest : public testing::Test
+{
+protected:
+    ~TwoFactorEMailCodeDialogTest() override
+    {
+        m_Controller.close();
+        TDialogTestWindow::settle();
+    }
+
+    QQuickItem* item(const char* ObjectName)
+    {
+        QQuickItem* pItem = findItem(m_Controller.getDialogItem(), ObjectName);
+        EXPECT_NE(pItem, nullptr) << ObjectName;
+        return pItem;
+    }
+
+    void click(const char* ObjectName)
+    {
+        QQuickItem* pItem = item(ObjectName);
+        ASSERT_NE(pItem, nullptr);
+        ASSERT_TRUE(pItem->isVisible()) << ObjectName;
+        const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        TDialogTestWindow::settle();
+    }
+
+    // Outlives the controller's last signals, which the fixture's closing emits.
+    QStringList m_Order;
+    TDialogTestWindow m_Window;
+    TTwoFactorEMailCodeEnterTextDialogController m_Controller{
+        "E-Mail Code", "Enter the code we sent", "Send a new code", 6, m_Window.engine(), m_Window.contentItem()};
+};
+
+TEST_F(TwoFactorEMailCodeDialogTest, ShowsItsTextsAndTheButtonOnlyWhenTheLoginWantsIt)
+{
+    m_Controller.showDialog("");
+    TDialogTestWindow::settle();
+    ASSERT_NE(m_Controller.getDialogItem(), nullptr);
+    EXPECT_EQ(m_Controller.getDialogItem()->property("caption").toString(), "E-Mail Code");
+    EXPECT_EQ(item("descriptionText")->property("text").toString(), "Enter the code we sent");
+    EXPECT_EQ(item("codeField")->property("maximumLength").toInt(), 6);
+    EXPECT_FALSE(item("requestNewCodeButton")->isVisible());
+    EXPECT_FALSE(item("additionalInfoText")->isVisible());
+
+    m_Controller.setButtonVisible(true);
+    m_Controller.setAdditionalInfo("A new code is on its way.", true);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(item("requestNewCodeButton")->isVisible());
+    EXPECT_EQ(item("requestNewCodeButton")->property("text").toString(), "Send a new code");
+    EXPECT_TRUE(item("additionalInfoText")->isVisible());
+    EXPECT_EQ(item("additionalInfoText")->property("text").toString(), "A new code is on its way.");
+
+    // A new view starts from the stored state.
+    m_Controller.close();
+    m_Controller.showDialog("12");
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(item("requestNewCodeButton")->isVisible());
+    EXPECT_EQ(item("codeField")->property("text").toString(), "12");
+}
+
+TEST_F(TwoFactorEMailCodeDialogTest, TheNewCodeButtonReportsAndLeavesTheDialogOpen)
+{
+    m_Controller.setButtonVisible(true);
+    m_Controller.showDialog("");
+    TDialogTestWindow::settle();
+    QSignalSpy Clicked(&m_Controller, &TTwoFactorEMailCodeEnterTextDialogController::buttonClicked);
+    QSignalSpy Closed(&m_Controller, &TTwoFactorEMailCodeEnterTextDialogController::dialogClosed);
+    click("requestNewCodeButton");
+    EXPECT_EQ(Clicked.size(), 1);
+    EXPECT_EQ(Closed.size(), 0);
+    ASSERT_NE(m_Controller.getDialogItem(), nullptr);
+    EXPECT_TRUE(m_Controller.getDialogItem()->isVisible());
+}
+
+TEST_F(TwoFactorEMailCodeDialogTest, OkWithACodeEntersItAndOkWithoutOneCancels)
+{
+    QStringList& Order = m_Order;
+    QObject::connect(&m_Controller, &TTwoFactorEMailCodeEnterTextDialogController::dialogClosed,
+                     [&Order] { Order.append("dialogClosed"); });
+    QObject::connect(&m_Controller, &TTwoFactorEMailCodeEnterTextDialogController::abort,
+                     [&Order] { Order.append("abort"); });
+    QObject::connect(&m_Controller, &TTwoFactorEMailCodeEnterTextDialogController::textEntered,
+                     [&Order](const QString& Text) { Order.append("textEntered " + Text); });
+
+    m_Controller.showDialog("");
+    TDialogTestWindow::settle();
+    item("codeField")->forceActiveFocus();
+    typeText(m_Window.window(), "K7Q2Z9X");
+    TDialogTestWindow::settle();
+    click("okButton");
+    EXPECT_EQ(Order, (QStringList{"dialogClosed", "textEntered K7Q2Z9"}));
+    EXPECT_EQ(m_Controller.getEnteredText(), "K7Q2Z9") << "readable after the dialog closed";
+
+    Order.clear();
+    m_Controller.showDialog("");
+    TDialogTestWindow::settle();
+    click("okButton");
+    EXPECT_EQ(Order, (QStringList{"dialogClosed", "abort"}));
+    EXPECT_EQ(m_Controller.getEnteredText(), QString());
+
+    Order.clear();
+    m_Controller.showDialog("123");
+    TDialogTestWindow::settle();
+    click("cancelButton");
+    EXPECT_EQ(Order, (QStringList{"dialogClosed", "abort"}));
+}
+
+} // namespace

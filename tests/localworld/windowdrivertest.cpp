@@ -1,0 +1,88 @@
+// The window driver finds a window by its process, types into it and presses keys through the X
+// server, and reads what the window shows. The window is this test's own.
+#include "support/windowdriver.h"
+#include "support/clientprocess.h"
+#include "support/display.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::TWindowDriver;
+
+bool waitWithEvents(const std::function<bool()>& Condition)
+{
+    return norva::test::waitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return Condition();
+        },
+        10000);
+}
+
+TEST(WindowDriver, FindsTypesPressesKeysAndReadsTheWindow)
+{
+    norva::test::requireDisplay();
+    QLineEdit Edit;
+    Edit.setWindowTitle(QStringLiteral("window driver"));
+    QPalette Palette = Edit.palette();
+    Palette.setColor(QPalette::Base, QColor(20, 160, 40));
+    Edit.setPalette(Palette);
+    Edit.resize(320, 60);
+    Edit.show();
+
+    TWindowDriver Driver;
+    ASSERT_TRUE(waitWithEvents([&] { return Driver.findWindowOf(QCoreApplication::applicationPid(), 200); }));
+    EXPECT_EQ(Driver.window(), Edit.winId());
+
+    ASSERT_TRUE(Driver.focus());
+    ASSERT_TRUE(waitWithEvents([&] { return Edit.hasFocus(); }));
+    ASSERT_TRUE(Driver.type(QStringLiteral("Knight 7")));
+    EXPECT_TRUE(waitWithEvents([&] { return Edit.text() == QStringLiteral("Knight 7"); })) << Edit.text().toStdString();
+    ASSERT_TRUE(Driver.pressKeys({QStringLiteral("BackSpace"), QStringLiteral("Home"), QStringLiteral("x")}));
+    EXPECT_TRUE(waitWithEvents([&] { return Edit.text() == QStringLiteral("xKnight "); })) << Edit.text().toStdString();
+
+    const QImage Shot = Driver.screenshot();
+    ASSERT_EQ(Shot.size(), Edit.size());
+    EXPECT_EQ(Shot.pixelColor(Shot.width() - 10, Shot.height() / 2), QColor(20, 160, 40));
+}
+
+TEST(WindowDriver, ClicksAtAPlaceOfTheWindow)
+{
+    norva::test::requireDisplay();
+    QWidget Window;
+    Window.resize(300, 100);
+    QPushButton Left(QStringLiteral("left"), &Window);
+    Left.setGeometry(0, 0, 150, 100);
+    QPushButton Right(QStringLiteral("right"), &Window);
+    Right.setGeometry(150, 0, 150, 100);
+    int LeftClicks = 0;
+    int RightClicks = 0;
+    QObject::connect(&Left, &QPushButton::clicked, [&] { ++LeftClicks; });
+    QObject::connect(&Right, &QPushButton::clicked, [&] { ++RightClicks; });
+    Window.show();
+
+    TWindowDriver Driver;
+    ASSERT_TRUE(waitWithEvents([&] { return Driver.findWindowOf(QCoreApplication::applicationPid(), 200); }));
+    ASSERT_TRUE(Driver.click(QPoint(225, 50)));
+    EXPECT_TRUE(waitWithEvents([&] { return RightClicks == 1; }));
+    EXPECT_EQ(LeftClicks, 0);
+}
+
+TEST(WindowDriver, FindsNoWindowOfAProcessWithoutOne)
+{
+    TWindowDriver Driver;
+    EXPECT_FALSE(Driver.findWindowOf(1, 300));
+    EXPECT_TRUE(Driver.screenshot().isNull());
+    EXPECT_FALSE(Driver.focus());
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The local world's game server as a program of its own:
+//   norva_localworld --generate-key <private key file>
+//     writes a new key pair's private half and prints the modulus for config.ini
+//     [NETWORK] gameserverRsaPublicKey;
+//   norva_localworld --key <private key file> [--address 127.0.0.1] [--port 7172] [--world <file>]
+//     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
+//     beside this file) until stopped: a character that enters it sees a small walled room of the
+//     generated asset set, walks it and hears what it says.
+#include "support/gameserver/localworld/localworldserver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <exception>
+
+using norva::test::TLocalWorldDescription;
+using norva::test::TLocalWorldLogin;
+using norva::test::TLocalWorldRsaKey;
+using norva::test::TLocalWorldServer;
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("norva_localworld"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The local world's game server."));
+    parser.addHelpOption();
+    const QCommandLineOption generateKeyOption(QStringLiteral("generate-key"),
+                                               QStringLiteral("Write a new private key to <file> and print the "
+                                                              "public modulus."),
+                                               QStringLiteral("file"));
+    const QCommandLineOption keyOption(QStringLiteral("key"), QStringLiteral("The private key file."),
+                                       QStringLiteral("file"));
+    const QCommandLineOption addressOption(QStringLiteral("address"), QStringLiteral("The address to listen on."),
+                                           QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("The port to listen on."),
+                                        QStringLiteral("port"), QStringLiteral("7172"));
+    const QCommandLineOption worldOption(QStringLiteral("world"), QStringLiteral("The world description (JSON)."),
+                                         QStringLiteral("file"));
+    parser.addOptions({generateKeyOption, keyOption, addressOption, portOption, worldOption});
+    parser.process(application);
+
+    try
+    {
+        if (parser.isSet(generateKeyOption))
+        {
+            const TLocalWorldRsaKey key = TLocalWorldRsaKey::generate();
+            key.saveToFile(parser.value(generateKeyOption));
+            out << key.getModulusHex() << Qt::endl;
+            return 0;
+        }
+        if (!parser.isSet(keyOption))
+        {
+            err << "norva_localworld: --key <private key file> is needed (make one with --generate-key)" << Qt::endl;
+            return 2;
+        }
+        TLocalWorldRsaKey key = TLocalWorldRsaKey::loadFromFile(parser.value(keyOption));
+
+        TLocalWorldDescription world;
+        if (parser.isSet(worldOption))
+        {
+            QFile file(parser.value(worldOption));
+            QString error;
+            if (!file.open(QIODevice::ReadOnly) || !TLocalWorldDescription::fromJson(file.readAll(), world, error))
+            {
+                err << "norva_localworld: cannot use " << file.fileName() << ": " << error << Qt::endl;
+                return 2;
+            }
+        }
+
+        bool portOk = false;
+        const uint port = parser.value(portOption).toUInt(&portOk);
+        const QHostAddress address(parser.value(addressOption));
+        if (!portOk || port > 65535 || address.isNull())
+        {
+            err << "norva_localworld: invalid address or port" << Qt::endl;
+            return 2;
+        }
+
+        TLocalWorldServer server(key, world);
+        if (!server.listen(address, static_cast<quint16>(port)))
+        {
+            err << "norva_localworld: cannot listen: " << server.errorString() << Qt::endl;
+            return 1;
+        }
+        QObject::connect(&server, &TLocalWorldServer::loginReceived,
+                         [&out](const TLocalWorldLogin& Login)
+                         {
+                             // Neither the session key nor the XTEA key is printed.
+                             out << "login of \"" << Login.characterName << "\" (client type " << Login.clientType
+                                 << ", version " << Login.clientVersionText << ")"
+                                 << (Login.challengeMatches ? "" : ", wrong challenge") << Qt::endl;
+                         });
+        QObject::connect(&server, &TLocalWorldServer::worldEntered,
+                         [&out] { out << "character entered the world" << Qt::endl; });
+        QObject::connect(&server, &TLocalWorldServer::sessionStarted, &server,
+                         [&server, &out]
+                         {
+                             const TLocalWorldServer::TSession* session = server.getSessions().back().get();
+                             QObject::connect(session->connection,
+                                              &norva::test::TTestGameServerConnection::disconnected, &server,
+                                              [session, &out]
+                                              {
+                                                  // The server's own closing is printed with its reason.
+                                                  if (session->closeReason.isEmpty())
+                                                  {
+                                                      out << "connection ended by the client" << Qt::endl;
+                                                  }
+                                              });
+                         });
+        QObject::connect(&server, &TLocalWorldServer::sessionClosed,
+                         [&out](const QString& Reason) { out << "connection closed: " << Reason << Qt::endl; });
+        out << "world \"" << world.worldName << "\" on " << address.toString() << ":" << server.getPort() << Qt::endl;
+        return QCoreApplication::exec();
+    }
+    catch (const std::exception& Error)
+    {
+        err << "norva_localworld: " << Error.what() << Qt::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,684 @@
+#include "support/gameserver/localworld/localworldmap.h"
+
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace norva::test
+{
+
+namespace
+{
+
+namespace ids = assetgen::ids;
+
+constexpr uint16_t UnknownCreatureMarker = 0x61;
+constexpr uint16_t KnownCreatureMarker = 0x62;
+constexpr uint16_t EndOfField = 0xFF00;
+constexpr int MaximumSkip = 255;
+constexpr uint32_t FirstCreatureId = 0x40000001;
+
+constexpr uint8_t ModeSay = 1;
+constexpr uint8_t ModeWhisper = 2;
+constexpr uint8_t ModeYell = 3;
+constexpr uint8_t ModePrivateTo = 5;
+constexpr uint8_t ModeChannel = 7;
+constexpr uint8_t ModeGamemasterChannel = 14;
+constexpr uint8_t ModeGamemasterPrivateTo = 16;
+constexpr uint8_t ModeFailure = 21;
+
+constexpr uint8_t DirectionNorth = 0;
+constexpr uint8_t DirectionEast = 1;
+constexpr uint8_t DirectionSouth = 2;
+constexpr uint8_t DirectionWest = 3;
+
+bool isBlockingItem(uint16_t TypeId)
+{
+    return TypeId == ids::Pedestal || TypeId == ids::SupplyStash;
+}
+
+// The bytes that follow an object's type id, as the appearance flags of the generated set say.
+void appendObjectExtras(TWireBuilder& Wire, const TLocalWorldItem& Item)
+{
+    switch (Item.typeId)
+    {
+    case ids::GoldCoin:
+    case ids::PlatinumCoin:
+    case ids::CrystalCoin:
+    case ids::Vial:
+        Wire.u8(Item.count);
+        break;
+    case ids::Backpack:
+        Wire.boolean(false).boolean(false);
+        break;
+    case ids::Pedestal:
+        // No outfit and no mount shown, facing south.
+        Wire.u16(0).u16(0).u8(DirectionSouth).boolean(false);
+        break;
+    case ids::Axe:
+        Wire.u8(0);
+        break;
+    default:
+        break;
+    }
+}
+
+bool readPosition(const QJsonValue& Value, int Z, TLocalWorldPosition& Position)
+{
+    const QJsonObject object = Value.toObject();
+    if (!object.value(QStringLiteral("x")).isDouble() || !object.value(QStringLiteral("y")).isDouble())
+    {
+        return false;
+    }
+    Position = {object.value(QStringLiteral("x")).toInt(), object.value(QStringLiteral("y")).toInt(), Z};
+    return true;
+}
+
+// The creature direction that a step by (Dx, Dy) turns to; diagonals face east or west.
+uint8_t directionOf(int Dx, int Dy)
+{
+    if (Dx > 0)
+    {
+        return DirectionEast;
+    }
+    if (Dx < 0)
+    {
+        return DirectionWest;
+    }
+    return Dy < 0 ? DirectionNorth : DirectionSouth;
+}
+
+} // namespace
+
+TLocalWorldMapDescription TLocalWorldMapDescription::makeDefault()
+{
+    TLocalWorldMapDescription map;
+    for (int y = 98; y <= 101; ++y)
+    {
+        map.walls.push_back({104, y, 7});
+    }
+    map.items = {
+        {{98, 98, 7}, static_cast<uint16_t>(ids::GoldCoin), 7},
+        {{101, 100, 7}, static_cast<uint16_t>(ids::Sword), 1},
+        {{106, 104, 7}, static_cast<uint16_t>(ids::Backpack), 1},
+        {{109, 98, 7}, static_cast<uint16_t>(ids::Vial), 0},
+        {{97, 106, 7}, static_cast<uint16_t>(ids::BurningTorch), 1},
+    };
+    TLocalWorldCreature slime;
+    slime.name = QStringLiteral("Slime");
+    slime.type = 1;
+    slime.outfit = static_cast<uint16_t>(ids::SmallOutfit);
+    slime.position = {108, 100, 7};
+    TLocalWorldCreature trader;
+    trader.name = QStringLiteral("Ilka");
+    trader.type = 2;
+    trader.outfit = static_cast<uint16_t>(ids::Outfit);
+    trader.position = {98, 104, 7};
+    map.creatures = {slime, trader};
+    for (size_t i = 0; i < map.creatures.size(); ++i)
+    {
+        map.creatures[i].id = FirstCreatureId + static_cast<uint32_t>(i);
+    }
+    return map;
+}
+
+bool TLocalWorldMapDescription::contains(const TLocalWorldPosition& Position) const
+{
+    return Position.z == origin.z && Position.x >= origin.x && Position.x < origin.x + width &&
+           Position.y >= origin.y && Position.y < origin.y + height;
+}
+
+bool TLocalWorldMapDescription::isWall(const TLocalWorldPosition& Position) const
+{
+    if (!contains(Position))
+    {
+        return false;
+    }
+    if (Position.x == origin.x || Position.y == origin.y || Position.x == origin.x + width - 1 ||
+        Position.y == origin.y + height - 1)
+    {
+        return true;
+    }
+    return std::find(walls.begin(), walls.end(), Position) != walls.end();
+}
+
+bool TLocalWorldMapDescription::fromJson(const QJsonObject& Object, TLocalWorldMapDescription& Description,
+                                         QString& Error)
+{
+    TLocalWorldMapDescription map = makeDefault();
+    const bool newArea = Object.contains(QStringLiteral("origin")) || Object.contains(QStringLiteral("width")) ||
+                         Object.contains(QStringLiteral("height"));
+    if (newArea)
+    {
+        // Another rectangle: the default room's contents do not fit it.
+        map.walls.clear();
+        map.items.clear();
+        map.creatures.clear();
+    }
+    if (Object.contains(QStringLiteral("origin")))
+    {
+        const QJsonObject origin = Object.value(QStringLiteral("origin")).toObject();
+        map.origin = {origin.value(QStringLiteral("x")).toInt(-1), origin.value(QStringLiteral("y")).toInt(-1),
+                      origin.value(QStringLiteral("z")).toInt(7)};
+    }
+    map.width = Object.value(QStringLiteral("width")).toInt(map.width);
+    map.height = Object.value(QStringLiteral("height")).toInt(map.height);
+    if (map.origin.x < 8 || map.origin.y < 8 || map.origin.z < 0 || map.origin.z > 15 || map.width < 3 ||
+        map.height < 3 || map.origin.x + map.width > 65000 || map.origin.y + map.height > 65000)
+    {
+        Error = QStringLiteral("the map's origin or size is out of range");
+        return false;
+    }
+    const int z = map.origin.z;
+    const auto inside = [&map, &Error](const TLocalWorldPosition& Position, const QString& What)
+    {
+        if (!map.contains(Position))
+        {
+            Error = QStringLiteral("%1 at (%2, %3) lies outside the map").arg(What).arg(Position.x).arg(Position.y);
+            return false;
+        }
+        return true;
+    };
+    if (Object.contains(QStringLiteral("walls")))
+    {
+        map.walls.clear();
+        for (const QJsonValue& value : Object.value(QStringLiteral("walls")).toArray())
+        {
+            TLocalWorldPosition position;
+            if (!readPosition(value, z, position) || !inside(position, QStringLiteral("a wall")))
+            {
+                Error = Error.isEmpty() ? QStringLiteral("a wall without x and y") : Error;
+                return false;
+            }
+            map.walls.push_back(position);
+        }
+    }
+    if (Object.contains(QStringLiteral("items")))
+    {
+        map.items.clear();
+        for (const QJsonValue& value : Object.value(QStringLiteral("items")).toArray())
+        {
+            TLocalWorldItem item;
+            const int typeId = value.toObject().value(QStringLiteral("id")).toInt(0);
+            const int count = value.toObject().value(QStringLiteral("count")).toInt(1);
+            if (!readPosition(value, z, item.position) || typeId < 100 || typeId >= 0xFF00 || count < 0 || count > 255)
+            {
+                Error = QStringLiteral("an item needs x, y, an id of 100 or more and a count of 0 to 255");
+                return false;
+            }
+            if (!inside(item.position, QStringLiteral("an item")))
+            {
+                return false;
+            }
+            item.typeId = static_cast<uint16_t>(typeId);
+            item.count = static_cast<uint8_t>(count);
+            map.items.push_back(item);
+        }
+    }
+    if (Object.contains(QStringLiteral("creatures")))
+    {
+        map.creatures.clear();
+        for (const QJsonValue& value : Object.value(QStringLiteral("creatures")).toArray())
+        {
+            const QJsonObject object = value.toObject();
+            TLocalWorldCreature creature;
+            creature.name = object.value(QStringLiteral("name")).toString();
+            const QString type = object.value(QStringLiteral("type")).toString(QStringLiteral("monster"));
+            creature.type = type == QLatin1String("npc") ? 2 : 1;
+            creature.outfit =
+                static_cast<uint16_t>(object.value(QStringLiteral("outfit")).toInt(static_cast<int>(ids::SmallOutfit)));
+            if (!readPosition(value, z, creature.position) || creature.name.isEmpty() ||
+                (type != QLatin1String("npc") && type != QLatin1String("monster")))
+            {
+                Error = QStringLiteral("a creature needs a name, x, y and the type \"monster\" or \"npc\"");
+                return false;
+            }
+            if (!inside(creature.position, QStringLiteral("the creature \"%1\"").arg(creature.name)))
+            {
+                return false;
+            }
+            creature.id = FirstCreatureId + static_cast<uint32_t>(map.creatures.size());
+            map.creatures.push_back(creature);
+        }
+    }
+    if (Object.contains(QStringLiteral("start")))
+    {
+        if (!readPosition(Object.value(QStringLiteral("start")), z, map.start))
+        {
+            Error = QStringLiteral("the start needs x and y");
+            return false;
+        }
+    }
+    else if (newArea)
+    {
+        map.start = {map.origin.x + map.width / 2, map.origin.y + map.height / 2, z};
+    }
+    const QJsonObject player = Object.value(QStringLiteral("player")).toObject();
+    map.playerOutfit = static_cast<uint16_t>(player.value(QStringLiteral("outfit")).toInt(map.playerOutfit));
+    map.playerLevel = static_cast<uint16_t>(player.value(QStringLiteral("level")).toInt(map.playerLevel));
+    map.playerVocation = static_cast<uint8_t>(player.value(QStringLiteral("vocation")).toInt(map.playerVocation));
+
+    const bool startTaken =
+        std::any_of(map.creatures.begin(), map.creatures.end(),
+                    [&map](const TLocalWorldCreature& Creature) { return Creature.position == map.start; }) ||
+        std::any_of(map.items.begin(), map.items.end(),
+                    [&map](const TLocalWorldItem& Item)
+                    { return Item.position == map.start && isBlockingItem(Item.typeId); });
+    if (!map.contains(map.start) || map.isWall(map.start) || startTaken)
+    {
+        Error = QStringLiteral("the start (%1, %2) is not a free field of the map").arg(map.start.x).arg(map.start.y);
+        return false;
+    }
+    Description = map;
+    return true;
+}
+
+TLocalWorldGame::TLocalWorldGame(TLocalWorldMapDescription Map, uint32_t PlayerId, QString PlayerName)
+    : m_Map(std::move(Map))
+{
+    m_Player.id = PlayerId;
+    m_Player.name = std::move(PlayerName);
+    m_Player.type = 0;
+    m_Player.outfit = m_Map.playerOutfit;
+    m_Player.position = m_Map.start;
+    m_ViewPosition = m_Map.start;
+}
+
+bool TLocalWorldGame::isWalkable(const TLocalWorldPosition& Position) const
+{
+    if (!m_Map.contains(Position) || m_Map.isWall(Position) || !creaturesAt(Position).empty())
+    {
+        return false;
+    }
+    return std::none_of(m_Map.items.begin(), m_Map.items.end(),
+                        [&Position](const TLocalWorldItem& Item)
+                        { return Item.position == Position && isBlockingItem(Item.typeId); });
+}
+
+std::vector<const TLocalWorldCreature*> TLocalWorldGame::creaturesAt(const TLocalWorldPosition& Position) const
+{
+    std::vector<const TLocalWorldCreature*> found;
+    if (m_Player.position == Position)
+    {
+        found.push_back(&m_Player);
+    }
+    for (const TLocalWorldCreature& creature : m_Map.creatures)
+    {
+        if (creature.position == Position)
+        {
+            found.push_back(&creature);
+        }
+    }
+    return found;
+}
+
+int TLocalWorldGame::stackPositionOfPlayer() const
+{
+    // Ground, then walls and blocking things, then the creatures with the player first.
+    int position = m_Map.contains(m_Player.position) ? 1 : 0;
+    position += m_Map.isWall(m_Player.position) ? 1 : 0;
+    for (const TLocalWorldItem& item : m_Map.items)
+    {
+        if (item.position == m_Player.position && isBlockingItem(item.typeId))
+        {
+            ++position;
+        }
+    }
+    return position;
+}
+
+QByteArray TLocalWorldGame::creature(const TLocalWorldCreature& Creature)
+{
+    const bool known = m_KnownCreatures.count(Creature.id) != 0;
+    m_KnownCreatures.insert(Creature.id);
+    TWireBuilder wire;
+    if (known)
+    {
+        wire.u16(KnownCreatureMarker).u32(Creature.id);
+    }
+    else
+    {
+        wire.u16(UnknownCreatureMarker).u32(0).u32(Creature.id).u8(Creature.type).str16(Creature.name);
+    }
+    wire.u8(Creature.healthPercent).u8(Creature.direction);
+    // The outfit with four colours and no add-ons, then no mount.
+    wire.u16(Creature.outfit).u8(78).u8(69).u8(58).u8(76).u8(0);
+    wire.u16(0);
+    // No light, the speed, no icons, no skull, no party.
+    wire.u8(0).u8(0).u16(Creature.speed).u8(0).u8(0).u8(0);
+    if (!known)
+    {
+        // No guild.
+        wire.u8(0);
+    }
+    wire.u8(Creature.type);
+    if (Creature.type == 0)
+    {
+        wire.u8(m_Map.playerVocation);
+    }
+    // NPC speech for NPCs, no mark, no inspection state, blocks its field.
+    wire.u8(Creature.type == 2 ? 1 : 0).u8(255).u8(0).boolean(true);
+    return wire.data();
+}
+
+QByteArray TLocalWorldGame::fieldThings(const TLocalWorldPosition& Position)
+{
+    TWireBuilder wire;
+    if (m_Map.contains(Position))
+    {
+        wire.u16(ids::Ground);
+    }
+    if (m_Map.isWall(Position))
+    {
+        wire.u16(ids::Wall);
+    }
+    for (const TLocalWorldItem& item : m_Map.items)
+    {
+        if (item.position == Position && isBlockingItem(item.typeId))
+        {
+            wire.u16(item.typeId);
+            appendObjectExtras(wire, item);
+        }
+    }
+    for (const TLocalWorldCreature* found : creaturesAt(Position))
+    {
+        wire.raw(creature(*found));
+    }
+    for (const TLocalWorldItem& item : m_Map.items)
+    {
+        if (item.position == Position && !isBlockingItem(item.typeId))
+        {
+            wire.u16(item.typeId);
+            appendObjectExtras(wire, item);
+        }
+    }
+    return wire.data();
+}
+
+TLocalWorldGame::TCuboid TLocalWorldGame::fullBlock(const TLocalWorldPosition& Position)
+{
+    const int firstFloor = Position.z <= 7 ? 0 : Position.z - 2;
+    const int floors = Position.z <= 7 ? 8 : std::min(15 - Position.z, 2) + 3;
+    return {{Position.x + Position.z - firstFloor - 8, Position.y + Position.z - firstFloor - 6, firstFloor},
+            18,
+            14,
+            std::max(floors, 0)};
+}
+
+QByteArray TLocalWorldGame::mapArea(const TCuboid& Cuboid, int CurrentZ)
+{
+    TWireBuilder wire;
+    // The fields run floor by floor, column by column, row by row; a field's end word carries
+    // the number of empty fields after it.
+    int openSkip = -1;
+    for (int zi = 0; zi < Cuboid.ez; ++zi)
+    {
+        const int k = CurrentZ <= 7 ? Cuboid.ez - 1 - zi : zi;
+        for (int xi = 0; xi < Cuboid.ex; ++xi)
+        {
+            for (int yi = 0; yi < Cuboid.ey; ++yi)
+            {
+                const TLocalWorldPosition position{Cuboid.origin.x + xi - k, Cuboid.origin.y + yi - k,
+                                                   Cuboid.origin.z + k};
+                const QByteArray things = fieldThings(position);
+                if (things.isEmpty() && openSkip >= 0 && openSkip < MaximumSkip)
+                {
+                    ++openSkip;
+                    continue;
+                }
+                if (openSkip >= 0)
+                {
+                    wire.u16(EndOfField + static_cast<uint32_t>(openSkip));
+                }
+                wire.raw(things);
+                openSkip = 0;
+            }
+        }
+    }
+    if (openSkip >= 0)
+    {
+        wire.u16(EndOfField + static_cast<uint32_t>(openSkip));
+    }
+    return wire.data();
+}
+
+std::vector<QByteArray> TLocalWorldGame::enterWorld()
+{
+    m_ViewPosition = m_Player.position;
+    const TLocalWorldPosition& p = m_ViewPosition;
+    const QByteArray fullMap =
+        TWireBuilder().u8(ServerOpcodeFullMap).coordinate(p.x, p.y, p.z).raw(mapArea(fullBlock(p), p.z)).data();
+    // Daylight, white.
+    const QByteArray light = TWireBuilder().u8(ServerOpcodeAmbientLight).u8(250).u8(215).data();
+    return {fullMap, light, playerDataBasic(), playerDataCurrent(), playerSkills()};
+}
+
+QByteArray TLocalWorldGame::playerDataBasic() const
+{
+    // Not premium, the vocation, main land reached, no known spells, no mana shield.
+    return TWireBuilder()
+        .u8(ServerOpcodePlayerDataBasic)
+        .boolean(false)
+        .u32(0)
+        .u8(m_Map.playerVocation)
+        .boolean(true)
+        .u16(0)
+        .boolean(false)
+        .data();
+}
+
+QByteArray TLocalWorldGame::playerDataCurrent() const
+{
+    const uint16_t level = m_Map.playerLevel;
+    return TWireBuilder()
+        .u8(ServerOpcodePlayerDataCurrent)
+        .u16(150u + 5u * level) // hit points
+        .u16(150u + 5u * level)
+        .u32(40000u + 2500u * level) // free capacity in hundredths of an ounce
+        .u64(4200)                   // experience
+        .u16(level)
+        .u8(37) // per cent of the next level
+        .u16(100)
+        .u16(0)
+        .u16(0)
+        .u16(100)
+        .u16(30u + 5u * level) // mana
+        .u16(30u + 5u * level)
+        .u8(100)   // soul
+        .u16(2520) // stamina minutes
+        .u16(220)  // base speed
+        .u16(600)  // food seconds
+        .u16(720)  // offline training minutes
+        .u16(0)    // store boost seconds
+        .boolean(false)
+        .u16(0)
+        .u16(0)
+        .data();
+}
+
+QByteArray TLocalWorldGame::playerSkills() const
+{
+    TWireBuilder wire;
+    wire.u8(ServerOpcodePlayerSkills);
+    // Magic level, then fist, club, sword, axe, distance, shielding, fishing.
+    const uint16_t values[8] = {2, 12, 14, 18, 13, 11, 16, 10};
+    for (const uint16_t value : values)
+    {
+        wire.u16(value).u16(value).u16(value).u16(2550);
+    }
+    for (int i = 0; i < 6; ++i)
+    {
+        wire.u16(0).u16(0);
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        wire.u16(0).u16(0);
+    }
+    return wire.u32(40000u + 2500u * m_Map.playerLevel).u32(40000u).data();
+}
+
+bool TLocalWorldGame::step(int Dx, int Dy, std::vector<QByteArray>& Messages)
+{
+    const TLocalWorldPosition from = m_Player.position;
+    const TLocalWorldPosition to{from.x + Dx, from.y + Dy, from.z};
+    if (!isWalkable(to))
+    {
+        Messages.push_back(TWireBuilder().u8(ServerOpcodeSnapBack).u8(m_Player.direction).data());
+        Messages.push_back(TWireBuilder()
+                               .u8(ServerOpcodeMessage)
+                               .u8(ModeFailure)
+                               .str16(QStringLiteral("Sorry, not possible."))
+                               .data());
+        return false;
+    }
+    const int stackPosition = stackPositionOfPlayer();
+    m_Player.position = to;
+    m_Player.direction = directionOf(Dx, Dy);
+    Messages.push_back(TWireBuilder()
+                           .u8(ServerOpcodeMoveCreature)
+                           .coordinate(from.x, from.y, from.z)
+                           .u8(static_cast<uint32_t>(stackPosition))
+                           .coordinate(to.x, to.y, to.z)
+                           .data());
+    // The view follows in the order the client moves its own: first along x, then along y.
+    if (Dx != 0)
+    {
+        m_ViewPosition.x += Dx;
+        const TCuboid block = fullBlock(m_ViewPosition);
+        TCuboid column{block.origin, 1, block.ey, block.ez};
+        if (Dx > 0)
+        {
+            column.origin.x += block.ex - 1;
+        }
+        Messages.push_back(TWireBuilder()
+                               .u8(Dx > 0 ? ServerOpcodeRightColumn : ServerOpcodeLeftColumn)
+                               .raw(mapArea(column, m_ViewPosition.z))
+                               .data());
+    }
+    if (Dy != 0)
+    {
+        m_ViewPosition.y += Dy;
+        const TCuboid block = fullBlock(m_ViewPosition);
+        TCuboid row{block.origin, block.ex, 1, block.ez};
+        if (Dy > 0)
+        {
+            row.origin.y += block.ey - 1;
+        }
+        Messages.push_back(TWireBuilder()
+                               .u8(Dy > 0 ? ServerOpcodeBottomRow : ServerOpcodeTopRow)
+                               .raw(mapArea(row, m_ViewPosition.z))
+                               .data());
+    }
+    return true;
+}
+
+std::vector<QByteArray> TLocalWorldGame::talk(const QByteArray& Message)
+{
+    TWireCursor cursor(Message);
+    cursor.u8();
+    const uint8_t mode = cursor.u8();
+    if (mode == ModeChannel || mode == ModeGamemasterChannel)
+    {
+        cursor.u16();
+    }
+    if (mode == ModePrivateTo || mode == ModeGamemasterPrivateTo)
+    {
+        cursor.str16();
+    }
+    const QString text = cursor.str16();
+    if (!cursor.atEnd())
+    {
+        throw std::runtime_error("bytes after the talk text");
+    }
+    // Only what is said aloud on the map comes back, from the player's field.
+    if (mode != ModeSay && mode != ModeWhisper && mode != ModeYell)
+    {
+        return {};
+    }
+    const TLocalWorldPosition& p = m_Player.position;
+    return {TWireBuilder()
+                .u8(ServerOpcodeTalk)
+                .u32(m_NextStatementId++)
+                .str16(m_Player.name)
+                .boolean(false)
+                .u16(m_Map.playerLevel)
+                .u8(mode)
+                .coordinate(p.x, p.y, p.z)
+                .str16(text)
+                .data()};
+}
+
+std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& Message)
+{
+    TWireCursor cursor(Message);
+    const uint8_t opcode = cursor.u8();
+    std::vector<QByteArray> messages;
+    const bool singleStep =
+        opcode >= ClientOpcodeGoNorth && opcode <= ClientOpcodeGoNorthWest && opcode != ClientOpcodeStop;
+    if (singleStep && !cursor.atEnd())
+    {
+        throw std::runtime_error("bytes after a step");
+    }
+    switch (opcode)
+    {
+    case ClientOpcodeGoNorth:
+        step(0, -1, messages);
+        break;
+    case ClientOpcodeGoEast:
+        step(1, 0, messages);
+        break;
+    case ClientOpcodeGoSouth:
+        step(0, 1, messages);
+        break;
+    case ClientOpcodeGoWest:
+        step(-1, 0, messages);
+        break;
+    case ClientOpcodeGoNorthEast:
+        step(1, -1, messages);
+        break;
+    case ClientOpcodeGoSouthEast:
+        step(1, 1, messages);
+        break;
+    case ClientOpcodeGoSouthWest:
+        step(-1, 1, messages);
+        break;
+    case ClientOpcodeGoNorthWest:
+        step(-1, -1, messages);
+        break;
+    case ClientOpcodeGoPath:
+    {
+        const uint8_t count = cursor.u8();
+        std::vector<uint8_t> steps;
+        for (int i = 0; i < count; ++i)
+        {
+            steps.push_back(cursor.u8());
+        }
+        // Step directions: 1 east, then counter-clockwise to 8 south-east. A path stops at the
+        // first step that cannot be made.
+        static const int offsets[9][2] = {{0, 0}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        if (!cursor.atEnd())
+        {
+            throw std::runtime_error("bytes after the path's steps");
+        }
+        for (const uint8_t direction : steps)
+        {
+            if (direction < 1 || direction > 8 || !step(offsets[direction][0], offsets[direction][1], messages))
+            {
+                break;
+            }
+        }
+        break;
+    }
+    case ClientOpcodeTalk:
+        messages = talk(Message);
+        break;
+    default:
+        break;
+    }
+    return messages;
+}
+
+} // namespace norva::test

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace norva::test
+{
+
+struct TLocalWorldPosition
+{
+    int x = 0;
+    int y = 0;
+    int z = 7;
+
+    bool operator==(const TLocalWorldPosition& Other) const { return x == Other.x && y == Other.y && z == Other.z; }
+    bool operator!=(const TLocalWorldPosition& Other) const { return !(*this == Other); }
+};
+
+// A thing lying on a field: an appearance id of the generated asset set and, for stackable
+// things and vials, its count or liquid.
+struct TLocalWorldItem
+{
+    TLocalWorldPosition position;
+    uint16_t typeId = 0;
+    uint8_t count = 1;
+};
+
+struct TLocalWorldCreature
+{
+    uint32_t id = 0;
+    QString name;
+    // 0 player, 1 monster, 2 NPC.
+    uint8_t type = 1;
+    uint16_t outfit = 0;
+    // 0 north, 1 east, 2 south, 3 west.
+    uint8_t direction = 2;
+    uint8_t healthPercent = 100;
+    uint16_t speed = 220;
+    TLocalWorldPosition position;
+};
+
+// The ground of a rectangle on one floor, walled all round, with more walls, things and
+// creatures inside and the player's starting field.
+struct TLocalWorldMapDescription
+{
+    TLocalWorldPosition origin{96, 96, 7};
+    int width = 16;
+    int height = 12;
+    std::vector<TLocalWorldPosition> walls;
+    std::vector<TLocalWorldItem> items;
+    std::vector<TLocalWorldCreature> creatures;
+    TLocalWorldPosition start{100, 102, 7};
+    uint16_t playerOutfit = 128;
+    uint16_t playerLevel = 8;
+    // 1 knight, 2 paladin, 3 sorcerer, 4 druid; plus 10 when promoted.
+    uint8_t playerVocation = 1;
+
+    // A small room with an inner wall, coins, a sword, a backpack, a vial, a torch, a slime and
+    // a trader.
+    static TLocalWorldMapDescription makeDefault();
+
+    // {"origin": {"x", "y", "z"}, "width", "height", "walls": [{"x", "y"}],
+    //  "items": [{"x", "y", "id", "count"}], "creatures": [{"name", "x", "y", "type": "monster"|"npc",
+    //  "outfit"}], "start": {"x", "y"}, "player": {"outfit", "level", "vocation"}}; positions are
+    // on the origin's floor. Members left out keep the default map's values. Returns false with a
+    // message when a position lies outside the rectangle or the start is not free.
+    static bool fromJson(const QJsonObject& Object, TLocalWorldMapDescription& Description, QString& Error);
+
+    bool contains(const TLocalWorldPosition& Position) const;
+    bool isWall(const TLocalWorldPosition& Position) const;
+};
+
+// One player's view of the local world: the map with the player's creature on it, and the
+// server messages (opcode and fields each) that answer entering the world, steps and talk.
+// Everything is written from the wire layouts; creature ids the client has seen are remembered,
+// so a creature is described in full once and as known afterwards.
+class TLocalWorldGame
+{
+public:
+    TLocalWorldGame(TLocalWorldMapDescription Map, uint32_t PlayerId, QString PlayerName);
+
+    // The full map around the player, the light, the player's data, current state and skills.
+    std::vector<QByteArray> enterWorld();
+    // Answers a decrypted client message (opcode first): steps, paths and talk; other messages
+    // get no answer. Throws std::runtime_error for a message that ends early.
+    std::vector<QByteArray> handleClientMessage(const QByteArray& Message);
+
+    const TLocalWorldCreature& getPlayer() const { return m_Player; }
+    const TLocalWorldMapDescription& getMap() const { return m_Map; }
+    bool isWalkable(const TLocalWorldPosition& Position) const;
+
+    static constexpr uint8_t ClientOpcodeGoPath = 100;
+    static constexpr uint8_t ClientOpcodeGoNorth = 101;
+    static constexpr uint8_t ClientOpcodeGoEast = 102;
+    static constexpr uint8_t ClientOpcodeGoSouth = 103;
+    static constexpr uint8_t ClientOpcodeGoWest = 104;
+    static constexpr uint8_t ClientOpcodeStop = 105;
+    static constexpr uint8_t ClientOpcodeGoNorthEast = 106;
+    static constexpr uint8_t ClientOpcodeGoSouthEast = 107;
+    static constexpr uint8_t ClientOpcodeGoSouthWest = 108;
+    static constexpr uint8_t ClientOpcodeGoNorthWest = 109;
+    static constexpr uint8_t ClientOpcodeTalk = 150;
+
+    static constexpr uint8_t ServerOpcodeFullMap = 100;
+    static constexpr uint8_t ServerOpcodeTopRow = 101;
+    static constexpr uint8_t ServerOpcodeRightColumn = 102;
+    static constexpr uint8_t ServerOpcodeBottomRow = 103;
+    static constexpr uint8_t ServerOpcodeLeftColumn = 104;
+    static constexpr uint8_t ServerOpcodeMoveCreature = 109;
+    static constexpr uint8_t ServerOpcodeAmbientLight = 130;
+    static constexpr uint8_t ServerOpcodePlayerDataBasic = 159;
+    static constexpr uint8_t ServerOpcodePlayerDataCurrent = 160;
+    static constexpr uint8_t ServerOpcodePlayerSkills = 161;
+    static constexpr uint8_t ServerOpcodeTalk = 170;
+    static constexpr uint8_t ServerOpcodeMessage = 180;
+    static constexpr uint8_t ServerOpcodeSnapBack = 181;
+
+private:
+    struct TCuboid
+    {
+        TLocalWorldPosition origin;
+        int ex = 0;
+        int ey = 0;
+        int ez = 0;
+    };
+
+    static TCuboid fullBlock(const TLocalWorldPosition& Position);
+    QByteArray mapArea(const TCuboid& Cuboid, int CurrentZ);
+    // The things of a field in stack order, each as its wire structure.
+    QByteArray fieldThings(const TLocalWorldPosition& Position);
+    std::vector<const TLocalWorldCreature*> creaturesAt(const TLocalWorldPosition& Position) const;
+    int stackPositionOfPlayer() const;
+    QByteArray creature(const TLocalWorldCreature& Creature);
+
+    // One step by (Dx, Dy): the move and the map slices that come into view, or a snap back.
+    bool step(int Dx, int Dy, std::vector<QByteArray>& Messages);
+    std::vector<QByteArray> talk(const QByteArray& Message);
+
+    QByteArray playerDataBasic() const;
+    QByteArray playerDataCurrent() const;
+    QByteArray playerSkills() const;
+
+    TLocalWorldMapDescription m_Map;
+    TLocalWorldCreature m_Player;
+    TLocalWorldPosition m_ViewPosition;
+    std::set<uint32_t> m_KnownCreatures;
+    uint32_t m_NextStatementId = 1;
+};
+
+} // namespace norva::test

@@ -1,0 +1,397 @@
+#include "support/gameserver/localworld/localworldserver.h"
+
+#include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+
+#include <stdexcept>
+
+namespace norva::test
+{
+
+namespace
+{
+
+constexpr uint8_t ClientOpcodeLogin = 10;
+constexpr uint8_t ClientOpcodeSecondaryLogin = 11;
+constexpr uint8_t ClientOpcodeEnterWorld = 15;
+constexpr uint8_t ClientOpcodePing = 29;
+
+} // namespace
+
+bool TLocalWorldDescription::fromJson(const QByteArray& Json, TLocalWorldDescription& Description, QString& Error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(Json, &parseError);
+    if (!document.isObject())
+    {
+        Error = QStringLiteral("the world description is not a JSON object: %1").arg(parseError.errorString());
+        return false;
+    }
+    const QJsonObject object = document.object();
+    TLocalWorldDescription world;
+    world.worldName = object.value(QStringLiteral("name")).toString(world.worldName);
+    world.playerCreatureId = static_cast<uint32_t>(
+        object.value(QStringLiteral("playerCreatureId")).toDouble(static_cast<double>(world.playerCreatureId)));
+    world.beatDuration = static_cast<uint16_t>(object.value(QStringLiteral("beatDuration")).toInt(world.beatDuration));
+    world.worldType = static_cast<uint8_t>(object.value(QStringLiteral("worldType")).toInt(world.worldType));
+    world.streamCompression = object.value(QStringLiteral("streamCompression")).toBool(world.streamCompression);
+    world.sessionKey = object.value(QStringLiteral("sessionKey")).toString(world.sessionKey);
+    if (object.contains(QStringLiteral("map")) &&
+        !TLocalWorldMapDescription::fromJson(object.value(QStringLiteral("map")).toObject(), world.map, Error))
+    {
+        Error = QStringLiteral("the world description's map: %1").arg(Error);
+        return false;
+    }
+    if (world.worldName.isEmpty())
+    {
+        Error = QStringLiteral("the world description has an empty name");
+        return false;
+    }
+    Description = world;
+    return true;
+}
+
+TLocalWorldServer::TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescription World)
+    : m_Key(std::move(Key))
+    , m_World(std::move(World))
+{
+    connect(&m_Server, &QTcpServer::newConnection, this, &TLocalWorldServer::onNewConnection);
+}
+
+TLocalWorldServer::~TLocalWorldServer() = default;
+
+bool TLocalWorldServer::listen(const QHostAddress& Address, quint16 Port)
+{
+    return m_Server.listen(Address, Port);
+}
+
+QUrl TLocalWorldServer::getUrl() const
+{
+    return QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(getPort()));
+}
+
+QByteArray TLocalWorldServer::loginChallengeMessage(uint32_t FirstValue, uint8_t SecondValue)
+{
+    return TWireBuilder().u8(31).u32(FirstValue).u8(SecondValue).data();
+}
+
+QByteArray TLocalWorldServer::loginSuccessMessage(const TLocalWorldDescription& World)
+{
+    return TWireBuilder()
+        .u8(23)
+        .u32(World.playerCreatureId)
+        .u16(World.beatDuration)
+        .fixedPoint(World.speedFactor)
+        .fixedPoint(World.speedOffset)
+        .fixedPoint(World.speedConstant)
+        .boolean(true)
+        .boolean(true)
+        .boolean(false)
+        .str16(World.storeImagesUrl)
+        .u16(World.storeValue)
+        .u8(World.worldType)
+        // Not a tournament world: nothing follows.
+        .u8(0)
+        .data();
+}
+
+QByteArray TLocalWorldServer::loginErrorMessage(const QString& Text)
+{
+    return TWireBuilder().u8(20).str16(Text).data();
+}
+
+QByteArray TLocalWorldServer::pendingStateEnteredMessage()
+{
+    return TWireBuilder().u8(10).data();
+}
+
+QByteArray TLocalWorldServer::worldEnteredMessage()
+{
+    return TWireBuilder().u8(15).data();
+}
+
+QByteArray TLocalWorldServer::readyForSecondaryConnectionMessage(const QString& Token)
+{
+    return TWireBuilder().u8(11).str16(Token).data();
+}
+
+void TLocalWorldServer::sendReadyForSecondaryConnection(TSession& Session, const QString& Token)
+{
+    m_SecondaryToken = Token;
+    sendMessages(Session, {readyForSecondaryConnectionMessage(Token)});
+}
+
+QByteArray TLocalWorldServer::pingBackMessage()
+{
+    return TWireBuilder().u8(30).data();
+}
+
+void TLocalWorldServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_Server.nextPendingConnection())
+    {
+        auto session = std::make_unique<TSession>();
+        session->packets = std::make_unique<TGameServerPacketBuilder>();
+        TSession* raw = session.get();
+        m_Sessions.push_back(std::move(session));
+        auto* connection = new TTestGameServerConnection(socket, this);
+        raw->connection = connection;
+        connect(connection, &TTestGameServerConnection::connectionLineReceived, this,
+                [this, connection](const QByteArray& Line)
+                {
+                    if (TSession* found = findSession(connection))
+                    {
+                        onConnectionLine(*found, Line);
+                    }
+                });
+        connect(connection, &TTestGameServerConnection::frameReceived, this,
+                [this, connection](const TTestGameServerConnection::TFrame& Frame)
+                {
+                    if (TSession* found = findSession(connection))
+                    {
+                        onFrame(*found, Frame);
+                    }
+                });
+        // Bytes that came with the connection were read before the signals were connected.
+        if (connection->hasConnectionLine())
+        {
+            onConnectionLine(*raw, connection->getConnectionLine());
+            for (const auto& frame : connection->getFrames())
+            {
+                onFrame(*raw, frame);
+            }
+        }
+        emit sessionStarted();
+    }
+}
+
+TLocalWorldServer::TSession* TLocalWorldServer::findSession(TTestGameServerConnection* Connection) const
+{
+    for (const auto& session : m_Sessions)
+    {
+        if (session->connection == Connection)
+        {
+            return session.get();
+        }
+    }
+    return nullptr;
+}
+
+void TLocalWorldServer::onConnectionLine(TSession& Session, const QByteArray& Line)
+{
+    if (QString::fromLocal8Bit(Line) != m_World.worldName)
+    {
+        closeSession(Session, QStringLiteral("unknown world \"%1\"").arg(QString::fromLocal8Bit(Line)));
+        return;
+    }
+    sendChallenge(Session);
+}
+
+void TLocalWorldServer::sendChallenge(TSession& Session)
+{
+    Session.challengeFirstValue = QRandomGenerator::system()->generate();
+    Session.challengeSecondValue = static_cast<uint8_t>(QRandomGenerator::system()->bounded(256));
+    Session.challengeSent = true;
+    Session.awaitingLogin = true;
+    sendMessages(Session, {loginChallengeMessage(Session.challengeFirstValue, Session.challengeSecondValue)});
+}
+
+void TLocalWorldServer::sendMessages(TSession& Session, const std::vector<QByteArray>& Messages)
+{
+    QByteArray data;
+    for (const QByteArray& message : Messages)
+    {
+        data.append(message);
+    }
+    TGameServerPacketBuilder::TPacket packet;
+    packet.messageData = data;
+    if (Session.loggedIn)
+    {
+        packet.sequenceNumber = Session.nextSequenceNumber++;
+        packet.encrypt = true;
+        packet.compression = m_World.streamCompression ? TGameServerPacketBuilder::CompressionStream
+                                                       : TGameServerPacketBuilder::CompressionSingle;
+    }
+    Session.connection->send(Session.packets->buildFrame(packet));
+}
+
+void TLocalWorldServer::sendRaw(TSession& Session, const QByteArray& Bytes)
+{
+    Session.connection->send(Bytes);
+}
+
+void TLocalWorldServer::onFrame(TSession& Session, const TTestGameServerConnection::TFrame& Frame)
+{
+    if (!Session.closeReason.isEmpty())
+    {
+        return;
+    }
+    Session.frames.push_back(Frame);
+    try
+    {
+        // The logins go out plain, also when they answer a challenge on an encrypted link.
+        const auto firstByte = Frame.payload.isEmpty() ? 0 : static_cast<uint8_t>(Frame.payload.at(0));
+        if (!Session.loggedIn || (Session.awaitingLogin && firstByte == ClientOpcodeLogin))
+        {
+            readLogin(Session, Frame.payload);
+            return;
+        }
+        const QByteArray message = Session.packets->decryptClientPayload(Frame.payload);
+        readClientMessage(Session, message);
+    }
+    catch (const std::exception& Error)
+    {
+        closeSession(Session, QStringLiteral("unreadable client packet of %1 bytes: %2")
+                                  .arg(Frame.payload.size())
+                                  .arg(QString::fromUtf8(Error.what())));
+    }
+}
+
+void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
+{
+    TWireCursor cursor(Payload);
+    const uint8_t opcode = cursor.u8();
+    if (opcode == ClientOpcodeSecondaryLogin && Session.challengeSent)
+    {
+        readSecondaryLogin(Session, Payload);
+        return;
+    }
+    if (opcode != ClientOpcodeLogin || !Session.challengeSent)
+    {
+        closeSession(Session, QStringLiteral("expected a login, got opcode %1").arg(opcode));
+        return;
+    }
+    TLocalWorldLogin login;
+    login.clientType = cursor.u16();
+    login.protocolVersion = cursor.u16();
+    login.clientVersion = cursor.u32();
+    login.clientVersionText = cursor.str16();
+    login.contentVersion = cursor.u16();
+    login.connectionType = cursor.u8();
+    const QByteArray plain = m_Key.decryptBlock(cursor.bytes(TLocalWorldRsaKey::KEY_BYTES));
+    if (!cursor.atEnd())
+    {
+        throw std::runtime_error("bytes after the login block");
+    }
+    TWireCursor block(plain);
+    if (block.u8() != 0)
+    {
+        throw std::runtime_error("the login block does not start with 0; wrong key?");
+    }
+    login.xteaKey = block.bytes(16);
+    block.u8();
+    login.sessionKey = block.str16();
+    login.characterName = block.str16();
+    login.challengeFirstValue = block.u32();
+    login.challengeSecondValue = block.u8();
+    login.challengeMatches = login.challengeFirstValue == Session.challengeFirstValue &&
+                             login.challengeSecondValue == Session.challengeSecondValue;
+    m_Logins.push_back(login);
+
+    // Everything after the login goes both ways encrypted with the client's key. A later login
+    // on the same link changes the key; the deflate stream goes on.
+    Session.packets->setXteaKey(login.xteaKey);
+    if (!Session.loggedIn)
+    {
+        Session.packets->setDeflateMode(m_World.streamCompression);
+    }
+    Session.loggedIn = true;
+    Session.awaitingLogin = false;
+    emit loginReceived(login);
+
+    if (!login.challengeMatches)
+    {
+        sendMessages(Session, {loginErrorMessage(QStringLiteral("The login challenge was not answered."))});
+        closeSession(Session, QStringLiteral("wrong challenge"));
+        return;
+    }
+    if (!m_World.sessionKey.isEmpty() && login.sessionKey != m_World.sessionKey)
+    {
+        sendMessages(Session, {loginErrorMessage(QStringLiteral("Your session has expired. Please log in again."))});
+        closeSession(Session, QStringLiteral("wrong session key"));
+        return;
+    }
+    if (!Session.game)
+    {
+        Session.game = std::make_unique<TLocalWorldGame>(m_World.map, m_World.playerCreatureId, login.characterName);
+    }
+    sendMessages(Session, {loginSuccessMessage(m_World), pendingStateEnteredMessage()});
+}
+
+void TLocalWorldServer::readSecondaryLogin(TSession& Session, const QByteArray& Payload)
+{
+    TWireCursor cursor(Payload);
+    cursor.u8();
+    TLocalWorldSecondaryLogin login;
+    login.connectionType = cursor.u8();
+    const QByteArray plain = m_Key.decryptBlock(cursor.bytes(TLocalWorldRsaKey::KEY_BYTES));
+    TWireCursor block(plain);
+    if (block.u8() != 0)
+    {
+        throw std::runtime_error("the secondary login block does not start with 0; wrong key?");
+    }
+    login.sessionKeyHash = block.str16();
+    login.token = block.str16();
+    m_SecondaryLogins.push_back(login);
+    if (m_Logins.empty() || m_SecondaryToken.isEmpty() || login.token != m_SecondaryToken)
+    {
+        closeSession(Session, QStringLiteral("secondary login without a matching offer"));
+        return;
+    }
+    // The second link of the session shares the primary login's key.
+    Session.packets->setXteaKey(m_Logins.back().xteaKey);
+    Session.packets->setDeflateMode(m_World.streamCompression);
+    Session.loggedIn = true;
+    Session.awaitingLogin = false;
+}
+
+void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& Message)
+{
+    if (Message.isEmpty())
+    {
+        throw std::runtime_error("empty client message");
+    }
+    Session.clientMessages.push_back(Message);
+    emit clientMessageReceived(Message);
+    const auto opcode = static_cast<uint8_t>(Message.at(0));
+    if (opcode == ClientOpcodeEnterWorld)
+    {
+        Session.enteredWorld = true;
+        std::vector<QByteArray> messages{worldEnteredMessage()};
+        if (Session.game)
+        {
+            for (const QByteArray& message : Session.game->enterWorld())
+            {
+                messages.push_back(message);
+            }
+        }
+        sendMessages(Session, messages);
+        emit worldEntered();
+    }
+    else if (opcode == ClientOpcodePing)
+    {
+        sendMessages(Session, {pingBackMessage()});
+    }
+    else if (Session.enteredWorld && Session.game)
+    {
+        const std::vector<QByteArray> answers = Session.game->handleClientMessage(Message);
+        if (!answers.empty())
+        {
+            sendMessages(Session, answers);
+        }
+    }
+}
+
+void TLocalWorldServer::closeSession(TSession& Session, const QString& Reason)
+{
+    Session.closeReason = Reason;
+    Session.connection->close();
+    emit sessionClosed(Reason);
+}
+
+} // namespace norva::test

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldrsakey.h"
+#include "support/gameserver/testgameserverconnection.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace norva::test
+{
+
+class TGameServerPacketBuilder;
+
+// What the local world tells a character that logs in.
+struct TLocalWorldDescription
+{
+    QString worldName = QStringLiteral("Aldora");
+    uint32_t playerCreatureId = 0x10000001;
+    uint16_t beatDuration = 50;
+    double speedFactor = 857.36;
+    double speedOffset = 261.29;
+    double speedConstant = -4795.01;
+    QString storeImagesUrl = QStringLiteral("http://127.0.0.1/store/");
+    uint16_t storeValue = 25;
+    uint8_t worldType = 0;
+    // Raw deflate continuing one stream (mode 2), or one complete stream per packet (mode 1).
+    bool streamCompression = true;
+    // When not empty, a login must carry this session key; any other gets a login error.
+    QString sessionKey;
+    // What a character sees and walks after entering the world.
+    TLocalWorldMapDescription map = TLocalWorldMapDescription::makeDefault();
+
+    // {"name": ..., "playerCreatureId": ..., "beatDuration": ..., "worldType": ...,
+    //  "streamCompression": ..., "sessionKey": ..., "map": {...}}; missing members keep their
+    // defaults (see TLocalWorldMapDescription::fromJson for the map).
+    // Returns false with a message for a file that is not such an object.
+    static bool fromJson(const QByteArray& Json, TLocalWorldDescription& Description, QString& Error);
+};
+
+// A secondary login as the server read it.
+struct TLocalWorldSecondaryLogin
+{
+    uint8_t connectionType = 0;
+    QString sessionKeyHash;
+    QString token;
+};
+
+// A login as the server read it from the wire and its RSA block.
+struct TLocalWorldLogin
+{
+    uint16_t clientType = 0;
+    uint16_t protocolVersion = 0;
+    uint32_t clientVersion = 0;
+    QString clientVersionText;
+    uint16_t contentVersion = 0;
+    uint8_t connectionType = 0;
+    QByteArray xteaKey;
+    QString sessionKey;
+    QString characterName;
+    uint32_t challengeFirstValue = 0;
+    uint8_t challengeSecondValue = 0;
+    // The echoed challenge is the one this server sent on that connection.
+    bool challengeMatches = false;
+};
+
+// The local world's game server: on each connection it takes the world line, sends a login
+// challenge, reads the login with its RSA private key, switches the connection to XTEA with the
+// client's key and to compression, and answers login success with the pending state; an
+// EnterWorld is answered with world entry and the map around the character with its data, a Ping
+// with a PingBack; steps move the character (walls and creatures refuse them with a snap back) and
+// what it says aloud comes back as its talk. Client messages that cannot
+// be read close the connection. Written from the wire layouts, independent of the client's code.
+class TLocalWorldServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct TSession
+    {
+        TTestGameServerConnection* connection = nullptr;
+        uint32_t challengeFirstValue = 0;
+        uint8_t challengeSecondValue = 0;
+        bool challengeSent = false;
+        // A challenge went out and its answer has not been read yet.
+        bool awaitingLogin = false;
+        bool loggedIn = false;
+        bool enteredWorld = false;
+        // The logged-in character's world; it answers world entry, steps and talk.
+        std::unique_ptr<TLocalWorldGame> game;
+        std::unique_ptr<TGameServerPacketBuilder> packets;
+        uint32_t nextSequenceNumber = 1;
+        // Client messages after the login, decrypted: opcode and fields.
+        std::vector<QByteArray> clientMessages;
+        // Client frames as they came, the login's included.
+        std::vector<TTestGameServerConnection::TFrame> frames;
+        QString closeReason;
+    };
+
+    TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescription World);
+    ~TLocalWorldServer() override;
+
+    bool listen(const QHostAddress& Address = QHostAddress::LocalHost, quint16 Port = 0);
+    QString errorString() const { return m_Server.errorString(); }
+    quint16 getPort() const { return m_Server.serverPort(); }
+    QUrl getUrl() const;
+
+    const TLocalWorldDescription& getWorld() const { return m_World; }
+    const std::vector<std::unique_ptr<TSession>>& getSessions() const { return m_Sessions; }
+    const std::vector<TLocalWorldLogin>& getLogins() const { return m_Logins; }
+    const std::vector<TLocalWorldSecondaryLogin>& getSecondaryLogins() const { return m_SecondaryLogins; }
+
+    // Offers the client a secondary connection; its secondary login must return Token.
+    void sendReadyForSecondaryConnection(TSession& Session, const QString& Token);
+
+    // Sends a new challenge on the session's connection (encrypted once it is logged in); the
+    // client's next login is read like the first.
+    void sendChallenge(TSession& Session);
+    // Sends server messages (opcode and fields each) as one packet in the session's current mode.
+    void sendMessages(TSession& Session, const std::vector<QByteArray>& Messages);
+    // Puts bytes on the session's connection unchanged.
+    void sendRaw(TSession& Session, const QByteArray& Bytes);
+
+    // Server messages, opcode and fields, as the wire layouts give them.
+    static QByteArray loginChallengeMessage(uint32_t FirstValue, uint8_t SecondValue);
+    static QByteArray loginSuccessMessage(const TLocalWorldDescription& World);
+    static QByteArray loginErrorMessage(const QString& Text);
+    static QByteArray pendingStateEnteredMessage();
+    static QByteArray worldEnteredMessage();
+    static QByteArray pingBackMessage();
+    static QByteArray readyForSecondaryConnectionMessage(const QString& Token);
+
+signals:
+    void sessionStarted();
+    void loginReceived(norva::test::TLocalWorldLogin Login);
+    void clientMessageReceived(QByteArray Message);
+    void worldEntered();
+    void sessionClosed(QString Reason);
+
+private slots:
+    void onNewConnection();
+
+private:
+    TSession* findSession(TTestGameServerConnection* Connection) const;
+    void onConnectionLine(TSession& Session, const QByteArray& Line);
+    void onFrame(TSession& Session, const TTestGameServerConnection::TFrame& Frame);
+    void readLogin(TSession& Session, const QByteArray& Payload);
+    void readSecondaryLogin(TSession& Session, const QByteArray& Payload);
+    void readClientMessage(TSession& Session, const QByteArray& Message);
+    void closeSession(TSession& Session, const QString& Reason);
+
+    TLocalWorldRsaKey m_Key;
+    TLocalWorldDescription m_World;
+    QTcpServer m_Server;
+    std::vector<std::unique_ptr<TSession>> m_Sessions;
+    std::vector<TLocalWorldLogin> m_Logins;
+    std::vector<TLocalWorldSecondaryLogin> m_SecondaryLogins;
+    QString m_SecondaryToken;
+};
+
+} // namespace norva::test

@@ -1,0 +1,228 @@
+#include "support/localworldprocesses.h"
+
+#include "support/buildpaths.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace norva::test
+{
+
+namespace
+{
+
+const QString AssetGenerator = QStringLiteral(NORVA_BINARY_DIR "/tests/support/assetgen/norva_assetgen");
+const QString WorldServer = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/norva_localworld");
+const QString LoginService = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/norva_loginservice");
+const QString ExampleAccounts = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json");
+// The embedded default config.ini, copied into the build folder.
+const QString DefaultConfig = QStringLiteral(NORVA_BINARY_DIR "/tests/support/default-config.ini");
+
+constexpr int StartTimeoutMilliseconds = 20000;
+
+[[noreturn]] void fail(const QString& What, const QString& Output = QString())
+{
+    throw std::runtime_error((What + (Output.isEmpty() ? QString() : QStringLiteral(":\n") + Output)).toStdString());
+}
+
+QByteArray readFile(const QString& FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+    {
+        fail(QStringLiteral("cannot read ") + FileName);
+    }
+    return File.readAll();
+}
+
+// Without an event loop nothing moves the program's output from the pipe into the QProcess: it is
+// read here, so that a test polling the output in a plain loop sees each line as it comes.
+void collect(QProcess& Process, QString& Output)
+{
+    while (Process.state() == QProcess::Running && Process.waitForReadyRead(0))
+    {
+    }
+    Output += QString::fromLocal8Bit(Process.readAll());
+}
+
+void end(QProcess& Process)
+{
+    if (Process.state() != QProcess::NotRunning)
+    {
+        Process.terminate();
+        if (!Process.waitForFinished(5000))
+        {
+            Process.kill();
+            Process.waitForFinished(5000);
+        }
+    }
+}
+
+} // namespace
+
+TLocalWorldProcesses::TLocalWorldProcesses(const TTempInstallation& Installation)
+    : m_Installation(Installation)
+{
+    m_World.setProcessChannelMode(QProcess::MergedChannels);
+    m_LoginService.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+TLocalWorldProcesses::~TLocalWorldProcesses()
+{
+    stop();
+}
+
+void TLocalWorldProcesses::start()
+{
+    if (!m_Folder.isValid())
+    {
+        fail(QStringLiteral("cannot create the local world's folder"));
+    }
+    runToEnd(AssetGenerator, {m_Installation.basePath()});
+
+    const QString KeyFile = m_Folder.filePath(QStringLiteral("localworld.key"));
+    runToEnd(WorldServer, {QStringLiteral("--generate-key"), KeyFile}, &m_PublicKeyModulus);
+    m_PublicKeyModulus = m_PublicKeyModulus.trimmed();
+
+    // world "<name>" on 127.0.0.1:<port>
+    const QString Banner =
+        startAndReadFirstLine(m_World, m_WorldOutputText, WorldServer,
+                              {QStringLiteral("--key"), KeyFile, QStringLiteral("--port"), QStringLiteral("0")});
+    const auto WorldMatch =
+        QRegularExpression(QStringLiteral("^world \"(.*)\" on 127\\.0\\.0\\.1:(\\d+)$")).match(Banner);
+    m_WorldName = WorldMatch.captured(1);
+    m_WorldPort = static_cast<quint16>(WorldMatch.captured(2).toUInt());
+    if (!WorldMatch.hasMatch() || m_WorldPort == 0)
+    {
+        fail(QStringLiteral("the local world's server said something else than where it listens"), Banner);
+    }
+
+    writeAccounts();
+    const QString AccountsFile = m_Folder.filePath(QStringLiteral("accounts.json"));
+    const QString LoginLine = startAndReadFirstLine(
+        m_LoginService, m_LoginServiceOutputText, LoginService,
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--accounts"), AccountsFile});
+    const QString Prefix = QStringLiteral("login web service at ");
+    m_LoginServiceUrl = QUrl(LoginLine.mid(Prefix.size()));
+    if (!LoginLine.startsWith(Prefix) || !m_LoginServiceUrl.isValid() || m_LoginServiceUrl.port() <= 0)
+    {
+        fail(QStringLiteral("the login web service said something else than where it listens"), LoginLine);
+    }
+
+    writeConfig();
+}
+
+void TLocalWorldProcesses::stop()
+{
+    end(m_LoginService);
+    end(m_World);
+}
+
+bool TLocalWorldProcesses::isRunning() const
+{
+    return m_World.state() == QProcess::Running && m_LoginService.state() == QProcess::Running;
+}
+
+QString TLocalWorldProcesses::worldOutput()
+{
+    collect(m_World, m_WorldOutputText);
+    return m_WorldOutputText;
+}
+
+QString TLocalWorldProcesses::loginServiceOutput()
+{
+    collect(m_LoginService, m_LoginServiceOutputText);
+    return m_LoginServiceOutputText;
+}
+
+QString TLocalWorldProcesses::startAndReadFirstLine(QProcess& Process, QString& Output, const QString& Program,
+                                                    const QStringList& Arguments)
+{
+    Process.start(Program, Arguments);
+    if (!Process.waitForStarted(StartTimeoutMilliseconds))
+    {
+        fail(QStringLiteral("cannot start ") + Program);
+    }
+    QElapsedTimer Timer;
+    Timer.start();
+    while (!Output.contains(QLatin1Char('\n')))
+    {
+        if (Process.state() == QProcess::NotRunning || Timer.elapsed() > StartTimeoutMilliseconds)
+        {
+            collect(Process, Output);
+            fail(Program + QStringLiteral(" ended or said nothing"), Output);
+        }
+        Process.waitForReadyRead(100);
+        collect(Process, Output);
+    }
+    return Output.left(Output.indexOf(QLatin1Char('\n'))).trimmed();
+}
+
+void TLocalWorldProcesses::runToEnd(const QString& Program, const QStringList& Arguments, QString* pOutput) const
+{
+    QProcess Process;
+    Process.start(Program, Arguments);
+    const bool Finished = Process.waitForFinished(StartTimeoutMilliseconds);
+    const QString Output = QString::fromLocal8Bit(Process.readAllStandardOutput());
+    const QString Errors = QString::fromLocal8Bit(Process.readAllStandardError());
+    if (!Finished || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
+    {
+        fail(Program + QStringLiteral(" failed"), Output + Errors);
+    }
+    if (pOutput)
+    {
+        *pOutput = Output;
+    }
+}
+
+void TLocalWorldProcesses::writeAccounts()
+{
+    const QJsonDocument Example = QJsonDocument::fromJson(readFile(ExampleAccounts));
+    m_Accounts = Example.object();
+    QJsonArray Worlds;
+    for (const QJsonValue& Value : m_Accounts.value(QLatin1String("worlds")).toArray())
+    {
+        QJsonObject World = Value.toObject();
+        World[QLatin1String("name")] = m_WorldName;
+        World[QLatin1String("externaladdressunprotected")] = QStringLiteral("127.0.0.1");
+        World[QLatin1String("externaladdressprotected")] = QStringLiteral("127.0.0.1");
+        World[QLatin1String("externalportunprotected")] = m_WorldPort;
+        World[QLatin1String("externalportprotected")] = m_WorldPort;
+        Worlds.append(World);
+    }
+    if (Worlds.isEmpty())
+    {
+        fail(QStringLiteral("the example accounts name no world"));
+    }
+    m_Accounts[QLatin1String("worlds")] = Worlds;
+
+    QFile File(m_Folder.filePath(QStringLiteral("accounts.json")));
+    if (!File.open(QIODevice::WriteOnly) || File.write(QJsonDocument(m_Accounts).toJson()) < 0)
+    {
+        fail(QStringLiteral("cannot write ") + File.fileName());
+    }
+}
+
+void TLocalWorldProcesses::writeConfig() const
+{
+    QString Config = QString::fromUtf8(readFile(DefaultConfig));
+    const auto replaceValue = [&Config](const QString& Key, const QString& Value)
+    {
+        const QRegularExpression Line(QStringLiteral("^%1=.*$").arg(Key), QRegularExpression::MultilineOption);
+        if (!Config.contains(Line))
+        {
+            fail(QStringLiteral("the default config.ini has no ") + Key);
+        }
+        Config.replace(Line, Key + QLatin1Char('=') + Value);
+    };
+    replaceValue(QStringLiteral("loginWebService"), m_LoginServiceUrl.toString());
+    replaceValue(QStringLiteral("gameserverRsaPublicKey"), m_PublicKeyModulus);
+    m_Installation.writeFile(QStringLiteral("conf/config.ini"), Config.toUtf8());
+}
+
+} // namespace norva::test

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "support/tempinstallation.h"
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace norva::test
+{
+
+// The local world of a temporary installation, made the way scripts/run.sh makes it for a player:
+// the generated asset set in the installation, a fresh RSA key pair, the local world's game server
+// (norva_localworld) and the login web service (norva_loginservice, serving the example accounts
+// with their worlds at that server) as programs of their own on free ports of 127.0.0.1, and the
+// installation's conf/config.ini: the embedded default with [URLS] loginWebService and [NETWORK]
+// gameserverRsaPublicKey pointing at them. Both programs stop with the object.
+class TLocalWorldProcesses
+{
+public:
+    explicit TLocalWorldProcesses(const TTempInstallation& Installation);
+    ~TLocalWorldProcesses();
+
+    TLocalWorldProcesses(const TLocalWorldProcesses&) = delete;
+    TLocalWorldProcesses& operator=(const TLocalWorldProcesses&) = delete;
+
+    // Throws std::runtime_error naming the step that failed, with what the program printed.
+    void start();
+    // Ends both programs and waits for them.
+    void stop();
+
+    bool isRunning() const;
+    QString worldName() const { return m_WorldName; }
+    quint16 worldPort() const { return m_WorldPort; }
+    QUrl loginServiceUrl() const { return m_LoginServiceUrl; }
+    QString publicKeyModulus() const { return m_PublicKeyModulus; }
+    // The accounts file the login service serves: the example accounts, their worlds at the server.
+    QJsonObject accounts() const { return m_Accounts; }
+
+    // What each program printed so far, standard output and errors together.
+    QString worldOutput();
+    QString loginServiceOutput();
+
+private:
+    // Starts Process and returns its first line of output, or throws when it ends or stays silent.
+    QString startAndReadFirstLine(QProcess& Process, QString& Output, const QString& Program,
+                                  const QStringList& Arguments);
+    void runToEnd(const QString& Program, const QStringList& Arguments, QString* pOutput = nullptr) const;
+    void writeAccounts();
+    void writeConfig() const;
+
+    const TTempInstallation& m_Installation;
+    QTemporaryDir m_Folder;
+    QProcess m_World;
+    QProcess m_LoginService;
+    QString m_WorldOutputText;
+    QString m_LoginServiceOutputText;
+    QString m_WorldName;
+    quint16 m_WorldPort = 0;
+    QUrl m_LoginServiceUrl;
+    QString m_PublicKeyModulus;
+    QJsonObject m_Accounts;
+};
+
+} // namespace norva::test

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/httpserver/httptestserver.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <map>
+#include <vector>
+
+namespace norva::test
+{
+
+// The login web service of the local world, answering POSTs to "/login".
+//
+// Accounts file (JSON object):
+//   "worlds":   array of world objects, sent as they are in "playdata"/"worlds";
+//   "accounts": array of {"email", "password", optional "token" (two-factor token the account
+//               demands), optional "emailcode" (login code the account demands), optional
+//               "showresendbutton" (bool), optional "emailcoderequests" (how many new codes may be
+//               asked for before the answer is "too many", default 3), "characters" (array of
+//               character objects), optional "session" (object merged into the reply's "session"),
+//               optional "reply" (object whose members are added to a successful reply, such as
+//               "survey" or "charactertradepayments")}.
+//
+// Answers: unknown e-mail or wrong password, code 3 "Invalid e-mail address or password."; a
+// token account without the right "token", code 6; a code account without the right
+// "emailcode", code 8 with "showresendbutton"; "emailcoderequest": {"emailcoderequestsuccessful":
+// true} until the account's allowance is used up, then code 9; a body that is not a JSON object
+// or has an unknown "type", code 2. A successful login sends "session" with a fresh "sessionkey"
+// and "playdata" with the file's worlds and the account's characters.
+class TLoginWebServicePeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TLoginWebServicePeer(QObject* pParent = nullptr, quint16 Port = 0);
+    ~TLoginWebServicePeer() override;
+
+    // Replaces worlds and accounts; false (and nothing changed) when the document is not an
+    // object with the two arrays.
+    bool load(const QJsonObject& Document);
+    bool loadFile(const QString& FileName, QString* pError = nullptr);
+
+    bool isListening() const { return m_Server.isListening(); }
+    quint16 port() const { return m_Server.port(); }
+    QUrl url() const { return m_Server.url(QStringLiteral("/login")); }
+    THttpTestServer& server() { return m_Server; }
+
+    // Every request body that arrived, parsed, in order.
+    const std::vector<QJsonObject>& receivedRequests() const { return m_Received; }
+    // The session keys handed out, in order.
+    const std::vector<QString>& issuedSessionKeys() const { return m_SessionKeys; }
+
+private:
+    void onRequest(const THttpRequest& Request);
+    QJsonObject answer(const QJsonObject& Request);
+    QJsonObject login(const QJsonObject& Request);
+    QJsonObject eMailCodeRequest(const QJsonObject& Request);
+    const QJsonObject* findAccount(const QJsonObject& Request) const;
+
+    THttpTestServer m_Server;
+    QJsonArray m_Worlds;
+    std::vector<QJsonObject> m_Accounts;
+    std::map<QString, int> m_EMailCodeRequests;
+    std::vector<QJsonObject> m_Received;
+    std::vector<QString> m_SessionKeys;
+};
+
+} // namespace norva::test

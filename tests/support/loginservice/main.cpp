@@ -1,0 +1,64 @@
+// The local world's login web service, started by hand:
+//   norva_loginservice --port 8080 --accounts accounts.json
+// Point config.ini [URLS] "loginWebService" at the printed address.
+#include "support/loginservice/loginwebservicepeer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication Application(argc, argv);
+    QCommandLineParser Parser;
+    Parser.setApplicationDescription(QStringLiteral("Login web service of the local world on 127.0.0.1."));
+    Parser.addHelpOption();
+    const QCommandLineOption PortOption(QStringLiteral("port"), QStringLiteral("TCP port (0: any free port)."),
+                                        QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption AccountsOption(QStringLiteral("accounts"),
+                                            QStringLiteral("JSON file of worlds, accounts and characters."),
+                                            QStringLiteral("file"));
+    Parser.addOption(PortOption);
+    Parser.addOption(AccountsOption);
+    Parser.process(Application);
+
+    bool PortValid = false;
+    const uint Port = Parser.value(PortOption).toUInt(&PortValid);
+    if (!PortValid || Port > 65535 || !Parser.isSet(AccountsOption))
+    {
+        std::fprintf(stderr, "usage: norva_loginservice --port <port> --accounts <file.json>\n");
+        return 2;
+    }
+    norva::test::TLoginWebServicePeer Peer(nullptr, quint16(Port));
+    QString Error;
+    if (!Peer.loadFile(Parser.value(AccountsOption), &Error))
+    {
+        std::fprintf(stderr, "cannot read the accounts file: %s\n", qPrintable(Error));
+        return 1;
+    }
+    if (!Peer.isListening())
+    {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", Port);
+        return 1;
+    }
+    std::printf("login web service at %s\n", qPrintable(Peer.url().toString()));
+    std::fflush(stdout);
+    // One line per request after the peer has answered it: its type, the account and whether it
+    // signed in; the password and the session key are not printed.
+    QObject::connect(&Peer.server(), &norva::test::THttpTestServer::requestReceived, &Application,
+                     [&Peer, SessionKeys = size_t(0)](const norva::test::THttpRequest&) mutable
+                     {
+                         if (Peer.receivedRequests().empty())
+                             return;
+                         const QJsonObject& Request = Peer.receivedRequests().back();
+                         const bool SignedIn = Peer.issuedSessionKeys().size() > SessionKeys;
+                         SessionKeys = Peer.issuedSessionKeys().size();
+                         std::printf("request \"%s\" for %s: %s\n",
+                                     qPrintable(Request.value(QLatin1String("type")).toString()),
+                                     qPrintable(Request.value(QLatin1String("email")).toString()),
+                                     SignedIn ? "signed in" : "not signed in");
+                         std::fflush(stdout);
+                     });
+    return Application.exec();
+}

@@ -1,0 +1,88 @@
+#include "support/windowdriver.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+namespace norva::test
+{
+
+bool TWindowDriver::findWindowOf(qint64 ProcessId, int TimeoutMilliseconds)
+{
+    QElapsedTimer Timer;
+    Timer.start();
+    do
+    {
+        QString Output;
+        if (run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                 QString::number(ProcessId)},
+                &Output))
+        {
+            bool Valid = false;
+            const WId Window = Output.section(QLatin1Char('\n'), 0, 0).trimmed().toULongLong(&Valid);
+            if (Valid && Window != 0)
+            {
+                m_Window = Window;
+                return true;
+            }
+        }
+        QThread::msleep(100);
+    } while (Timer.elapsed() < TimeoutMilliseconds);
+    return false;
+}
+
+bool TWindowDriver::focus() const
+{
+    return m_Window != 0 && run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(m_Window)});
+}
+
+bool TWindowDriver::type(const QString& Text) const
+{
+    return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("--"), Text});
+}
+
+bool TWindowDriver::pressKeys(const QStringList& Keys) const
+{
+    return run(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("--")} +
+        Keys);
+}
+
+bool TWindowDriver::click(const QPoint& Position, int Button) const
+{
+    return m_Window != 0 && run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                 QString::number(m_Window), QString::number(Position.x()),
+                                 QString::number(Position.y()), QStringLiteral("click"), QString::number(Button)});
+}
+
+QImage TWindowDriver::screenshot() const
+{
+    QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (m_Window == 0 || !pScreen)
+    {
+        return {};
+    }
+    return pScreen->grabWindow(m_Window).toImage();
+}
+
+bool TWindowDriver::run(const QStringList& Arguments, QString* pOutput) const
+{
+    QProcess Process;
+    Process.start(QStringLiteral("xdotool"), Arguments);
+    if (!Process.waitForFinished(30000))
+    {
+        Process.kill();
+        Process.waitForFinished();
+        return false;
+    }
+    if (pOutput)
+    {
+        *pOutput = QString::fromLocal8Bit(Process.readAllStandardOutput());
+    }
+    return Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0;
+}
+
+} // namespace norva::test

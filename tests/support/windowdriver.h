@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWindow>
+
+namespace norva::test
+{
+
+// Drives a program's top-level window on the tests' X display with xdotool, so that focus, keys
+// and clicks reach the program through the X server as a person's would. The screenshot comes
+// from the X server too.
+class TWindowDriver
+{
+public:
+    // Waits until the process shows a visible top-level window and takes the first one xdotool
+    // lists; false when none appears in time.
+    bool findWindowOf(qint64 ProcessId, int TimeoutMilliseconds = 30000);
+    WId window() const { return m_Window; }
+
+    // Gives the window the keyboard focus and waits until the X server reports it.
+    bool focus() const;
+    // Types Text into the focused window, one key press per character.
+    bool type(const QString& Text) const;
+    // Presses keys by their X names, one after the other ("Return", "Tab", "ctrl+a").
+    bool pressKeys(const QStringList& Keys) const;
+    // Clicks a mouse button at a position in the window's coordinates.
+    bool click(const QPoint& Position, int Button = 1) const;
+    // What the window shows now; a null image when it cannot be read.
+    QImage screenshot() const;
+
+private:
+    bool run(const QStringList& Arguments, QString* pOutput = nullptr) const;
+
+    WId m_Window = 0;
+};
+
+} // namespace norva::test
