@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/itempricestorage.h"
@@ -181,6 +182,11 @@ std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtoc
 std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
 {
     return m_Parts.find<TCooldownStorage>();
+}
+
+std::shared_ptr<norva::creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
+{
+    return m_Parts.find<norva::creatures::TUnjustifiedPointsStorage>();
 }
 
 std::shared_ptr<TServerModalDialogProtocolMessageHandler>

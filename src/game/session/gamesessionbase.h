@@ -74,6 +74,7 @@ public:
     std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<norva::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
     std::shared_ptr<TServerModalDialogProtocolMessageHandler>
     getServerModalDialogProtocolMessageHandler() const override;
     std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;

@@ -38,6 +38,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
         {Step::Storages, Module::Game, Game::CooldownStorage},
+        {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
@@ -51,6 +52,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Session, Session::HandlersToSession},
         {Step::ProtocolMessageHandlers, Module::Game, Game::ServerModalDialogProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::EditTextProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::BlessingsProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
@@ -65,6 +67,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         // The session's one-shot receiver first of all.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
+        {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::GameProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogMessages},

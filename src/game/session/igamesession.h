@@ -29,6 +29,7 @@ namespace norva::creatures
 {
 class TCreature;
 class TCreatureStorage;
+class TUnjustifiedPointsStorage;
 } // namespace norva::creatures
 namespace norva::cyclopedia
 {
@@ -108,6 +109,7 @@ public:
     // The session clock's time now.
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
     virtual std::shared_ptr<TCooldownStorage> getCooldownStorage() const = 0;
+    virtual std::shared_ptr<norva::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
     virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler>
     getServerModalDialogProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;

@@ -3,6 +3,8 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -22,7 +24,9 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -82,6 +86,7 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getGameActionRouter(), nullptr);
     EXPECT_NE(pSession->getPlayerData(), nullptr);
     EXPECT_EQ(pSession->getCooldownStorage(), nullptr);
+    EXPECT_EQ(pSession->getUnjustifiedPointsStorage(), nullptr);
     EXPECT_EQ(pSession->getPlayerProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getGameProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getBlessingsProtocolMessageHandler(), nullptr);
@@ -109,6 +114,7 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_NE(pSession->getPremiumProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getCooldownStorage(), nullptr);
+    EXPECT_NE(pSession->getUnjustifiedPointsStorage(), nullptr);
     EXPECT_NE(pSession->getPlayerProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getGameProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getServerModalDialogProtocolMessageHandler(), nullptr);
@@ -119,6 +125,7 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     // A second session has parts of its own; the client's services are shared.
     const auto pSecond = startedSession();
     EXPECT_NE(pSecond->getCreatureStorage(), pSession->getCreatureStorage());
+    EXPECT_NE(pSecond->getUnjustifiedPointsStorage(), pSession->getUnjustifiedPointsStorage());
     EXPECT_NE(pSecond->getOutfitDialogStorage(), pSession->getOutfitDialogStorage());
     EXPECT_NE(pSecond->getGameActionRouter(), pSession->getGameActionRouter());
     EXPECT_NE(pSecond->getCharacterConfigurationManager(), pSession->getCharacterConfigurationManager());
@@ -147,12 +154,14 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pProtocolMessageQueue",
                                         "m_pCreatureStorage",
                                         "m_pCooldownStorage",
+                                        "m_pUnjustifiedPointsStorage",
                                         "m_pCharacterConfigurationManager",
                                         "m_pCyclopediaMapStorage",
                                         "m_pPlayerProtocolMessageHandler",
                                         "m_pGameProtocolMessageHandler",
                                         "m_pServerModalDialogProtocolMessageHandler",
                                         "m_pEditTextProtocolMessageHandler",
+                                        "m_pUnjustifiedPointsProtocolMessageHandler",
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pNextFrameUpdater",
@@ -422,6 +431,35 @@ TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopThe
     Basic.set_is_premium(false);
     pQueue->enqueueGameserverMessage(envelope(Basic));
     EXPECT_TRUE(pPremiumTime->isPremium());
+}
+
+TEST_F(GameSession, UnjustifiedPointsAndPvpSituationsReachTheSessionsStorage)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pStorage = pSession->getUnjustifiedPointsStorage();
+    QSignalSpy Changed(pStorage.get(), &norva::creatures::TUnjustifiedPointsStorage::unjustifiedPointsDataChanged);
+
+    pb::GameserverMessageUnjustifiedPoints Points;
+    Points.mutable_day()->set_progress(40);
+    Points.mutable_day()->set_full_kills_to_next_skull(2);
+    Points.mutable_month()->set_progress(300);
+    Points.mutable_month()->set_full_kills_to_next_skull(9);
+    Points.set_skull_duration(7);
+    pQueue->enqueueGameserverMessage(envelope(Points));
+    EXPECT_EQ(pStorage->getDayProgress(), 40);
+    EXPECT_EQ(pStorage->getDayKillsToNextSkull(), 2);
+    EXPECT_EQ(pStorage->getWeekProgress(), 0);
+    EXPECT_EQ(pStorage->getMonthProgress(), 44);
+    EXPECT_EQ(pStorage->getMonthKillsToNextSkull(), 9);
+    EXPECT_EQ(pStorage->getSkullDuration(), 7);
+
+    pb::GameserverMessagePvpSituations Situations;
+    Situations.set_open_situations(5);
+    pQueue->enqueueGameserverMessage(envelope(Situations));
+    EXPECT_EQ(pStorage->getOpenPvpSituationCount(), 5);
+    // One handler per session: each message is announced exactly once.
+    EXPECT_EQ(Changed.count(), 2);
 }
 
 TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)
