@@ -11,6 +11,7 @@ namespace norva::gamewindow
 
 TWaitDialogController::TWaitDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    , m_Timer(this)
 {
     m_Timer.setSingleShot(true);
     m_Timer.setInterval(TickIntervalMs);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <QTranslator>
 
@@ -63,6 +64,9 @@ protected:
 
 TEST_F(WaitDialogTest, HalfWayTheBarIsHalfFullAndTheTextRoundsTheSecondsUp)
 {
+    // The test's ticks alone count down: the controller's own timer stays silent however long a
+    // busy machine takes to draw the window.
+    const QSignalBlocker SilentTimer(m_Controller.findChild<QTimer*>());
     m_Controller.showWaitDialog("Please wait", "Reconnection attempt 2", "Next attempt in %1", 5);
     TDialogTestWindow::settle();
     ASSERT_NE(m_Controller.getDialogItem(), nullptr);
