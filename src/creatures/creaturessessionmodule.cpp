@@ -1,5 +1,6 @@
 #include "creatures/creaturessessionmodule.h"
 
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 
@@ -9,6 +10,7 @@ namespace norva::creatures
 void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TCreatureStorage>("m_pCreatureStorage");
+    Parts.declare<TCreatureMovementSpeedCalculator>("m_pCreatureMovementSpeedCalculator");
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -17,6 +19,9 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
     {
     case CreatureStorage:
         Context.publish(std::make_shared<TCreatureStorage>());
+        return;
+    case MovementSpeedCalculator:
+        Context.publish(std::make_shared<TCreatureMovementSpeedCalculator>());
         return;
     }
 }

@@ -5,7 +5,7 @@
 namespace norva::creatures
 {
 
-// The creatures' parts of a game session: the creature storage.
+// The creatures' parts of a game session: the movement-speed calculator and the creature storage.
 class TCreaturesSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -13,6 +13,9 @@ public:
     {
         // The creature storage, empty.
         CreatureStorage,
+        // The step-duration calculator the creatures and the world map share, before the server
+        // sends its formula.
+        MovementSpeedCalculator,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
