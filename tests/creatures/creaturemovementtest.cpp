@@ -171,6 +171,14 @@ TEST_F(CreatureStepTest, AReportedStepSlidesFromOriginToDestinationAndSwitchesFi
     EXPECT_EQ(m_pCreature->getPlaceholderInstance()->getElevation(), 12) << "the step's end elevation is kept";
 }
 
+TEST_F(CreatureStepTest, AStepOfNoTimeEndsAtItsFirstUpdate)
+{
+    m_pCreature->setPosition(East);
+    m_pCreature->startStep(1000, 1000, Origin, 2, 0, 8);
+    EXPECT_FALSE(m_pCreature->isMoving());
+    EXPECT_EQ(drawnAt(1000), TWorldMapSubfieldCoordinate(3232, 3200, 7));
+}
+
 TEST_F(CreatureStepTest, ThePredictionRunsOnWhenTheServerConfirmsIt)
 {
     m_pCreature->startStep(1000, 1400, Origin, 2, 0, 0);
@@ -309,6 +317,44 @@ TEST_F(CreatureStepTest, PlaceholderEntriesFollowTheStep)
     EXPECT_EQ(drawn(2100, West), std::make_pair(East, TWorldMapSubfieldExtent(-8, 0, 0)));
     EXPECT_EQ(drawn(2300, West), std::make_pair(East, TWorldMapSubfieldExtent(-24, 0, 0)));
     EXPECT_EQ(drawn(2400, West), std::make_pair(West, TWorldMapSubfieldExtent(0, 0, 0)));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CreatureStepTest, TheLocalPlayerKeepsItsWalkingFramesBrieflyOnlyWhileHeld)
+{
+    const auto OutfitType = norva::test::makeCreatureOutfitType(1, 101);
+    const auto pOutfit = norva::test::makeOutfit(OutfitType);
+    m_pCreature->setOutfitInstance(pOutfit);
+    m_pCreature->markAsLocalPlayer();
+    const auto pPlaceholder = m_pCreature->getPlaceholderInstance();
+    const auto walking = [&](std::int64_t Now) {
+        pPlaceholder->updateAnimation(Now);
+        std::vector<norva::appearances::TAppearanceInstanceSpriteDrawInfo> Entries;
+        pPlaceholder->appendSpriteDrawInfos(m_pCreature->getPosition(), Entries);
+        EXPECT_EQ(Entries.size(), 1U);
+        const std::uint32_t Sprite = Entries.empty() ? 0 : norva::test::spriteIdOf(Entries[0].spriteInfo);
+        EXPECT_TRUE(Sprite == norva::test::spriteIdOf(pOutfit->getMovingSpriteInfo()) ||
+                    Sprite == norva::test::idleSpriteOf(*pOutfit));
+        return Sprite == norva::test::spriteIdOf(pOutfit->getMovingSpriteInfo());
+    };
+
+    m_pCreature->setPosition(East);
+    m_pCreature->startStep(1000, 1400, Origin, 2, 0, 0);
+    EXPECT_TRUE(walking(1200));
+    EXPECT_TRUE(walking(1399));
+    EXPECT_FALSE(walking(1450)) << "no hold";
+    pPlaceholder->setWalkHold(true);
+    EXPECT_TRUE(walking(1470)) << "within 75 ms of the last moving frame";
+    EXPECT_FALSE(walking(1480));
+
+    m_pCreature->startStep(2000, 2400, East, 2, 0, 0);
+    EXPECT_TRUE(walking(2399));
+    m_pCreature->resetMovement();
+    EXPECT_FALSE(walking(2400)) << "a reset shows the standing frames at once";
 }
 
 } // namespace
