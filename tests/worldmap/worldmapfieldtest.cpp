@@ -232,6 +232,10 @@ TEST_F(WorldMapFieldTest, SettingThePileKeepsTheFirstTenAndSignalsEveryInsertion
     m_Field.setAppearanceInstances(Instances);
     EXPECT_EQ(m_Field.getAppearanceInstances(), TInstances(Instances.begin(), Instances.begin() + 10));
     EXPECT_EQ(Changes.count(), 13);
+
+    // The field's own pile set again stays as it is.
+    m_Field.setAppearanceInstances(m_Field.getAppearanceInstances());
+    EXPECT_EQ(m_Field.getAppearanceInstances(), TInstances(Instances.begin(), Instances.begin() + 10));
 }
 
 TEST_F(WorldMapFieldTest, WhatALookAUseAndAMoveMean)

@@ -159,13 +159,15 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::getCreatures(
 
 void TWorldMapField::setAppearanceInstances(const TInstances& Instances)
 {
+    // A copy, since the new pile may be the field's own.
+    const TInstances NewInstances = Instances;
     for (const TInstance& pInstance : m_Instances)
     {
         clearOnMap(pInstance);
     }
     m_Instances.clear();
     m_DrawOrder.clear();
-    for (const TInstance& pInstance : Instances)
+    for (const TInstance& pInstance : NewInstances)
     {
         insertAppearanceInstance(pInstance, m_Capacity);
     }

@@ -66,16 +66,25 @@ void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid& Volume)
     {
         emit storedVolumeHasChanged(m_StoredVolume);
     }
-    for (auto It = m_Fields.begin(); It != m_Fields.end();)
+    // Listeners may touch the storage while they hear of a dropped field, so the fields to drop
+    // are found first.
+    std::vector<TWorldMapCoordinate> Dropped;
+    for (const auto& [Coordinate, pField] : m_Fields)
     {
-        if (isInStoredVolume(It->first))
+        if (!isInStoredVolume(Coordinate))
         {
-            ++It;
+            Dropped.push_back(Coordinate);
+        }
+    }
+    for (const TWorldMapCoordinate& Coordinate : Dropped)
+    {
+        const auto It = m_Fields.find(Coordinate);
+        if (It == m_Fields.end() || isInStoredVolume(Coordinate))
+        {
             continue;
         }
-        const TWorldMapCoordinate Coordinate = It->first;
         disconnectField(It->second);
-        It = m_Fields.erase(It);
+        m_Fields.erase(It);
         emit informationAtWorldMapCoordinateHasChanged(Coordinate);
     }
 }
