@@ -1,5 +1,6 @@
 #include "creatures/creaturessessionmodule.h"
 
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
@@ -16,6 +17,7 @@ void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TCreatureStorage>("m_pCreatureStorage");
     Parts.declare<TUnjustifiedPointsStorage>("m_pUnjustifiedPointsStorage");
     Parts.declare<TUnjustifiedPointsProtocolMessageHandler>("m_pUnjustifiedPointsProtocolMessageHandler");
+    Parts.declare<TCreatureMovementSpeedCalculator>("m_pCreatureMovementSpeedCalculator");
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -44,6 +46,9 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
                                           &Handler::handlePvpSituations, "PvpSituations");
         return;
     }
+    case MovementSpeedCalculator:
+        Context.publish(std::make_shared<TCreatureMovementSpeedCalculator>());
+        return;
     }
 }
 

@@ -5,8 +5,8 @@
 namespace norva::creatures
 {
 
-// The creatures' parts of a game session: the creature storage, and the unjustified-points
-// storage with its protocol handler and messages.
+// The creatures' parts of a game session: the movement-speed calculator, the creature storage,
+// and the unjustified-points storage with its protocol handler and messages.
 class TCreaturesSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -20,6 +20,9 @@ public:
         UnjustifiedPointsProtocolMessageHandler,
         // UnjustifiedPoints and PvpSituations to the unjustified-points handler.
         UnjustifiedPointsMessages,
+        // The step-duration calculator the creatures and the world map share, before the server
+        // sends its formula.
+        MovementSpeedCalculator,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

@@ -6,6 +6,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
@@ -30,6 +31,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 #include "shared/norvaclipboardhelper.h"
+#include "worldmap/model/worldmapstorage.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
 
@@ -213,6 +215,17 @@ std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMe
 std::shared_ptr<norva::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
 {
     return m_Parts.find<norva::creatures::TCreatureStorage>();
+}
+
+std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator>
+TGameSessionBase::getCreatureMovementSpeedCalculator() const
+{
+    return m_Parts.find<norva::creatures::TCreatureMovementSpeedCalculator>();
+}
+
+std::shared_ptr<norva::worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
+{
+    return m_Parts.find<norva::worldmap::TWorldMapStorage>();
 }
 
 ::shared::TMilliseconds TGameSessionBase::getCurrentTime() const

@@ -72,6 +72,9 @@ public:
     std::shared_ptr<TPlayerData> getPlayerData() const override;
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
     std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const override;
+    std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator>
+    getCreatureMovementSpeedCalculator() const override;
+    std::shared_ptr<norva::worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
     std::shared_ptr<norva::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;

@@ -7,6 +7,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "worldmap/model/worldmapmodelsessionmodule.h"
 
 namespace norva::game
 {
@@ -21,6 +22,7 @@ using Game = TGameSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
+using WorldMapModel = norva::worldmap::TWorldMapModelSessionModule;
 
 using Step = EGameSessionStep;
 using Module = EGameSessionModule;
@@ -33,9 +35,11 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 {
     static const std::vector<TGameSessionModuleRow> Table = {
         {Step::Construction, Module::Game, Game::PlayerData},
+        {Step::Construction, Module::Creatures, Creatures::MovementSpeedCalculator},
         {Step::Construction, Module::Game, Game::OutfitDialogStorage},
         {Step::Construction, Module::Game, Game::ActionRouter},
 
+        {Step::Storages, Module::WorldMapModel, WorldMapModel::WorldMapStorage},
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
         {Step::Storages, Module::Game, Game::CooldownStorage},
         {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
@@ -125,6 +129,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<CharacterConfiguration>();
     case Module::Minimap:
         return std::make_unique<Minimap>();
+    case Module::WorldMapModel:
+        return std::make_unique<WorldMapModel>();
     }
     return nullptr;
 }

@@ -45,6 +45,7 @@ enum class EGameSessionModule
     Cyclopedia,
     CharacterConfiguration,
     Minimap,
+    WorldMapModel,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

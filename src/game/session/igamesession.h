@@ -28,6 +28,7 @@ class TCharacterConfigurationManager;
 namespace norva::creatures
 {
 class TCreature;
+class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
 class TUnjustifiedPointsStorage;
 } // namespace norva::creatures
@@ -42,6 +43,11 @@ namespace norva::minimap
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace norva::minimap
+
+namespace norva::worldmap
+{
+class TWorldMapStorage;
+}
 
 namespace norva::game
 {
@@ -106,6 +112,9 @@ public:
     virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
     virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const = 0;
+    virtual std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator>
+    getCreatureMovementSpeedCalculator() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     // The session clock's time now.
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
     virtual std::shared_ptr<TCooldownStorage> getCooldownStorage() const = 0;

@@ -33,6 +33,7 @@
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/tempinstallation.h"
+#include "worldmap/model/worldmapstorage.h"
 
 #include <QSignalSpy>
 
@@ -98,6 +99,8 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_EQ(pSession->getItemPriceStorage(), m_Services.pItemPrices);
     EXPECT_EQ(pSession->getClockService(), m_Services.pClock);
     EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    EXPECT_NE(pSession->getCreatureMovementSpeedCalculator(), nullptr);
+    EXPECT_EQ(pSession->getWorldMapStorage(), nullptr);
     EXPECT_EQ(pSession->getCharacterConfigurationManager(), nullptr);
     EXPECT_EQ(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_EQ(pSession->getPremiumProtocolMessageHandler(), nullptr);
@@ -110,6 +113,13 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
 
     pSession->start(m_pMetaInfo);
     EXPECT_NE(pSession->getCreatureStorage(), nullptr);
+    // The world-map storage keeps exactly the volume asked for.
+    const auto pWorldMap = pSession->getWorldMapStorage();
+    ASSERT_NE(pWorldMap, nullptr);
+    const norva::worldmap::TWorldMapCuboid Volume(norva::worldmap::TWorldMapCoordinate(92, 94, 0),
+                                                  norva::worldmap::TWorldMapExtent(18, 14, 8));
+    pWorldMap->setStoredVolume(Volume);
+    EXPECT_EQ(pWorldMap->getStoredVolume(), Volume);
     EXPECT_NE(pSession->getCharacterConfigurationManager(), nullptr);
     EXPECT_NE(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_NE(pSession->getPremiumProtocolMessageHandler(), nullptr);
@@ -126,6 +136,8 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     const auto pSecond = startedSession();
     EXPECT_NE(pSecond->getCreatureStorage(), pSession->getCreatureStorage());
     EXPECT_NE(pSecond->getUnjustifiedPointsStorage(), pSession->getUnjustifiedPointsStorage());
+    EXPECT_NE(pSecond->getWorldMapStorage(), pSession->getWorldMapStorage());
+    EXPECT_NE(pSecond->getCreatureMovementSpeedCalculator(), pSession->getCreatureMovementSpeedCalculator());
     EXPECT_NE(pSecond->getOutfitDialogStorage(), pSession->getOutfitDialogStorage());
     EXPECT_NE(pSecond->getGameActionRouter(), pSession->getGameActionRouter());
     EXPECT_NE(pSecond->getCharacterConfigurationManager(), pSession->getCharacterConfigurationManager());
@@ -149,9 +161,11 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pItemPriceStorage",
                                         "m_pNorvaClipboardHelper",
                                         "m_pPlayerData",
+                                        "m_pCreatureMovementSpeedCalculator",
                                         "m_pOutfitDialogStorage",
                                         "m_pGameActionRouter",
                                         "m_pProtocolMessageQueue",
+                                        "m_pWorldMapStorage",
                                         "m_pCreatureStorage",
                                         "m_pCooldownStorage",
                                         "m_pUnjustifiedPointsStorage",
