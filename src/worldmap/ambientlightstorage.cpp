@@ -20,7 +20,8 @@ int stepTowards(int Current, int Target)
 } // namespace
 
 TAmbientLightStorage::TAmbientLightStorage(const ::shared::TMilliseconds& ChangeDuration)
-    : m_ChangeDuration(ChangeDuration)
+    // A negative duration from the configuration counts as none.
+    : m_ChangeDuration(std::max<::shared::TMilliseconds>(ChangeDuration, 0))
     , m_RefreshTimer(this)
 {
     m_RefreshTimer.setInterval(RefreshIntervalMilliseconds);
@@ -61,7 +62,7 @@ void TAmbientLightStorage::stepTowardsTarget()
 
 void TAmbientLightStorage::setAmbientLight(const TLight& Light)
 {
-    if (!m_pTarget || m_ChangeDuration == 0)
+    if (!m_pTarget || m_ChangeDuration <= 0)
     {
         m_pTarget = std::make_unique<TLight>(Light);
         m_CurrentIntensity = Light.intensity;

@@ -82,6 +82,12 @@ TEST(AmbientLightStorage, WithoutAChangeDurationEveryLightAppliesAtOnce)
     EXPECT_EQ(Storage.getAmbientLight().color, QColor(200, 100, 0));
     Storage.update(5000);
     EXPECT_EQ(Storage.getAmbientLight().intensity, 50);
+
+    TAmbientLightStorage Negative(-40);
+    Negative.setAmbientLight(light(200, QColor(1, 2, 3)));
+    Negative.setAmbientLight(light(20, QColor(1, 2, 3)));
+    Negative.update(100);
+    EXPECT_EQ(Negative.getAmbientLight().intensity, 20);
 }
 
 TEST(AmbientLightStorage, TheColourIsScaledByTheIntensity)
