@@ -136,6 +136,14 @@ TEST_F(EffectStorageTest, NumbersOfOneColourOnOneFieldMergeWithinTheWindow)
     // Another field: its own queue.
     Storage.addNumericalEffect(number({5, 6, 7}, 4, 1000));
     EXPECT_EQ(valuesOn(Storage, {5, 6, 7}), std::vector<int>{4});
+
+    // The window is the client's configured one.
+    TNumericalEffect::setMergeDuration(40);
+    TEffectStorage Narrow(400);
+    Narrow.addNumericalEffect(number({5, 5, 7}, 10, 1000));
+    Narrow.addNumericalEffect(number({5, 5, 7}, 15, 1050));
+    TNumericalEffect::setMergeDuration(100);
+    EXPECT_EQ(valuesOn(Narrow, {5, 5, 7}), (std::vector<int>{15, 10}));
 }
 
 TEST_F(EffectStorageTest, RemovingByIdTakesOnlyThatIdAtExactlyThatPixel)
