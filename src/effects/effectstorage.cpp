@@ -48,8 +48,7 @@ void TEffectStorage::addEffect(const TEffectPointer& pEffect)
 void TEffectStorage::removeGraphicalEffect(uint16_t AppearanceId, const worldmap::TWorldMapSubfieldCoordinate& Position)
 {
     m_Effects.erase(std::remove_if(m_Effects.begin(), m_Effects.end(),
-                                   [&](const TEffectPointer& pEffect)
-                                   {
+                                   [&](const TEffectPointer& pEffect) {
                                        return pEffect->getPixelPosition() == Position &&
                                               pEffect->getAppearanceType().getId() == AppearanceId;
                                    }),
@@ -79,7 +78,8 @@ TEffectStorage::getEffectsInVolume(const worldmap::TWorldMapCuboid& Volume) cons
 {
     std::vector<TEffectPointer> Inside;
     std::copy_if(m_Effects.begin(), m_Effects.end(), std::back_inserter(Inside),
-                 [&Volume](const TEffectPointer& pEffect) { return isInsideVolume(pEffect->getPixelPosition(), Volume); });
+                 [&Volume](const TEffectPointer& pEffect)
+                 { return isInsideVolume(pEffect->getPixelPosition(), Volume); });
     return Inside;
 }
 

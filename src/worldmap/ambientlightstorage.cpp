@@ -34,7 +34,8 @@ TAmbientLightStorage::~TAmbientLightStorage() = default;
 
 void TAmbientLightStorage::update(const ::shared::TMilliseconds& Now)
 {
-    const ::shared::TMilliseconds Elapsed = std::clamp<::shared::TMilliseconds>(Now - m_LastUpdateTime, 0, m_ChangeDuration);
+    const ::shared::TMilliseconds Elapsed =
+        std::clamp<::shared::TMilliseconds>(Now - m_LastUpdateTime, 0, m_ChangeDuration);
     m_AccumulatedTime += Elapsed;
     // Without a duration every light applies at once: there is nothing to fade.
     if (m_pTarget && m_ChangeDuration > 0)

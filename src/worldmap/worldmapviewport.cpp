@@ -106,9 +106,9 @@ TWorldMapSubfieldCoordinate TWorldMapViewport::getTopLeftSubfield() const
 {
     const int32_t Width = m_VolumeExtent.getX();
     const int32_t Height = m_VolumeExtent.getY();
-    return TWorldMapSubfieldCoordinate(
-        m_Center.getX() - (Width - m_LeftMargin - m_RightMargin) / 2 * PixelsPerField,
-        m_Center.getY() - (Height - m_TopMargin - m_BottomMargin) / 2 * PixelsPerField, m_Center.getZ());
+    return TWorldMapSubfieldCoordinate(m_Center.getX() - (Width - m_LeftMargin - m_RightMargin) / 2 * PixelsPerField,
+                                       m_Center.getY() - (Height - m_TopMargin - m_BottomMargin) / 2 * PixelsPerField,
+                                       m_Center.getZ());
 }
 
 void TWorldMapViewport::setHorizontalMargins(int32_t Left, int32_t Right)
@@ -127,8 +127,8 @@ void TWorldMapViewport::setVerticalMargins(int32_t Top, int32_t Bottom)
 
 void TWorldMapViewport::resetVolume()
 {
-    m_VolumeExtent = TWorldMapExtent(m_LeftMargin + m_RightMargin + VisibleWidth,
-                                     m_TopMargin + m_BottomMargin + VisibleHeight, 8);
+    m_VolumeExtent =
+        TWorldMapExtent(m_LeftMargin + m_RightMargin + VisibleWidth, m_TopMargin + m_BottomMargin + VisibleHeight, 8);
     m_VolumeFirstCorner = TWorldMapCoordinate(m_Center.getX() / PixelsPerField - m_LeftMargin - VisibleWidth / 2,
                                               m_Center.getY() / PixelsPerField - m_TopMargin - VisibleHeight / 2,
                                               m_VolumeFirstCorner.getZ());

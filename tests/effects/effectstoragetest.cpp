@@ -62,7 +62,8 @@ protected:
         return Values;
     }
 
-    const TAppearanceType m_Endless = makeType(2, {{0, TGroupLayout{1, 1, 1, 1, 3, 1, {100, 100, 100}}}}, {}, EndlessId);
+    const TAppearanceType m_Endless =
+        makeType(2, {{0, TGroupLayout{1, 1, 1, 1, 3, 1, {100, 100, 100}}}}, {}, EndlessId);
     const TAppearanceType m_Short = makeType(
         2, {{0, TGroupLayout{1, 1, 1, 1, 3, 1, {100, 100, 100}, shared::ANIMATION_LOOP_TYPE_COUNTED, 1}}}, {}, ShortId);
 };
@@ -109,10 +110,8 @@ TEST_F(EffectStorageTest, NumbersOfOneColourOnOneFieldMergeWithinTheWindow)
         TWorldMapCoordinate SecondField;
         std::vector<int> Values; // newest first
     } Cases[] = {
-        {"50 ms apart", 1050, Qt::red, {5, 5, 7}, {25}},
-        {"99 ms apart", 1099, Qt::red, {5, 5, 7}, {25}},
-        {"100 ms apart", 1100, Qt::red, {5, 5, 7}, {15, 10}},
-        {"other colour", 1000, Qt::green, {5, 5, 7}, {15, 10}},
+        {"50 ms apart", 1050, Qt::red, {5, 5, 7}, {25}},      {"99 ms apart", 1099, Qt::red, {5, 5, 7}, {25}},
+        {"100 ms apart", 1100, Qt::red, {5, 5, 7}, {15, 10}}, {"other colour", 1000, Qt::green, {5, 5, 7}, {15, 10}},
         {"earlier start", 900, Qt::red, {5, 5, 7}, {25}},
     };
     for (const auto& Case : Cases)
@@ -174,8 +173,8 @@ TEST_F(EffectStorageTest, TheVolumeShiftsEachFloorByItsDistanceToTheFirst)
         std::uint8_t Elevation;
         bool Inside;
     } Cases[] = {
-        {"pixel x 95 on floor 6", {3, 1, 6}, 1, true},   // 95 / 32 + 1 = 3
-        {"pixel x 96 on floor 6", {3, 1, 6}, 0, false},  // 96 / 32 + 1 = 4
+        {"pixel x 95 on floor 6", {3, 1, 6}, 1, true},  // 95 / 32 + 1 = 3
+        {"pixel x 96 on floor 6", {3, 1, 6}, 0, false}, // 96 / 32 + 1 = 4
         {"first floor's left edge", {1, 0, 5}, 0, true},
         {"left of it", {0, 3, 5}, 0, false},
         {"deeper floor, shifted in", {-1, 2, 7}, 0, true}, // -32 / 32 + 2 = 1
@@ -209,8 +208,8 @@ TEST_F(EffectStorageTest, TheVolumeShiftsEachFloorByItsDistanceToTheFirst)
 TEST_F(EffectStorageTest, NumericalEffectFieldsAreListedByFloorRangeInMapOrder)
 {
     TEffectStorage Storage(400);
-    for (const TWorldMapCoordinate& Field : std::vector<TWorldMapCoordinate>{
-             {9, 1, 7}, {3, 8, 7}, {3, 2, 7}, {3, 2, 6}, {1, 9, 8}})
+    for (const TWorldMapCoordinate& Field :
+         std::vector<TWorldMapCoordinate>{{9, 1, 7}, {3, 8, 7}, {3, 2, 7}, {3, 2, 6}, {1, 9, 8}})
     {
         Storage.addNumericalEffect(number(Field, 1, 0));
     }

@@ -39,8 +39,7 @@ TEST(WorldMapViewport, TheVolumeFollowsTheCentreWithTheFloorsAboveOrAroundIt)
         TWorldMapViewport Viewport;
         QSignalSpy Changed(&Viewport, &TWorldMapViewport::worldMapVolumeChanged);
         Viewport.setCenterField({100, 100, Case.Floor});
-        EXPECT_EQ(Viewport.getWorldMapVolume(),
-                  TWorldMapCuboid({92, 94, Case.FirstFloor}, {18, 14, Case.Depth}))
+        EXPECT_EQ(Viewport.getWorldMapVolume(), TWorldMapCuboid({92, 94, Case.FirstFloor}, {18, 14, Case.Depth}))
             << "floor " << Case.Floor;
         EXPECT_EQ(Changed.count(), 1) << "floor " << Case.Floor;
         EXPECT_EQ(Viewport.getFloor(), Case.Floor);
