@@ -34,6 +34,8 @@
 #include "worldmap/model/worldmapstorage.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/worldmapviewport.h"
 
 #include <algorithm>
 
@@ -272,6 +274,16 @@ std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage()
 std::shared_ptr<TGameActionRouter> TGameSessionBase::getGameActionRouter() const
 {
     return m_Parts.find<TGameActionRouter>();
+}
+
+std::shared_ptr<norva::worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
+{
+    return m_Parts.find<norva::worldmap::TWorldMapViewport>();
+}
+
+std::shared_ptr<norva::worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLightStorage() const
+{
+    return m_Parts.find<norva::worldmap::TAmbientLightStorage>();
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

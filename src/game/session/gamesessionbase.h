@@ -92,6 +92,8 @@ public:
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
+    std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const override;
+    std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

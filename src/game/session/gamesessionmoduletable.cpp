@@ -3,11 +3,12 @@
 #include "config/characterconfiguration/characterconfigurationsessionmodule.h"
 #include "creatures/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
+#include "effects/effectssessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
 #include "minimap/minimapsessionmodule.h"
-#include "worldmap/model/worldmapmodelsessionmodule.h"
+#include "worldmap/session/worldmapsessionmodule.h"
 
 namespace norva::game
 {
@@ -18,11 +19,12 @@ namespace
 using CharacterConfiguration = norva::config::TCharacterConfigurationSessionModule;
 using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
+using Effects = norva::effects::TEffectsSessionModule;
 using Game = TGameSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
-using WorldMapModel = norva::worldmap::TWorldMapModelSessionModule;
+using Worldmap = norva::worldmap::TWorldMapSessionModule;
 
 using Step = EGameSessionStep;
 using Module = EGameSessionModule;
@@ -34,13 +36,18 @@ constexpr unsigned Live = LiveGameSession;
 const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 {
     static const std::vector<TGameSessionModuleRow> Table = {
+        {Step::Construction, Module::Worldmap, Worldmap::Viewport},
         {Step::Construction, Module::Game, Game::PlayerData},
         {Step::Construction, Module::Creatures, Creatures::MovementSpeedCalculator},
         {Step::Construction, Module::Game, Game::OutfitDialogStorage},
         {Step::Construction, Module::Game, Game::ActionRouter},
+        // Last of the constructor.
+        {Step::Construction, Module::Worldmap, Worldmap::ViewportMargins},
 
-        {Step::Storages, Module::WorldMapModel, WorldMapModel::WorldMapStorage},
+        {Step::Storages, Module::Worldmap, Worldmap::WorldMapStorage},
+        {Step::Storages, Module::Worldmap, Worldmap::AmbientLightStorage},
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
+        {Step::Storages, Module::Effects, Effects::EffectStorage},
         {Step::Storages, Module::Game, Game::CooldownStorage},
         {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
         // The storages the character configuration manager alone holds, then the manager.
@@ -64,7 +71,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         // The next-frame updater, then the storages it advances in the order they advance.
         {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
+        {Step::RenderProviders, Module::Effects, Effects::NextFrameEffects},
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
+        {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
 
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
@@ -129,8 +138,10 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<CharacterConfiguration>();
     case Module::Minimap:
         return std::make_unique<Minimap>();
-    case Module::WorldMapModel:
-        return std::make_unique<WorldMapModel>();
+    case Module::Worldmap:
+        return std::make_unique<Worldmap>();
+    case Module::Effects:
+        return std::make_unique<Effects>();
     }
     return nullptr;
 }

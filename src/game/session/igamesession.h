@@ -43,6 +43,11 @@ namespace norva::minimap
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace norva::minimap
+namespace norva::worldmap
+{
+class TAmbientLightStorage;
+class TWorldMapViewport;
+} // namespace norva::worldmap
 
 namespace norva::worldmap
 {
@@ -133,6 +138,8 @@ public:
     virtual std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const = 0;
     virtual int getPreparedFrameCount() const = 0;
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

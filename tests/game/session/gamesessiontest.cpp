@@ -7,6 +7,7 @@
 #include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactionrouter.h"
@@ -34,6 +35,8 @@
 #include "protocol/protocolmessagequeue.h"
 #include "support/tempinstallation.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/worldmapviewport.h"
 
 #include <QSignalSpy>
 
@@ -88,6 +91,11 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getPlayerData(), nullptr);
     EXPECT_EQ(pSession->getCooldownStorage(), nullptr);
     EXPECT_EQ(pSession->getUnjustifiedPointsStorage(), nullptr);
+    EXPECT_EQ(pSession->getAmbientLightStorage(), nullptr);
+    // The viewport exists before start: 15 x 11 visible fields, 1 field before and 2 after them.
+    ASSERT_NE(pSession->getWorldMapViewport(), nullptr);
+    EXPECT_EQ(pSession->getWorldMapViewport()->getWorldMapVolume().getExtent(),
+              norva::worldmap::TWorldMapExtent(18, 14, 8));
     EXPECT_EQ(pSession->getPlayerProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getGameProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getBlessingsProtocolMessageHandler(), nullptr);
@@ -120,6 +128,7 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
                                                   norva::worldmap::TWorldMapExtent(18, 14, 8));
     pWorldMap->setStoredVolume(Volume);
     EXPECT_EQ(pWorldMap->getStoredVolume(), Volume);
+    EXPECT_NE(pSession->getAmbientLightStorage(), nullptr);
     EXPECT_NE(pSession->getCharacterConfigurationManager(), nullptr);
     EXPECT_NE(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_NE(pSession->getPremiumProtocolMessageHandler(), nullptr);
@@ -138,6 +147,7 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSecond->getUnjustifiedPointsStorage(), pSession->getUnjustifiedPointsStorage());
     EXPECT_NE(pSecond->getWorldMapStorage(), pSession->getWorldMapStorage());
     EXPECT_NE(pSecond->getCreatureMovementSpeedCalculator(), pSession->getCreatureMovementSpeedCalculator());
+    EXPECT_NE(pSecond->getWorldMapViewport(), pSession->getWorldMapViewport());
     EXPECT_NE(pSecond->getOutfitDialogStorage(), pSession->getOutfitDialogStorage());
     EXPECT_NE(pSecond->getGameActionRouter(), pSession->getGameActionRouter());
     EXPECT_NE(pSecond->getCharacterConfigurationManager(), pSession->getCharacterConfigurationManager());
@@ -160,13 +170,16 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pClockService",
                                         "m_pItemPriceStorage",
                                         "m_pNorvaClipboardHelper",
+                                        "m_pWorldMapViewport",
                                         "m_pPlayerData",
                                         "m_pCreatureMovementSpeedCalculator",
                                         "m_pOutfitDialogStorage",
                                         "m_pGameActionRouter",
                                         "m_pProtocolMessageQueue",
                                         "m_pWorldMapStorage",
+                                        "m_pAmbientLightStorage",
                                         "m_pCreatureStorage",
+                                        "m_pEffectStorage",
                                         "m_pCooldownStorage",
                                         "m_pUnjustifiedPointsStorage",
                                         "m_pCharacterConfigurationManager",
@@ -336,6 +349,36 @@ TEST_F(GameSession, AFrameAdvancesStoragesThenThePlayerThenTheHook)
 
     pSession->onPrepareNextFrameToRender(300);
     EXPECT_EQ(Log, (QStringList{"cooldowns", "creature at 300", "hook 1"}));
+}
+
+// The description's effect cap and light change duration reach the storages, which every frame
+// advances to the frame's time.
+TEST_F(GameSession, EachFrameAdvancesTheEffectsAndFadesTheAmbientLight)
+{
+    m_pMetaInfo->maximumNumberOfEffects = 2;
+    m_pMetaInfo->millisecondsForAmbientLightChange = 2550;
+    const auto pSession = startedSession();
+    const auto pEffects = pSession->getParts().find<norva::effects::TEffectStorage>();
+    ASSERT_NE(pEffects, nullptr);
+    EXPECT_EQ(pEffects->getMaximumNumberOfEffects(), 2u);
+    pEffects->addNumericalEffect(std::make_shared<norva::effects::TNumericalEffect>(
+        norva::worldmap::TWorldMapCoordinate(5, 5, 7), 10, QColor(Qt::red), norva::animation::TDurationTween(0, 400)));
+
+    const auto pAmbientLight = pSession->getAmbientLightStorage();
+    norva::creatures::TCreatureLight Light;
+    Light.intensity = 200;
+    Light.color = QColor(Qt::white);
+    pAmbientLight->setAmbientLight(Light);
+    Light.intensity = 100;
+    pAmbientLight->setAmbientLight(Light);
+
+    // 10 ms per step of light.
+    pSession->onPrepareNextFrameToRender(300);
+    EXPECT_EQ(pAmbientLight->getAmbientLight().intensity, 170);
+    EXPECT_EQ(pEffects->getNumberOfNumericalEffects(), 1);
+    pSession->onPrepareNextFrameToRender(400);
+    EXPECT_EQ(pAmbientLight->getAmbientLight().intensity, 160);
+    EXPECT_EQ(pEffects->getNumberOfNumericalEffects(), 0);
 }
 
 // The server's dialogs and edit requests reach their handlers through the session's queue.
