@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/creaturelight.h"
+#include "creatures/types/creaturelight.h"
 #include "worldmap/worldmapcoordinate.h"
 #include "worldmap/worldmapsubfieldcoordinate.h"
 
