@@ -22,9 +22,9 @@ bool TDurationTween::update(const std::int64_t& Now)
     const bool WasFinished = m_Finished;
     m_Finished = Now >= m_EndTime;
     const double Progress = double(Now - m_StartTime) * m_InverseDuration;
-    // No time at all between start and end: at the start itself the progress is undefined
-    // (0 x infinity) and counts as 0.
-    m_Progress = std::isnan(Progress) ? 0.0 : std::clamp(Progress, 0.0, 1.0);
+    // No time at all between start and end: at that moment the progress is undefined
+    // (0 x infinity); the tween has reached its end, so it counts as complete.
+    m_Progress = std::isnan(Progress) ? (m_Finished ? 1.0 : 0.0) : std::clamp(Progress, 0.0, 1.0);
     return !WasFinished && m_Finished;
 }
 

@@ -10,6 +10,7 @@
 #include "client/rendererselection.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "effects/numericaleffect.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
@@ -279,7 +280,8 @@ void TClientWindowLevelModule::readConfigurationValues(TClientModuleContext& Con
     // The missiles keep their flight delay themselves.
     norva::appearances::TMissileEffectInstance::setMissileFlyDelay(pConfig->getMissileFlyDelay());
     TProcessWideValues::numericalEffectDisplayDuration = pConfig->getNumericalEffectDisplayDuration();
-    TProcessWideValues::numericalEffectMergeDuration = pConfig->getNumericalEffectMergeDuration();
+    // The numerical effects keep their merge window themselves.
+    norva::effects::TNumericalEffect::setMergeDuration(pConfig->getNumericalEffectMergeDuration());
     TProcessWideValues::showSpeechBubbleBoundingRect =
         pConfig->getBoolValue(QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
     TProcessWideValues::temporaryMarkDisplayDuration = pConfig->getTemporaryMarkDisplayDuration();

@@ -39,11 +39,13 @@
 #include "minimap/minimapconverter.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
+#include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/ringbufferstopwatch.h"
+#include "shared/sharedtextconstants.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/fpshistory.h"
 #include "systemsurvey/fpshistorycontroller.h"
@@ -60,6 +62,7 @@
 #include <QMutexLocker>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <functional>
@@ -160,6 +163,8 @@ void TGameClient::init()
     // The session events, each on the turn after the first such event of a session.
     connect(&m_GameSessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
             &TGameClient::onGameSessionDisconnected);
+    connect(&m_GameSessionLoginSuccessfulRelay, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionLoginSuccessful);
     connect(
         &m_GameSessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
         [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
@@ -635,8 +640,32 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::cr
         std::make_shared<norva::input::TGameActionTryToSwitchHotkeySet>(pCreature->getDisplayName(), false));
 }
 
+void TGameClient::onGameSessionLoginSuccessful()
+{
+    refreshCrashInformationOfCharacter();
+}
+
+void TGameClient::refreshCrashInformationOfCharacter()
+{
+    ::shared::TCrashHandler& CrashHandler = ::shared::TCrashHandler::getInstance();
+    if (m_pCurrentGameSession && !m_CharacterLoginData.empty())
+    {
+        const norva::authentication::TCharacterLoginData& Character = m_CharacterLoginData.front();
+        CrashHandler.setCrashInformation(::shared::CRASH_INFORMATION_CHARACTER_KEY, Character.characterName);
+        CrashHandler.setCrashInformation(::shared::CRASH_INFORMATION_SERVER_KEY, Character.worldName);
+        return;
+    }
+    for (const QString& Key : {::shared::CRASH_INFORMATION_CHARACTER_KEY, ::shared::CRASH_INFORMATION_SERVER_KEY,
+                               ::shared::CRASH_INFORMATION_POSITION_KEY})
+    {
+        CrashHandler.removeCrashInformation(Key);
+    }
+}
+
 void TGameClient::onGameSessionDisconnected()
 {
+    // Whatever follows (the next queued session or none), the crash information names it.
+    const auto RefreshCrashInformation = qScopeGuard([this] { refreshCrashInformationOfCharacter(); });
     if (!m_pCurrentGameSession)
     {
         return;
@@ -718,6 +747,7 @@ void TGameClient::queueGameSessionsOfLogin(const norva::authentication::TGameser
                                            const std::vector<norva::authentication::TCharacterLoginData>& Characters)
 {
     m_SessionQueue.clear();
+    m_CharacterLoginData = Characters;
     if (Characters.size() == 1)
     {
         for (const auto& pMetaInfo : createGameSessionMetaInfos(Credentials, Characters.front()))
@@ -745,6 +775,7 @@ void TGameClient::handleGameAction(std::shared_ptr<norva::input::IGameAction> pG
         return;
     }
     m_SessionQueue.clear();
+    m_CharacterLoginData.clear();
     std::shared_ptr<norva::game::TSessiondumpGameSessionMetaInfo> pMetaInfo;
     if (pStart->getMode() == 1)
     {

@@ -278,6 +278,8 @@ public slots:
     // The current session has ended: the next queued session starts, or the client is left
     // without a session, shows the start screen and the character list of the last login.
     void onGameSessionDisconnected();
+    // The current session has logged in: the crash information names its character and world.
+    void onGameSessionLoginSuccessful();
     // The login screen's credentials start a login on the login state machine.
     void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
     // With a session: ends it so that the client logs in again; without one: shows the connecting
@@ -310,6 +312,9 @@ private:
 
     // Takes the window-level objects that the per-frame step uses from the services.
     void takeFrameStepServices();
+    // With a current session and a character of the last login: the crash information names the
+    // first character and its world; otherwise it names no character, world or position.
+    void refreshCrashInformationOfCharacter();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
@@ -318,6 +323,8 @@ private:
     QString m_PendingErrorText;
     std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>> m_SessionQueue;
     std::shared_ptr<norva::game::IGameSession> m_pCurrentGameSession;
+    // The characters of the login whose sessions were queued last; none for a replay.
+    std::vector<norva::authentication::TCharacterLoginData> m_CharacterLoginData;
 
     // Asynchronous, passing only the first event of each session.
     ::shared::TQtConnectionWrapper m_GameSessionDisconnectedRelay;

@@ -1,5 +1,6 @@
 #include "client/mousebindingtables.h"
 
+#include "config/sharedconstants.h"
 #include "input/actions/gameactiontype.h"
 
 namespace norva::input
@@ -24,6 +25,14 @@ constexpr int32_t ALL_MODIFIERS = MOUSE_BINDING_ANY_MODIFIERS;
 
 namespace Type = GameActionType;
 
+// The game-action lists that several bindings share.
+const std::vector<int32_t>& Use = norva::config::UseMouseActionTypes;
+const std::vector<int32_t>& UseOrText = norva::config::UseOrTextMouseActionTypes;
+const std::vector<int32_t>& Attack = norva::config::AttackMouseActionTypes;
+const std::vector<int32_t>& AttackOrText = norva::config::AttackOrTextMouseActionTypes;
+const std::vector<int32_t>& AttackOrUseOrText = norva::config::AttackOrUseOrTextMouseActionTypes;
+const std::vector<int32_t>& LookOrText = norva::config::LookOrTextMouseActionTypes;
+
 } // namespace
 
 // Rows: input context, button, modifiers, game-action types. Generic rows (context ANY) come
@@ -32,25 +41,21 @@ const TMouseBindings& classicMouseBindings()
 {
     static const TMouseBindings bindings{
         {ANY, LEFT, NONE, {Type::PlayerMovementIntent}},
-        {ANY, MIDDLE, NONE, {Type::Look, Type::LookAtCreature, Type::AddTextMessageToMapWindow}},
-        {ANY, LEFT, SHIFT, {Type::Look, Type::LookAtCreature, Type::AddTextMessageToMapWindow}},
+        {ANY, MIDDLE, NONE, LookOrText},
+        {ANY, LEFT, SHIFT, LookOrText},
         {ANY, LEFT, CTRL, {Type::ContextMenu, Type::AddTextMessageToMapWindow}},
         {ANY, LEFT, ALT, {Type::Attack, Type::AddTextMessageToMapWindow}},
         {ANY, LEFT, CTRL_ALT, {Type::Attack, Type::AddTextMessageToMapWindow}},
-        {ANY,
-         RIGHT,
-         NONE,
-         {Type::Attack, Type::StopAttack, Type::Use, Type::UseOnCreature, Type::UseWith, Type::Open,
-          Type::OpenInNewWindow, Type::AddTextMessageToMapWindow}},
+        {ANY, RIGHT, NONE, AttackOrUseOrText},
         {ANY, RIGHT, CTRL, {Type::ContextMenu, Type::AddTextMessageToMapWindow}},
         {ANY, RIGHT, SHIFT, {Type::QuickLoot}},
-        {1, LEFT, NONE, {Type::Attack, Type::StopAttack}},
+        {1, LEFT, NONE, Attack},
         {1, RIGHT, NONE, {Type::ContextMenu}},
-        {2, LEFT, NONE, {Type::Look, Type::LookAtCreature, Type::AddTextMessageToMapWindow}},
+        {2, LEFT, NONE, LookOrText},
         {2, RIGHT, NONE, {Type::ContextMenu}},
         {3, LEFT, NONE, {Type::QuickLoot}},
-        {3, LEFT, ALT, {Type::Use, Type::UseOnCreature, Type::UseWith, Type::Open, Type::OpenInNewWindow}},
-        {3, LEFT, CTRL_ALT, {Type::Use, Type::UseOnCreature, Type::UseWith, Type::Open, Type::OpenInNewWindow}},
+        {3, LEFT, ALT, Use},
+        {3, LEFT, CTRL_ALT, Use},
         {3, RIGHT, SHIFT, {Type::AddTextMessageToMapWindow}},
         {4, RIGHT, ALL_MODIFIERS, {Type::ContextMenu}},
         {5, RIGHT, ALL_MODIFIERS, {Type::ContextMenu}},
@@ -74,25 +79,17 @@ const TMouseBindings& legacyMouseBindings()
     static const TMouseBindings bindings{
         {ANY, LEFT, NONE, {Type::PlayerMovementIntent}},
         {ANY, MIDDLE, NONE, {Type::PlayerMovementIntent}},
-        {ANY, LEFT, SHIFT, {Type::Look, Type::LookAtCreature, Type::AddTextMessageToMapWindow}},
-        {ANY,
-         LEFT,
-         CTRL,
-         {Type::Use, Type::UseOnCreature, Type::UseWith, Type::Open, Type::OpenInNewWindow,
-          Type::AddTextMessageToMapWindow}},
-        {ANY, LEFT, ALT, {Type::Attack, Type::StopAttack, Type::AddTextMessageToMapWindow}},
-        {ANY, LEFT, CTRL_ALT, {Type::Attack, Type::StopAttack, Type::AddTextMessageToMapWindow}},
+        {ANY, LEFT, SHIFT, LookOrText},
+        {ANY, LEFT, CTRL, UseOrText},
+        {ANY, LEFT, ALT, AttackOrText},
+        {ANY, LEFT, CTRL_ALT, AttackOrText},
         {ANY, RIGHT, ALL_MODIFIERS, {Type::AddTextMessageToMapWindow}},
-        {ANY,
-         RIGHT,
-         CTRL,
-         {Type::Use, Type::UseOnCreature, Type::UseWith, Type::Open, Type::OpenInNewWindow,
-          Type::AddTextMessageToMapWindow}},
+        {ANY, RIGHT, CTRL, UseOrText},
         {ANY, RIGHT, NONE, {Type::ContextMenu, Type::AddTextMessageToMapWindow}},
         {ANY, RIGHT, SHIFT, {Type::QuickLoot}},
-        {1, LEFT, NONE, {Type::Attack, Type::StopAttack}},
+        {1, LEFT, NONE, Attack},
         {1, LEFT, CTRL, {Type::ContextMenu}},
-        {2, LEFT, NONE, {Type::Look, Type::LookAtCreature, Type::AddTextMessageToMapWindow}},
+        {2, LEFT, NONE, LookOrText},
         {2, LEFT, CTRL, {Type::ContextMenu}},
         {3, LEFT, ALT, {Type::ContextMenu}},
         {3, LEFT, CTRL_ALT, {Type::ContextMenu}},
@@ -118,7 +115,7 @@ const TMouseBindings& leftSmartClickMouseBindings()
 {
     static const TMouseBindings bindings{
         {ANY, LEFT, NONE, {Type::SmartClick}},
-        {ANY, LEFT, SHIFT, {Type::Look, Type::LookAtCreature, Type::AddTextMessageToMapWindow}},
+        {ANY, LEFT, SHIFT, LookOrText},
         {ANY, LEFT, CTRL, {Type::PlayerMovementIntent, Type::AddTextMessageToMapWindow}},
         {ANY, LEFT, ALT, {Type::QuickLoot, Type::AddTextMessageToMapWindow}},
         {ANY, MIDDLE, NONE, {Type::PlayerMovementIntent, Type::AddTextMessageToMapWindow}},

@@ -17,7 +17,6 @@ struct TProcessWideValues
     static std::atomic<float> highlightPulse;
 
     static std::atomic<int64_t> numericalEffectDisplayDuration;
-    static std::atomic<int64_t> numericalEffectMergeDuration;
     static std::atomic<bool> showSpeechBubbleBoundingRect;
     static std::atomic<int64_t> temporaryMarkDisplayDuration;
 

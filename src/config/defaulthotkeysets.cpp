@@ -8,7 +8,7 @@ const QString KnightPresetName = QStringLiteral("Knight");
 const QString PaladinPresetName = QStringLiteral("Paladin");
 const QString SorcererPresetName = QStringLiteral("Sorcerer");
 const QString DruidPresetName = QStringLiteral("Druid");
-const QString DefaultHotkeySetName = QStringLiteral("Knight");
+const QString DefaultHotkeySetName = KnightPresetName;
 
 // The built-in hotkey presets: the global shortcuts and, per vocation, the first action-bar buttons
 // (a potion, an equipped item and the vocation's healing and attack words).

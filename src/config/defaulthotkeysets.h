@@ -11,7 +11,7 @@ extern const QString KnightPresetName;
 extern const QString PaladinPresetName;
 extern const QString SorcererPresetName;
 extern const QString DruidPresetName;
-// The preset the options activate after installing the vocation presets.
+// The preset the options activate after installing the vocation presets: a copy of the knight's.
 extern const QString DefaultHotkeySetName;
 
 // The built-in hotkey presets as the JSON text of a "hotkeyOptions" section holding only

@@ -1,5 +1,7 @@
 #include "config/sharedconstants.h"
 
+#include "input/actions/gameactiontype.h"
+
 namespace norva::config
 {
 
@@ -15,6 +17,25 @@ const QTime DailyResetTime = QTime(10, 0, 0, 0);
 const std::vector<std::uint32_t> ContainerObjectContextMenuActionTypes = {
     9, 11, 244, 3, 4, 26, 27, 28, 12, 20, 21, 1, 29, 22, 23, 142, 273, 1, 251, 257, 258, 1, 269, 266, 267, 1, 151};
 const std::vector<std::uint32_t> StashObjectContextMenuActionTypes = {271, 1, 244, 1, 273, 1, 257, 258};
+
+namespace Type = norva::input::GameActionType;
+const std::vector<std::int32_t> UseMouseActionTypes = {Type::Use, Type::UseOnCreature, Type::UseWith, Type::Open,
+                                                       Type::OpenInNewWindow};
+const std::vector<std::int32_t> UseOrTextMouseActionTypes = {
+    Type::Use, Type::UseOnCreature, Type::UseWith, Type::Open, Type::OpenInNewWindow, Type::AddTextMessageToMapWindow};
+const std::vector<std::int32_t> AttackMouseActionTypes = {Type::Attack, Type::StopAttack};
+const std::vector<std::int32_t> AttackOrTextMouseActionTypes = {Type::Attack, Type::StopAttack,
+                                                                Type::AddTextMessageToMapWindow};
+const std::vector<std::int32_t> AttackOrUseOrTextMouseActionTypes = {Type::Attack,
+                                                                     Type::StopAttack,
+                                                                     Type::Use,
+                                                                     Type::UseOnCreature,
+                                                                     Type::UseWith,
+                                                                     Type::Open,
+                                                                     Type::OpenInNewWindow,
+                                                                     Type::AddTextMessageToMapWindow};
+const std::vector<std::int32_t> LookOrTextMouseActionTypes = {Type::Look, Type::LookAtCreature,
+                                                              Type::AddTextMessageToMapWindow};
 
 const QColor ProgressBarRedColor = QColor(192, 0, 0, 255);
 const QColor ProgressBarGreenColor = QColor(0, 192, 0, 255);

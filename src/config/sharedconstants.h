@@ -29,6 +29,16 @@ extern const QTime DailyResetTime;
 extern const std::vector<std::uint32_t> ContainerObjectContextMenuActionTypes;
 extern const std::vector<std::uint32_t> StashObjectContextMenuActionTypes;
 
+// Game-action types that mouse bindings offer, in order of preference: use an object (use, use
+// on a creature, use with, open, open in a new window), attack (attack, stop attacking) and look
+// (look, look at a creature), some followed by adding the clicked text to the map window.
+extern const std::vector<std::int32_t> UseMouseActionTypes;
+extern const std::vector<std::int32_t> UseOrTextMouseActionTypes;
+extern const std::vector<std::int32_t> AttackMouseActionTypes;
+extern const std::vector<std::int32_t> AttackOrTextMouseActionTypes;
+extern const std::vector<std::int32_t> AttackOrUseOrTextMouseActionTypes;
+extern const std::vector<std::int32_t> LookOrTextMouseActionTypes;
+
 // Progress-bar colours of the skills widget and the status bar's skill entries.
 extern const QColor ProgressBarRedColor;
 extern const QColor ProgressBarGreenColor;

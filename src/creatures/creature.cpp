@@ -3,6 +3,7 @@
 #include "appearances/appearanceinstancespritesequence.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "creatures/creaturemarkcolors.h"
+#include "creatures/creaturemovementtween.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "shared/textformatting.h"
 
@@ -16,6 +17,17 @@ namespace
 
 constexpr std::uint8_t CreatureTypePlayer = 0;
 constexpr std::int64_t FlashMarkDuration = 1000;
+// A step that starts more than this after the previous one ended restarts the walking animation.
+constexpr std::int64_t WalkAnimationRestartPause = 1000;
+constexpr std::int32_t PixelsPerField = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
+
+enum ELookDirection : std::uint8_t
+{
+    LookNorth = 0,
+    LookEast = 1,
+    LookSouth = 2,
+    LookWest = 3,
+};
 
 std::int32_t& sequenceCounter()
 {
@@ -43,6 +55,7 @@ QColor withoutAlpha(QColor Color)
 
 TCreature::TCreature()
     : m_SequenceNumber(nextSequenceNumber())
+    , m_pMovementTween(std::make_shared<TCreatureMovementTween>())
 {
 }
 
@@ -253,8 +266,23 @@ float TCreature::getManaFraction() const
     return static_cast<float>(m_ManaPercent / 100.0);
 }
 
+bool TCreature::isMoving() const
+{
+    return !m_pMovementTween->isFinished();
+}
+
+std::int64_t TCreature::getStepEndTime() const
+{
+    return m_pMovementTween->getStepEndTime();
+}
+
 void TCreature::resetMovement()
 {
+    m_pMovementTween = std::make_shared<TCreatureMovementTween>();
+    if (m_pPlaceholderInstance)
+    {
+        m_pPlaceholderInstance->setMovementReset(true);
+    }
     applyOutfitStates(true);
     emit positionWasUpdated(m_Position);
 }
@@ -291,6 +319,10 @@ void TCreature::setVocation(std::uint8_t Vocation)
 
 bool TCreature::advanceToTime(const std::int64_t& Now)
 {
+    if (m_pMovementTween->advanceToTime(Now) && m_pPlaceholderInstance)
+    {
+        m_pPlaceholderInstance->setElevation(static_cast<std::uint8_t>(m_pMovementTween->getElevation()));
+    }
     if (m_pOutfitInstance)
     {
         m_pOutfitInstance->updateAnimation(Now);
@@ -301,6 +333,103 @@ bool TCreature::advanceToTime(const std::int64_t& Now)
     }
     m_FlashMarkActive = Now < m_FlashMarkEndTime;
     return m_FlashMarkActive;
+}
+
+worldmap::TWorldMapSubfieldExtent TCreature::getSubfieldOffset() const
+{
+    return m_pMovementTween->getSubfieldOffset();
+}
+
+worldmap::TWorldMapSubfieldCoordinate TCreature::getSubfieldPosition() const
+{
+    const worldmap::TWorldMapExtent Correction = m_pMovementTween->getFieldCorrection();
+    const worldmap::TWorldMapSubfieldExtent Offset = m_pMovementTween->getSubfieldOffset();
+    return worldmap::TWorldMapSubfieldCoordinate(
+        (m_Position.getX() + Correction.getX()) * PixelsPerField + Offset.getX(),
+        (m_Position.getY() + Correction.getY()) * PixelsPerField + Offset.getY(), m_Position.getZ());
+}
+
+worldmap::TWorldMapSubfieldCoordinate TCreature::getSpriteSubfieldPosition() const
+{
+    const worldmap::TWorldMapSubfieldCoordinate Position = getSubfieldPosition();
+    const worldmap::TWorldMapSubfieldExtent Displacement =
+        m_pPlaceholderInstance ? m_pPlaceholderInstance->getDisplacement() : worldmap::TWorldMapSubfieldExtent();
+    return worldmap::TWorldMapSubfieldCoordinate(Position.getX() - (Displacement.getX() + Displacement.getZ()),
+                                                 Position.getY() - (Displacement.getY() + Displacement.getZ()),
+                                                 Position.getZ());
+}
+
+void TCreature::startStep(std::int64_t Start, std::int64_t End, worldmap::TWorldMapCoordinate Origin, int Direction,
+                          std::uint8_t OriginElevation, std::uint8_t DestinationElevation)
+{
+    std::uint8_t Facing = m_MovementDirection;
+    switch (Direction)
+    {
+    case 0:
+    case StepDirectionJumpNorth:
+        Facing = LookNorth;
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case StepDirectionJumpEast:
+        Facing = LookEast;
+        break;
+    case 4:
+    case StepDirectionJumpSouth:
+        Facing = LookSouth;
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case StepDirectionJumpWest:
+        Facing = LookWest;
+        break;
+    default:
+        break;
+    }
+    const bool RestartWalkAnimation = m_pMovementTween->getStepEndTime() + WalkAnimationRestartPause < Start;
+    m_Direction = Facing;
+    m_MovementDirection = Facing;
+
+    TCreatureMovementTween& Tween = *m_pMovementTween;
+    const bool Away = Origin != m_Position;
+    const bool NotConfirmedDone = !Tween.isConfirmedStepFinished();
+    const bool SameStep = Origin == Tween.getOrigin() &&
+                          Origin + worldmap::TWorldMapExtent(static_cast<worldmap::EWorldMapDirection>(Direction)) ==
+                              Tween.getDestination();
+    if (!Away)
+    {
+        // The client predicts its own step: only when nothing runs and the last prediction was
+        // confirmed.
+        if (!NotConfirmedDone)
+        {
+            Tween.startStep(Start, End, Origin, Direction, OriginElevation, DestinationElevation, 0);
+            applyOutfitStates(RestartWalkAnimation);
+        }
+    }
+    else if (Tween.getPositionIsDestination() == 0 && NotConfirmedDone && SameStep)
+    {
+        // The server confirms the running prediction; the step goes on unchanged.
+        Tween.setPositionIsDestination(1);
+    }
+    else
+    {
+        Tween.startStep(Start, End, Origin, Direction, OriginElevation, DestinationElevation, 1);
+        applyOutfitStates(RestartWalkAnimation);
+    }
+    for (const auto& pInstance : {m_pOutfitInstance, m_pMountInstance})
+    {
+        if (pInstance)
+        {
+            pInstance->setMovementTiming(End - Start, Start);
+        }
+    }
+}
+
+std::shared_ptr<TCreatureMovementTween> TCreature::getMovementTween() const
+{
+    return m_pMovementTween;
 }
 
 std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> TCreature::getPlaceholderInstance() const

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "creatures/creaturelight.h"
+#include "creatures/types/creaturelight.h"
 #include "creatures/creatureothericon.h"
 #include "worldmap/worldmapcoordinate.h"
+#include "worldmap/worldmapsubfieldcoordinate.h"
 
 #include <QColor>
 #include <QObject>
@@ -26,6 +27,8 @@ class TOutfitAppearanceInstance;
 namespace norva::creatures
 {
 
+class TCreatureMovementTween;
+
 // One creature the client knows of: what the server said about it, its outfit and mount, the
 // placeholder that stands for it on a map field and the coloured frames drawn around it. Made
 // only by the creature storage, which attaches the placeholder and the id before anyone else
@@ -48,6 +51,10 @@ public:
     virtual worldmap::TWorldMapCoordinate getPosition() const;
     // A change of floor first resets the movement.
     virtual void setPosition(worldmap::TWorldMapCoordinate Position);
+    // Where the creature is drawn, in 1/32 field, including the running step.
+    virtual worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const;
+    // The drawn position moved up and left by the placeholder's displacement and elevation.
+    virtual worldmap::TWorldMapSubfieldCoordinate getSpriteSubfieldPosition() const;
     virtual std::uint8_t getCreatureType() const;
     virtual std::uint32_t getSummonerId() const;
     virtual void setSummonerId(std::uint32_t SummonerId);
@@ -78,7 +85,11 @@ public:
     virtual float getHealthFraction() const;
     virtual void setManaPercent(std::uint8_t ManaPercent);
     virtual float getManaFraction() const;
-    // Turns outfit and mount anew with restarted animations and announces the position.
+    // A step is running.
+    virtual bool isMoving() const;
+    virtual std::int64_t getStepEndTime() const;
+    // Drops the running step (a new idle movement), stops the player's walking frames, turns
+    // outfit and mount anew with restarted animations and announces the position.
     virtual void resetMovement();
     virtual std::uint16_t getSpeed() const;
     virtual void setSpeed(std::uint16_t Speed);
@@ -86,14 +97,23 @@ public:
     virtual bool isInSharedXPDistance() const;
     virtual std::uint8_t getVocation() const;
     virtual void setVocation(std::uint8_t Vocation);
-    // The per-frame step: animates outfit and mount; returns whether the flash mark shows.
+    // The per-frame step: advances the movement, animates outfit and mount; returns whether the
+    // flash mark shows.
     virtual bool advanceToTime(const std::int64_t& Now);
+    // The running step's offset from the field the creature is drawn relative to.
+    virtual worldmap::TWorldMapSubfieldExtent getSubfieldOffset() const;
     virtual std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> getPlaceholderInstance() const;
     virtual std::shared_ptr<appearances::TOutfitAppearanceInstance> getOutfitInstance() const;
     // A different instance is turned to the creature's directions with restarted animations.
     virtual void setOutfitInstance(std::shared_ptr<appearances::TOutfitAppearanceInstance> pOutfitInstance);
     virtual std::shared_ptr<appearances::TOutfitAppearanceInstance> getMountInstance() const;
     virtual void setMountInstance(std::shared_ptr<appearances::TOutfitAppearanceInstance> pMountInstance);
+    // Starts, confirms or ignores a step from Origin in a step direction (0 to 12). A step from
+    // the stored position is a prediction of the client; a step from elsewhere was reported by
+    // the server, which has already moved the creature to the destination.
+    virtual void startStep(std::int64_t Start, std::int64_t End, worldmap::TWorldMapCoordinate Origin, int Direction,
+                           std::uint8_t OriginElevation, std::uint8_t DestinationElevation);
+    virtual std::shared_ptr<TCreatureMovementTween> getMovementTween() const;
     virtual void setTargetMark(const QColor& Color);
     virtual void clearTargetMark();
     virtual void setServerMark(const QColor& Color);
@@ -179,6 +199,7 @@ private:
     std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> m_pPlaceholderInstance;
     std::shared_ptr<appearances::TOutfitAppearanceInstance> m_pOutfitInstance;
     std::shared_ptr<appearances::TOutfitAppearanceInstance> m_pMountInstance;
+    std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
     std::uint8_t m_HealthPercent = 100;
     std::uint8_t m_ManaPercent = 100;
     QColor m_TargetMarkColor{0, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include "appearances/outfitappearanceinstance.h"
 #include "appearances/types/creaturemarkappearanceinstancespriteinfo.h"
 #include "creatures/creature.h"
+#include "creatures/creaturemovementtween.h"
 
 namespace norva::appearances
 {
@@ -19,6 +20,10 @@ enum EPlaceholderLayer : std::uint8_t
     MountLayer = 1,
     OutfitLayer = 2,
 };
+
+// How long the local player keeps its walking frames after the last frame it moved in.
+constexpr ::shared::TMilliseconds WalkHoldDuration = 75;
+constexpr std::int32_t PixelsPerField = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
 
 TAppearanceType makePlaceholderType()
 {
@@ -48,11 +53,45 @@ TCreaturePlaceholderAppearanceInstance::~TCreaturePlaceholderAppearanceInstance(
 
 bool TCreaturePlaceholderAppearanceInstance::updateAnimation(::shared::TMilliseconds Now)
 {
-    if (const auto pCreature = getCreature())
+    const auto pCreature = getCreature();
+    if (!pCreature)
     {
-        pCreature->advanceToTime(Now);
+        return true;
+    }
+    pCreature->advanceToTime(Now);
+    m_LastUpdateTime = Now;
+    if (pCreature->isMoving())
+    {
+        m_LastMovingTime = Now;
+        m_MovementReset = false;
     }
     return true;
+}
+
+worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getOffset() const
+{
+    const auto pCreature = getCreature();
+    return pCreature ? pCreature->getSubfieldOffset() : worldmap::TWorldMapSubfieldExtent(0, 0, 0);
+}
+
+void TCreaturePlaceholderAppearanceInstance::setWalkHold(bool WalkHold)
+{
+    m_WalkHold = WalkHold;
+}
+
+void TCreaturePlaceholderAppearanceInstance::setMovementReset(bool MovementReset)
+{
+    m_MovementReset = MovementReset;
+}
+
+bool TCreaturePlaceholderAppearanceInstance::showsWalkingFrames(const creatures::TCreature& Creature) const
+{
+    if (!Creature.isLocalPlayer())
+    {
+        return Creature.isMoving();
+    }
+    const bool Held = m_LastMovingTime + WalkHoldDuration >= m_LastUpdateTime && m_WalkHold;
+    return (Creature.isMoving() || Held) && !m_MovementReset;
 }
 
 bool TCreaturePlaceholderAppearanceInstance::isOutfit() const
@@ -67,6 +106,11 @@ std::shared_ptr<creatures::TCreature> TCreaturePlaceholderAppearanceInstance::ge
 
 std::uint8_t TCreaturePlaceholderAppearanceInstance::getCreatureElevation() const
 {
+    const auto pCreature = getCreature();
+    if (pCreature && pCreature->isMoving())
+    {
+        return static_cast<std::uint8_t>(pCreature->getMovementTween()->getElevation());
+    }
     return getElevation();
 }
 
@@ -94,10 +138,26 @@ void TCreaturePlaceholderAppearanceInstance::appendSpriteDrawInfos(
     {
         return;
     }
+    const creatures::TCreatureMovementTween& Tween = *pCreature->getMovementTween();
+    worldmap::TWorldMapCoordinate DrawnField = Field + Tween.getFieldCorrection();
+    worldmap::TWorldMapSubfieldExtent Offset = Tween.getSubfieldOffset();
+    // Offsets between -31 and 0: the drawn position never lies right of or below the top-left
+    // corner of the entry's field.
+    if (Offset.getX() > 0)
+    {
+        Offset.setX(Offset.getX() - PixelsPerField);
+        DrawnField.setX(DrawnField.getX() + 1);
+    }
+    if (Offset.getY() > 0)
+    {
+        Offset.setY(Offset.getY() - PixelsPerField);
+        DrawnField.setY(DrawnField.getY() + 1);
+    }
     const worldmap::TWorldMapSubfieldExtent Displacement = getDisplacement();
-    const worldmap::TWorldMapSubfieldExtent Offset(0, 0, 0);
+    const bool Walking = showsWalkingFrames(*pCreature);
     const auto append = [&](TAppearanceInstanceSpriteInfoPointer pSpriteInfo, std::uint8_t Layer) {
-        DrawInfos.push_back({&getAppearanceType(), std::move(pSpriteInfo), Field, Displacement, Offset, Layer, true});
+        DrawInfos.push_back(
+            {&getAppearanceType(), std::move(pSpriteInfo), DrawnField, Displacement, Offset, Layer, true});
     };
 
     if (pCreature->hasVisibleMarks())
@@ -107,11 +167,11 @@ void TCreaturePlaceholderAppearanceInstance::appendSpriteDrawInfos(
     }
     if (const auto pMount = pCreature->getMountInstance(); pMount && pCreature->isMounted())
     {
-        append(pMount->getIdleSpriteInfo(), MountLayer);
+        append(Walking ? pMount->getMovingSpriteInfo() : pMount->getIdleSpriteInfo(), MountLayer);
     }
     if (const auto pOutfit = pCreature->getOutfitInstance())
     {
-        append(pOutfit->getIdleSpriteInfo(), OutfitLayer);
+        append(Walking ? pOutfit->getMovingSpriteInfo() : pOutfit->getIdleSpriteInfo(), OutfitLayer);
     }
 }
 

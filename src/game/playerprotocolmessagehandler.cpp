@@ -1,5 +1,6 @@
 #include "game/playerprotocolmessagehandler.h"
 
+#include "config/defaulthotkeysets.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/player/cooldownstorage.h"
@@ -73,13 +74,13 @@ QString hotkeyPresetOfVocation(int Vocation)
     switch (Vocation)
     {
     case 1:
-        return QStringLiteral("Knight");
+        return norva::config::KnightPresetName;
     case 2:
-        return QStringLiteral("Paladin");
+        return norva::config::PaladinPresetName;
     case 3:
-        return QStringLiteral("Sorcerer");
+        return norva::config::SorcererPresetName;
     case 4:
-        return QStringLiteral("Druid");
+        return norva::config::DruidPresetName;
     default:
         return QString();
     }

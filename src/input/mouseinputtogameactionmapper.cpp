@@ -1,5 +1,6 @@
 #include "input/mouseinputtogameactionmapper.h"
 
+#include "config/sharedconstants.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactiontype.h"
 
@@ -46,16 +47,11 @@ TMouseBindings applyLootSchemeToClassicBindings(TMouseBindings Bindings, norva::
         const auto shiftRightClick = findBinding(Bindings, Any, Qt::RightButton, Qt::ShiftModifier);
         if (shiftRightClick != Bindings.end())
         {
-            shiftRightClick->actionTypeIds = {Type::Use,  Type::UseOnCreature,   Type::UseWith,
-                                              Type::Open, Type::OpenInNewWindow, Type::AddTextMessageToMapWindow};
+            shiftRightClick->actionTypeIds = norva::config::UseOrTextMouseActionTypes;
         }
         const auto containerLeftClick = findBinding(Bindings, ContainerContext, Qt::LeftButton, Qt::NoModifier);
-        Bindings.insert(containerLeftClick,
-                        TMouseBinding{ContainerContext,
-                                      Qt::RightButton,
-                                      Qt::NoModifier,
-                                      {Type::Attack, Type::StopAttack, Type::Use, Type::UseOnCreature, Type::UseWith,
-                                       Type::Open, Type::OpenInNewWindow, Type::AddTextMessageToMapWindow}});
+        Bindings.insert(containerLeftClick, TMouseBinding{ContainerContext, Qt::RightButton, Qt::NoModifier,
+                                                          norva::config::AttackOrUseOrTextMouseActionTypes});
         break;
     }
     case norva::config::ELootScheme::LootWithLeftClick:

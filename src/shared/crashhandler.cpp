@@ -2,6 +2,7 @@
 
 #include "shared/clientid.h"
 #include "shared/crashdumpfile.h"
+#include "shared/sharedtextconstants.h"
 #include "shared/textformatting.h"
 
 #include <QDateTime>
@@ -29,8 +30,6 @@ namespace shared
 namespace
 {
 
-const QString ProductName = QStringLiteral("Norva Client");
-const QString ClientVersion = QStringLiteral("12.85");
 const QString LogMessagesKey = QStringLiteral("LogMessages");
 const QString TimestampKey = QStringLiteral("Timestamp");
 constexpr uint32_t LogWindowSeconds = 60;
@@ -491,11 +490,12 @@ bool TCrashHandler::isExceptionHandlerInstalled() const
 void TCrashHandler::initializeCrashHandler(const QString& DumpFolder, int EngineID)
 {
     installExceptionHandler(DumpFolder);
-    setCrashInformation(QStringLiteral("ProductName"), ProductName);
-    setCrashInformation(QStringLiteral("Version"), QStringLiteral("%1.%2").arg(ClientVersion, CLIENT_BUILD_NUMBER));
-    setCrashInformation(QStringLiteral("HardwareID"), getClientID());
-    setCrashInformation(QStringLiteral("OperatingSystem"), QSysInfo::prettyProductName());
-    setCrashInformation(QStringLiteral("EngineID"), QString::number(EngineID));
+    setCrashInformation(CRASH_INFORMATION_PRODUCT_NAME_KEY, CLIENT_PRODUCT_NAME);
+    setCrashInformation(CRASH_INFORMATION_VERSION_KEY,
+                        QStringLiteral("%1.%2").arg(CLIENT_VERSION, CLIENT_BUILD_NUMBER));
+    setCrashInformation(CRASH_INFORMATION_HARDWARE_ID_KEY, getClientID());
+    setCrashInformation(CRASH_INFORMATION_OPERATING_SYSTEM_KEY, QSysInfo::prettyProductName());
+    setCrashInformation(CRASH_INFORMATION_ENGINE_ID_KEY, QString::number(EngineID));
 }
 
 void TCrashHandler::setCrashInformation(const QString& Key, const QString& Value)

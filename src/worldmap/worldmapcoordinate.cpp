@@ -27,12 +27,8 @@ constexpr int32_t DeepestFloor = 15;
 
 TWorldMapCoordinate TWorldMapCoordinate::operator+(const TWorldMapExtent& Extent) const
 {
-    return TWorldMapCoordinate(getX() + Extent.getX(), getY() + Extent.getY(), getZ() + Extent.getZ());
-}
-
-bool TWorldMapCoordinate::operator<(const TWorldMapCoordinate& Other) const
-{
-    return std::make_tuple(getX(), getY(), getZ()) < std::make_tuple(Other.getX(), Other.getY(), Other.getZ());
+    const ::shared::TCoordinate Sum = ::shared::TCoordinate::operator+(Extent);
+    return TWorldMapCoordinate(Sum.getX(), Sum.getY(), Sum.getZ());
 }
 
 int32_t TWorldMapCoordinate::getFirstVisibleFloor() const

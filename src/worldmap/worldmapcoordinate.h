@@ -19,14 +19,13 @@ class TWorldMapExtent;
 class TWorldMapCoordinate : public ::shared::TCoordinate
 {
 public:
-    constexpr TWorldMapCoordinate() = default;
-    constexpr TWorldMapCoordinate(int32_t X, int32_t Y, int32_t Z)
+    TWorldMapCoordinate() = default;
+    TWorldMapCoordinate(int32_t X, int32_t Y, int32_t Z)
         : ::shared::TCoordinate(X, Y, Z)
     {
     }
 
     TWorldMapCoordinate operator+(const TWorldMapExtent& Extent) const;
-    bool operator<(const TWorldMapCoordinate& Other) const;
 
     // The boxes of fields the server describes around this position: the whole visible block, its
     // edge rows and columns, and the floors that come into view after a change of floor (read

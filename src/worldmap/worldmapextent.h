@@ -9,12 +9,12 @@ namespace norva::worldmap
 {
 
 // A size or a difference in fields: width, height and depth in floors.
-class TWorldMapExtent : public ::shared::TCoordinate
+class TWorldMapExtent : public ::shared::TExtent
 {
 public:
-    constexpr TWorldMapExtent() = default;
-    constexpr TWorldMapExtent(int32_t X, int32_t Y, int32_t Z)
-        : ::shared::TCoordinate(X, Y, Z)
+    TWorldMapExtent() = default;
+    TWorldMapExtent(int32_t X, int32_t Y, int32_t Z)
+        : ::shared::TExtent(X, Y, Z)
     {
     }
     // One step in the direction; (0, 0, 0) for a value outside the eight directions.

@@ -12,13 +12,13 @@ class TWorldMapSubfieldCoordinate : public ::shared::TCoordinate
 public:
     static constexpr int32_t PixelsPerField = 32;
 
-    constexpr TWorldMapSubfieldCoordinate() = default;
-    constexpr TWorldMapSubfieldCoordinate(int32_t X, int32_t Y, int32_t Z)
+    TWorldMapSubfieldCoordinate() = default;
+    TWorldMapSubfieldCoordinate(int32_t X, int32_t Y, int32_t Z)
         : ::shared::TCoordinate(X, Y, Z)
     {
     }
     // The centre of the field.
-    explicit constexpr TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& Field)
+    explicit TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& Field)
         : ::shared::TCoordinate(Field.getX() * PixelsPerField + PixelsPerField / 2,
                               Field.getY() * PixelsPerField + PixelsPerField / 2, Field.getZ())
     {
@@ -26,12 +26,12 @@ public:
 };
 
 // A size or difference in pixels; z in floors.
-class TWorldMapSubfieldExtent : public ::shared::TCoordinate
+class TWorldMapSubfieldExtent : public ::shared::TExtent
 {
 public:
-    constexpr TWorldMapSubfieldExtent() = default;
-    constexpr TWorldMapSubfieldExtent(int32_t X, int32_t Y, int32_t Z)
-        : ::shared::TCoordinate(X, Y, Z)
+    TWorldMapSubfieldExtent() = default;
+    TWorldMapSubfieldExtent(int32_t X, int32_t Y, int32_t Z)
+        : ::shared::TExtent(X, Y, Z)
     {
     }
 };

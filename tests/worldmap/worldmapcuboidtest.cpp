@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 using namespace norva::worldmap;
@@ -80,6 +81,19 @@ TEST(WorldMapCoordinate, orderArithmeticAndSubfields)
     EXPECT_FALSE(TWorldMapCoordinate(1, 1, 1) < TWorldMapCoordinate(1, 1, 1));
     EXPECT_EQ(TWorldMapCoordinate(1, 2, 3) + TWorldMapExtent(-1, 1, 2), TWorldMapCoordinate(0, 3, 5));
     EXPECT_EQ(TWorldMapSubfieldCoordinate(TWorldMapCoordinate(2, 3, 7)), TWorldMapSubfieldCoordinate(80, 112, 7));
+}
+
+TEST(WorldMapCoordinate, sumGoesThroughTheVirtualOperatorOfTheBase)
+{
+    const ::shared::TExtent extent(3, -4, 1);
+    const ::shared::TCoordinate& base = extent;
+    const ::shared::TCoordinate sum = base + ::shared::TCoordinate(1, 1, 1);
+    EXPECT_EQ(sum, ::shared::TCoordinate(4, -3, 2));
+    // Kinds of the same values compare equal, and the order is shared by all of them.
+    EXPECT_EQ(TWorldMapSubfieldExtent(1, 2, 3), ::shared::TExtent(1, 2, 3));
+    EXPECT_LT(TWorldMapExtent(0, 5, 0), ::shared::TExtent(1, 0, 0));
+    const std::unique_ptr<::shared::TCoordinate> owned = std::make_unique<TWorldMapSubfieldExtent>(7, 8, 9);
+    EXPECT_EQ(owned->getZ(), 9);
 }
 
 TEST(WorldMapDirection, singleStepsBothWays)

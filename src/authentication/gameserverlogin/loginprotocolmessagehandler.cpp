@@ -3,6 +3,7 @@
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "protocol/enumpairtable.h"
 #include "shared/clientid.h"
+#include "shared/sharedtextconstants.h"
 #include "shared/textformatting.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"
@@ -18,8 +19,6 @@ namespace pb = norva::protobuf::protocol;
 
 namespace
 {
-
-const QString ClientVersion = QStringLiteral("12.85");
 
 // The protocol's client types are the client's own values.
 const norva::protocol::TEnumPairTable& clientTypeTable()
@@ -54,12 +53,12 @@ uint8_t TLoginProtocolMessageHandler::clientTypeOfThisSystem()
 
 QString TLoginProtocolMessageHandler::clientVersion()
 {
-    return ClientVersion;
+    return ::shared::CLIENT_VERSION;
 }
 
 QString TLoginProtocolMessageHandler::clientVersionWithBuildNumber()
 {
-    return ::shared::versionWithBuildNumber(ClientVersion);
+    return ::shared::versionWithBuildNumber(::shared::CLIENT_VERSION);
 }
 
 uint32_t TLoginProtocolMessageHandler::numericClientVersion(const QString& Version)
@@ -88,7 +87,7 @@ void TLoginProtocolMessageHandler::answerLoginChallenge(const pb::GameserverMess
     pb::GameclientMessageLogin message;
     message.set_client_type(static_cast<pb::CLIENT_TYPE>(clientTypeTable().toProtocol(m_ClientType)));
     message.set_protocol_version(PROTOCOL_VERSION);
-    message.set_client_version(numericClientVersion(ClientVersion));
+    message.set_client_version(numericClientVersion(::shared::CLIENT_VERSION));
     message.set_client_version_text(clientVersionWithBuildNumber().toStdString());
     message.set_content_version(static_cast<uint32_t>(m_pAuthenticationInfo->getAppearancesVersion()));
     message.set_connection_type(static_cast<pb::MessageConnectionType>(ConnectionType));

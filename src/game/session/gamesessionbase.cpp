@@ -6,7 +6,9 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/itempricestorage.h"
@@ -29,8 +31,11 @@
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 #include "shared/norvaclipboardhelper.h"
+#include "worldmap/model/worldmapstorage.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/worldmapviewport.h"
 
 #include <algorithm>
 
@@ -183,6 +188,11 @@ std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
     return m_Parts.find<TCooldownStorage>();
 }
 
+std::shared_ptr<norva::creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
+{
+    return m_Parts.find<norva::creatures::TUnjustifiedPointsStorage>();
+}
+
 std::shared_ptr<TServerModalDialogProtocolMessageHandler>
 TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
 {
@@ -207,6 +217,17 @@ std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMe
 std::shared_ptr<norva::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
 {
     return m_Parts.find<norva::creatures::TCreatureStorage>();
+}
+
+std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator>
+TGameSessionBase::getCreatureMovementSpeedCalculator() const
+{
+    return m_Parts.find<norva::creatures::TCreatureMovementSpeedCalculator>();
+}
+
+std::shared_ptr<norva::worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
+{
+    return m_Parts.find<norva::worldmap::TWorldMapStorage>();
 }
 
 ::shared::TMilliseconds TGameSessionBase::getCurrentTime() const
@@ -253,6 +274,16 @@ std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage()
 std::shared_ptr<TGameActionRouter> TGameSessionBase::getGameActionRouter() const
 {
     return m_Parts.find<TGameActionRouter>();
+}
+
+std::shared_ptr<norva::worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
+{
+    return m_Parts.find<norva::worldmap::TWorldMapViewport>();
+}
+
+std::shared_ptr<norva::worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLightStorage() const
+{
+    return m_Parts.find<norva::worldmap::TAmbientLightStorage>();
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

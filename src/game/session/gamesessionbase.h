@@ -72,8 +72,12 @@ public:
     std::shared_ptr<TPlayerData> getPlayerData() const override;
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
     std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const override;
+    std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator>
+    getCreatureMovementSpeedCalculator() const override;
+    std::shared_ptr<norva::worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<norva::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
     std::shared_ptr<TServerModalDialogProtocolMessageHandler>
     getServerModalDialogProtocolMessageHandler() const override;
     std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
@@ -88,6 +92,8 @@ public:
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
+    std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const override;
+    std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

@@ -3,10 +3,12 @@
 #include "config/characterconfiguration/characterconfigurationsessionmodule.h"
 #include "creatures/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
+#include "effects/effectssessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "worldmap/session/worldmapsessionmodule.h"
 
 namespace norva::game
 {
@@ -17,10 +19,12 @@ namespace
 using CharacterConfiguration = norva::config::TCharacterConfigurationSessionModule;
 using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
+using Effects = norva::effects::TEffectsSessionModule;
 using Game = TGameSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
+using Worldmap = norva::worldmap::TWorldMapSessionModule;
 
 using Step = EGameSessionStep;
 using Module = EGameSessionModule;
@@ -32,12 +36,20 @@ constexpr unsigned Live = LiveGameSession;
 const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 {
     static const std::vector<TGameSessionModuleRow> Table = {
+        {Step::Construction, Module::Worldmap, Worldmap::Viewport},
         {Step::Construction, Module::Game, Game::PlayerData},
+        {Step::Construction, Module::Creatures, Creatures::MovementSpeedCalculator},
         {Step::Construction, Module::Game, Game::OutfitDialogStorage},
         {Step::Construction, Module::Game, Game::ActionRouter},
+        // Last of the constructor.
+        {Step::Construction, Module::Worldmap, Worldmap::ViewportMargins},
 
+        {Step::Storages, Module::Worldmap, Worldmap::WorldMapStorage},
+        {Step::Storages, Module::Worldmap, Worldmap::AmbientLightStorage},
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
+        {Step::Storages, Module::Effects, Effects::EffectStorage},
         {Step::Storages, Module::Game, Game::CooldownStorage},
+        {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
@@ -51,6 +63,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Session, Session::HandlersToSession},
         {Step::ProtocolMessageHandlers, Module::Game, Game::ServerModalDialogProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::EditTextProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::BlessingsProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
@@ -58,13 +71,16 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         // The next-frame updater, then the storages it advances in the order they advance.
         {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
+        {Step::RenderProviders, Module::Effects, Effects::NextFrameEffects},
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
+        {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
 
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
 
         // The session's one-shot receiver first of all.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
+        {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::GameProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogMessages},
@@ -122,6 +138,10 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<CharacterConfiguration>();
     case Module::Minimap:
         return std::make_unique<Minimap>();
+    case Module::Worldmap:
+        return std::make_unique<Worldmap>();
+    case Module::Effects:
+        return std::make_unique<Effects>();
     }
     return nullptr;
 }

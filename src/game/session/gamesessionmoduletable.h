@@ -45,6 +45,8 @@ enum class EGameSessionModule
     Cyclopedia,
     CharacterConfiguration,
     Minimap,
+    Worldmap,
+    Effects,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

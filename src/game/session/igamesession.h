@@ -28,7 +28,9 @@ class TCharacterConfigurationManager;
 namespace norva::creatures
 {
 class TCreature;
+class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
+class TUnjustifiedPointsStorage;
 } // namespace norva::creatures
 namespace norva::cyclopedia
 {
@@ -41,6 +43,16 @@ namespace norva::minimap
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace norva::minimap
+namespace norva::worldmap
+{
+class TAmbientLightStorage;
+class TWorldMapViewport;
+} // namespace norva::worldmap
+
+namespace norva::worldmap
+{
+class TWorldMapStorage;
+}
 
 namespace norva::game
 {
@@ -105,9 +117,13 @@ public:
     virtual std::shared_ptr<TPlayerData> getPlayerData() const = 0;
     virtual std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const = 0;
+    virtual std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator>
+    getCreatureMovementSpeedCalculator() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
     // The session clock's time now.
     virtual ::shared::TMilliseconds getCurrentTime() const = 0;
     virtual std::shared_ptr<TCooldownStorage> getCooldownStorage() const = 0;
+    virtual std::shared_ptr<norva::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
     virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler>
     getServerModalDialogProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
@@ -122,6 +138,8 @@ public:
     virtual std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const = 0;
     virtual int getPreparedFrameCount() const = 0;
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

@@ -119,10 +119,12 @@ TEST(LinearMovementTween, ZeroDurationIsFinishedWithoutDividing)
 {
     norva::animation::TWorldMapLinearMovementTween Tween(500, 500, {10, 20, 7}, 0, 0);
     EXPECT_TRUE(Tween.isFinished());
+    EXPECT_EQ(Tween.getProgress(), 0.0) << "before its first update";
+    // Complete from the first update at its end on; never reported as just finished.
     EXPECT_FALSE(Tween.update(500));
-    EXPECT_EQ(Tween.getProgress(), 0.0);
+    EXPECT_EQ(Tween.getProgress(), 1.0);
     EXPECT_EQ(Tween.getPosition(), TWorldMapSubfieldCoordinate(10, 20, 7));
-    Tween.update(501);
+    EXPECT_FALSE(Tween.update(501));
     EXPECT_EQ(Tween.getProgress(), 1.0);
 
     norva::animation::TDurationTween Running(0, 100);

@@ -12,6 +12,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "minimap/minimapprotocolmessagehandler.h"
+#include "shared/crashhandler.h"
 
 #include <QSignalSpy>
 
@@ -225,6 +226,54 @@ TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)
         QUrl("https://replays.example/a.dump"), QUrl(), 4096, 90000, 0, 0));
     EXPECT_TRUE(pPlainClient->getSessionQueue().empty());
     EXPECT_EQ(pPlainClient->getCurrentGameSession(), pLive);
+}
+
+TEST_F(GameSessionHandOver, TheCrashInformationNamesTheLoggedInCharacterOnlyWhileItsSessionIsCurrent)
+{
+    ::shared::TCrashHandler& CrashHandler = ::shared::TCrashHandler::getInstance();
+    const auto namedKeys = [&CrashHandler]
+    {
+        QStringList Keys;
+        for (const char* Key : {"Character", "Server", "Position"})
+        {
+            if (CrashHandler.getCrashInformation().contains(Key))
+            {
+                Keys.append(Key);
+            }
+        }
+        return Keys;
+    };
+
+    // Without a session, keys set before are taken away.
+    CrashHandler.setCrashInformation("Character", "Stale");
+    CrashHandler.setCrashInformation("Server", "Old world");
+    CrashHandler.setCrashInformation("Position", "[1,2,7]");
+    m_pClient->onGameSessionDisconnected();
+    EXPECT_EQ(namedKeys(), QStringList());
+
+    // A session without a character of a login names none.
+    const auto pReplay = startedSession();
+    m_pClient->setCurrentGameSession(pReplay);
+    emit pReplay->gameLoginSuccessful();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(namedKeys(), QStringList());
+
+    TCharacterLoginData Character;
+    Character.characterName = "Aria";
+    Character.worldName = "Lumen";
+    m_pClient->queueGameSessionsOfLogin(TGameserverLoginRequestData(), {Character});
+    ASSERT_NE(LastStartedSession, nullptr);
+    emit LastStartedSession->gameLoginSuccessful();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CrashHandler.getCrashInformation().value("Character"), "Aria");
+    EXPECT_EQ(CrashHandler.getCrashInformation().value("Server"), "Lumen");
+
+    // The session ends with nothing queued: the character, its world and its position go.
+    CrashHandler.setCrashInformation("Position", "[100,200,7]");
+    emit LastStartedSession->disconnected();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(namedKeys(), QStringList());
 }
 
 TEST_F(GameSessionHandOver, ThePlayersCreatureSwitchesToItsHotkeySet)

@@ -6,6 +6,7 @@
 #include "chat/chatmodemanager.h"
 #include "chat/whiteblacklist.h"
 #include "client/processwidevalues.h"
+#include "effects/numericaleffect.h"
 
 #include <QQmlContext>
 
@@ -21,7 +22,7 @@ TEST(WindowLevelServices, ConfigurationValuesHaveTheirDefaultsWithoutConfigIni)
 {
     norva::appearances::TMissileEffectInstance::setMissileFlyDelay(-1);
     TProcessWideValues::numericalEffectDisplayDuration = -1;
-    TProcessWideValues::numericalEffectMergeDuration = -1;
+    norva::effects::TNumericalEffect::setMergeDuration(-1);
     TProcessWideValues::temporaryMarkDisplayDuration = -1;
     TProcessWideValues::showSpeechBubbleBoundingRect = true;
     norva::test::TGameClientParts Parts;
@@ -29,7 +30,7 @@ TEST(WindowLevelServices, ConfigurationValuesHaveTheirDefaultsWithoutConfigIni)
     pClient->init();
     EXPECT_EQ(norva::appearances::TMissileEffectInstance::getMissileFlyDelay(), 150);
     EXPECT_EQ(TProcessWideValues::numericalEffectDisplayDuration, 1000);
-    EXPECT_EQ(TProcessWideValues::numericalEffectMergeDuration, 100);
+    EXPECT_EQ(norva::effects::TNumericalEffect::getMergeDuration(), 100);
     EXPECT_EQ(TProcessWideValues::temporaryMarkDisplayDuration, 1000);
     EXPECT_FALSE(TProcessWideValues::showSpeechBubbleBoundingRect);
     // The renderer in use is not the software one.
@@ -50,7 +51,7 @@ TEST(WindowLevelServices, ConfigurationValuesAreReadFromConfigIni)
     pClient->init();
     EXPECT_EQ(norva::appearances::TMissileEffectInstance::getMissileFlyDelay(), 90);
     EXPECT_EQ(TProcessWideValues::numericalEffectDisplayDuration, 1500);
-    EXPECT_EQ(TProcessWideValues::numericalEffectMergeDuration, 40);
+    EXPECT_EQ(norva::effects::TNumericalEffect::getMergeDuration(), 40);
     EXPECT_EQ(TProcessWideValues::temporaryMarkDisplayDuration, 2500);
     EXPECT_TRUE(TProcessWideValues::showSpeechBubbleBoundingRect);
 }

@@ -85,6 +85,13 @@ TEST(SharedConstants, Values)
         std::count(ContainerObjectContextMenuActionTypes.begin(), ContainerObjectContextMenuActionTypes.end(), 1u), 4);
     EXPECT_EQ(StashObjectContextMenuActionTypes.size(), 8u);
     EXPECT_EQ(std::count(StashObjectContextMenuActionTypes.begin(), StashObjectContextMenuActionTypes.end(), 1u), 3);
+    // The action lists of mouse bindings, by the numbers of the game-action types.
+    EXPECT_EQ(UseMouseActionTypes, (std::vector<std::int32_t>{3, 5, 4, 26, 27}));
+    EXPECT_EQ(UseOrTextMouseActionTypes, (std::vector<std::int32_t>{3, 5, 4, 26, 27, 156}));
+    EXPECT_EQ(AttackMouseActionTypes, (std::vector<std::int32_t>{33, 34}));
+    EXPECT_EQ(AttackOrTextMouseActionTypes, (std::vector<std::int32_t>{33, 34, 156}));
+    EXPECT_EQ(AttackOrUseOrTextMouseActionTypes, (std::vector<std::int32_t>{33, 34, 3, 5, 4, 26, 27, 156}));
+    EXPECT_EQ(LookOrTextMouseActionTypes, (std::vector<std::int32_t>{9, 10, 156}));
     EXPECT_EQ(ProgressBarRedColor.name(), QStringLiteral("#c00000"));
     EXPECT_EQ(StaminaRegularColor.name(), QStringLiteral("#c06000"));
     EXPECT_EQ(TextCopyControllerPropertyName, QStringLiteral("norvaTextCopyController"));

@@ -3,8 +3,11 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactionrouter.h"
@@ -21,14 +24,19 @@
 #include "input/actions/gameactionsimple.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
+#include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/tempinstallation.h"
+#include "worldmap/model/worldmapstorage.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/worldmapviewport.h"
 
 #include <QSignalSpy>
 
@@ -82,6 +90,12 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getGameActionRouter(), nullptr);
     EXPECT_NE(pSession->getPlayerData(), nullptr);
     EXPECT_EQ(pSession->getCooldownStorage(), nullptr);
+    EXPECT_EQ(pSession->getUnjustifiedPointsStorage(), nullptr);
+    EXPECT_EQ(pSession->getAmbientLightStorage(), nullptr);
+    // The viewport exists before start: 15 x 11 visible fields, 1 field before and 2 after them.
+    ASSERT_NE(pSession->getWorldMapViewport(), nullptr);
+    EXPECT_EQ(pSession->getWorldMapViewport()->getWorldMapVolume().getExtent(),
+              norva::worldmap::TWorldMapExtent(18, 14, 8));
     EXPECT_EQ(pSession->getPlayerProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getGameProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getBlessingsProtocolMessageHandler(), nullptr);
@@ -93,6 +107,8 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_EQ(pSession->getItemPriceStorage(), m_Services.pItemPrices);
     EXPECT_EQ(pSession->getClockService(), m_Services.pClock);
     EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    EXPECT_NE(pSession->getCreatureMovementSpeedCalculator(), nullptr);
+    EXPECT_EQ(pSession->getWorldMapStorage(), nullptr);
     EXPECT_EQ(pSession->getCharacterConfigurationManager(), nullptr);
     EXPECT_EQ(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_EQ(pSession->getPremiumProtocolMessageHandler(), nullptr);
@@ -105,10 +121,19 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
 
     pSession->start(m_pMetaInfo);
     EXPECT_NE(pSession->getCreatureStorage(), nullptr);
+    // The world-map storage keeps exactly the volume asked for.
+    const auto pWorldMap = pSession->getWorldMapStorage();
+    ASSERT_NE(pWorldMap, nullptr);
+    const norva::worldmap::TWorldMapCuboid Volume(norva::worldmap::TWorldMapCoordinate(92, 94, 0),
+                                                  norva::worldmap::TWorldMapExtent(18, 14, 8));
+    pWorldMap->setStoredVolume(Volume);
+    EXPECT_EQ(pWorldMap->getStoredVolume(), Volume);
+    EXPECT_NE(pSession->getAmbientLightStorage(), nullptr);
     EXPECT_NE(pSession->getCharacterConfigurationManager(), nullptr);
     EXPECT_NE(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_NE(pSession->getPremiumProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getCooldownStorage(), nullptr);
+    EXPECT_NE(pSession->getUnjustifiedPointsStorage(), nullptr);
     EXPECT_NE(pSession->getPlayerProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getGameProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getServerModalDialogProtocolMessageHandler(), nullptr);
@@ -119,6 +144,10 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     // A second session has parts of its own; the client's services are shared.
     const auto pSecond = startedSession();
     EXPECT_NE(pSecond->getCreatureStorage(), pSession->getCreatureStorage());
+    EXPECT_NE(pSecond->getUnjustifiedPointsStorage(), pSession->getUnjustifiedPointsStorage());
+    EXPECT_NE(pSecond->getWorldMapStorage(), pSession->getWorldMapStorage());
+    EXPECT_NE(pSecond->getCreatureMovementSpeedCalculator(), pSession->getCreatureMovementSpeedCalculator());
+    EXPECT_NE(pSecond->getWorldMapViewport(), pSession->getWorldMapViewport());
     EXPECT_NE(pSecond->getOutfitDialogStorage(), pSession->getOutfitDialogStorage());
     EXPECT_NE(pSecond->getGameActionRouter(), pSession->getGameActionRouter());
     EXPECT_NE(pSecond->getCharacterConfigurationManager(), pSession->getCharacterConfigurationManager());
@@ -141,18 +170,25 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pClockService",
                                         "m_pItemPriceStorage",
                                         "m_pNorvaClipboardHelper",
+                                        "m_pWorldMapViewport",
                                         "m_pPlayerData",
+                                        "m_pCreatureMovementSpeedCalculator",
                                         "m_pOutfitDialogStorage",
                                         "m_pGameActionRouter",
                                         "m_pProtocolMessageQueue",
+                                        "m_pWorldMapStorage",
+                                        "m_pAmbientLightStorage",
                                         "m_pCreatureStorage",
+                                        "m_pEffectStorage",
                                         "m_pCooldownStorage",
+                                        "m_pUnjustifiedPointsStorage",
                                         "m_pCharacterConfigurationManager",
                                         "m_pCyclopediaMapStorage",
                                         "m_pPlayerProtocolMessageHandler",
                                         "m_pGameProtocolMessageHandler",
                                         "m_pServerModalDialogProtocolMessageHandler",
                                         "m_pEditTextProtocolMessageHandler",
+                                        "m_pUnjustifiedPointsProtocolMessageHandler",
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pNextFrameUpdater",
@@ -315,6 +351,36 @@ TEST_F(GameSession, AFrameAdvancesStoragesThenThePlayerThenTheHook)
     EXPECT_EQ(Log, (QStringList{"cooldowns", "creature at 300", "hook 1"}));
 }
 
+// The description's effect cap and light change duration reach the storages, which every frame
+// advances to the frame's time.
+TEST_F(GameSession, EachFrameAdvancesTheEffectsAndFadesTheAmbientLight)
+{
+    m_pMetaInfo->maximumNumberOfEffects = 2;
+    m_pMetaInfo->millisecondsForAmbientLightChange = 2550;
+    const auto pSession = startedSession();
+    const auto pEffects = pSession->getParts().find<norva::effects::TEffectStorage>();
+    ASSERT_NE(pEffects, nullptr);
+    EXPECT_EQ(pEffects->getMaximumNumberOfEffects(), 2u);
+    pEffects->addNumericalEffect(std::make_shared<norva::effects::TNumericalEffect>(
+        norva::worldmap::TWorldMapCoordinate(5, 5, 7), 10, QColor(Qt::red), norva::animation::TDurationTween(0, 400)));
+
+    const auto pAmbientLight = pSession->getAmbientLightStorage();
+    norva::creatures::TCreatureLight Light;
+    Light.intensity = 200;
+    Light.color = QColor(Qt::white);
+    pAmbientLight->setAmbientLight(Light);
+    Light.intensity = 100;
+    pAmbientLight->setAmbientLight(Light);
+
+    // 10 ms per step of light.
+    pSession->onPrepareNextFrameToRender(300);
+    EXPECT_EQ(pAmbientLight->getAmbientLight().intensity, 170);
+    EXPECT_EQ(pEffects->getNumberOfNumericalEffects(), 1);
+    pSession->onPrepareNextFrameToRender(400);
+    EXPECT_EQ(pAmbientLight->getAmbientLight().intensity, 160);
+    EXPECT_EQ(pEffects->getNumberOfNumericalEffects(), 0);
+}
+
 // The server's dialogs and edit requests reach their handlers through the session's queue.
 TEST_F(GameSession, DialogAndEditRequestsReachTheirHandlers)
 {
@@ -422,6 +488,35 @@ TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopThe
     Basic.set_is_premium(false);
     pQueue->enqueueGameserverMessage(envelope(Basic));
     EXPECT_TRUE(pPremiumTime->isPremium());
+}
+
+TEST_F(GameSession, UnjustifiedPointsAndPvpSituationsReachTheSessionsStorage)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pStorage = pSession->getUnjustifiedPointsStorage();
+    QSignalSpy Changed(pStorage.get(), &norva::creatures::TUnjustifiedPointsStorage::unjustifiedPointsDataChanged);
+
+    pb::GameserverMessageUnjustifiedPoints Points;
+    Points.mutable_day()->set_progress(40);
+    Points.mutable_day()->set_full_kills_to_next_skull(2);
+    Points.mutable_month()->set_progress(300);
+    Points.mutable_month()->set_full_kills_to_next_skull(9);
+    Points.set_skull_duration(7);
+    pQueue->enqueueGameserverMessage(envelope(Points));
+    EXPECT_EQ(pStorage->getDayProgress(), 40);
+    EXPECT_EQ(pStorage->getDayKillsToNextSkull(), 2);
+    EXPECT_EQ(pStorage->getWeekProgress(), 0);
+    EXPECT_EQ(pStorage->getMonthProgress(), 44);
+    EXPECT_EQ(pStorage->getMonthKillsToNextSkull(), 9);
+    EXPECT_EQ(pStorage->getSkullDuration(), 7);
+
+    pb::GameserverMessagePvpSituations Situations;
+    Situations.set_open_situations(5);
+    pQueue->enqueueGameserverMessage(envelope(Situations));
+    EXPECT_EQ(pStorage->getOpenPvpSituationCount(), 5);
+    // One handler per session: each message is announced exactly once.
+    EXPECT_EQ(Changed.count(), 2);
 }
 
 TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)

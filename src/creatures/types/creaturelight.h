@@ -7,7 +7,8 @@
 namespace norva::creatures
 {
 
-// The light a creature gives off: how far it shines and in which colour.
+// A light: how far it shines and in which colour. A creature gives one off; the sky's ambient
+// light is one too.
 struct TCreatureLight
 {
     std::uint8_t intensity = 0;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::effects
+{
+
+// The effects' parts of a game session: the effect storage and its frame step.
+class TEffectsSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The effect storage, capped at the description's maximum number of effects.
+        EffectStorage,
+        // The effect storage's frame step on the next-frame updater.
+        NextFrameEffects,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::effects

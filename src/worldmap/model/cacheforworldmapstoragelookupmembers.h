@@ -1,0 +1,69 @@
+#pragma once
+
+#include "worldmap/worldmapcoordinate.h"
+#include "worldmap/worldmapcuboid.h"
+#include "worldmap/worldmapextent.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace norva::worldmap
+{
+
+class TWorldMapStorage;
+
+// A yes/no question about the fields of the world map.
+class TCacheableWorldMapFunction
+{
+public:
+    virtual ~TCacheableWorldMapFunction() = default;
+    virtual bool operator()(const TWorldMapCoordinate& Coordinate) = 0;
+};
+
+// Caches the answers of a question about fields for every coordinate of the world-map storage's
+// stored volume, one bit each. A change of the stored volume forgets every answer; a change at a
+// coordinate answers it anew at once and forgets the answers that depend on it, which lie at the
+// dependency offsets from it.
+class TCacheForWorldmapStorageLookupMembers : public QObject, public TCacheableWorldMapFunction
+{
+    Q_OBJECT
+
+public:
+    using TPredicate = std::function<bool(const TWorldMapCoordinate&)>;
+
+    TCacheForWorldmapStorageLookupMembers(std::vector<TWorldMapExtent> DependencyOffsets,
+                                          std::shared_ptr<TWorldMapStorage> pStorage, TPredicate Predicate);
+    ~TCacheForWorldmapStorageLookupMembers() override;
+
+    // False outside the stored volume, without asking the question.
+    bool operator()(const TWorldMapCoordinate& Coordinate) override;
+    bool lookup(const TWorldMapCoordinate& Coordinate);
+
+    // The coordinates whose uncovered test looks at a changed coordinate: the deeper floors of
+    // the same position and those one field up and to the left, on the same and deeper floors.
+    static std::vector<TWorldMapExtent> uncoveredDependencyOffsets();
+
+public slots:
+    void setGeometry(const norva::worldmap::TWorldMapCuboid& Volume);
+    void invalidate(const norva::worldmap::TWorldMapCoordinate& Coordinate);
+
+private:
+    // The bit index of a coordinate; false when it lies outside the volume.
+    bool indexOf(const TWorldMapCoordinate& Coordinate, std::int64_t& Index) const;
+    std::int64_t unboundedIndexOf(const TWorldMapCoordinate& Coordinate) const;
+    void computeAt(const TWorldMapCoordinate& Coordinate, std::int64_t Index);
+
+    std::shared_ptr<TWorldMapStorage> m_pStorage;
+    TPredicate m_Predicate;
+    std::vector<TWorldMapExtent> m_DependencyOffsets;
+    std::vector<std::int32_t> m_IndexDeltas;
+    TWorldMapCuboid m_Geometry;
+    std::vector<bool> m_Values;
+    std::vector<bool> m_Computed;
+};
+
+} // namespace norva::worldmap

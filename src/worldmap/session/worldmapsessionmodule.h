@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::worldmap
+{
+
+// The world map's parts of a game session: the viewport, the world-map storage and the ambient
+// light storage with its frame step.
+class TWorldMapSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The viewport, with its initial margins.
+        Viewport,
+        // The viewport's column margins, then its row margins: 1 field before and 2 after the
+        // visible area.
+        ViewportMargins,
+        // The world-map storage on the session's movement-speed calculator and clock, without
+        // margins, so that its stored volume is exactly the volume asked for.
+        WorldMapStorage,
+        // The ambient light storage, fading over the description's change duration.
+        AmbientLightStorage,
+        // The ambient light storage's frame step on the next-frame updater.
+        NextFrameAmbientLight,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::worldmap

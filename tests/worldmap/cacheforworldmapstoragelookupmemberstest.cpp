@@ -1,0 +1,157 @@
+#include "../network/manualclock.h"
+#include "creatures/creaturemovementspeedcalculator.h"
+#include "worldmap/model/cacheforworldmapstoragelookupmembers.h"
+#include "worldmap/model/worldmapfield.h"
+#include "worldmap/model/worldmapstorage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace
+{
+
+using norva::worldmap::TCacheForWorldmapStorageLookupMembers;
+using norva::worldmap::TWorldMapCoordinate;
+using norva::worldmap::TWorldMapCuboid;
+using norva::worldmap::TWorldMapExtent;
+using norva::worldmap::TWorldMapStorage;
+
+class WorldMapLookupCacheTest : public ::testing::Test
+{
+protected:
+    WorldMapLookupCacheTest()
+    {
+        m_pStorage->setStoredVolume(TWorldMapCuboid(TWorldMapCoordinate(10, 10, 5), TWorldMapExtent(6, 5, 3)));
+    }
+
+    std::unique_ptr<TCacheForWorldmapStorageLookupMembers> makeCache(std::vector<TWorldMapExtent> Offsets)
+    {
+        return std::make_unique<TCacheForWorldmapStorageLookupMembers>(
+            std::move(Offsets), m_pStorage, [this](const TWorldMapCoordinate& Coordinate) {
+                ++m_Calls[Coordinate];
+                return (Coordinate.getX() + Coordinate.getY() + Coordinate.getZ()) % 2 == 0;
+            });
+    }
+
+    // Every coordinate of the volume, sheared.
+    std::vector<TWorldMapCoordinate> volume() const
+    {
+        std::vector<TWorldMapCoordinate> Coordinates;
+        for (int z = 5; z < 8; ++z)
+        {
+            for (int x = 10; x < 16; ++x)
+            {
+                for (int y = 10; y < 15; ++y)
+                {
+                    Coordinates.emplace_back(x - (z - 5), y - (z - 5), z);
+                }
+            }
+        }
+        return Coordinates;
+    }
+
+    void lookUpAll(TCacheForWorldmapStorageLookupMembers& Cache)
+    {
+        for (const TWorldMapCoordinate& Coordinate : volume())
+        {
+            EXPECT_EQ(Cache.lookup(Coordinate), (Coordinate.getX() + Coordinate.getY() + Coordinate.getZ()) % 2 == 0);
+        }
+    }
+
+    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(
+        std::make_shared<norva::creatures::TCreatureMovementSpeedCalculator>(),
+        std::make_shared<norva::test::TManualClock>());
+    std::map<TWorldMapCoordinate, int> m_Calls;
+};
+
+TEST_F(WorldMapLookupCacheTest, EachAnswerIsComputedOnceAndOutsideIsFalse)
+{
+    const auto pCache = makeCache({});
+    lookUpAll(*pCache);
+    lookUpAll(*pCache);
+    EXPECT_EQ(m_Calls.size(), 90U);
+    for (const auto& [Coordinate, Calls] : m_Calls)
+    {
+        EXPECT_EQ(Calls, 1) << Coordinate;
+    }
+    // (16, 10, 5) lies right of the volume, (10, 10, 7) projects to (12, 12) inside it, while
+    // (15, 14, 7) projects to (17, 16), outside.
+    m_Calls.clear();
+    EXPECT_FALSE((*pCache)(TWorldMapCoordinate(16, 10, 5)));
+    EXPECT_FALSE(pCache->lookup(TWorldMapCoordinate(15, 14, 7)));
+    EXPECT_FALSE(pCache->lookup(TWorldMapCoordinate(10, 10, 8)));
+    EXPECT_TRUE(m_Calls.empty());
+}
+
+TEST_F(WorldMapLookupCacheTest, AChangeRecomputesItselfAtOnceAndItsDependantsOnTheirNextLookup)
+{
+    const auto pCache = makeCache(TCacheForWorldmapStorageLookupMembers::uncoveredDependencyOffsets());
+    const TWorldMapCoordinate Changed(13, 12, 5);
+    // In the volume: the same position on floors 6 and 7, and one up and left on floors 5 to 7.
+    const std::vector<TWorldMapCoordinate> Dependants{{13, 12, 6}, {13, 12, 7}, {12, 11, 5}, {12, 11, 6}, {12, 11, 7}};
+    const std::vector<TWorldMapCoordinate> Unrelated{{15, 14, 5}, {10, 13, 5}, {13, 11, 6}};
+    // Computing an answer also forgets the answers that depend on it, so the order of the first
+    // lookups puts every answer after those it depends on.
+    std::vector<TWorldMapCoordinate> Order{Changed};
+    Order.insert(Order.end(), Unrelated.begin(), Unrelated.end());
+    Order.insert(Order.end(), Dependants.begin(), Dependants.end());
+    const auto lookUp = [&]() {
+        m_Calls.clear();
+        for (const TWorldMapCoordinate& Coordinate : Order)
+        {
+            pCache->lookup(Coordinate);
+        }
+    };
+    lookUp();
+    EXPECT_EQ(m_Calls.size(), Order.size());
+    lookUp();
+    ASSERT_TRUE(m_Calls.empty());
+
+    m_pStorage->getOrCreateField(Changed);
+    EXPECT_EQ(m_Calls, (std::map<TWorldMapCoordinate, int>{{Changed, 1}}));
+
+    lookUp();
+    std::map<TWorldMapCoordinate, int> Expected;
+    for (const TWorldMapCoordinate& Dependant : Dependants)
+    {
+        Expected[Dependant] = 1;
+    }
+    EXPECT_EQ(m_Calls, Expected);
+
+    // Without offsets, only the changed coordinate itself.
+    const auto pPlain = makeCache({});
+    lookUpAll(*pPlain);
+    m_Calls.clear();
+    m_pStorage->getField(Changed)->setAppearanceInstances({});
+    lookUpAll(*pPlain);
+    // Both caches answered the changed coordinate at once; the plain one recomputes nothing else.
+    EXPECT_EQ(m_Calls, (std::map<TWorldMapCoordinate, int>{{Changed, 2}}));
+}
+
+TEST_F(WorldMapLookupCacheTest, AnyNewVolumeForgetsEveryAnswer)
+{
+    const auto pCache = makeCache({});
+    lookUpAll(*pCache);
+    m_Calls.clear();
+    // Same cell count, different place.
+    m_pStorage->setStoredVolume(TWorldMapCuboid(TWorldMapCoordinate(11, 10, 5), TWorldMapExtent(6, 5, 3)));
+    EXPECT_TRUE(pCache->lookup(TWorldMapCoordinate(11, 10, 5)));
+    EXPECT_EQ(m_Calls.at(TWorldMapCoordinate(11, 10, 5)), 1);
+
+    // A smaller volume: coordinates that left it answer false.
+    m_pStorage->setStoredVolume(TWorldMapCuboid(TWorldMapCoordinate(11, 10, 5), TWorldMapExtent(2, 2, 1)));
+    m_Calls.clear();
+    EXPECT_FALSE(pCache->lookup(TWorldMapCoordinate(14, 10, 5)));
+    EXPECT_FALSE(pCache->lookup(TWorldMapCoordinate(12, 10, 5)));
+    EXPECT_EQ(m_Calls.size(), 1U);
+}
+
+TEST_F(WorldMapLookupCacheTest, AnEmptyQuestionCannotBeAnswered)
+{
+    TCacheForWorldmapStorageLookupMembers Cache({}, m_pStorage, {});
+    EXPECT_THROW(Cache.lookup(TWorldMapCoordinate(10, 10, 5)), std::bad_function_call);
+}
+
+} // namespace
