@@ -4,6 +4,7 @@
 #include "worldmaphandlertestsupport.h"
 
 #include "creatures/creatureplaceholderappearanceinstance.h"
+#include "minimap/minimaptilestorage.h"
 #include "shared/crashhandler.h"
 #include "shared/sharedtextconstants.h"
 #include "worldmap/worldmapareas.h"
@@ -335,6 +336,37 @@ TEST_F(WorldmapProtocolMessageHandlerTest, creaturesInMapDataStandOnTheirFieldAn
     addEmptyArea(*Empty.mutable_map_area(), 2016);
     m_Handler.handleFullMapMessage(Empty);
     EXPECT_FALSE(pRat->isOnMap());
+}
+
+TEST_F(WorldmapProtocolMessageHandlerTest, theMinimapFollowsTheFieldsOfItsFloor)
+{
+    const auto pTiles = std::make_shared<norva::minimap::TMinimapTileStorage>();
+    m_Handler.setMinimapTileStorage(pTiles);
+    const auto costAt = [&](int X, int Y, int Z)
+    { return pTiles->getWaypointCostMap().getWaypointCost(TWorldMapCoordinate(X, Y, Z)); };
+
+    // Entry 0 is (92, 194, 7), entry 252 (93, 195, 6).
+    pbp::GameserverMessageFullMap Message = fullMap(100, 200, 7);
+    addField(*Message.mutable_map_area(), {objectRecord(GroundId)}, 251);
+    addField(*Message.mutable_map_area(), {objectRecord(GroundId)}, 1763);
+    m_Handler.handleFullMapMessage(Message);
+
+    EXPECT_EQ(pTiles->getCurrentFloor(), 7);
+    EXPECT_EQ(costAt(92, 194, 7), 150) << "the ground's waypoints";
+    EXPECT_EQ(costAt(92, 195, 7), 255) << "a field of the view the map left empty";
+    EXPECT_EQ(costAt(93, 195, 6), 254) << "another floor stays unknown";
+
+    pbp::GameserverMessageCreateOnMap Create;
+    setCoordinate(*Create.mutable_coordinate(), 92, 195, 7);
+    Create.set_stack_position(255);
+    *Create.mutable_appearance_instance() = objectRecord(GroundId);
+    m_Handler.handleCreateOnMapMessage(Create);
+    EXPECT_EQ(costAt(92, 195, 7), 150);
+
+    m_Handler.setMinimapTileStorage(nullptr);
+    setCoordinate(*Create.mutable_coordinate(), 92, 196, 7);
+    m_Handler.handleCreateOnMapMessage(Create);
+    EXPECT_EQ(costAt(92, 196, 7), 255) << "no minimap, no update";
 }
 
 TEST_F(WorldmapProtocolMessageHandlerTest, ambientLightAndTimeOfDay)
