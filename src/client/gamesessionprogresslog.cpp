@@ -3,7 +3,10 @@
 #include "creatures/creature.h"
 #include "game/session/igamesession.h"
 #include "protocol/protocolmessagequeue.h"
+#include "worldmap/model/worldmapfield.h"
+#include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapcoordinate.h"
+#include "worldmap/worldmapcuboid.h"
 
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
@@ -25,29 +28,18 @@ QString position(int X, int Y, int Z)
 
 } // namespace
 
-QString describeFullMap(const pb::GameserverMessageFullMap& Message)
+QString describeFullMap(const norva::worldmap::TWorldMapCoordinate& Position,
+                        const norva::worldmap::TWorldMapStorage& Storage)
 {
-    pb::MapFields Unpacked;
-    const pb::MapFieldData& Data = Message.map_area().field_data();
-    const pb::MapFields* pFields = &Data.fields();
-    if (Data.has_serialized_fields())
-    {
-        Unpacked.ParseFromString(Data.serialized_fields());
-        pFields = &Unpacked;
-    }
+    const norva::worldmap::TWorldMapCuboid Volume = Storage.getStoredVolume();
     int FieldsWithThings = 0;
-    int Creatures = 0;
-    for (const pb::MapField& Field : pFields->fields())
+    for (const auto& Entry : Storage.getFieldsInCuboid(Volume))
     {
-        FieldsWithThings += Field.appearance_instances_size() > 0;
-        for (const pb::AppearanceInstance& Instance : Field.appearance_instances())
-        {
-            Creatures += Instance.HasExtension(pb::creature_data);
-        }
+        FieldsWithThings += Entry.second && !Entry.second->isEmpty();
     }
-    const pb::Coordinate& Centre = Message.position();
+    const auto Creatures = Storage.getCreaturesInCuboid(Volume).size();
     return QStringLiteral("Full map at %1: %2 fields with things, %3 creatures")
-        .arg(position(static_cast<int>(Centre.x()), static_cast<int>(Centre.y()), static_cast<int>(Centre.z())))
+        .arg(position(Position.getX(), Position.getY(), Position.getZ()))
         .arg(FieldsWithThings)
         .arg(Creatures);
 }
@@ -58,9 +50,20 @@ void logGameSessionProgress(norva::game::IGameSession& Session, norva::protocol:
     QObject::connect(&Session, &IGameSession::gameLoginSuccessful, &Session,
                      [] { qInfo() << "Logged in to the game world"; });
     QObject::connect(&Session, &IGameSession::worldEntered, &Session, [] { qInfo() << "Entered the game world"; });
+    // Connected after the session's own wiring, so the world map has taken the map already.
     QObject::connect(&Queue, &norva::protocol::TProtocolMessageQueue::receivedFullMapMessage, &Session,
-                     [](const pb::GameserverMessageFullMap& Message)
-                     { qInfo().noquote() << describeFullMap(Message); });
+                     [&Session](const pb::GameserverMessageFullMap& Message)
+                     {
+                         const auto pStorage = Session.getWorldMapStorage();
+                         if (!pStorage)
+                         {
+                             return;
+                         }
+                         const pb::Coordinate& Centre = Message.position();
+                         const norva::worldmap::TWorldMapCoordinate Position(
+                             static_cast<int>(Centre.x()), static_cast<int>(Centre.y()), static_cast<int>(Centre.z()));
+                         qInfo().noquote() << describeFullMap(Position, *pStorage);
+                     });
     QObject::connect(&Session, &IGameSession::playerCreatureAddedToCreatureStorage, &Session,
                      [](const std::weak_ptr<norva::creatures::TCreature>& pPlayer)
                      {

@@ -7,10 +7,11 @@ namespace norva::game
 class IGameSession;
 }
 
-namespace norva::protobuf::protocol
+namespace norva::worldmap
 {
-class GameserverMessageFullMap;
-}
+class TWorldMapCoordinate;
+class TWorldMapStorage;
+} // namespace norva::worldmap
 
 namespace norva::protocol
 {
@@ -21,12 +22,15 @@ namespace norva::client
 {
 
 // Writes one info line to the log for each step of a session on its way into the world: the
-// game login, the world entry, every full map and the player's own creature. The lines carry
+// game login, the world entry, every full map (once the session's world map holds it) and the
+// player's own creature. The lines carry
 // positions and counts, never the account's secrets. The connections end with the session.
 void logGameSessionProgress(norva::game::IGameSession& Session, norva::protocol::TProtocolMessageQueue& Queue);
 
 // "Full map at [x,y,z]: <n> fields with things, <m> creatures" for the position the map is
-// centred on.
-QString describeFullMap(const norva::protobuf::protocol::GameserverMessageFullMap& Message);
+// centred on, counted in the world-map storage: its fields that hold anything and the creatures
+// standing on them.
+QString describeFullMap(const norva::worldmap::TWorldMapCoordinate& Position,
+                        const norva::worldmap::TWorldMapStorage& Storage);
 
 } // namespace norva::client

@@ -119,6 +119,16 @@ int convertVocationToProtobuf(uint8_t Value)
     return checkedRange(Value, 0, 4);
 }
 
+int convertPlayerIcon(int Value)
+{
+    return checkedRange(Value, 0, 21);
+}
+
+int convertCreatureIcon(int Value)
+{
+    return checkedRange(Value, 0, 5);
+}
+
 int convertChatMessageMode(int Value)
 {
     if (Value < 0 || Value > 53)

@@ -25,6 +25,9 @@ namespace norva::protocol
 int convertInventorySlot(int Value);
 int convertVocation(int Value);
 int convertVocationToProtobuf(uint8_t Value);
+// The icons over a creature: player icons 0 to 21, creature icons 0 to 5.
+int convertPlayerIcon(int Value);
+int convertCreatureIcon(int Value);
 int convertChatMessageMode(int Value);
 int convertChatMessageModeToProtobuf(uint8_t Value);
 int convertBuddyStatus(int Value);

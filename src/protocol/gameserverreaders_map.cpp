@@ -4,6 +4,7 @@
 
 #include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
+#include "worldmap/worldmapareas.h"
 #include "worldmap/worldmapcuboid.h"
 #include "worldmap/worldmapextent.h"
 
@@ -35,43 +36,43 @@ void TProtobufServerMessageTranslator::readFullMap(pb::GameserverMessageFullMap&
 {
     m_CurrentPosition = m_pProtocolReader->readCoordinate();
     setCoordinate(*Message.mutable_position(), m_CurrentPosition);
-    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getVisibleCuboid());
+    readMapArea(*Message.mutable_map_area(), norva::worldmap::getFullMapArea(m_CurrentPosition));
 }
 
 void TProtobufServerMessageTranslator::readTopRow(pb::GameserverMessageTopRow& Message)
 {
     m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(0, -1, 0);
-    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getTopRowCuboid());
+    readMapArea(*Message.mutable_map_area(), norva::worldmap::getTopRowArea(m_CurrentPosition));
 }
 
 void TProtobufServerMessageTranslator::readRightColumn(pb::GameserverMessageRightColumn& Message)
 {
     m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(1, 0, 0);
-    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getRightColumnCuboid());
+    readMapArea(*Message.mutable_map_area(), norva::worldmap::getRightColumnArea(m_CurrentPosition));
 }
 
 void TProtobufServerMessageTranslator::readBottomRow(pb::GameserverMessageBottomRow& Message)
 {
     m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(0, 1, 0);
-    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getBottomRowCuboid());
+    readMapArea(*Message.mutable_map_area(), norva::worldmap::getBottomRowArea(m_CurrentPosition));
 }
 
 void TProtobufServerMessageTranslator::readLeftColumn(pb::GameserverMessageLeftColumn& Message)
 {
     m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(-1, 0, 0);
-    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getLeftColumnCuboid());
+    readMapArea(*Message.mutable_map_area(), norva::worldmap::getLeftColumnArea(m_CurrentPosition));
 }
 
 void TProtobufServerMessageTranslator::readTopFloor(pb::GameserverMessageTopFloor& Message)
 {
     m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(1, 1, -1);
-    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getFloorsAboveCuboid());
+    readMapArea(*Message.mutable_map_area(), norva::worldmap::getTopFloorArea(m_CurrentPosition));
 }
 
 void TProtobufServerMessageTranslator::readBottomFloor(pb::GameserverMessageBottomFloor& Message)
 {
     m_CurrentPosition = m_CurrentPosition + norva::worldmap::TWorldMapExtent(-1, -1, 1);
-    readMapArea(*Message.mutable_map_area(), m_CurrentPosition.getFloorsBelowCuboid());
+    readMapArea(*Message.mutable_map_area(), norva::worldmap::getBottomFloorArea(m_CurrentPosition));
 }
 
 void TProtobufServerMessageTranslator::readFieldData(pb::GameserverMessageFieldData& Message)

@@ -1,5 +1,5 @@
 // The boxes of fields the server describes around a position.
-#include "worldmap/worldmapcuboid.h"
+#include "worldmap/worldmapareas.h"
 
 #include <gtest/gtest.h>
 
@@ -27,31 +27,31 @@ TEST(WorldMapBlocks, visibleBlockPerFloor)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.z);
-        EXPECT_EQ(TWorldMapCoordinate(100, 100, c.z).getVisibleCuboid(), c.expected);
+        EXPECT_EQ(getFullMapArea(TWorldMapCoordinate(100, 100, c.z)), c.expected);
     }
-    EXPECT_EQ(TWorldMapCoordinate(100, 100, 18).getVisibleCuboid().getFieldCount(), 0);
+    EXPECT_EQ(getFullMapArea(TWorldMapCoordinate(100, 100, 18)).getFieldCount(), 0);
 }
 
 TEST(WorldMapBlocks, rowsAndColumnsAreTheEdgesOfTheVisibleBlock)
 {
-    EXPECT_EQ(TWorldMapCoordinate(100, 99, 7).getTopRowCuboid(), box(99, 100, 0, 18, 1, 8));
-    EXPECT_EQ(TWorldMapCoordinate(101, 100, 8).getRightColumnCuboid(), box(112, 96, 6, 1, 14, 5));
-    EXPECT_EQ(TWorldMapCoordinate(100, 101, 7).getBottomRowCuboid(), box(99, 115, 0, 18, 1, 8));
-    EXPECT_EQ(TWorldMapCoordinate(99, 100, 7).getLeftColumnCuboid(), box(98, 101, 0, 1, 14, 8));
+    EXPECT_EQ(getTopRowArea(TWorldMapCoordinate(100, 99, 7)), box(99, 100, 0, 18, 1, 8));
+    EXPECT_EQ(getRightColumnArea(TWorldMapCoordinate(101, 100, 8)), box(112, 96, 6, 1, 14, 5));
+    EXPECT_EQ(getBottomRowArea(TWorldMapCoordinate(100, 101, 7)), box(99, 115, 0, 18, 1, 8));
+    EXPECT_EQ(getLeftColumnArea(TWorldMapCoordinate(99, 100, 7)), box(98, 101, 0, 1, 14, 8));
 }
 
 TEST(WorldMapBlocks, floorsThatComeIntoViewAfterAFloorChange)
 {
     // Going up: to the surface, underground, and above the surface.
-    EXPECT_EQ(TWorldMapCoordinate(101, 101, 7).getFloorsAboveCuboid(), box(100, 102, 0, 18, 14, 6));
-    EXPECT_EQ(TWorldMapCoordinate(101, 101, 9).getFloorsAboveCuboid(), box(95, 97, 7, 18, 14, 1));
-    EXPECT_EQ(TWorldMapCoordinate(101, 101, 4).getFloorsAboveCuboid().getFieldCount(), 0);
+    EXPECT_EQ(getTopFloorArea(TWorldMapCoordinate(101, 101, 7)), box(100, 102, 0, 18, 14, 6));
+    EXPECT_EQ(getTopFloorArea(TWorldMapCoordinate(101, 101, 9)), box(95, 97, 7, 18, 14, 1));
+    EXPECT_EQ(getTopFloorArea(TWorldMapCoordinate(101, 101, 4)).getFieldCount(), 0);
     // Going down: just below the surface, deeper, and too deep or above ground.
-    EXPECT_EQ(TWorldMapCoordinate(99, 99, 8).getFloorsBelowCuboid(), box(91, 93, 8, 18, 14, 3));
-    EXPECT_EQ(TWorldMapCoordinate(99, 99, 10).getFloorsBelowCuboid(), box(89, 91, 12, 18, 14, 1));
-    EXPECT_EQ(TWorldMapCoordinate(99, 99, 13).getFloorsBelowCuboid(), box(89, 91, 15, 18, 14, 1));
-    EXPECT_EQ(TWorldMapCoordinate(99, 99, 14).getFloorsBelowCuboid().getFieldCount(), 0);
-    EXPECT_EQ(TWorldMapCoordinate(99, 99, 7).getFloorsBelowCuboid().getFieldCount(), 0);
+    EXPECT_EQ(getBottomFloorArea(TWorldMapCoordinate(99, 99, 8)), box(91, 93, 8, 18, 14, 3));
+    EXPECT_EQ(getBottomFloorArea(TWorldMapCoordinate(99, 99, 10)), box(89, 91, 12, 18, 14, 1));
+    EXPECT_EQ(getBottomFloorArea(TWorldMapCoordinate(99, 99, 13)), box(89, 91, 15, 18, 14, 1));
+    EXPECT_EQ(getBottomFloorArea(TWorldMapCoordinate(99, 99, 14)).getFieldCount(), 0);
+    EXPECT_EQ(getBottomFloorArea(TWorldMapCoordinate(99, 99, 7)).getFieldCount(), 0);
 }
 
 } // namespace

@@ -31,10 +31,10 @@
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 #include "shared/norvaclipboardhelper.h"
-#include "worldmap/model/worldmapstorage.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
 #include "worldmap/ambientlightstorage.h"
+#include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <algorithm>
@@ -296,6 +296,14 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
     if (const auto pPlayer = m_pPlayerCreature.lock())
     {
         pPlayer->advanceToTime(NextFramePredictedTimestamp);
+    }
+    // The viewport follows the player's drawn position, step included.
+    if (const auto pPlayer = getPlayerCreature().lock())
+    {
+        if (const auto pViewport = getWorldMapViewport())
+        {
+            pViewport->setCenter(pPlayer->getSubfieldPosition());
+        }
     }
     prepareNextFrameHook();
 }

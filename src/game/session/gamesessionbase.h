@@ -99,8 +99,8 @@ public:
     void prepareNextFrameHook() override {}
 
 public slots:
-    // The frame count, the time-driven storages, the player creature's animations, then
-    // prepareNextFrameHook.
+    // The frame count, the time-driven storages, the player creature's animations, the viewport
+    // onto the player, then prepareNextFrameHook.
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
 protected slots:

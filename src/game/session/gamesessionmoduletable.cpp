@@ -1,7 +1,7 @@
 #include "game/session/gamesessionmoduletable.h"
 
 #include "config/characterconfiguration/characterconfigurationsessionmodule.h"
-#include "creatures/creaturessessionmodule.h"
+#include "creatures/session/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
 #include "effects/effectssessionmodule.h"
 #include "game/gamesessionmodule.h"
@@ -58,6 +58,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorageFollowsPlayer},
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::LoadsWithThePlayer, Live},
 
+        {Step::ProtocolMessageHandlers, Module::Creatures, Creatures::CreatureProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldmapProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::GameProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Session, Session::HandlersToSession},
@@ -71,6 +73,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         // The next-frame updater, then the storages it advances in the order they advance.
         {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
+        {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameWorldMapAnimations},
         {Step::RenderProviders, Module::Effects, Effects::NextFrameEffects},
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
@@ -80,6 +83,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         // The session's one-shot receiver first of all.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
+        {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldmapProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::CreatureProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::GameProtocolMessages},
@@ -113,6 +118,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
 
+        {Step::MinimapAndCyclopediaMapStorages, Module::Creatures, Creatures::CreatureProtocolMinimapTileStorage},
+        {Step::MinimapAndCyclopediaMapStorages, Module::Worldmap, Worldmap::WorldmapProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, Module::Cyclopedia, Cyclopedia::MapStaticData},
         {Step::MinimapAndCyclopediaMapStorages, Module::Minimap, Minimap::ProtocolMessageHandler},
     };

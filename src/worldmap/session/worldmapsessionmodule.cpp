@@ -1,10 +1,21 @@
 #include "worldmap/session/worldmapsessionmodule.h"
 
+#include "appearances/appearanceinstancefactory.h"
 #include "creatures/creaturemovementspeedcalculator.h"
+#include "creatures/creaturestorage.h"
+#include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
+#include "effects/effectstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
+#include "minimap/minimaptilestorage.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_information.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/protocolhandler/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapviewport.h"
 
 namespace norva::worldmap
@@ -16,6 +27,31 @@ namespace
 constexpr int32_t MarginBefore = 1;
 constexpr int32_t MarginAfter = 2;
 
+void connectWorldmapProtocolMessages(norva::game::TGameSessionModuleContext& Context)
+{
+    using Queue = norva::protocol::TProtocolMessageQueue;
+    using Handler = TWorldmapProtocolMessageHandler;
+    const auto pQueue = Context.require<Queue>();
+    const auto pHandler = Context.require<Handler>();
+    Queue* const q = pQueue.get();
+    Handler* const h = pHandler.get();
+    using norva::game::connectServerMessage;
+    connectServerMessage(q, &Queue::receivedCreateOnMapMessage, h, &Handler::handleCreateOnMapMessage, "CreateOnMap");
+    connectServerMessage(q, &Queue::receivedChangeOnMapMessage, h, &Handler::handleChangeOnMapMessage, "ChangeOnMap");
+    connectServerMessage(q, &Queue::receivedDeleteOnMapMessage, h, &Handler::handleDeleteOnMapMessage, "DeleteOnMap");
+    connectServerMessage(q, &Queue::receivedFullMapMessage, h, &Handler::handleFullMapMessage, "FullMap");
+    connectServerMessage(q, &Queue::receivedLeftColumnMessage, h, &Handler::handleLeftColumnMessage, "LeftColumn");
+    connectServerMessage(q, &Queue::receivedRightColumnMessage, h, &Handler::handleRightColumnMessage, "RightColumn");
+    connectServerMessage(q, &Queue::receivedTopRowMessage, h, &Handler::handleTopRowMessage, "TopRow");
+    connectServerMessage(q, &Queue::receivedBottomRowMessage, h, &Handler::handleBottomRowMessage, "BottomRow");
+    connectServerMessage(q, &Queue::receivedTopFloorMessage, h, &Handler::handleTopFloorMessage, "TopFloor");
+    connectServerMessage(q, &Queue::receivedBottomFloorMessage, h, &Handler::handleBottomFloorMessage, "BottomFloor");
+    connectServerMessage(q, &Queue::receivedFieldDataMessage, h, &Handler::handleFieldDataMessage, "FieldData");
+    connectServerMessage(q, &Queue::receivedAmbientLightMessage, h, &Handler::handleAmbientLightMessage,
+                         "AmbientLight");
+    connectServerMessage(q, &Queue::receivedNorvaTimeMessage, h, &Handler::handleNorvaTimeMessage, "NorvaTime");
+}
+
 } // namespace
 
 void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
@@ -23,6 +59,7 @@ void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<TWorldMapViewport>("m_pWorldMapViewport");
     Parts.declare<TWorldMapStorage>("m_pWorldMapStorage");
     Parts.declare<TAmbientLightStorage>("m_pAmbientLightStorage");
+    Parts.declare<TWorldmapProtocolMessageHandler>("m_pWorldmapProtocolMessageHandler");
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -55,6 +92,26 @@ void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
         Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
             [pAmbientLight = Context.require<TAmbientLightStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
             { pAmbientLight->update(NextFrameTimestamp); });
+        return;
+    case WorldmapProtocolMessageHandler:
+        Context.publish(std::make_shared<TWorldmapProtocolMessageHandler>(
+            Context.require<TWorldMapStorage>(), Context.require<TAmbientLightStorage>(),
+            Context.require<norva::creatures::TCreatureStorage>(), Context.require<norva::effects::TEffectStorage>(),
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService(),
+            Context.require<TWorldMapViewport>(),
+            Context.require<norva::creatures::TCreatureProtocolMessageHandler>()));
+        return;
+    case WorldmapProtocolMessages:
+        connectWorldmapProtocolMessages(Context);
+        return;
+    case WorldmapProtocolMinimapTileStorage:
+        Context.require<TWorldmapProtocolMessageHandler>()->setMinimapTileStorage(
+            Context.handedOver<norva::minimap::TMinimapTileStorage>());
+        return;
+    case NextFrameWorldMapAnimations:
+        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+            [pStorage = Context.require<TWorldMapStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
+            { pStorage->advanceAnimations(NextFrameTimestamp); });
         return;
     }
 }

@@ -6,7 +6,7 @@ namespace norva::worldmap
 {
 
 // The world map's parts of a game session: the viewport, the world-map storage and the ambient
-// light storage with its frame step.
+// light storage with their frame steps, and the world-map protocol handler with its messages.
 class TWorldMapSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -24,6 +24,16 @@ public:
         AmbientLightStorage,
         // The ambient light storage's frame step on the next-frame updater.
         NextFrameAmbientLight,
+        // The world-map protocol handler on the session's storages, instance factory, clock,
+        // viewport and creature protocol handler.
+        WorldmapProtocolMessageHandler,
+        // The map, ambient light and time-of-day messages to the world-map protocol handler.
+        WorldmapProtocolMessages,
+        // The minimap tile storage handed to the session (or none) to the world-map protocol
+        // handler.
+        WorldmapProtocolMinimapTileStorage,
+        // The world-map storage's animations on the next-frame updater.
+        NextFrameWorldMapAnimations,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

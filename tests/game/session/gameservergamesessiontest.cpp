@@ -21,6 +21,9 @@
 #include "support/gameserver/testgameserver.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
+#include "worldmap/model/worldmapfield.h"
+#include "worldmap/model/worldmapstorage.h"
+#include "worldmap/worldmapviewport.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
@@ -229,6 +232,58 @@ TEST_F(GameserverGameSession, LogsInAndEntersTheWorldWhileMessagesBeforeTheLinkA
     EXPECT_TRUE(session.enteredWorld);
 }
 
+// The map the local world's server sends on entering the world lands in the session's world map:
+// ground on every field of the room in view and nowhere else, a second thing on each wall, the
+// player and the world's creatures on their fields, the viewport centred on the start.
+TEST_F(GameserverGameSession, TheLocalWorldsMapFillsTheSessionsWorldMap)
+{
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pWorldMap = m_pSession->getWorldMapStorage();
+    const auto& Map = m_Server.getWorld().map;
+    using norva::worldmap::TWorldMapCoordinate;
+    const auto at = [](const norva::test::TLocalWorldPosition& Position)
+    { return TWorldMapCoordinate(Position.x, Position.y, Position.z); };
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            m_pSession->getDualConnection()->processPendingData();
+            return pWorldMap->hasField(at(Map.start));
+        }));
+
+    // The full map around the start reaches x - 8 to x + 9 and y - 6 to y + 7 on its floor.
+    int Fields = 0;
+    for (int X = Map.start.x - 8; X <= Map.start.x + 9; ++X)
+    {
+        for (int Y = Map.start.y - 6; Y <= Map.start.y + 7; ++Y)
+        {
+            const norva::test::TLocalWorldPosition Position{X, Y, Map.start.z};
+            SCOPED_TRACE(QStringLiteral("%1,%2").arg(X).arg(Y).toStdString());
+            const auto pField = pWorldMap->getField(at(Position));
+            ASSERT_EQ(pField != nullptr, Map.contains(Position));
+            if (pField && Map.isWall(Position))
+            {
+                EXPECT_EQ(pField->getAppearanceInstances().size(), 2u);
+            }
+            Fields += pField ? 1 : 0;
+        }
+    }
+    EXPECT_GT(Fields, 0);
+
+    const auto pPlayer = m_pSession->getCreatureStorage()->getCreature(m_Server.getWorld().playerCreatureId);
+    ASSERT_TRUE(pPlayer);
+    EXPECT_EQ(pPlayer->getPosition(), at(Map.start));
+    EXPECT_EQ(pWorldMap->getField(at(Map.start))->getTopCreature(), pPlayer->getPlaceholderInstance());
+    for (const norva::test::TLocalWorldCreature& Creature : Map.creatures)
+    {
+        const auto pCreature = m_pSession->getCreatureStorage()->getCreature(Creature.id);
+        ASSERT_TRUE(pCreature) << Creature.name.toStdString();
+        EXPECT_EQ(pCreature->getPosition(), at(Creature.position));
+        EXPECT_TRUE(pCreature->isOnMap());
+    }
+    EXPECT_EQ(m_pSession->getWorldMapViewport()->getCenterField(), at(Map.start));
+}
+
 TEST_F(GameserverGameSession, UnansweredPingsFollowTheScheduleUntilTheTimeoutAndAnAnswerRecovers)
 {
     start();
@@ -395,9 +450,10 @@ TEST_F(GameserverGameSession, TheLoginLetsGoOfTheSecretsItNoLongerNeedsAndLogsNo
     for (const QString& line : log.lines())
     {
         for (const QString& secret :
-             {QStringLiteral("secret password"), QStringLiteral("492817"), SessionKey, QString::fromLatin1(firstKey.toHex()),
-              QString::fromLatin1(firstKey.toHex().toUpper()), QString::fromLatin1(firstKey.toBase64()),
-              QString::fromLatin1(secondKey.toHex()), QString::fromLatin1(secondKey.toBase64())})
+             {QStringLiteral("secret password"), QStringLiteral("492817"), SessionKey,
+              QString::fromLatin1(firstKey.toHex()), QString::fromLatin1(firstKey.toHex().toUpper()),
+              QString::fromLatin1(firstKey.toBase64()), QString::fromLatin1(secondKey.toHex()),
+              QString::fromLatin1(secondKey.toBase64())})
         {
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
         }

@@ -29,13 +29,15 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/tempinstallation.h"
-#include "worldmap/model/worldmapstorage.h"
 #include "worldmap/ambientlightstorage.h"
+#include "worldmap/model/worldmapfield.h"
+#include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <QSignalSpy>
@@ -184,6 +186,8 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pUnjustifiedPointsStorage",
                                         "m_pCharacterConfigurationManager",
                                         "m_pCyclopediaMapStorage",
+                                        "m_pCreatureProtocolMessageHandler",
+                                        "m_pWorldmapProtocolMessageHandler",
                                         "m_pPlayerProtocolMessageHandler",
                                         "m_pGameProtocolMessageHandler",
                                         "m_pServerModalDialogProtocolMessageHandler",
@@ -243,6 +247,66 @@ TEST_F(GameSession, OnlyTheFirstPlayerDataCurrentEndsTheLoginRampUpAndReachesThe
     pQueue->enqueueGameserverMessage(envelope(Current));
     EXPECT_EQ(Order,
               (QStringList{"session at level 0", "after the handler at level 8", "after the handler at level 9"}));
+}
+
+// A map message stream through the queue: the map's fields and the player standing on one of
+// them reach the session's world map, the viewport follows the player from the next frame on, and
+// a step leaves the player on one field only.
+TEST_F(GameSession, MapMessagesFillTheWorldMapAndTheViewportFollowsThePlayer)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    using norva::worldmap::TWorldMapCoordinate;
+
+    pb::GameserverMessageLoginSuccess Login;
+    Login.set_player_id(77);
+    pQueue->enqueueGameserverMessage(envelope(Login));
+
+    const auto addField = [](pb::GameserverMessageFullMap& Map, bool WithPlayer, std::uint32_t Skip)
+    {
+        pb::MapField* pField = Map.mutable_map_area()->mutable_field_data()->mutable_fields()->add_fields();
+        pField->add_appearance_instances()->set_appearance_type_id(100);
+        if (WithPlayer)
+        {
+            pb::CreatureData* pPlayer = pField->add_appearance_instances()->MutableExtension(pb::creature_data);
+            pPlayer->set_creature_id(77);
+            pPlayer->set_name("Player");
+        }
+        pField->set_skip_fields(Skip);
+    };
+    pb::GameserverMessageFullMap Map;
+    Map.mutable_position()->set_x(100);
+    Map.mutable_position()->set_y(200);
+    Map.mutable_position()->set_z(7);
+    addField(Map, false, 13);
+    addField(Map, true, 0);
+    addField(Map, false, 2000);
+    pQueue->enqueueGameserverMessage(envelope(Map));
+
+    // Entries 0, 14 and 15 of the area are the fields (92, 194), (93, 194) and (93, 195) on floor 7.
+    const auto pWorldMap = pSession->getWorldMapStorage();
+    EXPECT_TRUE(pWorldMap->hasField(TWorldMapCoordinate(92, 194, 7)));
+    EXPECT_FALSE(pWorldMap->hasField(TWorldMapCoordinate(92, 195, 7)));
+    EXPECT_TRUE(pWorldMap->hasField(TWorldMapCoordinate(93, 195, 7)));
+    const auto pStand = pWorldMap->getField(TWorldMapCoordinate(93, 194, 7));
+    ASSERT_TRUE(pStand);
+    EXPECT_EQ(pStand->getAppearanceInstances().size(), 2u);
+
+    const auto pPlayer = pSession->getPlayerCreature().lock();
+    ASSERT_TRUE(pPlayer) << "the player in the map data is the session's player";
+    EXPECT_EQ(pPlayer->getPosition(), TWorldMapCoordinate(93, 194, 7));
+    EXPECT_EQ(pSession->getWorldMapViewport()->getCenterField(), TWorldMapCoordinate(100, 200, 7));
+    pSession->onPrepareNextFrameToRender(pSession->getCurrentTime());
+    EXPECT_EQ(pSession->getWorldMapViewport()->getCenterField(), TWorldMapCoordinate(93, 194, 7));
+
+    pb::GameserverMessageMoveCreature Move;
+    Move.set_creature_id(77);
+    Move.mutable_to_coordinate()->set_x(93);
+    Move.mutable_to_coordinate()->set_y(195);
+    Move.mutable_to_coordinate()->set_z(7);
+    pQueue->enqueueGameserverMessage(envelope(Move));
+    EXPECT_EQ(pStand->getAppearanceInstances().size(), 1u);
+    EXPECT_EQ(pWorldMap->getField(TWorldMapCoordinate(93, 195, 7))->getAppearanceInstances().size(), 2u);
 }
 
 // Several handlers take LoginSuccess and PlayerDataBasic; each runs to its end before the next.

@@ -5,8 +5,9 @@
 namespace norva::creatures
 {
 
-// The creatures' parts of a game session: the movement-speed calculator, the creature storage,
-// and the unjustified-points storage with its protocol handler and messages.
+// The creatures' parts of a game session: the movement-speed calculator, the creature storage
+// with its protocol handler and messages, and the unjustified-points storage with its protocol
+// handler and messages.
 class TCreaturesSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -23,6 +24,14 @@ public:
         // The step-duration calculator the creatures and the world map share, before the server
         // sends its formula.
         MovementSpeedCalculator,
+        // The creature protocol handler on the world-map storage, the creature storage, the
+        // instance factory and the session's clock.
+        CreatureProtocolMessageHandler,
+        // The creature messages to the creature protocol handler.
+        CreatureProtocolMessages,
+        // The minimap tile storage handed to the session (or none) to the creature protocol
+        // handler, which tells it the fields that moves change.
+        CreatureProtocolMinimapTileStorage,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

@@ -1,0 +1,122 @@
+#include "creatures/session/creaturessessionmodule.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "creatures/creaturemovementspeedcalculator.h"
+#include "creatures/creaturestorage.h"
+#include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
+#include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "creatures/unjustifiedpointsstorage.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
+#include "minimap/minimaptilestorage.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_inspection.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "shared/clockservice.h"
+#include "worldmap/model/worldmapstorage.h"
+
+namespace norva::creatures
+{
+
+namespace
+{
+
+void connectCreatureProtocolMessages(norva::game::TGameSessionModuleContext& Context)
+{
+    using Queue = norva::protocol::TProtocolMessageQueue;
+    using Handler = TCreatureProtocolMessageHandler;
+    const auto pQueue = Context.require<Queue>();
+    const auto pHandler = Context.require<Handler>();
+    Queue* const q = pQueue.get();
+    Handler* const h = pHandler.get();
+    using norva::game::connectServerMessage;
+    connectServerMessage(q, &Queue::receivedMoveCreatureMessage, h, &Handler::handleMoveCreatureMessage,
+                         "MoveCreature");
+    connectServerMessage(q, &Queue::receivedLoginSuccessMessage, h, &Handler::handleLoginSuccessMessage,
+                         "LoginSuccess");
+    connectServerMessage(q, &Queue::receivedSessionDumpStartMessage, h, &Handler::handleSessionDumpStartMessage,
+                         "SessionDumpStart");
+    connectServerMessage(q, &Queue::receivedCreatureUpdateMessage, h, &Handler::handleCreatureUpdateMessage,
+                         "CreatureUpdate");
+    connectServerMessage(q, &Queue::receivedCreatureOutfitMessage, h, &Handler::handleCreatureOutfitMessage,
+                         "CreatureOutfit");
+    connectServerMessage(q, &Queue::receivedCreatureHealthMessage, h, &Handler::handleCreatureHealthMessage,
+                         "CreatureHealth");
+    connectServerMessage(q, &Queue::receivedCreatureSpeedMessage, h, &Handler::handleCreatureSpeedMessage,
+                         "CreatureSpeed");
+    connectServerMessage(q, &Queue::receivedCreatureSkullMessage, h, &Handler::handleCreatureSkullMessage,
+                         "CreatureSkull");
+    connectServerMessage(q, &Queue::receivedCreaturePartyMessage, h, &Handler::handleCreaturePartyMessage,
+                         "CreatureParty");
+    connectServerMessage(q, &Queue::receivedInspectionStateMessage, h, &Handler::handleInspectionStateMessage,
+                         "InspectionState");
+    connectServerMessage(q, &Queue::receivedCreatureUnpassMessage, h, &Handler::handleCreatureUnpassMessage,
+                         "CreatureUnpass");
+    connectServerMessage(q, &Queue::receivedCreatureMarksMessage, h, &Handler::handleCreatureMarksMessage,
+                         "CreatureMarks");
+    connectServerMessage(q, &Queue::receivedCreatureDataMessage, h, &Handler::handleCreatureDataMessage,
+                         "CreatureData");
+    connectServerMessage(q, &Queue::receivedCreatureLightMessage, h, &Handler::handleCreatureLightMessage,
+                         "CreatureLight");
+    connectServerMessage(q, &Queue::receivedClearTargetMessage, h, &Handler::handleClearTargetMessage, "ClearTarget");
+}
+
+} // namespace
+
+void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<TCreatureStorage>("m_pCreatureStorage");
+    Parts.declare<TUnjustifiedPointsStorage>("m_pUnjustifiedPointsStorage");
+    Parts.declare<TUnjustifiedPointsProtocolMessageHandler>("m_pUnjustifiedPointsProtocolMessageHandler");
+    Parts.declare<TCreatureMovementSpeedCalculator>("m_pCreatureMovementSpeedCalculator");
+    Parts.declare<TCreatureProtocolMessageHandler>("m_pCreatureProtocolMessageHandler");
+}
+
+void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case CreatureStorage:
+        Context.publish(std::make_shared<TCreatureStorage>());
+        return;
+    case UnjustifiedPointsStorage:
+        Context.publish(std::make_shared<TUnjustifiedPointsStorage>());
+        return;
+    case UnjustifiedPointsProtocolMessageHandler:
+        Context.publish(
+            std::make_shared<TUnjustifiedPointsProtocolMessageHandler>(Context.require<TUnjustifiedPointsStorage>()));
+        return;
+    case UnjustifiedPointsMessages:
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = TUnjustifiedPointsProtocolMessageHandler;
+        const auto pQueue = Context.require<Queue>();
+        const auto pHandler = Context.require<Handler>();
+        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedUnjustifiedPointsMessage, pHandler.get(),
+                                          &Handler::handleUnjustifiedPoints, "UnjustifiedPoints");
+        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedPvpSituationsMessage, pHandler.get(),
+                                          &Handler::handlePvpSituations, "PvpSituations");
+        return;
+    }
+    case MovementSpeedCalculator:
+        Context.publish(std::make_shared<TCreatureMovementSpeedCalculator>());
+        return;
+    case CreatureProtocolMessageHandler:
+        Context.publish(std::make_shared<TCreatureProtocolMessageHandler>(
+            Context.require<norva::worldmap::TWorldMapStorage>(), Context.require<TCreatureStorage>(),
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
+        return;
+    case CreatureProtocolMessages:
+        connectCreatureProtocolMessages(Context);
+        return;
+    case CreatureProtocolMinimapTileStorage:
+        Context.require<TCreatureProtocolMessageHandler>()->setMinimapTileStorage(
+            Context.handedOver<norva::minimap::TMinimapTileStorage>());
+        return;
+    }
+}
+
+} // namespace norva::creatures
