@@ -1,6 +1,7 @@
 #include "game/gamesessionmodule.h"
 
 #include "config/clientoptions.h"
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -103,6 +104,8 @@ void connectGameProtocolMessages(Queue* pQueue, TGameProtocolMessageHandler* pHa
                          "LoginSuccess");
     connectServerMessage(pQueue, &Queue::receivedSessionEndInformationMessage, pHandler,
                          &Handler::handleSessionEndInformationMessage, "SessionEndInformation");
+    connectServerMessage(pQueue, &Queue::receivedSessionDumpStartMessage, pHandler,
+                         &Handler::handleSessionDumpStartMessage, "SessionDumpStart");
     connectServerMessage(pQueue, &Queue::receivedInspectionListMessage, pHandler, &Handler::handleInspectionListMessage,
                          "InspectionList");
     connectServerMessage(pQueue, &Queue::receivedOutfitMemorialMessage, pHandler, &Handler::handleOutfitMemorialMessage,
@@ -155,6 +158,7 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
     }
     case GameProtocolMessageHandler:
         Context.publish(std::make_shared<TGameProtocolMessageHandler>(
+            Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(),
             Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
         return;
     case ServerModalDialogProtocolMessageHandler:
