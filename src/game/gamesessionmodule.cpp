@@ -28,6 +28,7 @@
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_tournament.pb.h"
+#include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 
@@ -127,6 +128,7 @@ void TGameSessionModule::declareParts(norva::client::TClientServiceRegistry& Par
     Parts.declare<TPremiumProtocolMessageHandler>("m_pPremiumProtocolMessageHandler");
     Parts.declare<TBlessingsProtocolMessageHandler>("m_pBlessingsProtocolMessageHandler");
     Parts.declare<TPlayerGameActionHandler>("m_pPlayerGameActionHandler");
+    Parts.declare<norva::protocol::TGameActionContextHelper>("m_pGameActionContextHelper");
 }
 
 void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
@@ -252,6 +254,9 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
         {
             pHandler->setPremiumTimeStorage(Context.handedOver<TPremiumTimeStorage>());
         }
+        return;
+    case GameActionContextHelper:
+        Context.publish(std::make_shared<norva::protocol::TGameActionContextHelper>());
         return;
     case PendingStateAndDeathMessages:
     {

@@ -62,6 +62,8 @@ public:
         PlayerDataPublishes,
         // The premium time storage handed to the session goes to the premium protocol handler.
         PremiumTimeStorage,
+        // The one game-action context helper that the session's game-action handlers share.
+        GameActionContextHelper,
 
         // Live sessions only: what a game server's connection adds.
         // PendingStateEntered and Dead to the game protocol handler, and its EnterWorld to the

@@ -2,7 +2,11 @@
 
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protocol/gameactioncontexthelper.h"
+#include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
+#include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
@@ -23,6 +27,7 @@ void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<TWorldMapViewport>("m_pWorldMapViewport");
     Parts.declare<TWorldMapStorage>("m_pWorldMapStorage");
     Parts.declare<TAmbientLightStorage>("m_pAmbientLightStorage");
+    Parts.declare<TWorldMapGameActionHandler>("m_pWorldMapGameActionHandler");
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -55,6 +60,19 @@ void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
         Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
             [pAmbientLight = Context.require<TAmbientLightStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
             { pAmbientLight->update(NextFrameTimestamp); });
+        return;
+    case WorldMapGameActionHandler:
+        Context.publish(
+            std::make_shared<TWorldMapGameActionHandler>(Context.require<norva::protocol::TGameActionContextHelper>()));
+        return;
+    case WorldMapGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TWorldMapGameActionHandler>().get());
+        return;
+    case WorldMapGameActionHandlerSends:
+        QObject::connect(Context.require<TWorldMapGameActionHandler>().get(),
+                         &TWorldMapGameActionHandler::sendMoveObject,
+                         Context.require<norva::protocol::TProtocolMessageQueue>().get(),
+                         &norva::protocol::TProtocolMessageQueue::sendMoveObject);
         return;
     }
 }

@@ -5,8 +5,8 @@
 namespace norva::worldmap
 {
 
-// The world map's parts of a game session: the viewport, the world-map storage and the ambient
-// light storage with its frame step.
+// The world map's parts of a game session: the viewport, the world-map storage, the ambient
+// light storage with its frame step, and the game-action handler that sends moves onto the map.
 class TWorldMapSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -24,6 +24,12 @@ public:
         AmbientLightStorage,
         // The ambient light storage's frame step on the next-frame updater.
         NextFrameAmbientLight,
+        // The world-map game-action handler on the session's game-action context helper.
+        WorldMapGameActionHandler,
+        // The world-map game-action handler receives the session router's actions.
+        WorldMapGameActionHandlerReceives,
+        // Its moves leave through the message queue (a live session's).
+        WorldMapGameActionHandlerSends,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
