@@ -1,8 +1,14 @@
 #include "effects/effectssessionmodule.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "effects/effectprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
+#include "worldmap/model/worldmapstorage.h"
 
 namespace norva::effects
 {
@@ -10,6 +16,7 @@ namespace norva::effects
 void TEffectsSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TEffectStorage>("m_pEffectStorage");
+    Parts.declare<TEffectProtocolMessageHandler>("m_pEffectProtocolMessageHandler");
 }
 
 void TEffectsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -24,6 +31,23 @@ void TEffectsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Con
             [pEffectStorage = Context.require<TEffectStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
             { pEffectStorage->update(NextFrameTimestamp); });
         return;
+    case EffectProtocolMessageHandler:
+        Context.publish(std::make_shared<TEffectProtocolMessageHandler>(
+            Context.require<TEffectStorage>(), Context.require<norva::worldmap::TWorldMapStorage>(),
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
+        return;
+    case EffectMessages:
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = TEffectProtocolMessageHandler;
+        Queue* pQueue = Context.require<Queue>().get();
+        Handler* pHandler = Context.require<Handler>().get();
+        norva::game::connectServerMessage(pQueue, &Queue::receivedGraphicalEffectsMessage, pHandler,
+                                          &Handler::handleGraphicalEffectsMessage, "GraphicalEffects");
+        norva::game::connectServerMessage(pQueue, &Queue::receivedRemoveGraphicalEffectMessage, pHandler,
+                                          &Handler::handleRemoveGraphicalEffectMessage, "RemoveGraphicalEffect");
+        return;
+    }
     }
 }
 

@@ -5,7 +5,8 @@
 namespace norva::effects
 {
 
-// The effects' parts of a game session: the effect storage and its frame step.
+// The effects' parts of a game session: the effect storage and its frame step, and the effect
+// protocol handler with its messages.
 class TEffectsSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -15,6 +16,11 @@ public:
         EffectStorage,
         // The effect storage's frame step on the next-frame updater.
         NextFrameEffects,
+        // The effect protocol handler on the effect storage, the world-map storage, the
+        // appearance-instance factory and the session's clock.
+        EffectProtocolMessageHandler,
+        // GraphicalEffects and RemoveGraphicalEffect to the effect protocol handler.
+        EffectMessages,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

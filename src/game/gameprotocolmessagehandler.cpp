@@ -4,6 +4,7 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
@@ -94,9 +95,11 @@ ESessionEndInformation convertSessionEndInformation(int Value)
 } // namespace
 
 TGameProtocolMessageHandler::TGameProtocolMessageHandler(
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
     std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
     std::shared_ptr<::shared::IClockService> pClock)
-    : m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    : m_pCreatureMovementSpeedCalculator(std::move(pCreatureMovementSpeedCalculator))
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_pClock(std::move(pClock))
 {
     registerMetaTypes();
@@ -119,8 +122,18 @@ void TGameProtocolMessageHandler::handleLoginSuccessMessage(
     handleGuarded("GameserverMessageLoginSuccess", [&] { processLoginSuccess(LoginSuccessMessage); });
 }
 
+template <typename TMessage>
+void TGameProtocolMessageHandler::setSpeedFormula(const TMessage& Message)
+{
+    m_pCreatureMovementSpeedCalculator->setFormula(Message.speed_formula_factor(), Message.speed_formula_offset(),
+                                                   Message.speed_formula_constant());
+    // The beat travels as 16 bits.
+    m_pCreatureMovementSpeedCalculator->setStepTimeGranularity(static_cast<uint16_t>(Message.beat_duration()));
+}
+
 void TGameProtocolMessageHandler::processLoginSuccess(const pb::GameserverMessageLoginSuccess& Message)
 {
+    setSpeedFormula(Message);
     emit settingHintsFromServer(Message.can_change_pvp_frame_setting());
     emit canReportBugsSettingReceived(Message.can_report_bugs());
     emit worldTypeReceived(static_cast<EWorldType>(protocol::convertWorldType(Message.world_type())));
@@ -134,6 +147,11 @@ void TGameProtocolMessageHandler::handleSessionEndInformationMessage(
 {
     handleGuarded("GameserverMessageSessionEndInformation",
                   [&] { emit sessionEndInformation(convertSessionEndInformation(Message.reason())); });
+}
+
+void TGameProtocolMessageHandler::handleSessionDumpStartMessage(const pb::GameserverMessageSessionDumpStart& Message)
+{
+    setSpeedFormula(Message);
 }
 
 void TGameProtocolMessageHandler::handlePendingStateEnteredMessage(const pb::GameserverMessagePendingStateEntered&)

@@ -23,6 +23,11 @@ namespace norva::appearances
 class TAppearanceInstanceFactory;
 }
 
+namespace norva::creatures
+{
+class TCreatureMovementSpeedCalculator;
+}
+
 namespace norva::input
 {
 class IGameActionContext;
@@ -32,6 +37,7 @@ namespace norva::protobuf::protocol
 {
 class GameserverMessageLoginSuccess;
 class GameserverMessageSessionEndInformation;
+class GameserverMessageSessionDumpStart;
 class GameserverMessagePendingStateEntered;
 class GameserverMessageDead;
 class GameserverMessageInspectionList;
@@ -44,8 +50,8 @@ namespace norva::game
 {
 
 // The session's handler of the messages about the game session as a whole: the login's world
-// settings, the pending state and entering the world, death, the end of the session, inspection
-// lists and the outfit memorial. It turns them into signals for the session and into requests for
+// settings and the server's movement-speed formula, the pending state and entering the world, death, the end of the
+// session, inspection lists and the outfit memorial. It turns them into signals for the session and into requests for
 // the death, inspection and outfit memorial dialogs, and sends the enter-world and inspect-object
 // messages.
 //
@@ -59,8 +65,10 @@ class TGameProtocolMessageHandler : public QObject
     Q_OBJECT
 
 public:
-    TGameProtocolMessageHandler(std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-                                std::shared_ptr<::shared::IClockService> pClock);
+    TGameProtocolMessageHandler(
+        std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<::shared::IClockService> pClock);
     ~TGameProtocolMessageHandler() override;
 
     // Asks the server for the inspection data of the object at the context's position.
@@ -84,14 +92,18 @@ signals:
     void requestOpenOutfitMemorialDialog(norva::game::TOutfitMemorialData OutfitMemorialData);
 
 public slots:
-    // Emits, in this order, the PvP frame hint, the bug-report permission, the world type, the
-    // tournament type and loginSuccess. A world type outside 0..4 stops after the first two, a
-    // tournament type outside 0..2 before its own signal.
+    // Gives the speed calculator the server's speed formula and beat, then emits, in this order,
+    // the PvP frame hint, the bug-report permission, the world type, the tournament type and
+    // loginSuccess. A world type outside 0..4 stops after the first two, a tournament type
+    // outside 0..2 before its own signal.
     virtual void
     handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& LoginSuccessMessage);
     // A reason outside the known ones emits nothing.
     virtual void handleSessionEndInformationMessage(
         const norva::protobuf::protocol::GameserverMessageSessionEndInformation& Message);
+    // A recorded session's start carries the speed formula and beat as a login does.
+    virtual void handleSessionDumpStartMessage(
+        const norva::protobuf::protocol::GameserverMessageSessionDumpStart& SessionDumpStartMessage);
     virtual void handlePendingStateEnteredMessage(
         const norva::protobuf::protocol::GameserverMessagePendingStateEntered& PendingStateEnteredMessage);
     virtual void handleDeadMessage(const norva::protobuf::protocol::GameserverMessageDead& DeadMessage);
@@ -107,6 +119,10 @@ private:
     void processLoginSuccess(const norva::protobuf::protocol::GameserverMessageLoginSuccess& Message);
     void processInspectionList(const norva::protobuf::protocol::GameserverMessageInspectionList& Message);
 
+    template <typename TMessage>
+    void setSpeedFormula(const TMessage& Message);
+
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_pClock;
     bool m_EnterWorldOnPendingState = true;

@@ -1,6 +1,7 @@
 #include "game/gamesessionmodule.h"
 
 #include "config/clientoptions.h"
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -27,6 +28,7 @@
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_tournament.pb.h"
+#include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 
@@ -103,6 +105,8 @@ void connectGameProtocolMessages(Queue* pQueue, TGameProtocolMessageHandler* pHa
                          "LoginSuccess");
     connectServerMessage(pQueue, &Queue::receivedSessionEndInformationMessage, pHandler,
                          &Handler::handleSessionEndInformationMessage, "SessionEndInformation");
+    connectServerMessage(pQueue, &Queue::receivedSessionDumpStartMessage, pHandler,
+                         &Handler::handleSessionDumpStartMessage, "SessionDumpStart");
     connectServerMessage(pQueue, &Queue::receivedInspectionListMessage, pHandler, &Handler::handleInspectionListMessage,
                          "InspectionList");
     connectServerMessage(pQueue, &Queue::receivedOutfitMemorialMessage, pHandler, &Handler::handleOutfitMemorialMessage,
@@ -124,6 +128,7 @@ void TGameSessionModule::declareParts(norva::client::TClientServiceRegistry& Par
     Parts.declare<TPremiumProtocolMessageHandler>("m_pPremiumProtocolMessageHandler");
     Parts.declare<TBlessingsProtocolMessageHandler>("m_pBlessingsProtocolMessageHandler");
     Parts.declare<TPlayerGameActionHandler>("m_pPlayerGameActionHandler");
+    Parts.declare<norva::protocol::TGameActionContextHelper>("m_pGameActionContextHelper");
 }
 
 void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
@@ -155,6 +160,7 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
     }
     case GameProtocolMessageHandler:
         Context.publish(std::make_shared<TGameProtocolMessageHandler>(
+            Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(),
             Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
         return;
     case ServerModalDialogProtocolMessageHandler:
@@ -248,6 +254,9 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
         {
             pHandler->setPremiumTimeStorage(Context.handedOver<TPremiumTimeStorage>());
         }
+        return;
+    case GameActionContextHelper:
+        Context.publish(std::make_shared<norva::protocol::TGameActionContextHelper>());
         return;
     case PendingStateAndDeathMessages:
     {

@@ -25,7 +25,7 @@ public:
         // The player protocol handler, with the client option inspectPlayerAllowAllEnabled as it
         // stands at this moment.
         PlayerProtocolMessageHandler,
-        // The game protocol handler.
+        // The game protocol handler, on the session's movement-speed calculator.
         GameProtocolMessageHandler,
         // The server's modal dialogs and its requests to edit texts and lists.
         ServerModalDialogProtocolMessageHandler,
@@ -40,8 +40,8 @@ public:
         PlayerGameActionHandler,
         // The player handler's messages, then its movement requests to the message queue.
         PlayerProtocolMessages,
-        // LoginSuccess, SessionEndInformation, InspectionList and OutfitMemorial to the game
-        // protocol handler.
+        // LoginSuccess, SessionEndInformation, SessionDumpStart, InspectionList and OutfitMemorial
+        // to the game protocol handler.
         GameProtocolMessages,
         // ShowModalDialog to its handler.
         ServerModalDialogMessages,
@@ -62,6 +62,8 @@ public:
         PlayerDataPublishes,
         // The premium time storage handed to the session goes to the premium protocol handler.
         PremiumTimeStorage,
+        // The one game-action context helper that the session's game-action handlers share.
+        GameActionContextHelper,
 
         // Live sessions only: what a game server's connection adds.
         // PendingStateEntered and Dead to the game protocol handler, and its EnterWorld to the

@@ -3,6 +3,7 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "input/actions/locationinventorygameactioncontext.h"
 #include "protobuf/assets/appearances.pb.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
@@ -149,7 +150,9 @@ protected:
     std::shared_ptr<TFixedClock> m_pClock = std::make_shared<TFixedClock>();
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
         std::make_shared<appearances::TAppearanceInstanceFactory>(makeAppearances());
-    TGameProtocolMessageHandler m_Handler{m_pFactory, m_pClock};
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeedCalculator =
+        std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    TGameProtocolMessageHandler m_Handler{m_pSpeedCalculator, m_pFactory, m_pClock};
     TSignalLog m_Log{m_Handler};
 };
 
@@ -189,6 +192,46 @@ TEST_F(GameProtocolMessageHandlerTest, LoginSuccessForwardsTheWorldSettingsInOrd
         };
         EXPECT_EQ(m_Log.Lines, Expected) << Case.WorldType << " " << Case.TournamentType;
     }
+}
+
+// The server's speed formula and beat reach the session's speed calculator, at login before
+// anything learns of the login, and at the start of a recorded session.
+TEST_F(GameProtocolMessageHandlerTest, LoginAndRecordedSessionStartSetTheSpeedFormulaAndBeat)
+{
+    pb::GameserverMessageLoginSuccess Login = loginSuccess(0, 0);
+    Login.set_speed_formula_factor(857.36);
+    Login.set_speed_formula_offset(261.29);
+    Login.set_speed_formula_constant(-4795.01);
+    Login.set_beat_duration(50);
+    double FactorAtLogin = 0;
+    int GranularityAtLogin = 0;
+    QObject::connect(&m_Handler, &TGameProtocolMessageHandler::loginSuccess,
+                     [&]
+                     {
+                         FactorAtLogin = m_pSpeedCalculator->getFactorA();
+                         GranularityAtLogin = m_pSpeedCalculator->getStepTimeGranularity();
+                     });
+    m_Handler.handleLoginSuccessMessage(Login);
+    EXPECT_DOUBLE_EQ(m_pSpeedCalculator->getFactorA(), 857.36);
+    EXPECT_DOUBLE_EQ(m_pSpeedCalculator->getFactorB(), 261.29);
+    EXPECT_DOUBLE_EQ(m_pSpeedCalculator->getFactorC(), -4795.01);
+    EXPECT_EQ(m_pSpeedCalculator->getStepTimeGranularity(), 50);
+    EXPECT_DOUBLE_EQ(FactorAtLogin, 857.36);
+    EXPECT_EQ(GranularityAtLogin, 50);
+    // 857.36 * ln(220 + 261.29) - 4795.01 + 0.5 = 500.9..., so speed 220 walks at 500.
+    EXPECT_EQ(m_pSpeedCalculator->calculateSpeed(220), 500);
+
+    // A beat beyond 16 bits keeps its low 16 bits.
+    pb::GameserverMessageSessionDumpStart DumpStart;
+    DumpStart.set_speed_formula_factor(2.0);
+    DumpStart.set_speed_formula_offset(3.0);
+    DumpStart.set_speed_formula_constant(4.0);
+    DumpStart.set_beat_duration(0x10000 + 25);
+    m_Handler.handleSessionDumpStartMessage(DumpStart);
+    EXPECT_DOUBLE_EQ(m_pSpeedCalculator->getFactorA(), 2.0);
+    EXPECT_DOUBLE_EQ(m_pSpeedCalculator->getFactorB(), 3.0);
+    EXPECT_DOUBLE_EQ(m_pSpeedCalculator->getFactorC(), 4.0);
+    EXPECT_EQ(m_pSpeedCalculator->getStepTimeGranularity(), 25);
 }
 
 TEST_F(GameProtocolMessageHandlerTest, LoginSuccessWithAnUnknownTypeStopsThereAndLogsIt)

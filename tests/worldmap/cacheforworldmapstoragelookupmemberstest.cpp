@@ -68,14 +68,24 @@ protected:
 
 TEST_F(WorldMapLookupCacheTest, EachAnswerIsComputedOnceAndOutsideIsFalse)
 {
+    // With the uncovered offsets, looking up one answer must not make the answers that depend on
+    // it stale: every coordinate of the volume is asked once however often it is looked up.
+    for (const auto& Offsets : {std::vector<TWorldMapExtent>{},
+                                TCacheForWorldmapStorageLookupMembers::uncoveredDependencyOffsets()})
+    {
+        m_Calls.clear();
+        const auto pCache = makeCache(Offsets);
+        lookUpAll(*pCache);
+        lookUpAll(*pCache);
+        lookUpAll(*pCache);
+        EXPECT_EQ(m_Calls.size(), 90U);
+        for (const auto& [Coordinate, Calls] : m_Calls)
+        {
+            EXPECT_EQ(Calls, 1) << Coordinate << " with " << Offsets.size() << " offsets";
+        }
+    }
     const auto pCache = makeCache({});
     lookUpAll(*pCache);
-    lookUpAll(*pCache);
-    EXPECT_EQ(m_Calls.size(), 90U);
-    for (const auto& [Coordinate, Calls] : m_Calls)
-    {
-        EXPECT_EQ(Calls, 1) << Coordinate;
-    }
     // (16, 10, 5) lies right of the volume, (10, 10, 7) projects to (12, 12) inside it, while
     // (15, 14, 7) projects to (17, 16), outside.
     m_Calls.clear();
@@ -92,11 +102,11 @@ TEST_F(WorldMapLookupCacheTest, AChangeRecomputesItselfAtOnceAndItsDependantsOnT
     // In the volume: the same position on floors 6 and 7, and one up and left on floors 5 to 7.
     const std::vector<TWorldMapCoordinate> Dependants{{13, 12, 6}, {13, 12, 7}, {12, 11, 5}, {12, 11, 6}, {12, 11, 7}};
     const std::vector<TWorldMapCoordinate> Unrelated{{15, 14, 5}, {10, 13, 5}, {13, 11, 6}};
-    // Computing an answer also forgets the answers that depend on it, so the order of the first
-    // lookups puts every answer after those it depends on.
-    std::vector<TWorldMapCoordinate> Order{Changed};
+    // The dependants are looked up before the coordinate they depend on: a lookup of the changed
+    // coordinate must leave their answers standing.
+    std::vector<TWorldMapCoordinate> Order(Dependants);
     Order.insert(Order.end(), Unrelated.begin(), Unrelated.end());
-    Order.insert(Order.end(), Dependants.begin(), Dependants.end());
+    Order.push_back(Changed);
     const auto lookUp = [&]() {
         m_Calls.clear();
         for (const TWorldMapCoordinate& Coordinate : Order)

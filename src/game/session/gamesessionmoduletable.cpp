@@ -60,6 +60,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         {Step::ProtocolMessageHandlers, Module::Creatures, Creatures::CreatureProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldmapProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Effects, Effects::EffectProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::GameProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Session, Session::HandlersToSession},
@@ -78,11 +79,15 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
 
+        // The context helper that the handlers share, before them.
+        {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
+        {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
 
         // The session's one-shot receiver first of all.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
+        {Step::ConnectProtocolMessageHandlers, Module::Effects, Effects::EffectMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldmapProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::CreatureProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsMessages},
@@ -97,6 +102,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PendingStateAndDeathMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::PingMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerGameActionSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerTacticsSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::WorldEnteredMessage, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogAnswers, Live},
@@ -108,6 +114,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // publishers.
         {Step::ConnectGameActionHandlers, Module::Game, Game::ActionRouting},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},

@@ -30,6 +30,8 @@ constexpr int32_t OpenInNewWindow = 27;
 // Creature actions: attacking a creature and ending the attack.
 constexpr int32_t Attack = 33;
 constexpr int32_t StopAttack = 34;
+// Moving an object from one place to another (a field, a container slot, the inventory).
+constexpr int32_t MoveObject = 39;
 constexpr int32_t PlayerMovementIntent = 41;
 // Chat channels and the chat input.
 constexpr int32_t GetChatChannelList = 42;
@@ -149,5 +151,8 @@ constexpr int32_t OpenExaltationForgeDialog = 287;
 constexpr int32_t FinishedTutorialForCharacter = 217;
 constexpr int32_t RefreshCompendiumNews = 226;
 constexpr int32_t TournamentTicketPurchaseStateChanged = 248;
+// The tutorial's markers: put one on a place, take all of them away.
+constexpr int32_t AddGUITutorialMarker = 213;
+constexpr int32_t RemoveAllTutorialMarkers = 214;
 
 } // namespace norva::input::GameActionType

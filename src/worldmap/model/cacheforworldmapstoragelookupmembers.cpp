@@ -85,6 +85,7 @@ void TCacheForWorldmapStorageLookupMembers::invalidate(const TWorldMapCoordinate
     std::int64_t Index = 0;
     if (indexOf(Coordinate, Index))
     {
+        forgetDependantsOf(Index);
         computeAt(Coordinate, Index);
     }
 }
@@ -109,7 +110,7 @@ bool TCacheForWorldmapStorageLookupMembers::indexOf(const TWorldMapCoordinate& C
     return true;
 }
 
-void TCacheForWorldmapStorageLookupMembers::computeAt(const TWorldMapCoordinate& Coordinate, std::int64_t Index)
+void TCacheForWorldmapStorageLookupMembers::forgetDependantsOf(std::int64_t Index)
 {
     for (const std::int32_t Delta : m_IndexDeltas)
     {
@@ -119,6 +120,10 @@ void TCacheForWorldmapStorageLookupMembers::computeAt(const TWorldMapCoordinate&
             m_Computed[Dependant] = false;
         }
     }
+}
+
+void TCacheForWorldmapStorageLookupMembers::computeAt(const TWorldMapCoordinate& Coordinate, std::int64_t Index)
+{
     const bool Value = m_Predicate(Coordinate);
     m_Values[Index] = Value;
     m_Computed[Index] = true;

@@ -25,9 +25,9 @@ public:
 };
 
 // Caches the answers of a question about fields for every coordinate of the world-map storage's
-// stored volume, one bit each. A change of the stored volume forgets every answer; a change at a
-// coordinate answers it anew at once and forgets the answers that depend on it, which lie at the
-// dependency offsets from it.
+// stored volume, one bit each. A lookup computes only its own answer; a change of the stored
+// volume forgets every answer; a change at a coordinate answers it anew at once and forgets the
+// answers that depend on it, which lie at the dependency offsets from it.
 class TCacheForWorldmapStorageLookupMembers : public QObject, public TCacheableWorldMapFunction
 {
     Q_OBJECT
@@ -55,6 +55,9 @@ private:
     // The bit index of a coordinate; false when it lies outside the volume.
     bool indexOf(const TWorldMapCoordinate& Coordinate, std::int64_t& Index) const;
     std::int64_t unboundedIndexOf(const TWorldMapCoordinate& Coordinate) const;
+    // Only a change makes the answers that depend on a coordinate stale; computing an answer on a
+    // lookup leaves the others as they are, so each answer is computed once until a change.
+    void forgetDependantsOf(std::int64_t Index);
     void computeAt(const TWorldMapCoordinate& Coordinate, std::int64_t Index);
 
     std::shared_ptr<TWorldMapStorage> m_pStorage;

@@ -11,8 +11,11 @@
 #include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
+#include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/protocolhandler/worldmapprotocolmessagehandler.h"
@@ -60,6 +63,7 @@ void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<TWorldMapStorage>("m_pWorldMapStorage");
     Parts.declare<TAmbientLightStorage>("m_pAmbientLightStorage");
     Parts.declare<TWorldmapProtocolMessageHandler>("m_pWorldmapProtocolMessageHandler");
+    Parts.declare<TWorldMapGameActionHandler>("m_pWorldMapGameActionHandler");
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -112,6 +116,19 @@ void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
         Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
             [pStorage = Context.require<TWorldMapStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
             { pStorage->advanceAnimations(NextFrameTimestamp); });
+        return;
+    case WorldMapGameActionHandler:
+        Context.publish(
+            std::make_shared<TWorldMapGameActionHandler>(Context.require<norva::protocol::TGameActionContextHelper>()));
+        return;
+    case WorldMapGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TWorldMapGameActionHandler>().get());
+        return;
+    case WorldMapGameActionHandlerSends:
+        QObject::connect(Context.require<TWorldMapGameActionHandler>().get(),
+                         &TWorldMapGameActionHandler::sendMoveObject,
+                         Context.require<norva::protocol::TProtocolMessageQueue>().get(),
+                         &norva::protocol::TProtocolMessageQueue::sendMoveObject);
         return;
     }
 }

@@ -6,7 +6,8 @@ namespace norva::worldmap
 {
 
 // The world map's parts of a game session: the viewport, the world-map storage and the ambient
-// light storage with their frame steps, and the world-map protocol handler with its messages.
+// light storage with their frame steps, the world-map protocol handler with its messages, and the
+// game-action handler that sends moves onto the map.
 class TWorldMapSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -34,6 +35,12 @@ public:
         WorldmapProtocolMinimapTileStorage,
         // The world-map storage's animations on the next-frame updater.
         NextFrameWorldMapAnimations,
+        // The world-map game-action handler on the session's game-action context helper.
+        WorldMapGameActionHandler,
+        // The world-map game-action handler receives the session router's actions.
+        WorldMapGameActionHandlerReceives,
+        // Its moves leave through the message queue (a live session's).
+        WorldMapGameActionHandlerSends,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

@@ -13,7 +13,9 @@
 #include "game/internalgameactionrouter.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
+#include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
+#include "input/actions/locationworldmapcoordinatecontext.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
@@ -25,6 +27,7 @@
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
+#include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -505,6 +508,31 @@ TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheB
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 1));
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 2));
     EXPECT_EQ(texts, std::vector<QString>{QStringLiteral("exura ico")});
+}
+
+// A move onto a map field published on the live session's router leaves through its queue once.
+TEST_F(GameserverGameSession, AMoveOntoTheMapLeavesThroughTheQueue)
+{
+    start();
+    std::vector<std::uint32_t> movedCounts;
+    QObject::connect(m_pSession->getProtocolMessageQueue().get(),
+                     &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+                     [&movedCounts](const std::shared_ptr<pb::GameclientMessage>& pMessage)
+                     {
+                         const auto& Extension = pb::GameclientMessageMoveObject::extension;
+                         if (pMessage->HasExtension(Extension))
+                         {
+                             movedCounts.push_back(pMessage->GetExtension(Extension).count());
+                         }
+                     });
+    const auto pMove = std::make_shared<norva::input::TGameActionMoveObject>(
+        std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
+            norva::worldmap::TWorldMapCoordinate(100, 100, 7)),
+        nullptr, 3);
+    pMove->setDestination(std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
+        norva::worldmap::TWorldMapCoordinate(100, 101, 7)));
+    m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pMove);
+    EXPECT_EQ(movedCounts, std::vector<std::uint32_t>{3});
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)

@@ -1,7 +1,10 @@
 #include "testgamesession.h"
 
+#include "appearances/effectinstance.h"
+#include "appearances/missileeffectinstance.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "creatures/creature.h"
+#include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
@@ -21,13 +24,18 @@
 #include "game/premiumtimestorage.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/actions/locationworldmapcoordinatecontext.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -35,6 +43,7 @@
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/tempinstallation.h"
+#include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
@@ -188,6 +197,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pCyclopediaMapStorage",
                                         "m_pCreatureProtocolMessageHandler",
                                         "m_pWorldmapProtocolMessageHandler",
+                                        "m_pEffectProtocolMessageHandler",
                                         "m_pPlayerProtocolMessageHandler",
                                         "m_pGameProtocolMessageHandler",
                                         "m_pServerModalDialogProtocolMessageHandler",
@@ -196,7 +206,9 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pNextFrameUpdater",
+                                        "m_pGameActionContextHelper",
                                         "m_pPlayerGameActionHandler",
+                                        "m_pWorldMapGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
 }
 
@@ -581,6 +593,74 @@ TEST_F(GameSession, UnjustifiedPointsAndPvpSituationsReachTheSessionsStorage)
     EXPECT_EQ(pStorage->getOpenPvpSituationCount(), 5);
     // One handler per session: each message is announced exactly once.
     EXPECT_EQ(Changed.count(), 2);
+}
+
+TEST_F(GameSession, EffectMessagesReachTheSessionsEffectStorage)
+{
+    m_pMetaInfo->maximumNumberOfEffects = 10;
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pEffects = pSession->getParts().find<norva::effects::TEffectStorage>();
+    ASSERT_NE(pEffects, nullptr);
+
+    // The test's appearances hold no effects: every effect is of its kind's blank type, id 0.
+    pb::GameserverMessageGraphicalEffects Effects;
+    pb::AppearanceInstance* pEffect = Effects.add_effects();
+    pb::Coordinate* pField = pEffect->MutableExtension(pb::graphical_effect)->mutable_coordinate();
+    pField->set_x(100);
+    pField->set_y(200);
+    pField->set_z(7);
+    pb::AppearanceInstance* pMissile = Effects.add_effects();
+    pMissile->MutableExtension(pb::missile_effect)->mutable_target_coordinate()->set_x(5);
+    pQueue->enqueueGameserverMessage(envelope(Effects));
+    ASSERT_EQ(pEffects->getNumberOfEffects(), 2u);
+    EXPECT_EQ(pEffects->getEffect(0)->getPixelPosition(), norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 7));
+    EXPECT_NE(std::dynamic_pointer_cast<norva::appearances::TMissileEffectInstance>(pEffects->getEffect(1)), nullptr);
+
+    pb::GameserverMessageRemoveGraphicalEffect Remove;
+    *Remove.mutable_effect() = *pEffect;
+    pQueue->enqueueGameserverMessage(envelope(Remove));
+    ASSERT_EQ(pEffects->getNumberOfEffects(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<norva::appearances::TMissileEffectInstance>(pEffects->getEffect(0)), nullptr);
+}
+
+// The login's speed formula and beat reach the speed calculator that the session's world map
+// and creatures share.
+TEST_F(GameSession, TheLoginsSpeedFormulaReachesTheSessionsSpeedCalculator)
+{
+    const auto pSession = startedSession();
+    pb::GameserverMessageLoginSuccess Login;
+    Login.set_beat_duration(50);
+    Login.set_speed_formula_factor(857.36);
+    Login.set_speed_formula_offset(261.29);
+    Login.set_speed_formula_constant(-4795.01);
+    queueOf(*pSession)->enqueueGameserverMessage(envelope(Login));
+    const auto pCalculator = pSession->getCreatureMovementSpeedCalculator();
+    EXPECT_DOUBLE_EQ(pCalculator->getFactorA(), 857.36);
+    EXPECT_DOUBLE_EQ(pCalculator->getFactorB(), 261.29);
+    EXPECT_DOUBLE_EQ(pCalculator->getFactorC(), -4795.01);
+    EXPECT_EQ(pCalculator->getStepTimeGranularity(), 50);
+}
+
+// A move onto a map field published on the session's router reaches the world-map handler, which
+// makes the message; only a live session sends it on.
+TEST_F(GameSession, AMoveOntoTheMapReachesTheWorldMapHandlerButLeavesOnlyALiveSession)
+{
+    const auto pSession = startedSession();
+    const auto pHandler = pSession->getParts().find<norva::worldmap::TWorldMapGameActionHandler>();
+    ASSERT_NE(pHandler, nullptr);
+    QSignalSpy Moves(pHandler.get(), &norva::worldmap::TWorldMapGameActionHandler::sendMoveObject);
+    QSignalSpy Sent(queueOf(*pSession).get(), &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+
+    const auto pMove = std::make_shared<norva::input::TGameActionMoveObject>(
+        std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
+            norva::worldmap::TWorldMapCoordinate(100, 100, 7)),
+        nullptr, 1);
+    pMove->setDestination(std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
+        norva::worldmap::TWorldMapCoordinate(101, 100, 7)));
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pMove);
+    EXPECT_EQ(Moves.count(), 1);
+    EXPECT_EQ(Sent.count(), 0);
 }
 
 TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)
