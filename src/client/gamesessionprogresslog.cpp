@@ -67,11 +67,10 @@ void logGameSessionProgress(norva::game::IGameSession& Session, norva::protocol:
     QObject::connect(&Session, &IGameSession::playerCreatureAddedToCreatureStorage, &Session,
                      [](const std::weak_ptr<norva::creatures::TCreature>& pPlayer)
                      {
+                         // The creature is announced as it is made, before the map places it.
                          if (const auto pCreature = pPlayer.lock())
                          {
-                             const norva::worldmap::TWorldMapCoordinate At = pCreature->getPosition();
-                             qInfo().noquote() << "Player creature" << pCreature->getDisplayName() << "at"
-                                               << position(At.getX(), At.getY(), At.getZ());
+                             qInfo().noquote() << "Player creature" << pCreature->getDisplayName();
                          }
                      });
 }

@@ -90,7 +90,7 @@ QRect topStrip(const QImage& Image)
     return QRect(Image.width() / 4, 0, Image.width() / 2, 20);
 }
 
-TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListAndTheWorldSendsTheMap)
+TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListAndEntersTheWorldOnTheGameScreen)
 {
     norva::test::requireDisplay();
     TTempInstallation Installation;
@@ -174,6 +174,21 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
             .match(Log)
             .hasMatch())
         << Log.toStdString();
+
+    // The map handler made the player's creature, and the game screen replaces the start screen:
+    // its background no longer shows along the top edge.
+    EXPECT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    QImage GameScreen;
+    const bool GameScreenShown = waitFor(
+        [&]
+        {
+            GameScreen = Window.screenshot();
+            return !GameScreen.isNull() && shareNear(GameScreen, topStrip(GameScreen), Background) < 0.5;
+        },
+        ScreenTimeoutMilliseconds);
+    EXPECT_TRUE(GameScreenShown) << Client.logOfThisRun().toStdString();
+
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Client.process().exitCode(), 0);

@@ -101,7 +101,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     pPlayer->setName(QStringLiteral("Aria"));
     pPlayer->setPosition(norva::worldmap::TWorldMapCoordinate(100, 102, 7));
     pSession->getCreatureStorage()->announcePlayer(pPlayer);
-    EXPECT_TRUE(log.messages(QtInfoMsg).contains(QStringLiteral("Player creature Aria at [100,102,7]")))
+    EXPECT_TRUE(log.messages(QtInfoMsg).contains(QStringLiteral("Player creature Aria")))
         << log.messages(QtInfoMsg).join('\n').toStdString();
 
     // Leaving the session stops it: the link goes and the account's secrets with it.
