@@ -15,6 +15,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
+#include "support/localworldlink.h"
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -48,21 +49,6 @@ namespace
 
 const QString WorldName = QStringLiteral("Aldora");
 const QString CharacterName = QStringLiteral("Mira Stonehand");
-
-const TLocalWorldRsaKey& localWorldKey()
-{
-    static const TLocalWorldRsaKey key = TLocalWorldRsaKey::generate();
-    return key;
-}
-
-// The id sets that the generated appearances' flags make: stackable coins, the vial, the
-// backpack, the pedestal and the war axe.
-norva::appearances::TSpecialAppearancesForProtocolParsing generatedSpecialAppearances()
-{
-    return norva::appearances::TSpecialAppearancesForProtocolParsing(
-        {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}, {ids::Vial}, {ids::Backpack}, {ids::Pedestal},
-        {ids::Axe});
-}
 
 TLocalWorldPosition positionOf(const pb::Coordinate& Coordinate)
 {
@@ -98,18 +84,11 @@ bool has(const std::vector<uint32_t>& TypeIds, uint32_t TypeId)
     return std::find(TypeIds.begin(), TypeIds.end(), TypeId) != TypeIds.end();
 }
 
-class LocalWorldSession : public testing::Test
+class LocalWorldSession : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
     LocalWorldSession()
-        : server(localWorldKey(), world())
-        , clock(std::make_shared<::shared::TClockService>())
-        , options(std::make_shared<norva::config::TClientOptions>())
-        , queue(std::make_shared<TProtocolMessageQueue>(nullptr))
-        , info(std::make_shared<TAuthenticationAndEncryptionInfo>())
-        , loginHandler(
-              std::make_shared<TLoginProtocolMessageHandler>(info, TLoginProtocolMessageHandler::CLIENT_TYPE_LINUX))
-        , networkQuality(std::make_shared<norva::network::TNetworkQualityProtocolMessageHandler>(clock))
+        : server(TLocalWorldRsaKey::forThisProgram(), world())
     {
         if (!server.listen(QHostAddress::AnyIPv4))
         {
@@ -129,33 +108,10 @@ protected:
     // Logs in and enters the world; the full map and the player's data have arrived afterwards.
     void enterWorld()
     {
-        pipeline = std::make_unique<TGameserverNetworkPipeline>(
-            clock, options, queue, generatedSpecialAppearances(), info->getXteaHelper(),
-            QByteArray::fromHex(localWorldKey().getModulusHex().toLatin1()));
-        pipeline->connectPipeline(networkQuality);
-        TLoginProtocolMessageHandler* handler = loginHandler.get();
-        QObject::connect(queue.get(), &TProtocolMessageQueue::receivedMessage, handler,
-                         &TLoginProtocolMessageHandler::handleAnyMessage);
-        QObject::connect(queue.get(), &TProtocolMessageQueue::receivedLoginSuccessMessage, handler,
-                         &TLoginProtocolMessageHandler::handleLoginSuccessMessage);
-        QObject::connect(handler, &TLoginProtocolMessageHandler::sendLoginMessage, queue.get(),
-                         &TProtocolMessageQueue::sendLogin);
-        QObject::connect(queue.get(), &TProtocolMessageQueue::receivedPendingStateEnteredMessage,
-                         [this](const pb::GameserverMessagePendingStateEntered&) { ++pendingStates; });
+        buildPipeline();
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedMessage,
                          [this](const std::shared_ptr<pb::GameserverMessage>& Message)
                          { received.push_back(*Message); });
-        QObject::connect(pipeline.get(), &TGameserverNetworkPipeline::connectionError,
-                         [this](const QString& Text) { connectionErrors << Text; });
-        controller = std::make_unique<TGameserverLoginProcessController>(pipeline->getDualConnection(), info,
-                                                                         std::make_shared<::shared::THashHelper>());
-        QObject::connect(&housekeeping, &QTimer::timeout,
-                         [this]
-                         {
-                             pipeline->getDualConnection()->processPendingData();
-                             pipeline->getDualConnection()->checkForStateChange();
-                         });
-        housekeeping.start(50);
 
         TGameserverLoginRequestData data;
         data.sessionKey = QStringLiteral("key");
@@ -167,7 +123,7 @@ protected:
         data.character.unprotectedPort = server.getPort();
         data.appearancesVersion = 1301;
         controller->connectToGameserver(data);
-        ASSERT_TRUE(waitUntil([this] { return loginHandler->isLoginSuccessful() && pendingStates > 0; }));
+        ASSERT_TRUE(loggedIn());
         queue->sendEnterWorld(pb::GameclientMessageEnterWorld());
         ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_PLAYERSKILLS) == 1; }));
     }
@@ -213,18 +169,7 @@ protected:
     }
 
     TLocalWorldServer server;
-    std::shared_ptr<::shared::TClockService> clock;
-    std::shared_ptr<norva::config::TClientOptions> options;
-    std::shared_ptr<TProtocolMessageQueue> queue;
-    std::shared_ptr<TAuthenticationAndEncryptionInfo> info;
-    std::shared_ptr<TLoginProtocolMessageHandler> loginHandler;
-    std::shared_ptr<norva::network::TNetworkQualityProtocolMessageHandler> networkQuality;
-    std::unique_ptr<TGameserverNetworkPipeline> pipeline;
-    std::unique_ptr<TGameserverLoginProcessController> controller;
-    QTimer housekeeping;
-    int pendingStates = 0;
     std::vector<pb::GameserverMessage> received;
-    QStringList connectionErrors;
 };
 
 TEST_F(LocalWorldSession, EnteringTheWorldShowsTheMapThePlayerAndItsData)

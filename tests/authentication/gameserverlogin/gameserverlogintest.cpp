@@ -18,6 +18,7 @@
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
+#include "support/localworldlink.h"
 #include "support/messagecapture.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"
@@ -46,35 +47,11 @@ namespace
 const QString WorldName = QStringLiteral("Aldora");
 const QString SessionKey = QStringLiteral("4f1c-session-key");
 
-// One key pair for the whole program: making one takes a moment.
-const TLocalWorldRsaKey& localWorldKey()
-{
-    static const TLocalWorldRsaKey key = TLocalWorldRsaKey::generate();
-    return key;
-}
-
-// The id sets of the generated appearances, whose things lie on the local world's map: stackable
-// coins, the vial, the backpack, the pedestal and the war axe.
-norva::appearances::TSpecialAppearancesForProtocolParsing generatedSpecialAppearances()
-{
-    namespace ids = norva::test::assetgen::ids;
-    return norva::appearances::TSpecialAppearancesForProtocolParsing(
-        {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}, {ids::Vial}, {ids::Backpack}, {ids::Pedestal},
-        {ids::Axe});
-}
-
-class GameserverLogin : public testing::Test
+class GameserverLogin : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
     GameserverLogin()
-        : server(localWorldKey(), world())
-        , clock(std::make_shared<::shared::TClockService>())
-        , options(std::make_shared<norva::config::TClientOptions>())
-        , queue(std::make_shared<TProtocolMessageQueue>(nullptr))
-        , info(std::make_shared<TAuthenticationAndEncryptionInfo>())
-        , loginHandler(
-              std::make_shared<TLoginProtocolMessageHandler>(info, TLoginProtocolMessageHandler::CLIENT_TYPE_LINUX))
-        , networkQuality(std::make_shared<norva::network::TNetworkQualityProtocolMessageHandler>(clock))
+        : server(TLocalWorldRsaKey::forThisProgram(), world())
     {
         // Both addresses of the world lead here: 127.0.0.1 is the protected one, 127.0.0.2 the
         // unprotected one.
@@ -92,33 +69,10 @@ protected:
         return description;
     }
 
-    // What the live session builds and wires for its connection.
+    // The live session's link, with listeners of this test.
     void buildPipeline()
     {
-        pipeline = std::make_unique<TGameserverNetworkPipeline>(
-            clock, options, queue, generatedSpecialAppearances(), info->getXteaHelper(),
-            QByteArray::fromHex(localWorldKey().getModulusHex().toLatin1()));
-        pipeline->connectPipeline(networkQuality);
-
-        TLoginProtocolMessageHandler* handler = loginHandler.get();
-        QObject::connect(queue.get(), &TProtocolMessageQueue::receivedMessage, handler,
-                         &TLoginProtocolMessageHandler::handleAnyMessage);
-        QObject::connect(queue.get(), &TProtocolMessageQueue::receivedLoginErrorMessage, handler,
-                         &TLoginProtocolMessageHandler::handleLoginErrorMessage);
-        QObject::connect(queue.get(), &TProtocolMessageQueue::receivedLoginSuccessMessage, handler,
-                         &TLoginProtocolMessageHandler::handleLoginSuccessMessage);
-        QObject::connect(queue.get(), &TProtocolMessageQueue::receivedReadyForSecondaryConnectionMessage, handler,
-                         &TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage);
-        QObject::connect(handler, &TLoginProtocolMessageHandler::sendLoginMessage, queue.get(),
-                         &TProtocolMessageQueue::sendLogin);
-        QObject::connect(handler, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage, queue.get(),
-                         &TProtocolMessageQueue::sendSecondaryLogin);
-        QObject::connect(handler, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection,
-                         pipeline->getDualConnection().get(),
-                         &norva::network::TGameserverDualConnection::onReadyForSecondaryConnection);
-
-        QObject::connect(queue.get(), &TProtocolMessageQueue::receivedPendingStateEnteredMessage,
-                         [this](const pb::GameserverMessagePendingStateEntered&) { ++pendingStates; });
+        TLocalWorldClientLink::buildPipeline();
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedWorldEnteredMessage,
                          [this](const pb::GameserverMessageWorldEntered&) { ++worldEntries; });
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedLoginSuccessMessage,
@@ -127,20 +81,6 @@ protected:
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedLoginErrorMessage,
                          [this](const pb::GameserverMessageLoginError& Message)
                          { loginErrors << QString::fromStdString(Message.text()); });
-        QObject::connect(pipeline.get(), &TGameserverNetworkPipeline::connectionError,
-                         [this](const QString& Text) { connectionErrors << Text; });
-
-        controller = std::make_unique<TGameserverLoginProcessController>(pipeline->getDualConnection(), info,
-                                                                         std::make_shared<::shared::THashHelper>());
-
-        // The session's 50 ms housekeeping.
-        QObject::connect(&housekeeping, &QTimer::timeout,
-                         [this]
-                         {
-                             pipeline->getDualConnection()->processPendingData();
-                             pipeline->getDualConnection()->checkForStateChange();
-                         });
-        housekeeping.start(50);
     }
 
     TGameserverLoginRequestData request(const QString& Key = SessionKey) const
@@ -165,26 +105,10 @@ protected:
         queue->sendEnterWorld(enterWorld);
     }
 
-    bool loggedIn()
-    {
-        return waitUntil([this] { return loginHandler->isLoginSuccessful() && pendingStates > 0; });
-    }
-
     TLocalWorldServer server;
-    std::shared_ptr<::shared::TClockService> clock;
-    std::shared_ptr<norva::config::TClientOptions> options;
-    std::shared_ptr<TProtocolMessageQueue> queue;
-    std::shared_ptr<TAuthenticationAndEncryptionInfo> info;
-    std::shared_ptr<TLoginProtocolMessageHandler> loginHandler;
-    std::shared_ptr<norva::network::TNetworkQualityProtocolMessageHandler> networkQuality;
-    std::unique_ptr<TGameserverNetworkPipeline> pipeline;
-    std::unique_ptr<TGameserverLoginProcessController> controller;
-    QTimer housekeeping;
-    int pendingStates = 0;
     int worldEntries = 0;
     std::vector<pb::GameserverMessageLoginSuccess> loginSuccesses;
     QStringList loginErrors;
-    QStringList connectionErrors;
 };
 
 TEST_F(GameserverLogin, LogsTheCharacterInAndEntersTheWorld)
@@ -369,7 +293,7 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
     for (const TCase& testCase : cases)
     {
         SCOPED_TRACE(testCase.name);
-        TLocalWorldServer localWorld(localWorldKey(), world());
+        TLocalWorldServer localWorld(TLocalWorldRsaKey::forThisProgram(), world());
         ASSERT_TRUE(localWorld.listen(QHostAddress::AnyIPv4));
         // A fresh client for each case.
         queue = std::make_shared<TProtocolMessageQueue>(nullptr);

@@ -52,12 +52,6 @@ constexpr uint8_t ClientOpcodeLogin = 10;
 constexpr uint8_t ClientOpcodeEnterWorld = 15;
 constexpr uint8_t ClientOpcodePing = 29;
 
-const norva::test::TLocalWorldRsaKey& localWorldKey()
-{
-    static const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
-    return key;
-}
-
 // Session time that moves only when the test moves it.
 class TManualClock : public ::shared::IClockService
 {
@@ -79,7 +73,7 @@ class GameserverGameSession : public testing::Test
 {
 protected:
     GameserverGameSession()
-        : m_Server(localWorldKey(), world())
+        : m_Server(norva::test::TLocalWorldRsaKey::forThisProgram(), world())
     {
         if (!m_Server.listen(QHostAddress::AnyIPv4))
         {
@@ -122,7 +116,8 @@ protected:
         data.character.unprotectedAddress = QStringLiteral("127.0.0.2");
         data.character.unprotectedPort = m_Server.getPort();
         data.appearancesVersion = 4321;
-        pMetaInfo->gameserverRsaPublicKey = QByteArray::fromHex(localWorldKey().getModulusHex().toLatin1());
+        pMetaInfo->gameserverRsaPublicKey =
+            QByteArray::fromHex(norva::test::TLocalWorldRsaKey::forThisProgram().getModulusHex().toLatin1());
         return pMetaInfo;
     }
 

@@ -1,5 +1,5 @@
 // The generic text-entry dialog on its real QML: what the view shows and what OK and Cancel emit.
-#include "dialogtestwindow.h"
+#include "textentrydialogtest.h"
 
 #include "gamewindow/genericentertextdialogcontroller.h"
 
@@ -15,39 +15,15 @@ namespace
 using norva::gamewindow::TGenericEnterTextDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
+using norva::test::TTextEntryDialogTest;
+using norva::test::typeText;
 
-// Types the text key by key into the window's focus item.
-void typeText(QWindow* pWindow, const QString& Text)
-{
-    for (const QChar Character : Text)
-    {
-        QTest::keyClick(pWindow, Character.toLatin1());
-    }
-}
-
-class GenericEnterTextDialogTest : public testing::Test
+class GenericEnterTextDialogTest : public TTextEntryDialogTest<TGenericEnterTextDialogController>
 {
 protected:
-    ~GenericEnterTextDialogTest() override
+    GenericEnterTextDialogTest()
+        : TTextEntryDialogTest("Rename", "Enter a <b>new</b> name", 29)
     {
-        m_Controller.close();
-        TDialogTestWindow::settle();
-    }
-
-    QQuickItem* item(const char* ObjectName)
-    {
-        QQuickItem* pItem = findItem(m_Controller.getDialogItem(), ObjectName);
-        EXPECT_NE(pItem, nullptr) << ObjectName;
-        return pItem;
-    }
-
-    void click(const char* ObjectName)
-    {
-        QQuickItem* pItem = item(ObjectName);
-        ASSERT_NE(pItem, nullptr);
-        const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
-        TDialogTestWindow::settle();
     }
 
     void setFieldText(const QString& Text) { item("textField")->setProperty("text", Text); }
@@ -61,12 +37,6 @@ protected:
         QObject::connect(&m_Controller, &TGenericEnterTextDialogController::textEntered,
                          [&Order](const QString& Text) { Order.append("textEntered " + Text); });
     }
-
-    // Outlives the controller's last signals, which the fixture's closing emits.
-    QStringList m_Order;
-    TDialogTestWindow m_Window;
-    TGenericEnterTextDialogController m_Controller{"Rename", "Enter a <b>new</b> name", 29, m_Window.engine(),
-                                                   m_Window.contentItem()};
 };
 
 TEST_F(GenericEnterTextDialogTest, ShowsItsTextsAndLimitsTheField)

@@ -1,6 +1,6 @@
 // The e-mail code dialog of the login on its real QML: its texts, the button for a new code and
 // what OK and Cancel emit.
-#include "dialogtestwindow.h"
+#include "textentrydialogtest.h"
 
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
 
@@ -16,47 +16,16 @@ namespace
 using norva::gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
+using norva::test::TTextEntryDialogTest;
+using norva::test::typeText;
 
-// Types the text key by key into the window's focus item.
-void typeText(QWindow* pWindow, const QString& Text)
-{
-    for (const QChar Character : Text)
-    {
-        QTest::keyClick(pWindow, Character.toLatin1());
-    }
-}
-
-class TwoFactorEMailCodeDialogTest : public testing::Test
+class TwoFactorEMailCodeDialogTest : public TTextEntryDialogTest<TTwoFactorEMailCodeEnterTextDialogController>
 {
 protected:
-    ~TwoFactorEMailCodeDialogTest() override
+    TwoFactorEMailCodeDialogTest()
+        : TTextEntryDialogTest("E-Mail Code", "Enter the code we sent", "Send a new code", 6)
     {
-        m_Controller.close();
-        TDialogTestWindow::settle();
     }
-
-    QQuickItem* item(const char* ObjectName)
-    {
-        QQuickItem* pItem = findItem(m_Controller.getDialogItem(), ObjectName);
-        EXPECT_NE(pItem, nullptr) << ObjectName;
-        return pItem;
-    }
-
-    void click(const char* ObjectName)
-    {
-        QQuickItem* pItem = item(ObjectName);
-        ASSERT_NE(pItem, nullptr);
-        ASSERT_TRUE(pItem->isVisible()) << ObjectName;
-        const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
-        TDialogTestWindow::settle();
-    }
-
-    // Outlives the controller's last signals, which the fixture's closing emits.
-    QStringList m_Order;
-    TDialogTestWindow m_Window;
-    TTwoFactorEMailCodeEnterTextDialogController m_Controller{
-        "E-Mail Code", "Enter the code we sent", "Send a new code", 6, m_Window.engine(), m_Window.contentItem()};
 };
 
 TEST_F(TwoFactorEMailCodeDialogTest, ShowsItsTextsAndTheButtonOnlyWhenTheLoginWantsIt)

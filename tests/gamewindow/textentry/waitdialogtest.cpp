@@ -1,5 +1,5 @@
 // The wait dialog on its real QML: the countdown's bar and text, running out and giving up.
-#include "dialogtestwindow.h"
+#include "textentrydialogtest.h"
 
 #include "gamewindow/waitdialogcontroller.h"
 
@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -20,8 +20,9 @@ namespace
 using norva::gamewindow::TWaitDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
+using norva::test::TTextEntryDialogTest;
 
-class WaitDialogTest : public testing::Test
+class WaitDialogTest : public TTextEntryDialogTest<TWaitDialogController>
 {
 protected:
     // The English texts, so the remaining time reads as the player sees it.
@@ -33,19 +34,6 @@ protected:
         EXPECT_TRUE(Loaded);
     }
 
-    ~WaitDialogTest() override
-    {
-        m_Controller.close();
-        TDialogTestWindow::settle();
-    }
-
-    QQuickItem* item(const char* ObjectName)
-    {
-        QQuickItem* pItem = findItem(m_Controller.getDialogItem(), ObjectName);
-        EXPECT_NE(pItem, nullptr) << ObjectName;
-        return pItem;
-    }
-
     // One step of the countdown, as the timer runs it.
     void tick(int Count)
     {
@@ -55,11 +43,6 @@ protected:
         }
         TDialogTestWindow::settle();
     }
-
-    // Outlives the controller's last signals, which the fixture's closing emits.
-    QStringList m_Order;
-    TDialogTestWindow m_Window;
-    TWaitDialogController m_Controller{m_Window.engine(), m_Window.contentItem()};
 };
 
 TEST_F(WaitDialogTest, HalfWayTheBarIsHalfFullAndTheTextRoundsTheSecondsUp)

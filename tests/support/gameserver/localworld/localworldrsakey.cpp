@@ -49,6 +49,12 @@ TLocalWorldRsaKey TLocalWorldRsaKey::generate()
     return TLocalWorldRsaKey(std::move(key));
 }
 
+const TLocalWorldRsaKey& TLocalWorldRsaKey::forThisProgram()
+{
+    static const TLocalWorldRsaKey Key = generate();
+    return Key;
+}
+
 TLocalWorldRsaKey TLocalWorldRsaKey::loadFromFile(const QString& Path)
 {
     QFile file(Path);

@@ -22,6 +22,8 @@ public:
 
     // A new pair from the system's random source.
     static TLocalWorldRsaKey generate();
+    // One pair for the whole test program, made on first use: making one takes a moment.
+    static const TLocalWorldRsaKey& forThisProgram();
     // Reads a private key file written by saveToFile; throws std::runtime_error when it cannot.
     static TLocalWorldRsaKey loadFromFile(const QString& Path);
     // The private key, DER-encoded (PKCS #8). Throws std::runtime_error when it cannot write.
