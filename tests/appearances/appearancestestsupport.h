@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearances/appearancesmanager.h"
 #include "protobuf/assets/appearances.pb.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 
@@ -54,6 +55,16 @@ inline QByteArray serialize(const google::protobuf::MessageLite& Message)
 {
     const std::string Bytes = Message.SerializeAsString();
     return QByteArray(Bytes.data(), int(Bytes.size()));
+}
+
+// A manager holding the appearances of Message, their sprites on the sheets of makeMetadata.
+inline std::shared_ptr<appearances::TAppearancesManager> makeAppearancesManager(const pb::Appearances& Message)
+{
+    const auto pMetadata = makeMetadata();
+    auto pManager = std::make_shared<appearances::TAppearancesManager>();
+    pManager->parseAppearances(serialize(Message), pMetadata);
+    pManager->finalizeAppearances(pMetadata.get());
+    return pManager;
 }
 
 } // namespace norva::test

@@ -1,3 +1,4 @@
+#include "../appearances/appearancestestsupport.h"
 #include "../network/manualclock.h"
 #include "../worldmap/worldmapmodeltestsupport.h"
 
@@ -67,13 +68,7 @@ std::shared_ptr<norva::appearances::TAppearancesManager> makeAppearances()
     add(Message.mutable_effect(), 56);
     add(Message.mutable_effect(), 57);
     add(Message.mutable_missile(), Arrow);
-    const std::string Bytes = Message.SerializeAsString();
-    auto pMetadata = std::make_shared<norva::sprites::TSpritesheetsMetadataManager>();
-    pMetadata->addSpritesheet("sheet.lzma", 1, 144, 0);
-    auto pManager = std::make_shared<norva::appearances::TAppearancesManager>();
-    pManager->parseAppearances(QByteArray(Bytes.data(), static_cast<int>(Bytes.size())), pMetadata);
-    pManager->finalizeAppearances(pMetadata.get());
-    return pManager;
+    return norva::test::makeAppearancesManager(Message);
 }
 
 // The factory as it is, noting what it was asked to make.

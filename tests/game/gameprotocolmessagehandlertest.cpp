@@ -1,4 +1,5 @@
 #include "game/gameprotocolmessagehandler.h"
+#include "../appearances/appearancestestsupport.h"
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
@@ -78,14 +79,7 @@ std::shared_ptr<appearances::TAppearancesManager> makeAppearances()
     add(Message.mutable_object(), 3000, {pba::FIXED_FRAME_GROUP_OBJECT_INITIAL});
     add(Message.mutable_outfit(), 128, {pba::FIXED_FRAME_GROUP_OUTFIT_IDLE, pba::FIXED_FRAME_GROUP_OUTFIT_MOVING});
     add(Message.mutable_effect(), 13, {pba::FIXED_FRAME_GROUP_OBJECT_INITIAL});
-    const std::string Bytes = Message.SerializeAsString();
-
-    auto pMetadata = std::make_shared<sprites::TSpritesheetsMetadataManager>();
-    pMetadata->addSpritesheet("sheet.lzma", 1, 144, 0);
-    auto pManager = std::make_shared<appearances::TAppearancesManager>();
-    pManager->parseAppearances(QByteArray(Bytes.data(), static_cast<int>(Bytes.size())), pMetadata);
-    pManager->finalizeAppearances(pMetadata.get());
-    return pManager;
+    return norva::test::makeAppearancesManager(Message);
 }
 
 // Every signal of the handler as one line "name(arguments)", in the order emitted.

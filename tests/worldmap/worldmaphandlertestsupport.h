@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../appearances/appearancestestsupport.h"
 #include "../network/manualclock.h"
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearanceinstancefactory.h"
@@ -71,14 +72,7 @@ inline std::shared_ptr<appearances::TAppearancesManager> makeHandlerTestAppearan
     add(Message.add_outfit(), MountId, {pba::FIXED_FRAME_GROUP_OUTFIT_IDLE, pba::FIXED_FRAME_GROUP_OUTFIT_MOVING});
     // The factory's blank effect stands on effect 13.
     add(Message.add_effect(), 13, {pba::FIXED_FRAME_GROUP_OBJECT_INITIAL});
-    const std::string Bytes = Message.SerializeAsString();
-
-    auto pMetadata = std::make_shared<sprites::TSpritesheetsMetadataManager>();
-    pMetadata->addSpritesheet("sheet.lzma", 1, 144, 0);
-    auto pManager = std::make_shared<appearances::TAppearancesManager>();
-    pManager->parseAppearances(QByteArray(Bytes.data(), static_cast<int>(Bytes.size())), pMetadata);
-    pManager->finalizeAppearances(pMetadata.get());
-    return pManager;
+    return norva::test::makeAppearancesManager(Message);
 }
 
 // One session's world model with both map handlers on it, the storage without margins as the

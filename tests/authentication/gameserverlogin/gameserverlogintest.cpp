@@ -18,7 +18,7 @@
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
-#include "support/localworldlink.h"
+#include "support/localworldlink/localworldlink.h"
 #include "support/messagecapture.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"

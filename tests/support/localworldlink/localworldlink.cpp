@@ -1,4 +1,4 @@
-#include "support/localworldlink.h"
+#include "support/localworldlink/localworldlink.h"
 
 #include "network/gameserverdualconnection.h"
 #include "shared/hashhelper.h"
