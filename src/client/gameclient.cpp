@@ -39,6 +39,7 @@
 #include "minimap/minimapconverter.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
+#include "renderer/framepulse.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
@@ -886,6 +887,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     // The time at which the frame being prepared will be shown.
     m_pNextFrameTimestampPredictor->setExpectedFrameDuration(AverageRenderDuration);
     const ::shared::TMilliseconds NextFrameTimestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
+    // Highlighted sprites pulse with the frame's time.
+    norva::renderer::setFramePulseValue(norva::renderer::framePulseValueAt(NextFrameTimestamp));
     onUpdateWithTimestamp(NextFrameTimestamp);
 
     if (!m_pCurrentGameSession)

@@ -1,0 +1,112 @@
+#include "qmlcomponents/scenegraphdrawcommandnodes.h"
+
+#include "renderer/commands/spritescenegraphdrawcommand.h"
+#include "renderer/framepulse.h"
+
+namespace norva::qmlcomponents
+{
+
+int scenegraphDrawCommandNodeType(QSGNode* pNode)
+{
+    if (pNode == nullptr)
+    {
+        return IQSGScenegraphDrawCommandNode::OtherNode;
+    }
+    const auto* pOurs = dynamic_cast<const IQSGScenegraphDrawCommandNode*>(pNode);
+    return pOurs != nullptr ? pOurs->getType() : IQSGScenegraphDrawCommandNode::OtherNode;
+}
+
+TQSGSpriteNode::TQSGSpriteNode() = default;
+
+void TQSGSpriteNode::resetForReuse()
+{
+    m_pTexture.reset();
+    m_TargetRectangle = QRect();
+    setTexture(nullptr);
+    setRect(QRectF());
+}
+
+void TQSGSpriteNode::applyDrawCommand(const renderer::TSpriteScenegraphDrawCommand& Command,
+                                      const renderer::TSpriteTexturePointer& pTexture)
+{
+    bool Changed = false;
+    const QRect& Target = Command.getTargetRectangle();
+    if (Target.left() != m_TargetRectangle.left() || Target.top() != m_TargetRectangle.top() ||
+        Target.right() != m_TargetRectangle.right() || Target.bottom() != m_TargetRectangle.bottom())
+    {
+        m_TargetRectangle = Target;
+        Changed = true;
+    }
+    if (pTexture != m_pTexture)
+    {
+        m_pTexture = pTexture;
+        setTexture(m_pTexture ? m_pTexture->getTexture().get() : nullptr);
+        Changed = true;
+    }
+    const QSGTexture::Filtering Filtering = Command.isSmooth() ? QSGTexture::Linear : QSGTexture::Nearest;
+    if (filtering() != Filtering)
+    {
+        setFiltering(Filtering);
+    }
+    if (Changed && m_pTexture)
+    {
+        const QRect& Texture = m_pTexture->getScaledRectangle();
+        const QRectF Drawn(QRect(QPoint(m_TargetRectangle.left() + Texture.left(), m_TargetRectangle.top() + Texture.top()),
+                                 QPoint(m_TargetRectangle.left() + Texture.right(),
+                                        m_TargetRectangle.top() + Texture.bottom())));
+        if (!(Drawn == rect()))
+        {
+            setRect(Drawn);
+        }
+    }
+}
+
+TQSGHighlightedSpriteNode::TQSGHighlightedSpriteNode()
+    : m_pMaterial(createSpriteDrawCommandHighlightMaterial())
+{
+    setOpaqueMaterial(m_pMaterial);
+}
+
+TQSGHighlightedSpriteNode::~TQSGHighlightedSpriteNode()
+{
+    setOpaqueMaterial(nullptr);
+    delete m_pMaterial;
+}
+
+void TQSGHighlightedSpriteNode::resetForReuse()
+{
+    TQSGSpriteNode::resetForReuse();
+    m_pMaterial->state()->pTexture = nullptr;
+}
+
+QColor TQSGHighlightedSpriteNode::highlightColor(int HighlightKind)
+{
+    switch (HighlightKind)
+    {
+    case 2:
+        return QColor(0xFF, 0x00, 0x00);
+    case 3:
+        return QColor(0x00, 0xFF, 0x00);
+    default:
+        return QColor(0xFF, 0xE1, 0x37);
+    }
+}
+
+const TSpriteDrawCommandHighlightShaderState& TQSGHighlightedSpriteNode::getHighlightState() const
+{
+    return *m_pMaterial->state();
+}
+
+void TQSGHighlightedSpriteNode::applyDrawCommand(const renderer::TSpriteScenegraphDrawCommand& Command,
+                                                 const renderer::TSpriteTexturePointer& pTexture)
+{
+    TQSGSpriteNode::applyDrawCommand(Command, pTexture);
+    TSpriteDrawCommandHighlightShaderState& State = *m_pMaterial->state();
+    State.pTexture = getSpriteTexture() ? getSpriteTexture()->getTexture().get() : nullptr;
+    State.PositionAndSize = rect();
+    State.HighlightColor = highlightColor(Command.getHighlightKind());
+    State.HighlightColor.setAlphaF(renderer::framePulseValue());
+    markDirty(QSGNode::DirtyMaterial);
+}
+
+} // namespace norva::qmlcomponents
