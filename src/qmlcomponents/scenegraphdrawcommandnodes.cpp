@@ -20,10 +20,11 @@ TQSGSpriteNode::TQSGSpriteNode() = default;
 
 void TQSGSpriteNode::resetForReuse()
 {
+    // Qt's texture node takes no null texture and reads its texture when its rectangle is set,
+    // so neither is touched here: a parked node is never drawn, and the next command it takes
+    // sets texture and rectangle anew, since the stored ones are empty.
     m_pTexture.reset();
     m_TargetRectangle = QRect();
-    setTexture(nullptr);
-    setRect(QRectF());
 }
 
 void TQSGSpriteNode::applyDrawCommand(const renderer::TSpriteScenegraphDrawCommand& Command,
@@ -40,7 +41,10 @@ void TQSGSpriteNode::applyDrawCommand(const renderer::TSpriteScenegraphDrawComma
     if (pTexture != m_pTexture)
     {
         m_pTexture = pTexture;
-        setTexture(m_pTexture ? m_pTexture->getTexture().get() : nullptr);
+        if (m_pTexture && m_pTexture->getTexture())
+        {
+            setTexture(m_pTexture->getTexture().get());
+        }
         Changed = true;
     }
     const QSGTexture::Filtering Filtering = Command.isSmooth() ? QSGTexture::Linear : QSGTexture::Nearest;

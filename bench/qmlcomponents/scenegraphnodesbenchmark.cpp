@@ -1,0 +1,151 @@
+// Syncing a busy draw-command tree (a full view's worth of sprites) into scene-graph nodes: the
+// first time, when every node is made, and on later frames, when the nodes are reused.
+
+#include "qmlcomponents/qsgscenegraphdrawcommandsnode.h"
+#include "renderer/commands/camerascenegraphdrawcommand.h"
+#include "renderer/commands/spritescenegraphdrawcommand.h"
+#include "renderer/spritetextureprovider.h"
+#include "sprites/imageresourcespriteidentifier.h"
+#include "sprites/qttextureatlastexturecreator.h"
+#include "sprites/singlesprite.h"
+#include "sprites/spriteresolver.h"
+#include "sprites/spritesheetcache.h"
+#include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetmanager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGTexture>
+
+namespace
+{
+
+using namespace norva;
+
+// Every sprite is a 32 x 32 square; the textures need no graphics context.
+class TSquareResolver : public sprites::TSpriteResolver
+{
+public:
+    TSquareResolver()
+        : sprites::TSpriteResolver(std::make_shared<sprites::TSpritesheetManager>(
+              std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
+              std::make_shared<sprites::TSpritesheetCache>(2)))
+    {
+    }
+    sprites::TSpritePointer resolve(const sprites::ISpriteIdentifier&) override
+    {
+        QImage Image(32, 32, QImage::Format_ARGB32_Premultiplied);
+        Image.fill(Qt::gray);
+        return std::make_shared<sprites::TSingleSprite>(Image);
+    }
+};
+
+class TSizeOnlyTexture : public QSGTexture
+{
+public:
+    int textureId() const override { return 0; }
+    QSize textureSize() const override { return QSize(32, 32); }
+    bool hasAlphaChannel() const override { return true; }
+    bool hasMipmaps() const override { return false; }
+    bool isAtlasTexture() const override { return true; }
+    void bind() override {}
+};
+
+class TSizeOnlyTextureCreator : public sprites::TQtTextureAtlasTextureCreator
+{
+public:
+    TSizeOnlyTextureCreator()
+        : sprites::TQtTextureAtlasTextureCreator(nullptr)
+    {
+    }
+    std::shared_ptr<QSGTexture> createAtlasTexture(const QImage&) override
+    {
+        return std::make_shared<TSizeOnlyTexture>();
+    }
+    std::shared_ptr<QSGTexture> createTexture(const QImage& Image) override { return createAtlasTexture(Image); }
+};
+
+struct TEnvironment
+{
+    TEnvironment()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int Argc = 1;
+        static char Name[] = "norva_scenegraphnodes_benchmark";
+        static char* Argv[] = {Name, nullptr};
+        pApplication = std::make_unique<QGuiApplication>(Argc, Argv);
+        pWindow = std::make_unique<QQuickWindow>();
+        pProvider = std::make_unique<renderer::TSpriteTextureProvider>(pWindow.get(), std::make_shared<TSquareResolver>(),
+                                                                       std::make_shared<TSizeOnlyTextureCreator>());
+    }
+    std::unique_ptr<QGuiApplication> pApplication;
+    std::unique_ptr<QQuickWindow> pWindow;
+    std::unique_ptr<renderer::TSpriteTextureProvider> pProvider;
+};
+
+TEnvironment& environment()
+{
+    static TEnvironment Environment;
+    return Environment;
+}
+
+// A view of 15 x 11 fields on eight floors with about three things a field (SpriteCount sprites
+// of 400 different images), every twentieth one highlighted; Shift moves them all.
+std::unique_ptr<renderer::IScenegraphDrawCommand> busyTree(int SpriteCount, int Shift)
+{
+    auto pCamera = renderer::TCameraScenegraphDrawCommand::create(QMatrix4x4());
+    for (int Index = 0; Index < SpriteCount; ++Index)
+    {
+        const sprites::TImageResourceSpriteIdentifier Identifier(QStringLiteral("sprite"),
+                                                                 QRect(Index % 400, 0, 32, 32));
+        const int Field = Index / 3;
+        auto pSprite = std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
+            Identifier, QRect((Field % 15) * 32 + Shift, ((Field / 15) % 11) * 32, 32, 32));
+        pSprite->setHighlightKind(Index % 20 == 0 ? 2 : 0);
+        pCamera->addChild(std::move(pSprite));
+    }
+    return pCamera;
+}
+
+void BM_SyncBusyTreeFirstTime(benchmark::State& State)
+{
+    TEnvironment& Environment = environment();
+    const auto pTree = busyTree(int(State.range(0)), 0);
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        auto pRoot = std::make_unique<qmlcomponents::TQSGScenegraphDrawCommandsNode>(Environment.pProvider.get());
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(pRoot->synchronizeWithDrawCommand(pTree));
+        State.PauseTiming();
+        pRoot.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
+void BM_SyncBusyTreeReused(benchmark::State& State)
+{
+    TEnvironment& Environment = environment();
+    // Two trees of the same shape whose sprites stand one pixel apart, as on a walking frame.
+    const std::unique_ptr<renderer::IScenegraphDrawCommand> Trees[] = {busyTree(int(State.range(0)), 0),
+                                                                       busyTree(int(State.range(0)), 1)};
+    qmlcomponents::TQSGScenegraphDrawCommandsNode Root(Environment.pProvider.get());
+    Root.synchronizeWithDrawCommand(Trees[0]);
+    std::size_t Frame = 0;
+    for (auto _ : State)
+    {
+        benchmark::DoNotOptimize(Root.synchronizeWithDrawCommand(Trees[++Frame % 2]));
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_SyncBusyTreeFirstTime)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncBusyTreeReused)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
