@@ -3,17 +3,57 @@
 #include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "renderer/framepulse.h"
 
+#include <typeinfo>
+
 namespace norva::qmlcomponents
 {
 
 int scenegraphDrawCommandNodeType(QSGNode* pNode)
 {
+    // By the exact class, narrowed by Qt's node type first: this runs for every node of every
+    // frame, and comparing a class identity that matches costs one pointer comparison, where a
+    // dynamic cast walks the class tree.
     if (pNode == nullptr)
     {
         return IQSGScenegraphDrawCommandNode::OtherNode;
     }
-    const auto* pOurs = dynamic_cast<const IQSGScenegraphDrawCommandNode*>(pNode);
-    return pOurs != nullptr ? pOurs->getType() : IQSGScenegraphDrawCommandNode::OtherNode;
+    const std::type_info& Class = typeid(*pNode);
+    switch (pNode->type())
+    {
+    case QSGNode::GeometryNodeType:
+        if (Class == typeid(TQSGSpriteNode))
+        {
+            return IQSGScenegraphDrawCommandNode::SpriteNode;
+        }
+        if (Class == typeid(TQSGHighlightedSpriteNode))
+        {
+            return IQSGScenegraphDrawCommandNode::HighlightedSpriteNode;
+        }
+        if (Class == typeid(TQSGColoredRectangleNode))
+        {
+            return IQSGScenegraphDrawCommandNode::ColoredRectangleNode;
+        }
+        break;
+    case QSGNode::TransformNodeType:
+        if (Class == typeid(TQSGNodeWithChildren))
+        {
+            return IQSGScenegraphDrawCommandNode::NodeWithChildren;
+        }
+        if (Class == typeid(TQSGTransformNode))
+        {
+            return IQSGScenegraphDrawCommandNode::TransformNode;
+        }
+        break;
+    case QSGNode::OpacityNodeType:
+        if (Class == typeid(TQSGOpacityNode))
+        {
+            return IQSGScenegraphDrawCommandNode::OpacityNode;
+        }
+        break;
+    default:
+        break;
+    }
+    return IQSGScenegraphDrawCommandNode::OtherNode;
 }
 
 TQSGSpriteNode::TQSGSpriteNode() = default;
