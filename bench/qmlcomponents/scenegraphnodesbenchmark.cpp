@@ -80,8 +80,8 @@ struct TEnvironment
         static char* Argv[] = {Name, nullptr};
         pApplication = std::make_unique<QGuiApplication>(Argc, Argv);
         pWindow = std::make_unique<QQuickWindow>();
-        pProvider = std::make_unique<renderer::TSpriteTextureProvider>(pWindow.get(), std::make_shared<TSquareResolver>(),
-                                                                       std::make_shared<TSizeOnlyTextureCreator>());
+        pProvider = std::make_unique<renderer::TSpriteTextureProvider>(
+            pWindow.get(), std::make_shared<TSquareResolver>(), std::make_shared<TSizeOnlyTextureCreator>());
     }
     std::unique_ptr<QGuiApplication> pApplication;
     std::unique_ptr<QQuickWindow> pWindow;

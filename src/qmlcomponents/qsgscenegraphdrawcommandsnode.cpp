@@ -224,9 +224,9 @@ TQSGScenegraphDrawCommandsNode::texture(const renderer::TSpriteScenegraphDrawCom
     const int HighlightKind = Command.getHighlightKind();
     if (m_BakeHighlights && HighlightKind >= 1 && HighlightKind <= 3)
     {
-        const sprites::TEffectWrapperSpritesheetIdentifier Baked(Command.getSpriteIdentifier(),
-                                                                 sprites::TEffectWrapperSpritesheetIdentifier::Tint,
-                                                                 TQSGHighlightedSpriteNode::highlightColor(HighlightKind));
+        const sprites::TEffectWrapperSpritesheetIdentifier Baked(
+            Command.getSpriteIdentifier(), sprites::TEffectWrapperSpritesheetIdentifier::Tint,
+            TQSGHighlightedSpriteNode::highlightColor(HighlightKind));
         pTexture = m_pProvider->getTexture(Baked);
     }
     else

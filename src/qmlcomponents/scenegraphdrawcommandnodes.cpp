@@ -95,9 +95,9 @@ void TQSGSpriteNode::applyDrawCommand(const renderer::TSpriteScenegraphDrawComma
     if (Changed && m_pTexture)
     {
         const QRect& Texture = m_pTexture->getScaledRectangle();
-        const QRectF Drawn(QRect(QPoint(m_TargetRectangle.left() + Texture.left(), m_TargetRectangle.top() + Texture.top()),
-                                 QPoint(m_TargetRectangle.left() + Texture.right(),
-                                        m_TargetRectangle.top() + Texture.bottom())));
+        const QRectF Drawn(
+            QRect(QPoint(m_TargetRectangle.left() + Texture.left(), m_TargetRectangle.top() + Texture.top()),
+                  QPoint(m_TargetRectangle.left() + Texture.right(), m_TargetRectangle.top() + Texture.bottom())));
         if (!(Drawn == rect()))
         {
             setRect(Drawn);

@@ -56,8 +56,7 @@ QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* pOld
         }
         // The software renderer has no shaders: highlights are baked into the sprites' textures.
         const QSGRendererInterface* pInterface = window() != nullptr ? window()->rendererInterface() : nullptr;
-        const bool Software =
-            pInterface != nullptr && pInterface->graphicsApi() == QSGRendererInterface::Software;
+        const bool Software = pInterface != nullptr && pInterface->graphicsApi() == QSGRendererInterface::Software;
         pNode = new TQSGScenegraphDrawCommandsNode(m_pSpriteTextureProvider, Software);
     }
     static const std::unique_ptr<renderer::IScenegraphDrawCommand> NoRoot;

@@ -19,7 +19,8 @@ TEffectWrapperSpritesheetIdentifier::TEffectWrapperSpritesheetIdentifier(const I
 {
 }
 
-TEffectWrapperSpritesheetIdentifier::TEffectWrapperSpritesheetIdentifier(const TEffectWrapperSpritesheetIdentifier& Other)
+TEffectWrapperSpritesheetIdentifier::TEffectWrapperSpritesheetIdentifier(
+    const TEffectWrapperSpritesheetIdentifier& Other)
     : ISpriteIdentifier(Other)
     , m_pWrapped(Other.m_pWrapped->clone())
     , m_Mode(Other.m_Mode)

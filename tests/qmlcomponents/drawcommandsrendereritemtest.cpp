@@ -81,7 +81,8 @@ std::unique_ptr<IScenegraphDrawCommand> scene(bool Highlights = true)
     pCamera->addChild(spriteCommand(QStringLiteral("#0000ff 32x32"), 16, 16));
     pCamera->addChild(spriteCommand(QStringLiteral("#808080 32x32"), 64, 0, Highlights ? 2 : 0));
     pCamera->addChild(spriteCommand(QStringLiteral("#808080 32x32"), 104, 0, Highlights ? 3 : 0));
-    pCamera->addChild(std::make_unique<TColoredRectangleScenegraphDrawCommand>(QColor(0, 255, 0), QRect(0, 64, 32, 32)));
+    pCamera->addChild(
+        std::make_unique<TColoredRectangleScenegraphDrawCommand>(QColor(0, 255, 0), QRect(0, 64, 32, 32)));
     auto pOpacity = std::make_unique<TOpacityScenegraphDrawCommand>(0.5f);
     pOpacity->addChild(spriteCommand(QStringLiteral("#000000 32x32"), 64, 64));
     pCamera->addChild(std::move(pOpacity));
@@ -91,7 +92,8 @@ std::unique_ptr<IScenegraphDrawCommand> scene(bool Highlights = true)
 ::testing::AssertionResult near(const QImage& Image, int X, int Y, QColor Expected, int Tolerance = 6)
 {
     const QColor Actual = Image.pixelColor(X, Y);
-    if (std::abs(Actual.red() - Expected.red()) <= Tolerance && std::abs(Actual.green() - Expected.green()) <= Tolerance &&
+    if (std::abs(Actual.red() - Expected.red()) <= Tolerance &&
+        std::abs(Actual.green() - Expected.green()) <= Tolerance &&
         std::abs(Actual.blue() - Expected.blue()) <= Tolerance)
     {
         return ::testing::AssertionSuccess();

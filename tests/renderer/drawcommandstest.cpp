@@ -14,7 +14,8 @@ namespace
 using namespace norva::renderer;
 using norva::worldmap::TWorldMapCoordinate;
 
-const norva::sprites::TImageResourceSpriteIdentifier Icon(QStringLiteral(":/images/icon-raid.png"), QRect(0, 0, 16, 16));
+const norva::sprites::TImageResourceSpriteIdentifier Icon(QStringLiteral(":/images/icon-raid.png"),
+                                                          QRect(0, 0, 16, 16));
 
 // A sprite of a given cell size and bounding box.
 class TSizedSpriteInfo : public norva::appearances::IAppearanceInstanceSpriteInfo
@@ -45,9 +46,9 @@ std::shared_ptr<TSizedSpriteInfo> spriteInfo(int Width = 32, int Height = 32, QR
     return std::make_shared<TSizedSpriteInfo>(QSize(Width, Height), Box);
 }
 
-std::unique_ptr<TScenegraphDrawCommandWithChilds> groupOfTwoSprites(std::unique_ptr<TScenegraphDrawCommandWithChilds> pGroup,
-                                                                    const IScenegraphDrawCommand& First,
-                                                                    const IScenegraphDrawCommand& Second)
+std::unique_ptr<TScenegraphDrawCommandWithChilds>
+groupOfTwoSprites(std::unique_ptr<TScenegraphDrawCommandWithChilds> pGroup, const IScenegraphDrawCommand& First,
+                  const IScenegraphDrawCommand& Second)
 {
     pGroup->addChild(First.clone());
     pGroup->addChild(Second.clone());
@@ -70,7 +71,7 @@ TEST(DrawCommandsTest, EveryKindHasItsTypeNumberAndNewCommandsTakeConsecutiveIds
     EXPECT_EQ(AppearanceSprite.getType(), 4);
     EXPECT_EQ(Rectangle.getType(), 5);
 
-    const std::vector<int> Ids{Group.getId(),  pCamera->getId(),          Opacity.getId(),
+    const std::vector<int> Ids{Group.getId(),  pCamera->getId(),         Opacity.getId(),
                                Sprite.getId(), AppearanceSprite.getId(), Rectangle.getId()};
     for (std::size_t Index = 1; Index < Ids.size(); ++Index)
     {
@@ -153,7 +154,7 @@ TEST(AppearanceInstanceDrawItemTest, DrawOrderClassesGiveTheirLayerAndOrder)
         int Layer;
         int Order;
     };
-    const TCase Cases[] = {{0, 5, 8}, {1, 4, 0}, {2, 3, 7}, {3, 2, 6}, {4, 2, 5}, {5, 2, 3},
+    const TCase Cases[] = {{0, 5, 8}, {1, 4, 0}, {2, 3, 7}, {3, 2, 6}, {4, 2, 5},  {5, 2, 3},
                            {6, 2, 3}, {7, 2, 2}, {8, 1, 1}, {9, 1, 0}, {10, 2, 0}, {12, 2, 0}};
     for (const TCase& Case : Cases)
     {
@@ -175,9 +176,8 @@ TEST(AppearanceInstanceDrawItemTest, SortKeyPacksEachFieldIntoItsBits)
     Item.SecondaryPosition = 9;
     const std::uint64_t X = 100 + 896;
     const std::uint64_t Y = 200 + 1792;
-    const std::uint64_t Expected =
-        (std::uint64_t(8) << 46) | (std::uint64_t(2) << 43) | ((X + Y) << 30) | (X << 18) | (6u << 14) | (5u << 6) |
-        (9u << 2) | 2u;
+    const std::uint64_t Expected = (std::uint64_t(8) << 46) | (std::uint64_t(2) << 43) | ((X + Y) << 30) | (X << 18) |
+                                   (6u << 14) | (5u << 6) | (9u << 2) | 2u;
     EXPECT_EQ(Item.sortKey(), Expected);
     EXPECT_LT(Item.sortKey(), std::uint64_t(1) << 50);
 

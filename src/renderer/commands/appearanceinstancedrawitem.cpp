@@ -42,8 +42,9 @@ TAppearanceInstanceDrawItem::TAppearanceInstanceDrawItem(
     , StackPosition(StackPosition)
     , SpriteLayer(SpriteLayer)
 {
-    const TLayerAndOrder LayerAndOrder =
-        DrawOrderClass < LayerAndOrderOfClass.size() ? LayerAndOrderOfClass[DrawOrderClass] : LayerAndOrderOfOtherClasses;
+    const TLayerAndOrder LayerAndOrder = DrawOrderClass < LayerAndOrderOfClass.size()
+                                             ? LayerAndOrderOfClass[DrawOrderClass]
+                                             : LayerAndOrderOfOtherClasses;
     Layer = LayerAndOrder.Layer;
     Order = LayerAndOrder.Order;
     // The sprite's lower right corner lies on the field's lower right corner; each floor up
@@ -75,9 +76,9 @@ std::uint64_t TAppearanceInstanceDrawItem::sortKey() const
     }
     const std::uint32_t Stack = Layer == 4 ? ~std::uint32_t(StackPosition) : std::uint32_t(StackPosition);
 
-    return (Floor << 46) | ((LayerBits & 7u) << 43) | ((X + Y) << 30) | (X << 18) |
-           (std::uint64_t(Order & 15u) << 14) | (std::uint64_t(Stack & 0xFFu) << 6) |
-           (std::uint64_t(std::uint32_t(SecondaryPosition) & 15u) << 2) | std::uint64_t(SpriteLayer & 3u);
+    return (Floor << 46) | ((LayerBits & 7u) << 43) | ((X + Y) << 30) | (X << 18) | (std::uint64_t(Order & 15u) << 14) |
+           (std::uint64_t(Stack & 0xFFu) << 6) | (std::uint64_t(std::uint32_t(SecondaryPosition) & 15u) << 2) |
+           std::uint64_t(SpriteLayer & 3u);
 }
 
 TAppearanceInstanceSpriteDrawCommandInfoCompact::TAppearanceInstanceSpriteDrawCommandInfoCompact(
