@@ -70,8 +70,8 @@ private:
 };
 
 // Moved by (10, 10): a grey square with a blue one overlapping it from (16, 16), a grey square
-// highlighted red at 64 and one highlighted green at 104, a green rectangle below, and a black
-// square at half opacity.
+// highlighted red at 64, one highlighted green at 104 and one highlighted yellow below it, a
+// green rectangle, and a black square at half opacity.
 std::unique_ptr<IScenegraphDrawCommand> scene(bool Highlights = true)
 {
     QMatrix4x4 Matrix;
@@ -81,6 +81,7 @@ std::unique_ptr<IScenegraphDrawCommand> scene(bool Highlights = true)
     pCamera->addChild(spriteCommand(QStringLiteral("#0000ff 32x32"), 16, 16));
     pCamera->addChild(spriteCommand(QStringLiteral("#808080 32x32"), 64, 0, Highlights ? 2 : 0));
     pCamera->addChild(spriteCommand(QStringLiteral("#808080 32x32"), 104, 0, Highlights ? 3 : 0));
+    pCamera->addChild(spriteCommand(QStringLiteral("#808080 32x32"), 104, 64, Highlights ? 1 : 0));
     pCamera->addChild(
         std::make_unique<TColoredRectangleScenegraphDrawCommand>(QColor(0, 255, 0), QRect(0, 64, 32, 32)));
     auto pOpacity = std::make_unique<TOpacityScenegraphDrawCommand>(0.5f);
@@ -158,6 +159,7 @@ TEST_F(DrawCommandsRendererItemTest, DrawsTheTreeInOrderWithHighlightsOpacityAnd
     // half-and-half tint on the software renderer.
     EXPECT_TRUE(near(Frame, 90, 26, QColor(191, 64, 64), 8));
     EXPECT_TRUE(near(Frame, 130, 26, QColor(64, 191, 64), 8));
+    EXPECT_TRUE(near(Frame, 130, 90, QColor(191, 176, 91), 8));
 
     setFramePulseValue(0.2f);
     m_pItem->update();

@@ -151,7 +151,11 @@ protected:
 TEST_F(ScenegraphNodesTest, ATreeOfTheSameShapeReusesEveryNodeAndAllocatesNothing)
 {
     const auto pFirst = busyTree(0, 0);
+    AllocationCount = 0;
+    CountAllocations = true;
     EXPECT_TRUE(m_Root.synchronizeWithDrawCommand(pFirst)) << "a highlighted sprite pulses";
+    CountAllocations = false;
+    EXPECT_GE(AllocationCount.load(), 7) << "the first frame makes every node";
     const std::vector<int> Expected{2, 1, 4, 5, 6, 3, 4};
     ASSERT_EQ(typesOf(m_Root), Expected);
     const auto NodesBefore = nodesOf(m_Root);
@@ -210,6 +214,37 @@ TEST_F(ScenegraphNodesTest, AKindChangeSendsTheOldSubtreeToThePoolsAndTakesNodes
     EXPECT_EQ(m_Root.freeSpriteNodes(), 0u);
     EXPECT_EQ((std::set<QSGNode*>{After[2].first, After[3].first}),
               (std::set<QSGNode*>{Before[2].first, Before[3].first}));
+
+    // Once both shapes were seen, switching between them takes every node from the pools.
+    const auto shape = [](bool Camera)
+    {
+        auto pTree = std::make_unique<TScenegraphDrawCommandWithChilds>();
+        std::unique_ptr<TScenegraphDrawCommandWithChilds> pInner;
+        if (Camera)
+        {
+            pInner = TCameraScenegraphDrawCommand::create(QMatrix4x4());
+        }
+        else
+        {
+            pInner = std::make_unique<TScenegraphDrawCommandWithChilds>();
+        }
+        pInner->addChild(spriteCommand(QStringLiteral("#808080 32x32"), 0, 0));
+        pInner->addChild(spriteCommand(QStringLiteral("#808080 32x32"), 32, 0));
+        pTree->addChild(std::move(pInner));
+        return std::unique_ptr<IScenegraphDrawCommand>(std::move(pTree));
+    };
+    const std::unique_ptr<IScenegraphDrawCommand> Shapes[] = {shape(false), shape(true)};
+    m_Root.synchronizeWithDrawCommand(Shapes[0]);
+    m_Root.synchronizeWithDrawCommand(Shapes[1]);
+    AllocationCount = 0;
+    CountAllocations = true;
+    for (int Frame = 0; Frame < 4; ++Frame)
+    {
+        m_Root.synchronizeWithDrawCommand(Shapes[Frame % 2]);
+    }
+    CountAllocations = false;
+    EXPECT_EQ(AllocationCount.load(), 0);
+    EXPECT_EQ(typesOf(m_Root), (std::vector<int>{1, 2, 4, 4}));
 
     // A sprite that gains a highlight gets a highlighted node; its plain node is parked.
     auto pHighlighted = std::make_unique<TScenegraphDrawCommandWithChilds>();
