@@ -22,7 +22,8 @@ namespace norva::test
 
 // Sprites made from their names: "<colour> <width>x<height>[ missing][ temporary]", for example
 // "#808080 32x32": a solid square of that colour. "missing" resolves to nothing (the texture is
-// not there yet), "temporary" to a texture that stands in for a final one. Remembers the kind
+// not there yet), "temporary" to a texture that stands in for a final one, "own" to a sprite that
+// gets a texture of its own instead of a place in the atlas. Remembers the kind
 // and colour of every identifier it was asked for.
 class TGeneratedSpriteResolver : public sprites::TSpriteResolver
 {
@@ -55,6 +56,7 @@ public:
         Image.fill(QColor(Parts.value(0)));
         auto pSprite = std::make_shared<sprites::TSingleSprite>(Image);
         pSprite->setDoNotCache(Name.contains(QLatin1String("temporary")));
+        pSprite->setCanUseAtlas(!Name.contains(QLatin1String("own")));
         return pSprite;
     }
 

@@ -57,19 +57,21 @@ using norva::test::spriteCommand;
 class TSizeOnlyTexture : public QSGTexture
 {
 public:
-    explicit TSizeOnlyTexture(QSize Size)
+    TSizeOnlyTexture(QSize Size, bool Atlas)
         : m_Size(Size)
+        , m_Atlas(Atlas)
     {
     }
     int textureId() const override { return 0; }
     QSize textureSize() const override { return m_Size; }
     bool hasAlphaChannel() const override { return true; }
     bool hasMipmaps() const override { return false; }
-    bool isAtlasTexture() const override { return true; }
+    bool isAtlasTexture() const override { return m_Atlas; }
     void bind() override {}
 
 private:
     QSize m_Size;
+    bool m_Atlas;
 };
 
 class TSizeOnlyTextureCreator : public norva::sprites::TQtTextureAtlasTextureCreator
@@ -81,9 +83,12 @@ public:
     }
     std::shared_ptr<QSGTexture> createAtlasTexture(const QImage& Image) override
     {
-        return std::make_shared<TSizeOnlyTexture>(Image.size());
+        return std::make_shared<TSizeOnlyTexture>(Image.size(), true);
     }
-    std::shared_ptr<QSGTexture> createTexture(const QImage& Image) override { return createAtlasTexture(Image); }
+    std::shared_ptr<QSGTexture> createTexture(const QImage& Image) override
+    {
+        return std::make_shared<TSizeOnlyTexture>(Image.size(), false);
+    }
 };
 
 // The nodes under a node, depth first, with their type numbers.
@@ -293,6 +298,25 @@ TEST_F(ScenegraphNodesTest, MissingAndTemporaryTexturesAskForAnotherFrame)
     pFlagged->setNeedsNextFrame(true);
     pTree = std::move(pFlagged);
     EXPECT_TRUE(m_Root.synchronizeWithDrawCommand(pTree));
+}
+
+TEST_F(ScenegraphNodesTest, AParkedNodeLetsGoOfItsTexture)
+{
+    // A texture of its own is only watched by the provider's cache, so the nodes and the
+    // synchronisation's list are all that keep it.
+    const auto Identifier = norva::test::generatedSprite(QStringLiteral("#808080 32x32 own"));
+    std::unique_ptr<IScenegraphDrawCommand> pTree = spriteCommand(QStringLiteral("#808080 32x32 own"), 0, 0);
+    m_Root.synchronizeWithDrawCommand(pTree);
+    std::weak_ptr<TSpriteTexture> pTexture = m_Provider.getTexture(Identifier);
+    ASSERT_FALSE(pTexture.expired());
+    m_Root.synchronizeWithDrawCommand(pTree);
+    EXPECT_FALSE(pTexture.expired()) << "the node shows it";
+
+    // Once the sprite has left the tree, its parked node does not keep the texture alive.
+    std::unique_ptr<IScenegraphDrawCommand> pEmpty;
+    m_Root.synchronizeWithDrawCommand(pEmpty);
+    EXPECT_EQ(m_Root.freeSpriteNodes(), 1u);
+    EXPECT_TRUE(pTexture.expired());
 }
 
 TEST_F(ScenegraphNodesTest, HighlightedSpritesCarryTheirColourWithThePulseAsAlpha)
