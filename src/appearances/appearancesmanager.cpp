@@ -8,6 +8,9 @@
 #include "sprites/appearancetypespritesheetmapping.h"
 #include "sprites/spritesheetmetadata.h"
 
+#include <google/protobuf/arena.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -21,15 +24,15 @@ namespace
 // order the sprites are visited.
 sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames spritesheetsOf(const TAppearanceType& Type)
 {
+    static const QLatin1String InvalidFileName(sprites::TSpritesheetMetadata::InvalidFileName);
     sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames FileNames;
     for (const auto& [Group, Info] : Type.getSpritesInfos())
     {
         (void)Group;
-        for (const auto& pReference : Info.getSpriteReferences())
+        for (const QString& Sheet : Info.getSpritesheetFileNames())
         {
-            const QString& Sheet = pReference->getSpritesheetFileName();
             // A blank sprite (an inconsistent or missing frame group) needs no sheet.
-            if (!Sheet.isEmpty() && Sheet != QLatin1String(sprites::TSpritesheetMetadata::InvalidFileName))
+            if (!Sheet.isEmpty() && Sheet != InvalidFileName)
             {
                 FileNames.insert(Sheet);
             }
@@ -75,7 +78,10 @@ const std::map<int, QString>& TAppearancesManager::kindNames()
 void TAppearancesManager::parseAppearances(const QByteArray& Data,
                                            const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
-    protobuf::appearances::Appearances Message;
+    // The message lives on an arena: its thousands of sub-messages and strings come from a few
+    // blocks and go away with them, instead of one allocation and one free each.
+    google::protobuf::Arena Arena;
+    auto& Message = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearances>(&Arena);
     // Whatever the message holds after a failed parse is used all the same.
     (void)Message.ParseFromArray(Data.constData(), Data.size());
 
@@ -99,7 +105,10 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
         std::map<std::uint16_t, TAppearanceType> Types;
         for (const auto& Appearance : *pList)
         {
-            Types[std::uint16_t(Appearance.id())] = TAppearanceType::fromProtobuf(Kind, Appearance, pMetadata);
+            // The ids usually come ascending, so the end is the place to look first; a later
+            // appearance of the same id replaces the earlier one.
+            Types.insert_or_assign(Types.end(), std::uint16_t(Appearance.id()),
+                                   TAppearanceType::fromProtobuf(Kind, Appearance, pMetadata));
         }
         m_Types[Kind] = std::move(Types);
     }

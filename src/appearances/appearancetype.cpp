@@ -157,7 +157,7 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
             Info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
         }
         Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
-        Type.m_SpritesInfos[frameGroupOf(Group.fixed_frame_group())] = Info;
+        Type.mutableSpritesInfos().insert_or_assign(frameGroupOf(Group.fixed_frame_group()), std::move(Info));
     }
 
     if (Flags.has_cyclopediaitem())
@@ -229,25 +229,49 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
 
 TAppearanceType TAppearanceType::takeNormalized()
 {
-    if (m_SpritesInfos.empty())
+    if (getSpritesInfos().empty())
     {
-        m_SpritesInfos[FRAME_GROUP_OBJECT_INITIAL] = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
+        mutableSpritesInfos()[FRAME_GROUP_OBJECT_INITIAL] = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
     }
     if (m_Kind == APPEARANCE_KIND_OUTFIT)
     {
-        if (m_SpritesInfos.count(FRAME_GROUP_OUTFIT_IDLE) == 0)
+        const TSpritesInfos& Infos = getSpritesInfos();
+        if (Infos.count(FRAME_GROUP_OUTFIT_IDLE) == 0 || Infos.count(FRAME_GROUP_OUTFIT_MOVING) == 0)
         {
-            // Creates an empty moving group when there is none either.
-            m_SpritesInfos[FRAME_GROUP_OUTFIT_IDLE] = m_SpritesInfos[FRAME_GROUP_OUTFIT_MOVING];
-        }
-        if (m_SpritesInfos.count(FRAME_GROUP_OUTFIT_MOVING) == 0)
-        {
-            m_SpritesInfos[FRAME_GROUP_OUTFIT_MOVING] = m_SpritesInfos[FRAME_GROUP_OUTFIT_IDLE];
+            TSpritesInfos& Groups = mutableSpritesInfos();
+            if (Groups.count(FRAME_GROUP_OUTFIT_IDLE) == 0)
+            {
+                // Creates an empty moving group when there is none either.
+                Groups[FRAME_GROUP_OUTFIT_IDLE] = Groups[FRAME_GROUP_OUTFIT_MOVING];
+            }
+            if (Groups.count(FRAME_GROUP_OUTFIT_MOVING) == 0)
+            {
+                Groups[FRAME_GROUP_OUTFIT_MOVING] = Groups[FRAME_GROUP_OUTFIT_IDLE];
+            }
         }
     }
     TAppearanceType Result = std::move(*this);
     *this = TAppearanceType();
     return Result;
+}
+
+const TAppearanceType::TSpritesInfos& TAppearanceType::emptySpritesInfos()
+{
+    static const TSpritesInfos Empty;
+    return Empty;
+}
+
+TAppearanceType::TSpritesInfos& TAppearanceType::mutableSpritesInfos()
+{
+    if (!m_pSpritesInfos)
+    {
+        m_pSpritesInfos = std::make_shared<TSpritesInfos>();
+    }
+    else if (m_pSpritesInfos.use_count() > 1)
+    {
+        m_pSpritesInfos = std::make_shared<TSpritesInfos>(*m_pSpritesInfos);
+    }
+    return *m_pSpritesInfos;
 }
 
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
@@ -292,12 +316,13 @@ void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
 
 TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const
 {
-    auto Found = m_SpritesInfos.find(FrameGroup);
-    if (Found == m_SpritesInfos.end() && FrameGroup == FRAME_GROUP_OBJECT_INITIAL)
+    const TSpritesInfos& Infos = getSpritesInfos();
+    auto Found = Infos.find(FrameGroup);
+    if (Found == Infos.end() && FrameGroup == FRAME_GROUP_OBJECT_INITIAL)
     {
-        Found = m_SpritesInfos.find(FRAME_GROUP_OUTFIT_IDLE);
+        Found = Infos.find(FRAME_GROUP_OUTFIT_IDLE);
     }
-    if (Found == m_SpritesInfos.end())
+    if (Found == Infos.end())
     {
         throw std::invalid_argument("invalid frame group requested");
     }
@@ -306,7 +331,7 @@ TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const
 
 void TAppearanceType::setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo)
 {
-    m_SpritesInfos[FrameGroup] = SpritesInfo;
+    mutableSpritesInfos()[FrameGroup] = SpritesInfo;
 }
 
 } // namespace norva::appearances

@@ -47,7 +47,10 @@ public:
     // std::invalid_argument "invalid frame group requested".
     TAppearanceTypeSpritesInfo getSpritesInfo(int FrameGroup) const;
     void setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo);
-    const std::map<int, TAppearanceTypeSpritesInfo>& getSpritesInfos() const { return m_SpritesInfos; }
+    const std::map<int, TAppearanceTypeSpritesInfo>& getSpritesInfos() const
+    {
+        return m_pSpritesInfos ? *m_pSpritesInfos : emptySpritesInfos();
+    }
 
     std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const { return m_pMarketProperties; }
     std::shared_ptr<const std::vector<TNpcTradeData>> getNpcTradeData() const { return m_pNpcTradeData; }
@@ -121,6 +124,13 @@ public:
     void setExpirePartner(std::uint16_t Partner) { m_ExpirePartner = Partner; }
 
 private:
+    using TSpritesInfos = std::map<int, TAppearanceTypeSpritesInfo>;
+
+    static const TSpritesInfos& emptySpritesInfos();
+    // The frame groups to change: a fresh map when there is none, a private copy while other
+    // copies of the type share it.
+    TSpritesInfos& mutableSpritesInfos();
+
     std::uint16_t m_Id = 0;
     int m_Kind = 0;
     QString m_Name;
@@ -173,7 +183,9 @@ private:
     std::shared_ptr<const TAppearanceMarketProperties> m_pMarketProperties;
     std::shared_ptr<std::vector<TNpcTradeData>> m_pNpcTradeData;
     std::optional<std::uint8_t> m_UpgradeClassification;
-    std::map<int, TAppearanceTypeSpritesInfo> m_SpritesInfos;
+    // Shared between copies of the type (the market list and the look-ups copy types freely)
+    // and copied before any change; null while there is no frame group.
+    std::shared_ptr<TSpritesInfos> m_pSpritesInfos;
     bool m_AllFrameGroupsOpaque = false;
     std::optional<std::uint16_t> m_FormerObjectTypeId;
     std::optional<std::uint16_t> m_ExpirePartner;

@@ -50,6 +50,7 @@ const TAppearanceTypeSpritesInfo& TAppearanceTypeSpritesInfo::defaultSpritesInfo
         TAppearanceTypeSpritesInfo Info;
         Info.m_SpriteReferences.push_back(
             std::make_shared<sprites::TSpriteFromSpritesheetInfo>(0, QString(), QRect(), false));
+        Info.m_SpritesheetFileNames.push_back(QString());
         return Info;
     }();
     return Default;
@@ -85,20 +86,43 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
                                          const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
     TAppearanceTypeSpritesInfo Info;
-    Info.m_SpriteReferences.reserve(size_t(SpriteInfo.sprite_id_size()));
-    for (const std::uint32_t SpriteID : SpriteInfo.sprite_id())
+    const auto SpriteCount = size_t(SpriteInfo.sprite_id_size());
+    if (SpriteCount != 0)
     {
-        const sprites::TSpritesheetMetadata Sheet = pMetadata->getSpritesheetMetadataForSprite(SpriteID);
-        int Width = DefaultBoxSize;
-        int Height = DefaultBoxSize;
-        // The catalog registers known layouts only; anything else is placed as 32 x 32 rather
-        // than divided by a width of 0.
-        spriteSizeOfLayout(Sheet.SpriteType, Width, Height);
-        const std::uint32_t PerRow = std::uint32_t(SpritesheetWidth / Width);
-        const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
-        const QRect Rectangle(int(Offset % PerRow) * Width, int(Offset / PerRow) * Height, Width, Height);
-        Info.m_SpriteReferences.push_back(std::make_shared<sprites::TSpriteFromSpritesheetInfo>(
-            SpriteID, Sheet.FileName, Rectangle, SpriteInfo.is_opaque()));
+        // The group's sprite infos live in one block that every reference shares: one allocation
+        // (and one free) per frame group instead of one per sprite. The block is filled before
+        // any reference points into it and never grows afterwards.
+        auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
+        pBlock->reserve(SpriteCount);
+        for (const std::uint32_t SpriteID : SpriteInfo.sprite_id())
+        {
+            const sprites::TSpritesheetMetadata Sheet = pMetadata->getSpritesheetMetadataForSprite(SpriteID);
+            int Width = DefaultBoxSize;
+            int Height = DefaultBoxSize;
+            // The catalog registers known layouts only; anything else is placed as 32 x 32 rather
+            // than divided by a width of 0.
+            spriteSizeOfLayout(Sheet.SpriteType, Width, Height);
+            const std::uint32_t PerRow = std::uint32_t(SpritesheetWidth / Width);
+            const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
+            const QRect Rectangle(int(Offset % PerRow) * Width, int(Offset / PerRow) * Height, Width, Height);
+            pBlock->emplace_back(SpriteID, Sheet.FileName, Rectangle, SpriteInfo.is_opaque());
+            // Runs of one sheet share one string, so the pointer compare settles most sprites.
+            const QString& FileName = pBlock->back().getSpritesheetFileName();
+            if (Info.m_SpritesheetFileNames.empty() ||
+                Info.m_SpritesheetFileNames.back().constData() != FileName.constData())
+            {
+                if (std::find(Info.m_SpritesheetFileNames.begin(), Info.m_SpritesheetFileNames.end(), FileName) ==
+                    Info.m_SpritesheetFileNames.end())
+                {
+                    Info.m_SpritesheetFileNames.push_back(FileName);
+                }
+            }
+        }
+        Info.m_SpriteReferences.reserve(SpriteCount);
+        for (auto& Sprite : *pBlock)
+        {
+            Info.m_SpriteReferences.emplace_back(pBlock, &Sprite);
+        }
     }
 
     if (SpriteInfo.has_animation())

@@ -4,6 +4,7 @@
 #include "sprites/types/spritefromspritesheetinfo.h"
 
 #include <QRect>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,8 @@ public:
     std::uint32_t getLayers() const { return m_Layers; }
     const std::vector<QRect>& getBoundingBoxes() const { return m_BoundingBoxes; }
     const std::vector<TSpriteReference>& getSpriteReferences() const { return m_SpriteReferences; }
+    // The sheet file names of the sprite references, each once, in the order of first use.
+    const std::vector<QString>& getSpritesheetFileNames() const { return m_SpritesheetFileNames; }
     bool isAnimated() const { return m_Animated; }
     bool isOpaque() const { return m_Opaque; }
     const TSpriteAnimation& getAnimation() const { return m_Animation; }
@@ -79,6 +82,7 @@ private:
     std::uint32_t m_Layers = 1;
     std::vector<QRect> m_BoundingBoxes;
     std::vector<TSpriteReference> m_SpriteReferences;
+    std::vector<QString> m_SpritesheetFileNames;
     bool m_Animated = false;
     bool m_Opaque = false;
     TSpriteAnimation m_Animation;
