@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 namespace
@@ -118,6 +119,32 @@ void BM_AppearancesBareProtobufParse(benchmark::State& State)
     State.SetBytesProcessed(std::int64_t(State.iterations()) * Bytes.size());
 }
 BENCHMARK(BM_AppearancesBareProtobufParse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The manager's parse and the bare parse timed in turns within each iteration, so that a busy
+// machine slows both alike; the counter is the manager's time over the bare parse's.
+void BM_AppearancesParseRatio(benchmark::State& State)
+{
+    using TClock = std::chrono::steady_clock;
+    const QByteArray& Bytes = State.range(0) ? generated().LargeAppearances : generated().Appearances;
+    norva::appearances::TAppearancesManager Manager;
+    TClock::duration Managed{};
+    TClock::duration Bare{};
+    for (auto _ : State)
+    {
+        const auto Start = TClock::now();
+        Manager.parseAppearances(Bytes, generated().pMetadata);
+        Manager.finalizeAppearances(generated().pMetadata.get());
+        const auto Parsed = TClock::now();
+        {
+            pb::Appearances Message;
+            benchmark::DoNotOptimize(Message.ParseFromArray(Bytes.constData(), Bytes.size()));
+        }
+        Bare += TClock::now() - Parsed;
+        Managed += Parsed - Start;
+    }
+    State.counters["x_bare_protobuf"] = double(Managed.count()) / double(Bare.count());
+}
+BENCHMARK(BM_AppearancesParseRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Every sheet the way the client reads it: the blob reads the file, unpacks the container and
 // the image is decoded.

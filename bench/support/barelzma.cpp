@@ -9,19 +9,9 @@
 namespace norva::bench
 {
 
-namespace
+bool TBareLzmaDecoder::prepare(const std::vector<QByteArray>& PackedContainers)
 {
-
-// The LZMA stream inside one packed container and the size it unpacks to.
-struct TBareLzmaPayload
-{
-    QByteArray Payload;
-    std::size_t UnpackedSize = 0;
-};
-
-bool extractBareLzmaPayloads(const std::vector<QByteArray>& PackedContainers, std::vector<TBareLzmaPayload>& Payloads)
-{
-    Payloads.clear();
+    m_Payloads.clear();
     for (const QByteArray& Packed : PackedContainers)
     {
         ::shared::packedcontainer::THeader Header;
@@ -29,17 +19,17 @@ bool extractBareLzmaPayloads(const std::vector<QByteArray>& PackedContainers, st
         {
             return false;
         }
-        Payloads.push_back(
+        m_Payloads.push_back(
             {Packed.mid(Header.PayloadOffset, int(Header.PackedSize)), std::size_t(Header.UnpackedSize)});
     }
     return true;
 }
 
-bool decodeBareLzma(const std::vector<TBareLzmaPayload>& Payloads, std::vector<std::uint8_t>& Output)
+bool TBareLzmaDecoder::decodeAll()
 {
-    for (const TBareLzmaPayload& Entry : Payloads)
+    for (const TPayload& Entry : m_Payloads)
     {
-        Output.resize(Entry.UnpackedSize);
+        m_Output.resize(Entry.UnpackedSize);
         lzma_stream Stream = LZMA_STREAM_INIT;
         if (lzma_alone_decoder(&Stream, UINT64_MAX) != LZMA_OK)
         {
@@ -47,8 +37,8 @@ bool decodeBareLzma(const std::vector<TBareLzmaPayload>& Payloads, std::vector<s
         }
         Stream.next_in = reinterpret_cast<const std::uint8_t*>(Entry.Payload.constData());
         Stream.avail_in = std::size_t(Entry.Payload.size());
-        Stream.next_out = Output.data();
-        Stream.avail_out = Output.size();
+        Stream.next_out = m_Output.data();
+        Stream.avail_out = m_Output.size();
         const lzma_ret Result = lzma_code(&Stream, LZMA_FINISH);
         lzma_end(&Stream);
         if (Result != LZMA_STREAM_END)
@@ -59,27 +49,24 @@ bool decodeBareLzma(const std::vector<TBareLzmaPayload>& Payloads, std::vector<s
     return true;
 }
 
-} // namespace
-
 std::size_t runBareLzmaDecode(benchmark::State& State, const std::vector<QByteArray>& PackedContainers)
 {
-    std::vector<TBareLzmaPayload> Payloads;
-    if (!extractBareLzmaPayloads(PackedContainers, Payloads))
+    TBareLzmaDecoder Decoder;
+    if (!Decoder.prepare(PackedContainers))
     {
         State.SkipWithError("not a packed container");
         return 0;
     }
-    std::vector<std::uint8_t> Output;
     for (auto _ : State)
     {
-        if (!decodeBareLzma(Payloads, Output))
+        if (!Decoder.decodeAll())
         {
             State.SkipWithError("lzma decoding failed");
             return 0;
         }
-        benchmark::DoNotOptimize(Output.data());
+        benchmark::DoNotOptimize(Decoder.lastOutput().data());
     }
-    return Payloads.size();
+    return Decoder.streams();
 }
 
 } // namespace norva::bench
