@@ -224,10 +224,20 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
     {
         Type.m_UpgradeClassification = std::uint8_t(Flags.upgradeclassification().upgrade_classification());
     }
-    return Type.takeNormalized();
+    // Completed in place: the new type is returned as it is, without the move out and reset.
+    Type.normalize();
+    return Type;
 }
 
 TAppearanceType TAppearanceType::takeNormalized()
+{
+    normalize();
+    TAppearanceType Result = std::move(*this);
+    *this = TAppearanceType();
+    return Result;
+}
+
+void TAppearanceType::normalize()
 {
     if (getSpritesInfos().empty())
     {
@@ -250,9 +260,6 @@ TAppearanceType TAppearanceType::takeNormalized()
             }
         }
     }
-    TAppearanceType Result = std::move(*this);
-    *this = TAppearanceType();
-    return Result;
 }
 
 const TAppearanceType::TSpritesInfos& TAppearanceType::emptySpritesInfos()

@@ -127,6 +127,8 @@ private:
     using TSpritesInfos = std::map<int, TAppearanceTypeSpritesInfo>;
 
     static const TSpritesInfos& emptySpritesInfos();
+    // Completes the frame groups in place (see takeNormalized).
+    void normalize();
     // The frame groups to change: a fresh map when there is none, a private copy while other
     // copies of the type share it.
     TSpritesInfos& mutableSpritesInfos();

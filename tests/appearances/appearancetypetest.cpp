@@ -298,4 +298,17 @@ TEST(AppearanceType, TakeNormalizedResetsTheSourceAndCopiesShareTradeData)
     EXPECT_TRUE(Source.getSpritesInfos().empty());
 }
 
+TEST(AppearanceType, ACopyChangesItsOwnFrameGroupsOnly)
+{
+    const TAppearanceType Original = convert(marketObject(41, 41));
+    TAppearanceType Changed = Original;
+    Changed.setSpritesInfo(FRAME_GROUP_OBJECT_INITIAL, TAppearanceTypeSpritesInfo());
+    Changed.setSpritesInfo(FRAME_GROUP_OUTFIT_MOVING, TAppearanceTypeSpritesInfo());
+
+    EXPECT_TRUE(Changed.getSpritesInfo(FRAME_GROUP_OBJECT_INITIAL).getSpriteReferences().empty());
+    EXPECT_EQ(Changed.getSpritesInfos().size(), 2u);
+    ASSERT_EQ(Original.getSpritesInfos().size(), 1u);
+    EXPECT_EQ(Original.getSpritesInfo(FRAME_GROUP_OBJECT_INITIAL).getSpriteReferences().size(), 1u);
+}
+
 } // namespace
