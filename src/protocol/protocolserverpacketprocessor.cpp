@@ -3,13 +3,54 @@
 #include "network/unencryptedrawmessagestream.h"
 #include "protocol/protocolservermessageprocessor.h"
 
+#include <google/protobuf/arena.h>
+
 #include <QDebug>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
 namespace norva::protocol
 {
+
+namespace
+{
+
+// The arena's first block grows with the payload: the messages take several times the bytes
+// they were read from.
+constexpr size_t ARENA_BYTES_PER_PAYLOAD_BYTE = 8;
+constexpr size_t ARENA_MINIMUM_FIRST_BLOCK = 512;
+constexpr size_t ARENA_MAXIMUM_BLOCK = 64 * 1024;
+
+std::shared_ptr<google::protobuf::Arena> makePacketArena(int PayloadSize)
+{
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = std::clamp(static_cast<size_t>(std::max(PayloadSize, 0)) * ARENA_BYTES_PER_PAYLOAD_BYTE,
+                                          ARENA_MINIMUM_FIRST_BLOCK, ARENA_MAXIMUM_BLOCK);
+    options.max_block_size = ARENA_MAXIMUM_BLOCK;
+    return std::make_shared<google::protobuf::Arena>(options);
+}
+
+// Gives the message processor the packet's arena and takes it back however reading ends, so no
+// later message lands on it.
+class TPacketArenaScope
+{
+public:
+    TPacketArenaScope(TProtocolServerMessageProcessor& Processor, int PayloadSize)
+        : m_Processor(Processor)
+    {
+        m_Processor.setMessageArena(makePacketArena(PayloadSize));
+    }
+    ~TPacketArenaScope() { m_Processor.setMessageArena(nullptr); }
+    TPacketArenaScope(const TPacketArenaScope&) = delete;
+    TPacketArenaScope& operator=(const TPacketArenaScope&) = delete;
+
+private:
+    TProtocolServerMessageProcessor& m_Processor;
+};
+
+} // namespace
 
 TProtocolServerPacketProcessor::TProtocolServerPacketProcessor(
     std::shared_ptr<norva::network::TUnencryptedRawMessageStream> MessageStream,
@@ -28,6 +69,7 @@ void TProtocolServerPacketProcessor::processPacket(const norva::network::TGamese
         return;
     }
     m_pMessageStream->appendData(Packet.payload);
+    const TPacketArenaScope arena(*m_pMessageProcessor, Packet.payload.size());
     try
     {
         while (!m_pMessageStream->atEnd())

@@ -16,7 +16,9 @@ class TProtocolServerMessageProcessor;
 
 // Splits a received payload, decrypted and inflated, into messages: the server message
 // processor reads one message after the other from the session's incoming stream and queues
-// each with the packet's arrival time, sequence number and connection.
+// each with the packet's arrival time, sequence number and connection. The messages of one
+// packet are built on one protobuf arena, which lives until the last of them is released: one
+// allocation per packet instead of several per message, and no destructor walk per message.
 class TProtocolServerPacketProcessor
 {
 public:

@@ -1,7 +1,16 @@
 // Splitting received payloads into messages, and what is logged when a message does not read.
+#include "appearances/specialappearancesforprotocolparsing.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "protocol/protobufservermessagetranslator.h"
+#include "protocol/protocolmessagequeue.h"
+#include "protocol/protocolreader.h"
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
+#include "protocol/unknowngameserverexception.h"
+#include "shared/iodevicereader.h"
+
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -160,4 +169,70 @@ TEST(ProtocolServerPacketProcessor, LogsAndRethrowsAMessageThatDoesNotRead)
     EXPECT_THROW(side.processor.processPacket(packet(loginPhase, 0)), std::runtime_error);
     ASSERT_EQ(log.lines.size(), 2);
     EXPECT_FALSE(log.lines[1].contains(QString::fromLatin1(loginPhase.toBase64())));
+}
+
+namespace
+{
+
+// Keeps every envelope it is given instead of emitting it.
+class TKeepingQueue : public norva::protocol::TProtocolMessageQueue
+{
+public:
+    TKeepingQueue()
+        : norva::protocol::TProtocolMessageQueue(nullptr)
+    {
+    }
+
+    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage) override
+    {
+        kept.push_back(std::move(pMessage));
+    }
+
+    std::vector<std::shared_ptr<norva::protobuf::protocol::GameserverMessage>> kept;
+};
+
+} // namespace
+
+// The messages of a packet are built together; each one the session keeps stays whole after its
+// packet, the packets after it and the whole reading chain are gone, also when the packet ended
+// with a message that did not read.
+TEST(ProtocolServerPacketProcessor, KeptMessagesOutliveTheirPacketAndTheReadingChain)
+{
+    namespace pb = norva::protobuf::protocol;
+    auto queue = std::make_shared<TKeepingQueue>();
+    {
+        auto stream = std::make_shared<TUnencryptedRawMessageStream>();
+        auto translator = std::make_shared<norva::protocol::TProtobufServerMessageTranslator>(
+            norva::appearances::TSpecialAppearancesForProtocolParsing(),
+            std::make_shared<norva::protocol::TProtocolReader>(
+                std::make_shared<norva::shared::TIODeviceReader>(QDataStream::LittleEndian, stream)));
+        auto messages = std::make_shared<TProtocolServerMessageProcessor>(translator, queue, true);
+        TProtocolServerPacketProcessor processor(stream, messages);
+        // Login error "Mü", ping, login advice ""; then a login error "A" and an unknown opcode.
+        processor.processPacket(packet(QByteArray::fromHex("1402004dfc"
+                                                           "1d"
+                                                           "150000")));
+        EXPECT_THROW(processor.processPacket(packet(QByteArray::fromHex("14010041"
+                                                                        "ff"))),
+                     norva::protocol::TUnknownGameserverException);
+        // A packet after the failure builds its own messages.
+        processor.processPacket(packet(QByteArray::fromHex("1d")));
+    }
+    ASSERT_EQ(queue->kept.size(), 5u);
+    // Only the first message of each packet is kept.
+    const std::shared_ptr<pb::GameserverMessage> first = queue->kept[0];
+    const std::shared_ptr<pb::GameserverMessage> afterFailure = queue->kept[3];
+    const std::shared_ptr<pb::GameserverMessage> last = queue->kept[4];
+    queue->kept.clear();
+
+    EXPECT_EQ(first->message_type(), pb::GAMESERVER_MESSAGE_TYPE_LOGINERROR);
+    EXPECT_EQ(first->GetExtension(pb::GameserverMessageLoginError::extension).text(), "M\xC3\xBC");
+    EXPECT_EQ(first->meta_data().packet_sequence_number(), 41u);
+    EXPECT_EQ(afterFailure->GetExtension(pb::GameserverMessageLoginError::extension).text(), "A");
+    EXPECT_EQ(last->message_type(), pb::GAMESERVER_MESSAGE_TYPE_PING);
+    EXPECT_TRUE(last->HasExtension(pb::GameserverMessagePing::extension));
+    // A kept message can still be changed and copied like any other.
+    first->MutableExtension(pb::GameserverMessageLoginError::extension)->set_text(std::string(200, 'x'));
+    pb::GameserverMessage copy = *first;
+    EXPECT_EQ(copy.GetExtension(pb::GameserverMessageLoginError::extension).text(), std::string(200, 'x'));
 }
