@@ -3,6 +3,7 @@
 #include "shared/compressionhelper.h"
 #include "shared/xteahelper.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace norva::network
@@ -27,21 +28,24 @@ void TGameserverNetworkPacketRawDataProcessor::processOutgoingPacket(TGameserver
 
 void TGameserverNetworkPacketRawDataProcessor::processIncomingPacket(TGameserverNetworkPacket& Packet)
 {
-    QByteArray data = Packet.payload;
-    if (Packet.encryptionState == TGameserverNetworkPacket::EncryptionEncrypted)
+    const QByteArray data = Packet.encryptionState == TGameserverNetworkPacket::EncryptionEncrypted
+                                ? decrypt(Packet.payload)
+                                : Packet.payload;
+    if (Packet.compression != TGameserverNetworkPacket::CompressionSingle &&
+        Packet.compression != TGameserverNetworkPacket::CompressionStream)
     {
-        data = decrypt(data);
+        Packet.payload = stripInnerLength(data);
+        return;
     }
-    data = stripInnerLength(data);
-    if (Packet.compression == TGameserverNetworkPacket::CompressionSingle)
+    // The inflater reads the inner bytes where they are; only its output is new. The view into
+    // data ends before data does.
+    QByteArray inner;
+    if (data.size() >= 2)
     {
-        data = inflate(data, false);
+        const int length = static_cast<quint8>(data.at(0)) | (static_cast<quint8>(data.at(1)) << 8);
+        inner = QByteArray::fromRawData(data.constData() + 2, std::min(length, data.size() - 2));
     }
-    else if (Packet.compression == TGameserverNetworkPacket::CompressionStream)
-    {
-        data = inflate(data, true);
-    }
-    Packet.payload = data;
+    Packet.payload = inflate(inner, Packet.compression == TGameserverNetworkPacket::CompressionStream);
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::prependInnerLength(const QByteArray& Data)

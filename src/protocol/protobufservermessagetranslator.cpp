@@ -34,6 +34,8 @@
 #include "protobuf/protocol/gameserver_trade.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 
+#include <google/protobuf/arena.h>
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -125,10 +127,20 @@ TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
 
 TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
 
+void TProtobufServerMessageTranslator::setMessageArena(std::shared_ptr<google::protobuf::Arena> Arena)
+{
+    m_pMessageArena = std::move(Arena);
+}
+
 std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readServerMessage()
 {
     const quint8 opcode = m_pStreamReader->readUInt8();
-    auto pEnvelope = std::make_shared<pb::GameserverMessage>();
+    // An envelope on the arena shares the arena's ownership and is never deleted by itself.
+    std::shared_ptr<pb::GameserverMessage> pEnvelope =
+        m_pMessageArena
+            ? std::shared_ptr<pb::GameserverMessage>(
+                  m_pMessageArena, google::protobuf::Arena::CreateMessage<pb::GameserverMessage>(m_pMessageArena.get()))
+            : std::make_shared<pb::GameserverMessage>();
     const TGameserverReaderDispatch::TEntry& entry = TGameserverReaderDispatch::table()[opcode];
     if (entry.read == nullptr)
     {

@@ -7,6 +7,11 @@
 
 #include <memory>
 
+namespace google::protobuf
+{
+class Arena;
+} // namespace google::protobuf
+
 namespace norva::shared
 {
 class TIODeviceReader;
@@ -97,6 +102,10 @@ public:
     virtual std::shared_ptr<norva::protobuf::protocol::GameclientMessage> readSerializedClientMessage(int Length);
     virtual norva::worldmap::TWorldMapCoordinate getCurrentPosition() const;
 
+    // The arena that readServerMessage builds its envelopes on; null builds each on the heap.
+    // Every envelope holds a share of its arena, so the arena goes when the last of them goes.
+    void setMessageArena(std::shared_ptr<google::protobuf::Arena> Arena);
+
 private:
     friend struct TGameserverReaderDispatch;
 
@@ -168,6 +177,7 @@ private:
     std::shared_ptr<norva::shared::TIODeviceReader> m_pStreamReader;
     norva::worldmap::TWorldMapCoordinate m_CurrentPosition;
     norva::appearances::TSpecialAppearancesForProtocolParsing m_SpecialAppearances;
+    std::shared_ptr<google::protobuf::Arena> m_pMessageArena;
 };
 
 } // namespace norva::protocol

@@ -49,6 +49,14 @@ void TProtocolServerMessageProcessor::processServerMessage(::shared::TMillisecon
     stampAndDeliver(m_pTranslator->readServerMessage(), Timestamp, SequenceNumber, ConnectionType);
 }
 
+void TProtocolServerMessageProcessor::setMessageArena(std::shared_ptr<google::protobuf::Arena> Arena)
+{
+    if (m_pTranslator)
+    {
+        m_pTranslator->setMessageArena(std::move(Arena));
+    }
+}
+
 void TProtocolServerMessageProcessor::processClientMessage(::shared::TMilliseconds&)
 {
     m_pMessageQueue->enqueueGameclientMessage(m_pTranslator->readClientMessageOpcode());

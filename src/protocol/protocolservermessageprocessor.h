@@ -6,6 +6,11 @@
 
 #include <memory>
 
+namespace google::protobuf
+{
+class Arena;
+} // namespace google::protobuf
+
 namespace norva::protobuf::protocol
 {
 class GameserverMessage;
@@ -36,6 +41,9 @@ public:
     virtual void processSerializedServerMessage(int PayloadLength, ::shared::TMilliseconds Timestamp,
                                                 norva::network::TPacketSequenceNumber SequenceNumber,
                                                 norva::network::EConnectionType ConnectionType);
+
+    // The arena the translator builds the next envelopes on (see the translator); null for the heap.
+    virtual void setMessageArena(std::shared_ptr<google::protobuf::Arena> Arena);
 
 private:
     void stampAndDeliver(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pEnvelope,

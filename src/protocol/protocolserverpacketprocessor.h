@@ -4,6 +4,11 @@
 
 #include <memory>
 
+namespace google::protobuf
+{
+class Arena;
+}
+
 namespace norva::network
 {
 class TUnencryptedRawMessageStream;
@@ -16,7 +21,10 @@ class TProtocolServerMessageProcessor;
 
 // Splits a received payload, decrypted and inflated, into messages: the server message
 // processor reads one message after the other from the session's incoming stream and queues
-// each with the packet's arrival time, sequence number and connection.
+// each with the packet's arrival time, sequence number and connection. The messages of one
+// packet are built on one protobuf arena, which lives until the last of them is released: one
+// allocation per packet instead of several per message, and no destructor walk per message. An
+// arena that no message holds any more is reused for the next packet.
 class TProtocolServerPacketProcessor
 {
 public:
@@ -39,6 +47,8 @@ public:
 private:
     std::shared_ptr<norva::network::TUnencryptedRawMessageStream> m_pMessageStream;
     std::shared_ptr<TProtocolServerMessageProcessor> m_pMessageProcessor;
+    // The arena of the last packet, shared with the messages built on it.
+    std::shared_ptr<google::protobuf::Arena> m_pArena;
     bool m_Stopped = false;
 };
 

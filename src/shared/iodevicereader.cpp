@@ -1,8 +1,11 @@
 #include "shared/iodevicereader.h"
 
+#include <QBuffer>
 #include <QTcpSocket>
+#include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -26,11 +29,19 @@ char* scratchBuffer()
     return buffer.get();
 }
 
+template <typename TValue>
+TValue fromByteOrder(const char* Bytes, QDataStream::ByteOrder ByteOrder)
+{
+    return ByteOrder == QDataStream::LittleEndian ? qFromLittleEndian<TValue>(Bytes) : qFromBigEndian<TValue>(Bytes);
+}
+
 } // namespace
 
 TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder ByteOrder, std::shared_ptr<QIODevice> Device)
     : m_pDevice(std::move(Device))
     , m_pStream(std::make_shared<QDataStream>(m_pDevice.get()))
+    , m_pBuffer(qobject_cast<QBuffer*>(m_pDevice.get()))
+    , m_pSocket(qobject_cast<const QTcpSocket*>(m_pDevice.get()))
 {
     m_pStream->setByteOrder(ByteOrder);
 }
@@ -61,41 +72,64 @@ void TIODeviceReader::close()
     m_pDevice->close();
 }
 
-quint8 TIODeviceReader::readUInt8()
+QBuffer* TIODeviceReader::readableBuffer() const
 {
-    ensureBytesAvailable(1);
-    quint8 value = 0;
+    return m_pBuffer != nullptr && m_pBuffer->isReadable() ? m_pBuffer : nullptr;
+}
+
+const char* TIODeviceReader::bufferBytes(QBuffer& Buffer, quint32 Count) const
+{
+    const qint64 position = Buffer.pos();
+    const QByteArray& data = Buffer.data();
+    if (position < 0 || data.size() - position < static_cast<qint64>(Count))
+    {
+        ensureBytesAvailable(Count);
+    }
+    return data.constData() + position;
+}
+
+template <typename TValue>
+TValue TIODeviceReader::readValue()
+{
+    if (QBuffer* buffer = readableBuffer())
+    {
+        const TValue value = fromByteOrder<TValue>(bufferBytes(*buffer, sizeof(TValue)), m_pStream->byteOrder());
+        buffer->seek(buffer->pos() + static_cast<qint64>(sizeof(TValue)));
+        return value;
+    }
+    ensureBytesAvailable(sizeof(TValue));
+    TValue value = 0;
     *m_pStream >> value;
     return value;
 }
 
+quint8 TIODeviceReader::readUInt8()
+{
+    return readValue<quint8>();
+}
+
 quint8 TIODeviceReader::peekUInt8()
 {
+    if (QBuffer* buffer = readableBuffer())
+    {
+        return static_cast<quint8>(*bufferBytes(*buffer, 1));
+    }
     return static_cast<quint8>(peekBytes(1).at(0));
 }
 
 quint16 TIODeviceReader::readUInt16()
 {
-    ensureBytesAvailable(2);
-    quint16 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint16>();
 }
 
 quint32 TIODeviceReader::readUInt32()
 {
-    ensureBytesAvailable(4);
-    quint32 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint32>();
 }
 
 quint64 TIODeviceReader::readUInt64()
 {
-    ensureBytesAvailable(8);
-    quint64 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readValue<quint64>();
 }
 
 qint8 TIODeviceReader::readInt8()
@@ -133,28 +167,29 @@ QString TIODeviceReader::readLatin1String(quint32 LengthFieldSize)
     // The whole string is checked before its length is consumed, so a short string leaves the
     // device untouched like every other failed read.
     const QByteArray lengthBytes = peekBytes(LengthFieldSize);
-    QDataStream lengthStream(lengthBytes);
-    lengthStream.setByteOrder(m_pStream->byteOrder());
-    quint32 length = 0;
-    if (LengthFieldSize == 1)
-    {
-        quint8 value = 0;
-        lengthStream >> value;
-        length = value;
-    }
-    else
-    {
-        quint16 value = 0;
-        lengthStream >> value;
-        length = value;
-    }
+    const quint32 length = LengthFieldSize == 1
+                               ? static_cast<quint8>(lengthBytes.at(0))
+                               : fromByteOrder<quint16>(lengthBytes.constData(), m_pStream->byteOrder());
     ensureBytesAvailable(LengthFieldSize + length);
+    if (QBuffer* buffer = readableBuffer())
+    {
+        const QString text = QString::fromLatin1(bufferBytes(*buffer, LengthFieldSize + length) + LengthFieldSize,
+                                                 static_cast<int>(length));
+        buffer->seek(buffer->pos() + LengthFieldSize + length);
+        return text;
+    }
     readBytes(LengthFieldSize);
     return QString::fromLatin1(readBytes(length));
 }
 
 QByteArray TIODeviceReader::readBytes(quint32 Count)
 {
+    if (QBuffer* buffer = readableBuffer())
+    {
+        QByteArray bytes(bufferBytes(*buffer, Count), static_cast<int>(Count));
+        buffer->seek(buffer->pos() + Count);
+        return bytes;
+    }
     ensureBytesAvailable(Count);
     QByteArray bytes(static_cast<int>(Count), Qt::Uninitialized);
     if (Count > 0)
@@ -166,6 +201,10 @@ QByteArray TIODeviceReader::readBytes(quint32 Count)
 
 QByteArray TIODeviceReader::peekBytes(quint32 Count)
 {
+    if (QBuffer* buffer = readableBuffer())
+    {
+        return QByteArray(bufferBytes(*buffer, Count), static_cast<int>(Count));
+    }
     ensureBytesAvailable(Count);
     return m_pDevice->peek(static_cast<qint64>(Count));
 }
@@ -196,6 +235,11 @@ qint64 TIODeviceReader::bytesAvailable() const
 
 bool TIODeviceReader::hasBytesAvailable(quint32 Count) const
 {
+    if (const QBuffer* buffer = readableBuffer())
+    {
+        const qint64 position = buffer->pos();
+        return position >= 0 && buffer->data().size() - position >= static_cast<qint64>(Count);
+    }
     if (Count > SCRATCH_BUFFER_SIZE)
     {
         return m_pDevice->bytesAvailable() >= static_cast<qint64>(Count);
@@ -231,8 +275,7 @@ qint64 TIODeviceReader::size() const
 
 void TIODeviceReader::ensureBytesAvailable(quint32 Count) const
 {
-    const auto* socket = qobject_cast<const QTcpSocket*>(m_pDevice.get());
-    if (socket && socket->state() == QAbstractSocket::UnconnectedState)
+    if (m_pSocket != nullptr && m_pSocket->state() == QAbstractSocket::UnconnectedState)
     {
         throw std::runtime_error("attempting to read from unconnected socket");
     }

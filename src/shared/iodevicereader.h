@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class QBuffer;
+class QTcpSocket;
+
 namespace norva::shared
 {
 
@@ -56,9 +59,19 @@ public:
 
 private:
     QString readLatin1String(quint32 LengthFieldSize);
+    template <typename TValue>
+    TValue readValue();
+    // The open, readable in-memory buffer under the reader, or null: its bytes are read in place
+    // instead of through the data stream, which the network pipeline's per-field reads need.
+    QBuffer* readableBuffer() const;
+    // Count bytes from the position of a readable buffer, checked like every other read.
+    const char* bufferBytes(QBuffer& Buffer, quint32 Count) const;
 
     std::shared_ptr<QIODevice> m_pDevice;
     std::shared_ptr<QDataStream> m_pStream;
+    // The device as a buffer or as a socket, found once; null when it is neither.
+    QBuffer* m_pBuffer = nullptr;
+    const QTcpSocket* m_pSocket = nullptr;
     bool m_CloseOnDestruction = false;
 };
 

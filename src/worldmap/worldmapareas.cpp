@@ -73,7 +73,8 @@ TWorldMapCuboid getBottomRowArea(const TWorldMapCoordinate& Position)
 
 TWorldMapCuboid getTopFloorArea(const TWorldMapCoordinate& Position)
 {
-    const TWorldMapCoordinate& First = getFullMapArea(Position).getHighestTopLeftCoordinate();
+    // A copy: the full area is a temporary that ends with this statement.
+    const TWorldMapCoordinate First = getFullMapArea(Position).getHighestTopLeftCoordinate();
     if (Position.getZ() > GroundFloor)
     {
         return box(First, AreaWidth, AreaHeight, 1);

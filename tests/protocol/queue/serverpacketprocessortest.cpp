@@ -1,7 +1,16 @@
 // Splitting received payloads into messages, and what is logged when a message does not read.
+#include "appearances/specialappearancesforprotocolparsing.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "protocol/protobufservermessagetranslator.h"
+#include "protocol/protocolmessagequeue.h"
+#include "protocol/protocolreader.h"
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
+#include "protocol/unknowngameserverexception.h"
+#include "shared/iodevicereader.h"
+
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -160,4 +169,91 @@ TEST(ProtocolServerPacketProcessor, LogsAndRethrowsAMessageThatDoesNotRead)
     EXPECT_THROW(side.processor.processPacket(packet(loginPhase, 0)), std::runtime_error);
     ASSERT_EQ(log.lines.size(), 2);
     EXPECT_FALSE(log.lines[1].contains(QString::fromLatin1(loginPhase.toBase64())));
+}
+
+namespace
+{
+
+// Keeps every envelope it is given instead of emitting it.
+class TKeepingQueue : public norva::protocol::TProtocolMessageQueue
+{
+public:
+    TKeepingQueue()
+        : norva::protocol::TProtocolMessageQueue(nullptr)
+    {
+    }
+
+    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage) override
+    {
+        kept.push_back(std::move(pMessage));
+    }
+
+    std::vector<std::shared_ptr<norva::protobuf::protocol::GameserverMessage>> kept;
+};
+
+} // namespace
+
+// The messages of a packet are built together; each one the session keeps stays whole after its
+// packet, the packets after it (also on memory that released packets leave behind) and the whole
+// reading chain are gone, also when the packet ended with a message that did not read.
+TEST(ProtocolServerPacketProcessor, KeptMessagesOutliveTheirPacketAndTheReadingChain)
+{
+    namespace pb = norva::protobuf::protocol;
+    auto queue = std::make_shared<TKeepingQueue>();
+    std::vector<std::shared_ptr<pb::GameserverMessage>> held;
+    const auto keepFirstAndReleaseTheRest = [&]
+    {
+        held.push_back(queue->kept.front());
+        queue->kept.clear();
+    };
+    const auto loginErrorText = [](const pb::GameserverMessage& Envelope)
+    { return Envelope.GetExtension(pb::GameserverMessageLoginError::extension).text(); };
+    {
+        auto stream = std::make_shared<TUnencryptedRawMessageStream>();
+        auto translator = std::make_shared<norva::protocol::TProtobufServerMessageTranslator>(
+            norva::appearances::TSpecialAppearancesForProtocolParsing(),
+            std::make_shared<norva::protocol::TProtocolReader>(
+                std::make_shared<norva::shared::TIODeviceReader>(QDataStream::LittleEndian, stream)));
+        auto messages = std::make_shared<TProtocolServerMessageProcessor>(translator, queue, true);
+        TProtocolServerPacketProcessor processor(stream, messages);
+        // Login error "Mü", ping, login advice "".
+        processor.processPacket(packet(QByteArray::fromHex("1402004dfc"
+                                                           "1d"
+                                                           "150000")));
+        ASSERT_EQ(queue->kept.size(), 3u);
+        keepFirstAndReleaseTheRest();
+        // Login error "A", then an unknown opcode.
+        EXPECT_THROW(processor.processPacket(packet(QByteArray::fromHex("14010041"
+                                                                        "ff"))),
+                     norva::protocol::TUnknownGameserverException);
+        ASSERT_EQ(queue->kept.size(), 1u);
+        keepFirstAndReleaseTheRest();
+        // Packets whose messages are all released in between: a long login error, then a ping.
+        processor.processPacket(packet(QByteArray::fromHex("14c800") + QByteArray(200, 'y')));
+        ASSERT_EQ(queue->kept.size(), 1u);
+        EXPECT_EQ(loginErrorText(*queue->kept[0]), std::string(200, 'y'));
+        queue->kept.clear();
+        for (int round = 0; round < 3; ++round)
+        {
+            processor.processPacket(packet(QByteArray::fromHex("1d")));
+            ASSERT_EQ(queue->kept.size(), 1u);
+            EXPECT_TRUE(queue->kept[0]->HasExtension(pb::GameserverMessagePing::extension));
+            EXPECT_FALSE(queue->kept[0]->HasExtension(pb::GameserverMessageLoginError::extension));
+            queue->kept.clear();
+        }
+        processor.processPacket(packet(QByteArray::fromHex("1d")));
+        keepFirstAndReleaseTheRest();
+    }
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[0]->message_type(), pb::GAMESERVER_MESSAGE_TYPE_LOGINERROR);
+    EXPECT_EQ(loginErrorText(*held[0]), "M\xC3\xBC");
+    EXPECT_EQ(held[0]->meta_data().packet_sequence_number(), 41u);
+    EXPECT_FALSE(held[0]->HasExtension(pb::GameserverMessagePing::extension));
+    EXPECT_EQ(loginErrorText(*held[1]), "A");
+    EXPECT_EQ(held[2]->message_type(), pb::GAMESERVER_MESSAGE_TYPE_PING);
+    EXPECT_TRUE(held[2]->HasExtension(pb::GameserverMessagePing::extension));
+    // A held message can still be changed and copied like any other.
+    held[0]->MutableExtension(pb::GameserverMessageLoginError::extension)->set_text(std::string(300, 'x'));
+    const pb::GameserverMessage copy = *held[0];
+    EXPECT_EQ(loginErrorText(copy), std::string(300, 'x'));
 }

@@ -158,6 +158,69 @@ TEST(IODeviceReader, PeeksAndSkips)
     EXPECT_EQ(reader.pos(), 4);
 }
 
+// An in-memory buffer is read where its bytes are: the same values in either byte order as
+// through a data stream, bytes appended behind the position are seen, the buffer's position
+// follows every read, and a buffer that cannot be read is refused like an empty device.
+TEST(IODeviceReader, ReadsBuffersInPlaceAsTheyGrow)
+{
+    const QByteArray bytes = QByteArray::fromHex("0102"
+                                                 "0a0b0c0d"
+                                                 "0003"
+                                                 "4dfc7a"
+                                                 "ee");
+    for (const QDataStream::ByteOrder order : {QDataStream::LittleEndian, QDataStream::BigEndian})
+    {
+        SCOPED_TRACE(order == QDataStream::LittleEndian ? "little-endian" : "big-endian");
+        QDataStream expected(bytes);
+        expected.setByteOrder(order);
+        quint16 first = 0;
+        quint32 second = 0;
+        expected >> first >> second;
+
+        auto buffer = std::make_shared<QBuffer>();
+        buffer->open(QIODevice::ReadWrite);
+        buffer->write(bytes.left(3));
+        buffer->seek(0);
+        TIODeviceReader reader(order, buffer);
+        EXPECT_EQ(reader.readUInt16(), first);
+        EXPECT_FALSE(reader.hasBytesAvailable(4));
+        EXPECT_EQ(errorText([&] { reader.readUInt32(); }), "not enough bytes (4) available at position 2");
+        // The rest arrives behind the reading position.
+        buffer->seek(buffer->size());
+        buffer->write(bytes.mid(3));
+        buffer->seek(2);
+        EXPECT_EQ(reader.readUInt32(), second);
+        EXPECT_EQ(buffer->pos(), 6);
+        if (order == QDataStream::BigEndian)
+        {
+            // Latin-1 bytes, three of them.
+            EXPECT_EQ(reader.readStringWithUInt16Length(), QString::fromUtf8("M\xC3\xBCz"));
+            EXPECT_EQ(reader.peekUInt8(), 0xee);
+            EXPECT_EQ(reader.readBytes(1), QByteArray::fromHex("ee"));
+            EXPECT_EQ(reader.bytesAvailable(), 0);
+        }
+        else
+        {
+            // 0x0300 little-endian is 768 bytes: more than there are.
+            EXPECT_EQ(errorText([&] { reader.readStringWithUInt16Length(); }),
+                      "not enough bytes (770) available at position 6");
+            EXPECT_EQ(buffer->pos(), 6);
+        }
+    }
+
+    auto closed = std::make_shared<QBuffer>();
+    closed->setData(bytes);
+    TIODeviceReader reader(QDataStream::LittleEndian, closed);
+    EXPECT_FALSE(reader.hasBytesAvailable(1));
+    EXPECT_THROW(reader.readUInt8(), std::runtime_error);
+    auto writeOnly = std::make_shared<QBuffer>();
+    writeOnly->open(QIODevice::WriteOnly);
+    writeOnly->write(bytes);
+    writeOnly->seek(0);
+    TIODeviceReader writeOnlyReader(QDataStream::LittleEndian, writeOnly);
+    EXPECT_THROW(writeOnlyReader.readUInt16(), std::runtime_error);
+}
+
 TEST(IODeviceReader, AnswersAvailabilityBeyondTheScratchBuffer)
 {
     constexpr quint32 oneMebibyte = 1024 * 1024;
