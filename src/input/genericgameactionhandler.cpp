@@ -61,6 +61,18 @@ TMessage makeObjectMessage(const protocol::TGameActionContextHelper& ContextHelp
     return Message;
 }
 
+// Hands the action to Handle as the class T; an action of the right type but of another class
+// carries no payload to read and is ignored.
+template <typename T>
+void actOn(TGenericGameActionHandler& Handler, const std::shared_ptr<IGameAction>& pGameAction,
+           void (TGenericGameActionHandler::*Handle)(std::shared_ptr<T>))
+{
+    if (auto pAction = std::dynamic_pointer_cast<T>(pGameAction))
+    {
+        (Handler.*Handle)(std::move(pAction));
+    }
+}
+
 bool anyOptionSet(const config::TClientOptions& Options, std::initializer_list<EClientOption> Ids)
 {
     return std::any_of(Ids.begin(), Ids.end(), [&Options](EClientOption Id) { return Options.getBoolOption(Id); });
@@ -90,41 +102,43 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
     {
     case GameActionType::Use:
     case GameActionType::Open:
-        handleUseAction(std::dynamic_pointer_cast<TGameActionUse>(pGameAction));
+        actOn<TGameActionUse>(*this, pGameAction, &TGenericGameActionHandler::handleUseAction);
         return;
     case GameActionType::Look:
-        handleLookAction(std::dynamic_pointer_cast<TGameActionLook>(pGameAction));
+        actOn<TGameActionLook>(*this, pGameAction, &TGenericGameActionHandler::handleLookAction);
         return;
     case GameActionType::Wrap:
     case GameActionType::Unwrap:
-        handleWrapAndUnwrapAction(std::dynamic_pointer_cast<TGameActionUse>(pGameAction));
+        actOn<TGameActionUse>(*this, pGameAction, &TGenericGameActionHandler::handleWrapAndUnwrapAction);
         return;
     case GameActionType::Rotate:
-        handleRotateAction(std::dynamic_pointer_cast<TGameActionRotate>(pGameAction));
+        actOn<TGameActionRotate>(*this, pGameAction, &TGenericGameActionHandler::handleRotateAction);
         return;
     case GameActionType::ConfigureShowOffSocket:
-        handleConfigureShowOffSocketAction(std::dynamic_pointer_cast<TGameActionConfigureShowOffSocket>(pGameAction));
+        actOn<TGameActionConfigureShowOffSocket>(*this, pGameAction,
+                                                 &TGenericGameActionHandler::handleConfigureShowOffSocketAction);
         return;
     case GameActionType::TeleportToCoordinate:
-        handleTeleportToCoordinateAction(std::dynamic_pointer_cast<TGameActionTeleportToCoordinate>(pGameAction));
+        actOn<TGameActionTeleportToCoordinate>(*this, pGameAction,
+                                               &TGenericGameActionHandler::handleTeleportToCoordinateAction);
         return;
     case GameActionType::BrowseField:
-        handleBrowseFieldAction(std::dynamic_pointer_cast<TGameActionBrowseField>(pGameAction));
+        actOn<TGameActionBrowseField>(*this, pGameAction, &TGenericGameActionHandler::handleBrowseFieldAction);
         return;
     case GameActionType::MoveUp:
-        handleMoveUpAction(std::dynamic_pointer_cast<TGameActionMoveUp>(pGameAction));
+        actOn<TGameActionMoveUp>(*this, pGameAction, &TGenericGameActionHandler::handleMoveUpAction);
         return;
     case GameActionType::QuitGame:
-        handleQuitGameAction(std::dynamic_pointer_cast<TGameActionQuitGame>(pGameAction));
+        actOn<TGameActionQuitGame>(*this, pGameAction, &TGenericGameActionHandler::handleQuitGameAction);
         return;
     case GameActionType::ToggleCreatureHudsVisible:
         handleToggleCreatureHudsVisibleGameAction();
         return;
     case GameActionType::ChangeCharacter:
-        handleChangeCharacterAction(std::dynamic_pointer_cast<TGameActionChangeCharacter>(pGameAction));
+        actOn<TGameActionChangeCharacter>(*this, pGameAction, &TGenericGameActionHandler::handleChangeCharacterAction);
         return;
     case GameActionType::ThankYou:
-        handleThankYouAction(std::dynamic_pointer_cast<TGameActionThankYou>(pGameAction));
+        actOn<TGameActionThankYou>(*this, pGameAction, &TGenericGameActionHandler::handleThankYouAction);
         return;
     case GameActionType::ToggleDailyRemainingTournamentPlaytimeIndicator:
         handleToggleDailyRemainingTournamentPlaytimeIndicator();
@@ -140,13 +154,15 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
         }
         return;
     case GameActionType::RequestResourceBalance:
-        handleRequestResourceBalanceAction(std::dynamic_pointer_cast<TGameActionRequestResourceBalance>(pGameAction));
+        actOn<TGameActionRequestResourceBalance>(*this, pGameAction,
+                                                 &TGenericGameActionHandler::handleRequestResourceBalanceAction);
         return;
     case GameActionType::SaveTextToFile:
-        handleSaveTextToFile(std::dynamic_pointer_cast<TGameActionSaveTextToFile>(pGameAction));
+        actOn<TGameActionSaveTextToFile>(*this, pGameAction, &TGenericGameActionHandler::handleSaveTextToFile);
         return;
     case GameActionType::SaveJsonDocumentToFile:
-        handleSaveJsonDocumentToFile(std::dynamic_pointer_cast<TGameActionSaveJsonDocumentToFile>(pGameAction));
+        actOn<TGameActionSaveJsonDocumentToFile>(*this, pGameAction,
+                                                 &TGenericGameActionHandler::handleSaveJsonDocumentToFile);
         return;
     default:
         return;

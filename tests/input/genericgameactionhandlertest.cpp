@@ -281,6 +281,8 @@ TEST_F(GenericGameActionHandlerTest, EachActionSendsItsClientMessage)
         {"use with is not this handler's", std::make_shared<in::TGameActionUseWith>(Bag, objectType(3)), {}},
         {"a separator is nobody's", std::make_shared<in::TGameActionContextMenuSeparator>(), {}},
         {"no action", nullptr, {}},
+        {"a bare use carries nothing to send", std::make_shared<in::TGameActionSimple>(3), {}},
+        {"a bare thank-you carries nothing to send", std::make_shared<in::TGameActionSimple>(154), {}},
     };
     for (const auto& Case : Cases)
     {
