@@ -14,6 +14,8 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
 #include "input/actions/gameactionchangecharacter.h"
+#include "input/actions/gameactioncontextmenu.h"
+#include "input/actions/gameactioncontextmenuseparator.h"
 #include "input/actions/gameactionlook.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
@@ -565,6 +567,26 @@ TEST_F(GameserverGameSession, TheGenericHandlersLookLeavesThroughTheQueueAndItAs
     EXPECT_EQ(lookedAt, std::vector<std::uint32_t>{2});
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionChangeCharacter>());
     EXPECT_EQ(selections, 1);
+}
+
+// The context-menu entries are acted on by no handler: published on the live session's router
+// they send nothing and make no handler publish anything.
+TEST_F(GameserverGameSession, AnActionNoHandlerTakesHasNoEffect)
+{
+    start();
+    int clientMessages = 0;
+    QObject::connect(m_pSession->getProtocolMessageQueue().get(),
+                     &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+                     [&clientMessages](const std::shared_ptr<pb::GameclientMessage>&) { ++clientMessages; });
+    const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
+    std::vector<int32_t> dispatched;
+    QObject::connect(pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&dispatched](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     { dispatched.push_back(pAction->getType()); });
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionContextMenuSeparator>());
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionContextMenu>());
+    EXPECT_EQ(dispatched, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(clientMessages, 0);
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)
