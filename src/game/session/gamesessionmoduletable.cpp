@@ -7,6 +7,7 @@
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
+#include "input/session/inputsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
@@ -21,6 +22,7 @@ using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
 using Effects = norva::effects::TEffectsSessionModule;
 using Game = TGameSessionModule;
+using Input = norva::input::TInputSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
@@ -81,6 +83,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         // The context helper that the handlers share, before them.
         {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
+        {Step::GameActionHandlers, Module::Input, Input::GenericGameActionHandler},
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
         {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
@@ -101,6 +104,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PendingStateAndDeathMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::PingMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Input, Input::GenericGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Gameserver,
+         Gameserver::GenericGameActionHandlerCharacterSelection, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerGameActionSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerTacticsSends, Live},
@@ -114,7 +120,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // publishers.
         {Step::ConnectGameActionHandlers, Module::Game, Game::ActionRouting},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
@@ -156,6 +164,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Worldmap>();
     case Module::Effects:
         return std::make_unique<Effects>();
+    case Module::Input:
+        return std::make_unique<Input>();
     }
     return nullptr;
 }

@@ -207,6 +207,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pNextFrameUpdater",
                                         "m_pGameActionContextHelper",
+                                        "m_pGenericGameActionHandler",
                                         "m_pPlayerGameActionHandler",
                                         "m_pWorldMapGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
