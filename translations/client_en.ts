@@ -623,6 +623,10 @@
         <source>Range %1</source>
         <translation>Range %1</translation>
     </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>Select a player to trade with.</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
     <message id="premium_all_quests">
         <source>Take part in every quest</source>
         <translation>Take part in every quest</translation>
@@ -990,6 +994,10 @@
     <message id="yes">
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+    <message id="you_are_too_far_away">
+        <source>You are too far away.</source>
+        <translation>You are too far away.</translation>
     </message>
     <message id="optionsmenu_controlscheme_classic">
         <source>Classic Controls</source>
