@@ -207,8 +207,11 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pNextFrameUpdater",
                                         "m_pGameActionContextHelper",
+                                        "m_pCreaturesGameActionHandler",
                                         "m_pPlayerGameActionHandler",
                                         "m_pWorldMapGameActionHandler",
+                                        "m_pUseWithGameActionHandler",
+                                        "m_pPlayerTradeGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
 }
 
