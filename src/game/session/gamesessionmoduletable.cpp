@@ -7,7 +7,7 @@
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
-#include "input/inputsessionmodule.h"
+#include "input/session/inputsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"

@@ -5,7 +5,7 @@
 namespace norva::input
 {
 
-// The input's parts of a game session: the use-with handler, which completes the uses of one
+// The input component's parts of a game session: the use-with handler, which completes the uses of one
 // object on another once the player has chosen the target.
 class TInputSessionModule : public norva::game::IGameSessionModule
 {

@@ -1,4 +1,4 @@
-#include "input/inputsessionmodule.h"
+#include "input/session/inputsessionmodule.h"
 
 #include "client/module/clientserviceregistry.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
