@@ -165,7 +165,8 @@ void TPlayerGameActionHandler::handleRequestOutfitsAction(const std::shared_ptr<
     emit sendGetOutfit(Message);
 }
 
-void TPlayerGameActionHandler::handleSetPlayerOutfitAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+void TPlayerGameActionHandler::handleSetPlayerOutfitAction(
+    const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
     const auto& Action = actionAs<norva::input::TGameActionSetPlayerOutfit>(pGameAction);
     protocol::GameclientMessageSetOutfit Message;
@@ -182,7 +183,8 @@ void TPlayerGameActionHandler::handleSetPlayerOutfitAction(const std::shared_ptr
     emit sendSetOutfit(Message);
 }
 
-void TPlayerGameActionHandler::handleSetHirelingOutfitAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+void TPlayerGameActionHandler::handleSetHirelingOutfitAction(
+    const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
     const auto& Action = actionAs<norva::input::TGameActionSetHirelingOutfit>(pGameAction);
     protocol::GameclientMessageSetOutfit Message;
@@ -195,7 +197,8 @@ void TPlayerGameActionHandler::handleSetHirelingOutfitAction(const std::shared_p
     emit sendSetOutfit(Message);
 }
 
-void TPlayerGameActionHandler::handleSetHirelingNameAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+void TPlayerGameActionHandler::handleSetHirelingNameAction(
+    const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
     const auto& Action = actionAs<norva::input::TGameActionSetHirelingName>(pGameAction);
     protocol::GameclientMessageSetHirelingName Message;

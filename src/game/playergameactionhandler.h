@@ -50,8 +50,8 @@ public:
     virtual void handleSetPlayerOutfitAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     virtual void handleSetHirelingOutfitAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     virtual void handleSetHirelingNameAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
-    virtual void handleSetShowOffSocketConfigurationAction(
-        const std::shared_ptr<norva::input::IGameAction>& pGameAction);
+    virtual void
+    handleSetShowOffSocketConfigurationAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     virtual void handleSetTacticsAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     virtual void handleInspectionModeSixAction();
     virtual void handleInspectionModeSevenAction();

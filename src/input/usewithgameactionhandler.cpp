@@ -125,9 +125,8 @@ void TUseWithGameActionHandler::handleTargetSelected(const std::shared_ptr<IGame
     if (pTargetObject && pTargetObject->getContextType() == IGameActionContext::ObjectCreature)
     {
         const auto& Creature = static_cast<const TObjectCreatureGameActionContext&>(*pTargetObject);
-        emit publishGameAction(std::make_shared<TGameActionUseOnCreature>(pPending->getLocation(),
-                                                                          pPending->getObject(),
-                                                                          Creature.getCreatureID()));
+        emit publishGameAction(std::make_shared<TGameActionUseOnCreature>(
+            pPending->getLocation(), pPending->getObject(), Creature.getCreatureID()));
         return;
     }
     pPending->setTarget(pTarget->getLocation(), pTargetObject);

@@ -42,8 +42,8 @@ namespace
 
 namespace pb = norva::protobuf::protocol;
 namespace GameActionType = norva::input::GameActionType;
-using norva::creatures::TCreatureStorage;
 using norva::creatures::TCreaturesGameActionHandler;
+using norva::creatures::TCreatureStorage;
 using norva::input::IGameAction;
 using norva::input::IGameActionContext;
 using norva::worldmap::TWorldMapCoordinate;
@@ -157,7 +157,8 @@ protected:
     void record(TCreaturesGameActionHandler& Handler, void (TCreaturesGameActionHandler::*Signal)(const TMessage&),
                 const char* Name)
     {
-        QObject::connect(&Handler, Signal, [this, Name](const TMessage& Message) { m_Sent.push_back(sent(Name, Message)); });
+        QObject::connect(&Handler, Signal,
+                         [this, Name](const TMessage& Message) { m_Sent.push_back(sent(Name, Message)); });
     }
 
     std::shared_ptr<norva::creatures::TCreature> addCreature(uint32_t Id, TWorldMapCoordinate Position)
@@ -195,12 +196,10 @@ TEST_F(CreaturesGameActionHandlerTest, EachRequestSendsItsClientMessage)
          sentForCreature<pb::GameclientMessageLookAtCreature>("LookAtCreature", MonsterId)},
         {"invite to inspect", namedAction(GameActionType::InviteToInspectPlayer, MonsterId),
          sentInspection(MonsterId, 1)},
-        {"ask to inspect", namedAction(GameActionType::AskToInspectPlayer, MonsterId),
-         sentInspection(MonsterId, 2)},
+        {"ask to inspect", namedAction(GameActionType::AskToInspectPlayer, MonsterId), sentInspection(MonsterId, 2)},
         {"allow inspection", namedAction(GameActionType::AllowToInspectPlayer, MonsterId),
          sentInspection(MonsterId, 3)},
-        {"inspect the player", namedAction(GameActionType::InspectPlayer, MonsterId),
-         sentInspection(MonsterId, 4)},
+        {"inspect the player", namedAction(GameActionType::InspectPlayer, MonsterId), sentInspection(MonsterId, 4)},
         {"revoke the inspection", namedAction(GameActionType::RevokeInspectPlayer, MonsterId),
          sentInspection(MonsterId, 5)},
         {"attack", creatureAction(GameActionType::Attack, MonsterId),
@@ -219,11 +218,9 @@ TEST_F(CreaturesGameActionHandlerTest, EachRequestSendsItsClientMessage)
          sentForCreature<pb::GameclientMessagePassLeadership>("PassLeadership", MonsterId)},
         {"leave the party", std::make_shared<norva::input::TGameActionSimple>(GameActionType::LeaveParty),
          sent("LeaveParty", pb::GameclientMessageLeaveParty())},
-        {"share experience",
-         std::make_shared<norva::input::TGameActionSetSharedExperience>(true),
+        {"share experience", std::make_shared<norva::input::TGameActionSetSharedExperience>(true),
          sentShareExperience(true)},
-        {"stop sharing experience",
-         std::make_shared<norva::input::TGameActionSetSharedExperience>(false),
+        {"stop sharing experience", std::make_shared<norva::input::TGameActionSetSharedExperience>(false),
          sentShareExperience(false)},
     };
     for (const TCase& Case : Cases)
@@ -313,8 +310,7 @@ TEST_F(CreaturesGameActionHandlerTest, ANonPlayerCharacterIsGreetedOnlyFromNearb
         pTrader->setPosition(Case.position);
         m_Published.clear();
         m_Sent.clear();
-        m_Handler.handleGameAction(
-            std::make_shared<norva::input::TGameActionStartTalkingToNPC>(TraderId));
+        m_Handler.handleGameAction(std::make_shared<norva::input::TGameActionStartTalkingToNPC>(TraderId));
         ASSERT_EQ(m_Published.size(), 1u) << Case.name;
         if (Case.greeted)
         {
@@ -338,8 +334,7 @@ TEST_F(CreaturesGameActionHandlerTest, ANonPlayerCharacterIsGreetedOnlyFromNearb
     }
 
     m_Published.clear();
-    m_Handler.handleGameAction(
-        std::make_shared<norva::input::TGameActionStartTalkingToNPC>(UnknownId));
+    m_Handler.handleGameAction(std::make_shared<norva::input::TGameActionStartTalkingToNPC>(UnknownId));
     EXPECT_TRUE(m_Published.empty()) << "a creature the storage does not know";
 }
 

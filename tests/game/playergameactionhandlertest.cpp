@@ -12,8 +12,8 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontogglemounted.h"
 #include "input/actions/gameactiontype.h"
-#include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/characterrecords.pb.h"
+#include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_questanddialog.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
@@ -240,29 +240,31 @@ TEST(PlayerGameActionHandler, MountsOutfitsAndHirelingNamesBecomeTheirMessages)
         TSent expected;
     };
     const TCase Cases[] = {
-        {"mount", std::make_shared<norva::input::TGameActionMountPlayer>(),
-         {"Mount", mount(true).SerializeAsString()}},
-        {"dismount", std::make_shared<norva::input::TGameActionUnmountPlayer>(),
+        {"mount", std::make_shared<norva::input::TGameActionMountPlayer>(), {"Mount", mount(true).SerializeAsString()}},
+        {"dismount",
+         std::make_shared<norva::input::TGameActionUnmountPlayer>(),
          {"Mount", mount(false).SerializeAsString()}},
         {"the own outfit",
          std::make_shared<norva::input::TGameActionSetPlayerOutfit>(128, std::array<uint8_t, 4>{78, 69, 58, 76}, 3, 368,
                                                                     std::array<uint8_t, 4>{10, 20, 30, 40}, 1221, 1),
          {"SetOutfit", PlayerOutfit.SerializeAsString()}},
-        {"a hireling's outfit with both addons", hirelingOutfitAction(1, 1),
+        {"a hireling's outfit with both addons",
+         hirelingOutfitAction(1, 1),
          {"SetOutfit", hirelingOutfit(3).SerializeAsString()}},
-        {"a hireling's outfit with the second addon", hirelingOutfitAction(0, 1),
+        {"a hireling's outfit with the second addon",
+         hirelingOutfitAction(0, 1),
          {"SetOutfit", hirelingOutfit(2).SerializeAsString()}},
-        {"a hireling's outfit with the first addon", hirelingOutfitAction(1, 0),
+        {"a hireling's outfit with the first addon",
+         hirelingOutfitAction(1, 0),
          {"SetOutfit", hirelingOutfit(1).SerializeAsString()}},
         {"a show-off socket",
          std::make_shared<norva::input::TGameActionSetShowOffSocketConfiguration>(
-             norva::worldmap::TWorldMapCoordinate(32100, 32200, 6), 2, 24891, 130, std::array<uint8_t, 4>{5, 6, 7, 8}, 1,
-             370, std::array<uint8_t, 4>{11, 12, 13, 14}, 3, true),
+             norva::worldmap::TWorldMapCoordinate(32100, 32200, 6), 2, 24891, 130, std::array<uint8_t, 4>{5, 6, 7, 8},
+             1, 370, std::array<uint8_t, 4>{11, 12, 13, 14}, 3, true),
          {"SetOutfit", SocketOutfit.SerializeAsString()}},
         {"a hireling's name",
-         std::make_shared<norva::input::TGameActionSetHirelingName>(GameActionType::SetHirelingName,
-                                                                    QString::fromUtf8(u8"Gr\u00fcnbart"), 0x7001,
-                                                                    0x40000100),
+         std::make_shared<norva::input::TGameActionSetHirelingName>(
+             GameActionType::SetHirelingName, QString::fromUtf8(u8"Gr\u00fcnbart"), 0x7001, 0x40000100),
          {"SetHirelingName", HirelingName.SerializeAsString()}},
     };
     for (const TCase& Case : Cases)

@@ -85,8 +85,7 @@ protected:
         QObject::connect(&m_Handler, &TUseWithGameActionHandler::sendUseOnCreature,
                          [this](const pb::GameclientMessageUseOnCreature& Message)
                          { m_UsesOnCreature.push_back(Message); });
-        QObject::connect(&m_Handler, &TUseWithGameActionHandler::startTargetSelection,
-                         [this] { ++m_StartSignals; });
+        QObject::connect(&m_Handler, &TUseWithGameActionHandler::startTargetSelection, [this] { ++m_StartSignals; });
     }
 
     void route(std::shared_ptr<IGameAction> pAction)
@@ -137,22 +136,43 @@ TEST_F(UseWithGameActionHandlerTest, AUseWithoutTargetAsksForOneAndTheChosenTarg
     };
     using norva::worldmap::TWorldMapCoordinate;
     const TCase Cases[] = {
-        {"a creature in the battle list", std::make_shared<norva::input::TLocationBattleListGameActionContext>(),
-         creature(MonsterId), {GameActionType::StartTargetSelection, GameActionType::UseOnCreature}, 0, 1},
-        {"an object in a container slot", containerSlot(1, 4), objectType(DoorType),
-         {GameActionType::StartTargetSelection, GameActionType::UseWith}, 1, 0},
-        {"an object in an inventory slot", std::make_shared<norva::input::TLocationInventoryGameActionContext>(5),
-         objectType(DoorType), {GameActionType::StartTargetSelection, GameActionType::UseWith}, 1, 0},
+        {"a creature in the battle list",
+         std::make_shared<norva::input::TLocationBattleListGameActionContext>(),
+         creature(MonsterId),
+         {GameActionType::StartTargetSelection, GameActionType::UseOnCreature},
+         0,
+         1},
+        {"an object in a container slot",
+         containerSlot(1, 4),
+         objectType(DoorType),
+         {GameActionType::StartTargetSelection, GameActionType::UseWith},
+         1,
+         0},
+        {"an object in an inventory slot",
+         std::make_shared<norva::input::TLocationInventoryGameActionContext>(5),
+         objectType(DoorType),
+         {GameActionType::StartTargetSelection, GameActionType::UseWith},
+         1,
+         0},
         {"an object of a field's stack",
          std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(
              TWorldMapCoordinate(100, 200, 7), 1),
-         objectType(DoorType), {GameActionType::StartTargetSelection, GameActionType::UseWith}, 1, 0},
+         objectType(DoorType),
+         {GameActionType::StartTargetSelection, GameActionType::UseWith},
+         1,
+         0},
         {"an entry of the depot search's inbox",
-         std::make_shared<norva::input::TLocationDepotSearchInboxItemGameActionContext>(3), objectType(DoorType),
-         {GameActionType::StartTargetSelection, GameActionType::UseWith}, 1, 0},
+         std::make_shared<norva::input::TLocationDepotSearchInboxItemGameActionContext>(3),
+         objectType(DoorType),
+         {GameActionType::StartTargetSelection, GameActionType::UseWith},
+         1,
+         0},
         {"a field without stack position",
          std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(100, 200, 7)),
-         objectType(DoorType), {GameActionType::StartTargetSelection, GameActionType::UseWith}, 0, 0},
+         objectType(DoorType),
+         {GameActionType::StartTargetSelection, GameActionType::UseWith},
+         0,
+         0},
     };
     for (const TCase& Case : Cases)
     {
@@ -208,10 +228,10 @@ TEST_F(UseWithGameActionHandlerTest, OnlyTheLastUseWaitsAndEachChoiceEndsTheWait
 
     // A choice that names a field without stack position sends nothing and leaves nothing waiting.
     route(runeWithoutTarget(3));
-    route(std::make_shared<TGameActionTargetSelected>(
-        std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
-            norva::worldmap::TWorldMapCoordinate(100, 200, 7)),
-        objectType(DoorType)));
+    route(
+        std::make_shared<TGameActionTargetSelected>(std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
+                                                        norva::worldmap::TWorldMapCoordinate(100, 200, 7)),
+                                                    objectType(DoorType)));
     m_Published.clear();
     route(std::make_shared<TGameActionTargetSelected>(containerSlot(1, 5), objectType(DoorType)));
     EXPECT_TRUE(m_Published.empty());

@@ -107,7 +107,8 @@ protected:
 
     std::shared_ptr<norva::creatures::TCreatureStorage> m_pCreatures =
         std::make_shared<norva::creatures::TCreatureStorage>();
-    TPlayerTradeGameActionHandler m_Handler{m_pCreatures, std::make_shared<norva::protocol::TGameActionContextHelper>()};
+    TPlayerTradeGameActionHandler m_Handler{m_pCreatures,
+                                            std::make_shared<norva::protocol::TGameActionContextHelper>()};
     std::deque<std::shared_ptr<IGameAction>> m_Pending;
     std::vector<std::shared_ptr<IGameAction>> m_Published;
     std::vector<pb::GameclientMessageTradeObject> m_Sent;

@@ -1,7 +1,7 @@
 #include "creatures/actions/creaturesgameactionhandler.h"
 
-#include "creatures/creature.h"
 #include "chat/chatchannelidentifier.h"
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactioncreature.h"
@@ -289,8 +289,7 @@ void TCreaturesGameActionHandler::handleRevokeInvitationAction(const std::shared
 {
     if (isCreatureAction(pGameAction))
     {
-        emit sendRevokeInvitation(
-            messageForCreature<pb::GameclientMessageRevokeInvitation>(creatureIdOf(pGameAction)));
+        emit sendRevokeInvitation(messageForCreature<pb::GameclientMessageRevokeInvitation>(creatureIdOf(pGameAction)));
     }
 }
 
@@ -334,7 +333,8 @@ void TCreaturesGameActionHandler::handleStartTalkingToNPCAction(const std::share
     }
     const norva::worldmap::TWorldMapCoordinate Own = pPlayer->getPosition();
     const norva::worldmap::TWorldMapCoordinate Other = pCreature->getPosition();
-    const bool CloseEnough = Own.getZ() == Other.getZ() && std::abs(Own.getX() - Other.getX()) <= MaximumGreetingDistance &&
+    const bool CloseEnough = Own.getZ() == Other.getZ() &&
+                             std::abs(Own.getX() - Other.getX()) <= MaximumGreetingDistance &&
                              std::abs(Own.getY() - Other.getY()) <= MaximumGreetingDistance;
     if (!CloseEnough)
     {

@@ -16,8 +16,8 @@
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protocol/protocolmessagequeue.h"
-#include "shared/norvaclipboardhelper.h"
 #include "shared/clockservice.h"
+#include "shared/norvaclipboardhelper.h"
 #include "worldmap/model/worldmapstorage.h"
 
 namespace norva::creatures

@@ -16,15 +16,15 @@
 #include "input/actions/gameactioncreature.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionplayertradeitem.h"
+#include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "input/actions/gameactiontargetselected.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/gameactionusewith.h"
 #include "input/actions/locationbattlelistgameactioncontext.h"
 #include "input/actions/locationinventorygameactioncontext.h"
+#include "input/actions/locationworldmapcoordinatecontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "input/actions/objectcreaturegameactioncontext.h"
-#include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
-#include "input/actions/locationworldmapcoordinatecontext.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
@@ -38,8 +38,8 @@
 
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
-#include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 
@@ -553,26 +553,31 @@ TEST_F(GameserverGameSession, AttacksUsesAndTradeOffersLeaveThroughTheQueueOnceT
     m_pSession->getCreatureStorage()->createCreature(MonsterId)->setCreatureType(1);
 
     std::vector<std::string> sent;
-    QObject::connect(m_pSession->getProtocolMessageQueue().get(),
-                     &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
-                     [&sent](const std::shared_ptr<pb::GameclientMessage>& pMessage)
-                     {
-                         if (pMessage->HasExtension(pb::GameclientMessageAttack::extension))
-                         {
-                             sent.push_back("attack " + std::to_string(pMessage->GetExtension(
-                                                            pb::GameclientMessageAttack::extension).creature_id()));
-                         }
-                         if (pMessage->HasExtension(pb::GameclientMessageUseOnCreature::extension))
-                         {
-                             sent.push_back("use on " + std::to_string(pMessage->GetExtension(
-                                                            pb::GameclientMessageUseOnCreature::extension).creature_id()));
-                         }
-                         if (pMessage->HasExtension(pb::GameclientMessageTradeObject::extension))
-                         {
-                             sent.push_back("trade with " + std::to_string(pMessage->GetExtension(
-                                                                pb::GameclientMessageTradeObject::extension).creature_id()));
-                         }
-                     });
+    QObject::connect(
+        m_pSession->getProtocolMessageQueue().get(),
+        &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+        [&sent](const std::shared_ptr<pb::GameclientMessage>& pMessage)
+        {
+            if (pMessage->HasExtension(pb::GameclientMessageAttack::extension))
+            {
+                sent.push_back(
+                    "attack " +
+                    std::to_string(pMessage->GetExtension(pb::GameclientMessageAttack::extension).creature_id()));
+            }
+            if (pMessage->HasExtension(pb::GameclientMessageUseOnCreature::extension))
+            {
+                sent.push_back(
+                    "use on " +
+                    std::to_string(
+                        pMessage->GetExtension(pb::GameclientMessageUseOnCreature::extension).creature_id()));
+            }
+            if (pMessage->HasExtension(pb::GameclientMessageTradeObject::extension))
+            {
+                sent.push_back(
+                    "trade with " +
+                    std::to_string(pMessage->GetExtension(pb::GameclientMessageTradeObject::extension).creature_id()));
+            }
+        });
     const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
     int targetSelections = 0;
     QObject::connect(pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
@@ -595,9 +600,9 @@ TEST_F(GameserverGameSession, AttacksUsesAndTradeOffersLeaveThroughTheQueueOnceT
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionPlayerTradeItem>(slot, object, 0));
     EXPECT_EQ(targetSelections, 2);
     choose(OtherPlayerId);
-    EXPECT_EQ(sent, (std::vector<std::string>{"attack " + std::to_string(MonsterId),
-                                              "use on " + std::to_string(MonsterId),
-                                              "trade with " + std::to_string(OtherPlayerId)}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"attack " + std::to_string(MonsterId), "use on " + std::to_string(MonsterId),
+                                        "trade with " + std::to_string(OtherPlayerId)}));
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)
