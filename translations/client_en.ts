@@ -623,6 +623,10 @@
         <source>Range %1</source>
         <translation>Range %1</translation>
     </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>Select a player to trade with.</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
     <message id="premium_all_quests">
         <source>Take part in every quest</source>
         <translation>Take part in every quest</translation>
@@ -995,6 +999,10 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message id="you_are_too_far_away">
+        <source>You are too far away.</source>
+        <translation>You are too far away.</translation>
+    </message>
     <message id="optionsmenu_controlscheme_classic">
         <source>Classic Controls</source>
         <translation>Classic Controls</translation>
@@ -1254,6 +1262,30 @@
     <message id="startscreen_event_calendar">
         <source>Event Calendar</source>
         <translation>Event Calendar</translation>
+    </message>
+    <message id="chat_channel_name_local_chat">
+        <source>Local Chat</source>
+        <translation>Local Chat</translation>
+    </message>
+    <message id="chat_channel_name_server_log">
+        <source>Server Log</source>
+        <translation>Server Log</translation>
+    </message>
+    <message id="chat_channel_name_npcs">
+        <source>NPCs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="chat_channel_name_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="chat_channel_name_loot">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="chat_channel_name_character_tracking">
+        <source>Character Tracking</source>
+        <translation>Character Tracking</translation>
     </message>
 </context>
 </TS>

@@ -3,15 +3,23 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/player/playerdata.h"
+#include "input/actions/gameactionmount.h"
 #include "input/actions/gameactionrequestoutfitsfromserver.h"
+#include "input/actions/gameactionsethirelingname.h"
+#include "input/actions/gameactionsethirelingoutfit.h"
+#include "input/actions/gameactionsetplayeroutfit.h"
+#include "input/actions/gameactionsetshowoffsocketconfiguration.h"
 #include "input/actions/gameactionsettactics.h"
-#include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_questanddialog.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
 
 #include <QDebug>
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -29,14 +37,23 @@ constexpr int InspectPlayerCommandUnsetAllowAll = 7;
 
 // The action as the class its type promises; a mismatch is the publisher's fault.
 template <typename TAction>
-const TAction& actionAs(const norva::input::IGameAction& GameAction)
+const TAction& actionAs(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
-    const auto* pAction = dynamic_cast<const TAction*>(&GameAction);
+    const auto* pAction = dynamic_cast<const TAction*>(pGameAction.get());
     if (!pAction)
     {
         throw std::invalid_argument("game action of unexpected class");
     }
     return *pAction;
+}
+
+// Colours in the actions' order: head, body, legs, feet.
+void fillColors(protocol::OutfitColor& Colors, const std::array<std::uint8_t, 4>& Values)
+{
+    Colors.set_head(Values[0]);
+    Colors.set_torso(Values[1]);
+    Colors.set_legs(Values[2]);
+    Colors.set_detail(Values[3]);
 }
 
 } // namespace
@@ -58,7 +75,7 @@ void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<norva::input::IG
     }
     try
     {
-        dispatch(*pGameAction);
+        dispatch(pGameAction);
     }
     catch (const std::exception& Error)
     {
@@ -68,55 +85,74 @@ void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<norva::input::IG
     }
 }
 
-void TPlayerGameActionHandler::dispatch(const norva::input::IGameAction& GameAction)
+void TPlayerGameActionHandler::dispatch(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
-    switch (GameAction.getType())
+    switch (pGameAction->getType())
     {
     case GameActionType::InspectPlayerSetAllowAll:
-        sendInspectPlayerCommand(InspectPlayerCommandSetAllowAll);
+        handleInspectionModeSixAction();
         break;
     case GameActionType::InspectPlayerUnsetAllowAll:
-        sendInspectPlayerCommand(InspectPlayerCommandUnsetAllowAll);
+        handleInspectionModeSevenAction();
         break;
     case GameActionType::MountPlayer:
-        sendMountMessage(true);
+        handleMountPlayerAction();
         break;
     case GameActionType::UnmountPlayer:
-        sendMountMessage(false);
+        handleUnmountPlayerAction();
         break;
     case GameActionType::ToggleMounted:
-        handleToggleMounted();
+        handleToggleMountedAction();
         break;
     case GameActionType::RequestOutfitsFromServer:
-        handleRequestOutfits(GameAction);
+        handleRequestOutfitsAction(pGameAction);
+        break;
+    case GameActionType::SetPlayerOutfit:
+        handleSetPlayerOutfitAction(pGameAction);
+        break;
+    case GameActionType::SetHirelingOutfit:
+        handleSetHirelingOutfitAction(pGameAction);
+        break;
+    case GameActionType::SetHirelingName:
+        handleSetHirelingNameAction(pGameAction);
+        break;
+    case GameActionType::SetShowOffSocketConfiguration:
+        handleSetShowOffSocketConfigurationAction(pGameAction);
         break;
     case GameActionType::SetTactics:
-        handleSetTactics(GameAction);
+        handleSetTacticsAction(pGameAction);
         break;
     default:
         break;
     }
 }
 
-void TPlayerGameActionHandler::sendMountMessage(bool Mounted)
+void TPlayerGameActionHandler::handleMountPlayerAction()
 {
-    protocol::GameclientMessageMount Message;
-    Message.set_mounted(Mounted);
-    emit sendMount(Message);
+    sendMountMessage(true);
 }
 
-void TPlayerGameActionHandler::handleToggleMounted()
+void TPlayerGameActionHandler::handleUnmountPlayerAction()
 {
-    // Mounting and dismounting carry nothing but their type.
+    sendMountMessage(false);
+}
+
+void TPlayerGameActionHandler::handleToggleMountedAction()
+{
     const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
-    const bool Mounted = pPlayer && pPlayer->isMounted();
-    emit publishGameAction(std::make_shared<norva::input::TGameActionSimple>(Mounted ? GameActionType::UnmountPlayer
-                                                                                     : GameActionType::MountPlayer));
+    if (pPlayer && pPlayer->isMounted())
+    {
+        emit publishGameAction(std::make_shared<norva::input::TGameActionUnmountPlayer>());
+    }
+    else
+    {
+        emit publishGameAction(std::make_shared<norva::input::TGameActionMountPlayer>());
+    }
 }
 
-void TPlayerGameActionHandler::handleRequestOutfits(const norva::input::IGameAction& GameAction)
+void TPlayerGameActionHandler::handleRequestOutfitsAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
-    const auto& Action = actionAs<norva::input::TGameActionRequestOutfitsFromServer>(GameAction);
+    const auto& Action = actionAs<norva::input::TGameActionRequestOutfitsFromServer>(pGameAction);
     const int Kind = Action.getOutfitDialogKind();
     if (Kind < protocol::GETOUTFIT_SELECT_FOR_PLAYER || Kind > protocol::GETOUTFIT_TRY_HIRELING_OUTFIT)
     {
@@ -129,9 +165,76 @@ void TPlayerGameActionHandler::handleRequestOutfits(const norva::input::IGameAct
     emit sendGetOutfit(Message);
 }
 
-void TPlayerGameActionHandler::handleSetTactics(const norva::input::IGameAction& GameAction)
+void TPlayerGameActionHandler::handleSetPlayerOutfitAction(
+    const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
-    const auto& Action = actionAs<norva::input::TGameActionSetTactics>(GameAction);
+    const auto& Action = actionAs<norva::input::TGameActionSetPlayerOutfit>(pGameAction);
+    protocol::GameclientMessageSetOutfit Message;
+    Message.set_target(protocol::SETOUTFIT_PLAYER);
+    protocol::Outfit& Outfit = *Message.mutable_outfit();
+    Outfit.set_outfit_type_id(Action.getOutfitType());
+    fillColors(*Outfit.mutable_colors(), Action.getOutfitColors());
+    Outfit.set_addons(Action.getAddons());
+    protocol::MountAndSummonOutfitData& Mount = *Message.mutable_mount_and_summon();
+    Mount.set_mount_id(Action.getMountType());
+    fillColors(*Mount.mutable_mount_colors(), Action.getMountColors());
+    Mount.set_summon_id(Action.getSecondOutfitType());
+    Mount.set_random_mount(Action.getFlag() != 0);
+    emit sendSetOutfit(Message);
+}
+
+void TPlayerGameActionHandler::handleSetHirelingOutfitAction(
+    const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+{
+    const auto& Action = actionAs<norva::input::TGameActionSetHirelingOutfit>(pGameAction);
+    protocol::GameclientMessageSetOutfit Message;
+    Message.set_target(protocol::SETOUTFIT_HIRELING);
+    protocol::Outfit& Outfit = *Message.mutable_outfit();
+    Outfit.set_outfit_type_id(Action.getOutfitType());
+    fillColors(*Outfit.mutable_colors(), Action.getOutfitColors());
+    Outfit.set_addons(static_cast<std::uint32_t>(Action.getFirstAddon() | (Action.getSecondAddon() << 1)));
+    Message.set_hireling_id(Action.getHirelingId());
+    emit sendSetOutfit(Message);
+}
+
+void TPlayerGameActionHandler::handleSetHirelingNameAction(
+    const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+{
+    const auto& Action = actionAs<norva::input::TGameActionSetHirelingName>(pGameAction);
+    protocol::GameclientMessageSetHirelingName Message;
+    Message.set_name(Action.getName().toStdString());
+    Message.set_object_instance_id(Action.getObjectId());
+    Message.set_creature_id(Action.getCreatureId());
+    emit sendSetHirelingName(Message);
+}
+
+void TPlayerGameActionHandler::handleSetShowOffSocketConfigurationAction(
+    const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+{
+    const auto& Action = actionAs<norva::input::TGameActionSetShowOffSocketConfiguration>(pGameAction);
+    protocol::GameclientMessageSetOutfit Message;
+    Message.set_target(protocol::SETOUTFIT_SHOW_OFF_SOCKET);
+    protocol::Outfit& Outfit = *Message.mutable_outfit();
+    Outfit.set_outfit_type_id(Action.getOutfitType());
+    fillColors(*Outfit.mutable_colors(), Action.getOutfitColors());
+    Outfit.set_addons(Action.getAddons());
+    protocol::ShowOffSocketData& Socket = *Message.mutable_show_off_socket();
+    Socket.set_mount_id(Action.getMountType());
+    fillColors(*Socket.mutable_mount_colors(), Action.getMountColors());
+    protocol::ShowOffSocketTarget& Target = *Socket.mutable_target();
+    Target.mutable_coordinate()->set_x(static_cast<std::uint32_t>(Action.getSocketPosition().getX()));
+    Target.mutable_coordinate()->set_y(static_cast<std::uint32_t>(Action.getSocketPosition().getY()));
+    Target.mutable_coordinate()->set_z(static_cast<std::uint32_t>(Action.getSocketPosition().getZ()));
+    Target.set_stack_position(Action.getStackPosition());
+    Target.set_type_id(Action.getObjectType());
+    Socket.set_direction(static_cast<protocol::CREATURE_DIRECTION>(Action.getLookDirection()));
+    Socket.set_show_socket(Action.isShowSocket());
+    emit sendSetOutfit(Message);
+}
+
+void TPlayerGameActionHandler::handleSetTacticsAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+{
+    const auto& Action = actionAs<norva::input::TGameActionSetTactics>(pGameAction);
     m_pPlayerData->setCombatMode(Action.getCombatMode());
     m_pPlayerData->setChaseMode(Action.getChaseMode() != 0);
     m_pPlayerData->setSecureMode(Action.getSecureMode() != 0);
@@ -148,6 +251,23 @@ void TPlayerGameActionHandler::handleSetTactics(const norva::input::IGameAction&
     Message.set_secure_mode_enabled(Action.getSecureMode() != 0);
     Message.set_pvp_mode(static_cast<protocol::TACTICS_PVP_MODE>(PvpMode));
     emit sendSetTactics(Message);
+}
+
+void TPlayerGameActionHandler::handleInspectionModeSixAction()
+{
+    sendInspectPlayerCommand(InspectPlayerCommandSetAllowAll);
+}
+
+void TPlayerGameActionHandler::handleInspectionModeSevenAction()
+{
+    sendInspectPlayerCommand(InspectPlayerCommandUnsetAllowAll);
+}
+
+void TPlayerGameActionHandler::sendMountMessage(bool Mounted)
+{
+    protocol::GameclientMessageMount Message;
+    Message.set_mounted(Mounted);
+    emit sendMount(Message);
 }
 
 void TPlayerGameActionHandler::sendInspectPlayerCommand(int Command)

@@ -27,9 +27,13 @@ namespace norva::game
 class TPlayerData;
 
 // The game actions about the own character that become client messages: the inspection
-// permission (18, 19), mounting (62 to 64), the outfit dialog's data (100) and the tactics (227),
-// which are also stored in the player data. Other actions are ignored; an action that fails to
-// convert is logged and sends nothing. GUI thread only.
+// permission (18, 19), mounting (62 to 64), the outfit dialog's data (100), the outfits of the
+// character, of a hireling and of a show-off socket (101, 102, 104), a hireling's name (103) and
+// the tactics (227), which are also stored in the player data. Other actions are ignored.
+//
+// An outfit-dialog kind or a tactic mode out of range throws std::runtime_error "unhandled enum
+// value" out of its operation and sends nothing; handleGameAction logs it, so that no exception
+// leaves the router's delivery. GUI thread only.
 class TPlayerGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -39,8 +43,22 @@ public:
                              std::shared_ptr<TPlayerData> pPlayerData);
     ~TPlayerGameActionHandler() override;
 
+    virtual void handleMountPlayerAction();
+    virtual void handleUnmountPlayerAction();
+    virtual void handleToggleMountedAction();
+    virtual void handleRequestOutfitsAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
+    virtual void handleSetPlayerOutfitAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
+    virtual void handleSetHirelingOutfitAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
+    virtual void handleSetHirelingNameAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
+    virtual void
+    handleSetShowOffSocketConfigurationAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
+    virtual void handleSetTacticsAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
+    virtual void handleInspectionModeSixAction();
+    virtual void handleInspectionModeSevenAction();
+
 public slots:
-    // An empty pointer is ignored.
+    // Passes each of the handler's types to its operation; an empty pointer and other types are
+    // ignored.
     virtual void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 signals:
@@ -53,11 +71,8 @@ signals:
     void sendInspectPlayer(const norva::protobuf::protocol::GameclientMessageInspectPlayer& Message);
 
 private:
-    void dispatch(const norva::input::IGameAction& GameAction);
+    void dispatch(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     void sendMountMessage(bool Mounted);
-    void handleToggleMounted();
-    void handleRequestOutfits(const norva::input::IGameAction& GameAction);
-    void handleSetTactics(const norva::input::IGameAction& GameAction);
     void sendInspectPlayerCommand(int Command);
 
     std::shared_ptr<norva::creatures::TCreatureStorage> m_pCreatureStorage;

@@ -2,17 +2,27 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/player/playerdata.h"
+#include "input/actions/gameactionmount.h"
 #include "input/actions/gameactionrequestoutfitsfromserver.h"
+#include "input/actions/gameactionsethirelingname.h"
+#include "input/actions/gameactionsethirelingoutfit.h"
+#include "input/actions/gameactionsetplayeroutfit.h"
+#include "input/actions/gameactionsetshowoffsocketconfiguration.h"
 #include "input/actions/gameactionsettactics.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontogglemounted.h"
 #include "input/actions/gameactiontype.h"
+#include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_questanddialog.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
 #include "support/messagecapture.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace norva::test
@@ -136,6 +146,164 @@ TEST(PlayerGameActionHandler, InvalidTacticsAreStoredButNotSent)
     EXPECT_EQ(Fixture.pPlayerData->getPvpMode(), 1);
     EXPECT_TRUE(Fixture.Tactics.empty());
     EXPECT_EQ(Capture.messages(QtCriticalMsg).size(), 1);
+}
+
+protocol::OutfitColor colors(uint32_t Head, uint32_t Body, uint32_t Legs, uint32_t Feet)
+{
+    protocol::OutfitColor Colors;
+    Colors.set_head(Head);
+    Colors.set_torso(Body);
+    Colors.set_legs(Legs);
+    Colors.set_detail(Feet);
+    return Colors;
+}
+
+protocol::Outfit outfit(uint32_t Type, const protocol::OutfitColor& Colors, uint32_t Addons)
+{
+    protocol::Outfit Outfit;
+    Outfit.set_outfit_type_id(Type);
+    *Outfit.mutable_colors() = Colors;
+    Outfit.set_addons(Addons);
+    return Outfit;
+}
+
+protocol::GameclientMessageMount mount(bool Mounted)
+{
+    protocol::GameclientMessageMount Message;
+    Message.set_mounted(Mounted);
+    return Message;
+}
+
+protocol::GameclientMessageSetOutfit hirelingOutfit(uint32_t Addons)
+{
+    protocol::GameclientMessageSetOutfit Message;
+    Message.set_target(protocol::SETOUTFIT_HIRELING);
+    *Message.mutable_outfit() = outfit(1107, colors(1, 2, 3, 4), Addons);
+    Message.set_hireling_id(0x40000100);
+    return Message;
+}
+
+std::shared_ptr<norva::input::IGameAction> hirelingOutfitAction(uint8_t FirstAddon, uint8_t SecondAddon)
+{
+    return std::make_shared<norva::input::TGameActionSetHirelingOutfit>(1107, std::array<uint8_t, 4>{1, 2, 3, 4},
+                                                                        FirstAddon, SecondAddon, 0x40000100);
+}
+
+// The messages of mounting, the outfits and a hireling's name, byte for byte, each under the name
+// of the signal that sent it.
+TEST(PlayerGameActionHandler, MountsOutfitsAndHirelingNamesBecomeTheirMessages)
+{
+    using TSent = std::pair<std::string, std::string>;
+    TActionFixture Fixture;
+    std::vector<TSent> Sent;
+    QObject::connect(&Fixture.Handler, &TPlayerGameActionHandler::sendMount,
+                     [&Sent](const protocol::GameclientMessageMount& Message)
+                     { Sent.emplace_back("Mount", Message.SerializeAsString()); });
+    QObject::connect(&Fixture.Handler, &TPlayerGameActionHandler::sendSetOutfit,
+                     [&Sent](const protocol::GameclientMessageSetOutfit& Message)
+                     { Sent.emplace_back("SetOutfit", Message.SerializeAsString()); });
+    QObject::connect(&Fixture.Handler, &TPlayerGameActionHandler::sendSetHirelingName,
+                     [&Sent](const protocol::GameclientMessageSetHirelingName& Message)
+                     { Sent.emplace_back("SetHirelingName", Message.SerializeAsString()); });
+
+    protocol::GameclientMessageSetOutfit PlayerOutfit;
+    PlayerOutfit.set_target(protocol::SETOUTFIT_PLAYER);
+    *PlayerOutfit.mutable_outfit() = outfit(128, colors(78, 69, 58, 76), 3);
+    PlayerOutfit.mutable_mount_and_summon()->set_mount_id(368);
+    *PlayerOutfit.mutable_mount_and_summon()->mutable_mount_colors() = colors(10, 20, 30, 40);
+    PlayerOutfit.mutable_mount_and_summon()->set_summon_id(1221);
+    PlayerOutfit.mutable_mount_and_summon()->set_random_mount(true);
+
+    protocol::GameclientMessageSetOutfit SocketOutfit;
+    SocketOutfit.set_target(protocol::SETOUTFIT_SHOW_OFF_SOCKET);
+    *SocketOutfit.mutable_outfit() = outfit(130, colors(5, 6, 7, 8), 1);
+    protocol::ShowOffSocketData& Socket = *SocketOutfit.mutable_show_off_socket();
+    Socket.mutable_target()->mutable_coordinate()->set_x(32100);
+    Socket.mutable_target()->mutable_coordinate()->set_y(32200);
+    Socket.mutable_target()->mutable_coordinate()->set_z(6);
+    Socket.mutable_target()->set_stack_position(2);
+    Socket.mutable_target()->set_type_id(24891);
+    Socket.set_mount_id(370);
+    *Socket.mutable_mount_colors() = colors(11, 12, 13, 14);
+    Socket.set_direction(static_cast<protocol::CREATURE_DIRECTION>(3));
+    Socket.set_show_socket(true);
+
+    protocol::GameclientMessageSetHirelingName HirelingName;
+    HirelingName.set_name(u8"Gr\u00fcnbart");
+    HirelingName.set_object_instance_id(0x7001);
+    HirelingName.set_creature_id(0x40000100);
+
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<norva::input::IGameAction> action;
+        TSent expected;
+    };
+    const TCase Cases[] = {
+        {"mount", std::make_shared<norva::input::TGameActionMountPlayer>(), {"Mount", mount(true).SerializeAsString()}},
+        {"dismount",
+         std::make_shared<norva::input::TGameActionUnmountPlayer>(),
+         {"Mount", mount(false).SerializeAsString()}},
+        {"the own outfit",
+         std::make_shared<norva::input::TGameActionSetPlayerOutfit>(128, std::array<uint8_t, 4>{78, 69, 58, 76}, 3, 368,
+                                                                    std::array<uint8_t, 4>{10, 20, 30, 40}, 1221, 1),
+         {"SetOutfit", PlayerOutfit.SerializeAsString()}},
+        {"a hireling's outfit with both addons",
+         hirelingOutfitAction(1, 1),
+         {"SetOutfit", hirelingOutfit(3).SerializeAsString()}},
+        {"a hireling's outfit with the second addon",
+         hirelingOutfitAction(0, 1),
+         {"SetOutfit", hirelingOutfit(2).SerializeAsString()}},
+        {"a hireling's outfit with the first addon",
+         hirelingOutfitAction(1, 0),
+         {"SetOutfit", hirelingOutfit(1).SerializeAsString()}},
+        {"a show-off socket",
+         std::make_shared<norva::input::TGameActionSetShowOffSocketConfiguration>(
+             norva::worldmap::TWorldMapCoordinate(32100, 32200, 6), 2, 24891, 130, std::array<uint8_t, 4>{5, 6, 7, 8},
+             1, 370, std::array<uint8_t, 4>{11, 12, 13, 14}, 3, true),
+         {"SetOutfit", SocketOutfit.SerializeAsString()}},
+        {"a hireling's name",
+         std::make_shared<norva::input::TGameActionSetHirelingName>(
+             GameActionType::SetHirelingName, QString::fromUtf8(u8"Gr\u00fcnbart"), 0x7001, 0x40000100),
+         {"SetHirelingName", HirelingName.SerializeAsString()}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        Sent.clear();
+        Fixture.Handler.handleGameAction(Case.action);
+        ASSERT_EQ(Sent.size(), 1u) << Case.name;
+        EXPECT_EQ(Sent[0].first, Case.expected.first) << Case.name;
+        EXPECT_EQ(Sent[0].second, Case.expected.second) << Case.name;
+    }
+    EXPECT_TRUE(Fixture.Published.empty());
+}
+
+// The operations themselves throw; the entry point logs what they throw and sends nothing.
+TEST(PlayerGameActionHandler, OutOfRangeKindsAndModesThrowFromTheirOperations)
+{
+    TActionFixture Fixture;
+    try
+    {
+        Fixture.Handler.handleRequestOutfitsAction(
+            std::make_shared<norva::input::TGameActionRequestOutfitsFromServer>(4, 0, 0));
+        FAIL() << "kind 4 was accepted";
+    }
+    catch (const std::runtime_error& Error)
+    {
+        EXPECT_STREQ(Error.what(), "unhandled enum value");
+    }
+    try
+    {
+        Fixture.Handler.handleSetTacticsAction(
+            std::make_shared<norva::input::TGameActionSetTactics>(GameActionType::SetTactics, 2, 1, 1, 4));
+        FAIL() << "PvP mode 4 was accepted";
+    }
+    catch (const std::runtime_error& Error)
+    {
+        EXPECT_STREQ(Error.what(), "unhandled enum value");
+    }
+    EXPECT_EQ(Fixture.pPlayerData->getPvpMode(), 4) << "the modes are stored before they are checked";
+    EXPECT_EQ(Fixture.sentCount(), 0u);
 }
 
 TEST(PlayerGameActionHandler, OtherActionsAndEmptyPointersAreIgnored)

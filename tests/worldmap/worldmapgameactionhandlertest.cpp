@@ -70,7 +70,9 @@ TEST_F(WorldMapGameActionHandlerTest, AMoveOntoAnotherMapFieldIsSentWithItsPosit
 {
     m_Handler.handleGameAction(move(stacked(100, 200, 7, 2), field(101, 200, 7), 25));
     m_Handler.handleGameAction(move(slot(3, 4), field(100, 200, 7)));
-    ASSERT_EQ(m_Sent.size(), 2u);
+    // The handler does not check the amount.
+    m_Handler.handleGameAction(move(slot(3, 5), field(100, 201, 7), 0));
+    ASSERT_EQ(m_Sent.size(), 3u);
 
     const pb::GameclientMessageMoveObject& FromMap = m_Sent[0];
     EXPECT_EQ(FromMap.count(), 25u);
@@ -87,6 +89,9 @@ TEST_F(WorldMapGameActionHandlerTest, AMoveOntoAnotherMapFieldIsSentWithItsPosit
     ASSERT_TRUE(FromContainer.source_position().has_container_position());
     EXPECT_EQ(FromContainer.source_position().container_position().container_id(), 3u);
     EXPECT_EQ(FromContainer.destination_position().worldmap_position().coordinate().x(), 100u);
+
+    EXPECT_TRUE(m_Sent[2].has_count());
+    EXPECT_EQ(m_Sent[2].count(), 0u);
 }
 
 TEST_F(WorldMapGameActionHandlerTest, MovesThatAreNotOntoAnotherMapFieldSendNothing)

@@ -1,6 +1,7 @@
 #include "creatures/session/creaturessessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "creatures/actions/creaturesgameactionhandler.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
@@ -16,6 +17,7 @@
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
+#include "shared/norvaclipboardhelper.h"
 #include "worldmap/model/worldmapstorage.h"
 
 namespace norva::creatures
@@ -64,6 +66,26 @@ void connectCreatureProtocolMessages(norva::game::TGameSessionModuleContext& Con
     connectServerMessage(q, &Queue::receivedClearTargetMessage, h, &Handler::handleClearTargetMessage, "ClearTarget");
 }
 
+void connectCreaturesGameActionHandlerSends(norva::game::TGameSessionModuleContext& Context)
+{
+    using Queue = norva::protocol::TProtocolMessageQueue;
+    using Handler = TCreaturesGameActionHandler;
+    Queue* const q = Context.require<Queue>().get();
+    const Handler* const h = Context.require<Handler>().get();
+    QObject::connect(h, &Handler::sendAttack, q, &Queue::sendAttack);
+    QObject::connect(h, &Handler::sendFollow, q, &Queue::sendFollow);
+    QObject::connect(h, &Handler::sendLookAtCreature, q, &Queue::sendLookAtCreature);
+    QObject::connect(h, &Handler::sendInspectPlayer, q, &Queue::sendInspectPlayer);
+    QObject::connect(h, &Handler::sendInviteToParty, q, &Queue::sendInviteToParty);
+    QObject::connect(h, &Handler::sendJoinParty, q, &Queue::sendJoinParty);
+    QObject::connect(h, &Handler::sendRevokeInvitation, q, &Queue::sendRevokeInvitation);
+    QObject::connect(h, &Handler::sendPassLeadership, q, &Queue::sendPassLeadership);
+    QObject::connect(h, &Handler::sendLeaveParty, q, &Queue::sendLeaveParty);
+    QObject::connect(h, &Handler::sendShareExperience, q, &Queue::sendShareExperience);
+    QObject::connect(h, &Handler::sendJoinAggression, q, &Queue::sendJoinAggression);
+    QObject::connect(h, &Handler::sendGreet, q, &Queue::sendGreet);
+}
+
 } // namespace
 
 void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
@@ -73,6 +95,7 @@ void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TUnjustifiedPointsProtocolMessageHandler>("m_pUnjustifiedPointsProtocolMessageHandler");
     Parts.declare<TCreatureMovementSpeedCalculator>("m_pCreatureMovementSpeedCalculator");
     Parts.declare<TCreatureProtocolMessageHandler>("m_pCreatureProtocolMessageHandler");
+    Parts.declare<TCreaturesGameActionHandler>("m_pCreaturesGameActionHandler");
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -115,6 +138,19 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
     case CreatureProtocolMinimapTileStorage:
         Context.require<TCreatureProtocolMessageHandler>()->setMinimapTileStorage(
             Context.handedOver<norva::minimap::TMinimapTileStorage>());
+        return;
+    case CreaturesGameActionHandler:
+        Context.publish(std::make_shared<TCreaturesGameActionHandler>(
+            Context.require<TCreatureStorage>(), Context.require<norva::shared::TNorvaClipboardHelper>()));
+        return;
+    case CreaturesGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TCreaturesGameActionHandler>().get());
+        return;
+    case CreaturesGameActionHandlerPublishes:
+        Context.addGameActionPublisher(Context.require<TCreaturesGameActionHandler>().get());
+        return;
+    case CreaturesGameActionHandlerSends:
+        connectCreaturesGameActionHandlerSends(Context);
         return;
     }
 }

@@ -7,7 +7,7 @@ namespace norva::creatures
 
 // The creatures' parts of a game session: the movement-speed calculator, the creature storage
 // with its protocol handler and messages, and the unjustified-points storage with its protocol
-// handler and messages.
+// handler and messages, and the creatures' game-action handler.
 class TCreaturesSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -32,6 +32,15 @@ public:
         // The minimap tile storage handed to the session (or none) to the creature protocol
         // handler, which tells it the fields that moves change.
         CreatureProtocolMinimapTileStorage,
+        // The creatures' game-action handler on the creature storage and the clipboard helper.
+        CreaturesGameActionHandler,
+        // It receives the session router's actions.
+        CreaturesGameActionHandlerReceives,
+        // It publishes game actions on the session's router.
+        CreaturesGameActionHandlerPublishes,
+        // Its attack, follow, look, inspection, party, aggression and greeting requests leave
+        // through the message queue (a live session's).
+        CreaturesGameActionHandlerSends,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

@@ -9,6 +9,7 @@
 #include "game/session/gamesessionownmodule.h"
 #include "input/session/inputsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "trade/session/tradesessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
 namespace norva::game
@@ -22,10 +23,11 @@ using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
 using Effects = norva::effects::TEffectsSessionModule;
 using Game = TGameSessionModule;
-using Input = norva::input::TInputSessionModule;
 using Gameserver = TGameserverGameSessionModule;
+using Input = norva::input::TInputSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
+using Trade = norva::trade::TTradeSessionModule;
 using Worldmap = norva::worldmap::TWorldMapSessionModule;
 
 using Step = EGameSessionStep;
@@ -84,8 +86,11 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The context helper that the handlers share, before them.
         {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
         {Step::GameActionHandlers, Module::Input, Input::GenericGameActionHandler},
+        {Step::GameActionHandlers, Module::Creatures, Creatures::CreaturesGameActionHandler},
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
         {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandler},
+        {Step::GameActionHandlers, Module::Input, Input::UseWithGameActionHandler},
+        {Step::GameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
 
         // The session's one-shot receiver first of all.
@@ -107,10 +112,13 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Input, Input::GenericGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver,
          Gameserver::GenericGameActionHandlerCharacterSelection, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::CreaturesGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerGameActionSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Input, Input::UseWithGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerTacticsSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::WorldEnteredMessage, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogAnswers, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::InspectObjectSends, Live},
@@ -119,11 +127,17 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
         {Step::ConnectGameActionHandlers, Module::Game, Game::ActionRouting},
+        {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::CreaturesGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Input, Input::UseWithGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::Input, Input::UseWithGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::CreaturesGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
@@ -166,6 +180,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Effects>();
     case Module::Input:
         return std::make_unique<Input>();
+    case Module::Trade:
+        return std::make_unique<Trade>();
     }
     return nullptr;
 }

@@ -48,6 +48,7 @@ enum class EGameSessionModule
     Worldmap,
     Effects,
     Input,
+    Trade,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

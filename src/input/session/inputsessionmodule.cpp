@@ -4,6 +4,7 @@
 #include "config/clientoptions.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "input/genericgameactionhandler.h"
+#include "input/usewithgameactionhandler.h"
 #include "protobuf/protocol/gameclient_container.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
@@ -20,6 +21,7 @@ namespace norva::input
 void TInputSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TGenericGameActionHandler>("m_pGenericGameActionHandler");
+    Parts.declare<TUseWithGameActionHandler>("m_pUseWithGameActionHandler");
 }
 
 void TInputSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -57,6 +59,26 @@ void TInputSessionModule::runPhase(norva::game::TGameSessionModuleContext& Conte
     case GenericGameActionHandlerPublishes:
         Context.addGameActionPublisher(Context.require<TGenericGameActionHandler>().get());
         return;
+    case UseWithGameActionHandler:
+        Context.publish(
+            std::make_shared<TUseWithGameActionHandler>(Context.require<norva::protocol::TGameActionContextHelper>()));
+        return;
+    case UseWithGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TUseWithGameActionHandler>().get());
+        return;
+    case UseWithGameActionHandlerPublishes:
+        Context.addGameActionPublisher(Context.require<TUseWithGameActionHandler>().get());
+        return;
+    case UseWithGameActionHandlerSends:
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = TUseWithGameActionHandler;
+        Queue* const pQueue = Context.require<Queue>().get();
+        const Handler* const pHandler = Context.require<Handler>().get();
+        QObject::connect(pHandler, &Handler::sendUseTwoObjects, pQueue, &Queue::sendUseTwoObjects);
+        QObject::connect(pHandler, &Handler::sendUseOnCreature, pQueue, &Queue::sendUseOnCreature);
+        return;
+    }
     }
 }
 

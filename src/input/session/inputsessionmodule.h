@@ -5,8 +5,8 @@
 namespace norva::input
 {
 
-// The input component's parts of a game session: the generic game-action handler, with the
-// session's routing and, in a live session, its client messages.
+// The input component's parts of a game session: the generic game-action handler and the use-with
+// handler, with the session's routing and, in a live session, their client messages.
 class TInputSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -22,6 +22,14 @@ public:
         // It publishes to the session router (the smart click's action, the thank-you texts, the
         // move-up moves).
         GenericGameActionHandlerPublishes,
+        // The use-with game-action handler on the session's game-action context helper.
+        UseWithGameActionHandler,
+        // It receives the session router's actions.
+        UseWithGameActionHandlerReceives,
+        // It publishes game actions on the session's router.
+        UseWithGameActionHandlerPublishes,
+        // Its uses leave through the message queue (a live session's).
+        UseWithGameActionHandlerSends,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

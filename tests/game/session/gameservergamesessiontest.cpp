@@ -16,12 +16,21 @@
 #include "input/actions/gameactionchangecharacter.h"
 #include "input/actions/gameactioncontextmenu.h"
 #include "input/actions/gameactioncontextmenuseparator.h"
+#include "input/actions/gameactioncreature.h"
 #include "input/actions/gameactionlook.h"
 #include "input/actions/gameactionmoveobject.h"
+#include "input/actions/gameactionplayertradeitem.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "input/actions/gameactionsmartclick.h"
+#include "input/actions/gameactiontargetselected.h"
+#include "input/actions/gameactiontype.h"
+#include "input/actions/gameactionusewith.h"
+#include "input/actions/locationbattlelistgameactioncontext.h"
+#include "input/actions/locationinventorygameactioncontext.h"
 #include "input/actions/locationworldmapcoordinatecontext.h"
 #include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
+#include "input/actions/objectapperancetypegameactioncontext.h"
+#include "input/actions/objectcreaturegameactioncontext.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
@@ -33,8 +42,10 @@
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
+#include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 
@@ -587,6 +598,70 @@ TEST_F(GameserverGameSession, AnActionNoHandlerTakesHasNoEffect)
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionContextMenu>());
     EXPECT_EQ(dispatched, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(clientMessages, 0);
+}
+
+// The creature, use-with and player-trade handlers of a live session: an attack leaves through
+// the queue, and a use and a trade offer without target ask for one on the session's router and
+// leave through the queue once the target is chosen there.
+TEST_F(GameserverGameSession, AttacksUsesAndTradeOffersLeaveThroughTheQueueOnceTheirTargetIsChosen)
+{
+    start();
+    constexpr uint32_t OtherPlayerId = 0x10000077;
+    constexpr uint32_t MonsterId = 0x40000078;
+    m_pSession->getCreatureStorage()->createCreature(OtherPlayerId)->setCreatureType(0);
+    m_pSession->getCreatureStorage()->createCreature(MonsterId)->setCreatureType(1);
+
+    std::vector<std::string> sent;
+    QObject::connect(
+        m_pSession->getProtocolMessageQueue().get(),
+        &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+        [&sent](const std::shared_ptr<pb::GameclientMessage>& pMessage)
+        {
+            if (pMessage->HasExtension(pb::GameclientMessageAttack::extension))
+            {
+                sent.push_back(
+                    "attack " +
+                    std::to_string(pMessage->GetExtension(pb::GameclientMessageAttack::extension).creature_id()));
+            }
+            if (pMessage->HasExtension(pb::GameclientMessageUseOnCreature::extension))
+            {
+                sent.push_back(
+                    "use on " +
+                    std::to_string(
+                        pMessage->GetExtension(pb::GameclientMessageUseOnCreature::extension).creature_id()));
+            }
+            if (pMessage->HasExtension(pb::GameclientMessageTradeObject::extension))
+            {
+                sent.push_back(
+                    "trade with " +
+                    std::to_string(pMessage->GetExtension(pb::GameclientMessageTradeObject::extension).creature_id()));
+            }
+        });
+    const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
+    int targetSelections = 0;
+    QObject::connect(pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&targetSelections](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     { targetSelections += pAction->getType() == norva::input::GameActionType::StartTargetSelection; });
+    const auto slot = std::make_shared<norva::input::TLocationInventoryGameActionContext>(6);
+    const auto object = std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(3155);
+    const auto choose = [&pRouter](uint32_t CreatureId)
+    {
+        pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionTargetSelected>(
+            std::make_shared<norva::input::TLocationBattleListGameActionContext>(),
+            std::make_shared<norva::input::TObjectCreatureGameActionContext>(CreatureId)));
+    };
+
+    pRouter->handleGameActionInternal(
+        std::make_shared<norva::input::TGameActionCreature>(norva::input::GameActionType::Attack, MonsterId));
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionUseWith>(slot, object));
+    EXPECT_EQ(targetSelections, 1);
+    choose(MonsterId);
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionPlayerTradeItem>(slot, object, 0));
+    EXPECT_EQ(targetSelections, 2);
+    choose(OtherPlayerId);
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"attack " + std::to_string(MonsterId), "use on " + std::to_string(MonsterId),
+                                        "trade with " + std::to_string(OtherPlayerId)}));
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)

@@ -208,8 +208,11 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pNextFrameUpdater",
                                         "m_pGameActionContextHelper",
                                         "m_pGenericGameActionHandler",
+                                        "m_pCreaturesGameActionHandler",
                                         "m_pPlayerGameActionHandler",
                                         "m_pWorldMapGameActionHandler",
+                                        "m_pUseWithGameActionHandler",
+                                        "m_pPlayerTradeGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
 }
 
