@@ -1251,5 +1251,33 @@
         <source>Event Calendar</source>
         <translation>Event Calendar</translation>
     </message>
+    <message id="speech_volume_vip_has_logged_in">
+        <source>VIP %1 has logged in.</source>
+        <translation>VIP %1 has logged in.</translation>
+    </message>
+    <message id="chat_channel_name_local_chat">
+        <source>Local Chat</source>
+        <translation>Local Chat</translation>
+    </message>
+    <message id="chat_channel_name_server_log">
+        <source>Server Log</source>
+        <translation>Server Log</translation>
+    </message>
+    <message id="chat_channel_name_npcs">
+        <source>NPCs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="chat_channel_name_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="chat_channel_name_loot">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="chat_channel_name_character_tracking">
+        <source>Character Tracking</source>
+        <translation>Character Tracking</translation>
+    </message>
 </context>
 </TS>
