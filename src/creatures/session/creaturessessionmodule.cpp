@@ -2,7 +2,14 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "creatures/creaturemovementspeedcalculator.h"
+#include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/gameactions/inspectplayergameactionprovider.h"
+#include "creatures/gameactions/partygameactionprovider.h"
+#include "creatures/listgameactions/vipwidgetgameactionprovider.h"
+#include "creatures/vip/vipstorage.h"
+#include "game/player/playerdata.h"
+#include "game/premiumtimestorage.h"
 #include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
@@ -16,6 +23,7 @@
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
+#include "traceroptions/traceroptionsstorage.h"
 #include "worldmap/model/worldmapstorage.h"
 
 namespace norva::creatures
@@ -73,6 +81,10 @@ void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TUnjustifiedPointsProtocolMessageHandler>("m_pUnjustifiedPointsProtocolMessageHandler");
     Parts.declare<TCreatureMovementSpeedCalculator>("m_pCreatureMovementSpeedCalculator");
     Parts.declare<TCreatureProtocolMessageHandler>("m_pCreatureProtocolMessageHandler");
+    Parts.declare<TVipStorage>("m_pVipStorage");
+    Parts.declare<TPartyGameActionProvider>("m_pPartyGameActionProvider");
+    Parts.declare<TInspectPlayerGameActionProvider>("m_pInspectPlayerGameActionProvider");
+    Parts.declare<TVipWidgetGameActionProvider>("m_pVipWidgetGameActionProvider");
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -115,6 +127,28 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
     case CreatureProtocolMinimapTileStorage:
         Context.require<TCreatureProtocolMessageHandler>()->setMinimapTileStorage(
             Context.handedOver<norva::minimap::TMinimapTileStorage>());
+        return;
+    case VipStorage:
+        Context.publish(std::make_shared<TVipStorage>());
+        return;
+    case PartyGameActionProvider:
+        Context.publish(std::make_shared<TPartyGameActionProvider>(Context.require<TCreatureStorage>(),
+                                                                   Context.require<norva::game::TPlayerData>()));
+        return;
+    case InspectPlayerGameActionProvider:
+        Context.publish(std::make_shared<TInspectPlayerGameActionProvider>(
+            Context.require<TCreatureStorage>(), Context.require<norva::config::TClientOptions>()));
+        return;
+    case VipWidgetGameActionProvider:
+        Context.publish(std::make_shared<TVipWidgetGameActionProvider>(
+            Context.require<TVipStorage>(), Context.require<norva::traceroptions::TTracerOptionsStorage>()));
+        return;
+    case VipWidgetPremiumTimeStorage:
+        Context.require<TVipWidgetGameActionProvider>()->setPremiumTimeStorage(
+            Context.handedOver<norva::game::TPremiumTimeStorage>());
+        return;
+    case VipStoragePublishes:
+        Context.addGameActionPublisher(Context.require<TVipStorage>().get());
         return;
     }
 }

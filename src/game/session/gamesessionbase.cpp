@@ -8,6 +8,7 @@
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/listgameactions/vipwidgetgameactionprovider.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -329,6 +330,10 @@ void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
 void TGameSessionBase::onWorldTypeReceived(norva::game::EWorldType WorldType)
 {
     m_WorldType = WorldType;
+    if (const auto pVipWidgetProvider = m_Parts.find<norva::creatures::TVipWidgetGameActionProvider>())
+    {
+        pVipWidgetProvider->setWorldType(WorldType);
+    }
     emit worldTypeSet();
 }
 

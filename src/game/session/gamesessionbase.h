@@ -109,7 +109,7 @@ protected slots:
     virtual void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
     // The first PlayerDataCurrent of the session: ends the login ramp-up once.
     virtual void onMessageAtEndOfLoginRampUpReceived();
-    // Keeps the world's type and announces that it is known.
+    // Keeps the world's type, hands it to the VIP list's provider and announces that it is known.
     virtual void onWorldTypeReceived(norva::game::EWorldType WorldType);
     virtual void onWorldTournamentTypeReceived(norva::game::EWorldTournamentType TournamentType);
 

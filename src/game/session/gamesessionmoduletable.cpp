@@ -1,6 +1,7 @@
 #include "game/session/gamesessionmoduletable.h"
 
 #include "config/characterconfiguration/characterconfigurationsessionmodule.h"
+#include "container/containersessionmodule.h"
 #include "creatures/session/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
 #include "effects/effectssessionmodule.h"
@@ -8,6 +9,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "traceroptions/traceroptionssessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
 namespace norva::game
@@ -17,6 +19,7 @@ namespace
 {
 
 using CharacterConfiguration = norva::config::TCharacterConfigurationSessionModule;
+using Container = norva::container::TContainerSessionModule;
 using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
 using Effects = norva::effects::TEffectsSessionModule;
@@ -24,6 +27,7 @@ using Game = TGameSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
+using TracerOptions = norva::traceroptions::TTracerOptionsSessionModule;
 using Worldmap = norva::worldmap::TWorldMapSessionModule;
 
 using Step = EGameSessionStep;
@@ -48,11 +52,17 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::Worldmap, Worldmap::AmbientLightStorage},
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
         {Step::Storages, Module::Effects, Effects::EffectStorage},
+        {Step::Storages, Module::Container, Container::ContainerStorage},
+        {Step::Storages, Module::Container, Container::StashStorage},
+        {Step::Storages, Module::Container, Container::DepotSearchObjectCountStorage},
+        {Step::Storages, Module::Container, Container::DepotSearchDetailListStorage},
+        {Step::Storages, Module::Creatures, Creatures::VipStorage},
         {Step::Storages, Module::Game, Game::CooldownStorage},
         {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
+        {Step::Storages, Module::TracerOptions, TracerOptions::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, Module::Session, Session::PlayerCreatureAdded},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorageFollowsPlayer},
@@ -79,6 +89,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
 
+        // The game-action providers, each after those it is given.
+        {Step::GameActionHandlers, Module::Creatures, Creatures::PartyGameActionProvider},
+        {Step::GameActionHandlers, Module::Creatures, Creatures::InspectPlayerGameActionProvider},
+        {Step::GameActionHandlers, Module::Creatures, Creatures::VipWidgetGameActionProvider},
         // The context helper that the handlers share, before them.
         {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
@@ -116,6 +130,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::VipStoragePublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
@@ -124,6 +139,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerPublishes, Live},
 
         {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
+        {Step::PremiumTimeStorage, Module::Creatures, Creatures::VipWidgetPremiumTimeStorage},
 
         {Step::MinimapAndCyclopediaMapStorages, Module::Creatures, Creatures::CreatureProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, Module::Worldmap, Worldmap::WorldmapProtocolMinimapTileStorage},
@@ -156,6 +172,10 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Worldmap>();
     case Module::Effects:
         return std::make_unique<Effects>();
+    case Module::Container:
+        return std::make_unique<Container>();
+    case Module::TracerOptions:
+        return std::make_unique<TracerOptions>();
     }
     return nullptr;
 }

@@ -47,6 +47,8 @@ enum class EGameSessionModule
     Minimap,
     Worldmap,
     Effects,
+    Container,
+    TracerOptions,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

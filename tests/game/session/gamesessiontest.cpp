@@ -6,6 +6,8 @@
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/listgameactions/vipwidgetgameactionprovider.h"
+#include "creatures/vip/vipstorage.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
@@ -29,6 +31,7 @@
 #include "input/actions/locationworldmapcoordinatecontext.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
+#include "traceroptions/traceroptionsstorage.h"
 #include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -191,10 +194,16 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pAmbientLightStorage",
                                         "m_pCreatureStorage",
                                         "m_pEffectStorage",
+                                        "m_pContainerStorage",
+                                        "m_pStashStorage",
+                                        "m_pDepotSearchObjectCountStorage",
+                                        "m_pDepotSearchDetailListStorage",
+                                        "m_pVipStorage",
                                         "m_pCooldownStorage",
                                         "m_pUnjustifiedPointsStorage",
                                         "m_pCharacterConfigurationManager",
                                         "m_pCyclopediaMapStorage",
+                                        "m_pTracerOptionsStorage",
                                         "m_pCreatureProtocolMessageHandler",
                                         "m_pWorldmapProtocolMessageHandler",
                                         "m_pEffectProtocolMessageHandler",
@@ -206,6 +215,9 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pNextFrameUpdater",
+                                        "m_pPartyGameActionProvider",
+                                        "m_pInspectPlayerGameActionProvider",
+                                        "m_pVipWidgetGameActionProvider",
                                         "m_pGameActionContextHelper",
                                         "m_pPlayerGameActionHandler",
                                         "m_pWorldMapGameActionHandler",
@@ -532,6 +544,42 @@ TEST_F(GameSession, EachFrameAdvancesTheCooldownsToTheFramesTime)
     EXPECT_EQ(Changed.count(), 1);
     // Asked about an earlier moment: the frame has ended the cooldown, not the question's time.
     EXPECT_EQ(pCooldowns->getSpellGroupCooldown(1, 0).end, 0);
+}
+
+// The VIP list's provider reads the session's VIP and location-search storages and learns the
+// premium status and the world type when the session does.
+TEST_F(GameSession, TheVipListProviderTakesThePremiumStatusAndTheWorldTypeFromTheSession)
+{
+    const auto pSession = startedSession();
+    const auto pProvider = pSession->getParts().find<norva::creatures::TVipWidgetGameActionProvider>();
+    ASSERT_NE(pProvider, nullptr);
+    const auto pVips = pSession->getParts().find<norva::creatures::TVipStorage>();
+    const auto pTracer = pSession->getParts().find<norva::traceroptions::TTracerOptionsStorage>();
+    ASSERT_NE(pVips, nullptr);
+    ASSERT_NE(pTracer, nullptr);
+    const QString Name = QStringLiteral("Ann");
+    pTracer->addToCharacterWhitelist({Name});
+    const auto typesFor = [&] {
+        std::vector<int> Types;
+        for (const auto& pAction : pProvider->getGameActionsForVip(Name, QString(), false, false))
+        {
+            Types.push_back(pAction->getType());
+        }
+        return Types;
+    };
+    const std::vector<int> Before = typesFor();
+    EXPECT_EQ(std::count(Before.begin(), Before.end(), 125), 0);
+    EXPECT_EQ(std::count(Before.begin(), Before.end(), 263), 0);
+
+    const auto pPremiumTime = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pPremiumTime->setPremiumTime(true, 0);
+    pSession->setPremiumTimeStorage(pPremiumTime);
+    pb::GameserverMessageLoginSuccess Login;
+    Login.set_world_type(pb::OPTIONAL_PVP);
+    queueOf(*pSession)->enqueueGameserverMessage(envelope(Login));
+    const std::vector<int> After = typesFor();
+    EXPECT_EQ(std::count(After.begin(), After.end(), 125), 1);
+    EXPECT_EQ(After.back(), 263);
 }
 
 TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopTheSession)
