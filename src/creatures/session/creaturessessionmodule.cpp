@@ -6,9 +6,11 @@
 #include "creatures/creaturestorage.h"
 #include "creatures/gameactions/inspectplayergameactionprovider.h"
 #include "creatures/gameactions/partygameactionprovider.h"
+#include "creatures/listgameactions/battlelistgameactionprovider.h"
 #include "creatures/listgameactions/vipwidgetgameactionprovider.h"
 #include "creatures/vip/vipstorage.h"
 #include "game/player/playerdata.h"
+#include "input/providers/genericobjectgameactionprovider.h"
 #include "game/premiumtimestorage.h"
 #include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
@@ -85,6 +87,7 @@ void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TPartyGameActionProvider>("m_pPartyGameActionProvider");
     Parts.declare<TInspectPlayerGameActionProvider>("m_pInspectPlayerGameActionProvider");
     Parts.declare<TVipWidgetGameActionProvider>("m_pVipWidgetGameActionProvider");
+    Parts.declare<TBattleListGameActionProvider>("m_pBattleListGameActionProvider");
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -144,11 +147,18 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
             Context.require<TVipStorage>(), Context.require<norva::traceroptions::TTracerOptionsStorage>()));
         return;
     case VipWidgetPremiumTimeStorage:
-        Context.require<TVipWidgetGameActionProvider>()->setPremiumTimeStorage(
-            Context.handedOver<norva::game::TPremiumTimeStorage>());
+        // A session that has not made its providers yet has nothing to hand it to.
+        if (const auto pProvider = Context.find<TVipWidgetGameActionProvider>())
+        {
+            pProvider->setPremiumTimeStorage(Context.handedOver<norva::game::TPremiumTimeStorage>());
+        }
         return;
     case VipStoragePublishes:
         Context.addGameActionPublisher(Context.require<TVipStorage>().get());
+        return;
+    case BattleListGameActionProvider:
+        Context.publish(std::make_shared<TBattleListGameActionProvider>(
+            Context.require<norva::input::TGenericObjectGameActionProvider>()));
         return;
     }
 }

@@ -45,6 +45,8 @@ public:
         VipWidgetPremiumTimeStorage,
         // The VIP storage's login announcements to the session's router.
         VipStoragePublishes,
+        // The battle list's actions on the object provider.
+        BattleListGameActionProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

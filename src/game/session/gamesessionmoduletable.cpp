@@ -1,13 +1,15 @@
 #include "game/session/gamesessionmoduletable.h"
 
+#include "chat/session/chatsessionmodule.h"
 #include "config/characterconfiguration/characterconfigurationsessionmodule.h"
-#include "container/containersessionmodule.h"
+#include "container/session/containersessionmodule.h"
 #include "creatures/session/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
 #include "effects/effectssessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
+#include "input/providers/session/inputproviderssessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
@@ -19,11 +21,13 @@ namespace
 {
 
 using CharacterConfiguration = norva::config::TCharacterConfigurationSessionModule;
+using Chat = norva::chat::TChatSessionModule;
 using Container = norva::container::TContainerSessionModule;
 using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
 using Effects = norva::effects::TEffectsSessionModule;
 using Game = TGameSessionModule;
+using InputProviders = norva::input::TInputProvidersSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
@@ -52,6 +56,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::Worldmap, Worldmap::AmbientLightStorage},
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
         {Step::Storages, Module::Effects, Effects::EffectStorage},
+        {Step::Storages, Module::Chat, Chat::ChatChannelStorage},
         {Step::Storages, Module::Container, Container::ContainerStorage},
         {Step::Storages, Module::Container, Container::StashStorage},
         {Step::Storages, Module::Container, Container::DepotSearchObjectCountStorage},
@@ -90,8 +95,13 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
 
         // The game-action providers, each after those it is given.
+        {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},
         {Step::GameActionHandlers, Module::Creatures, Creatures::PartyGameActionProvider},
         {Step::GameActionHandlers, Module::Creatures, Creatures::InspectPlayerGameActionProvider},
+        {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericObjectGameActionProvider},
+        {Step::GameActionHandlers, Module::Creatures, Creatures::BattleListGameActionProvider},
+        {Step::GameActionHandlers, Module::Container, Container::ContainerGameActionProvider},
+        {Step::GameActionHandlers, Module::Chat, Chat::ChatGameActionProvider},
         {Step::GameActionHandlers, Module::Creatures, Creatures::VipWidgetGameActionProvider},
         // The context helper that the handlers share, before them.
         {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
@@ -140,6 +150,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
         {Step::PremiumTimeStorage, Module::Creatures, Creatures::VipWidgetPremiumTimeStorage},
+        {Step::PremiumTimeStorage, Module::InputProviders, InputProviders::GenericObjectPremiumTimeStorage},
+
+        {Step::WhiteBlacklist, Module::InputProviders, InputProviders::GenericChatWhiteBlacklist},
 
         {Step::MinimapAndCyclopediaMapStorages, Module::Creatures, Creatures::CreatureProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, Module::Worldmap, Worldmap::WorldmapProtocolMinimapTileStorage},
@@ -176,6 +189,10 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Container>();
     case Module::TracerOptions:
         return std::make_unique<TracerOptions>();
+    case Module::Chat:
+        return std::make_unique<Chat>();
+    case Module::InputProviders:
+        return std::make_unique<InputProviders>();
     }
     return nullptr;
 }

@@ -49,6 +49,8 @@ enum class EGameSessionModule
     Effects,
     Container,
     TracerOptions,
+    Chat,
+    InputProviders,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

@@ -5,7 +5,9 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
+#include "chat/whiteblacklist.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/listgameactions/battlelistgameactionprovider.h"
 #include "creatures/listgameactions/vipwidgetgameactionprovider.h"
 #include "creatures/vip/vipstorage.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
@@ -28,6 +30,7 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/providers/genericchatgameactionprovider.h"
 #include "input/actions/locationworldmapcoordinatecontext.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
@@ -194,6 +197,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pAmbientLightStorage",
                                         "m_pCreatureStorage",
                                         "m_pEffectStorage",
+                                        "m_pChatChannelStorage",
                                         "m_pContainerStorage",
                                         "m_pStashStorage",
                                         "m_pDepotSearchObjectCountStorage",
@@ -215,8 +219,13 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pNextFrameUpdater",
+                                        "m_pGenericChatGameActionProvider",
                                         "m_pPartyGameActionProvider",
                                         "m_pInspectPlayerGameActionProvider",
+                                        "m_pGenericObjectGameActionProvider",
+                                        "m_pBattleListGameActionProvider",
+                                        "m_pContainerGameActionProvider",
+                                        "m_pChatGameActionProvider",
                                         "m_pVipWidgetGameActionProvider",
                                         "m_pGameActionContextHelper",
                                         "m_pPlayerGameActionHandler",
@@ -580,6 +589,35 @@ TEST_F(GameSession, TheVipListProviderTakesThePremiumStatusAndTheWorldTypeFromTh
     const std::vector<int> After = typesFor();
     EXPECT_EQ(std::count(After.begin(), After.end(), 125), 1);
     EXPECT_EQ(After.back(), 263);
+}
+
+// The providers that the session makes read its storages, and the ignore list reaches the
+// provider of the actions on names when the session is handed it.
+TEST_F(GameSession, TheProvidersReadTheSessionsStoragesAndTakeTheIgnoreList)
+{
+    const auto pSession = startedSession();
+    const auto typesOf = [](const std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions) {
+        std::vector<int> Types;
+        for (const auto& pAction : Actions)
+        {
+            Types.push_back(pAction->getType());
+        }
+        return Types;
+    };
+    const auto pBattleList = pSession->getParts().find<norva::creatures::TBattleListGameActionProvider>();
+    ASSERT_NE(pBattleList, nullptr);
+    pSession->getCreatureStorage()->createCreature(77)->setCreatureType(1);
+    EXPECT_EQ(typesOf(pBattleList->getGameActionsForCreature(77)), (std::vector<int>{33, 35, 38, 76, 10, 196, 37, 2}));
+
+    const auto pNames = pSession->getParts().find<norva::input::TGenericChatGameActionProvider>();
+    ASSERT_NE(pNames, nullptr);
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Before;
+    pNames->getGameActionsForCharacterName(Before, QStringLiteral("Ann"));
+    EXPECT_EQ(typesOf(Before), (std::vector<int>{44, 147, 121}));
+    pSession->setWhiteBlacklist(std::make_shared<norva::chat::TWhiteBlacklist>(m_Services.pClientOptions));
+    std::vector<std::shared_ptr<norva::input::IGameAction>> After;
+    pNames->getGameActionsForCharacterName(After, QStringLiteral("Ann"));
+    EXPECT_EQ(typesOf(After), (std::vector<int>{44, 147, 159, 121}));
 }
 
 TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopTheSession)

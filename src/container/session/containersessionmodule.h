@@ -6,7 +6,8 @@ namespace norva::container
 {
 
 // The containers' part of a game session: the container storage with its inventory, the stash
-// storage, the depot-search result counts and the depot-search detail list.
+// storage, the depot-search result counts, the depot-search detail list, and the provider of the
+// actions on held and stored objects.
 class TContainerSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -20,6 +21,9 @@ public:
         DepotSearchObjectCountStorage,
         // The depot-search detail list, empty.
         DepotSearchDetailListStorage,
+        // The actions of held and stored objects, on those storages, the character's loot list
+        // and the object provider.
+        ContainerGameActionProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
