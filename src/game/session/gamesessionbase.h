@@ -94,6 +94,17 @@ public:
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
     std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const override;
     std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
+    std::shared_ptr<norva::chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const override;
+    std::shared_ptr<norva::container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const override;
+    std::shared_ptr<norva::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
+    std::shared_ptr<norva::creatures::TVipStorage> getVipStorage() const override;
+    std::shared_ptr<norva::traceroptions::TTracerOptionsStorage> getTracerOptionsStorage() const override;
+    std::shared_ptr<norva::container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
+    std::shared_ptr<norva::creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
+    std::shared_ptr<norva::chat::TChatGameActionProvider> getChatGameActionProvider() const override;
+    std::shared_ptr<norva::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

@@ -129,6 +129,8 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_EQ(pSession->getCharacterConfigurationManager(), nullptr);
     EXPECT_EQ(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_EQ(pSession->getPremiumProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getContainerGameActionProvider(), nullptr);
+    EXPECT_EQ(pSession->getChatChannelStorage(), nullptr);
     EXPECT_EQ(queueOf(*pSession), nullptr);
     EXPECT_TRUE(pSession->getPlayerCreature().expired());
     EXPECT_FALSE(pSession->isLoginRampUpFinished());
@@ -156,6 +158,13 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getServerModalDialogProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getEditTextProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getBlessingsProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getChatChannelStorage(), nullptr);
+    EXPECT_NE(pSession->getContainerStorage(), nullptr);
+    EXPECT_NE(pSession->getStashStorage(), nullptr);
+    EXPECT_NE(pSession->getDepotSearchObjectCountStorage(), nullptr);
+    EXPECT_NE(pSession->getDepotSearchDetailListStorage(), nullptr);
+    EXPECT_NE(pSession->getContainerGameActionProvider(), nullptr);
+    EXPECT_NE(pSession->getChatGameActionProvider(), nullptr);
     EXPECT_NE(queueOf(*pSession), nullptr);
 
     // A second session has parts of its own; the client's services are shared.
@@ -560,10 +569,10 @@ TEST_F(GameSession, EachFrameAdvancesTheCooldownsToTheFramesTime)
 TEST_F(GameSession, TheVipListProviderTakesThePremiumStatusAndTheWorldTypeFromTheSession)
 {
     const auto pSession = startedSession();
-    const auto pProvider = pSession->getParts().find<norva::creatures::TVipWidgetGameActionProvider>();
+    const auto pProvider = pSession->getVipWidgetGameActionProvider();
     ASSERT_NE(pProvider, nullptr);
-    const auto pVips = pSession->getParts().find<norva::creatures::TVipStorage>();
-    const auto pTracer = pSession->getParts().find<norva::traceroptions::TTracerOptionsStorage>();
+    const auto pVips = pSession->getVipStorage();
+    const auto pTracer = pSession->getTracerOptionsStorage();
     ASSERT_NE(pVips, nullptr);
     ASSERT_NE(pTracer, nullptr);
     const QString Name = QStringLiteral("Ann");
@@ -604,7 +613,7 @@ TEST_F(GameSession, TheProvidersReadTheSessionsStoragesAndTakeTheIgnoreList)
         }
         return Types;
     };
-    const auto pBattleList = pSession->getParts().find<norva::creatures::TBattleListGameActionProvider>();
+    const auto pBattleList = pSession->getBattleListGameActionProvider();
     ASSERT_NE(pBattleList, nullptr);
     pSession->getCreatureStorage()->createCreature(77)->setCreatureType(1);
     EXPECT_EQ(typesOf(pBattleList->getGameActionsForCreature(77)), (std::vector<int>{33, 35, 38, 76, 10, 196, 37, 2}));
