@@ -5,6 +5,9 @@
 #include "creatures/listgameactions/battlelistgameactionprovider.h"
 #include "game/player/playerdatarecords.h"
 #include "input/actions/gameactioncreature.h"
+#include "input/actions/gameactionopenstore.h"
+#include "input/actions/gameactionreportcharacter.h"
+#include "input/actions/gameactionrequestoutfitsfromserver.h"
 #include "input/actions/gameactionsetsharedexperience.h"
 #include "input/actions/gameactionshowlenshelp.h"
 #include "input/actions/gameactiontargetselected.h"
@@ -122,6 +125,30 @@ TEST(CreatureGameActionProviders, CreatureActionsCarryTheCreatureAndAnUnknownOne
     Session.objectProvider->getGameActionsForCreature(Unknown, 999);
     ASSERT_EQ(Unknown.size(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<norva::input::TGameActionCreature>(Unknown.front())->getCreatureID(), 0u);
+}
+
+TEST(CreatureGameActionProviders, AHirelingsEntriesNameItsOutfitDialogReportAndStorePage)
+{
+    ProviderSession Session;
+    other(Session, CreatureTypeNpc)->setNpcSpeechFlag(NpcSpeechHireling);
+    TActions Actions;
+    Session.objectProvider->getGameActionsForCreature(Actions, OtherId);
+    const auto pOutfits = firstOf<norva::input::TGameActionRequestOutfitsFromServer>(Actions);
+    ASSERT_NE(pOutfits, nullptr);
+    EXPECT_EQ(pOutfits->getOutfitDialogKind(), 2);
+    EXPECT_EQ(pOutfits->getID(), OtherId);
+    const auto pReport = firstOf<norva::input::TGameActionReportHireling>(Actions);
+    ASSERT_NE(pReport, nullptr);
+    EXPECT_EQ(pReport->getHirelingID(), OtherId);
+    EXPECT_EQ(pReport->getName(), QStringLiteral("Someone Else"));
+    const auto pStore = firstOf<norva::input::TGameActionBuyHirelingNameOrSexChange>(Actions);
+    ASSERT_NE(pStore, nullptr);
+    EXPECT_EQ(pStore->getParameters().openType, 1);
+    EXPECT_EQ(pStore->getParameters().categoryDeeplink, 7);
+
+    TActions Own;
+    Session.objectProvider->getGameActionsForCreature(Own, ProviderSession::PlayerId);
+    EXPECT_EQ(firstOf<norva::input::TGameActionRequestOutfitsFromServer>(Own)->getOutfitDialogKind(), 0);
 }
 
 // A creature's placeholder on a map field: the target is the creature, the lens help tells own
