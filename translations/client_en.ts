@@ -911,6 +911,10 @@
         <source>Sword Fighting</source>
         <translation>Sword Fighting</translation>
     </message>
+    <message id="thank_you_for_your_feedback">
+        <source>Thank you for your feedback.</source>
+        <translation>Thank you for your feedback.</translation>
+    </message>
     <message id="time_days_hours_and_minutes_short">
         <source>%1d %2h %3m</source>
         <translation>%1d %2h %3m</translation>

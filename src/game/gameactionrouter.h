@@ -12,8 +12,9 @@ namespace norva::game
 class TInternalGameActionRouter;
 
 // The router of one owner (the game client, a game session). Publishers connect their
-// publishGameAction signal to the internal router's handleGameActionInternal and handlers their
-// handleGameAction to its publishGameActionInternal; there is no routing by action type.
+// publishGameAction signal to the internal router's handleGameActionInternal and handlers are
+// named to its addGameActionHandler (or connected to its publishGameActionInternal); there is no
+// routing by action type, and no handler's exception leaves the router.
 class TGameActionRouter : public QObject
 {
     Q_OBJECT

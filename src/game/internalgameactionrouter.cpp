@@ -1,6 +1,12 @@
 #include "game/internalgameactionrouter.h"
 
+#include <QDebug>
+#include <QMetaMethod>
+
 #include <atomic>
+#include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace norva::game
 {
@@ -9,6 +15,32 @@ namespace
 {
 
 std::atomic<std::size_t> NextRouterId{1};
+
+const char HandlerSignature[] = "handleGameAction(std::shared_ptr<norva::input::IGameAction>)";
+
+int32_t typeOf(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+{
+    return pGameAction ? pGameAction->getType() : 0;
+}
+
+// Runs Deliver; an exception is logged with who threw it and for which action type.
+template <typename TDeliver>
+void logExceptions(const char* Who, const std::shared_ptr<norva::input::IGameAction>& pGameAction, TDeliver&& Deliver)
+{
+    try
+    {
+        Deliver();
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "Game action" << typeOf(pGameAction) << "failed in" << Who << ":" << Error.what();
+    }
+    catch (...)
+    {
+        qCritical().noquote() << "Game action" << typeOf(pGameAction) << "failed in" << Who
+                              << ": an exception of unknown type";
+    }
+}
 
 } // namespace
 
@@ -19,9 +51,36 @@ TInternalGameActionRouter::TInternalGameActionRouter()
 
 TInternalGameActionRouter::~TInternalGameActionRouter() = default;
 
+void TInternalGameActionRouter::addGameActionHandler(QObject* pHandler)
+{
+    const QMetaObject* pMetaObject = pHandler ? pHandler->metaObject() : nullptr;
+    const int Index = pMetaObject ? pMetaObject->indexOfSlot(HandlerSignature) : -1;
+    if (Index < 0)
+    {
+        throw std::logic_error(std::string(pMetaObject ? pMetaObject->className() : "no object") + " has no slot " +
+                               HandlerSignature);
+    }
+    const QMetaMethod Slot = pMetaObject->method(Index);
+    connect(this, &TInternalGameActionRouter::publishGameActionInternal, pHandler,
+            [pHandler, Slot](std::shared_ptr<norva::input::IGameAction> pGameAction)
+            {
+                logExceptions(pHandler->metaObject()->className(), pGameAction,
+                              [&] {
+                                  Slot.invoke(pHandler, Qt::DirectConnection,
+                                              Q_ARG(std::shared_ptr<norva::input::IGameAction>, pGameAction));
+                              });
+            });
+}
+
+void TInternalGameActionRouter::publishToHandlers(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+{
+    logExceptions("a handler connected to the router", pGameAction,
+                  [&] { emit publishGameActionInternal(pGameAction); });
+}
+
 void TInternalGameActionRouter::handleGameActionInternal(std::shared_ptr<norva::input::IGameAction> pGameAction)
 {
-    emit publishGameActionInternal(pGameAction);
+    publishToHandlers(pGameAction);
     // A fresh set per publication: an action a handler publishes while handling another one
     // travels on its own and reaches every router again.
     std::set<std::size_t> VisitedRouterIds{m_RouterId};
@@ -35,7 +94,7 @@ void TInternalGameActionRouter::handleGameActionFromOtherRouter(std::shared_ptr<
     {
         return;
     }
-    emit publishGameActionInternal(pGameAction);
+    publishToHandlers(pGameAction);
     emit publishGameActionBetweenRouters(pGameAction, VisitedRouterIds);
 }
 

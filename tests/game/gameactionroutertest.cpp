@@ -1,12 +1,16 @@
 #include "game/gameactionrouter.h"
+#include "client/module/clientmodulecontext.h"
+#include "client/module/clientserviceregistry.h"
 #include "game/internalgameactionrouter.h"
 #include "input/actions/gameactionsimple.h"
+#include "support/messagecapture.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace norva::test
 {
@@ -37,6 +41,14 @@ public:
     {
         connect(Router.getInternalRouter().get(), &TInternalGameActionRouter::publishGameActionInternal, this,
                 &TRecordingHandler::handleGameAction);
+        connect(this, &TRecordingHandler::publishGameAction, Router.getInternalRouter().get(),
+                &TInternalGameActionRouter::handleGameActionInternal);
+    }
+
+    // Named to the router as a guarded handler, as the game client and the sessions name theirs.
+    void guardedBy(const TGameActionRouter& Router)
+    {
+        Router.getInternalRouter()->addGameActionHandler(this);
         connect(this, &TRecordingHandler::publishGameAction, Router.getInternalRouter().get(),
                 &TInternalGameActionRouter::handleGameActionInternal);
     }
@@ -170,6 +182,105 @@ TEST(GameActionRouter, RoutersTakeConsecutiveIdsAndItsSlotPublishesOnTheInternal
     ASSERT_TRUE(QMetaObject::invokeMethod(&First, "handleGameAction",
                                           Q_ARG(std::shared_ptr<norva::input::IGameAction>, action(42))));
     EXPECT_EQ(Log, QStringList({"handler:42"}));
+}
+
+// Makes Handler fail on type 13: with a standard exception, or with something else.
+void failOn13(TRecordingHandler& Handler, bool Standard)
+{
+    Handler.onAction = [Standard](const std::shared_ptr<norva::input::IGameAction>& pAction)
+    {
+        if (pAction->getType() != 13)
+        {
+            return;
+        }
+        if (Standard)
+        {
+            throw std::runtime_error("the handler broke");
+        }
+        throw 13;
+    };
+}
+
+TEST(GameActionRouter, AFailingHandlerIsLoggedAndEveryOtherHandlerStillReceivesTheAction)
+{
+    TMessageCapture Capture;
+    QStringList Log;
+    TGameActionRouter Client;
+    TGameActionRouter Session;
+    TRecordingHandler First("client1", Log);
+    TRecordingHandler Failing("client2", Log);
+    TRecordingHandler Odd("client3", Log);
+    TRecordingHandler Last("client4", Log);
+    TRecordingHandler InSession("session1", Log);
+    for (auto* pHandler : {&First, &Failing, &Odd, &Last})
+    {
+        pHandler->guardedBy(Client);
+    }
+    InSession.guardedBy(Session);
+    linkGameActionRouters(Client, Session);
+    failOn13(Failing, true);
+    failOn13(Odd, false);
+
+    EXPECT_NO_THROW(emit First.publishGameAction(action(13)));
+    EXPECT_EQ(Log, QStringList({"client1:13", "client2:13", "client3:13", "client4:13", "session1:13"}));
+    const QStringList Errors = Capture.messages(QtCriticalMsg);
+    ASSERT_EQ(Errors.size(), 2);
+    EXPECT_TRUE(Errors[0].contains("13") && Errors[0].contains("the handler broke")) << Errors[0].toStdString();
+    EXPECT_TRUE(Errors[1].contains("unknown type")) << Errors[1].toStdString();
+
+    // The failure leaves nothing behind: the next action goes its normal way.
+    Log.clear();
+    emit InSession.publishGameAction(action(14));
+    EXPECT_EQ(Log, QStringList({"session1:14", "client1:14", "client2:14", "client3:14", "client4:14"}));
+}
+
+TEST(GameActionRouter, AFailingHandlerConnectedToTheSignalNeverEscapesTheRouter)
+{
+    TMessageCapture Capture;
+    QStringList Log;
+    TGameActionRouter Client;
+    TGameActionRouter Session;
+    TRecordingHandler Failing("client1", Log);
+    TRecordingHandler InSession("session1", Log);
+    Failing.attachTo(Client);
+    InSession.guardedBy(Session);
+    linkGameActionRouters(Client, Session);
+    failOn13(Failing, true);
+
+    EXPECT_NO_THROW(Client.getInternalRouter()->handleGameActionInternal(action(13)));
+    // The linked routers still dispatch it.
+    EXPECT_EQ(Log, QStringList({"client1:13", "session1:13"}));
+    EXPECT_EQ(Capture.messages(QtCriticalMsg).size(), 1);
+}
+
+TEST(GameActionRouter, TheModuleWiringNamesGuardedHandlers)
+{
+    TMessageCapture Capture;
+    QStringList Log;
+    TGameActionRouter Router;
+    TRecordingHandler Failing("first", Log);
+    TRecordingHandler Second("second", Log);
+    failOn13(Failing, true);
+    norva::client::TClientServiceRegistry Services;
+    norva::client::TClientModuleContext Context(Services, nullptr);
+    Context.setGameActionRouter(Router.getInternalRouter().get(), "handleGameActionInternal",
+                                "publishGameActionInternal");
+    Context.addGameActionHandler(&Failing);
+    Context.addGameActionHandler(&Second);
+    Context.addGameActionPublisher(&Failing);
+    Context.connectGameActionRouting();
+
+    EXPECT_NO_THROW(emit Failing.publishGameAction(action(13)));
+    EXPECT_EQ(Log, QStringList({"first:13", "second:13"}));
+    EXPECT_EQ(Capture.messages(QtCriticalMsg).size(), 1);
+}
+
+TEST(GameActionRouter, OnlyAnObjectWithTheHandlerSlotCanBeNamed)
+{
+    TGameActionRouter Router;
+    QObject NoHandler;
+    EXPECT_THROW(Router.getInternalRouter()->addGameActionHandler(&NoHandler), std::logic_error);
+    EXPECT_THROW(Router.getInternalRouter()->addGameActionHandler(nullptr), std::logic_error);
 }
 
 } // namespace

@@ -107,6 +107,7 @@ void TClientModuleContext::connectGameActionRouting()
     QObject& Router = *m_pGameActionRouter;
     const QMetaMethod RouterReceives = uniqueMethod(Router, m_RouterReceivingSlot, QMetaMethod::Slot);
     const QMetaMethod RouterPublishes = uniqueMethod(Router, m_RouterPublishingSignal, QMetaMethod::Signal);
+    const bool GuardsHandlers = Router.metaObject()->indexOfMethod("addGameActionHandler(QObject*)") >= 0;
     for (const QPointer<QObject>& pPublisher : Publishers)
     {
         if (pPublisher)
@@ -117,10 +118,20 @@ void TClientModuleContext::connectGameActionRouting()
     }
     for (const QPointer<QObject>& pHandler : Handlers)
     {
-        if (pHandler)
+        if (!pHandler)
         {
-            connectMethods(Router, RouterPublishes, *pHandler,
-                           uniqueMethod(*pHandler, "handleGameAction", QMetaMethod::Slot));
+            continue;
+        }
+        const QMetaMethod Slot = uniqueMethod(*pHandler, "handleGameAction", QMetaMethod::Slot);
+        if (GuardsHandlers)
+        {
+            // The router keeps a failing handler from stopping the others.
+            QMetaObject::invokeMethod(&Router, "addGameActionHandler", Qt::DirectConnection,
+                                      Q_ARG(QObject*, pHandler.data()));
+        }
+        else
+        {
+            connectMethods(Router, RouterPublishes, *pHandler, Slot);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "input/actionbuttongameactionhandler.h"
+#include "input/genericgameactionhandler.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -117,6 +118,11 @@ void TGameserverGameSessionModule::runPhase(TGameSessionModuleContext& Context, 
         return;
     case ActionButtonGameActionHandlerPublishes:
         Context.addGameActionPublisher(Context.require<TActionButtonGameActionHandler>().get());
+        return;
+    case GenericGameActionHandlerCharacterSelection:
+        QObject::connect(Context.require<norva::input::TGenericGameActionHandler>().get(),
+                         &norva::input::TGenericGameActionHandler::showCharacterSelectionDialog, &m_Session,
+                         &IGameSession::showCharacterSelectionDialog);
         return;
     }
 }

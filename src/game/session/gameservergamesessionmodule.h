@@ -30,6 +30,8 @@ public:
         // It receives the session's game actions, and publishes the actions bound to buttons.
         ActionButtonGameActionHandlerReceives,
         ActionButtonGameActionHandlerPublishes,
+        // The generic game-action handler's request for the character selection, to the session.
+        GenericGameActionHandlerCharacterSelection,
     };
 
     // Session is a live session still under construction; its phases run once it is whole.

@@ -10,6 +10,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
 #include "input/providers/session/inputproviderssessionmodule.h"
+#include "input/session/inputsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
@@ -27,6 +28,7 @@ using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
 using Effects = norva::effects::TEffectsSessionModule;
 using Game = TGameSessionModule;
+using Input = norva::input::TInputSessionModule;
 using InputProviders = norva::input::TInputProvidersSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
@@ -105,6 +107,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, Module::Creatures, Creatures::VipWidgetGameActionProvider},
         // The context helper that the handlers share, before them.
         {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
+        {Step::GameActionHandlers, Module::Input, Input::GenericGameActionHandler},
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
         {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
@@ -125,6 +128,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PendingStateAndDeathMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::PingMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Input, Input::GenericGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Gameserver,
+         Gameserver::GenericGameActionHandlerCharacterSelection, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerGameActionSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerTacticsSends, Live},
@@ -138,7 +144,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // publishers.
         {Step::ConnectGameActionHandlers, Module::Game, Game::ActionRouting},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::VipStoragePublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
@@ -193,6 +201,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Chat>();
     case Module::InputProviders:
         return std::make_unique<InputProviders>();
+    case Module::Input:
+        return std::make_unique<Input>();
     }
     return nullptr;
 }

@@ -51,6 +51,7 @@ enum class EGameSessionModule
     TracerOptions,
     Chat,
     InputProviders,
+    Input,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

@@ -13,9 +13,13 @@
 #include "game/internalgameactionrouter.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
+#include "input/actions/gameactionchangecharacter.h"
+#include "input/actions/gameactionlook.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
+#include "input/actions/gameactionsmartclick.h"
 #include "input/actions/locationworldmapcoordinatecontext.h"
+#include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
@@ -528,6 +532,39 @@ TEST_F(GameserverGameSession, AMoveOntoTheMapLeavesThroughTheQueue)
         norva::worldmap::TWorldMapCoordinate(100, 101, 7)));
     m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pMove);
     EXPECT_EQ(movedCounts, std::vector<std::uint32_t>{3});
+}
+
+// The generic handler is in the live session: a smart click comes back through the router as the
+// look it carries, which leaves through the queue once; changing the character reaches the
+// session's signal.
+TEST_F(GameserverGameSession, TheGenericHandlersLookLeavesThroughTheQueueAndItAsksForTheCharacterSelection)
+{
+    start();
+    std::vector<std::uint32_t> lookedAt;
+    QObject::connect(
+        m_pSession->getProtocolMessageQueue().get(),
+        &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+        [&lookedAt](const std::shared_ptr<pb::GameclientMessage>& pMessage)
+        {
+            const auto& Extension = pb::GameclientMessageLook::extension;
+            if (pMessage->HasExtension(Extension))
+            {
+                lookedAt.push_back(
+                    pMessage->GetExtension(Extension).object_position().worldmap_position().stack_position());
+            }
+        });
+    int selections = 0;
+    QObject::connect(m_pSession.get(), &norva::game::IGameSession::showCharacterSelectionDialog,
+                     [&selections] { ++selections; });
+    const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
+    pRouter->handleGameActionInternal(
+        std::make_shared<norva::input::TGameActionSmartClick>(std::make_shared<norva::input::TGameActionLook>(
+            std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                norva::worldmap::TWorldMapCoordinate(100, 100, 7), 2),
+            nullptr)));
+    EXPECT_EQ(lookedAt, std::vector<std::uint32_t>{2});
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionChangeCharacter>());
+    EXPECT_EQ(selections, 1);
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)

@@ -237,6 +237,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pChatGameActionProvider",
                                         "m_pVipWidgetGameActionProvider",
                                         "m_pGameActionContextHelper",
+                                        "m_pGenericGameActionHandler",
                                         "m_pPlayerGameActionHandler",
                                         "m_pWorldMapGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));

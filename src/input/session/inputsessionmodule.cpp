@@ -1,0 +1,63 @@
+#include "input/session/inputsessionmodule.h"
+
+#include "client/module/clientserviceregistry.h"
+#include "config/clientoptions.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "input/genericgameactionhandler.h"
+#include "protobuf/protocol/gameclient_container.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_report.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
+#include "protocol/gameactioncontexthelper.h"
+#include "protocol/protocolmessagequeue.h"
+#include "shared/norvafilesystemhelper.h"
+
+namespace norva::input
+{
+
+void TInputSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<TGenericGameActionHandler>("m_pGenericGameActionHandler");
+}
+
+void TInputSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case GenericGameActionHandler:
+        Context.publish(
+            std::make_shared<TGenericGameActionHandler>(Context.require<norva::protocol::TGameActionContextHelper>(),
+                                                        Context.require<norva::config::TClientOptions>(),
+                                                        Context.require<norva::shared::TNorvaFileSystemHelper>()));
+        return;
+    case GenericGameActionHandlerSends:
+    {
+        using Handler = TGenericGameActionHandler;
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        const Handler* pHandler = Context.require<Handler>().get();
+        Queue* pQueue = Context.require<Queue>().get();
+        QObject::connect(pHandler, &Handler::sendToggleWrapState, pQueue, &Queue::sendToggleWrapState);
+        QObject::connect(pHandler, &Handler::sendTurnObject, pQueue, &Queue::sendTurnObject);
+        QObject::connect(pHandler, &Handler::sendConfigureShowOffSocket, pQueue, &Queue::sendConfigureShowOffSocket);
+        QObject::connect(pHandler, &Handler::sendUseObject, pQueue, &Queue::sendUseObject);
+        QObject::connect(pHandler, &Handler::sendLook, pQueue, &Queue::sendLook);
+        QObject::connect(pHandler, &Handler::sendBrowseField, pQueue, &Queue::sendBrowseField);
+        QObject::connect(pHandler, &Handler::sendMoveObject, pQueue, &Queue::sendMoveObject);
+        QObject::connect(pHandler, &Handler::sendQuitGame, pQueue, &Queue::sendQuitGame);
+        QObject::connect(pHandler, &Handler::sendThankYou, pQueue, &Queue::sendThankYou);
+        QObject::connect(pHandler, &Handler::sendRequestResourceBalance, pQueue, &Queue::sendRequestResourceBalance);
+        QObject::connect(pHandler, &Handler::sendTeleport, pQueue, &Queue::sendTeleport);
+        return;
+    }
+    case GenericGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TGenericGameActionHandler>().get());
+        return;
+    case GenericGameActionHandlerPublishes:
+        Context.addGameActionPublisher(Context.require<TGenericGameActionHandler>().get());
+        return;
+    }
+}
+
+} // namespace norva::input

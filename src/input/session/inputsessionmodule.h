@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::input
+{
+
+// The input component's parts of a game session: the generic game-action handler, with the
+// session's routing and, in a live session, its client messages.
+class TInputSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The generic game-action handler on the session's context helper, client options and
+        // file-system helper.
+        GenericGameActionHandler,
+        // Its client messages leave through the message queue (a live session's).
+        GenericGameActionHandlerSends,
+        // It receives the session router's actions.
+        GenericGameActionHandlerReceives,
+        // It publishes to the session router (the smart click's action, the thank-you texts, the
+        // move-up moves).
+        GenericGameActionHandlerPublishes,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::input
