@@ -15,7 +15,7 @@ public:
         // The channel storage with the local chat and the server log open.
         ChatChannelStorage,
         // The actions of tabs and lines on the channel storage, the provider of the actions on
-        // character names and the client options; bug reports not yet allowed.
+        // character names and the client options, with bug reports off.
         ChatGameActionProvider,
     };
 
