@@ -1263,6 +1263,10 @@
         <source>Event Calendar</source>
         <translation>Event Calendar</translation>
     </message>
+    <message id="speech_volume_vip_has_logged_in">
+        <source>VIP %1 has logged in.</source>
+        <translation>VIP %1 has logged in.</translation>
+    </message>
     <message id="chat_channel_name_local_chat">
         <source>Local Chat</source>
         <translation>Local Chat</translation>

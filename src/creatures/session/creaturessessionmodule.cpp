@@ -3,7 +3,16 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "creatures/actions/creaturesgameactionhandler.h"
 #include "creatures/creaturemovementspeedcalculator.h"
+#include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/gameactions/inspectplayergameactionprovider.h"
+#include "creatures/gameactions/partygameactionprovider.h"
+#include "creatures/listgameactions/battlelistgameactionprovider.h"
+#include "creatures/listgameactions/vipwidgetgameactionprovider.h"
+#include "creatures/vip/vipstorage.h"
+#include "game/player/playerdata.h"
+#include "input/providers/genericobjectgameactionprovider.h"
+#include "game/premiumtimestorage.h"
 #include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
@@ -18,6 +27,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
 #include "shared/norvaclipboardhelper.h"
+#include "traceroptions/traceroptionsstorage.h"
 #include "worldmap/model/worldmapstorage.h"
 
 namespace norva::creatures
@@ -96,6 +106,11 @@ void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TCreatureMovementSpeedCalculator>("m_pCreatureMovementSpeedCalculator");
     Parts.declare<TCreatureProtocolMessageHandler>("m_pCreatureProtocolMessageHandler");
     Parts.declare<TCreaturesGameActionHandler>("m_pCreaturesGameActionHandler");
+    Parts.declare<TVipStorage>("m_pVipStorage");
+    Parts.declare<TPartyGameActionProvider>("m_pPartyGameActionProvider");
+    Parts.declare<TInspectPlayerGameActionProvider>("m_pInspectPlayerGameActionProvider");
+    Parts.declare<TVipWidgetGameActionProvider>("m_pVipWidgetGameActionProvider");
+    Parts.declare<TBattleListGameActionProvider>("m_pBattleListGameActionProvider");
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -151,6 +166,35 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
         return;
     case CreaturesGameActionHandlerSends:
         connectCreaturesGameActionHandlerSends(Context);
+        return;
+    case VipStorage:
+        Context.publish(std::make_shared<TVipStorage>());
+        return;
+    case PartyGameActionProvider:
+        Context.publish(std::make_shared<TPartyGameActionProvider>(Context.require<TCreatureStorage>(),
+                                                                   Context.require<norva::game::TPlayerData>()));
+        return;
+    case InspectPlayerGameActionProvider:
+        Context.publish(std::make_shared<TInspectPlayerGameActionProvider>(
+            Context.require<TCreatureStorage>(), Context.require<norva::config::TClientOptions>()));
+        return;
+    case VipWidgetGameActionProvider:
+        Context.publish(std::make_shared<TVipWidgetGameActionProvider>(
+            Context.require<TVipStorage>(), Context.require<norva::traceroptions::TTracerOptionsStorage>()));
+        return;
+    case VipWidgetPremiumTimeStorage:
+        // A session that has not made its providers yet has nothing to hand it to.
+        if (const auto pProvider = Context.find<TVipWidgetGameActionProvider>())
+        {
+            pProvider->setPremiumTimeStorage(Context.handedOver<norva::game::TPremiumTimeStorage>());
+        }
+        return;
+    case VipStoragePublishes:
+        Context.addGameActionPublisher(Context.require<TVipStorage>().get());
+        return;
+    case BattleListGameActionProvider:
+        Context.publish(std::make_shared<TBattleListGameActionProvider>(
+            Context.require<norva::input::TGenericObjectGameActionProvider>()));
         return;
     }
 }

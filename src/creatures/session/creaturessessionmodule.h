@@ -6,8 +6,9 @@ namespace norva::creatures
 {
 
 // The creatures' parts of a game session: the movement-speed calculator, the creature storage
-// with its protocol handler and messages, and the unjustified-points storage with its protocol
-// handler and messages, and the creatures' game-action handler.
+// with its protocol handler and messages, the unjustified-points storage with its protocol
+// handler and messages, the creatures' game-action handler, the VIP list, and the providers of the
+// actions on creatures and VIPs.
 class TCreaturesSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -41,6 +42,21 @@ public:
         // Its attack, follow, look, inspection, party, aggression and greeting requests leave
         // through the message queue (a live session's).
         CreaturesGameActionHandlerSends,
+        // The VIP list, empty.
+        VipStorage,
+        // The party entries on the creature storage and the player data.
+        PartyGameActionProvider,
+        // The inspection entries on the creature storage and the client options.
+        InspectPlayerGameActionProvider,
+        // The VIP list's actions on the VIP storage and the location-search options, without
+        // premium status and world type until the session hands them over.
+        VipWidgetGameActionProvider,
+        // The premium time storage handed to the session (or none) to the VIP list's provider.
+        VipWidgetPremiumTimeStorage,
+        // The VIP storage's login announcements to the session's router.
+        VipStoragePublishes,
+        // The battle list's actions on the object provider.
+        BattleListGameActionProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

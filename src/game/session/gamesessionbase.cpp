@@ -2,12 +2,22 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/whiteblacklist.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "container/containerstorage.h"
+#include "container/depotsearchdetailliststorage.h"
+#include "container/gameactions/containergameactionprovider.h"
+#include "container/objectcountstorage.h"
+#include "container/stashstorage.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/listgameactions/battlelistgameactionprovider.h"
+#include "creatures/listgameactions/vipwidgetgameactionprovider.h"
+#include "creatures/vip/vipstorage.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -33,6 +43,7 @@
 #include "shared/norvaclipboardhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
+#include "traceroptions/traceroptionsstorage.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
@@ -276,6 +287,61 @@ std::shared_ptr<TGameActionRouter> TGameSessionBase::getGameActionRouter() const
     return m_Parts.find<TGameActionRouter>();
 }
 
+std::shared_ptr<norva::chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
+{
+    return m_Parts.find<norva::chat::TChatChannelStorage>();
+}
+
+std::shared_ptr<norva::container::TContainerStorage> TGameSessionBase::getContainerStorage() const
+{
+    return m_Parts.find<norva::container::TContainerStorage>();
+}
+
+std::shared_ptr<norva::container::TStashStorage> TGameSessionBase::getStashStorage() const
+{
+    return m_Parts.find<norva::container::TStashStorage>();
+}
+
+std::shared_ptr<norva::container::TObjectCountStorage> TGameSessionBase::getDepotSearchObjectCountStorage() const
+{
+    return m_Parts.find<norva::container::TObjectCountStorage>();
+}
+
+std::shared_ptr<norva::container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage() const
+{
+    return m_Parts.find<norva::container::TDepotSearchDetailListStorage>();
+}
+
+std::shared_ptr<norva::creatures::TVipStorage> TGameSessionBase::getVipStorage() const
+{
+    return m_Parts.find<norva::creatures::TVipStorage>();
+}
+
+std::shared_ptr<norva::traceroptions::TTracerOptionsStorage> TGameSessionBase::getTracerOptionsStorage() const
+{
+    return m_Parts.find<norva::traceroptions::TTracerOptionsStorage>();
+}
+
+std::shared_ptr<norva::container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
+{
+    return m_Parts.find<norva::container::TContainerGameActionProvider>();
+}
+
+std::shared_ptr<norva::creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider() const
+{
+    return m_Parts.find<norva::creatures::TBattleListGameActionProvider>();
+}
+
+std::shared_ptr<norva::chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
+{
+    return m_Parts.find<norva::chat::TChatGameActionProvider>();
+}
+
+std::shared_ptr<norva::creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
+{
+    return m_Parts.find<norva::creatures::TVipWidgetGameActionProvider>();
+}
+
 std::shared_ptr<norva::worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
 {
     return m_Parts.find<norva::worldmap::TWorldMapViewport>();
@@ -329,6 +395,10 @@ void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
 void TGameSessionBase::onWorldTypeReceived(norva::game::EWorldType WorldType)
 {
     m_WorldType = WorldType;
+    if (const auto pVipWidgetProvider = m_Parts.find<norva::creatures::TVipWidgetGameActionProvider>())
+    {
+        pVipWidgetProvider->setWorldType(WorldType);
+    }
     emit worldTypeSet();
 }
 

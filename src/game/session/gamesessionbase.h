@@ -94,6 +94,17 @@ public:
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
     std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const override;
     std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
+    std::shared_ptr<norva::chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const override;
+    std::shared_ptr<norva::container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const override;
+    std::shared_ptr<norva::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
+    std::shared_ptr<norva::creatures::TVipStorage> getVipStorage() const override;
+    std::shared_ptr<norva::traceroptions::TTracerOptionsStorage> getTracerOptionsStorage() const override;
+    std::shared_ptr<norva::container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
+    std::shared_ptr<norva::creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
+    std::shared_ptr<norva::chat::TChatGameActionProvider> getChatGameActionProvider() const override;
+    std::shared_ptr<norva::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}
@@ -109,7 +120,7 @@ protected slots:
     virtual void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
     // The first PlayerDataCurrent of the session: ends the login ramp-up once.
     virtual void onMessageAtEndOfLoginRampUpReceived();
-    // Keeps the world's type and announces that it is known.
+    // Keeps the world's type, hands it to the VIP list's provider and announces that it is known.
     virtual void onWorldTypeReceived(norva::game::EWorldType WorldType);
     virtual void onWorldTournamentTypeReceived(norva::game::EWorldTournamentType TournamentType);
 

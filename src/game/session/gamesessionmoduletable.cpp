@@ -1,14 +1,18 @@
 #include "game/session/gamesessionmoduletable.h"
 
+#include "chat/session/chatsessionmodule.h"
 #include "config/characterconfiguration/characterconfigurationsessionmodule.h"
+#include "container/session/containersessionmodule.h"
 #include "creatures/session/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
 #include "effects/effectssessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
+#include "input/providers/session/inputproviderssessionmodule.h"
 #include "input/session/inputsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
@@ -19,14 +23,18 @@ namespace
 {
 
 using CharacterConfiguration = norva::config::TCharacterConfigurationSessionModule;
+using Chat = norva::chat::TChatSessionModule;
+using Container = norva::container::TContainerSessionModule;
 using Creatures = norva::creatures::TCreaturesSessionModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
 using Effects = norva::effects::TEffectsSessionModule;
 using Game = TGameSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Input = norva::input::TInputSessionModule;
+using InputProviders = norva::input::TInputProvidersSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
 using Session = TGameSessionOwnModule;
+using TracerOptions = norva::traceroptions::TTracerOptionsSessionModule;
 using Trade = norva::trade::TTradeSessionModule;
 using Worldmap = norva::worldmap::TWorldMapSessionModule;
 
@@ -52,11 +60,18 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::Worldmap, Worldmap::AmbientLightStorage},
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
         {Step::Storages, Module::Effects, Effects::EffectStorage},
+        {Step::Storages, Module::Chat, Chat::ChatChannelStorage},
+        {Step::Storages, Module::Container, Container::ContainerStorage},
+        {Step::Storages, Module::Container, Container::StashStorage},
+        {Step::Storages, Module::Container, Container::DepotSearchObjectCountStorage},
+        {Step::Storages, Module::Container, Container::DepotSearchDetailListStorage},
+        {Step::Storages, Module::Creatures, Creatures::VipStorage},
         {Step::Storages, Module::Game, Game::CooldownStorage},
         {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
+        {Step::Storages, Module::TracerOptions, TracerOptions::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, Module::Session, Session::PlayerCreatureAdded},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorageFollowsPlayer},
@@ -83,6 +98,15 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
 
+        // The game-action providers, each after those it is given.
+        {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},
+        {Step::GameActionHandlers, Module::Creatures, Creatures::PartyGameActionProvider},
+        {Step::GameActionHandlers, Module::Creatures, Creatures::InspectPlayerGameActionProvider},
+        {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericObjectGameActionProvider},
+        {Step::GameActionHandlers, Module::Creatures, Creatures::BattleListGameActionProvider},
+        {Step::GameActionHandlers, Module::Container, Container::ContainerGameActionProvider},
+        {Step::GameActionHandlers, Module::Chat, Chat::ChatGameActionProvider},
+        {Step::GameActionHandlers, Module::Creatures, Creatures::VipWidgetGameActionProvider},
         // The context helper that the handlers share, before them.
         {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
         {Step::GameActionHandlers, Module::Input, Input::GenericGameActionHandler},
@@ -137,6 +161,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::Input, Input::UseWithGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::CreaturesGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::VipStoragePublishes},
         {Step::ConnectGameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
@@ -146,6 +171,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerPublishes, Live},
 
         {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
+        {Step::PremiumTimeStorage, Module::Creatures, Creatures::VipWidgetPremiumTimeStorage},
+        {Step::PremiumTimeStorage, Module::InputProviders, InputProviders::GenericObjectPremiumTimeStorage},
+
+        {Step::WhiteBlacklist, Module::InputProviders, InputProviders::GenericChatWhiteBlacklist},
 
         {Step::MinimapAndCyclopediaMapStorages, Module::Creatures, Creatures::CreatureProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, Module::Worldmap, Worldmap::WorldmapProtocolMinimapTileStorage},
@@ -178,6 +207,14 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Worldmap>();
     case Module::Effects:
         return std::make_unique<Effects>();
+    case Module::Container:
+        return std::make_unique<Container>();
+    case Module::TracerOptions:
+        return std::make_unique<TracerOptions>();
+    case Module::Chat:
+        return std::make_unique<Chat>();
+    case Module::InputProviders:
+        return std::make_unique<InputProviders>();
     case Module::Input:
         return std::make_unique<Input>();
     case Module::Trade:

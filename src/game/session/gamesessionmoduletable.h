@@ -47,6 +47,10 @@ enum class EGameSessionModule
     Minimap,
     Worldmap,
     Effects,
+    Container,
+    TracerOptions,
+    Chat,
+    InputProviders,
     Input,
     Trade,
 };

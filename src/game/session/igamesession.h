@@ -19,8 +19,18 @@ class TAppearanceInstanceFactory;
 } // namespace norva::appearances
 namespace norva::chat
 {
+class TChatChannelStorage;
+class TChatGameActionProvider;
 class TWhiteBlacklist;
-}
+} // namespace norva::chat
+namespace norva::container
+{
+class TContainerGameActionProvider;
+class TContainerStorage;
+class TDepotSearchDetailListStorage;
+class TObjectCountStorage;
+class TStashStorage;
+} // namespace norva::container
 namespace norva::config
 {
 class TCharacterConfigurationManager;
@@ -29,8 +39,11 @@ namespace norva::creatures
 {
 class TCreature;
 class TCreatureMovementSpeedCalculator;
+class TBattleListGameActionProvider;
 class TCreatureStorage;
 class TUnjustifiedPointsStorage;
+class TVipStorage;
+class TVipWidgetGameActionProvider;
 } // namespace norva::creatures
 namespace norva::cyclopedia
 {
@@ -43,6 +56,10 @@ namespace norva::minimap
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace norva::minimap
+namespace norva::traceroptions
+{
+class TTracerOptionsStorage;
+}
 namespace norva::worldmap
 {
 class TAmbientLightStorage;
@@ -140,6 +157,19 @@ public:
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
     virtual std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
     virtual std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
+    // The chat, container, VIP and location-search storages and the action providers of the
+    // containers, the battle list, the chat and the VIP list; empty before they are made.
+    virtual std::shared_ptr<norva::chat::TChatChannelStorage> getChatChannelStorage() const = 0;
+    virtual std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const = 0;
+    virtual std::shared_ptr<norva::container::TStashStorage> getStashStorage() const = 0;
+    virtual std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const = 0;
+    virtual std::shared_ptr<norva::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const = 0;
+    virtual std::shared_ptr<norva::creatures::TVipStorage> getVipStorage() const = 0;
+    virtual std::shared_ptr<norva::traceroptions::TTracerOptionsStorage> getTracerOptionsStorage() const = 0;
+    virtual std::shared_ptr<norva::container::TContainerGameActionProvider> getContainerGameActionProvider() const = 0;
+    virtual std::shared_ptr<norva::creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
+    virtual std::shared_ptr<norva::chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
+    virtual std::shared_ptr<norva::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

@@ -5,7 +5,11 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
+#include "chat/whiteblacklist.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/listgameactions/battlelistgameactionprovider.h"
+#include "creatures/listgameactions/vipwidgetgameactionprovider.h"
+#include "creatures/vip/vipstorage.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
@@ -26,9 +30,11 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/providers/genericchatgameactionprovider.h"
 #include "input/actions/locationworldmapcoordinatecontext.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
+#include "traceroptions/traceroptionsstorage.h"
 #include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -123,6 +129,8 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_EQ(pSession->getCharacterConfigurationManager(), nullptr);
     EXPECT_EQ(pSession->getCyclopediaMapStorage(), nullptr);
     EXPECT_EQ(pSession->getPremiumProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getContainerGameActionProvider(), nullptr);
+    EXPECT_EQ(pSession->getChatChannelStorage(), nullptr);
     EXPECT_EQ(queueOf(*pSession), nullptr);
     EXPECT_TRUE(pSession->getPlayerCreature().expired());
     EXPECT_FALSE(pSession->isLoginRampUpFinished());
@@ -150,6 +158,13 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getServerModalDialogProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getEditTextProtocolMessageHandler(), nullptr);
     EXPECT_NE(pSession->getBlessingsProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getChatChannelStorage(), nullptr);
+    EXPECT_NE(pSession->getContainerStorage(), nullptr);
+    EXPECT_NE(pSession->getStashStorage(), nullptr);
+    EXPECT_NE(pSession->getDepotSearchObjectCountStorage(), nullptr);
+    EXPECT_NE(pSession->getDepotSearchDetailListStorage(), nullptr);
+    EXPECT_NE(pSession->getContainerGameActionProvider(), nullptr);
+    EXPECT_NE(pSession->getChatGameActionProvider(), nullptr);
     EXPECT_NE(queueOf(*pSession), nullptr);
 
     // A second session has parts of its own; the client's services are shared.
@@ -191,10 +206,17 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pAmbientLightStorage",
                                         "m_pCreatureStorage",
                                         "m_pEffectStorage",
+                                        "m_pChatChannelStorage",
+                                        "m_pContainerStorage",
+                                        "m_pStashStorage",
+                                        "m_pDepotSearchObjectCountStorage",
+                                        "m_pDepotSearchDetailListStorage",
+                                        "m_pVipStorage",
                                         "m_pCooldownStorage",
                                         "m_pUnjustifiedPointsStorage",
                                         "m_pCharacterConfigurationManager",
                                         "m_pCyclopediaMapStorage",
+                                        "m_pTracerOptionsStorage",
                                         "m_pCreatureProtocolMessageHandler",
                                         "m_pWorldmapProtocolMessageHandler",
                                         "m_pEffectProtocolMessageHandler",
@@ -206,6 +228,14 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pNextFrameUpdater",
+                                        "m_pGenericChatGameActionProvider",
+                                        "m_pPartyGameActionProvider",
+                                        "m_pInspectPlayerGameActionProvider",
+                                        "m_pGenericObjectGameActionProvider",
+                                        "m_pBattleListGameActionProvider",
+                                        "m_pContainerGameActionProvider",
+                                        "m_pChatGameActionProvider",
+                                        "m_pVipWidgetGameActionProvider",
                                         "m_pGameActionContextHelper",
                                         "m_pGenericGameActionHandler",
                                         "m_pCreaturesGameActionHandler",
@@ -536,6 +566,71 @@ TEST_F(GameSession, EachFrameAdvancesTheCooldownsToTheFramesTime)
     EXPECT_EQ(Changed.count(), 1);
     // Asked about an earlier moment: the frame has ended the cooldown, not the question's time.
     EXPECT_EQ(pCooldowns->getSpellGroupCooldown(1, 0).end, 0);
+}
+
+// The VIP list's provider reads the session's VIP and location-search storages and learns the
+// premium status and the world type when the session does.
+TEST_F(GameSession, TheVipListProviderTakesThePremiumStatusAndTheWorldTypeFromTheSession)
+{
+    const auto pSession = startedSession();
+    const auto pProvider = pSession->getVipWidgetGameActionProvider();
+    ASSERT_NE(pProvider, nullptr);
+    const auto pVips = pSession->getVipStorage();
+    const auto pTracer = pSession->getTracerOptionsStorage();
+    ASSERT_NE(pVips, nullptr);
+    ASSERT_NE(pTracer, nullptr);
+    const QString Name = QStringLiteral("Ann");
+    pTracer->addToCharacterWhitelist({Name});
+    const auto typesFor = [&] {
+        std::vector<int> Types;
+        for (const auto& pAction : pProvider->getGameActionsForVip(Name, QString(), false, false))
+        {
+            Types.push_back(pAction->getType());
+        }
+        return Types;
+    };
+    const std::vector<int> Before = typesFor();
+    EXPECT_EQ(std::count(Before.begin(), Before.end(), 125), 0);
+    EXPECT_EQ(std::count(Before.begin(), Before.end(), 263), 0);
+
+    const auto pPremiumTime = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pPremiumTime->setPremiumTime(true, 0);
+    pSession->setPremiumTimeStorage(pPremiumTime);
+    pb::GameserverMessageLoginSuccess Login;
+    Login.set_world_type(pb::OPTIONAL_PVP);
+    queueOf(*pSession)->enqueueGameserverMessage(envelope(Login));
+    const std::vector<int> After = typesFor();
+    EXPECT_EQ(std::count(After.begin(), After.end(), 125), 1);
+    EXPECT_EQ(After.back(), 263);
+}
+
+// The providers that the session makes read its storages, and the ignore list reaches the
+// provider of the actions on names when the session is handed it.
+TEST_F(GameSession, TheProvidersReadTheSessionsStoragesAndTakeTheIgnoreList)
+{
+    const auto pSession = startedSession();
+    const auto typesOf = [](const std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions) {
+        std::vector<int> Types;
+        for (const auto& pAction : Actions)
+        {
+            Types.push_back(pAction->getType());
+        }
+        return Types;
+    };
+    const auto pBattleList = pSession->getBattleListGameActionProvider();
+    ASSERT_NE(pBattleList, nullptr);
+    pSession->getCreatureStorage()->createCreature(77)->setCreatureType(1);
+    EXPECT_EQ(typesOf(pBattleList->getGameActionsForCreature(77)), (std::vector<int>{33, 35, 38, 76, 10, 196, 37, 2}));
+
+    const auto pNames = pSession->getParts().find<norva::input::TGenericChatGameActionProvider>();
+    ASSERT_NE(pNames, nullptr);
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Before;
+    pNames->getGameActionsForCharacterName(Before, QStringLiteral("Ann"));
+    EXPECT_EQ(typesOf(Before), (std::vector<int>{44, 147, 121}));
+    pSession->setWhiteBlacklist(std::make_shared<norva::chat::TWhiteBlacklist>(m_Services.pClientOptions));
+    std::vector<std::shared_ptr<norva::input::IGameAction>> After;
+    pNames->getGameActionsForCharacterName(After, QStringLiteral("Ann"));
+    EXPECT_EQ(typesOf(After), (std::vector<int>{44, 147, 159, 121}));
 }
 
 TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopTheSession)

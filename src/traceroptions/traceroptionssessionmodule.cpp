@@ -1,0 +1,24 @@
+#include "traceroptions/traceroptionssessionmodule.h"
+
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "traceroptions/traceroptionsstorage.h"
+
+namespace norva::traceroptions
+{
+
+void TTracerOptionsSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<TTracerOptionsStorage>("m_pTracerOptionsStorage");
+}
+
+void TTracerOptionsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case TracerOptionsStorage:
+        Context.publish(std::make_shared<TTracerOptionsStorage>());
+        return;
+    }
+}
+
+} // namespace norva::traceroptions

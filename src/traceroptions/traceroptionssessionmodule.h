@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::traceroptions
+{
+
+// The location-search options' part of a game session: the storage that mirrors them.
+class TTracerOptionsSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The options at their defaults: guild and party allowed, both whitelists empty.
+        TracerOptionsStorage,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::traceroptions
