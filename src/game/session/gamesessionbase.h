@@ -94,6 +94,9 @@ public:
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
     std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const override;
     std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
+    std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const override;
+    std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override;
+    std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

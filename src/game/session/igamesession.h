@@ -43,9 +43,15 @@ namespace norva::minimap
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace norva::minimap
+namespace norva::renderer
+{
+class TRenderVolumeProvider;
+class TWorldMapCamera;
+} // namespace norva::renderer
 namespace norva::worldmap
 {
 class TAmbientLightStorage;
+class TWorldMapRenderProvider;
 class TWorldMapViewport;
 } // namespace norva::worldmap
 
@@ -140,6 +146,9 @@ public:
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
     virtual std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
     virtual std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
+    virtual std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
+    virtual std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;
