@@ -52,6 +52,8 @@
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -461,6 +463,22 @@ TEST_F(GameSession, AFrameMovesTheCameraThenTheRenderVolumeThenTheRenderProvider
 
     pSession->onPrepareNextFrameToRender(400);
     EXPECT_EQ(CameraMoved.count(), 1) << "an unmoved viewport leaves the camera alone";
+}
+
+// The software scene-graph backend draws no light: the session's render provider builds no light
+// map under it. The backend is chosen once per process, before any window.
+TEST_F(GameSession, UnderTheSoftwareBackendTheRenderProviderBuildsNoLightMap)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    const auto pSession = startedSession();
+    const auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setPosition(norva::worldmap::TWorldMapCoordinate(100, 200, 7));
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    pSession->onPrepareNextFrameToRender(300);
+    EXPECT_TRUE(pSession->getRenderVolumeProvider()->getVolume().isValid());
+    EXPECT_EQ(pSession->getWorldMapRenderProvider()->getLightMap(), nullptr);
+    EXPECT_EQ(pSession->getWorldMapRenderProvider()->getLightLevelAtField(pPlayer->getPosition()), 255);
+    QQuickWindow::setSceneGraphBackend(QString());
 }
 
 // The description's effect cap and light change duration reach the storages, which every frame
