@@ -89,8 +89,8 @@ std::unique_ptr<TGeneratedWorld> busyWorld(bool Light)
     }
     for (int Index = 0; Index < Effects; ++Index)
     {
-        const TWorldMapCoordinate Field(Corner.getX() + 7 + Index % (Width - 1), Corner.getY() + 7 + (Index / 3) % (Height - 1),
-                                        7);
+        const TWorldMapCoordinate Field(Corner.getX() + 7 + Index % (Width - 1),
+                                        Corner.getY() + 7 + (Index / 3) % (Height - 1), 7);
         World.pEffects->addEffect(World.pFactory->createFieldEffect(norva::test::assetgen::ids::Sparkle, Field, 0,
                                                                     norva::appearances::TAppearanceInstanceCreation{}));
     }

@@ -105,8 +105,7 @@ worldmap::TWorldMapCuboid TWorldMapCamera::getVisibleArea() const
     const QPointF Corner = mapViewPointToMapPixels(QPoint(m_ViewWidth, m_ViewHeight));
     const std::int32_t LastX = (static_cast<std::int32_t>(Corner.x()) - FieldSize * Floor) / FieldSize;
     const std::int32_t LastY = (static_cast<std::int32_t>(Corner.y()) - FieldSize * Floor) / FieldSize;
-    return worldmap::TWorldMapCuboid(First,
-                                     worldmap::TWorldMapExtent(LastX - First.getX(), LastY - First.getY(), 1));
+    return worldmap::TWorldMapCuboid(First, worldmap::TWorldMapExtent(LastX - First.getX(), LastY - First.getY(), 1));
 }
 
 worldmap::TWorldMapCuboid TWorldMapCamera::getVisibleAreaOnGroundFloor() const
@@ -114,9 +113,8 @@ worldmap::TWorldMapCuboid TWorldMapCamera::getVisibleAreaOnGroundFloor() const
     const worldmap::TWorldMapCuboid Area = getVisibleArea();
     const worldmap::TWorldMapCoordinate& First = Area.getHighestTopLeftCoordinate();
     const std::int32_t Shift = First.getZ() - 7;
-    return worldmap::TWorldMapCuboid(
-        worldmap::TWorldMapCoordinate(First.getX() + Shift, First.getY() + Shift, 7),
-        worldmap::TWorldMapExtent(Area.getExtent().getX(), Area.getExtent().getY(), 1));
+    return worldmap::TWorldMapCuboid(worldmap::TWorldMapCoordinate(First.getX() + Shift, First.getY() + Shift, 7),
+                                     worldmap::TWorldMapExtent(Area.getExtent().getX(), Area.getExtent().getY(), 1));
 }
 
 QRect TWorldMapCamera::mapAreaToViewRect(const worldmap::TWorldMapCuboid& Area) const
@@ -134,8 +132,7 @@ QRect TWorldMapCamera::mapAreaToViewRect(const worldmap::TWorldMapCuboid& Area) 
 void TWorldMapCamera::centerSubfieldCoordinateDelayed(const worldmap::TWorldMapSubfieldCoordinate& Coordinate)
 {
     QTimer::singleShot(0, this,
-                       [this, Coordinate]()
-                       {
+                       [this, Coordinate]() {
                            moveSubfieldCoordinateToViewPoint(
                                Coordinate, QPoint(qRound(m_ViewWidth * 0.5), qRound(m_ViewHeight * 0.5)));
                        });

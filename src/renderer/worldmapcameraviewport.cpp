@@ -71,9 +71,9 @@ void TWorldMapCameraViewport::zoomAtPoint(float ScaleFactor, const QPoint& ViewP
     }
     const std::int32_t Floor = FieldSize * Anchor.getZ();
     const QPoint Now = m_ViewMatrix.map(QPointF(Anchor.getX() + Floor, Anchor.getY() + Floor)).toPoint();
-    setCenter(worldmap::TWorldMapSubfieldCoordinate(
-        m_Center.getX() + qRound((Now.x() - ViewPoint.x()) / m_ScaleFactor),
-        m_Center.getY() + qRound((Now.y() - ViewPoint.y()) / m_ScaleFactor), m_Center.getZ()));
+    setCenter(worldmap::TWorldMapSubfieldCoordinate(m_Center.getX() + qRound((Now.x() - ViewPoint.x()) / m_ScaleFactor),
+                                                    m_Center.getY() + qRound((Now.y() - ViewPoint.y()) / m_ScaleFactor),
+                                                    m_Center.getZ()));
 }
 
 worldmap::TWorldMapCuboid TWorldMapCameraViewport::getVolume() const

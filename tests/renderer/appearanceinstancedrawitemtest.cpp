@@ -36,8 +36,8 @@ TEST(AppearanceInstanceDrawItemTest, EachDrawOrderClassSetsItsLayerAndOrderInThe
         std::int32_t Layer;
         std::uint8_t Order;
     };
-    const std::vector<TCase> Cases = {{0, 5, 8}, {1, 4, 0}, {2, 3, 7}, {3, 2, 6}, {4, 2, 5}, {5, 2, 3}, {6, 2, 3},
-                                      {7, 2, 2}, {8, 1, 1}, {9, 1, 0}, {10, 2, 0}, {12, 2, 0}};
+    const std::vector<TCase> Cases = {{0, 5, 8}, {1, 4, 0}, {2, 3, 7}, {3, 2, 6}, {4, 2, 5},  {5, 2, 3},
+                                      {6, 2, 3}, {7, 2, 2}, {8, 1, 1}, {9, 1, 0}, {10, 2, 0}, {12, 2, 0}};
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Class);
@@ -52,8 +52,8 @@ TEST(AppearanceInstanceDrawItemTest, EachDrawOrderClassSetsItsLayerAndOrderInThe
 
 TEST(AppearanceInstanceDrawItemTest, KeyPacksFloorPositionStackAndLayersIntoTheirBits)
 {
-    auto Item = TAppearanceInstanceDrawItem(TFakeSpriteInfo::square(32), {TWorldMapCoordinate(100, 200, 7), {}}, 0x1A3,
-                                            6, 2);
+    auto Item =
+        TAppearanceInstanceDrawItem(TFakeSpriteInfo::square(32), {TWorldMapCoordinate(100, 200, 7), {}}, 0x1A3, 6, 2);
     Item.setSecondaryPosition(17);
     const std::uint64_t Key = Item.sortKey();
     EXPECT_EQ(Key >> 50, 0u) << "the key uses 50 bits";
@@ -76,9 +76,9 @@ TEST(AppearanceInstanceDrawItemTest, GroundThatReachesBeyondItsFieldRanksAfterPl
     const TWorldMapCoordinate Field(10, 10, 7);
     const auto rankOf = [&](QSize Size, QRect Box)
     {
-        return bits(TAppearanceInstanceDrawItem(std::make_shared<TFakeSpriteInfo>(Size, Box), {Field, {}}, 0, 9, 0)
-                        .sortKey(),
-                    43, 3);
+        return bits(
+            TAppearanceInstanceDrawItem(std::make_shared<TFakeSpriteInfo>(Size, Box), {Field, {}}, 0, 9, 0).sortKey(),
+            43, 3);
     };
     EXPECT_EQ(rankOf(QSize(32, 32), QRect(0, 0, 32, 32)), 1u);
     EXPECT_EQ(rankOf(QSize(64, 64), QRect(0, 0, 64, 64)), 2u);
@@ -94,18 +94,18 @@ TEST(AppearanceInstanceDrawItemTest, KeysOrderFloorsThenLayersThenDiagonalsThenS
 {
     // In drawing order: each one must sort after the one before.
     const std::vector<TAppearanceInstanceDrawItem> Items = {
-        item(TWorldMapCoordinate(10, 10, 8), 6),      // a deeper floor first
-        item(TWorldMapCoordinate(11, 11, 7), 9),      // ground of the whole floor before its objects
-        item(TWorldMapCoordinate(10, 10, 7), 7),      // bottom
-        item(TWorldMapCoordinate(10, 10, 7), 6, 1),   // object
-        item(TWorldMapCoordinate(10, 10, 7), 6, 2),   // an object above it on the stack
-        item(TWorldMapCoordinate(10, 10, 7), 4),      // creature
-        item(TWorldMapCoordinate(10, 10, 7), 3),      // top
-        item(TWorldMapCoordinate(11, 10, 7), 6),      // next diagonal
-        item(TWorldMapCoordinate(10, 10, 7), 2),      // effects above every object of the floor
-        item(TWorldMapCoordinate(10, 10, 7), 1),      // top effects
-        item(TWorldMapCoordinate(10, 10, 7), 0),      // missiles
-        item(TWorldMapCoordinate(10, 10, 6), 9),      // the floor above last
+        item(TWorldMapCoordinate(10, 10, 8), 6),    // a deeper floor first
+        item(TWorldMapCoordinate(11, 11, 7), 9),    // ground of the whole floor before its objects
+        item(TWorldMapCoordinate(10, 10, 7), 7),    // bottom
+        item(TWorldMapCoordinate(10, 10, 7), 6, 1), // object
+        item(TWorldMapCoordinate(10, 10, 7), 6, 2), // an object above it on the stack
+        item(TWorldMapCoordinate(10, 10, 7), 4),    // creature
+        item(TWorldMapCoordinate(10, 10, 7), 3),    // top
+        item(TWorldMapCoordinate(11, 10, 7), 6),    // next diagonal
+        item(TWorldMapCoordinate(10, 10, 7), 2),    // effects above every object of the floor
+        item(TWorldMapCoordinate(10, 10, 7), 1),    // top effects
+        item(TWorldMapCoordinate(10, 10, 7), 0),    // missiles
+        item(TWorldMapCoordinate(10, 10, 6), 9),    // the floor above last
     };
     for (std::size_t Index = 1; Index < Items.size(); ++Index)
     {
@@ -115,9 +115,8 @@ TEST(AppearanceInstanceDrawItemTest, KeysOrderFloorsThenLayersThenDiagonalsThenS
 
 TEST(AppearanceInstanceDrawItemTest, ScreenPositionPutsTheSpriteOnTheFieldsLowerRightCorner)
 {
-    const TAppearanceInstanceDrawItem Large(TFakeSpriteInfo::square(64),
-                                            {TWorldMapCoordinate(10, 20, 7), TWorldMapSubfieldExtent(-8, 4, 0)}, 0, 6,
-                                            0);
+    const TAppearanceInstanceDrawItem Large(
+        TFakeSpriteInfo::square(64), {TWorldMapCoordinate(10, 20, 7), TWorldMapSubfieldExtent(-8, 4, 0)}, 0, 6, 0);
     EXPECT_EQ(Large.getScreenX(), (10 + 7 + 1) * 32 - 8 - 64);
     EXPECT_EQ(Large.getScreenY(), (20 + 7 + 1) * 32 + 4 - 64);
 

@@ -61,8 +61,8 @@ TEST(WorldMapCameraTest, ZoomKeepsTheMapPointUnderTheReferencePoint)
         EXPECT_NEAR(Mapped.x(), Reference.x(), Scale + 0.01) << Scale;
     }
     // The unscaled matrix ignores the zoom.
-    EXPECT_EQ(Camera.getUnscaledViewMatrix().map(QPointF(Camera.getPosition().getX() + 224,
-                                                         Camera.getPosition().getY() + 224)),
+    EXPECT_EQ(Camera.getUnscaledViewMatrix().map(
+                  QPointF(Camera.getPosition().getX() + 224, Camera.getPosition().getY() + 224)),
               QPointF(0, 0));
 }
 
@@ -114,10 +114,16 @@ TEST(WorldMapCameraViewportTest, ExtentCountsAFieldCutByTheViewEdgeButNotOneEndi
     };
     const std::vector<TCase> Cases = {
         // Map pixels 1174..1274 x 1192..1256 on floor 7: fields 29.x to 32.8, 30.x to 32.25.
-        {"edges inside fields", 100, 64, {1000, 1000, 7},
+        {"edges inside fields",
+         100,
+         64,
+         {1000, 1000, 7},
          TWorldMapCuboid(TWorldMapCoordinate(29, 30, 7), TWorldMapExtent(4, 3, 1))},
         // Map pixels 1216..1280 x 1216..1280: exactly fields 31 and 32.
-        {"edges on field borders", 64, 64, {1024, 1024, 7},
+        {"edges on field borders",
+         64,
+         64,
+         {1024, 1024, 7},
          TWorldMapCuboid(TWorldMapCoordinate(31, 31, 7), TWorldMapExtent(2, 2, 1))},
     };
     for (const TCase& Case : Cases)

@@ -90,10 +90,10 @@ void TGameWorldVolumeStorage::loadArea(const worldmap::TWorldMapCuboid& Area,
     const std::int32_t Depth = End.getZ() - First.getZ();
     const worldmap::TWorldMapCoordinate StoredFirst(First.getX() - Depth, First.getY() - Depth, First.getZ());
     const worldmap::TWorldMapCoordinate StoredEnd(End.getX() + Depth, End.getY() + Depth, End.getZ());
-    const worldmap::TWorldMapCuboid Stored(
-        StoredFirst, worldmap::TWorldMapExtent(StoredEnd.getX() - StoredFirst.getX(),
-                                               StoredEnd.getY() - StoredFirst.getY(),
-                                               StoredEnd.getZ() - StoredFirst.getZ()));
+    const worldmap::TWorldMapCuboid Stored(StoredFirst,
+                                           worldmap::TWorldMapExtent(StoredEnd.getX() - StoredFirst.getX(),
+                                                                     StoredEnd.getY() - StoredFirst.getY(),
+                                                                     StoredEnd.getZ() - StoredFirst.getZ()));
     m_pWorldMapStorage->setStoredVolume(Stored);
     m_pViewport->setViewSize(static_cast<std::uint32_t>(Stored.getExtent().getX() * FieldSize),
                              static_cast<std::uint32_t>(Stored.getExtent().getY() * FieldSize));
@@ -109,10 +109,10 @@ void TGameWorldVolumeStorage::loadArea(const worldmap::TWorldMapCuboid& Area,
     {
         if (Width > 0 && Height > 0 && Floors > 0)
         {
-            const worldmap::TWorldMapCoordinate At(
-                First.getX() + static_cast<std::int32_t>((Number / Height) % Width),
-                First.getY() + static_cast<std::int32_t>(Number % Height),
-                First.getZ() + static_cast<std::int32_t>((Number / (Width * Height)) % Floors));
+            const worldmap::TWorldMapCoordinate At(First.getX() + static_cast<std::int32_t>((Number / Height) % Width),
+                                                   First.getY() + static_cast<std::int32_t>(Number % Height),
+                                                   First.getZ() +
+                                                       static_cast<std::int32_t>((Number / (Width * Height)) % Floors));
             if (const auto pField = m_pWorldMapStorage->getOrCreateField(At))
             {
                 std::vector<std::shared_ptr<appearances::TAppearanceInstance>> Instances;

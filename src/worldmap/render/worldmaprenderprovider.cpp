@@ -86,12 +86,13 @@ makeLookup(const std::shared_ptr<TWorldMapStorage>& pStorage, std::vector<TWorld
 
 } // namespace
 
-TWorldMapRenderProvider::TWorldMapRenderProvider(
-    std::shared_ptr<renderer::TRenderVolumeProvider> pRenderVolumeProvider,
-    std::shared_ptr<TWorldMapStorage> pWorldMapStorage, std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage,
-    std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage, std::shared_ptr<effects::TEffectStorage> pEffectStorage,
-    std::shared_ptr<config::TClientOptions> pClientOptions,
-    std::shared_ptr<appearances::TAppearanceInstanceTracker> pTracker)
+TWorldMapRenderProvider::TWorldMapRenderProvider(std::shared_ptr<renderer::TRenderVolumeProvider> pRenderVolumeProvider,
+                                                 std::shared_ptr<TWorldMapStorage> pWorldMapStorage,
+                                                 std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage,
+                                                 std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+                                                 std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+                                                 std::shared_ptr<config::TClientOptions> pClientOptions,
+                                                 std::shared_ptr<appearances::TAppearanceInstanceTracker> pTracker)
     : m_pRenderVolumeProvider(std::move(pRenderVolumeProvider))
     , m_pWorldMapStorage(std::move(pWorldMapStorage))
     , m_pCreatureStorage(std::move(pCreatureStorage))
@@ -184,9 +185,8 @@ void TWorldMapRenderProvider::collectFields(const std::vector<TFieldEntry>& Fiel
 }
 
 void TWorldMapRenderProvider::collectField(const TFieldEntry& Field, TRenderEntries& Entries,
-                                           std::vector<TWorldMapLightSource>& LightSources,
-                                           TOpaqueCoverGrid& CoverGrid, const TLyingObjectMap& LyingObjects,
-                                           TDrawnTypes& DrawnTypes)
+                                           std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
+                                           const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes)
 {
     if (!Field.second)
     {
@@ -197,8 +197,8 @@ void TWorldMapRenderProvider::collectField(const TFieldEntry& Field, TRenderEntr
     {
         if (Instances[Index])
         {
-            collectAppearanceInstance(Field, static_cast<std::uint8_t>(Index), *Instances[Index], Entries,
-                                      LightSources, CoverGrid, LyingObjects, DrawnTypes);
+            collectAppearanceInstance(Field, static_cast<std::uint8_t>(Index), *Instances[Index], Entries, LightSources,
+                                      CoverGrid, LyingObjects, DrawnTypes);
         }
     }
 }
@@ -389,9 +389,8 @@ void TWorldMapRenderProvider::collectEffects(const TWorldMapCuboid& Volume, TRen
         {
             continue;
         }
-        const renderer::TAppearanceInstanceDrawItem Item(
-            pSprite, {Field, TWorldMapSubfieldExtent(OffsetX, OffsetY, 0)}, static_cast<int>(Index),
-            static_cast<unsigned int>(Class), 0);
+        const renderer::TAppearanceInstanceDrawItem Item(pSprite, {Field, TWorldMapSubfieldExtent(OffsetX, OffsetY, 0)},
+                                                         static_cast<int>(Index), static_cast<unsigned int>(Class), 0);
         Entries.emplace_back(Item);
         DrawnTypes.insert(&Type);
         if (Type.getLightBrightness() != 0)
@@ -430,10 +429,9 @@ TWorldMapRenderProvider::mapLyingObjectNeighbours(const std::vector<TFieldEntry>
     for (const auto& Lying : findLyingObjects(Fields))
     {
         const TWorldMapCoordinate& At = Lying.first;
-        for (const TWorldMapCoordinate& Neighbour :
-             {TWorldMapCoordinate(At.getX(), At.getY() - 1, At.getZ()),
-              TWorldMapCoordinate(At.getX() - 1, At.getY(), At.getZ()),
-              TWorldMapCoordinate(At.getX() - 1, At.getY() - 1, At.getZ())})
+        for (const TWorldMapCoordinate& Neighbour : {TWorldMapCoordinate(At.getX(), At.getY() - 1, At.getZ()),
+                                                     TWorldMapCoordinate(At.getX() - 1, At.getY(), At.getZ()),
+                                                     TWorldMapCoordinate(At.getX() - 1, At.getY() - 1, At.getZ())})
         {
             Map[Neighbour] = Lying;
         }
@@ -509,7 +507,8 @@ void TWorldMapRenderProvider::addHighlightBaseplate(TRenderEntries& Entries) con
     Entries.emplace_back(Item);
 }
 
-std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const std::vector<TWorldMapLightSource>& LightSources)
+std::shared_ptr<TLightMap>
+TWorldMapRenderProvider::createLightMap(const std::vector<TWorldMapLightSource>& LightSources)
 {
     const TWorldMapCuboid Volume = m_pRenderVolumeProvider->getVolume();
     const std::int32_t PlayerFloor = m_pRenderVolumeProvider->getVisibleFloor();
@@ -532,9 +531,9 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const std::ve
     const QColor AmbientColour = m_pAmbientLightStorage->getAmbientColour();
 
     const std::int32_t Shift = PlayerFloor - HighestFloor;
-    auto pLightMap = std::make_shared<TLightMap>(
-        TWorldMapCoordinate(Corner.getX() - Shift, Corner.getY() - Shift, PlayerFloor), Width, Height, Ambient,
-        Separator, Clouds, Indoor, AmbientColour, PlayerFloor < 8);
+    auto pLightMap =
+        std::make_shared<TLightMap>(TWorldMapCoordinate(Corner.getX() - Shift, Corner.getY() - Shift, PlayerFloor),
+                                    Width, Height, Ambient, Separator, Clouds, Indoor, AmbientColour, PlayerFloor < 8);
 
     if (!m_pHasGround)
     {
@@ -548,8 +547,9 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const std::ve
     {
         if (!m_pIsUncovered)
         {
-            m_pIsUncovered = makeLookup(m_pWorldMapStorage, TCacheForWorldmapStorageLookupMembers::uncoveredDependencyOffsets(),
-                                        &TWorldMapStorage::isUncovered);
+            m_pIsUncovered =
+                makeLookup(m_pWorldMapStorage, TCacheForWorldmapStorageLookupMembers::uncoveredDependencyOffsets(),
+                           &TWorldMapStorage::isUncovered);
         }
     }
     else
@@ -619,9 +619,8 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const std::ve
         {
             for (const TWorldMapLightSource* pSource : Sources->second)
             {
-                pLightMap->addLightSource(pSource->position,
-                                          creatures::TCreatureLight{pSource->brightness, pSource->colour},
-                                          GroundLookup);
+                pLightMap->addLightSource(
+                    pSource->position, creatures::TCreatureLight{pSource->brightness, pSource->colour}, GroundLookup);
             }
         }
     }

@@ -100,9 +100,8 @@ public:
                               const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
     virtual void collectAppearanceInstance(const TFieldEntry& Field, std::uint8_t StackPosition,
                                            const appearances::TAppearanceInstance& Instance, TRenderEntries& Entries,
-                                           std::vector<TWorldMapLightSource>& LightSources,
-                                           TOpaqueCoverGrid& CoverGrid, const TLyingObjectMap& LyingObjects,
-                                           TDrawnTypes& DrawnTypes);
+                                           std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
+                                           const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
     virtual void collectEffects(const TWorldMapCuboid& Volume, TRenderEntries& Entries,
                                 std::vector<TWorldMapLightSource>& LightSources, TDrawnTypes& DrawnTypes);
     // Every lying object of the fields: its field and stack position, in field and stack order.

@@ -36,10 +36,9 @@ class GameWorldVolumeStorageTest : public ::testing::Test
 {
 protected:
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearances = TGeneratedWorld::generatedAppearances();
-    TGameWorldVolumeStorage m_Storage{m_pAppearances,
-                                      std::make_shared<norva::appearances::TAppearanceInstanceFactory>(m_pAppearances),
-                                      std::make_shared<norva::config::TClientOptions>(),
-                                      std::make_shared<::shared::TClockService>()};
+    TGameWorldVolumeStorage m_Storage{
+        m_pAppearances, std::make_shared<norva::appearances::TAppearanceInstanceFactory>(m_pAppearances),
+        std::make_shared<norva::config::TClientOptions>(), std::make_shared<::shared::TClockService>()};
     // 4 fields wide, 3 high, 2 floors deep.
     const TWorldMapCuboid m_Area{TWorldMapCoordinate(100, 200, 6), TWorldMapExtent(4, 3, 2)};
 };
@@ -83,10 +82,14 @@ TEST_F(GameWorldVolumeStorageTest, EntriesThatDoNotCoverTheAreaExactlyThrowWithB
         const char* Text;
     };
     const std::vector<TCase> Cases = {
-        {"one field short", {22}, "Number of processed fields (23) doesn't fit the number of fields in the area to "
-                                  "read (24)"},
-        {"one field over", {23, 0}, "Number of processed fields (25) doesn't fit the number of fields in the area to "
-                                    "read (24)"},
+        {"one field short",
+         {22},
+         "Number of processed fields (23) doesn't fit the number of fields in the area to "
+         "read (24)"},
+        {"one field over",
+         {23, 0},
+         "Number of processed fields (25) doesn't fit the number of fields in the area to "
+         "read (24)"},
     };
     for (const TCase& Case : Cases)
     {

@@ -76,7 +76,8 @@ public:
     // The three sheets the generator writes: 32 x 32, 64 x 64 and 32 x 64 sprites.
     static std::vector<assetgen::TGeneratedSpritesheet> generatedSheets()
     {
-        return {{QStringLiteral("small"), 1, 144, 0}, {QStringLiteral("large"), 145, 180, 3},
+        return {{QStringLiteral("small"), 1, 144, 0},
+                {QStringLiteral("large"), 145, 180, 3},
                 {QStringLiteral("tall"), 181, 252, 1}};
     }
 
@@ -112,8 +113,8 @@ public:
     {
         auto pCreature = pCreatures->createCreature(Id);
         pCreature->setPosition(At);
-        pCreature->setOutfitInstance(
-            pFactory->createOutfit(Outfit, 2, appearances::TOutfitConfiguration{}, appearances::TAppearanceInstanceCreation{}));
+        pCreature->setOutfitInstance(pFactory->createOutfit(Outfit, 2, appearances::TOutfitConfiguration{},
+                                                            appearances::TAppearanceInstanceCreation{}));
         field(At)->addAppearanceInstance(pCreature->getPlaceholderInstance());
         return pCreature;
     }

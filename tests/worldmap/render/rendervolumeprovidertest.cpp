@@ -22,9 +22,17 @@ TEST(RenderVolumeProviderTest, TheVolumeStartsAtTheFirstFloorVisibleFromThePlaye
         TWorldMapCuboid Expected;
     };
     const std::vector<TCase> Cases = {
-        {"in the open", {100, 100, 7}, false, TWorldMapCuboid(TWorldMapCoordinate(99, 101, 0), TWorldMapExtent(18, 14, 8))},
-        {"under a roof", {100, 100, 7}, true, TWorldMapCuboid(TWorldMapCoordinate(92, 94, 7), TWorldMapExtent(18, 14, 1))},
-        {"below ground", {100, 100, 10}, false,
+        {"in the open",
+         {100, 100, 7},
+         false,
+         TWorldMapCuboid(TWorldMapCoordinate(99, 101, 0), TWorldMapExtent(18, 14, 8))},
+        {"under a roof",
+         {100, 100, 7},
+         true,
+         TWorldMapCuboid(TWorldMapCoordinate(92, 94, 7), TWorldMapExtent(18, 14, 1))},
+        {"below ground",
+         {100, 100, 10},
+         false,
          TWorldMapCuboid(TWorldMapCoordinate(94, 96, 8), TWorldMapExtent(18, 14, 5))},
     };
     for (const TCase& Case : Cases)

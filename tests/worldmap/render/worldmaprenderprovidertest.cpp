@@ -224,7 +224,12 @@ TEST(WorldMapRenderProviderCoverTest, AnEntryIsHiddenOnlyWhenOpaqueThingsAboveCo
         {"cover on the same floor", 64, 96, 32, 7, {{{2, 3}, 7}}, false},
         {"nothing above", 64, 96, 32, 7, {}, false},
         {"large sprite, one square open", 64, 96, 64, 7, {{{2, 3}, 6}, {{3, 3}, 6}, {{2, 4}, 6}}, false},
-        {"large sprite, all squares covered", 64, 96, 64, 7, {{{2, 3}, 6}, {{3, 3}, 5}, {{2, 4}, 6}, {{3, 4}, 0}},
+        {"large sprite, all squares covered",
+         64,
+         96,
+         64,
+         7,
+         {{{2, 3}, 6}, {{3, 3}, 5}, {{2, 4}, 6}, {{3, 4}, 0}},
          true},
         {"no whole square", 64, 96, 16, 7, {}, true},
         // The grid wraps around its size (here 6 x 5).
@@ -239,8 +244,8 @@ TEST(WorldMapRenderProviderCoverTest, AnEntryIsHiddenOnlyWhenOpaqueThingsAboveCo
         {
             Grid.cell(Cell.x(), Cell.y()) = Floor;
         }
-        TEntries Entries{TEntry(norva::test::TFakeSpriteInfo::square(Case.Side), 0, Case.Left, Case.Top, Case.Floor,
-                                false, 0)};
+        TEntries Entries{
+            TEntry(norva::test::TFakeSpriteInfo::square(Case.Side), 0, Case.Left, Case.Top, Case.Floor, false, 0)};
         World.pProvider->hideCoveredEntries(Entries, Grid);
         EXPECT_EQ(Entries[0].hidden, Case.Hidden);
     }
