@@ -40,12 +40,15 @@
 #include "minimap/minimaptilestorage.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
+#include "renderer/volume/rendervolumeprovider.h"
+#include "renderer/worldmapcamera.h"
 #include "shared/norvaclipboardhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
 #include "traceroptions/traceroptionsstorage.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <algorithm>
@@ -352,6 +355,21 @@ std::shared_ptr<norva::worldmap::TAmbientLightStorage> TGameSessionBase::getAmbi
     return m_Parts.find<norva::worldmap::TAmbientLightStorage>();
 }
 
+std::shared_ptr<norva::renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
+{
+    return m_Parts.find<norva::renderer::TWorldMapCamera>();
+}
+
+std::shared_ptr<norva::renderer::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
+{
+    return m_Parts.find<norva::renderer::TRenderVolumeProvider>();
+}
+
+std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
+{
+    return m_Parts.find<norva::worldmap::TWorldMapRenderProvider>();
+}
+
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     ++m_PreparedFrameCount;
@@ -364,14 +382,28 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
         pPlayer->advanceToTime(NextFramePredictedTimestamp);
     }
     // The viewport follows the player's drawn position, step included.
+    const auto pViewport = getWorldMapViewport();
     if (const auto pPlayer = getPlayerCreature().lock())
     {
-        if (const auto pViewport = getWorldMapViewport())
+        if (pViewport)
         {
             pViewport->setCenter(pPlayer->getSubfieldPosition());
         }
     }
+    // The camera moves only when the viewport's corner did; setPosition skips an unchanged one.
+    if (const auto pCamera = getWorldMapCamera(); pCamera && pViewport)
+    {
+        pCamera->setPosition(pViewport->getTopLeftSubfield());
+    }
+    if (const auto pRenderVolume = getRenderVolumeProvider())
+    {
+        pRenderVolume->update();
+    }
     prepareNextFrameHook();
+    if (const auto pRenderProvider = getWorldMapRenderProvider())
+    {
+        pRenderProvider->update();
+    }
 }
 
 void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)

@@ -105,6 +105,9 @@ public:
     std::shared_ptr<norva::creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<norva::chat::TChatGameActionProvider> getChatGameActionProvider() const override;
     std::shared_ptr<norva::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
+    std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const override;
+    std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override;
+    std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

@@ -51,6 +51,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Construction, Module::Worldmap, Worldmap::Viewport},
         {Step::Construction, Module::Game, Game::PlayerData},
         {Step::Construction, Module::Creatures, Creatures::MovementSpeedCalculator},
+        {Step::Construction, Module::Worldmap, Worldmap::Camera},
         {Step::Construction, Module::Game, Game::OutfitDialogStorage},
         {Step::Construction, Module::Game, Game::ActionRouter},
         // Last of the constructor.
@@ -91,12 +92,15 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::NetworkQualityProtocolMessageHandler, Live},
 
-        // The next-frame updater, then the storages it advances in the order they advance.
+        // The render volume, the next-frame updater with the storages it advances in the order
+        // they advance, then the world-map render provider.
+        {Step::RenderProviders, Module::Worldmap, Worldmap::RenderVolumeProvider},
         {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameWorldMapAnimations},
         {Step::RenderProviders, Module::Effects, Effects::NextFrameEffects},
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
+        {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapRenderProvider},
 
         // The game-action providers, each after those it is given.
         {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},

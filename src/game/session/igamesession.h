@@ -60,9 +60,15 @@ namespace norva::traceroptions
 {
 class TTracerOptionsStorage;
 }
+namespace norva::renderer
+{
+class TRenderVolumeProvider;
+class TWorldMapCamera;
+} // namespace norva::renderer
 namespace norva::worldmap
 {
 class TAmbientLightStorage;
+class TWorldMapRenderProvider;
 class TWorldMapViewport;
 } // namespace norva::worldmap
 
@@ -170,6 +176,9 @@ public:
     virtual std::shared_ptr<norva::creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
     virtual std::shared_ptr<norva::chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
     virtual std::shared_ptr<norva::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
+    virtual std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
+    virtual std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

@@ -8,93 +8,77 @@ namespace norva::renderer
 namespace
 {
 
-struct TLayerAndOrder
-{
-    std::int32_t Layer;
-    std::uint8_t Order;
-};
-
-// Layer and order of the draw order classes 0 to 9.
-constexpr std::array<TLayerAndOrder, 10> LayerAndOrderOfClass{{
-    {5, 8},
-    {4, 0},
-    {3, 7},
-    {2, 6},
-    {2, 5},
-    {2, 3},
-    {2, 3},
-    {2, 2},
-    {1, 1},
-    {1, 0},
-}};
-constexpr TLayerAndOrder LayerAndOrderOfOtherClasses{2, 0};
-
-constexpr int FieldSize = 32;
+constexpr std::int32_t FieldSize = 32;
 
 } // namespace
 
-TAppearanceInstanceDrawItem::TAppearanceInstanceDrawItem(
-    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
-    const worldmap::TWorldMapCoordinate& Coordinate, const QPoint& Offset, int StackPosition,
-    unsigned int DrawOrderClass, std::uint8_t SpriteLayer)
-    : SpriteInfo(std::move(pSpriteInfo))
-    , Coordinate(Coordinate)
-    , StackPosition(StackPosition)
-    , SpriteLayer(SpriteLayer)
+std::pair<std::int32_t, std::uint8_t> TAppearanceInstanceDrawItem::layerAndOrderOfClass(unsigned int DrawOrderClass)
 {
-    const TLayerAndOrder LayerAndOrder = DrawOrderClass < LayerAndOrderOfClass.size()
-                                             ? LayerAndOrderOfClass[DrawOrderClass]
-                                             : LayerAndOrderOfOtherClasses;
-    Layer = LayerAndOrder.Layer;
-    Order = LayerAndOrder.Order;
-    // The sprite's lower right corner lies on the field's lower right corner; each floor up
-    // moves the field one field to the lower right on screen.
-    const QSize Size = SpriteInfo ? SpriteInfo->getSize() : QSize(0, 0);
-    const int X = Coordinate.getX();
-    const int Y = Coordinate.getY();
-    const int Z = Coordinate.getZ();
-    ScreenX = (X + Z + 1) * FieldSize + Offset.x() - Size.width();
-    ScreenY = (Y + Z + 1) * FieldSize + Offset.y() - Size.height();
+    static constexpr std::array<std::pair<std::int32_t, std::uint8_t>, 10> Table = {{
+        {5, 8}, // missiles
+        {4, 0}, // top effects
+        {3, 7}, // effects
+        {2, 6}, // tops
+        {2, 5}, // creatures
+        {2, 3}, // lying objects
+        {2, 3}, // ordinary objects
+        {2, 2}, // bottoms
+        {1, 1}, // clips
+        {1, 0}, // ground
+    }};
+    if (DrawOrderClass >= Table.size())
+    {
+        return {2, 0};
+    }
+    return Table[DrawOrderClass];
+}
+
+TAppearanceInstanceDrawItem::TAppearanceInstanceDrawItem(
+    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo, const TDrawPosition& DrawPosition,
+    int StackPosition, unsigned int DrawOrderClass, std::uint8_t SpriteLayer)
+    : m_pSpriteInfo(std::move(pSpriteInfo))
+    , m_Coordinate(DrawPosition.first)
+    , m_StackPosition(StackPosition)
+    , m_SpriteLayer(SpriteLayer)
+{
+    const auto [Layer, Order] = layerAndOrderOfClass(DrawOrderClass);
+    m_Layer = Layer;
+    m_Order = Order;
+    const QSize Size = m_pSpriteInfo ? m_pSpriteInfo->getSize() : QSize(0, 0);
+    const std::int32_t Floor = m_Coordinate.getZ();
+    m_ScreenX = (m_Coordinate.getX() + Floor + 1) * FieldSize + DrawPosition.second.getX() - Size.width();
+    m_ScreenY = (m_Coordinate.getY() + Floor + 1) * FieldSize + DrawPosition.second.getY() - Size.height();
 }
 
 std::uint64_t TAppearanceInstanceDrawItem::sortKey() const
 {
-    const std::uint64_t X = std::uint64_t(std::uint32_t(Coordinate.getX() + 896) & 0xFFFu);
-    const std::uint64_t Y = std::uint64_t(std::uint32_t(Coordinate.getY() + 1792) & 0xFFFu);
-    const std::uint64_t Floor = 15u - (std::uint32_t(Coordinate.getZ()) & 15u);
+    const auto x = static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_Coordinate.getX() + 896) & 0xFFFu);
+    const auto y = static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_Coordinate.getY() + 1792) & 0xFFFu);
+    const auto z = static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_Coordinate.getZ()) & 15u);
 
-    std::uint64_t LayerBits = std::uint32_t(Layer) & 7u;
-    if (Layer == 1 && SpriteInfo)
+    std::uint64_t Layer = static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_Layer) & 7u);
+    if (m_Layer == 1 && m_pSpriteInfo)
     {
-        // A ground sprite reaching beyond its own field is drawn after the one-field ones.
-        const QSize Size = SpriteInfo->getSize();
-        const QRect Box = SpriteInfo->getBoundingBox();
+        // A ground or clip sprite that reaches beyond its own field is drawn after the plain ones
+        // of its row, so that it is not covered by its neighbours' ground.
+        const QSize Size = m_pSpriteInfo->getSize();
+        const QRect Box = m_pSpriteInfo->getBoundingBox();
         if (Size.width() - Box.left() > FieldSize || Size.height() - Box.top() > FieldSize)
         {
-            LayerBits += 1;
+            Layer += 1;
         }
     }
-    const std::uint32_t Stack = Layer == 4 ? ~std::uint32_t(StackPosition) : std::uint32_t(StackPosition);
 
-    return (Floor << 46) | ((LayerBits & 7u) << 43) | ((X + Y) << 30) | (X << 18) | (std::uint64_t(Order & 15u) << 14) |
-           (std::uint64_t(Stack & 0xFFu) << 6) | (std::uint64_t(std::uint32_t(SecondaryPosition) & 15u) << 2) |
-           std::uint64_t(SpriteLayer & 3u);
-}
+    std::uint32_t Stack = static_cast<std::uint32_t>(m_StackPosition);
+    if (m_Layer == 4)
+    {
+        Stack = ~Stack;
+    }
 
-TAppearanceInstanceSpriteDrawCommandInfoCompact::TAppearanceInstanceSpriteDrawCommandInfoCompact(
-    const TAppearanceInstanceDrawItem& Item)
-    : SpriteInfo(Item.SpriteInfo)
-    , SortKey(Item.sortKey())
-    , ScreenX(Item.ScreenX)
-    , ScreenY(Item.ScreenY)
-    , Floor(Item.Coordinate.getZ())
-{
-}
-
-QRect TAppearanceInstanceSpriteDrawCommandInfoCompact::getScreenRect() const
-{
-    const QRect Box = SpriteInfo ? SpriteInfo->getBoundingBox() : QRect();
-    return QRect(Box.left() + ScreenX, Box.top() + ScreenY, Box.width(), Box.height());
+    return ((15u - z) << 46) | ((Layer & 7u) << 43) | (((x + y) & 0x1FFFu) << 30) | (x << 18) |
+           (static_cast<std::uint64_t>(m_Order & 15u) << 14) | (static_cast<std::uint64_t>(Stack & 0xFFu) << 6) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(m_SecondaryPosition) & 15u) << 2) |
+           static_cast<std::uint64_t>(m_SpriteLayer & 3u);
 }
 
 } // namespace norva::renderer

@@ -2,59 +2,61 @@
 
 #include "appearances/types/appearanceinstancespriteinfo.h"
 #include "worldmap/worldmapcoordinate.h"
-
-#include <QPoint>
-#include <QRect>
+#include "worldmap/worldmapsubfieldcoordinate.h"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace norva::renderer
 {
 
-// One sprite of a thing on the map, as the map and appearance renderers collect it before they
-// sort their sprites by sortKey.
+// One sprite of a thing on the map, placed on screen and ranked for drawing. The map and
+// appearance renderers make one per sprite and sort them by their keys before they draw.
 class TAppearanceInstanceDrawItem
 {
 public:
-    // Coordinate is the field; Offset the sprite's pixel displacement on it. DrawOrderClass is
-    // the appearance's drawing priority (0 to 9; larger values count as a plain thing).
-    TAppearanceInstanceDrawItem(std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
-                                const worldmap::TWorldMapCoordinate& Coordinate, const QPoint& Offset,
-                                int StackPosition, unsigned int DrawOrderClass, std::uint8_t SpriteLayer);
+    // The field and the pixel offset (dx, dy) at which the sprite is drawn.
+    using TDrawPosition = std::pair<worldmap::TWorldMapCoordinate, worldmap::TWorldMapSubfieldExtent>;
 
-    // The drawing order, 50 bits: from the top, the floor (higher floors later), the layer, the
-    // diagonal and the column of the field, the order, the stack position, the secondary
-    // position and the sprite layer.
+    // DrawOrderClass is the drawing priority 0 to 9 of the appearance; it sets the layer and the
+    // order. The sprite's lower right corner lands on the lower right corner of the field, each
+    // floor shifting the picture by 32 pixels right and down.
+    TAppearanceInstanceDrawItem(std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
+                                const TDrawPosition& DrawPosition, int StackPosition, unsigned int DrawOrderClass,
+                                std::uint8_t SpriteLayer);
+
+    // The drawing order, packed from the most significant bit down: inverted floor (4 bits),
+    // layer (3), diagonal x + y (13), x (12), order (4), stack position (8, inverted for layer 4),
+    // secondary position (4), sprite layer (2). Smaller keys are drawn first.
     std::uint64_t sortKey() const;
 
-    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> SpriteInfo;
-    worldmap::TWorldMapCoordinate Coordinate;
-    std::int32_t StackPosition;
-    std::int32_t SecondaryPosition = 0;
-    std::int32_t Layer;
-    std::uint8_t Order;
-    std::uint8_t SpriteLayer;
-    std::int32_t ScreenX;
-    std::int32_t ScreenY;
-};
+    const std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo>& getSpriteInfo() const { return m_pSpriteInfo; }
+    const worldmap::TWorldMapCoordinate& getCoordinate() const { return m_Coordinate; }
+    void setCoordinate(const worldmap::TWorldMapCoordinate& Coordinate) { m_Coordinate = Coordinate; }
+    std::int32_t getStackPosition() const { return m_StackPosition; }
+    void setStackPosition(std::int32_t StackPosition) { m_StackPosition = StackPosition; }
+    std::int32_t getSecondaryPosition() const { return m_SecondaryPosition; }
+    void setSecondaryPosition(std::int32_t SecondaryPosition) { m_SecondaryPosition = SecondaryPosition; }
+    std::int32_t getLayer() const { return m_Layer; }
+    std::uint8_t getOrder() const { return m_Order; }
+    std::uint8_t getSpriteLayer() const { return m_SpriteLayer; }
+    std::int32_t getScreenX() const { return m_ScreenX; }
+    std::int32_t getScreenY() const { return m_ScreenY; }
 
-// The compact form of a draw item, from which the world-map item makes its sprite commands.
-class TAppearanceInstanceSpriteDrawCommandInfoCompact
-{
-public:
-    explicit TAppearanceInstanceSpriteDrawCommandInfoCompact(const TAppearanceInstanceDrawItem& Item);
+    // Layer and order of a drawing priority class: {layer, order}.
+    static std::pair<std::int32_t, std::uint8_t> layerAndOrderOfClass(unsigned int DrawOrderClass);
 
-    // The sprite's bounding box moved by the screen position.
-    QRect getScreenRect() const;
-
-    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> SpriteInfo;
-    std::uint64_t SortKey;
-    std::int32_t ScreenX;
-    std::int32_t ScreenY;
-    std::int32_t Floor;
-    bool Flag = false;
-    std::int32_t HighlightKind = 0;
+private:
+    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> m_pSpriteInfo;
+    worldmap::TWorldMapCoordinate m_Coordinate;
+    std::int32_t m_StackPosition;
+    std::int32_t m_SecondaryPosition = 0;
+    std::int32_t m_Layer;
+    std::uint8_t m_Order;
+    std::uint8_t m_SpriteLayer;
+    std::int32_t m_ScreenX;
+    std::int32_t m_ScreenY;
 };
 
 } // namespace norva::renderer

@@ -1,6 +1,7 @@
 #include "worldmap/session/worldmapsessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "config/clientoptions.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
@@ -15,11 +16,16 @@
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
+#include "renderer/volume/rendervolumeprovider.h"
+#include "renderer/worldmapcamera.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/protocolhandler/worldmapprotocolmessagehandler.h"
+#include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
+
+#include <QQuickWindow>
 
 namespace norva::worldmap
 {
@@ -64,6 +70,9 @@ void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<TAmbientLightStorage>("m_pAmbientLightStorage");
     Parts.declare<TWorldmapProtocolMessageHandler>("m_pWorldmapProtocolMessageHandler");
     Parts.declare<TWorldMapGameActionHandler>("m_pWorldMapGameActionHandler");
+    Parts.declare<norva::renderer::TWorldMapCamera>("m_pWorldMapCamera");
+    Parts.declare<norva::renderer::TRenderVolumeProvider>("m_pRenderVolumeProvider");
+    Parts.declare<TWorldMapRenderProvider>("m_pWorldMapRenderProvider");
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -130,6 +139,25 @@ void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
                          Context.require<norva::protocol::TProtocolMessageQueue>().get(),
                          &norva::protocol::TProtocolMessageQueue::sendMoveObject);
         return;
+    case Camera:
+        Context.publish(std::make_shared<norva::renderer::TWorldMapCamera>());
+        return;
+    case RenderVolumeProvider:
+        Context.publish(std::make_shared<norva::renderer::TRenderVolumeProvider>(Context.require<TWorldMapViewport>(),
+                                                                                 Context.require<TWorldMapStorage>()));
+        return;
+    case WorldMapRenderProvider:
+    {
+        auto pProvider = std::make_shared<TWorldMapRenderProvider>(
+            Context.require<norva::renderer::TRenderVolumeProvider>(), Context.require<TWorldMapStorage>(),
+            Context.require<norva::creatures::TCreatureStorage>(), Context.require<TAmbientLightStorage>(),
+            Context.require<norva::effects::TEffectStorage>(), Context.require<norva::config::TClientOptions>(),
+            Context.require<norva::appearances::TAppearanceInstanceFactory>()->getTracker());
+        // The renderer chosen at start-up is the scene graph's backend for the whole run.
+        pProvider->setSoftwareRenderer(QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
+        Context.publish(std::move(pProvider));
+        return;
+    }
     }
 }
 

@@ -5,9 +5,10 @@
 namespace norva::worldmap
 {
 
-// The world map's parts of a game session: the viewport, the world-map storage and the ambient
-// light storage with their frame steps, the world-map protocol handler with its messages, and the
-// game-action handler that sends moves onto the map.
+// The world map's parts of a game session: the viewport and the camera, the world-map storage and
+// the ambient light storage with their frame steps, the world-map protocol handler with its
+// messages, the game-action handler that sends moves onto the map, and the render volume and
+// world-map render provider that the frame step updates.
 class TWorldMapSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -41,6 +42,14 @@ public:
         WorldMapGameActionHandlerReceives,
         // Its moves leave through the message queue (a live session's).
         WorldMapGameActionHandlerSends,
+        // The camera of the map window, which follows the viewport every frame.
+        Camera,
+        // The render volume provider over the viewport and the world-map storage, first of the
+        // render providers.
+        RenderVolumeProvider,
+        // The world-map render provider over the render volume, the world-map, creature, ambient
+        // light and effect storages, the client options and the factory's instance tracker.
+        WorldMapRenderProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

@@ -48,13 +48,18 @@
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "renderer/volume/rendervolumeprovider.h"
+#include "renderer/worldmapcamera.h"
 #include "support/tempinstallation.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -199,6 +204,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pWorldMapViewport",
                                         "m_pPlayerData",
                                         "m_pCreatureMovementSpeedCalculator",
+                                        "m_pWorldMapCamera",
                                         "m_pOutfitDialogStorage",
                                         "m_pGameActionRouter",
                                         "m_pProtocolMessageQueue",
@@ -227,7 +233,9 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pUnjustifiedPointsProtocolMessageHandler",
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
+                                        "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
+                                        "m_pWorldMapRenderProvider",
                                         "m_pGenericChatGameActionProvider",
                                         "m_pPartyGameActionProvider",
                                         "m_pInspectPlayerGameActionProvider",
@@ -459,6 +467,52 @@ TEST_F(GameSession, AFrameAdvancesStoragesThenThePlayerThenTheHook)
 
     pSession->onPrepareNextFrameToRender(300);
     EXPECT_EQ(Log, (QStringList{"cooldowns", "creature at 300", "hook 1"}));
+}
+
+// After the player and the viewport, a frame moves the camera onto the viewport's corner, takes
+// the render volume around the player and rebuilds the render entries and the light map.
+TEST_F(GameSession, AFrameMovesTheCameraThenTheRenderVolumeThenTheRenderProvider)
+{
+    const auto pSession = startedSession();
+    const auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setPosition(norva::worldmap::TWorldMapCoordinate(100, 200, 7));
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    const auto pCamera = pSession->getWorldMapCamera();
+    const auto pRenderProvider = pSession->getWorldMapRenderProvider();
+    ASSERT_NE(pCamera, nullptr);
+    ASSERT_NE(pRenderProvider, nullptr);
+    EXPECT_EQ(pRenderProvider->getLightMap(), nullptr);
+    QSignalSpy CameraMoved(pCamera.get(), &norva::renderer::TWorldMapCamera::cameraViewportChanged);
+
+    pSession->onPrepareNextFrameToRender(300);
+    const auto pViewport = pSession->getWorldMapViewport();
+    EXPECT_EQ(pCamera->getPosition(), pViewport->getTopLeftSubfield());
+    EXPECT_EQ(CameraMoved.count(), 1);
+    const norva::worldmap::TWorldMapCuboid Volume = pSession->getRenderVolumeProvider()->getVolume();
+    EXPECT_TRUE(Volume.isValid());
+    EXPECT_EQ(Volume.projectToFloor(7).getHighestTopLeftCoordinate(),
+              pViewport->getWorldMapVolume().getHighestTopLeftCoordinate() + norva::worldmap::TWorldMapExtent(0, 0, 7))
+        << "in the open all floors down to the player's are drawn";
+    EXPECT_NE(pRenderProvider->getLightMap(), nullptr) << "light effects are on by default";
+
+    pSession->onPrepareNextFrameToRender(400);
+    EXPECT_EQ(CameraMoved.count(), 1) << "an unmoved viewport leaves the camera alone";
+}
+
+// The software scene-graph backend draws no light: the session's render provider builds no light
+// map under it. The backend is chosen once per process, before any window.
+TEST_F(GameSession, UnderTheSoftwareBackendTheRenderProviderBuildsNoLightMap)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    const auto pSession = startedSession();
+    const auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setPosition(norva::worldmap::TWorldMapCoordinate(100, 200, 7));
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    pSession->onPrepareNextFrameToRender(300);
+    EXPECT_TRUE(pSession->getRenderVolumeProvider()->getVolume().isValid());
+    EXPECT_EQ(pSession->getWorldMapRenderProvider()->getLightMap(), nullptr);
+    EXPECT_EQ(pSession->getWorldMapRenderProvider()->getLightLevelAtField(pPlayer->getPosition()), 255);
+    QQuickWindow::setSceneGraphBackend(QString());
 }
 
 // The description's effect cap and light change duration reach the storages, which every frame

@@ -1,0 +1,644 @@
+#include "worldmap/render/worldmaprenderprovider.h"
+
+#include "appearances/appearanceinstancetracker.h"
+#include "appearances/appearancekind.h"
+#include "appearances/appearancetype.h"
+#include "appearances/effectinstance.h"
+#include "appearances/hangableobjectappearanceinstance.h"
+#include "appearances/outfitappearanceinstance.h"
+#include "appearances/types/worldmaphighlightbaseplatespriteinfo.h"
+#include "appearances/worldmapappearanceinstance.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "creatures/creatureothericon.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
+#include "creatures/creaturestorage.h"
+#include "effects/effectstorage.h"
+#include "renderer/commands/appearanceinstancedrawitem.h"
+#include "renderer/volume/rendervolumeprovider.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/model/cacheforworldmapstoragelookupmembers.h"
+#include "worldmap/model/lightmap.h"
+#include "worldmap/model/worldmapfield.h"
+#include "worldmap/model/worldmapstorage.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace norva::worldmap
+{
+
+namespace
+{
+
+constexpr std::int32_t FieldSize = TWorldMapSubfieldCoordinate::PixelsPerField;
+constexpr int TopObjectClass = 3;
+constexpr int CreatureClass = 4;
+constexpr int NoTypeClass = 9;
+constexpr std::uint8_t CreatureIconWithLight = 5;
+constexpr std::uint8_t MinimumPlayerLight = 2;
+
+bool isMarkerEligible(const appearances::IAppearanceInstanceSpriteInfo& Info)
+{
+    const int Kind = Info.getSpriteInfoKind();
+    return Kind != appearances::IAppearanceInstanceSpriteInfo::CreatureMark &&
+           Kind != appearances::IAppearanceInstanceSpriteInfo::WorldmapHighlightBaseplate;
+}
+
+void appendLight(std::vector<TWorldMapLightSource>& LightSources, const TWorldMapSubfieldCoordinate& Position,
+                 std::uint8_t Brightness, const QColor& Colour)
+{
+    LightSources.push_back(TWorldMapLightSource{Position, Brightness, Colour});
+}
+
+// Calls Visit(column, row) for every whole 32 x 32 square of the rectangle.
+template <typename TVisit>
+bool anyWholeSquare(std::int32_t Left, std::int32_t Top, const QSize& Size, TVisit Visit)
+{
+    const std::int32_t Columns = Size.width() / FieldSize;
+    const std::int32_t Rows = Size.height() / FieldSize;
+    const std::int32_t FirstColumn = Left / FieldSize;
+    const std::int32_t FirstRow = Top / FieldSize;
+    for (std::int32_t Row = 0; Row < Rows; ++Row)
+    {
+        for (std::int32_t Column = 0; Column < Columns; ++Column)
+        {
+            if (Visit(FirstColumn + Column, FirstRow + Row))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<TCacheForWorldmapStorageLookupMembers>
+makeLookup(const std::shared_ptr<TWorldMapStorage>& pStorage, std::vector<TWorldMapExtent> Offsets,
+           bool (TWorldMapStorage::*Question)(const TWorldMapCoordinate&) const)
+{
+    TWorldMapStorage* const pPlain = pStorage.get();
+    return std::make_shared<TCacheForWorldmapStorageLookupMembers>(
+        std::move(Offsets), pStorage,
+        [pPlain, Question](const TWorldMapCoordinate& Coordinate) { return (pPlain->*Question)(Coordinate); });
+}
+
+} // namespace
+
+TWorldMapRenderProvider::TWorldMapRenderProvider(std::shared_ptr<renderer::TRenderVolumeProvider> pRenderVolumeProvider,
+                                                 std::shared_ptr<TWorldMapStorage> pWorldMapStorage,
+                                                 std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage,
+                                                 std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+                                                 std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+                                                 std::shared_ptr<config::TClientOptions> pClientOptions,
+                                                 std::shared_ptr<appearances::TAppearanceInstanceTracker> pTracker)
+    : m_pRenderVolumeProvider(std::move(pRenderVolumeProvider))
+    , m_pWorldMapStorage(std::move(pWorldMapStorage))
+    , m_pCreatureStorage(std::move(pCreatureStorage))
+    , m_pAmbientLightStorage(std::move(pAmbientLightStorage))
+    , m_pEffectStorage(std::move(pEffectStorage))
+    , m_pRenderEntries(std::make_shared<TRenderEntries>())
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pTracker(std::move(pTracker))
+{
+}
+
+TWorldMapRenderProvider::~TWorldMapRenderProvider() = default;
+
+const std::shared_ptr<TWorldMapRenderProvider::TRenderEntries>& TWorldMapRenderProvider::getRenderEntries() const
+{
+    return m_pRenderEntries;
+}
+
+std::shared_ptr<TLightMap> TWorldMapRenderProvider::getLightMap() const
+{
+    return m_pLightMap;
+}
+
+void TWorldMapRenderProvider::update()
+{
+    const TWorldMapCuboid Volume = m_pRenderVolumeProvider->getVolume();
+    if (!Volume.isValid())
+    {
+        return;
+    }
+    const std::vector<TFieldEntry> Fields = m_pWorldMapStorage->getFieldsInCuboid(Volume);
+
+    TRenderEntries& Entries = m_UnsortedEntries;
+    Entries.clear();
+    Entries.reserve(m_pRenderEntries->size());
+    std::vector<TWorldMapLightSource> LightSources;
+    TDrawnTypes DrawnTypes;
+    TOpaqueCoverGrid CoverGrid(Volume.getExtent().getX() + 2, Volume.getExtent().getY() + 2);
+    TLyingObjectMap LyingObjects;
+
+    collectFields(Fields, Entries, LightSources, CoverGrid, LyingObjects, DrawnTypes);
+    collectEffects(Volume, Entries, LightSources, DrawnTypes);
+    addHighlightBaseplate(Entries);
+    hideCoveredEntries(Entries, CoverGrid);
+    if (m_pTracker)
+    {
+        m_pTracker->requestSpritesheets(DrawnTypes);
+    }
+
+    // The entry's position is kept beside its key rather than packed below it, so that any
+    // number of entries sorts correctly; equal keys keep their collection order.
+    m_SortValues.clear();
+    m_SortValues.reserve(Entries.size());
+    for (std::uint32_t Index = 0; Index < Entries.size(); ++Index)
+    {
+        if (!Entries[Index].hidden)
+        {
+            m_SortValues.emplace_back(Entries[Index].sortKey, Index);
+        }
+    }
+    std::sort(m_SortValues.begin(), m_SortValues.end());
+    TRenderEntries& Sorted = *m_pRenderEntries;
+    Sorted.clear();
+    Sorted.reserve(m_SortValues.size());
+    for (const auto& Value : m_SortValues)
+    {
+        Sorted.push_back(Entries[Value.second]);
+    }
+
+    if (m_pClientOptions->getBoolOption(config::EClientOption::lightEffectsEnabled) && !m_SoftwareRenderer)
+    {
+        m_pLightMap = createLightMap(LightSources);
+    }
+    else
+    {
+        m_pLightMap.reset();
+    }
+}
+
+void TWorldMapRenderProvider::collectFields(const std::vector<TFieldEntry>& Fields, TRenderEntries& Entries,
+                                            std::vector<TWorldMapLightSource>& LightSources,
+                                            TOpaqueCoverGrid& CoverGrid, TLyingObjectMap& LyingObjects,
+                                            TDrawnTypes& DrawnTypes)
+{
+    LyingObjects = mapLyingObjectNeighbours(Fields);
+    for (const TFieldEntry& Field : Fields)
+    {
+        collectField(Field, Entries, LightSources, CoverGrid, LyingObjects, DrawnTypes);
+    }
+}
+
+void TWorldMapRenderProvider::collectField(const TFieldEntry& Field, TRenderEntries& Entries,
+                                           std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
+                                           const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes)
+{
+    if (!Field.second)
+    {
+        return;
+    }
+    const auto& Instances = Field.second->getAppearanceInstances();
+    for (std::size_t Index = 0; Index < Instances.size(); ++Index)
+    {
+        if (Instances[Index])
+        {
+            collectAppearanceInstance(Field, static_cast<std::uint8_t>(Index), *Instances[Index], Entries, LightSources,
+                                      CoverGrid, LyingObjects, DrawnTypes);
+        }
+    }
+}
+
+void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field, std::uint8_t StackPosition,
+                                                        const appearances::TAppearanceInstance& Instance,
+                                                        TRenderEntries& Entries,
+                                                        std::vector<TWorldMapLightSource>& LightSources,
+                                                        TOpaqueCoverGrid& CoverGrid,
+                                                        const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes)
+{
+    const auto* const pWorldMapInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(&Instance);
+    if (!pWorldMapInstance)
+    {
+        return;
+    }
+    const bool ShowTargetHighlight =
+        m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTargetHighlight);
+    const auto* const pPlaceholder =
+        Instance.isOutfit() ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(&Instance)
+                            : nullptr;
+    const std::shared_ptr<creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature() : nullptr;
+
+    m_ScratchDrawInfos.clear();
+    pWorldMapInstance->appendSpriteDrawInfos(Field.first, m_ScratchDrawInfos);
+
+    for (const appearances::TAppearanceInstanceSpriteDrawInfo& DrawInfo : m_ScratchDrawInfos)
+    {
+        if (!DrawInfo.spriteInfo)
+        {
+            continue;
+        }
+        const bool MarkerEligible = isMarkerEligible(*DrawInfo.spriteInfo);
+        const auto Lying = LyingObjects.find(DrawInfo.coordinate);
+        const appearances::TAppearanceType* const pType = DrawInfo.appearanceType;
+        const int Class =
+            pType ? appearanceDrawOrderClass(*pType, static_cast<std::uint8_t>(DrawInfo.isOutfit)) : NoTypeClass;
+        const auto DrawPosition = DrawInfo.getDrawPosition();
+        renderer::TAppearanceInstanceDrawItem Item(DrawInfo.spriteInfo, DrawPosition, StackPosition,
+                                                   static_cast<unsigned int>(Class), DrawInfo.layer);
+        if (Lying != LyingObjects.end() && (Class == TopObjectClass || Class == CreatureClass))
+        {
+            // Drawn right behind the lying object among the things of its field, so that the
+            // object does not cover what stands north or west of it.
+            Item.setSecondaryPosition(Item.getStackPosition());
+            Item.setStackPosition(Lying->second.second);
+            Item.setCoordinate(Lying->second.first);
+        }
+
+        std::int32_t Highlight = NoHighlight;
+        if (m_pHoveredInstance == &Instance && MarkerEligible)
+        {
+            Highlight = HoveredHighlight;
+        }
+        else if (ShowTargetHighlight && pPlaceholder && pCreature)
+        {
+            const std::uint32_t Id = pCreature->getId();
+            if (Id == m_pCreatureStorage->getAttackTargetId())
+            {
+                Highlight = AttackTargetHighlight;
+            }
+            else if (Id == m_pCreatureStorage->getFollowTargetId())
+            {
+                Highlight = FollowTargetHighlight;
+            }
+        }
+        Entries.emplace_back(Item.getSpriteInfo(), Item.sortKey(), Item.getScreenX(), Item.getScreenY(),
+                             Item.getCoordinate().getZ(), false, Highlight);
+
+        const TWorldMapCoordinate& DrawField = DrawPosition.first;
+        const TWorldMapSubfieldExtent& Shift = DrawPosition.second;
+        const TWorldMapSubfieldCoordinate LightPosition(DrawField.getX() * FieldSize + Shift.getX() - Shift.getZ(),
+                                                        DrawField.getY() * FieldSize + Shift.getY() - Shift.getZ(),
+                                                        DrawField.getZ());
+        if (pType && pType->getLightBrightness() != 0)
+        {
+            std::int32_t HookDirection = 0;
+            if (const auto* const pHangable =
+                    dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(&Instance))
+            {
+                HookDirection = pHangable->getHookDirection();
+            }
+            // A hangable light lying loose gives no light until it hangs.
+            if (!(pType->isHang() && HookDirection == 0 && !pType->isUnmove()))
+            {
+                appendLight(LightSources, LightPosition, pType->getLightBrightness(), pType->getLightColor());
+            }
+        }
+
+        if (pType && pType->areAllFrameGroupsOpaque() && DrawInfo.displacement.getX() == 0 &&
+            DrawInfo.displacement.getY() == 0 && DrawInfo.displacement.getZ() == 0)
+        {
+            const std::int32_t FieldFloor = Field.first.getZ();
+            anyWholeSquare(Item.getScreenX(), Item.getScreenY(), DrawInfo.spriteInfo->getSize(),
+                           [&CoverGrid, FieldFloor](std::int32_t Column, std::int32_t Row)
+                           {
+                               std::int32_t& Cell = CoverGrid.cell(Column, Row);
+                               Cell = std::min(Cell, FieldFloor);
+                               return false;
+                           });
+        }
+
+        if (!pPlaceholder)
+        {
+            if (pType)
+            {
+                DrawnTypes.insert(pType);
+            }
+            continue;
+        }
+        if (!pCreature)
+        {
+            if (pType)
+            {
+                DrawnTypes.insert(pType);
+            }
+            continue;
+        }
+        creatures::TCreatureLight Light = pCreature->getLight();
+        if (Light.intensity < MinimumPlayerLight)
+        {
+            bool GlowingIcon = false;
+            for (const creatures::TCreatureOtherIcon& Icon : pCreature->getOtherIcons())
+            {
+                if (Icon.iconSet == creatures::TCreatureOtherIcon::CreatureIcon && Icon.icon == CreatureIconWithLight)
+                {
+                    GlowingIcon = true;
+                    break;
+                }
+            }
+            if (pCreature->isLocalPlayer() || GlowingIcon)
+            {
+                Light.intensity = MinimumPlayerLight;
+                Light.color = Qt::white;
+            }
+        }
+        if (Light.intensity != 0)
+        {
+            appendLight(LightSources, LightPosition, Light.intensity, Light.color);
+        }
+        bool HasOutfitOrMount = false;
+        const auto addOutfitType = [&](const std::shared_ptr<appearances::TOutfitAppearanceInstance>& pOutfit)
+        {
+            if (!pOutfit)
+            {
+                return;
+            }
+            HasOutfitOrMount = true;
+            const appearances::TAppearanceType& OutfitType = pOutfit->getAppearanceType();
+            DrawnTypes.insert(&OutfitType);
+            if (OutfitType.getLightBrightness() != 0)
+            {
+                appendLight(LightSources, LightPosition, OutfitType.getLightBrightness(), OutfitType.getLightColor());
+            }
+        };
+        addOutfitType(pCreature->getOutfitInstance());
+        if (pCreature->isMounted())
+        {
+            addOutfitType(pCreature->getMountInstance());
+        }
+        if (!HasOutfitOrMount && pType)
+        {
+            DrawnTypes.insert(pType);
+        }
+    }
+}
+
+void TWorldMapRenderProvider::collectEffects(const TWorldMapCuboid& Volume, TRenderEntries& Entries,
+                                             std::vector<TWorldMapLightSource>& LightSources, TDrawnTypes& DrawnTypes)
+{
+    const auto Effects = m_pEffectStorage->getEffectsInVolume(Volume);
+    for (std::size_t Index = 0; Index < Effects.size(); ++Index)
+    {
+        const auto& pEffect = Effects[Index];
+        if (!pEffect)
+        {
+            continue;
+        }
+        const TWorldMapSubfieldCoordinate Position = pEffect->getPixelPosition();
+        const TWorldMapCoordinate Field(Position.getX() / FieldSize, Position.getY() / FieldSize, Position.getZ());
+        const auto OffsetX = static_cast<std::uint8_t>(Position.getX() % FieldSize);
+        const auto OffsetY = static_cast<std::uint8_t>(Position.getY() % FieldSize);
+        const appearances::TAppearanceType& Type = pEffect->getAppearanceType();
+        // Effects, missiles and objects shown as effects: the object rules without creatures.
+        const int Class = appearanceDrawOrderClass(Type, 0);
+        const auto& pSprite = pEffect->getCurrentSpriteInfo();
+        if (!pSprite)
+        {
+            continue;
+        }
+        const renderer::TAppearanceInstanceDrawItem Item(pSprite, {Field, TWorldMapSubfieldExtent(OffsetX, OffsetY, 0)},
+                                                         static_cast<int>(Index), static_cast<unsigned int>(Class), 0);
+        Entries.emplace_back(Item);
+        DrawnTypes.insert(&Type);
+        if (Type.getLightBrightness() != 0)
+        {
+            appendLight(LightSources, Position, Type.getLightBrightness(), Type.getLightColor());
+        }
+    }
+}
+
+std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>
+TWorldMapRenderProvider::findLyingObjects(const std::vector<TFieldEntry>& Fields) const
+{
+    std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> Result;
+    for (const TFieldEntry& Field : Fields)
+    {
+        if (!Field.second)
+        {
+            continue;
+        }
+        const auto& Instances = Field.second->getAppearanceInstances();
+        for (std::size_t Index = 0; Index < Instances.size(); ++Index)
+        {
+            if (Instances[Index] && Instances[Index]->getAppearanceType().isLyingObject())
+            {
+                Result.emplace_back(Field.first, static_cast<std::uint8_t>(Index));
+            }
+        }
+    }
+    return Result;
+}
+
+TWorldMapRenderProvider::TLyingObjectMap
+TWorldMapRenderProvider::mapLyingObjectNeighbours(const std::vector<TFieldEntry>& Fields) const
+{
+    TLyingObjectMap Map;
+    for (const auto& Lying : findLyingObjects(Fields))
+    {
+        const TWorldMapCoordinate& At = Lying.first;
+        for (const TWorldMapCoordinate& Neighbour : {TWorldMapCoordinate(At.getX(), At.getY() - 1, At.getZ()),
+                                                     TWorldMapCoordinate(At.getX() - 1, At.getY(), At.getZ()),
+                                                     TWorldMapCoordinate(At.getX() - 1, At.getY() - 1, At.getZ())})
+        {
+            Map[Neighbour] = Lying;
+        }
+    }
+    return Map;
+}
+
+std::uint8_t TWorldMapRenderProvider::getLightLevelAtField(const TWorldMapCoordinate& Field) const
+{
+    if (!m_pLightMap)
+    {
+        return 255;
+    }
+    return static_cast<std::uint8_t>(m_pLightMap->getLightness(Field));
+}
+
+std::uint8_t TWorldMapRenderProvider::getLightLevelAtSubfield(const TWorldMapSubfieldCoordinate& Position) const
+{
+    if (!m_pLightMap)
+    {
+        return 255;
+    }
+    return static_cast<std::uint8_t>(m_pLightMap->getInterpolatedLightness(Position));
+}
+
+void TWorldMapRenderProvider::hideCoveredEntries(TRenderEntries& Entries, TOpaqueCoverGrid& CoverGrid) const
+{
+    for (TRenderEntry& Entry : Entries)
+    {
+        if (Entry.screenX % FieldSize != 0 || Entry.screenY % FieldSize != 0 || !Entry.spriteInfo)
+        {
+            Entry.hidden = false;
+            continue;
+        }
+        const std::int32_t Floor = Entry.floor;
+        const bool Uncovered = anyWholeSquare(Entry.screenX, Entry.screenY, Entry.spriteInfo->getSize(),
+                                              [&CoverGrid, Floor](std::int32_t Column, std::int32_t Row)
+                                              { return CoverGrid.cell(Column, Row) >= Floor; });
+        Entry.hidden = !Uncovered;
+    }
+}
+
+void TWorldMapRenderProvider::setHoveredAppearanceInstance(const appearances::TAppearanceInstance* pInstance)
+{
+    if (m_ContextMenuShown && m_ContextMenuShown())
+    {
+        return;
+    }
+    m_pHoveredInstance = pInstance;
+}
+
+void TWorldMapRenderProvider::setHighlightBaseplateField(const TWorldMapCoordinate& Field)
+{
+    m_HighlightBaseplateField = Field;
+}
+
+void TWorldMapRenderProvider::clearHighlightBaseplate()
+{
+    m_HighlightBaseplateField = TWorldMapCoordinate(0, 0, 0);
+}
+
+void TWorldMapRenderProvider::addHighlightBaseplate(TRenderEntries& Entries) const
+{
+    if (m_HighlightBaseplateField == TWorldMapCoordinate(0, 0, 0))
+    {
+        return;
+    }
+    // Sixteen phases per second, cycling through eight frames.
+    const auto Phase = static_cast<std::uint8_t>((QDateTime::currentMSecsSinceEpoch() * 16 / 1000) % 8);
+    const renderer::TAppearanceInstanceDrawItem Item(
+        std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(Phase),
+        {m_HighlightBaseplateField, TWorldMapSubfieldExtent(0, 0, 0)}, 0, 2, 3);
+    Entries.emplace_back(Item);
+}
+
+std::shared_ptr<TLightMap>
+TWorldMapRenderProvider::createLightMap(const std::vector<TWorldMapLightSource>& LightSources)
+{
+    const TWorldMapCuboid Volume = m_pRenderVolumeProvider->getVolume();
+    const std::int32_t PlayerFloor = m_pRenderVolumeProvider->getVisibleFloor();
+    const TWorldMapCoordinate& Corner = Volume.getHighestTopLeftCoordinate();
+    const std::int32_t Width = Volume.getExtent().getX();
+    const std::int32_t Height = Volume.getExtent().getY();
+    const std::int32_t HighestFloor = Corner.getZ();
+    const std::int32_t LowestFloor = Corner.getZ() + Volume.getExtent().getZ() - 1;
+
+    std::map<std::int32_t, std::vector<const TWorldMapLightSource*>> SourcesByFloor;
+    for (const TWorldMapLightSource& Source : LightSources)
+    {
+        SourcesByFloor[Source.position.getZ()].push_back(&Source);
+    }
+
+    const float Separator = m_pClientOptions->getFloatOption(config::EClientOption::lightLevelSeparatorLevel);
+    const float Clouds = m_pClientOptions->getFloatOption(config::EClientOption::lightAttenuationCloudsIndoor);
+    const float Indoor = m_pClientOptions->getFloatOption(config::EClientOption::lightAttenuationCloudsIndoor);
+    const float Ambient = m_pClientOptions->getFloatOption(config::EClientOption::lightAmbientLevel);
+    const QColor AmbientColour = m_pAmbientLightStorage->getAmbientColour();
+
+    const std::int32_t Shift = PlayerFloor - HighestFloor;
+    auto pLightMap =
+        std::make_shared<TLightMap>(TWorldMapCoordinate(Corner.getX() - Shift, Corner.getY() - Shift, PlayerFloor),
+                                    Width, Height, Ambient, Separator, Clouds, Indoor, AmbientColour, PlayerFloor < 8);
+
+    if (!m_pHasGround)
+    {
+        m_pHasGround = makeLookup(m_pWorldMapStorage, {}, &TWorldMapStorage::hasGround);
+    }
+    if (!m_pHasTranslucentObject)
+    {
+        m_pHasTranslucentObject = makeLookup(m_pWorldMapStorage, {}, &TWorldMapStorage::hasTranslucentObject);
+    }
+    if (Clouds * Indoor != 1.0f)
+    {
+        if (!m_pIsUncovered)
+        {
+            m_pIsUncovered =
+                makeLookup(m_pWorldMapStorage, TCacheForWorldmapStorageLookupMembers::uncoveredDependencyOffsets(),
+                           &TWorldMapStorage::isUncovered);
+        }
+    }
+    else
+    {
+        m_pIsUncovered.reset();
+    }
+
+    TCacheForWorldmapStorageLookupMembers& HasGround = *m_pHasGround;
+    TCacheForWorldmapStorageLookupMembers& HasTranslucent = *m_pHasTranslucentObject;
+    TCacheForWorldmapStorageLookupMembers* const pUncovered = m_pIsUncovered.get();
+    const TLightMap::TLookup GroundLookup = [&HasGround](const TWorldMapCoordinate& Field)
+    { return HasGround.lookup(Field); };
+    const auto scaledMax = [Separator](int Dimmed, int Lit)
+    { return std::max(static_cast<int>(Separator * static_cast<float>(Dimmed)), Lit); };
+
+    for (std::int32_t Floor = LowestFloor; Floor >= HighestFloor; --Floor)
+    {
+        if (Floor < 0)
+        {
+            continue;
+        }
+        // The window's corner on this floor: one field right and down for each floor up.
+        const std::int32_t Depth = Floor - HighestFloor;
+        const std::int32_t FirstX = Corner.getX() - Depth;
+        const std::int32_t FirstY = Corner.getY() - Depth;
+        if (Floor == PlayerFloor)
+        {
+            pLightMap->dimAll();
+        }
+        for (std::int32_t Row = 0; Row < Height; ++Row)
+        {
+            for (std::int32_t Column = 0; Column < Width; ++Column)
+            {
+                const TWorldMapCoordinate Field(FirstX + Column, FirstY + Row, Floor);
+                if (!HasGround.lookup(Field))
+                {
+                    continue;
+                }
+                const QColor Before = pLightMap->getFieldColour(Field);
+                pLightMap->resetFieldColour(Field, pUncovered != nullptr && pUncovered->lookup(Field));
+                if (HasTranslucent.lookup(Field))
+                {
+                    const QColor After = pLightMap->getFieldColour(Field);
+                    pLightMap->setFieldColour(Field, QColor(scaledMax(Before.red(), After.red()),
+                                                            scaledMax(Before.green(), After.green()),
+                                                            scaledMax(Before.blue(), After.blue())));
+                }
+            }
+        }
+        if (Floor == 8)
+        {
+            for (std::int32_t Row = 0; Row < Height; ++Row)
+            {
+                for (std::int32_t Column = 0; Column < Width; ++Column)
+                {
+                    const TWorldMapCoordinate Above(FirstX + Column, FirstY + Row, 7);
+                    if (HasTranslucent.lookup(Above))
+                    {
+                        pLightMap->resetFieldColour(TWorldMapCoordinate(Above.getX(), Above.getY(), 8), true,
+                                                    pUncovered != nullptr && pUncovered->lookup(Above));
+                    }
+                }
+            }
+        }
+        const auto Sources = SourcesByFloor.find(Floor);
+        if (Sources != SourcesByFloor.end())
+        {
+            for (const TWorldMapLightSource* pSource : Sources->second)
+            {
+                pLightMap->addLightSource(
+                    pSource->position, creatures::TCreatureLight{pSource->brightness, pSource->colour}, GroundLookup);
+            }
+        }
+    }
+
+    // At the edge of what the server has sent, the first column or row has no neighbours to
+    // take light from; it repeats the second.
+    const TWorldMapCuboid Stored = m_pWorldMapStorage->getStoredVolume();
+    const TWorldMapCuboid VolumeOnLowest = Volume.projectToFloor(LowestFloor);
+    const TWorldMapCuboid StoredOnLowest = Stored.projectToFloor(LowestFloor);
+    if (VolumeOnLowest.getHighestTopLeftCoordinate().getX() != StoredOnLowest.getHighestTopLeftCoordinate().getX())
+    {
+        pLightMap->copySecondColumnToFirst();
+    }
+    if (VolumeOnLowest.getHighestTopLeftCoordinate().getY() != StoredOnLowest.getHighestTopLeftCoordinate().getY())
+    {
+        pLightMap->copySecondRowToFirst();
+    }
+    return pLightMap;
+}
+
+} // namespace norva::worldmap

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "appearances/appearanceinstancespritedrawinfo.h"
+#include "renderer/commands/appearanceinstancespritedrawcommandinfocompact.h"
+#include "worldmap/render/opaquecovergrid.h"
+#include "worldmap/render/worldmaplightsource.h"
+#include "worldmap/worldmapcoordinate.h"
+#include "worldmap/worldmapcuboid.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace norva::appearances
+{
+class TAppearanceInstance;
+class TAppearanceInstanceTracker;
+class TAppearanceType;
+} // namespace norva::appearances
+
+namespace norva::config
+{
+class TClientOptions;
+}
+
+namespace norva::creatures
+{
+class TCreatureStorage;
+}
+
+namespace norva::effects
+{
+class TEffectStorage;
+}
+
+namespace norva::renderer
+{
+class TRenderVolumeProvider;
+}
+
+namespace norva::worldmap
+{
+
+class TAmbientLightStorage;
+class TCacheForWorldmapStorageLookupMembers;
+class TLightMap;
+class TWorldMapField;
+class TWorldMapStorage;
+
+// Turns the render volume of the world map into the frame's sorted sprite entries and its light
+// map: every appearance instance of every field, every effect and missile and the highlight base
+// plate, each sprite ranked by its draw-order key, the sprites that opaque objects on higher
+// floors cover completely left out. Rebuilt once per frame on the GUI thread; the world-map item
+// and the light-map item read the results later in the same frame.
+class TWorldMapRenderProvider
+{
+public:
+    using TRenderEntry = renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact;
+    using TRenderEntries = std::vector<TRenderEntry>;
+    using TFieldEntry = std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>;
+    // The field and stack position of a lying object, by the neighbouring fields it stands in for.
+    using TLyingObjectMap = std::map<TWorldMapCoordinate, std::pair<TWorldMapCoordinate, std::uint8_t>>;
+    using TDrawnTypes = std::set<const appearances::TAppearanceType*>;
+    // Whether a context menu is open; while it is, the hovered instance stays as it is.
+    using TContextMenuShownQuery = std::function<bool()>;
+
+    enum EHighlightKind : std::int32_t
+    {
+        NoHighlight = 0,
+        HoveredHighlight = 1,
+        AttackTargetHighlight = 2,
+        FollowTargetHighlight = 3,
+    };
+
+    TWorldMapRenderProvider(std::shared_ptr<renderer::TRenderVolumeProvider> pRenderVolumeProvider,
+                            std::shared_ptr<TWorldMapStorage> pWorldMapStorage,
+                            std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage,
+                            std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+                            std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+                            std::shared_ptr<config::TClientOptions> pClientOptions,
+                            std::shared_ptr<appearances::TAppearanceInstanceTracker> pTracker);
+    virtual ~TWorldMapRenderProvider();
+
+    // The same vector object every frame, refilled by update.
+    virtual const std::shared_ptr<TRenderEntries>& getRenderEntries() const;
+    // Null while light is off or the renderer is the software one.
+    virtual std::shared_ptr<TLightMap> getLightMap() const;
+    // Rebuilds the entries and the light map; an invalid render volume keeps the previous ones.
+    virtual void update();
+    virtual std::shared_ptr<TLightMap> createLightMap(const std::vector<TWorldMapLightSource>& LightSources);
+    virtual void collectFields(const std::vector<TFieldEntry>& Fields, TRenderEntries& Entries,
+                               std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
+                               TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
+    virtual void collectField(const TFieldEntry& Field, TRenderEntries& Entries,
+                              std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
+                              const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
+    virtual void collectAppearanceInstance(const TFieldEntry& Field, std::uint8_t StackPosition,
+                                           const appearances::TAppearanceInstance& Instance, TRenderEntries& Entries,
+                                           std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
+                                           const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
+    virtual void collectEffects(const TWorldMapCuboid& Volume, TRenderEntries& Entries,
+                                std::vector<TWorldMapLightSource>& LightSources, TDrawnTypes& DrawnTypes);
+    // Every lying object of the fields: its field and stack position, in field and stack order.
+    virtual std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>
+    findLyingObjects(const std::vector<TFieldEntry>& Fields) const;
+    // The fields north, west and north-west of each lying object, mapped to it; a later lying
+    // object replaces an earlier one.
+    virtual TLyingObjectMap mapLyingObjectNeighbours(const std::vector<TFieldEntry>& Fields) const;
+    // 255 without a light map.
+    virtual std::uint8_t getLightLevelAtField(const TWorldMapCoordinate& Field) const;
+    virtual std::uint8_t getLightLevelAtSubfield(const TWorldMapSubfieldCoordinate& Position) const;
+    virtual void hideCoveredEntries(TRenderEntries& Entries, TOpaqueCoverGrid& CoverGrid) const;
+    // Ignored while a context menu is shown.
+    virtual void setHoveredAppearanceInstance(const appearances::TAppearanceInstance* pInstance);
+    virtual void setHighlightBaseplateField(const TWorldMapCoordinate& Field);
+    virtual void clearHighlightBaseplate();
+    virtual void addHighlightBaseplate(TRenderEntries& Entries) const;
+
+    virtual const appearances::TAppearanceInstance* getHoveredAppearanceInstance() const { return m_pHoveredInstance; }
+    virtual const TWorldMapCoordinate& getHighlightBaseplateField() const { return m_HighlightBaseplateField; }
+    // The software renderer draws no light: no light map is built.
+    virtual void setSoftwareRenderer(bool SoftwareRenderer) { m_SoftwareRenderer = SoftwareRenderer; }
+    virtual void setContextMenuShownQuery(TContextMenuShownQuery Query) { m_ContextMenuShown = std::move(Query); }
+
+private:
+    std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<TRenderEntries> m_pRenderEntries;
+    std::shared_ptr<TLightMap> m_pLightMap;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<appearances::TAppearanceInstanceTracker> m_pTracker;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pHasGround;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pHasTranslucentObject;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pIsUncovered;
+    std::vector<appearances::TAppearanceInstanceSpriteDrawInfo> m_ScratchDrawInfos;
+    const appearances::TAppearanceInstance* m_pHoveredInstance = nullptr;
+    TWorldMapCoordinate m_HighlightBaseplateField{0, 0, 0};
+    bool m_SoftwareRenderer = false;
+    TContextMenuShownQuery m_ContextMenuShown;
+    // Reused every frame: the unsorted entries, and the keys with their positions among them.
+    TRenderEntries m_UnsortedEntries;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_SortValues;
+};
+
+} // namespace norva::worldmap
