@@ -1,4 +1,3 @@
-#include "appearances/types/appearanceinstancespriteinfo.h"
 #include "renderer/commands/appearanceinstancespritescenegraphdrawcommand.h"
 #include "renderer/commands/camerascenegraphdrawcommand.h"
 #include "renderer/commands/coloredrectanglescenegraphdrawcommand.h"
@@ -11,39 +10,9 @@ namespace
 {
 
 using namespace norva::renderer;
-using norva::worldmap::TWorldMapCoordinate;
 
 const norva::sprites::TImageResourceSpriteIdentifier Icon(QStringLiteral(":/images/icon-raid.png"),
                                                           QRect(0, 0, 16, 16));
-
-// A sprite of a given cell size and bounding box.
-class TSizedSpriteInfo : public norva::appearances::IAppearanceInstanceSpriteInfo
-{
-public:
-    TSizedSpriteInfo(QSize Size, QRect Box)
-        : m_Size(Size)
-        , m_Box(Box)
-    {
-    }
-    std::unique_ptr<norva::sprites::ISpriteIdentifier> clone() const override
-    {
-        return std::make_unique<TSizedSpriteInfo>(*this);
-    }
-    bool equals(const norva::sprites::ISpriteIdentifier&) const override { return true; }
-    std::uint32_t hash() const override { return 0; }
-    int getSpriteInfoKind() const override { return Dummy; }
-    QRect getBoundingBox() const override { return m_Box; }
-    QSize getSize() const override { return m_Size; }
-
-private:
-    QSize m_Size;
-    QRect m_Box;
-};
-
-std::shared_ptr<TSizedSpriteInfo> spriteInfo(int Width = 32, int Height = 32, QRect Box = QRect(0, 0, 32, 32))
-{
-    return std::make_shared<TSizedSpriteInfo>(QSize(Width, Height), Box);
-}
 
 std::unique_ptr<TScenegraphDrawCommandWithChilds>
 groupOfTwoSprites(std::unique_ptr<TScenegraphDrawCommandWithChilds> pGroup, const IScenegraphDrawCommand& First,
