@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdint>
@@ -36,6 +37,8 @@ struct TLocalWorldDescription
     bool streamCompression = true;
     // When not empty, a login must carry this session key; any other gets a login error.
     QString sessionKey;
+    // The time between two steps of a path the server walks.
+    int pathStepMilliseconds = 200;
     // What a character sees and walks after entering the world.
     TLocalWorldMapDescription map = TLocalWorldMapDescription::makeDefault();
 
@@ -97,6 +100,8 @@ public:
         // The logged-in character's world; it answers world entry, steps and talk.
         std::unique_ptr<TLocalWorldGame> game;
         std::unique_ptr<TGameServerPacketBuilder> packets;
+        // Walks the rest of a path, one step per tick.
+        std::unique_ptr<QTimer> pathTimer;
         uint32_t nextSequenceNumber = 1;
         // Client messages after the login, decrypted: opcode and fields.
         std::vector<QByteArray> clientMessages;
@@ -156,6 +161,8 @@ private:
     void readSecondaryLogin(TSession& Session, const QByteArray& Payload);
     void readClientMessage(TSession& Session, const QByteArray& Message);
     void closeSession(TSession& Session, const QString& Reason);
+    // Keeps the session's path timer running while a path is left to walk.
+    void schedulePath(TSession& Session);
 
     TLocalWorldRsaKey m_Key;
     TLocalWorldDescription m_World;
