@@ -155,4 +155,207 @@ constexpr int32_t TournamentTicketPurchaseStateChanged = 248;
 constexpr int32_t AddGUITutorialMarker = 213;
 constexpr int32_t RemoveAllTutorialMarkers = 214;
 
+// Objects in general: inspect, wrap, unwrap, rotate, configure a show-off socket, browse a field,
+// open the parent container, move up into it.
+constexpr int32_t InspectObject = 11;
+constexpr int32_t Wrap = 20;
+constexpr int32_t Unwrap = 21;
+constexpr int32_t Rotate = 22;
+constexpr int32_t ConfigureShowOffSocket = 23;
+constexpr int32_t BrowseField = 25;
+constexpr int32_t OpenParentContainer = 28;
+constexpr int32_t MoveUp = 29;
+// The depot search: open it, it was closed, search a type.
+constexpr int32_t RequestDepotSearch = 30;
+constexpr int32_t DepotSearchClosed = 31;
+constexpr int32_t RequestSearchTypeInDepot = 32;
+// Inspecting another player: invite, ask, allow, inspect, revoke.
+constexpr int32_t InviteToInspectPlayer = 13;
+constexpr int32_t AskToInspectPlayer = 14;
+constexpr int32_t AllowToInspectPlayer = 15;
+constexpr int32_t InspectPlayer = 16;
+constexpr int32_t RevokeInspectPlayer = 17;
+// More creature actions: following, highlighting, copying the name, talking to a non-player
+// character.
+constexpr int32_t Follow = 35;
+constexpr int32_t StopFollow = 36;
+constexpr int32_t HighlightCreature = 37;
+constexpr int32_t CopyNameOfCreature = 38;
+constexpr int32_t StartTalkingToNPC = 68;
+constexpr int32_t ShowConfirmMoveObjectToStashDialog = 40;
+// One chat channel: open, open a private conversation, close, clear, server-log subscription, the
+// secondary chat view.
+constexpr int32_t OpenChatChannel = 43;
+constexpr int32_t OpenPrivateChatChannel = 44;
+constexpr int32_t CloseChatChannel = 45;
+constexpr int32_t ClearChatChannel = 47;
+constexpr int32_t SubscribeChatChannelToServerLog = 48;
+constexpr int32_t UnsubscribeChatChannelFromServerLog = 49;
+constexpr int32_t ShowSecondaryChat = 50;
+constexpr int32_t SelectSecondaryChat = 51;
+constexpr int32_t HideSecondaryChat = 52;
+// The channel shown in a chat view: save it, select all, invite to it, exclude from it.
+constexpr int32_t SaveChatChannel = 54;
+constexpr int32_t SelectAllInChatChannel = 55;
+constexpr int32_t InvitePlayerToVisibleChatChannel = 81;
+constexpr int32_t ExcludePlayerFromVisibleChatChannel = 82;
+// Who may be in an own channel.
+constexpr int32_t InvitePlayerToChatChannel = 58;
+constexpr int32_t InvitePlayerToPrivateChatChannel = 59;
+constexpr int32_t ExcludePlayerFromChatChannel = 60;
+// The premium panel checks whether to show itself.
+constexpr int32_t UpdatePremiumPanel = 69;
+constexpr int32_t OpenContainerInSpecificSidebar = 71;
+constexpr int32_t MakeBattleListPrimary = 73;
+// Targeting mode: start it, a target was picked, the mode ended.
+constexpr int32_t StartTargetSelection = 75;
+constexpr int32_t TargetSelected = 76;
+constexpr int32_t TargetSelectionFinished = 77;
+constexpr int32_t ShowSplitStackDialog = 78;
+// Outfits of the own character, of a hireling and of a show-off socket.
+constexpr int32_t SetPlayerOutfit = 101;
+constexpr int32_t SetHirelingOutfit = 102;
+constexpr int32_t SetShowOffSocketConfiguration = 104;
+// The party and aggression.
+constexpr int32_t JoinAggression = 107;
+constexpr int32_t InviteToParty = 108;
+constexpr int32_t JoinParty = 109;
+constexpr int32_t RevokePartyInvitation = 110;
+constexpr int32_t PassPartyLeadership = 111;
+constexpr int32_t LeaveParty = 112;
+constexpr int32_t SetSharedExperience = 113;
+// Chase and secure mode set to a given state.
+constexpr int32_t SetChaseMode = 116;
+constexpr int32_t SetSecureMode = 119;
+// The VIP list: entries, groups, sorting and filtering.
+constexpr int32_t OpenAddVipDialog = 120;
+constexpr int32_t AddNewVip = 121;
+constexpr int32_t RemoveVip = 122;
+constexpr int32_t OpenEditVipDialog = 123;
+constexpr int32_t RequestVipDataUpdate = 124;
+constexpr int32_t OpenAddVipGroupDialog = 125;
+constexpr int32_t AddNewVipGroup = 126;
+constexpr int32_t RemoveVipGroup = 127;
+constexpr int32_t OpenEditVipGroupDialog = 128;
+constexpr int32_t RequestVipGroupUpdate = 129;
+constexpr int32_t SortVipListByName = 130;
+constexpr int32_t SortVipListByIcon = 131;
+constexpr int32_t SortVipListByStatus = 132;
+constexpr int32_t HideOfflineVips = 133;
+constexpr int32_t ShowOfflineVips = 134;
+constexpr int32_t ShowVipGroups = 135;
+constexpr int32_t HideVipGroups = 136;
+constexpr int32_t PlayerTradeItem = 142;
+// The own character starts walking.
+constexpr int32_t PlayerWalkingStarted = 144;
+// Reports: a statement, a name, a bot, a hireling, a text; the text of an object to report.
+constexpr int32_t ReportStatement = 146;
+constexpr int32_t ReportName = 147;
+constexpr int32_t ReportBot = 148;
+constexpr int32_t ReportHireling = 149;
+constexpr int32_t ReportText = 150;
+constexpr int32_t GetTextForReport = 151;
+constexpr int32_t ThankYou = 154;
+// The black list of ignored names, a recently traded character, the guild's message and the
+// join and leave messages of a channel.
+constexpr int32_t IgnoreName = 159;
+constexpr int32_t UnignoreName = 160;
+constexpr int32_t RecentlyTraded = 161;
+constexpr int32_t GetGuildMessage = 165;
+constexpr int32_t ShowJoinAndLeaveMessages = 166;
+constexpr int32_t HideJoinAndLeaveMessages = 167;
+constexpr int32_t ReportMapBug = 169;
+constexpr int32_t ReportTypo = 170;
+// The lens help of an object, and hiding it.
+constexpr int32_t ShowLenshelpForObject = 193;
+constexpr int32_t HideLenshelp = 194;
+constexpr int32_t ShowTutorialHint = 195;
+// Lines the player says.
+constexpr int32_t SendChatMessageWithSpeechVolume = 197;
+constexpr int32_t SendBroadcastChatMessage = 198;
+constexpr int32_t SendChatMessageWithChannelID = 199;
+constexpr int32_t SendChatMessageWithRecipient = 200;
+constexpr int32_t SendChatMessageToNpc = 201;
+// Prey slots.
+constexpr int32_t PreyListReroll = 202;
+constexpr int32_t SelectPreyMonsterFromList = 203;
+constexpr int32_t PreyBonusReroll = 204;
+constexpr int32_t ChangeAutoPreyExtendType = 205;
+constexpr int32_t PreyChooseFromBestiary = 206;
+constexpr int32_t SelectPreyMonsterFromBestiary = 207;
+constexpr int32_t SwitchClientOptions = 208;
+// A replayed session: pause, play, jump.
+constexpr int32_t SessiondumpPause = 210;
+constexpr int32_t SessiondumpPlay = 211;
+constexpr int32_t SessiondumpSkipTo = 212;
+// Tutorial hints, progress and modes.
+constexpr int32_t AddHintAtTutorialMarker = 215;
+constexpr int32_t AddMouseTrailHintAtTutorialMarker = 216;
+constexpr int32_t TutorialProgress = 218;
+constexpr int32_t ChangeContextMenuEnabled = 219;
+constexpr int32_t ChangeTutorialModeEnabled = 220;
+// The store.
+constexpr int32_t OpenStore = 221;
+constexpr int32_t TournamentTicketConfigurationOpened = 222;
+constexpr int32_t BuyHirelingNameOrSexChange = 223;
+constexpr int32_t OpenNewsDialogWithCategory = 225;
+constexpr int32_t RequestResourceBalance = 229;
+constexpr int32_t ToggleActionBar = 230;
+// The reward wall and the daily rewards.
+constexpr int32_t RewardWallUpdated = 235;
+constexpr int32_t CloseRewardWall = 236;
+constexpr int32_t RewardWallLocked = 237;
+constexpr int32_t ShowRewardWallMessageDialog = 238;
+constexpr int32_t RequestDailyRewardHistory = 239;
+constexpr int32_t CollectFixedItemsDailyReward = 240;
+constexpr int32_t CollectPickItemsDailyReward = 241;
+constexpr int32_t HighlightRewardWallButton = 242;
+constexpr int32_t UnhighlightRewardWallButton = 243;
+constexpr int32_t CloseCyclopedia = 245;
+constexpr int32_t OpenTournamentTicketConfigurationDialog = 247;
+constexpr int32_t ChangeTrackedQuestflags = 249;
+constexpr int32_t ResetHuntingSession = 250;
+constexpr int32_t OpenManageLootContainerFromStash = 252;
+// Loot containers and the quick-loot list.
+constexpr int32_t SelectLootContainer = 253;
+constexpr int32_t ClearLootContainer = 254;
+constexpr int32_t OpenLootContainer = 255;
+constexpr int32_t SetLootContainerFallback = 256;
+constexpr int32_t AddToLootList = 257;
+constexpr int32_t RemoveFromLootList = 258;
+// Character tracing.
+constexpr int32_t UpdateTracerOptions = 260;
+constexpr int32_t TracerSearchSuppressed = 261;
+constexpr int32_t AddToTracerWhitelist = 262;
+constexpr int32_t RemoveFromTracerWhitelist = 263;
+constexpr int32_t TakeAutomaticScreenshot = 265;
+// The supply stash and the depot search's retrieval.
+constexpr int32_t StashStowType = 266;
+constexpr int32_t StashStowContainerContent = 267;
+constexpr int32_t StashStowStack = 268;
+constexpr int32_t StashOpenStowStackDialog = 269;
+constexpr int32_t StashRetrieve = 270;
+constexpr int32_t DepotSearchRetrieve = 272;
+constexpr int32_t MarketBrowse = 273;
+constexpr int32_t RequestTransactionDetailsFromServer = 278;
+// A replayed or tutorial session starts playing.
+constexpr int32_t SessionPlaybackStarted = 279;
+constexpr int32_t FriendsDialogSearchAccount = 281;
+constexpr int32_t HighlightTournamentButton = 282;
+constexpr int32_t OpenHighscoresDialog = 283;
+constexpr int32_t OpenTradeCharacterDialog = 284;
+constexpr int32_t SaveTextToFile = 285;
+constexpr int32_t SaveJsonDocumentToFile = 286;
+// The exaltation forge.
+constexpr int32_t ExaltationDialogClosedByServer = 288;
+constexpr int32_t ExaltationDialogRefreshed = 289;
+constexpr int32_t CloseExaltationDialog = 290;
+constexpr int32_t ExaltationForgeFusion = 291;
+constexpr int32_t ExaltationForgeTransfer = 292;
+constexpr int32_t RequestExaltationHistoryFirstPage = 293;
+constexpr int32_t RequestExaltationHistoryNextPage = 294;
+constexpr int32_t RequestExaltationHistoryPreviousPage = 295;
+constexpr int32_t ShowExaltationResultDialog = 296;
+constexpr int32_t ShowExaltationMessageDialog = 297;
+
 } // namespace norva::input::GameActionType

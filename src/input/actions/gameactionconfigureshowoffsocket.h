@@ -1,0 +1,27 @@
+#pragma once
+
+#include "input/actions/igameaction.h"
+#include "input/actions/igameactioncontext.h"
+
+#include <memory>
+
+namespace norva::input
+{
+
+// Type 23: ask the server to configure the show-off socket at a place (which then opens the outfit dialog).
+class TGameActionConfigureShowOffSocket : public IGameAction
+{
+public:
+    TGameActionConfigureShowOffSocket(const std::shared_ptr<IGameActionContext>& Location,
+                                      const std::shared_ptr<IGameActionContext>& Object);
+
+    int32_t getType() const override;
+    const std::shared_ptr<IGameActionContext>& getLocation() const;
+    const std::shared_ptr<IGameActionContext>& getObject() const;
+
+private:
+    std::shared_ptr<IGameActionContext> m_Location;
+    std::shared_ptr<IGameActionContext> m_Object;
+};
+
+} // namespace norva::input
