@@ -154,6 +154,14 @@ void TGameClient::init()
     // The minimap marker actions with the markers of the last run, and the news of earlier runs.
     runClientModuleStep(EClientStep::ClientServices);
 
+    // The client's own actions (the movement intents of the held keys) enter its router, which
+    // hands them on to the current session's.
+    if (const auto pRouter = m_Services.find<norva::game::TGameActionRouter>())
+    {
+        connect(this, &TGameClient::publishGameAction, pRouter->getInternalRouter().get(),
+                &norva::game::TInternalGameActionRouter::handleGameActionInternal, Qt::UniqueConnection);
+    }
+
     m_FrameLimiterTimer.setSingleShot(true);
     m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
     m_FrameWatchdog.setSingleShot(true);

@@ -7,6 +7,7 @@
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
+#include "input/movement/movementsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
@@ -23,6 +24,7 @@ using Effects = norva::effects::TEffectsSessionModule;
 using Game = TGameSessionModule;
 using Gameserver = TGameserverGameSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
+using Movement = norva::input::TMovementSessionModule;
 using Session = TGameSessionOwnModule;
 using Worldmap = norva::worldmap::TWorldMapSessionModule;
 
@@ -84,6 +86,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
         {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
+        {Step::GameActionHandlers, Module::Movement, Movement::IntentHandler, Live},
+        {Step::GameActionHandlers, Module::Movement, Movement::GameActionHandler, Live},
 
         // The session's one-shot receiver first of all.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
@@ -109,6 +113,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::InspectObjectSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsDialogSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Movement, Movement::MovementSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -120,7 +125,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
+        {Step::ConnectGameActionHandlers, Module::Movement, Movement::Receives, Live},
         {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerReceives, Live},
+        {Step::ConnectGameActionHandlers, Module::Movement, Movement::Publishes, Live},
         {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerPublishes, Live},
 
         {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
@@ -129,6 +136,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::MinimapAndCyclopediaMapStorages, Module::Worldmap, Worldmap::WorldmapProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, Module::Cyclopedia, Cyclopedia::MapStaticData},
         {Step::MinimapAndCyclopediaMapStorages, Module::Minimap, Minimap::ProtocolMessageHandler},
+        {Step::MinimapAndCyclopediaMapStorages, Module::Movement, Movement::PathFindingProvider, Live},
     };
     return Table;
 }
@@ -156,6 +164,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Worldmap>();
     case Module::Effects:
         return std::make_unique<Effects>();
+    case Module::Movement:
+        return std::make_unique<Movement>();
     }
     return nullptr;
 }

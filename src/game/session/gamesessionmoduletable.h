@@ -47,6 +47,7 @@ enum class EGameSessionModule
     Minimap,
     Worldmap,
     Effects,
+    Movement,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.
