@@ -605,6 +605,14 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     {
         norva::game::linkGameActionRouters(*pClientRouter, *pSession->getGameActionRouter());
     }
+    // The held keys walk the new session's character; a disconnect undid this for the last one.
+    if (const auto pKeyboardStatusStorage = getKeyboardStatusStorage())
+    {
+        connect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::changed, this,
+                &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
+        connect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+                &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
+    }
     pSession->setWhiteBlacklist(m_Services.find<norva::chat::TWhiteBlacklist>());
     pSession->setPremiumTimeStorage(m_Services.find<norva::game::TPremiumTimeStorage>());
     pSession->setMinimapAndCyclopediaMapStorages(m_Services.find<norva::minimap::TMinimapTileStorage>(),

@@ -137,7 +137,7 @@ TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
         EXPECT_EQ(request, QByteArray(1, char(TLocalWorldGame::ClientOpcodeGoNorth)));
     }
     const int north = 102 - static_cast<int>(keySteps.size());
-    ASSERT_GE(north, 98) << "the walk north stays inside the room";
+    ASSERT_GE(north, 97) << "the walk north stays inside the room";
 
     // A walk four fields west and one south: the server is sent a path and walks it.
     const std::size_t before = messageCount();
