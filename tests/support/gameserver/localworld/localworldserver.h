@@ -79,7 +79,8 @@ struct TLocalWorldLogin
 // challenge, reads the login with its RSA private key, switches the connection to XTEA with the
 // client's key and to compression, and answers login success with the pending state; an
 // EnterWorld is answered with world entry and the map around the character with its data, a Ping
-// with a PingBack; steps move the character (walls and creatures refuse them with a snap back) and
+// with a PingBack; steps move the character (walls and creatures refuse them with a snap back), a
+// path is walked one step every pathStepMilliseconds until a stop, a step or a refusal ends it, and
 // what it says aloud comes back as its talk. Client messages that cannot
 // be read close the connection. Written from the wire layouts, independent of the client's code.
 class TLocalWorldServer : public QObject
