@@ -1291,5 +1291,29 @@
         <source>Character Tracking</source>
         <translation>Character Tracking</translation>
     </message>
+    <message id="sorry_not_possible">
+        <source>Sorry, not possible.</source>
+        <translation>Sorry, not possible.</translation>
+    </message>
+    <message id="there_is_no_way">
+        <source>There is no way.</source>
+        <translation>There is no way.</translation>
+    </message>
+    <message id="destination_out_of_range">
+        <source>Destination is out of range.</source>
+        <translation>Destination is out of range.</translation>
+    </message>
+    <message id="first_go_upstairs">
+        <source>First go upstairs.</source>
+        <translation>First go upstairs.</translation>
+    </message>
+    <message id="first_go_downstairs">
+        <source>First go downstairs.</source>
+        <translation>First go downstairs.</translation>
+    </message>
+    <message id="error_code_internal">
+        <source>An internal error occurred.</source>
+        <translation>An internal error occurred.</translation>
+    </message>
 </context>
 </TS>

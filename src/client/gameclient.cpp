@@ -155,6 +155,14 @@ void TGameClient::init()
     // The minimap marker actions with the markers of the last run, and the news of earlier runs.
     runClientModuleStep(EClientStep::ClientServices);
 
+    // The client's own actions (the movement intents of the held keys) enter its router, which
+    // hands them on to the current session's.
+    if (const auto pRouter = m_Services.find<norva::game::TGameActionRouter>())
+    {
+        connect(this, &TGameClient::publishGameAction, pRouter->getInternalRouter().get(),
+                &norva::game::TInternalGameActionRouter::handleGameActionInternal, Qt::UniqueConnection);
+    }
+
     m_FrameLimiterTimer.setSingleShot(true);
     m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
     m_FrameWatchdog.setSingleShot(true);
@@ -597,6 +605,14 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (pClientRouter && pSession->getGameActionRouter())
     {
         norva::game::linkGameActionRouters(*pClientRouter, *pSession->getGameActionRouter());
+    }
+    // The held keys walk the new session's character; a disconnect undid this for the last one.
+    if (const auto pKeyboardStatusStorage = getKeyboardStatusStorage())
+    {
+        connect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::changed, this,
+                &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
+        connect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+                &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
     }
     pSession->setWhiteBlacklist(m_Services.find<norva::chat::TWhiteBlacklist>());
     pSession->setPremiumTimeStorage(m_Services.find<norva::game::TPremiumTimeStorage>());

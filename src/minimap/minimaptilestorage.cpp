@@ -82,6 +82,21 @@ const std::set<norva::worldmap::TWorldMapCoordinate>& TMinimapTileStorage::getPa
     return m_PathBlockedFields;
 }
 
+void TMinimapTileStorage::dropPathBlockedFieldsOutsideTiles()
+{
+    for (auto It = m_PathBlockedFields.begin(); It != m_PathBlockedFields.end();)
+    {
+        if (m_Tiles.count(TMinimapTile::tileIDContaining(*It)) == 0)
+        {
+            It = m_PathBlockedFields.erase(It);
+        }
+        else
+        {
+            ++It;
+        }
+    }
+}
+
 TWaypointCostMap& TMinimapTileStorage::getWaypointCostMap()
 {
     return m_WaypointCostMap;

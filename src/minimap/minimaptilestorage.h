@@ -43,6 +43,9 @@ public:
                               bool Unpassable, bool PathBlocked);
     virtual const TTiles& getTiles() const;
     virtual const std::set<norva::worldmap::TWorldMapCoordinate>& getPathBlockedFields() const;
+    // Forgets the blocked fields whose tile is no longer held: what blocked them there may have
+    // moved since.
+    virtual void dropPathBlockedFieldsOutsideTiles();
     virtual TWaypointCostMap& getWaypointCostMap();
     virtual void unloadTilesOutside(norva::worldmap::TWorldMapCoordinate Origin,
                                     norva::worldmap::TWorldMapExtent Extent);

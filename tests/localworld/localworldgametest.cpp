@@ -7,6 +7,8 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldMapDescription;
@@ -95,6 +97,49 @@ TEST(LocalWorldGame, CreaturesAndBlockingThingsRefuseASteppingPlayer)
     EXPECT_TRUE(game.isWalkable({101, 100, 7})) << "a sword does not block";
     EXPECT_FALSE(game.isWalkable({98, 104, 7})) << "the trader blocks";
     EXPECT_FALSE(game.isWalkable({95, 100, 7})) << "outside the map";
+}
+
+TEST(LocalWorldGame, APathIsWalkedOneStepAtATimeUntilAStopOrAWall)
+{
+    TLocalWorldGame game(TLocalWorldMapDescription::makeDefault(), 0x10000001, QStringLiteral("Mira"));
+    game.enterWorld();
+    const auto movesIn = [](const std::vector<QByteArray>& Messages)
+    {
+        return std::count_if(Messages.begin(), Messages.end(),
+                             [](const QByteArray& Message)
+                             { return static_cast<uint8_t>(Message.at(0)) == TLocalWorldGame::ServerOpcodeMoveCreature; });
+    };
+
+    // Three steps east from (100, 102): the first at once, the others one by one.
+    EXPECT_EQ(movesIn(game.handleClientMessage(QByteArray::fromHex("6403010101"))), 1);
+    EXPECT_EQ(game.getPlayer().position, (TLocalWorldPosition{101, 102, 7}));
+    EXPECT_TRUE(game.isWalkingPath());
+    EXPECT_EQ(movesIn(game.continuePath()), 1);
+    EXPECT_EQ(game.getPlayer().position, (TLocalWorldPosition{102, 102, 7}));
+
+    // A stop drops the rest.
+    EXPECT_TRUE(game.handleClientMessage(QByteArray::fromHex("69")).empty());
+    EXPECT_FALSE(game.isWalkingPath());
+    EXPECT_TRUE(game.continuePath().empty());
+    EXPECT_EQ(game.getPlayer().position, (TLocalWorldPosition{102, 102, 7}));
+
+    // North-east twice: the second step runs into the inner wall at x 104, is refused with a snap
+    // back and ends the path.
+    game.handleClientMessage(QByteArray::fromHex("64020202"));
+    EXPECT_EQ(game.getPlayer().position, (TLocalWorldPosition{103, 101, 7}));
+    const std::vector<QByteArray> refused = game.continuePath();
+    EXPECT_EQ(movesIn(refused), 0);
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(static_cast<uint8_t>(refused.front().at(0)), TLocalWorldGame::ServerOpcodeSnapBack);
+    EXPECT_EQ(game.getPlayer().position, (TLocalWorldPosition{103, 101, 7}));
+    EXPECT_FALSE(game.isWalkingPath());
+
+    // A single step drops what is left of a path, too.
+    game.handleClientMessage(QByteArray::fromHex("6403050505"));
+    EXPECT_TRUE(game.isWalkingPath());
+    EXPECT_EQ(movesIn(game.handleClientMessage(QByteArray::fromHex("67"))), 1);
+    EXPECT_FALSE(game.isWalkingPath());
+    EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("6900")), std::runtime_error);
 }
 
 TEST(LocalWorldGame, ClientMessagesOfTheWrongLengthAreErrors)

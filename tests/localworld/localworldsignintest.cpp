@@ -189,6 +189,14 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
         ScreenTimeoutMilliseconds);
     EXPECT_TRUE(GameScreenShown) << Client.logOfThisRun().toStdString();
 
+    // The arrow keys walk the character: a tap on Up reaches the world as one step north.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Up")}));
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client step north")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("client path"))) << World.worldOutput().toStdString();
+
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Client.process().exitCode(), 0);

@@ -448,6 +448,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         Settings.maximumNumberOfEffects = pMetaInfo->maximumNumberOfEffects;
         Settings.millisecondsForAmbientLightChange = pMetaInfo->millisecondsForAmbientLightChange;
         Settings.maxChatBacklogLength = pMetaInfo->maxChatBacklogLength;
+        Settings.pMovementConfiguration = pMetaInfo->pPlayerMovementIntentHandlerConfiguration;
     }
     m_pModuleContext->setSettings(Settings);
     runStep(EGameSessionStep::Storages);

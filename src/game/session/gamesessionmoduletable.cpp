@@ -11,6 +11,7 @@
 #include "game/session/gamesessionownmodule.h"
 #include "input/providers/session/inputproviderssessionmodule.h"
 #include "input/session/inputsessionmodule.h"
+#include "input/movement/movementsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
@@ -33,6 +34,7 @@ using Gameserver = TGameserverGameSessionModule;
 using Input = norva::input::TInputSessionModule;
 using InputProviders = norva::input::TInputProvidersSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
+using Movement = norva::input::TMovementSessionModule;
 using Session = TGameSessionOwnModule;
 using TracerOptions = norva::traceroptions::TTracerOptionsSessionModule;
 using Trade = norva::trade::TTradeSessionModule;
@@ -120,6 +122,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, Module::Input, Input::UseWithGameActionHandler},
         {Step::GameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
+        {Step::GameActionHandlers, Module::Movement, Movement::IntentHandler, Live},
+        {Step::GameActionHandlers, Module::Movement, Movement::GameActionHandler, Live},
 
         // The session's one-shot receiver first of all.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
@@ -151,6 +155,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::InspectObjectSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsDialogSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Movement, Movement::MovementSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -171,7 +176,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
+        {Step::ConnectGameActionHandlers, Module::Movement, Movement::Receives, Live},
         {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerReceives, Live},
+        {Step::ConnectGameActionHandlers, Module::Movement, Movement::Publishes, Live},
         {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerPublishes, Live},
 
         {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
@@ -184,6 +191,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::MinimapAndCyclopediaMapStorages, Module::Worldmap, Worldmap::WorldmapProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, Module::Cyclopedia, Cyclopedia::MapStaticData},
         {Step::MinimapAndCyclopediaMapStorages, Module::Minimap, Minimap::ProtocolMessageHandler},
+        {Step::MinimapAndCyclopediaMapStorages, Module::Movement, Movement::PathFindingProvider, Live},
     };
     return Table;
 }
@@ -223,6 +231,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Input>();
     case Module::Trade:
         return std::make_unique<Trade>();
+    case Module::Movement:
+        return std::make_unique<Movement>();
     }
     return nullptr;
 }

@@ -53,6 +53,7 @@ enum class EGameSessionModule
     InputProviders,
     Input,
     Trade,
+    Movement,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

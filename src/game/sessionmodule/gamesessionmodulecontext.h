@@ -22,12 +22,16 @@ class TCreature;
 namespace norva::game
 {
 
+struct TPlayerMovementIntentHandlerConfiguration;
+
 // The settings of the session description that the storages are made with.
 struct TGameSessionSettings
 {
     uint32_t maximumNumberOfEffects = 0;
     int64_t millisecondsForAmbientLightChange = 0;
     uint32_t maxChatBacklogLength = 0;
+    // How early walking sends its next step; empty without a description.
+    std::shared_ptr<const TPlayerMovementIntentHandlerConfiguration> pMovementConfiguration;
 };
 
 // What a session module works with while the session runs its rows: the session's parts (one

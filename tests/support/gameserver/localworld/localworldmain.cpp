@@ -18,6 +18,7 @@
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldLogin;
 using norva::test::TLocalWorldRsaKey;
+using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldServer;
 
 int main(int argc, char* argv[])
@@ -95,6 +96,39 @@ int main(int argc, char* argv[])
                              out << "login of \"" << Login.characterName << "\" (client type " << Login.clientType
                                  << ", version " << Login.clientVersionText << ")"
                                  << (Login.challengeMatches ? "" : ", wrong challenge") << Qt::endl;
+                         });
+        QObject::connect(&server, &TLocalWorldServer::clientMessageReceived,
+                         [&out](const QByteArray& Message)
+                         {
+                             // The walking requests, so that a run shows what the client asked for.
+                             static const char* const StepNames[] = {"north",      "east",       "south",
+                                                                     "west",       "stop",       "north-east",
+                                                                     "south-east", "south-west", "north-west"};
+                             static const char* const PathNames[] = {"?", "E", "NE", "N", "NW", "W", "SW", "S", "SE"};
+                             const auto opcode = static_cast<uint8_t>(Message.at(0));
+                             if (opcode >= TLocalWorldGame::ClientOpcodeGoNorth &&
+                                 opcode <= TLocalWorldGame::ClientOpcodeGoNorthWest)
+                             {
+                                 const char* name = StepNames[opcode - TLocalWorldGame::ClientOpcodeGoNorth];
+                                 if (opcode == TLocalWorldGame::ClientOpcodeStop)
+                                 {
+                                     out << "client stop" << Qt::endl;
+                                 }
+                                 else
+                                 {
+                                     out << "client step " << name << Qt::endl;
+                                 }
+                             }
+                             else if (opcode == TLocalWorldGame::ClientOpcodeGoPath && Message.size() >= 2)
+                             {
+                                 out << "client path";
+                                 for (int i = 2; i < Message.size(); ++i)
+                                 {
+                                     const auto step = static_cast<uint8_t>(Message.at(i));
+                                     out << " " << (step <= 8 ? PathNames[step] : "?");
+                                 }
+                                 out << Qt::endl;
+                             }
                          });
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
                          [&out] { out << "character entered the world" << Qt::endl; });

@@ -622,6 +622,10 @@ std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& M
     {
         throw std::runtime_error("bytes after a step");
     }
+    if (singleStep || opcode == ClientOpcodeStop || opcode == ClientOpcodeGoPath)
+    {
+        m_PathSteps.clear();
+    }
     switch (opcode)
     {
     case ClientOpcodeGoNorth:
@@ -665,18 +669,42 @@ std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& M
         }
         for (const uint8_t direction : steps)
         {
-            if (direction < 1 || direction > 8 || !step(offsets[direction][0], offsets[direction][1], messages))
+            if (direction < 1 || direction > 8)
             {
                 break;
             }
+            m_PathSteps.emplace_back(offsets[direction][0], offsets[direction][1]);
         }
+        messages = continuePath();
         break;
     }
+    case ClientOpcodeStop:
+        if (!cursor.atEnd())
+        {
+            throw std::runtime_error("bytes after a stop");
+        }
+        break;
     case ClientOpcodeTalk:
         messages = talk(Message);
         break;
     default:
         break;
+    }
+    return messages;
+}
+
+std::vector<QByteArray> TLocalWorldGame::continuePath()
+{
+    std::vector<QByteArray> messages;
+    if (m_PathSteps.empty())
+    {
+        return messages;
+    }
+    const auto [dx, dy] = m_PathSteps.front();
+    m_PathSteps.pop_front();
+    if (!step(dx, dy, messages))
+    {
+        m_PathSteps.clear();
     }
     return messages;
 }

@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace norva::test
@@ -86,9 +88,15 @@ public:
 
     // The full map around the player, the light, the player's data, current state and skills.
     std::vector<QByteArray> enterWorld();
-    // Answers a decrypted client message (opcode first): steps, paths and talk; other messages
-    // get no answer. Throws std::runtime_error for a message that ends early.
+    // Answers a decrypted client message (opcode first): steps, paths, stop and talk; other
+    // messages get no answer. A path's first step is made at once and the rest is kept for
+    // continuePath; a single step or a stop drops what is left of a path. Throws
+    // std::runtime_error for a message that ends early.
     std::vector<QByteArray> handleClientMessage(const QByteArray& Message);
+    // Steps of a path are left to walk.
+    bool isWalkingPath() const { return !m_PathSteps.empty(); }
+    // Makes the next step of the path; a step that cannot be made refuses it and ends the path.
+    std::vector<QByteArray> continuePath();
 
     const TLocalWorldCreature& getPlayer() const { return m_Player; }
     const TLocalWorldMapDescription& getMap() const { return m_Map; }
@@ -149,6 +157,8 @@ private:
     TLocalWorldCreature m_Player;
     TLocalWorldPosition m_ViewPosition;
     std::set<uint32_t> m_KnownCreatures;
+    // The offsets of the path steps still to walk.
+    std::deque<std::pair<int, int>> m_PathSteps;
     uint32_t m_NextStatementId = 1;
 };
 

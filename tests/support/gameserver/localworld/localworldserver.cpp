@@ -384,6 +384,44 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
         {
             sendMessages(Session, answers);
         }
+        schedulePath(Session);
+    }
+}
+
+void TLocalWorldServer::schedulePath(TSession& Session)
+{
+    if (!Session.game || !Session.game->isWalkingPath())
+    {
+        if (Session.pathTimer)
+        {
+            Session.pathTimer->stop();
+        }
+        return;
+    }
+    if (!Session.pathTimer)
+    {
+        Session.pathTimer = std::make_unique<QTimer>();
+        Session.pathTimer->setInterval(m_World.pathStepMilliseconds);
+        TTestGameServerConnection* connection = Session.connection;
+        connect(Session.pathTimer.get(), &QTimer::timeout, this,
+                [this, connection]
+                {
+                    TSession* session = findSession(connection);
+                    if (session == nullptr || !session->closeReason.isEmpty() || !session->game)
+                    {
+                        return;
+                    }
+                    const std::vector<QByteArray> steps = session->game->continuePath();
+                    if (!steps.empty())
+                    {
+                        sendMessages(*session, steps);
+                    }
+                    schedulePath(*session);
+                });
+    }
+    if (!Session.pathTimer->isActive())
+    {
+        Session.pathTimer->start();
     }
 }
 

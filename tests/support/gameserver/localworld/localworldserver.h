@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdint>
@@ -36,6 +37,8 @@ struct TLocalWorldDescription
     bool streamCompression = true;
     // When not empty, a login must carry this session key; any other gets a login error.
     QString sessionKey;
+    // The time between two steps of a path the server walks.
+    int pathStepMilliseconds = 200;
     // What a character sees and walks after entering the world.
     TLocalWorldMapDescription map = TLocalWorldMapDescription::makeDefault();
 
@@ -76,7 +79,8 @@ struct TLocalWorldLogin
 // challenge, reads the login with its RSA private key, switches the connection to XTEA with the
 // client's key and to compression, and answers login success with the pending state; an
 // EnterWorld is answered with world entry and the map around the character with its data, a Ping
-// with a PingBack; steps move the character (walls and creatures refuse them with a snap back) and
+// with a PingBack; steps move the character (walls and creatures refuse them with a snap back), a
+// path is walked one step every pathStepMilliseconds until a stop, a step or a refusal ends it, and
 // what it says aloud comes back as its talk. Client messages that cannot
 // be read close the connection. Written from the wire layouts, independent of the client's code.
 class TLocalWorldServer : public QObject
@@ -97,6 +101,8 @@ public:
         // The logged-in character's world; it answers world entry, steps and talk.
         std::unique_ptr<TLocalWorldGame> game;
         std::unique_ptr<TGameServerPacketBuilder> packets;
+        // Walks the rest of a path, one step per tick.
+        std::unique_ptr<QTimer> pathTimer;
         uint32_t nextSequenceNumber = 1;
         // Client messages after the login, decrypted: opcode and fields.
         std::vector<QByteArray> clientMessages;
@@ -156,6 +162,8 @@ private:
     void readSecondaryLogin(TSession& Session, const QByteArray& Payload);
     void readClientMessage(TSession& Session, const QByteArray& Message);
     void closeSession(TSession& Session, const QString& Reason);
+    // Keeps the session's path timer running while a path is left to walk.
+    void schedulePath(TSession& Session);
 
     TLocalWorldRsaKey m_Key;
     TLocalWorldDescription m_World;

@@ -1,0 +1,128 @@
+#include "input/movement/movementsessionmodule.h"
+
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "creatures/creaturemovementspeedcalculator.h"
+#include "creatures/creaturestorage.h"
+#include "creatures/types/creaturelookdirection.h"
+#include "game/player/playerdata.h"
+#include "game/playermovementintenthandlerconfiguration.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "input/movement/playermovementgameactionhandler.h"
+#include "input/movement/playermovementintenthandler.h"
+#include "minimap/minimaptilestorage.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
+#include "worldmap/model/worldmapstorage.h"
+
+namespace norva::input
+{
+
+namespace
+{
+
+using Queue = norva::protocol::TProtocolMessageQueue;
+using Intents = TPlayerMovementIntentHandler;
+using Player = norva::game::TPlayerProtocolMessageHandler;
+
+} // namespace
+
+void TMovementSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<TPlayerMovementIntentHandler>("m_pPlayerMovementIntentHandler");
+    Parts.declare<TPlayerMovementGameActionHandler>("m_pPlayerMovementGameActionHandler");
+}
+
+void TMovementSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case IntentHandler:
+    {
+        std::shared_ptr<const norva::game::TPlayerMovementIntentHandlerConfiguration> pConfiguration =
+            Context.settings().pMovementConfiguration;
+        if (!pConfiguration)
+        {
+            pConfiguration = std::make_shared<norva::game::TPlayerMovementIntentHandlerConfiguration>();
+        }
+        const auto pPlayerData = Context.require<norva::game::TPlayerData>();
+        const auto pCreatures = Context.require<norva::creatures::TCreatureStorage>();
+        auto pHandler = std::make_shared<Intents>(
+            pConfiguration, Context.require<norva::config::TClientOptions>(), Context.clockService(),
+            Context.require<norva::worldmap::TWorldMapStorage>(), pCreatures,
+            Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(), pPlayerData, pPlayerData);
+        if (const auto pPlayer = Context.playerCreature().lock())
+        {
+            pHandler->setPlayerCreature(pPlayer);
+        }
+        Intents* pRaw = pHandler.get();
+        QObject::connect(pCreatures.get(), &norva::creatures::TCreatureStorage::playerAdded, pRaw,
+                         [pRaw](std::weak_ptr<norva::creatures::TCreature> pPlayer)
+                         { pRaw->setPlayerCreature(pPlayer.lock()); });
+        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+            [pWeak = std::weak_ptr<Intents>(pHandler)](const ::shared::TMilliseconds&)
+            {
+                if (const auto pIntents = pWeak.lock())
+                {
+                    pIntents->onTick();
+                }
+            });
+        Context.publish(std::move(pHandler));
+        return;
+    }
+    case GameActionHandler:
+        Context.publish(std::make_shared<TPlayerMovementGameActionHandler>(Context.require<Intents>()));
+        return;
+    case MovementSends:
+    {
+        Intents* pIntents = Context.require<Intents>().get();
+        Player* pPlayer = Context.require<Player>().get();
+        QObject::connect(pIntents, &Intents::sendGoNorth, pPlayer, &Player::requestGoNorth);
+        QObject::connect(pIntents, &Intents::sendGoEast, pPlayer, &Player::requestGoEast);
+        QObject::connect(pIntents, &Intents::sendGoSouth, pPlayer, &Player::requestGoSouth);
+        QObject::connect(pIntents, &Intents::sendGoWest, pPlayer, &Player::requestGoWest);
+        QObject::connect(pIntents, &Intents::sendGoNorthEast, pPlayer, &Player::requestGoNorthEast);
+        QObject::connect(pIntents, &Intents::sendGoSouthEast, pPlayer, &Player::requestGoSouthEast);
+        QObject::connect(pIntents, &Intents::sendGoSouthWest, pPlayer, &Player::requestGoSouthWest);
+        QObject::connect(pIntents, &Intents::sendGoNorthWest, pPlayer, &Player::requestGoNorthWest);
+        QObject::connect(pIntents, &Intents::sendStop, pPlayer, &Player::requestStop);
+        QObject::connect(pIntents, &Intents::sendCancel, pPlayer, &Player::requestCancel);
+        QObject::connect(pIntents, &Intents::sendGoPath, pPlayer, &Player::requestGoPath);
+        QObject::connect(pIntents, &Intents::sendRotateNorth, pPlayer, &Player::requestRotateNorth);
+        QObject::connect(pIntents, &Intents::sendRotateEast, pPlayer, &Player::requestRotateEast);
+        QObject::connect(pIntents, &Intents::sendRotateSouth, pPlayer, &Player::requestRotateSouth);
+        QObject::connect(pIntents, &Intents::sendRotateWest, pPlayer, &Player::requestRotateWest);
+        QObject::connect(Context.require<TPlayerMovementGameActionHandler>().get(),
+                         &TPlayerMovementGameActionHandler::sendCancel, pPlayer, &Player::requestCancel);
+
+        Queue* pQueue = Context.require<Queue>().get();
+        QObject::connect(pQueue, &Queue::receivedSnapBackMessage, pIntents,
+                         [pIntents](const norva::protobuf::protocol::GameserverMessageSnapBack& Message)
+                         {
+                             pIntents->onSnapBack(
+                                 static_cast<norva::creatures::ECreatureLookDirection>(Message.direction()));
+                         });
+        QObject::connect(pQueue, &Queue::receivedStopMessage, pIntents,
+                         [pIntents](const norva::protobuf::protocol::GameserverMessageStop&) { pIntents->clearPath(); });
+        return;
+    }
+    case Receives:
+        Context.addGameActionHandler(Context.require<TPlayerMovementGameActionHandler>().get());
+        Context.addGameActionHandler(Context.require<Intents>().get());
+        return;
+    case Publishes:
+        Context.addGameActionPublisher(Context.require<TPlayerMovementGameActionHandler>().get());
+        Context.addGameActionPublisher(Context.require<Intents>().get());
+        return;
+    case PathFindingProvider:
+        if (const auto pIntents = Context.find<Intents>())
+        {
+            pIntents->setPathFindingProvider(Context.handedOver<norva::minimap::TMinimapTileStorage>());
+        }
+        return;
+    }
+}
+
+} // namespace norva::input

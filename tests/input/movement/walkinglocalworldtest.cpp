@@ -1,0 +1,157 @@
+// The real game client walks its character in the local world over loopback: held movement keys
+// reach the server as single steps, a walk to a field several fields away as a path that the
+// server walks, and the client's character ends where the server put it.
+#include "../../client/gameclient/gameclienttestsupport.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/types/characterlogindata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
+#include "creatures/creature.h"
+#include "game/session/gameservergamesession.h"
+#include "input/actions/gameactionplayermovementintent.h"
+#include "input/keyboardstatusstorage.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "worldmap/worldmapcoordinate.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using norva::test::TLocalWorldGame;
+using norva::test::TLocalWorldPosition;
+using norva::worldmap::TWorldMapCoordinate;
+
+namespace
+{
+
+class WalkingInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world.worldName = QStringLiteral("Lumen");
+        world.sessionKey = QStringLiteral("session-key");
+        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
+        ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
+
+        parts.installation.writeFile("conf/config.ini",
+                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+        // The generated assets the local world's map is made of, so that the client knows which
+        // things are ground and which block a step.
+        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        client = parts.makeClient();
+        client->start();
+        ASSERT_TRUE(norva::test::processEventsUntil(
+            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+
+        norva::authentication::TGameserverLoginRequestData credentials;
+        credentials.email = QStringLiteral("player@example.org");
+        credentials.password = QStringLiteral("secret");
+        credentials.sessionKey = world.sessionKey;
+        norva::authentication::TCharacterLoginData character;
+        character.characterName = QStringLiteral("Aria");
+        character.worldName = world.worldName;
+        character.protectedAddress = QStringLiteral("127.0.0.1");
+        character.protectedPort = server->getPort();
+        character.unprotectedAddress = QStringLiteral("127.0.0.2");
+        character.unprotectedPort = server->getPort();
+        client->queueGameSessionsOfLogin(credentials, {character});
+        session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+        ASSERT_NE(session, nullptr);
+
+        // Frames as the window would ask for them.
+        QObject::connect(&frames, &QTimer::timeout,
+                         [this] { session->onPrepareNextFrameToRender(session->getCurrentTime()); });
+        frames.start(16);
+
+        ASSERT_TRUE(norva::test::processEventsUntil([this] { return session->getPlayerCreature().lock() != nullptr; },
+                                                    10000));
+        player = session->getPlayerCreature().lock();
+        ASSERT_EQ(player->getPosition(), TWorldMapCoordinate(100, 102, 7));
+    }
+
+    const TLocalWorldGame& game() const { return *server->getSessions().front()->game; }
+
+    // The walking requests the server received since From, by opcode.
+    std::vector<QByteArray> walkingRequests(std::size_t From = 0) const
+    {
+        std::vector<QByteArray> requests;
+        const auto& messages = server->getSessions().front()->clientMessages;
+        for (std::size_t index = From; index < messages.size(); ++index)
+        {
+            const auto opcode = static_cast<uint8_t>(messages[index].at(0));
+            if (opcode >= TLocalWorldGame::ClientOpcodeGoPath && opcode <= TLocalWorldGame::ClientOpcodeGoNorthWest)
+            {
+                requests.push_back(messages[index]);
+            }
+        }
+        return requests;
+    }
+
+    std::size_t messageCount() const { return server->getSessions().front()->clientMessages.size(); }
+
+    bool standsOn(const TLocalWorldPosition& Position) const
+    {
+        return game().getPlayer().position == Position &&
+               player->getPosition() == TWorldMapCoordinate(Position.x, Position.y, Position.z) && !player->isMoving();
+    }
+
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::creatures::TCreature> player;
+    QTimer frames;
+};
+
+TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
+{
+    const auto storage = client->getKeyboardStatusStorage();
+    ASSERT_TRUE(storage);
+
+    // Up held for a while, then released: only single steps north reach the server.
+    storage->onKeyPressed(Qt::Key_Up, false, Qt::NoModifier);
+    emit storage->checkForChangeAfterDelay(0);
+    ASSERT_TRUE(norva::test::processEventsUntil([this] { return walkingRequests().size() >= 2; }, 10000))
+        << walkingRequests().size();
+    storage->onKeyReleased(Qt::Key_Up, false, Qt::NoModifier);
+    emit storage->checkForChangeAfterDelay(0);
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [this]
+        {
+            const int steps = static_cast<int>(walkingRequests().size());
+            return standsOn({100, 102 - steps, 7});
+        },
+        10000))
+        << walkingRequests().size() << " steps; server " << game().getPlayer().position.y << ", client "
+        << player->getPosition();
+    const std::vector<QByteArray> keySteps = walkingRequests();
+    for (const QByteArray& request : keySteps)
+    {
+        EXPECT_EQ(request, QByteArray(1, char(TLocalWorldGame::ClientOpcodeGoNorth)));
+    }
+    const int north = 102 - static_cast<int>(keySteps.size());
+    ASSERT_GE(north, 97) << "the walk north stays inside the room";
+
+    // A walk four fields west and one south: the server is sent a path and walks it.
+    const std::size_t before = messageCount();
+    // The click's action, as a map click publishes it, enters through the client's routing.
+    emit client->publishGameAction(
+        norva::input::createMoveToCoordinateGameAction(TWorldMapCoordinate(97, north + 1, 7), true));
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return standsOn({97, north + 1, 7}); }, 10000))
+        << "server " << game().getPlayer().position.x << "," << game().getPlayer().position.y << ", client "
+        << player->getPosition();
+    const std::vector<QByteArray> clickRequests = walkingRequests(before);
+    ASSERT_FALSE(clickRequests.empty());
+    EXPECT_EQ(static_cast<uint8_t>(clickRequests.front().at(0)), TLocalWorldGame::ClientOpcodeGoPath);
+    EXPECT_EQ(clickRequests.front().at(1), char(4)) << "three steps west and one south, planned at once";
+    EXPECT_EQ(clickRequests.size(), 1u) << "the server walks the path by itself";
+}
+
+} // namespace
