@@ -28,6 +28,7 @@
 #include "input/actions/gameactiontargetselected.h"
 #include "input/actions/gameactionthankyou.h"
 #include "input/actions/gameactiontutorialhints.h"
+#include "input/actions/gameactionvipupdate.h"
 #include "input/actions/gameactionuseoncreature.h"
 #include "input/actions/gameactionvip.h"
 #include "input/actions/gameactionvipgroup.h"
@@ -100,6 +101,8 @@ TEST(GameActionCatalogue, EachClassCarriesItsCatalogueNumber)
         {std::make_shared<in::TGameActionAddNewVipGroup>("g"), 126},
         {std::make_shared<in::TGameActionRemoveVipGroup>("g"), 127},
         {std::make_shared<in::TGameActionOpenEditVipGroupDialog>("g"), 128},
+        {std::make_shared<in::TGameActionRequestVipDataUpdate>(norva::creatures::TVipData{}), 124},
+        {std::make_shared<in::TGameActionRequestVipGroupUpdate>(norva::creatures::TVipGroupData{}), 129},
         {std::make_shared<in::TGameActionReportStatement>("a", 1, "t"), 146},
         {std::make_shared<in::TGameActionReportHireling>("a", 1), 149},
         {std::make_shared<in::TGameActionReportText>("a", 1, "t"), 150},

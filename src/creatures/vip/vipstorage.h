@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/vip/vipdata.h"
+#include "creatures/types/vipdata.h"
 #include "input/actions/igameaction.h"
 
 #include <QObject>

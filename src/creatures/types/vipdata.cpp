@@ -1,4 +1,4 @@
-#include "creatures/vip/vipdata.h"
+#include "creatures/types/vipdata.h"
 
 namespace norva::creatures
 {
