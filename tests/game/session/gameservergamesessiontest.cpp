@@ -31,6 +31,8 @@
 #include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "input/actions/objectcreaturegameactioncontext.h"
+#include "input/movement/playermovementintenthandler.h"
+#include "input/movement/playermovementtimer.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
@@ -43,6 +45,7 @@
 #include "worldmap/worldmapviewport.h"
 
 #include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
@@ -662,6 +665,48 @@ TEST_F(GameserverGameSession, AttacksUsesAndTradeOffersLeaveThroughTheQueueOnceT
     EXPECT_EQ(sent,
               (std::vector<std::string>{"attack " + std::to_string(MonsterId), "use on " + std::to_string(MonsterId),
                                         "trade with " + std::to_string(OtherPlayerId)}));
+}
+
+// The live session's walk hears the server's snap-backs and stops through the player protocol
+// handler, and its timed callbacks start the session's movement timer.
+// A live session whose parts the test may look at.
+class TInspectableGameserverGameSession : public TGameserverGameSession
+{
+public:
+    using TGameserverGameSession::TGameserverGameSession;
+    using TGameSessionBase::getParts;
+};
+
+TEST_F(GameserverGameSession, TheWalkHearsTheServersSnapBacksAndStopsAndAsksForTheMovementTimer)
+{
+    const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock,
+        m_Services.pItemPrices);
+    m_pSession = pSession;
+    start();
+    const auto pIntents = pSession->getParts().find<norva::input::TPlayerMovementIntentHandler>();
+    const auto pTimer = pSession->getParts().find<norva::input::TPlayerMovementTimer>();
+    ASSERT_TRUE(pIntents && pTimer);
+    const auto pQueue = m_pSession->getProtocolMessageQueue();
+
+    pb::GameserverMessageSnapBack SnapBack;
+    SnapBack.set_direction(pb::CREATURE_DIRECTION_SOUTH);
+    emit pQueue->receivedSnapBackMessage(SnapBack);
+    EXPECT_EQ(pIntents->getSnapBackCount(), 1);
+
+    // A server stop ends the walk to a destination the player cannot reach yet.
+    pIntents->setDestination(120, 100, 7, true, false);
+    ASSERT_TRUE(pIntents->hasDestination());
+    emit pQueue->receivedStopMessage(pb::GameserverMessageStop());
+    EXPECT_FALSE(pIntents->hasDestination());
+
+    m_pClock->set(5000);
+    emit pIntents->requestTimedCallback(5040);
+    EXPECT_TRUE(pTimer->isActive());
+    EXPECT_EQ(pTimer->interval(), 40);
+    emit pIntents->requestTimedCallback(4000);
+    EXPECT_EQ(pTimer->interval(), 0) << "a time that has passed";
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)
