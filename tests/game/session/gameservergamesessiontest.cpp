@@ -6,6 +6,8 @@
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "container/container.h"
+#include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
@@ -19,7 +21,9 @@
 #include "input/actions/gameactioncreature.h"
 #include "input/actions/gameactionlook.h"
 #include "input/actions/gameactionmoveobject.h"
+#include "input/actions/gameactionopen.h"
 #include "input/actions/gameactionplayertradeitem.h"
+#include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "input/actions/gameactionsmartclick.h"
 #include "input/actions/gameactiontargetselected.h"
@@ -665,6 +669,45 @@ TEST_F(GameserverGameSession, AttacksUsesAndTradeOffersLeaveThroughTheQueueOnceT
     EXPECT_EQ(sent,
               (std::vector<std::string>{"attack " + std::to_string(MonsterId), "use on " + std::to_string(MonsterId),
                                         "trade with " + std::to_string(OtherPlayerId)}));
+}
+
+// A handler that throws inside a live session: the router keeps it to itself, the handlers after
+// it still receive the action, and the next action still reaches the server. Opening an object
+// in a new window asks for the lowest container window the session has free.
+TEST_F(GameserverGameSession, AThrowingHandlerStopsNeitherTheOthersNorTheSessionsNextMessage)
+{
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
+    std::vector<int32_t> delivered;
+    QObject::connect(pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&delivered](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     { delivered.push_back(pAction->getType()); });
+
+    // The generic handler throws for a resource type the server does not know.
+    EXPECT_NO_THROW(
+        pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionRequestResourceBalance>(3)));
+    EXPECT_EQ(delivered, std::vector<int32_t>{norva::input::GameActionType::RequestResourceBalance});
+
+    for (const norva::container::TContainerID Id : {0, 1})
+    {
+        norva::container::TContainer::TDescription Description;
+        Description.containerId = Id;
+        m_pSession->getContainerStorage()->addContainer(std::make_shared<norva::container::TContainer>(Description));
+    }
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionOpenInNewWindow>(
+        std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+            norva::worldmap::TWorldMapCoordinate(101, 100, 7), 1),
+        std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(2854)));
+    constexpr uint8_t ClientOpcodeUseObject = 130;
+    ASSERT_TRUE(tickUntil([this] { return clientMessagesWithOpcode(ClientOpcodeUseObject) == 1; }));
+    for (const QByteArray& message : m_Server.getSessions().front()->clientMessages)
+    {
+        if (static_cast<uint8_t>(message.at(0)) == ClientOpcodeUseObject)
+        {
+            EXPECT_EQ(static_cast<uint8_t>(message.back()), 2) << "the container window to open it in";
+        }
+    }
 }
 
 // The live session's walk hears the server's snap-backs and stops through the player protocol
