@@ -49,11 +49,11 @@
 #include "worldmap/worldmapviewport.h"
 
 #include "protobuf/protocol/gameclient_combat.pb.h"
-#include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 
 #include <gtest/gtest.h>
@@ -724,8 +724,7 @@ TEST_F(GameserverGameSession, TheWalkHearsTheServersSnapBacksAndStopsAndAsksForT
 {
     const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
         m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
-        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock,
-        m_Services.pItemPrices);
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
     m_pSession = pSession;
     start();
     const auto pIntents = pSession->getParts().find<norva::input::TPlayerMovementIntentHandler>();

@@ -41,8 +41,8 @@ TEST(PlayerMovementSessionLinks, TheServersSnapBackReplansAndItsStopEndsTheWalkT
 {
     TMovementTestWorld World;
     TPlayerHandler Player(World);
-    World.Handler->setIntent(std::make_shared<norva::input::TMovementIntentTargetCoordinate>(
-        TWorldMapCoordinate(104, 100, Floor), true));
+    World.Handler->setIntent(
+        std::make_shared<norva::input::TMovementIntentTargetCoordinate>(TWorldMapCoordinate(104, 100, Floor), true));
     ASSERT_EQ(World.takeEvents(), TEvents{"GoPath E E E E"});
 
     // The field east of the player is taken now: the server puts the player back.
