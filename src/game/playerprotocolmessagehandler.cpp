@@ -3,6 +3,7 @@
 #include "config/defaulthotkeysets.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "game/iplayermovementintenthandler.h"
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "input/actions/gameactionsimple.h"
@@ -224,6 +225,12 @@ void TPlayerProtocolMessageHandler::handleSnapBackMessage(const protocol::Gamese
 {
     try
     {
+        if (m_pMovementIntentHandler)
+        {
+            m_pMovementIntentHandler->onSnapBack(
+                static_cast<norva::creatures::ECreatureLookDirection>(Message.direction()));
+            return;
+        }
         const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
         if (!pPlayer)
         {
@@ -242,6 +249,11 @@ void TPlayerProtocolMessageHandler::handleStopMessage(const protocol::Gameserver
 {
     try
     {
+        if (m_pMovementIntentHandler)
+        {
+            m_pMovementIntentHandler->clearPath();
+            return;
+        }
         const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
         if (pPlayer)
         {
@@ -577,6 +589,12 @@ void TPlayerProtocolMessageHandler::requestRotateSouth()
 void TPlayerProtocolMessageHandler::requestRotateWest()
 {
     emit sendRotateWest(protocol::GameclientMessageRotateWest());
+}
+
+void TPlayerProtocolMessageHandler::setMovementIntentHandler(
+    std::shared_ptr<IPlayerMovementIntentHandler> pMovementIntentHandler)
+{
+    m_pMovementIntentHandler = std::move(pMovementIntentHandler);
 }
 
 } // namespace norva::game

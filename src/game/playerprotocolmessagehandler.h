@@ -62,6 +62,7 @@ class GameclientMessageSetTactics;
 namespace norva::game
 {
 
+class IPlayerMovementIntentHandler;
 class TCooldownStorage;
 class TOutfitDialogStorage;
 class TPlayerData;
@@ -91,8 +92,10 @@ public:
     virtual void handlePlayerStateMessage(const norva::protobuf::protocol::GameserverMessagePlayerState& Message);
     // Only the player's own creature's speed is taken.
     virtual void handleCreatureSpeedMessage(const norva::protobuf::protocol::GameserverMessageCreatureSpeed& Message);
-    // The player's creature stops and faces the direction.
+    // With a movement intent handler the walk restarts from where the server put the player;
+    // without one the player's creature stops and faces the direction.
     virtual void handleSnapBackMessage(const norva::protobuf::protocol::GameserverMessageSnapBack& Message);
+    // With a movement intent handler the walk ends; without one the player's creature stops.
     virtual void handleStopMessage(const norva::protobuf::protocol::GameserverMessageStop& Message);
     // Combat mode 1 to 3 and PvP mode 0 to 3, else nothing is stored.
     virtual void handleSetTacticsMessage(const norva::protobuf::protocol::GameserverMessageSetTactics& Message);
@@ -139,6 +142,10 @@ public:
     virtual void requestRotateSouth();
     virtual void requestRotateWest();
 
+    // The walk of a live session, which the server's snap-backs and stops reach; replayed
+    // sessions have none. Replaces the one attached before.
+    virtual void setMovementIntentHandler(std::shared_ptr<IPlayerMovementIntentHandler> pMovementIntentHandler);
+
 signals:
     void sendEnterWorld(const norva::protobuf::protocol::GameclientMessageEnterWorld& Message);
     void sendGoNorth(const norva::protobuf::protocol::GameclientMessageGoNorth& Message);
@@ -169,6 +176,7 @@ private:
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::shared_ptr<::shared::IClockService> m_pClock;
     bool m_AllowEveryoneToInspect;
+    std::shared_ptr<IPlayerMovementIntentHandler> m_pMovementIntentHandler;
 };
 
 } // namespace norva::game

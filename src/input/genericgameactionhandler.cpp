@@ -5,6 +5,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/clientwindowoptions.h"
+#include "container/containerstorage.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionbrowsefield.h"
 #include "input/actions/gameactionchangecharacter.h"
@@ -81,11 +82,15 @@ bool anyOptionSet(const config::TClientOptions& Options, std::initializer_list<E
 } // namespace
 
 TGenericGameActionHandler::TGenericGameActionHandler(
+    std::shared_ptr<norva::container::TContainerStorage> pContainerStorage,
     std::shared_ptr<norva::protocol::TGameActionContextHelper> pContextHelper,
     std::shared_ptr<norva::config::TClientOptions> pClientOptions,
+    std::shared_ptr<norva::config::TCharacterConfigurationManager> pCharacterConfigurationManager,
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper)
-    : m_pContextHelper(std::move(pContextHelper))
+    : m_pContainerStorage(std::move(pContainerStorage))
+    , m_pContextHelper(std::move(pContextHelper))
     , m_pClientOptions(std::move(pClientOptions))
+    , m_pCharacterConfigurationManager(std::move(pCharacterConfigurationManager))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
 }
@@ -102,6 +107,7 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
     {
     case GameActionType::Use:
     case GameActionType::Open:
+    case GameActionType::OpenInNewWindow:
         actOn<TGameActionUse>(*this, pGameAction, &TGenericGameActionHandler::handleUseAction);
         return;
     case GameActionType::Look:
@@ -184,6 +190,10 @@ void TGenericGameActionHandler::handleUseAction(std::shared_ptr<TGameActionUse> 
         // The opened container takes the place of the one that holds it; elsewhere window 0.
         const auto& Position = Message.object_position();
         Message.set_container_id(Position.has_container_position() ? Position.container_position().container_id() : 0);
+    }
+    else if (pGameActionUse->getType() == GameActionType::OpenInNewWindow)
+    {
+        Message.set_container_id(m_pContainerStorage->getFirstFreeContainerID());
     }
     emit sendUseObject(Message);
 }

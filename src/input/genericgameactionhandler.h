@@ -9,6 +9,11 @@
 namespace norva::config
 {
 class TClientOptions;
+class TCharacterConfigurationManager;
+} // namespace norva::config
+namespace norva::container
+{
+class TContainerStorage;
 }
 namespace norva::shared
 {
@@ -61,9 +66,14 @@ class TGenericGameActionHandler : public QObject
     Q_OBJECT
 
 public:
-    TGenericGameActionHandler(std::shared_ptr<norva::protocol::TGameActionContextHelper> pContextHelper,
-                              std::shared_ptr<norva::config::TClientOptions> pClientOptions,
-                              std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper);
+    // The container storage gives the window of an object opened in a new one; the character
+    // configuration manager is the session's, kept for the handler's life.
+    TGenericGameActionHandler(
+        std::shared_ptr<norva::container::TContainerStorage> pContainerStorage,
+        std::shared_ptr<norva::protocol::TGameActionContextHelper> pContextHelper,
+        std::shared_ptr<norva::config::TClientOptions> pClientOptions,
+        std::shared_ptr<norva::config::TCharacterConfigurationManager> pCharacterConfigurationManager,
+        std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper);
     ~TGenericGameActionHandler() override;
 
 signals:
@@ -87,7 +97,8 @@ public slots:
     // resource type throws std::runtime_error "unhandled enum value".
     virtual void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     virtual void handleLookAction(std::shared_ptr<norva::input::TGameActionLook> pGameActionLook);
-    // Use (type 3), open in place of the holding container (26).
+    // Use (type 3), open in place of the holding container (26), open in the lowest free
+    // container window (27).
     virtual void handleUseAction(std::shared_ptr<norva::input::TGameActionUse> pGameActionUse);
     virtual void handleBrowseFieldAction(std::shared_ptr<norva::input::TGameActionBrowseField> pBrowseFieldAction);
     virtual void handleMoveUpAction(std::shared_ptr<norva::input::TGameActionMoveUp> pMoveUpAction);
@@ -112,8 +123,10 @@ public slots:
     handleSaveJsonDocumentToFile(std::shared_ptr<norva::input::TGameActionSaveJsonDocumentToFile> pGameAction);
 
 private:
+    std::shared_ptr<norva::container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<norva::protocol::TGameActionContextHelper> m_pContextHelper;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<norva::config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
 };
 

@@ -1,7 +1,10 @@
 #include "creatures/actions/creaturesgameactionhandler.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactioncreature.h"
@@ -26,6 +29,7 @@
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_questanddialog.pb.h"
 #include "shared/norvaclipboardhelper.h"
+#include "worldmap/render/worldmaprenderprovider.h"
 
 #include <QColor>
 #include <QStringList>
@@ -177,7 +181,12 @@ protected:
 
     std::shared_ptr<TCreatureStorage> m_pCreatures = std::make_shared<TCreatureStorage>();
     std::shared_ptr<TRecordingClipboardHelper> m_pClipboard = std::make_shared<TRecordingClipboardHelper>();
-    TCreaturesGameActionHandler m_Handler{m_pCreatures, m_pClipboard};
+    std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>();
+    // Only its highlighted instance is used here, so it draws from nothing.
+    std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> m_pRenderProvider =
+        std::make_shared<norva::worldmap::TWorldMapRenderProvider>(nullptr, nullptr, m_pCreatures, nullptr, nullptr,
+                                                                   m_pOptions, nullptr);
+    TCreaturesGameActionHandler m_Handler{m_pCreatures, m_pClipboard, m_pRenderProvider, m_pOptions};
     std::vector<std::shared_ptr<IGameAction>> m_Published;
     std::vector<TSent> m_Sent;
 };
@@ -279,7 +288,7 @@ private:
 TEST_F(CreaturesGameActionHandlerTest, StoppingThePlayerStopsTheAttackThenTheFollowing)
 {
     const auto pStorage = std::make_shared<TTwoTargetsCreatureStorage>();
-    TCreaturesGameActionHandler Handler(pStorage, m_pClipboard);
+    TCreaturesGameActionHandler Handler(pStorage, m_pClipboard, m_pRenderProvider, m_pOptions);
     connect(Handler);
     Handler.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(GameActionType::StopPlayer));
     EXPECT_EQ(m_Sent, (std::vector<TSent>{sentTarget<pb::GameclientMessageAttack>("Attack", 0),
@@ -373,11 +382,41 @@ TEST_F(CreaturesGameActionHandlerTest, UsesOnTheTargetOrOneselfBecomeConcreteUse
 
 TEST_F(CreaturesGameActionHandlerTest, HighlightAndNameCopyActOnKnownCreatures)
 {
-    addCreature(MonsterId, TWorldMapCoordinate(101, 100, 7));
-    m_Handler.handleGameAction(creatureAction(GameActionType::HighlightCreature, MonsterId));
-    EXPECT_EQ(m_pCreatures->getHighlightedCreatureId(), MonsterId);
-    m_Handler.handleGameAction(creatureAction(GameActionType::HighlightCreature, 0));
-    EXPECT_EQ(m_pCreatures->getHighlightedCreatureId(), 0u);
+    const auto pMonster = addCreature(MonsterId, TWorldMapCoordinate(101, 100, 7));
+    const auto pTrader = addCreature(TraderId, TWorldMapCoordinate(102, 100, 7));
+    const norva::appearances::TAppearanceInstance* const Monster = pMonster->getPlaceholderInstance().get();
+    const norva::appearances::TAppearanceInstance* const Trader = pTrader->getPlaceholderInstance().get();
+    ASSERT_TRUE(Monster && Trader);
+    bool MenuShown = false;
+    m_pRenderProvider->setContextMenuShownQuery([&MenuShown] { return MenuShown; });
+
+    struct TCase
+    {
+        const char* name;
+        uint32_t creature;
+        bool highlightOption;
+        bool menuShown;
+        const norva::appearances::TAppearanceInstance* drawn;
+    };
+    const TCase Cases[] = {
+        {"a known creature", MonsterId, true, false, Monster},
+        {"another one replaces it", TraderId, true, false, Trader},
+        {"an unknown creature clears it", UnknownId, true, false, nullptr},
+        {"back to a known one", MonsterId, true, false, Monster},
+        {"an open context menu keeps what is drawn", TraderId, true, true, Monster},
+        {"without the option it is cleared", TraderId, false, false, nullptr},
+        {"no creature clears it", 0, true, false, nullptr},
+    };
+    for (const TCase& Case : Cases)
+    {
+        m_pOptions->setBoolOption(norva::config::EClientOption::mouseHighlightTarget, Case.highlightOption);
+        MenuShown = Case.menuShown;
+        m_Handler.handleGameAction(creatureAction(GameActionType::HighlightCreature, Case.creature));
+        // The storage holds no highlight for a creature it does not know.
+        EXPECT_EQ(m_pCreatures->getHighlightedCreatureId(), Case.creature == UnknownId ? 0u : Case.creature)
+            << Case.name;
+        EXPECT_EQ(m_pRenderProvider->getHoveredAppearanceInstance(), Case.drawn) << Case.name;
+    }
 
     m_Handler.handleGameAction(creatureAction(GameActionType::CopyNameOfCreature, UnknownId));
     m_Handler.handleGameAction(creatureAction(GameActionType::CopyNameOfCreature, MonsterId));

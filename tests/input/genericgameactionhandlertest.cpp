@@ -4,6 +4,8 @@
 #include "chat/chatmessagemodecolor.h"
 #include "config/clientoptions.h"
 #include "config/clientwindowoptions.h"
+#include "container/container.h"
+#include "container/containerstorage.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionbrowsefield.h"
 #include "input/actions/gameactionchangecharacter.h"
@@ -201,7 +203,9 @@ protected:
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> Files =
         std::make_shared<norva::shared::TNorvaFileSystemHelper>(QDir(Installation.path()),
                                                                 std::make_shared<::shared::TFileSystemHelper>());
-    Handler H{std::make_shared<norva::protocol::TGameActionContextHelper>(), Options, Files};
+    std::shared_ptr<norva::container::TContainerStorage> Containers =
+        std::make_shared<norva::container::TContainerStorage>();
+    Handler H{Containers, std::make_shared<norva::protocol::TGameActionContextHelper>(), Options, nullptr, Files};
     TSentMessages Messages{H};
     QSignalSpy Published{&H, &Handler::publishGameAction};
 };
@@ -283,6 +287,7 @@ TEST_F(GenericGameActionHandlerTest, EachActionSendsItsClientMessage)
         {"no action", nullptr, {}},
         {"a bare use carries nothing to send", std::make_shared<in::TGameActionSimple>(3), {}},
         {"a bare thank-you carries nothing to send", std::make_shared<in::TGameActionSimple>(154), {}},
+        {"resetting the hunting session sends nothing", std::make_shared<in::TGameActionSimple>(250), {}},
     };
     for (const auto& Case : Cases)
     {
@@ -335,6 +340,31 @@ TEST_F(GenericGameActionHandlerTest, MoveUpPublishesOneWholeStackMoveToTheParent
     EXPECT_FALSE(pDestination->isNonPlayerCorpse());
     EXPECT_FALSE(pDestination->isBrowseField());
     EXPECT_TRUE(Messages.Sent.empty());
+}
+
+TEST_F(GenericGameActionHandlerTest, OpenInNewWindowAsksForTheLowestFreeContainerWindow)
+{
+    const auto openInNewWindowSends = [this]
+    {
+        Messages.Sent.clear();
+        H.handleGameAction(std::make_shared<in::TGameActionOpenInNewWindow>(containerSlot(1, 4), objectType(2854)));
+        auto Expected = objectMessage<pb::GameclientMessageUseObject>(containerPosition(1, 4), identifier(2854));
+        return std::make_pair(Messages.Sent, Expected);
+    };
+    for (const norva::container::TContainerID Id : {0, 1, 3})
+    {
+        norva::container::TContainer::TDescription Description;
+        Description.containerId = Id;
+        Containers->addContainer(std::make_shared<norva::container::TContainer>(Description));
+    }
+    auto [Sent, Expected] = openInNewWindowSends();
+    Expected.set_container_id(2);
+    EXPECT_EQ(Sent, std::vector<std::string>{entry("UseObject", Expected)}) << "not the holding container 1";
+
+    Containers->removeContainer(0);
+    std::tie(Sent, Expected) = openInNewWindowSends();
+    Expected.set_container_id(0);
+    EXPECT_EQ(Sent, std::vector<std::string>{entry("UseObject", Expected)}) << "window 0 is free again";
 }
 
 TEST_F(GenericGameActionHandlerTest, SmartClickIsRepublishedAsTheActionItCarries)

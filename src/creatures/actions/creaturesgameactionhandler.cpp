@@ -1,7 +1,10 @@
 #include "creatures/actions/creaturesgameactionhandler.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactioncreature.h"
@@ -22,6 +25,7 @@
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_questanddialog.pb.h"
 #include "shared/norvaclipboardhelper.h"
+#include "worldmap/render/worldmaprenderprovider.h"
 
 #include <QColor>
 #include <QString>
@@ -70,9 +74,13 @@ TMessage messageForCreature(std::uint32_t CreatureId)
 
 TCreaturesGameActionHandler::TCreaturesGameActionHandler(
     std::shared_ptr<TCreatureStorage> pCreatureStorage,
-    std::shared_ptr<norva::shared::TNorvaClipboardHelper> pClipboardHelper)
+    std::shared_ptr<norva::shared::TNorvaClipboardHelper> pClipboardHelper,
+    std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
+    std::shared_ptr<norva::config::TClientOptions> pClientOptions)
     : m_pCreatureStorage(std::move(pCreatureStorage))
     , m_pClipboardHelper(std::move(pClipboardHelper))
+    , m_pWorldMapRenderProvider(std::move(pWorldMapRenderProvider))
+    , m_pClientOptions(std::move(pClientOptions))
 {
 }
 
@@ -158,11 +166,19 @@ void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> 
 
 void TCreaturesGameActionHandler::handleHighlightCreatureAction(const std::shared_ptr<IGameAction>& pGameAction)
 {
-    if (isCreatureAction(pGameAction))
+    if (!isCreatureAction(pGameAction))
     {
-        // The storage recolours the marks of the creature highlighted before and of the new one.
-        m_pCreatureStorage->setHighlightedCreature(creatureIdOf(pGameAction));
+        return;
     }
+    const std::uint32_t CreatureId = creatureIdOf(pGameAction);
+    // The storage recolours the marks of the creature highlighted before and of the new one.
+    m_pCreatureStorage->setHighlightedCreature(CreatureId);
+    const auto pCreature = m_pCreatureStorage->getCreature(CreatureId);
+    const bool Highlight =
+        pCreature && m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget);
+    // The provider keeps its highlight while a context menu is open.
+    m_pWorldMapRenderProvider->setHoveredAppearanceInstance(Highlight ? pCreature->getPlaceholderInstance().get()
+                                                                      : nullptr);
 }
 
 void TCreaturesGameActionHandler::handleFollowAction(const std::shared_ptr<IGameAction>& pGameAction)

@@ -10,6 +10,16 @@ namespace norva::shared
 class TNorvaClipboardHelper;
 }
 
+namespace norva::config
+{
+class TClientOptions;
+}
+
+namespace norva::worldmap
+{
+class TWorldMapRenderProvider;
+}
+
 namespace norva::input
 {
 class IGameAction;
@@ -47,8 +57,12 @@ class TCreaturesGameActionHandler : public QObject
     Q_OBJECT
 
 public:
+    // The render provider draws the highlighted creature; the client options say whether the
+    // creature under the mouse is highlighted at all.
     TCreaturesGameActionHandler(std::shared_ptr<TCreatureStorage> pCreatureStorage,
-                                std::shared_ptr<norva::shared::TNorvaClipboardHelper> pClipboardHelper);
+                                std::shared_ptr<norva::shared::TNorvaClipboardHelper> pClipboardHelper,
+                                std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
+                                std::shared_ptr<norva::config::TClientOptions> pClientOptions);
     ~TCreaturesGameActionHandler() override;
 
 public slots:
@@ -57,6 +71,8 @@ public slots:
     virtual void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 public:
+    // The storage's highlighted creature becomes the action's; the render provider draws the
+    // creature's instance highlighted when it exists and "mouseHighlightTarget" is set, else none.
     virtual void handleHighlightCreatureAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     virtual void handleFollowAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     virtual void handleStopFollowAction();
@@ -99,6 +115,8 @@ private:
 
     std::shared_ptr<TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<norva::shared::TNorvaClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
 };
 
 } // namespace norva::creatures

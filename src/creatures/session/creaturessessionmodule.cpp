@@ -29,6 +29,7 @@
 #include "shared/norvaclipboardhelper.h"
 #include "traceroptions/traceroptionsstorage.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/render/worldmaprenderprovider.h"
 
 namespace norva::creatures
 {
@@ -156,7 +157,9 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
         return;
     case CreaturesGameActionHandler:
         Context.publish(std::make_shared<TCreaturesGameActionHandler>(
-            Context.require<TCreatureStorage>(), Context.require<norva::shared::TNorvaClipboardHelper>()));
+            Context.require<TCreatureStorage>(), Context.require<norva::shared::TNorvaClipboardHelper>(),
+            Context.require<norva::worldmap::TWorldMapRenderProvider>(),
+            Context.require<norva::config::TClientOptions>()));
         return;
     case CreaturesGameActionHandlerReceives:
         Context.addGameActionHandler(Context.require<TCreaturesGameActionHandler>().get());

@@ -33,7 +33,8 @@ public:
         // The minimap tile storage handed to the session (or none) to the creature protocol
         // handler, which tells it the fields that moves change.
         CreatureProtocolMinimapTileStorage,
-        // The creatures' game-action handler on the creature storage and the clipboard helper.
+        // The creatures' game-action handler on the creature storage, the clipboard helper, the
+        // world-map render provider and the client options.
         CreaturesGameActionHandler,
         // It receives the session router's actions.
         CreaturesGameActionHandlerReceives,

@@ -4,16 +4,14 @@
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
-#include "creatures/types/creaturelookdirection.h"
 #include "game/player/playerdata.h"
 #include "game/playermovementintenthandlerconfiguration.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "input/movement/playermovementgameactionhandler.h"
 #include "input/movement/playermovementintenthandler.h"
+#include "input/movement/playermovementtimer.h"
 #include "minimap/minimaptilestorage.h"
-#include "protobuf/protocol/gameserver_combat.pb.h"
-#include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 #include "worldmap/model/worldmapstorage.h"
 
@@ -23,7 +21,6 @@ namespace norva::input
 namespace
 {
 
-using Queue = norva::protocol::TProtocolMessageQueue;
 using Intents = TPlayerMovementIntentHandler;
 using Player = norva::game::TPlayerProtocolMessageHandler;
 
@@ -33,6 +30,7 @@ void TMovementSessionModule::declareParts(norva::client::TClientServiceRegistry&
 {
     Parts.declare<TPlayerMovementIntentHandler>("m_pPlayerMovementIntentHandler");
     Parts.declare<TPlayerMovementGameActionHandler>("m_pPlayerMovementGameActionHandler");
+    Parts.declare<TPlayerMovementTimer>("m_pMovementTimer");
 }
 
 void TMovementSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -69,7 +67,12 @@ void TMovementSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
                     pIntents->onTick();
                 }
             });
+        // The handler's timed callbacks fire on the session's single-shot movement timer.
+        auto pTimer = std::make_shared<TPlayerMovementTimer>(Context.clockService());
+        QObject::connect(pTimer.get(), &TPlayerMovementTimer::timeout, pRaw, &Intents::onTimer);
+        QObject::connect(pRaw, &Intents::requestTimedCallback, pTimer.get(), &TPlayerMovementTimer::startAt);
         Context.publish(std::move(pHandler));
+        Context.publish(std::move(pTimer));
         return;
     }
     case GameActionHandler:
@@ -96,16 +99,8 @@ void TMovementSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
         QObject::connect(pIntents, &Intents::sendRotateWest, pPlayer, &Player::requestRotateWest);
         QObject::connect(Context.require<TPlayerMovementGameActionHandler>().get(),
                          &TPlayerMovementGameActionHandler::sendCancel, pPlayer, &Player::requestCancel);
-
-        Queue* pQueue = Context.require<Queue>().get();
-        QObject::connect(pQueue, &Queue::receivedSnapBackMessage, pIntents,
-                         [pIntents](const norva::protobuf::protocol::GameserverMessageSnapBack& Message)
-                         {
-                             pIntents->onSnapBack(
-                                 static_cast<norva::creatures::ECreatureLookDirection>(Message.direction()));
-                         });
-        QObject::connect(pQueue, &Queue::receivedStopMessage, pIntents,
-                         [pIntents](const norva::protobuf::protocol::GameserverMessageStop&) { pIntents->clearPath(); });
+        // The server's snap-backs and stops reach the walk through the player protocol handler.
+        pPlayer->setMovementIntentHandler(Context.require<Intents>());
         return;
     }
     case Receives:

@@ -16,13 +16,13 @@ public:
     {
         // The intent handler on the session's configuration, options, clock, world map,
         // creatures, speed calculator and player data; it follows the player creature (now or
-        // once it is added) and runs in the frame step.
+        // once it is added), runs in the frame step and on the session's movement timer.
         IntentHandler,
         // The movement game-action handler holding the intent handler.
         GameActionHandler,
         // The intent handler's steps, turns, stops and paths to the player protocol handler's
-        // requests, both handlers' cancel to its cancel; the server's snap-back and stop to the
-        // intent handler.
+        // requests, both handlers' cancel to its cancel; the intent handler attached to it, which
+        // passes the server's snap-backs and stops on.
         MovementSends,
         // Both handlers take what the session's internal router delivers.
         Receives,

@@ -8,6 +8,7 @@
 #include "worldmap/worldmapextent.h"
 
 #include "creatures/types/creaturelookdirection.h"
+#include "game/iplayermovementintenthandler.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -78,7 +79,7 @@ enum class EMovementCommand : int32_t
 // snap back replans, a server stop ends the walk. Refused walks are published as status-line
 // messages. Missing collaborators (player creature, path-finding provider) make the operations
 // that need them do nothing. GUI thread only.
-class TPlayerMovementIntentHandler : public QObject
+class TPlayerMovementIntentHandler : public QObject, public norva::game::IPlayerMovementIntentHandler
 {
     Q_OBJECT
 
@@ -104,7 +105,7 @@ public:
     virtual void onPlayerPositionUpdated(norva::worldmap::TWorldMapCoordinate Position);
     virtual void setIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
     // The server put the player back and turned it to the direction.
-    virtual void onSnapBack(norva::creatures::ECreatureLookDirection Direction);
+    void onSnapBack(norva::creatures::ECreatureLookDirection Direction) override;
     virtual void rotate(norva::creatures::ECreatureLookDirection Direction);
     virtual void emitGoPath(const TPath& Path);
     virtual bool isUncheckedStep(norva::worldmap::EWorldMapDirection Direction) const;
@@ -123,7 +124,7 @@ public:
                                bool AllowDiagonalStep);
     virtual void resynchronize();
     // Ends the walk: no destination, no path. The server's stop message lands here.
-    virtual void clearPath();
+    void clearPath() override;
     virtual int getPathLength() const;
     // Throws std::out_of_range for an index at or beyond the path's length.
     virtual norva::worldmap::EWorldMapDirection getPathStep(int Index) const;

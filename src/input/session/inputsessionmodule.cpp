@@ -1,7 +1,9 @@
 #include "input/session/inputsessionmodule.h"
 
 #include "client/module/clientserviceregistry.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
+#include "container/containerstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "input/genericgameactionhandler.h"
 #include "input/usewithgameactionhandler.h"
@@ -29,10 +31,12 @@ void TInputSessionModule::runPhase(norva::game::TGameSessionModuleContext& Conte
     switch (static_cast<EPhase>(Phase))
     {
     case GenericGameActionHandler:
-        Context.publish(
-            std::make_shared<TGenericGameActionHandler>(Context.require<norva::protocol::TGameActionContextHelper>(),
-                                                        Context.require<norva::config::TClientOptions>(),
-                                                        Context.require<norva::shared::TNorvaFileSystemHelper>()));
+        Context.publish(std::make_shared<TGenericGameActionHandler>(
+            Context.require<norva::container::TContainerStorage>(),
+            Context.require<norva::protocol::TGameActionContextHelper>(),
+            Context.require<norva::config::TClientOptions>(),
+            Context.require<norva::config::TCharacterConfigurationManager>(),
+            Context.require<norva::shared::TNorvaFileSystemHelper>()));
         return;
     case GenericGameActionHandlerSends:
     {

@@ -12,8 +12,8 @@ class TInputSessionModule : public norva::game::IGameSessionModule
 public:
     enum EPhase : int
     {
-        // The generic game-action handler on the session's context helper, client options and
-        // file-system helper.
+        // The generic game-action handler on the session's container storage, context helper,
+        // client options, character configuration manager and file-system helper.
         GenericGameActionHandler,
         // Its client messages leave through the message queue (a live session's).
         GenericGameActionHandlerSends,

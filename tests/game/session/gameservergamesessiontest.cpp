@@ -6,6 +6,8 @@
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "container/container.h"
+#include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
@@ -19,7 +21,9 @@
 #include "input/actions/gameactioncreature.h"
 #include "input/actions/gameactionlook.h"
 #include "input/actions/gameactionmoveobject.h"
+#include "input/actions/gameactionopen.h"
 #include "input/actions/gameactionplayertradeitem.h"
+#include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "input/actions/gameactionsmartclick.h"
 #include "input/actions/gameactiontargetselected.h"
@@ -31,6 +35,8 @@
 #include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "input/actions/objectcreaturegameactioncontext.h"
+#include "input/movement/playermovementintenthandler.h"
+#include "input/movement/playermovementtimer.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
@@ -47,6 +53,7 @@
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameclientmessage.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 
 #include <gtest/gtest.h>
@@ -662,6 +669,86 @@ TEST_F(GameserverGameSession, AttacksUsesAndTradeOffersLeaveThroughTheQueueOnceT
     EXPECT_EQ(sent,
               (std::vector<std::string>{"attack " + std::to_string(MonsterId), "use on " + std::to_string(MonsterId),
                                         "trade with " + std::to_string(OtherPlayerId)}));
+}
+
+// A handler that throws inside a live session: the router keeps it to itself, the handlers after
+// it still receive the action, and the next action still reaches the server. Opening an object
+// in a new window asks for the lowest container window the session has free.
+TEST_F(GameserverGameSession, AThrowingHandlerStopsNeitherTheOthersNorTheSessionsNextMessage)
+{
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pRouter = m_pSession->getGameActionRouter()->getInternalRouter();
+    std::vector<int32_t> delivered;
+    QObject::connect(pRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&delivered](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     { delivered.push_back(pAction->getType()); });
+
+    // The generic handler throws for a resource type the server does not know.
+    EXPECT_NO_THROW(
+        pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionRequestResourceBalance>(3)));
+    EXPECT_EQ(delivered, std::vector<int32_t>{norva::input::GameActionType::RequestResourceBalance});
+
+    for (const norva::container::TContainerID Id : {0, 1})
+    {
+        norva::container::TContainer::TDescription Description;
+        Description.containerId = Id;
+        m_pSession->getContainerStorage()->addContainer(std::make_shared<norva::container::TContainer>(Description));
+    }
+    pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionOpenInNewWindow>(
+        std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+            norva::worldmap::TWorldMapCoordinate(101, 100, 7), 1),
+        std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(2854)));
+    constexpr uint8_t ClientOpcodeUseObject = 130;
+    ASSERT_TRUE(tickUntil([this] { return clientMessagesWithOpcode(ClientOpcodeUseObject) == 1; }));
+    for (const QByteArray& message : m_Server.getSessions().front()->clientMessages)
+    {
+        if (static_cast<uint8_t>(message.at(0)) == ClientOpcodeUseObject)
+        {
+            EXPECT_EQ(static_cast<uint8_t>(message.back()), 2) << "the container window to open it in";
+        }
+    }
+}
+
+// The live session's walk hears the server's snap-backs and stops through the player protocol
+// handler, and its timed callbacks start the session's movement timer.
+// A live session whose parts the test may look at.
+class TInspectableGameserverGameSession : public TGameserverGameSession
+{
+public:
+    using TGameserverGameSession::TGameserverGameSession;
+    using TGameSessionBase::getParts;
+};
+
+TEST_F(GameserverGameSession, TheWalkHearsTheServersSnapBacksAndStopsAndAsksForTheMovementTimer)
+{
+    const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
+    m_pSession = pSession;
+    start();
+    const auto pIntents = pSession->getParts().find<norva::input::TPlayerMovementIntentHandler>();
+    const auto pTimer = pSession->getParts().find<norva::input::TPlayerMovementTimer>();
+    ASSERT_TRUE(pIntents && pTimer);
+    const auto pQueue = m_pSession->getProtocolMessageQueue();
+
+    pb::GameserverMessageSnapBack SnapBack;
+    SnapBack.set_direction(pb::CREATURE_DIRECTION_SOUTH);
+    emit pQueue->receivedSnapBackMessage(SnapBack);
+    EXPECT_EQ(pIntents->getSnapBackCount(), 1);
+
+    // A server stop ends the walk to a destination the player cannot reach yet.
+    pIntents->setDestination(120, 100, 7, true, false);
+    ASSERT_TRUE(pIntents->hasDestination());
+    emit pQueue->receivedStopMessage(pb::GameserverMessageStop());
+    EXPECT_FALSE(pIntents->hasDestination());
+
+    m_pClock->set(5000);
+    emit pIntents->requestTimedCallback(5040);
+    EXPECT_TRUE(pTimer->isActive());
+    EXPECT_EQ(pTimer->interval(), 40);
+    emit pIntents->requestTimedCallback(4000);
+    EXPECT_EQ(pTimer->interval(), 0) << "a time that has passed";
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)
