@@ -18,10 +18,10 @@
 #include "protobuf/protocol/maprecords.pb.h"
 #include "protobuf/protocol/objectrecords.pb.h"
 #include "protocol/gameactioncontexthelper.h"
+#include "support/gameactions/gameactionloopback.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,8 +78,6 @@ class UseWithGameActionHandlerTest : public ::testing::Test
 protected:
     UseWithGameActionHandlerTest()
     {
-        QObject::connect(&m_Handler, &TUseWithGameActionHandler::publishGameAction,
-                         [this](std::shared_ptr<IGameAction> pAction) { m_Pending.push_back(pAction); });
         QObject::connect(&m_Handler, &TUseWithGameActionHandler::sendUseTwoObjects,
                          [this](const pb::GameclientMessageUseTwoObjects& Message) { m_UsesTwo.push_back(Message); });
         QObject::connect(&m_Handler, &TUseWithGameActionHandler::sendUseOnCreature,
@@ -88,27 +86,8 @@ protected:
         QObject::connect(&m_Handler, &TUseWithGameActionHandler::startTargetSelection, [this] { ++m_StartSignals; });
     }
 
-    void route(std::shared_ptr<IGameAction> pAction)
-    {
-        m_Handler.handleGameAction(std::move(pAction));
-        while (!m_Pending.empty())
-        {
-            const std::shared_ptr<IGameAction> pPublished = m_Pending.front();
-            m_Pending.pop_front();
-            m_Published.push_back(pPublished);
-            m_Handler.handleGameAction(pPublished);
-        }
-    }
-
-    std::vector<int32_t> publishedTypes() const
-    {
-        std::vector<int32_t> Types;
-        for (const auto& pAction : m_Published)
-        {
-            Types.push_back(pAction->getType());
-        }
-        return Types;
-    }
+    void route(std::shared_ptr<IGameAction> pAction) { m_Loop.route(std::move(pAction)); }
+    std::vector<int32_t> publishedTypes() const { return m_Loop.publishedTypes(); }
 
     std::shared_ptr<TGameActionUseWith> runeWithoutTarget(int32_t Slot = 0) const
     {
@@ -116,8 +95,7 @@ protected:
     }
 
     TUseWithGameActionHandler m_Handler{std::make_shared<norva::protocol::TGameActionContextHelper>()};
-    std::deque<std::shared_ptr<IGameAction>> m_Pending;
-    std::vector<std::shared_ptr<IGameAction>> m_Published;
+    norva::test::TGameActionLoopback<TUseWithGameActionHandler> m_Loop{m_Handler};
     std::vector<pb::GameclientMessageUseTwoObjects> m_UsesTwo;
     std::vector<pb::GameclientMessageUseOnCreature> m_UsesOnCreature;
     int m_StartSignals = 0;
@@ -176,7 +154,7 @@ TEST_F(UseWithGameActionHandlerTest, AUseWithoutTargetAsksForOneAndTheChosenTarg
     };
     for (const TCase& Case : Cases)
     {
-        m_Published.clear();
+        m_Loop.clearPublished();
         m_UsesTwo.clear();
         m_UsesOnCreature.clear();
         route(runeWithoutTarget());
@@ -221,9 +199,9 @@ TEST_F(UseWithGameActionHandlerTest, OnlyTheLastUseWaitsAndEachChoiceEndsTheWait
     EXPECT_EQ(m_UsesTwo[0].source_position().container_position().slot_index(), 2u);
 
     // Nothing waits any more: a further choice does nothing.
-    m_Published.clear();
+    m_Loop.clearPublished();
     route(std::make_shared<TGameActionTargetSelected>(containerSlot(1, 5), objectType(DoorType)));
-    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_Loop.published().empty());
     EXPECT_EQ(m_UsesTwo.size(), 1u);
 
     // A choice that names a field without stack position sends nothing and leaves nothing waiting.
@@ -232,9 +210,9 @@ TEST_F(UseWithGameActionHandlerTest, OnlyTheLastUseWaitsAndEachChoiceEndsTheWait
         std::make_shared<TGameActionTargetSelected>(std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
                                                         norva::worldmap::TWorldMapCoordinate(100, 200, 7)),
                                                     objectType(DoorType)));
-    m_Published.clear();
+    m_Loop.clearPublished();
     route(std::make_shared<TGameActionTargetSelected>(containerSlot(1, 5), objectType(DoorType)));
-    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_Loop.published().empty());
     EXPECT_EQ(m_UsesTwo.size(), 1u);
     EXPECT_TRUE(m_UsesOnCreature.empty());
 }
@@ -251,7 +229,7 @@ TEST_F(UseWithGameActionHandlerTest, AUseOnACreaturePublishedElsewhereIsSentAsIt
     // Other actions, and none, are not the handler's.
     route(std::make_shared<norva::input::TGameActionSimple>(GameActionType::Use));
     m_Handler.handleGameAction(nullptr);
-    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_Loop.published().empty());
     EXPECT_EQ(m_UsesOnCreature.size(), 1u);
     EXPECT_TRUE(m_UsesTwo.empty());
 }

@@ -15,12 +15,12 @@
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/objectrecords.pb.h"
 #include "protocol/gameactioncontexthelper.h"
+#include "support/gameactions/gameactionloopback.h"
 
 #include <QColor>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -72,33 +72,12 @@ protected:
         m_pCreatures->setPlayerId(OwnId);
         m_pCreatures->createCreature(OtherPlayerId)->setCreatureType(PlayerCreatureType);
         m_pCreatures->createCreature(MonsterId)->setCreatureType(MonsterCreatureType);
-        QObject::connect(&m_Handler, &TPlayerTradeGameActionHandler::publishGameAction,
-                         [this](std::shared_ptr<IGameAction> pAction) { m_Pending.push_back(pAction); });
         QObject::connect(&m_Handler, &TPlayerTradeGameActionHandler::sendTradeObject,
                          [this](const pb::GameclientMessageTradeObject& Message) { m_Sent.push_back(Message); });
     }
 
-    void route(std::shared_ptr<IGameAction> pAction)
-    {
-        m_Handler.handleGameAction(std::move(pAction));
-        while (!m_Pending.empty())
-        {
-            const std::shared_ptr<IGameAction> pPublished = m_Pending.front();
-            m_Pending.pop_front();
-            m_Published.push_back(pPublished);
-            m_Handler.handleGameAction(pPublished);
-        }
-    }
-
-    std::vector<int32_t> publishedTypes() const
-    {
-        std::vector<int32_t> Types;
-        for (const auto& pAction : m_Published)
-        {
-            Types.push_back(pAction->getType());
-        }
-        return Types;
-    }
+    void route(std::shared_ptr<IGameAction> pAction) { m_Loop.route(std::move(pAction)); }
+    std::vector<int32_t> publishedTypes() const { return m_Loop.publishedTypes(); }
 
     std::shared_ptr<TGameActionPlayerTradeItem> offer(uint32_t Partner) const
     {
@@ -109,8 +88,7 @@ protected:
         std::make_shared<norva::creatures::TCreatureStorage>();
     TPlayerTradeGameActionHandler m_Handler{m_pCreatures,
                                             std::make_shared<norva::protocol::TGameActionContextHelper>()};
-    std::deque<std::shared_ptr<IGameAction>> m_Pending;
-    std::vector<std::shared_ptr<IGameAction>> m_Published;
+    norva::test::TGameActionLoopback<TPlayerTradeGameActionHandler> m_Loop{m_Handler};
     std::vector<pb::GameclientMessageTradeObject> m_Sent;
 };
 
@@ -123,10 +101,10 @@ TEST_F(PlayerTradeGameActionHandlerTest, AnOfferToANamedPartnerIsSentAtOnceAndKe
     Expected.mutable_object_identifier()->set_type_id(SwordType);
     Expected.set_creature_id(OtherPlayerId);
     EXPECT_EQ(m_Sent[0].SerializeAsString(), Expected.SerializeAsString());
-    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_Loop.published().empty());
 
     route(chosenCreature(OtherPlayerId));
-    EXPECT_TRUE(m_Published.empty()) << "no offer was waiting";
+    EXPECT_TRUE(m_Loop.published().empty()) << "no offer was waiting";
     EXPECT_EQ(m_Sent.size(), 1u);
 }
 
@@ -139,7 +117,7 @@ TEST_F(PlayerTradeGameActionHandlerTest, AnotherPlayerChosenAsPartnerReceivesThe
     route(chosenCreature(OtherPlayerId));
     ASSERT_EQ(publishedTypes(),
               (std::vector<int32_t>{GameActionType::StartTargetSelection, GameActionType::PlayerTradeItem}));
-    const auto pTrade = std::dynamic_pointer_cast<TGameActionPlayerTradeItem>(m_Published[1]);
+    const auto pTrade = std::dynamic_pointer_cast<TGameActionPlayerTradeItem>(m_Loop.published()[1]);
     ASSERT_NE(pTrade, nullptr);
     EXPECT_EQ(pTrade->getCreatureID(), OtherPlayerId);
     ASSERT_EQ(m_Sent.size(), 1u);
@@ -164,21 +142,21 @@ TEST_F(PlayerTradeGameActionHandlerTest, ARefusedPartnerIsToldOnTheStatusLineAnd
     };
     for (const TCase& Case : Cases)
     {
-        m_Published.clear();
+        m_Loop.clearPublished();
         route(offer(0));
         route(Case.choice);
         ASSERT_EQ(publishedTypes(),
                   (std::vector<int32_t>{GameActionType::StartTargetSelection, GameActionType::SetStatusLine}))
             << Case.name;
-        const auto pStatus = std::dynamic_pointer_cast<norva::input::TGameActionSetStatusLine>(m_Published[1]);
+        const auto pStatus = std::dynamic_pointer_cast<norva::input::TGameActionSetStatusLine>(m_Loop.published()[1]);
         ASSERT_NE(pStatus, nullptr) << Case.name;
         EXPECT_EQ(pStatus->getText(), qtTrId("player_trade_select_player_to_trade")) << Case.name;
         EXPECT_EQ(pStatus->getColor(), QColor(240, 240, 240)) << Case.name;
 
         // The offer is gone: choosing a proper partner now does nothing.
-        m_Published.clear();
+        m_Loop.clearPublished();
         route(chosenCreature(OtherPlayerId));
-        EXPECT_TRUE(m_Published.empty()) << Case.name;
+        EXPECT_TRUE(m_Loop.published().empty()) << Case.name;
         EXPECT_TRUE(m_Sent.empty()) << Case.name;
     }
 }
@@ -188,7 +166,7 @@ TEST_F(PlayerTradeGameActionHandlerTest, ChoicesWithoutOfferAndOtherActionsAreIg
     route(chosenCreature(OtherPlayerId));
     route(std::make_shared<norva::input::TGameActionSimple>(GameActionType::Use));
     m_Handler.handleGameAction(nullptr);
-    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_Loop.published().empty());
     EXPECT_TRUE(m_Sent.empty());
 }
 
