@@ -143,13 +143,14 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
         DefaultBox = QRect(0, 0, BoxWidth, BoxHeight);
         DefaultBox.moveBottomRight(QPoint(SpriteWidth - 1, SpriteHeight - 1));
     }
+    const size_t Directions =
+        std::min<size_t>(SpriteInfo.pattern_width(),
+                         std::max<size_t>(size_t(SpriteInfo.sprite_id_size()), MaximumDirectionsBeyondSprites));
+    Info.m_BoundingBoxes.reserve(std::max<size_t>(Directions, size_t(SpriteInfo.bounding_box_per_direction_size())));
     for (const auto& Box : SpriteInfo.bounding_box_per_direction())
     {
         Info.m_BoundingBoxes.emplace_back(int(Box.x()), int(Box.y()), int(Box.width()), int(Box.height()));
     }
-    const size_t Directions =
-        std::min<size_t>(SpriteInfo.pattern_width(),
-                         std::max<size_t>(size_t(SpriteInfo.sprite_id_size()), MaximumDirectionsBeyondSprites));
     while (Info.m_BoundingBoxes.size() < Directions)
     {
         Info.m_BoundingBoxes.push_back(DefaultBox);

@@ -114,6 +114,37 @@ TEST(AppearancesManager, LooksUpTypesByKindAndId)
     EXPECT_THROW(Manager.forEachAppearanceType(nullptr), std::bad_function_call);
 }
 
+// Ids out of order are looked up and visited in ascending order all the same, and of two
+// appearances of one id, apart or next to each other, the later one is kept.
+TEST(AppearancesManager, IdsOutOfOrderAreSortedAndTheLaterOfTwoWins)
+{
+    TManagerFixture Fixture;
+    const std::pair<std::uint32_t, const char*> Objects[] = {
+        {300, "first 300"}, {100, "first 100"}, {200, "200"}, {100, "second 100"},
+        {300, "second 300"}, {300, "third 300"}, {50, "50"}};
+    for (const auto& [Id, Name] : Objects)
+    {
+        addAppearance(Fixture.Message.mutable_object(), Id, {1}).set_name(Name);
+    }
+    Fixture.parse();
+
+    std::vector<std::pair<int, QString>> Visited;
+    Fixture.Manager.forEachAppearanceType(
+        [&Visited](const TAppearanceType& Type)
+        {
+            if (Type.getKind() == APPEARANCE_KIND_OBJECT)
+            {
+                Visited.emplace_back(Type.getId(), Type.getName());
+            }
+            return true;
+        });
+    EXPECT_EQ(Visited, (std::vector<std::pair<int, QString>>{
+                           {50, "50"}, {100, "second 100"}, {200, "200"}, {300, "third 300"}}));
+    EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 100).getName(), QStringLiteral("second 100"));
+    EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 50).getName(), QStringLiteral("50"));
+    EXPECT_FALSE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 150));
+}
+
 TEST(AppearancesManager, FinalizingAddsOutfitZeroFromEffect13)
 {
     TManagerFixture Fixture;
