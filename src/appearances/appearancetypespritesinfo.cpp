@@ -87,27 +87,44 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
 {
     TAppearanceTypeSpritesInfo Info;
     const auto SpriteCount = size_t(SpriteInfo.sprite_id_size());
-    if (SpriteCount != 0)
+    // Where a sprite lies: its sheet and its rectangle there.
+    const auto place = [&pMetadata](std::uint32_t SpriteID, QString& FileName, QRect& Rectangle)
+    {
+        const sprites::TSpritesheetMetadata Sheet = pMetadata->getSpritesheetMetadataForSprite(SpriteID);
+        int Width = DefaultBoxSize;
+        int Height = DefaultBoxSize;
+        // The catalog registers known layouts only; anything else is placed as 32 x 32 rather
+        // than divided by a width of 0.
+        spriteSizeOfLayout(Sheet.SpriteType, Width, Height);
+        const std::uint32_t PerRow = std::uint32_t(SpritesheetWidth / Width);
+        const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
+        Rectangle = QRect(int(Offset % PerRow) * Width, int(Offset / PerRow) * Height, Width, Height);
+        FileName = Sheet.FileName;
+    };
+    if (SpriteCount == 1)
+    {
+        // Most frame groups have a single sprite: its info is its own block.
+        QString FileName;
+        QRect Rectangle;
+        place(SpriteInfo.sprite_id(0), FileName, Rectangle);
+        Info.m_SpriteReferences.push_back(std::make_shared<sprites::TSpriteFromSpritesheetInfo>(
+            SpriteInfo.sprite_id(0), FileName, Rectangle, SpriteInfo.is_opaque()));
+        Info.m_SpritesheetFileNames.push_back(std::move(FileName));
+    }
+    else if (SpriteCount != 0)
     {
         // The group's sprite infos live in one block that every reference shares: one allocation
         // (and one free) per frame group instead of one per sprite. The block is filled before
         // any reference points into it and never grows afterwards.
         auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
         pBlock->reserve(SpriteCount);
+        QString FileName;
+        QRect Rectangle;
         for (const std::uint32_t SpriteID : SpriteInfo.sprite_id())
         {
-            const sprites::TSpritesheetMetadata Sheet = pMetadata->getSpritesheetMetadataForSprite(SpriteID);
-            int Width = DefaultBoxSize;
-            int Height = DefaultBoxSize;
-            // The catalog registers known layouts only; anything else is placed as 32 x 32 rather
-            // than divided by a width of 0.
-            spriteSizeOfLayout(Sheet.SpriteType, Width, Height);
-            const std::uint32_t PerRow = std::uint32_t(SpritesheetWidth / Width);
-            const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
-            const QRect Rectangle(int(Offset % PerRow) * Width, int(Offset / PerRow) * Height, Width, Height);
-            pBlock->emplace_back(SpriteID, Sheet.FileName, Rectangle, SpriteInfo.is_opaque());
+            place(SpriteID, FileName, Rectangle);
+            pBlock->emplace_back(SpriteID, FileName, Rectangle, SpriteInfo.is_opaque());
             // Runs of one sheet share one string, so the pointer compare settles most sprites.
-            const QString& FileName = pBlock->back().getSpritesheetFileName();
             if (Info.m_SpritesheetFileNames.empty() ||
                 Info.m_SpritesheetFileNames.back().constData() != FileName.constData())
             {
