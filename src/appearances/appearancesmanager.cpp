@@ -29,11 +29,19 @@ sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames spritesheetsOf
 {
     static const QLatin1String InvalidFileName(sprites::TSpritesheetMetadata::InvalidFileName);
     sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames FileNames;
+    const QChar* pLast = nullptr;
     for (const auto& [Group, Info] : Type.getSpritesInfos())
     {
         (void)Group;
-        for (const QString& Sheet : Info.getSpritesheetFileNames())
+        for (const TSpriteReference& pSprite : Info.getSpriteReferences())
         {
+            const QString& Sheet = pSprite->getSpritesheetFileName();
+            // Runs of one sheet share one string: the pointer compare skips them.
+            if (Sheet.constData() == pLast)
+            {
+                continue;
+            }
+            pLast = Sheet.constData();
             // A blank sprite (an inconsistent or missing frame group) needs no sheet.
             if (!Sheet.isEmpty() && Sheet != InvalidFileName)
             {

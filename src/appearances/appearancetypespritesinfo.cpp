@@ -50,7 +50,6 @@ const TAppearanceTypeSpritesInfo& TAppearanceTypeSpritesInfo::defaultSpritesInfo
         TAppearanceTypeSpritesInfo Info;
         Info.m_SpriteReferences.push_back(
             std::make_shared<sprites::TSpriteFromSpritesheetInfo>(0, QString(), QRect(), false));
-        Info.m_SpritesheetFileNames.push_back(QString());
         return Info;
     }();
     return Default;
@@ -109,7 +108,6 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
         place(SpriteInfo.sprite_id(0), FileName, Rectangle);
         Info.m_SpriteReferences.push_back(std::make_shared<sprites::TSpriteFromSpritesheetInfo>(
             SpriteInfo.sprite_id(0), FileName, Rectangle, SpriteInfo.is_opaque()));
-        Info.m_SpritesheetFileNames.push_back(std::move(FileName));
     }
     else if (SpriteCount != 0)
     {
@@ -124,16 +122,6 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
         {
             place(SpriteID, FileName, Rectangle);
             pBlock->emplace_back(SpriteID, FileName, Rectangle, SpriteInfo.is_opaque());
-            // Runs of one sheet share one string, so the pointer compare settles most sprites.
-            if (Info.m_SpritesheetFileNames.empty() ||
-                Info.m_SpritesheetFileNames.back().constData() != FileName.constData())
-            {
-                if (std::find(Info.m_SpritesheetFileNames.begin(), Info.m_SpritesheetFileNames.end(), FileName) ==
-                    Info.m_SpritesheetFileNames.end())
-                {
-                    Info.m_SpritesheetFileNames.push_back(FileName);
-                }
-            }
         }
         Info.m_SpriteReferences.reserve(SpriteCount);
         for (auto& Sprite : *pBlock)
@@ -163,15 +151,13 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
     const size_t Directions =
         std::min<size_t>(SpriteInfo.pattern_width(),
                          std::max<size_t>(size_t(SpriteInfo.sprite_id_size()), MaximumDirectionsBeyondSprites));
-    Info.m_BoundingBoxes.reserve(std::max<size_t>(Directions, size_t(SpriteInfo.bounding_box_per_direction_size())));
+    Info.m_BoundingBoxes.reserve(size_t(SpriteInfo.bounding_box_per_direction_size()));
     for (const auto& Box : SpriteInfo.bounding_box_per_direction())
     {
         Info.m_BoundingBoxes.emplace_back(int(Box.x()), int(Box.y()), int(Box.width()), int(Box.height()));
     }
-    while (Info.m_BoundingBoxes.size() < Directions)
-    {
-        Info.m_BoundingBoxes.push_back(DefaultBox);
-    }
+    Info.m_DefaultBoundingBox = DefaultBox;
+    Info.m_Directions = std::uint32_t(std::max(Directions, Info.m_BoundingBoxes.size()));
 
     Info.m_PatternWidth = SpriteInfo.pattern_width();
     Info.m_PatternHeight = SpriteInfo.pattern_height();
@@ -226,11 +212,41 @@ std::vector<TSpriteReference> TAppearanceTypeSpritesInfo::getFrameSpriteReferenc
     return Frames;
 }
 
+std::vector<QRect> TAppearanceTypeSpritesInfo::getBoundingBoxes() const
+{
+    std::vector<QRect> Boxes = m_BoundingBoxes;
+    Boxes.resize(m_Directions, m_DefaultBoundingBox);
+    return Boxes;
+}
+
+std::vector<QString> TAppearanceTypeSpritesInfo::getSpritesheetFileNames() const
+{
+    std::vector<QString> FileNames;
+    for (const TSpriteReference& pSprite : m_SpriteReferences)
+    {
+        const QString& FileName = pSprite->getSpritesheetFileName();
+        // Runs of one sheet share one string, so the pointer compare settles most sprites.
+        if (!FileNames.empty() && FileNames.back().constData() == FileName.constData())
+        {
+            continue;
+        }
+        if (std::find(FileNames.begin(), FileNames.end(), FileName) == FileNames.end())
+        {
+            FileNames.push_back(FileName);
+        }
+    }
+    return FileNames;
+}
+
 QRect TAppearanceTypeSpritesInfo::getBoundingBox(std::uint32_t PatternX) const
 {
     if (PatternX < m_BoundingBoxes.size())
     {
         return m_BoundingBoxes[PatternX];
+    }
+    if (PatternX < m_Directions)
+    {
+        return m_DefaultBoundingBox;
     }
     if (!m_SpriteReferences.empty())
     {
