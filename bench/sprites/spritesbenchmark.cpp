@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QtConcurrent>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -132,6 +133,49 @@ void BM_DecodeSpritesheetsRatios(benchmark::State& State)
     State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
 }
 BENCHMARK(BM_DecodeSpritesheetsRatios)->Unit(benchmark::kMillisecond);
+
+// The same on a thread of Qt's global pool, where the client's thread-pool decompressor decodes:
+// there Qt converts the decoded image on the decoding thread alone, while on any other thread it
+// splits the conversion over the pool and waits for it. Both are timed on the pool thread, so
+// handing the work over is not counted.
+void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)
+{
+    using TClock = std::chrono::steady_clock;
+    const auto& Sheets = generated();
+    norva::bench::TBareLzmaDecoder Lzma;
+    if (!Lzma.prepare(packedSheets()))
+    {
+        State.SkipWithError("the sheets are not packed containers");
+        return;
+    }
+    TClock::duration Decoding{};
+    TClock::duration LzmaAlone{};
+    for (auto _ : State)
+    {
+        const bool LzmaDecoded = QtConcurrent::run(
+                                     [&]
+                                     {
+                                         const auto Start = TClock::now();
+                                         for (const auto& pBlob : Sheets.Blobs)
+                                         {
+                                             benchmark::DoNotOptimize(TSpritesheetDecompressor::decode(pBlob));
+                                         }
+                                         const auto Decoded = TClock::now();
+                                         const bool Result = Lzma.decodeAll();
+                                         LzmaAlone += TClock::now() - Decoded;
+                                         Decoding += Decoded - Start;
+                                         return Result;
+                                     })
+                                     .result();
+        if (!LzmaDecoded)
+        {
+            State.SkipWithError("decoding failed");
+            return;
+        }
+    }
+    State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
+}
+BENCHMARK(BM_DecodeSpritesheetsInPoolRatios)->Unit(benchmark::kMillisecond);
 
 // 10,000 sprite infos resolved against decoded, cached sheets, their images cut as the texture
 // provider does.
