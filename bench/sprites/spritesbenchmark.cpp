@@ -14,8 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QtConcurrent>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 #include <chrono>
 #include <memory>

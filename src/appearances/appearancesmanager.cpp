@@ -62,9 +62,9 @@ std::size_t kindIndex(int Kind)
 template <typename TList>
 auto findIn(TList& Types, std::uint16_t Id) -> decltype(&Types.front())
 {
-    const auto Found = std::lower_bound(Types.begin(), Types.end(), Id,
-                                        [](const TAppearanceType& Type, std::uint16_t Wanted)
-                                        { return Type.getId() < Wanted; });
+    const auto Found =
+        std::lower_bound(Types.begin(), Types.end(), Id,
+                         [](const TAppearanceType& Type, std::uint16_t Wanted) { return Type.getId() < Wanted; });
     return Found != Types.end() && Found->getId() == Id ? &*Found : nullptr;
 }
 

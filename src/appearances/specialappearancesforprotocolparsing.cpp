@@ -40,8 +40,8 @@ void TSpecialAppearancesForProtocolParsing::validate() const
             // The smaller set walked, the larger one asked.
             const TIdSet& Walked = pFirst->size() <= pSecond->size() ? *pFirst : *pSecond;
             const TIdSet& Asked = &Walked == pFirst ? *pSecond : *pFirst;
-            const bool Shared = std::any_of(Walked.begin(), Walked.end(),
-                                            [&Asked](std::uint16_t Id) { return Asked.count(Id) != 0; });
+            const bool Shared =
+                std::any_of(Walked.begin(), Walked.end(), [&Asked](std::uint16_t Id) { return Asked.count(Id) != 0; });
             if (Shared)
             {
                 throw std::invalid_argument(std::string("A ") + FirstName + " can't be at the same time a " +

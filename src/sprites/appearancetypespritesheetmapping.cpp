@@ -58,7 +58,7 @@ TAppearanceTypeSpritesheetMapping::getSpritesheetsOfAppearanceType(int Kind, std
     }
     const auto& Entries = KindEntry->second.Entries;
     const auto Found = std::lower_bound(Entries.begin(), Entries.end(), Id,
-                                       [](const auto& Entry, std::uint16_t Wanted) { return Entry.first < Wanted; });
+                                        [](const auto& Entry, std::uint16_t Wanted) { return Entry.first < Wanted; });
     return Found == Entries.end() || Found->first != Id ? Empty : Found->second;
 }
 

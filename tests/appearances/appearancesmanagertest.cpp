@@ -125,7 +125,7 @@ TEST(AppearancesManager, IdsOutOfOrderAreSortedAndTheLaterOfTwoWins)
         std::uint32_t Id;
         const char* Name;
         std::uint32_t Sprite;
-    } Objects[] = {{300, "first 300", 1},   {100, "first 100", 2000}, {200, "200", 1000}, {100, "second 100", 1},
+    } Objects[] = {{300, "first 300", 1},     {100, "first 100", 2000}, {200, "200", 1000}, {100, "second 100", 1},
                    {300, "second 300", 1000}, {300, "third 300", 2000}, {50, "50", 1}};
     for (const auto& Object : Objects)
     {
