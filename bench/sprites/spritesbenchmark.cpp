@@ -1,10 +1,8 @@
 // Decoding the generated sprite sheets and resolving sprites from them, beside liblzma's bare
 // decode of the same sheets, so the cost of the image decoding and the resolver shows. The sheets
-// are PNG images, whose image data are a zlib stream of their own: liblzma with zlib's inflate
-// of the same sheets is the floor of the format, and the ratios to both floors are printed.
+// are uncompressed bitmaps inside the packed container: liblzma alone is the floor of the format.
 #include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
-#include "shared/memoryblob/packedcontainer.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
@@ -17,9 +15,7 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QtEndian>
-
-#include <zlib.h>
+#include <QtConcurrent>
 
 #include <chrono>
 #include <memory>
@@ -102,98 +98,20 @@ void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
 }
 BENCHMARK(BM_SpritesheetsBareLzmaDecode)->Unit(benchmark::kMillisecond);
 
-// zlib alone on the image data of the sheets' PNG images: the second half of the format's floor.
-class TBareInflater
-{
-public:
-    bool prepare(const std::vector<QByteArray>& PackedSheets)
-    {
-        for (const QByteArray& Packed : PackedSheets)
-        {
-            QByteArray Png;
-            if (!shared::packedcontainer::unpack(Packed, Png) || Png.size() < 33)
-            {
-                return false;
-            }
-            // The image data chunks joined, and the size of the filtered rows (8-bit RGBA or RGB).
-            QByteArray Data;
-            for (int Position = 8; Position + 12 <= Png.size();)
-            {
-                const int Length = int(qFromBigEndian<quint32>(Png.constData() + Position));
-                if (Png.mid(Position + 4, 4) == "IDAT")
-                {
-                    Data.append(Png.mid(Position + 8, Length));
-                }
-                Position += 12 + Length;
-            }
-            const std::size_t Width = qFromBigEndian<quint32>(Png.constData() + 16);
-            const std::size_t Height = qFromBigEndian<quint32>(Png.constData() + 20);
-            const std::size_t Channels = Png.at(25) == 6 ? 4 : 3;
-            m_Streams.push_back({Data, Height * (1 + Width * Channels)});
-        }
-        return true;
-    }
-
-    bool inflateAll()
-    {
-        for (const auto& [Data, Size] : m_Streams)
-        {
-            m_Output.resize(Size);
-            uLongf Produced = uLongf(Size);
-            if (uncompress(m_Output.data(), &Produced, reinterpret_cast<const Bytef*>(Data.constData()),
-                           uLong(Data.size())) != Z_OK ||
-                Produced != Size)
-            {
-                return false;
-            }
-        }
-        benchmark::DoNotOptimize(m_Output.data());
-        return true;
-    }
-
-private:
-    std::vector<std::pair<QByteArray, std::size_t>> m_Streams;
-    std::vector<std::uint8_t> m_Output;
-};
-
-// liblzma and then zlib on the same sheets, without any image code: the floor of the format.
-void BM_SpritesheetsBareLzmaAndInflate(benchmark::State& State)
-{
-    norva::bench::TBareLzmaDecoder Lzma;
-    TBareInflater Inflater;
-    if (!Lzma.prepare(packedSheets()) || !Inflater.prepare(packedSheets()))
-    {
-        State.SkipWithError("the sheets are not packed PNG images");
-        return;
-    }
-    for (auto _ : State)
-    {
-        if (!Lzma.decodeAll() || !Inflater.inflateAll())
-        {
-            State.SkipWithError("decoding failed");
-            return;
-        }
-    }
-    State.SetItemsProcessed(State.iterations() * std::int64_t(Lzma.streams()));
-}
-BENCHMARK(BM_SpritesheetsBareLzmaAndInflate)->Unit(benchmark::kMillisecond);
-
-// The decoding and both floors timed in turns within each iteration, so that a busy machine
-// slows all three alike; the counters are the decoding's time over each floor's.
+// The decoding and the floor timed in turns within each iteration, so that a busy machine slows
+// both alike; the counter is the decoding's time over liblzma's.
 void BM_DecodeSpritesheetsRatios(benchmark::State& State)
 {
     using TClock = std::chrono::steady_clock;
     const auto& Sheets = generated();
     norva::bench::TBareLzmaDecoder Lzma;
-    TBareInflater Inflater;
-    if (!Lzma.prepare(packedSheets()) || !Inflater.prepare(packedSheets()))
+    if (!Lzma.prepare(packedSheets()))
     {
-        State.SkipWithError("the sheets are not packed PNG images");
+        State.SkipWithError("the sheets are not packed containers");
         return;
     }
     TClock::duration Decoding{};
     TClock::duration LzmaAlone{};
-    TClock::duration InflateAlone{};
     for (auto _ : State)
     {
         const auto Start = TClock::now();
@@ -204,21 +122,60 @@ void BM_DecodeSpritesheetsRatios(benchmark::State& State)
         const auto Decoded = TClock::now();
         const bool LzmaDecoded = Lzma.decodeAll();
         const auto LzmaDone = TClock::now();
-        const bool Inflated = Inflater.inflateAll();
-        const auto InflateDone = TClock::now();
-        if (!LzmaDecoded || !Inflated)
+        if (!LzmaDecoded)
         {
             State.SkipWithError("decoding failed");
             return;
         }
         Decoding += Decoded - Start;
         LzmaAlone += LzmaDone - Decoded;
-        InflateAlone += InflateDone - LzmaDone;
     }
     State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
-    State.counters["x_lzma_and_inflate"] = double(Decoding.count()) / double((LzmaAlone + InflateAlone).count());
 }
 BENCHMARK(BM_DecodeSpritesheetsRatios)->Unit(benchmark::kMillisecond);
+
+// The same on a thread of Qt's global pool, where the client's thread-pool decompressor decodes:
+// there Qt converts the decoded image on the decoding thread alone, while on any other thread it
+// splits the conversion over the pool and waits for it. Both are timed on the pool thread, so
+// handing the work over is not counted.
+void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)
+{
+    using TClock = std::chrono::steady_clock;
+    const auto& Sheets = generated();
+    norva::bench::TBareLzmaDecoder Lzma;
+    if (!Lzma.prepare(packedSheets()))
+    {
+        State.SkipWithError("the sheets are not packed containers");
+        return;
+    }
+    TClock::duration Decoding{};
+    TClock::duration LzmaAlone{};
+    for (auto _ : State)
+    {
+        const bool LzmaDecoded = QtConcurrent::run(
+                                     [&]
+                                     {
+                                         const auto Start = TClock::now();
+                                         for (const auto& pBlob : Sheets.Blobs)
+                                         {
+                                             benchmark::DoNotOptimize(TSpritesheetDecompressor::decode(pBlob));
+                                         }
+                                         const auto Decoded = TClock::now();
+                                         const bool Result = Lzma.decodeAll();
+                                         LzmaAlone += TClock::now() - Decoded;
+                                         Decoding += Decoded - Start;
+                                         return Result;
+                                     })
+                                     .result();
+        if (!LzmaDecoded)
+        {
+            State.SkipWithError("decoding failed");
+            return;
+        }
+    }
+    State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
+}
+BENCHMARK(BM_DecodeSpritesheetsInPoolRatios)->Unit(benchmark::kMillisecond);
 
 // 10,000 sprite infos resolved against decoded, cached sheets, their images cut as the texture
 // provider does.

@@ -11,7 +11,10 @@
 #include <google/protobuf/arena.h>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 namespace norva::appearances
@@ -26,11 +29,19 @@ sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames spritesheetsOf
 {
     static const QLatin1String InvalidFileName(sprites::TSpritesheetMetadata::InvalidFileName);
     sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames FileNames;
+    const QChar* pLast = nullptr;
     for (const auto& [Group, Info] : Type.getSpritesInfos())
     {
         (void)Group;
-        for (const QString& Sheet : Info.getSpritesheetFileNames())
+        for (const TSpriteReference& pSprite : Info.getSpriteReferences())
         {
+            const QString& Sheet = pSprite->getSpritesheetFileName();
+            // Runs of one sheet share one string: the pointer compare skips them.
+            if (Sheet.constData() == pLast)
+            {
+                continue;
+            }
+            pLast = Sheet.constData();
             // A blank sprite (an inconsistent or missing frame group) needs no sheet.
             if (!Sheet.isEmpty() && Sheet != InvalidFileName)
             {
@@ -41,13 +52,21 @@ sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames spritesheetsOf
     return FileNames;
 }
 
-constexpr std::size_t ExpectedMarketTypes = 3400;
-constexpr std::size_t ExpectedUseable = 1550;
-constexpr std::size_t ExpectedCumulative = 1400;
-constexpr std::size_t ExpectedLiquid = 50;
-constexpr std::size_t ExpectedContainers = 2650;
-constexpr std::size_t ExpectedShowOffSockets = 2;
-constexpr std::size_t ExpectedUpgradeable = 700;
+// The kinds are 0 to 3; anything else is no index (std::array::at throws std::out_of_range).
+std::size_t kindIndex(int Kind)
+{
+    return Kind < 0 ? std::numeric_limits<std::size_t>::max() : std::size_t(Kind);
+}
+
+// The type of the id in a list by ascending id, or null.
+template <typename TList>
+auto findIn(TList& Types, std::uint16_t Id) -> decltype(&Types.front())
+{
+    const auto Found =
+        std::lower_bound(Types.begin(), Types.end(), Id,
+                         [](const TAppearanceType& Type, std::uint16_t Wanted) { return Type.getId() < Wanted; });
+    return Found != Types.end() && Found->getId() == Id ? &*Found : nullptr;
+}
 
 } // namespace
 
@@ -55,11 +74,6 @@ TAppearancesManager::TAppearancesManager()
     : m_pSpritesheetMapping(std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>())
     , m_pUseableAppearances(std::make_shared<TUseableAppearances>())
 {
-    for (const int Kind :
-         {APPEARANCE_KIND_OBJECT, APPEARANCE_KIND_OUTFIT, APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE})
-    {
-        m_Types[Kind];
-    }
 }
 
 TAppearancesManager::~TAppearancesManager() = default;
@@ -102,15 +116,55 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     };
     for (const auto& [Kind, pList] : Lists)
     {
-        std::map<std::uint16_t, TAppearanceType> Types;
+        TTypes Types;
+        // Outfit 0 joins the outfits when the appearances are finalized.
+        Types.reserve(std::size_t(pList->size()) + (Kind == APPEARANCE_KIND_OUTFIT ? 1 : 0));
+        TPendingSpritesheets Sheets;
+        Sheets.reserve(std::size_t(pList->size()));
+        bool Ascending = true;
         for (const auto& Appearance : *pList)
         {
-            // The ids usually come ascending, so the end is the place to look first; a later
-            // appearance of the same id replaces the earlier one.
-            Types.insert_or_assign(Types.end(), std::uint16_t(Appearance.id()),
-                                   TAppearanceType::fromProtobuf(Kind, Appearance, pMetadata));
+            const auto Id = std::uint16_t(Appearance.id());
+            if (!Types.empty() && Id <= Types.back().getId())
+            {
+                if (Id == Types.back().getId())
+                {
+                    // A later appearance of the same id replaces the earlier one.
+                    Types.back() = TAppearanceType::fromProtobuf(Kind, Appearance, pMetadata);
+                    Sheets.emplace_back(Id, spritesheetsOf(Types.back()));
+                    continue;
+                }
+                Ascending = false;
+            }
+            Types.push_back(TAppearanceType::fromProtobuf(Kind, Appearance, pMetadata));
+            Sheets.emplace_back(Id, spritesheetsOf(Types.back()));
         }
-        m_Types[Kind] = std::move(Types);
+        if (!Ascending)
+        {
+            // Ids out of order: sorted, and of equal ids the last in the file kept.
+            std::stable_sort(Types.begin(), Types.end(),
+                             [](const TAppearanceType& First, const TAppearanceType& Second)
+                             { return First.getId() < Second.getId(); });
+            auto Kept = Types.begin();
+            for (auto Run = Types.begin(); Run != Types.end();)
+            {
+                const std::uint16_t Id = Run->getId();
+                auto Last = Run;
+                while (std::next(Last) != Types.end() && std::next(Last)->getId() == Id)
+                {
+                    ++Last;
+                }
+                if (Kept != Last)
+                {
+                    *Kept = std::move(*Last);
+                }
+                ++Kept;
+                Run = std::next(Last);
+            }
+            Types.erase(Kept, Types.end());
+        }
+        typesOf(Kind) = std::move(Types);
+        m_PendingSpritesheets[std::size_t(Kind)] = std::move(Sheets);
     }
     buildSpecialSets();
     linkExpirePartners();
@@ -118,69 +172,84 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
 
 void TAppearancesManager::buildSpecialSets()
 {
+    // The ids of each set gathered first, so every set is sized once for what it holds.
+    std::size_t MarketTypes = 0;
+    std::vector<std::uint16_t> Useable;
+    std::vector<std::uint16_t> Cumulative;
+    std::vector<std::uint16_t> Liquid;
+    std::vector<std::uint16_t> Container;
+    std::vector<std::uint16_t> ShowOffSocket;
+    std::vector<std::uint16_t> Upgradeable;
+    const TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
+    for (const TAppearanceType& Type : Objects)
+    {
+        const std::uint16_t Id = Type.getId();
+        if (Type.getMarketProperties())
+        {
+            ++MarketTypes;
+        }
+        if (Type.isMultiUse())
+        {
+            Useable.push_back(Id);
+        }
+        if (Type.isCumulative())
+        {
+            Cumulative.push_back(Id);
+        }
+        if (Type.isLiquidPool() || Type.isLiquidContainer())
+        {
+            Liquid.push_back(Id);
+        }
+        if (Type.isContainer())
+        {
+            Container.push_back(Id);
+        }
+        if (Type.isShowOffSocket())
+        {
+            ShowOffSocket.push_back(Id);
+        }
+        if (Type.getUpgradeClassification())
+        {
+            Upgradeable.push_back(Id);
+        }
+    }
+
     m_pMarketTypes = std::make_shared<std::vector<TAppearanceType>>();
-    m_pMarketTypes->reserve(ExpectedMarketTypes);
-
-    std::unordered_set<std::uint16_t> Useable(ExpectedUseable);
-    TSpecialAppearancesForProtocolParsing::TIdSet Cumulative(ExpectedCumulative);
-    TSpecialAppearancesForProtocolParsing::TIdSet Liquid(ExpectedLiquid);
-    TSpecialAppearancesForProtocolParsing::TIdSet Container(ExpectedContainers);
-    TSpecialAppearancesForProtocolParsing::TIdSet ShowOffSocket(ExpectedShowOffSockets);
-    TSpecialAppearancesForProtocolParsing::TIdSet Upgradeable(ExpectedUpgradeable);
-
-    for (const auto& [Id, Type] : m_Types.at(APPEARANCE_KIND_OBJECT))
+    m_pMarketTypes->reserve(MarketTypes);
+    for (const TAppearanceType& Type : Objects)
     {
         if (Type.getMarketProperties())
         {
             m_pMarketTypes->push_back(Type);
         }
-        if (Type.isMultiUse())
-        {
-            Useable.insert(Id);
-        }
-        if (Type.isCumulative())
-        {
-            Cumulative.insert(Id);
-        }
-        if (Type.isLiquidPool() || Type.isLiquidContainer())
-        {
-            Liquid.insert(Id);
-        }
-        if (Type.isContainer())
-        {
-            Container.insert(Id);
-        }
-        if (Type.isShowOffSocket())
-        {
-            ShowOffSocket.insert(Id);
-        }
-        if (Type.getUpgradeClassification())
-        {
-            Upgradeable.insert(Id);
-        }
     }
 
+    const auto toSet = [](const std::vector<std::uint16_t>& Ids)
+    { return TSpecialAppearancesForProtocolParsing::TIdSet(Ids.begin(), Ids.end(), Ids.size()); };
     auto pSpecial = std::make_shared<TSpecialAppearancesForProtocolParsing>(
-        std::move(Cumulative), std::move(Liquid), std::move(Container), std::move(ShowOffSocket),
-        std::move(Upgradeable));
+        toSet(Cumulative), toSet(Liquid), toSet(Container), toSet(ShowOffSocket), toSet(Upgradeable));
     pSpecial->validate();
     m_pSpecialAppearances = pSpecial;
-    m_pUseableAppearances->assign(std::move(Useable));
+    m_pUseableAppearances->assign(std::unordered_set<std::uint16_t>(Useable.begin(), Useable.end(), Useable.size()));
 }
 
 void TAppearancesManager::linkExpirePartners()
 {
-    auto& Objects = m_Types.at(APPEARANCE_KIND_OBJECT);
-    for (auto& [Id, Type] : Objects)
+    TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
+    for (TAppearanceType& Type : Objects)
     {
         const auto Former = Type.getFormerObjectTypeId();
         if (!Former)
         {
             continue;
         }
-        TAppearanceType& FormerType = Objects.at(*Former);
+        TAppearanceType* pFormer = find(Objects, *Former);
+        if (!pFormer)
+        {
+            throw std::out_of_range("the former type of an expiring object does not exist");
+        }
         Type.setExpirePartner(*Former);
-        FormerType.setExpirePartner(Id);
+        pFormer->setExpirePartner(Type.getId());
     }
 }
 
@@ -196,47 +265,80 @@ void TAppearancesManager::finalizeAppearances(sprites::TSpritesheetsMetadataMana
     Outfit.setKind(APPEARANCE_KIND_OUTFIT);
     Outfit.setShift(8, 8);
     Outfit.setSpritesInfo(FRAME_GROUP_OUTFIT_IDLE, Info);
-    m_Types.at(APPEARANCE_KIND_OUTFIT)[0] = Outfit.takeNormalized();
+    TTypes& Outfits = typesOf(APPEARANCE_KIND_OUTFIT);
+    if (!Outfits.empty() && Outfits.front().getId() == 0)
+    {
+        Outfits.front() = Outfit.takeNormalized();
+    }
+    else
+    {
+        Outfits.insert(Outfits.begin(), Outfit.takeNormalized());
+    }
 
-    forEachAppearanceType(
-        [this, pMetadata](const TAppearanceType& Type)
+    // The mapping already holds the types of earlier finalizings; what was parsed since joins
+    // it, then outfit 0 replaces an outfit 0 of the file.
+    for (const int Kind :
+         {APPEARANCE_KIND_OBJECT, APPEARANCE_KIND_OUTFIT, APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE})
+    {
+        TPendingSpritesheets& Pending = m_PendingSpritesheets[std::size_t(Kind)];
+        for (auto& [Id, FileNames] : Pending)
         {
-            m_pSpritesheetMapping->addAppearanceType(pMetadata, Type.getKind(), Type.getId(), spritesheetsOf(Type));
-            return true;
-        });
+            m_pSpritesheetMapping->addAppearanceType(pMetadata, Kind, Id, std::move(FileNames));
+        }
+        TPendingSpritesheets().swap(Pending);
+    }
+    m_pSpritesheetMapping->addAppearanceType(pMetadata, APPEARANCE_KIND_OUTFIT, 0, spritesheetsOf(Outfits.front()));
 
-    auto& Objects = m_Types.at(APPEARANCE_KIND_OBJECT);
+    TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
     for (const std::uint16_t Coin :
          {TSpecialMeaningAppearanceIds::GoldCoinId, TSpecialMeaningAppearanceIds::PlatinumCoinId,
           TSpecialMeaningAppearanceIds::CrystalCoinId})
     {
         // Only coins the file defines: inserting a blank type under a missing id would make a
         // type exist that the file never had (object 0 when the ids are unset).
-        const auto Found = Objects.find(Coin);
-        if (Found != Objects.end())
+        if (TAppearanceType* pCoin = find(Objects, Coin))
         {
-            Found->second.setObjectCategory(OBJECT_CATEGORY_GOLD);
+            pCoin->setObjectCategory(OBJECT_CATEGORY_GOLD);
         }
     }
 }
 
+TAppearancesManager::TTypes& TAppearancesManager::typesOf(int Kind)
+{
+    return m_Types.at(kindIndex(Kind));
+}
+
+const TAppearancesManager::TTypes& TAppearancesManager::typesOf(int Kind) const
+{
+    return m_Types.at(kindIndex(Kind));
+}
+
+TAppearanceType* TAppearancesManager::find(TTypes& Types, std::uint16_t Id)
+{
+    return findIn(Types, Id);
+}
+
+const TAppearanceType* TAppearancesManager::find(const TTypes& Types, std::uint16_t Id)
+{
+    return findIn(Types, Id);
+}
+
 const TAppearanceType& TAppearancesManager::getAppearanceType(int Kind, const std::uint16_t& Id) const
 {
-    const auto& Types = m_Types.at(Kind);
-    const auto Found = Types.find(Id);
-    if (Found == Types.end())
+    const auto* pType = find(typesOf(Kind), Id);
+    if (!pType)
     {
         throw std::invalid_argument(QStringLiteral("The TAppearanceType::ID %1 does not exist in %2!")
                                         .arg(Id)
                                         .arg(kindNames().at(Kind))
                                         .toStdString());
     }
-    return Found->second;
+    return *pType;
 }
 
 bool TAppearancesManager::hasAppearanceType(int Kind, const std::uint16_t& Id) const
 {
-    return m_Types.at(Kind).count(Id) != 0;
+    return find(typesOf(Kind), Id) != nullptr;
 }
 
 const TSpecialAppearancesForProtocolParsing& TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
@@ -258,9 +360,8 @@ std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() con
 std::vector<TAppearanceType> TAppearancesManager::getNpcTradeAppearanceTypes() const
 {
     std::vector<TAppearanceType> Result;
-    for (const auto& [Id, Type] : m_Types.at(APPEARANCE_KIND_OBJECT))
+    for (const TAppearanceType& Type : typesOf(APPEARANCE_KIND_OBJECT))
     {
-        (void)Id;
         if (Type.getNpcTradeData())
         {
             Result.push_back(Type);
@@ -272,9 +373,9 @@ std::vector<TAppearanceType> TAppearancesManager::getNpcTradeAppearanceTypes() c
 std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
 {
     std::vector<TAppearanceType> Result;
-    for (const auto& [Id, Type] : m_Types.at(APPEARANCE_KIND_OBJECT))
+    for (const TAppearanceType& Type : typesOf(APPEARANCE_KIND_OBJECT))
     {
-        if (Type.getCyclopediaType() == Id)
+        if (Type.getCyclopediaType() == Type.getId())
         {
             Result.push_back(Type);
         }
@@ -287,9 +388,8 @@ void TAppearancesManager::forEachAppearanceType(const std::function<bool(const T
     for (const int Kind :
          {APPEARANCE_KIND_OBJECT, APPEARANCE_KIND_OUTFIT, APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE})
     {
-        for (const auto& [Id, Type] : m_Types.at(Kind))
+        for (const TAppearanceType& Type : typesOf(Kind))
         {
-            (void)Id;
             if (!Visit(Type))
             {
                 return;

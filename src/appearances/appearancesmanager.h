@@ -5,11 +5,15 @@
 #include "appearances/useableappearances.h"
 
 #include <QByteArray>
+#include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace norva::sprites
@@ -62,10 +66,26 @@ public:
     static constexpr std::uint16_t SyntheticOutfitEffectId = 13;
 
 private:
+    // One kind's types by ascending id, each id once: a look-up is a binary search and a walk
+    // is a plain loop, and the types need no node of their own.
+    using TTypes = std::vector<TAppearanceType>;
+
+    // Throws std::out_of_range for a kind outside 0 to 3.
+    TTypes& typesOf(int Kind);
+    const TTypes& typesOf(int Kind) const;
+    // The type of the id, or null.
+    static TAppearanceType* find(TTypes& Types, std::uint16_t Id);
+    static const TAppearanceType* find(const TTypes& Types, std::uint16_t Id);
+
     void buildSpecialSets();
     void linkExpirePartners();
 
-    std::map<int, std::map<std::uint16_t, TAppearanceType>> m_Types;
+    std::array<TTypes, 4> m_Types;
+    // The sheets of every type parsed since the last finalizing, per kind in file order (a later
+    // entry of an id replaces an earlier one in the mapping), gathered while each type is fresh
+    // in memory instead of in a second walk over all of them.
+    using TPendingSpritesheets = std::vector<std::pair<std::uint16_t, std::set<QString>>>;
+    std::array<TPendingSpritesheets, 4> m_PendingSpritesheets;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;

@@ -50,7 +50,6 @@ const TAppearanceTypeSpritesInfo& TAppearanceTypeSpritesInfo::defaultSpritesInfo
         TAppearanceTypeSpritesInfo Info;
         Info.m_SpriteReferences.push_back(
             std::make_shared<sprites::TSpriteFromSpritesheetInfo>(0, QString(), QRect(), false));
-        Info.m_SpritesheetFileNames.push_back(QString());
         return Info;
     }();
     return Default;
@@ -87,36 +86,42 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
 {
     TAppearanceTypeSpritesInfo Info;
     const auto SpriteCount = size_t(SpriteInfo.sprite_id_size());
-    if (SpriteCount != 0)
+    // Where a sprite lies: its sheet and its rectangle there.
+    const auto place = [&pMetadata](std::uint32_t SpriteID, QString& FileName, QRect& Rectangle)
+    {
+        const sprites::TSpritesheetMetadata Sheet = pMetadata->getSpritesheetMetadataForSprite(SpriteID);
+        int Width = DefaultBoxSize;
+        int Height = DefaultBoxSize;
+        // The catalog registers known layouts only; anything else is placed as 32 x 32 rather
+        // than divided by a width of 0.
+        spriteSizeOfLayout(Sheet.SpriteType, Width, Height);
+        const std::uint32_t PerRow = std::uint32_t(SpritesheetWidth / Width);
+        const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
+        Rectangle = QRect(int(Offset % PerRow) * Width, int(Offset / PerRow) * Height, Width, Height);
+        FileName = Sheet.FileName;
+    };
+    if (SpriteCount == 1)
+    {
+        // Most frame groups have a single sprite: its info is its own block.
+        QString FileName;
+        QRect Rectangle;
+        place(SpriteInfo.sprite_id(0), FileName, Rectangle);
+        Info.m_SpriteReferences.push_back(std::make_shared<sprites::TSpriteFromSpritesheetInfo>(
+            SpriteInfo.sprite_id(0), FileName, Rectangle, SpriteInfo.is_opaque()));
+    }
+    else if (SpriteCount != 0)
     {
         // The group's sprite infos live in one block that every reference shares: one allocation
         // (and one free) per frame group instead of one per sprite. The block is filled before
         // any reference points into it and never grows afterwards.
         auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
         pBlock->reserve(SpriteCount);
+        QString FileName;
+        QRect Rectangle;
         for (const std::uint32_t SpriteID : SpriteInfo.sprite_id())
         {
-            const sprites::TSpritesheetMetadata Sheet = pMetadata->getSpritesheetMetadataForSprite(SpriteID);
-            int Width = DefaultBoxSize;
-            int Height = DefaultBoxSize;
-            // The catalog registers known layouts only; anything else is placed as 32 x 32 rather
-            // than divided by a width of 0.
-            spriteSizeOfLayout(Sheet.SpriteType, Width, Height);
-            const std::uint32_t PerRow = std::uint32_t(SpritesheetWidth / Width);
-            const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
-            const QRect Rectangle(int(Offset % PerRow) * Width, int(Offset / PerRow) * Height, Width, Height);
-            pBlock->emplace_back(SpriteID, Sheet.FileName, Rectangle, SpriteInfo.is_opaque());
-            // Runs of one sheet share one string, so the pointer compare settles most sprites.
-            const QString& FileName = pBlock->back().getSpritesheetFileName();
-            if (Info.m_SpritesheetFileNames.empty() ||
-                Info.m_SpritesheetFileNames.back().constData() != FileName.constData())
-            {
-                if (std::find(Info.m_SpritesheetFileNames.begin(), Info.m_SpritesheetFileNames.end(), FileName) ==
-                    Info.m_SpritesheetFileNames.end())
-                {
-                    Info.m_SpritesheetFileNames.push_back(FileName);
-                }
-            }
+            place(SpriteID, FileName, Rectangle);
+            pBlock->emplace_back(SpriteID, FileName, Rectangle, SpriteInfo.is_opaque());
         }
         Info.m_SpriteReferences.reserve(SpriteCount);
         for (auto& Sprite : *pBlock)
@@ -143,17 +148,16 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
         DefaultBox = QRect(0, 0, BoxWidth, BoxHeight);
         DefaultBox.moveBottomRight(QPoint(SpriteWidth - 1, SpriteHeight - 1));
     }
+    const size_t Directions =
+        std::min<size_t>(SpriteInfo.pattern_width(),
+                         std::max<size_t>(size_t(SpriteInfo.sprite_id_size()), MaximumDirectionsBeyondSprites));
+    Info.m_BoundingBoxes.reserve(size_t(SpriteInfo.bounding_box_per_direction_size()));
     for (const auto& Box : SpriteInfo.bounding_box_per_direction())
     {
         Info.m_BoundingBoxes.emplace_back(int(Box.x()), int(Box.y()), int(Box.width()), int(Box.height()));
     }
-    const size_t Directions =
-        std::min<size_t>(SpriteInfo.pattern_width(),
-                         std::max<size_t>(size_t(SpriteInfo.sprite_id_size()), MaximumDirectionsBeyondSprites));
-    while (Info.m_BoundingBoxes.size() < Directions)
-    {
-        Info.m_BoundingBoxes.push_back(DefaultBox);
-    }
+    Info.m_DefaultBoundingBox = DefaultBox;
+    Info.m_Directions = std::uint32_t(std::max(Directions, Info.m_BoundingBoxes.size()));
 
     Info.m_PatternWidth = SpriteInfo.pattern_width();
     Info.m_PatternHeight = SpriteInfo.pattern_height();
@@ -208,11 +212,41 @@ std::vector<TSpriteReference> TAppearanceTypeSpritesInfo::getFrameSpriteReferenc
     return Frames;
 }
 
+std::vector<QRect> TAppearanceTypeSpritesInfo::getBoundingBoxes() const
+{
+    std::vector<QRect> Boxes = m_BoundingBoxes;
+    Boxes.resize(m_Directions, m_DefaultBoundingBox);
+    return Boxes;
+}
+
+std::vector<QString> TAppearanceTypeSpritesInfo::getSpritesheetFileNames() const
+{
+    std::vector<QString> FileNames;
+    for (const TSpriteReference& pSprite : m_SpriteReferences)
+    {
+        const QString& FileName = pSprite->getSpritesheetFileName();
+        // Runs of one sheet share one string, so the pointer compare settles most sprites.
+        if (!FileNames.empty() && FileNames.back().constData() == FileName.constData())
+        {
+            continue;
+        }
+        if (std::find(FileNames.begin(), FileNames.end(), FileName) == FileNames.end())
+        {
+            FileNames.push_back(FileName);
+        }
+    }
+    return FileNames;
+}
+
 QRect TAppearanceTypeSpritesInfo::getBoundingBox(std::uint32_t PatternX) const
 {
     if (PatternX < m_BoundingBoxes.size())
     {
         return m_BoundingBoxes[PatternX];
+    }
+    if (PatternX < m_Directions)
+    {
+        return m_DefaultBoundingBox;
     }
     if (!m_SpriteReferences.empty())
     {

@@ -63,10 +63,11 @@ public:
     std::uint32_t getPatternHeight() const { return m_PatternHeight; }
     std::uint32_t getPatternDepth() const { return m_PatternDepth; }
     std::uint32_t getLayers() const { return m_Layers; }
-    const std::vector<QRect>& getBoundingBoxes() const { return m_BoundingBoxes; }
+    // One box per direction: those of the file, then the default box for the directions after.
+    std::vector<QRect> getBoundingBoxes() const;
     const std::vector<TSpriteReference>& getSpriteReferences() const { return m_SpriteReferences; }
     // The sheet file names of the sprite references, each once, in the order of first use.
-    const std::vector<QString>& getSpritesheetFileNames() const { return m_SpritesheetFileNames; }
+    std::vector<QString> getSpritesheetFileNames() const;
     bool isAnimated() const { return m_Animated; }
     bool isOpaque() const { return m_Opaque; }
     const TSpriteAnimation& getAnimation() const { return m_Animation; }
@@ -80,9 +81,12 @@ private:
     std::uint32_t m_PatternHeight = 1;
     std::uint32_t m_PatternDepth = 1;
     std::uint32_t m_Layers = 1;
+    // Only the boxes the file gives; the directions after them up to the direction count have
+    // the default box. Most groups give none, so most infos allocate no box list.
     std::vector<QRect> m_BoundingBoxes;
+    QRect m_DefaultBoundingBox;
+    std::uint32_t m_Directions = 0;
     std::vector<TSpriteReference> m_SpriteReferences;
-    std::vector<QString> m_SpritesheetFileNames;
     bool m_Animated = false;
     bool m_Opaque = false;
     TSpriteAnimation m_Animation;

@@ -1,12 +1,9 @@
 #include "appearances/specialappearancesforprotocolparsing.h"
 
 #include <algorithm>
-#include <iterator>
-#include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace norva::appearances
 {
@@ -24,27 +21,31 @@ TSpecialAppearancesForProtocolParsing::TSpecialAppearancesForProtocolParsing(TId
 
 void TSpecialAppearancesForProtocolParsing::validate() const
 {
-    const std::map<std::string, std::set<std::uint16_t>> Sets = {
-        {"cumulative appearance", {m_Cumulative.begin(), m_Cumulative.end()}},
-        {"liquid appearance", {m_Liquid.begin(), m_Liquid.end()}},
-        {"container appearances", {m_Container.begin(), m_Container.end()}},
-        {"showoffplattform appearances", {m_ShowOffSocket.begin(), m_ShowOffSocket.end()}},
-        {"upgradeable appearances", {m_Upgradeable.begin(), m_Upgradeable.end()}},
+    // By name, so the first pair that shares an id is the first in ascending name order.
+    const std::pair<const char*, const TIdSet*> Sets[] = {
+        {"container appearances", &m_Container},
+        {"cumulative appearance", &m_Cumulative},
+        {"liquid appearance", &m_Liquid},
+        {"showoffplattform appearances", &m_ShowOffSocket},
+        {"upgradeable appearances", &m_Upgradeable},
     };
-    for (const auto& [FirstName, First] : Sets)
+    for (const auto& [FirstName, pFirst] : Sets)
     {
-        for (const auto& [SecondName, Second] : Sets)
+        for (const auto& [SecondName, pSecond] : Sets)
         {
-            if (FirstName == SecondName)
+            if (pFirst == pSecond)
             {
                 continue;
             }
-            std::vector<std::uint16_t> Common;
-            std::set_intersection(First.begin(), First.end(), Second.begin(), Second.end(), std::back_inserter(Common));
-            if (!Common.empty())
+            // The smaller set walked, the larger one asked.
+            const TIdSet& Walked = pFirst->size() <= pSecond->size() ? *pFirst : *pSecond;
+            const TIdSet& Asked = &Walked == pFirst ? *pSecond : *pFirst;
+            const bool Shared =
+                std::any_of(Walked.begin(), Walked.end(), [&Asked](std::uint16_t Id) { return Asked.count(Id) != 0; });
+            if (Shared)
             {
-                throw std::invalid_argument("A " + FirstName + " can't be at the same time a " + SecondName +
-                                            " and vice versa");
+                throw std::invalid_argument(std::string("A ") + FirstName + " can't be at the same time a " +
+                                            SecondName + " and vice versa");
             }
         }
     }

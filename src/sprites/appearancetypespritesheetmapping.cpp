@@ -1,5 +1,6 @@
 #include "sprites/appearancetypespritesheetmapping.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace norva::sprites
@@ -18,7 +19,32 @@ TAppearanceTypeSpritesheetMapping::~TAppearanceTypeSpritesheetMapping() = defaul
 void TAppearanceTypeSpritesheetMapping::addAppearanceType(TSpritesheetsMetadataManager*, int Kind, std::uint16_t Id,
                                                           TSpritesheetFileNames Spritesheets)
 {
-    m_Spritesheets[Kind][Id] = std::move(Spritesheets);
+    TKindEntries& Kinds = m_Spritesheets[Kind];
+    auto& Entries = Kinds.Entries;
+    std::size_t Position = Kinds.Next;
+    if (Position >= Entries.size() || Entries[Position].first != Id)
+    {
+        if (Entries.empty() || Entries.back().first < Id)
+        {
+            Position = Entries.size();
+        }
+        else
+        {
+            Position = std::size_t(std::lower_bound(Entries.begin(), Entries.end(), Id,
+                                                    [](const auto& Entry, std::uint16_t Wanted)
+                                                    { return Entry.first < Wanted; }) -
+                                   Entries.begin());
+        }
+    }
+    if (Position < Entries.size() && Entries[Position].first == Id)
+    {
+        Entries[Position].second = std::move(Spritesheets);
+    }
+    else
+    {
+        Entries.emplace(Entries.begin() + std::ptrdiff_t(Position), Id, std::move(Spritesheets));
+    }
+    Kinds.Next = Position + 1;
 }
 
 const TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames&
@@ -30,8 +56,10 @@ TAppearanceTypeSpritesheetMapping::getSpritesheetsOfAppearanceType(int Kind, std
     {
         throw std::out_of_range("invalid map<K, T> key");
     }
-    const auto TypeEntry = KindEntry->second.find(Id);
-    return TypeEntry == KindEntry->second.end() ? Empty : TypeEntry->second;
+    const auto& Entries = KindEntry->second.Entries;
+    const auto Found = std::lower_bound(Entries.begin(), Entries.end(), Id,
+                                        [](const auto& Entry, std::uint16_t Wanted) { return Entry.first < Wanted; });
+    return Found == Entries.end() || Found->first != Id ? Empty : Found->second;
 }
 
 } // namespace norva::sprites

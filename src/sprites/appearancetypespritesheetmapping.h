@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace norva::sprites
 {
@@ -35,7 +38,15 @@ public:
     virtual const TSpritesheetFileNames& getSpritesheetsOfAppearanceType(int Kind, std::uint16_t Id) const;
 
 private:
-    std::map<int, std::map<std::uint16_t, TSpritesheetFileNames>> m_Spritesheets;
+    // One kind's types by ascending id. The appearances add them in file order, which is mostly
+    // ascending, so the place after the last one added is where the next one is looked for first.
+    struct TKindEntries
+    {
+        std::vector<std::pair<std::uint16_t, TSpritesheetFileNames>> Entries;
+        std::size_t Next = 0;
+    };
+
+    std::map<int, TKindEntries> m_Spritesheets;
 };
 
 } // namespace norva::sprites

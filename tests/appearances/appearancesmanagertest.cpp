@@ -114,6 +114,59 @@ TEST(AppearancesManager, LooksUpTypesByKindAndId)
     EXPECT_THROW(Manager.forEachAppearanceType(nullptr), std::bad_function_call);
 }
 
+// Ids out of order are looked up, visited and mapped to their sheets in ascending order all
+// the same, and of two appearances of one id, apart or next to each other, the later one is
+// kept; a second parse replaces the sheets of the types it has again.
+TEST(AppearancesManager, IdsOutOfOrderAreSortedAndTheLaterOfTwoWins)
+{
+    TManagerFixture Fixture;
+    const struct
+    {
+        std::uint32_t Id;
+        const char* Name;
+        std::uint32_t Sprite;
+    } Objects[] = {{300, "first 300", 1},     {100, "first 100", 2000}, {200, "200", 1000}, {100, "second 100", 1},
+                   {300, "second 300", 1000}, {300, "third 300", 2000}, {50, "50", 1}};
+    for (const auto& Object : Objects)
+    {
+        addAppearance(Fixture.Message.mutable_object(), Object.Id, {Object.Sprite}).set_name(Object.Name);
+    }
+    Fixture.parse();
+
+    std::vector<std::pair<int, QString>> Visited;
+    Fixture.Manager.forEachAppearanceType(
+        [&Visited](const TAppearanceType& Type)
+        {
+            if (Type.getKind() == APPEARANCE_KIND_OBJECT)
+            {
+                Visited.emplace_back(Type.getId(), Type.getName());
+            }
+            return true;
+        });
+    EXPECT_EQ(Visited, (std::vector<std::pair<int, QString>>{
+                           {50, "50"}, {100, "second 100"}, {200, "200"}, {300, "third 300"}}));
+    EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 100).getName(), QStringLiteral("second 100"));
+    EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 50).getName(), QStringLiteral("50"));
+    EXPECT_FALSE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 150));
+
+    using TNames = std::set<QString>;
+    const auto pMapping = Fixture.Manager.getAppearanceTypeSpritesheetMapping();
+    const std::pair<std::uint16_t, TNames> Expected[] = {
+        {50, {"small.lzma"}}, {100, {"small.lzma"}}, {200, {"large.lzma"}}, {300, {"tall.lzma"}}, {150, {}}};
+    for (const auto& [Id, Names] : Expected)
+    {
+        EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT, Id), Names) << Id;
+    }
+
+    Fixture.Message.clear_object();
+    addAppearance(Fixture.Message.mutable_object(), 100, {1000});
+    addAppearance(Fixture.Message.mutable_object(), 300, {1, 2000});
+    Fixture.parse();
+    EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT, 100), TNames{"large.lzma"});
+    EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT, 300),
+              (TNames{"small.lzma", "tall.lzma"}));
+}
+
 TEST(AppearancesManager, FinalizingAddsOutfitZeroFromEffect13)
 {
     TManagerFixture Fixture;

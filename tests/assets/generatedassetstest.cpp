@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include <map>
 
@@ -123,6 +125,34 @@ TEST(GeneratedAssets, GenerationIsRepeatable)
         EXPECT_EQ(First.readFile("assets/" + Name), Second.readFile("assets/" + Name)) << Name.toStdString();
         EXPECT_FALSE(First.readFile("assets/" + Name).isEmpty()) << Name.toStdString();
     }
+}
+
+// The sheets' bitmaps are found by Qt's format detection and read back pixel for pixel, alpha
+// included: clear, half-clear and opaque pixels, colour under zero alpha, an odd size and rows
+// that are not all alike, so a flipped, unmasked or opaque read shows.
+TEST(GeneratedAssets, SheetBitmapsReadBackExactlyWithAlpha)
+{
+    QImage Picture(7, 5, QImage::Format_ARGB32);
+    for (int Row = 0; Row < Picture.height(); ++Row)
+    {
+        for (int Column = 0; Column < Picture.width(); ++Column)
+        {
+            const int Alpha = (Row * 7 + Column) % 3 == 0 ? 0 : ((Row * 7 + Column) % 3 == 1 ? 128 : 255);
+            Picture.setPixel(Column, Row, qRgba(Column * 30, Row * 50, 255 - Column * 20, Alpha));
+        }
+    }
+    QByteArray Bitmap = assetgen::encodeBitmap(Picture);
+    QBuffer Buffer(&Bitmap);
+    ASSERT_TRUE(Buffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QImageReader::imageFormat(&Buffer), "bmp");
+
+    const QImage Read = QImage::fromData(Bitmap);
+    ASSERT_FALSE(Read.isNull());
+    EXPECT_TRUE(Read.hasAlphaChannel());
+    EXPECT_EQ(Read.convertToFormat(QImage::Format_ARGB32), Picture);
+    EXPECT_EQ(Read.pixel(0, 0), qRgba(0, 0, 255, 0));
+    EXPECT_EQ(Read.pixel(1, 0), qRgba(30, 0, 235, 128));
+    EXPECT_EQ(Read.pixel(6, 4), qRgba(180, 200, 135, 128));
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 #include "protobuf/assets/staticdata.pb.h"
 #include "support/assetgen/packedcontainerwriter.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QtEndian>
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
@@ -155,6 +155,63 @@ QByteArray mapFields(std::initializer_list<std::pair<std::uint32_t, std::uint32_
 }
 
 } // namespace
+
+QByteArray encodeBitmap(const QImage& Image)
+{
+    const QImage Pixels = Image.convertToFormat(QImage::Format_ARGB32);
+    constexpr quint32 FileHeaderSize = 14;
+    constexpr quint32 InfoHeaderSize = 108; // BITMAPV4HEADER
+    constexpr quint32 BitFields = 3;
+    const quint32 Width = quint32(Pixels.width());
+    const quint32 Height = quint32(Pixels.height());
+    const quint32 DataSize = Width * Height * 4;
+    const quint32 DataOffset = FileHeaderSize + InfoHeaderSize;
+
+    QByteArray Bytes;
+    Bytes.reserve(int(DataOffset + DataSize));
+    const auto put16 = [&Bytes](quint16 Value)
+    {
+        char Little[2];
+        qToLittleEndian(Value, Little);
+        Bytes.append(Little, 2);
+    };
+    const auto put32 = [&Bytes](quint32 Value)
+    {
+        char Little[4];
+        qToLittleEndian(Value, Little);
+        Bytes.append(Little, 4);
+    };
+    Bytes.append("BM", 2);
+    put32(DataOffset + DataSize);
+    put32(0); // reserved
+    put32(DataOffset);
+    put32(InfoHeaderSize);
+    put32(Width);
+    put32(Height); // positive: the last row first
+    put16(1);      // planes
+    put16(32);     // bits per pixel
+    put32(BitFields);
+    put32(DataSize);
+    put32(2835); // 72 dpi, in pixels per metre
+    put32(2835);
+    put32(0); // no palette
+    put32(0);
+    put32(0x00ff0000u); // red, green, blue and alpha masks
+    put32(0x0000ff00u);
+    put32(0x000000ffu);
+    put32(0xff000000u);
+    put32(0x73524742u); // colour space "sRGB"; the end points and gammas below stay zero
+    Bytes.append(int(InfoHeaderSize - 60), '\0');
+    for (int Row = Pixels.height() - 1; Row >= 0; --Row)
+    {
+        const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Row));
+        for (quint32 Column = 0; Column < Width; ++Column)
+        {
+            put32(Line[Column]);
+        }
+    }
+    return Bytes;
+}
 
 QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, std::int32_t SpriteType)
 {
@@ -467,15 +524,9 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
         Sheet.FirstSpriteID = Next;
         Sheet.LastSpriteID = Next + Count - 1;
         Sheet.SpriteType = SpriteType;
-        Sheet.FileName = QStringLiteral("sprites-%1-%2.png.lzma").arg(Sheet.FirstSpriteID).arg(Sheet.LastSpriteID);
-        QByteArray Png;
-        QBuffer Buffer(&Png);
-        Buffer.open(QIODevice::WriteOnly);
-        if (!drawSpritesheet(Sheet.FirstSpriteID, Count, SpriteType).save(&Buffer, "PNG"))
-        {
-            throw std::runtime_error("could not encode a sprite sheet");
-        }
-        writeFile(Assets.filePath(Sheet.FileName), packLzma(Png));
+        Sheet.FileName = QStringLiteral("sprites-%1-%2.bmp.lzma").arg(Sheet.FirstSpriteID).arg(Sheet.LastSpriteID);
+        writeFile(Assets.filePath(Sheet.FileName),
+                  packLzma(encodeBitmap(drawSpritesheet(Sheet.FirstSpriteID, Count, SpriteType))));
         Result.Spritesheets.push_back(Sheet);
         Next += Count;
     }

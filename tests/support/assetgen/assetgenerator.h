@@ -62,6 +62,12 @@ inline constexpr std::uint32_t Arrow = 1;
 // of its own colour with a frame and a mark that shows its number.
 QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, std::int32_t SpriteType);
 
+// The sheets' picture format: an uncompressed 32-bit bitmap with an alpha channel (a BITMAPV4
+// header with bit fields, rows bottom up), which Qt's reader detects and reads back exactly,
+// alpha included. The packed container is then the only compression, so decoding a sheet costs
+// one decompression and a plain pixel copy.
+QByteArray encodeBitmap(const QImage& Image);
+
 QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheets);
 QByteArray makeStaticData();
 QByteArray makeStaticMapData();
