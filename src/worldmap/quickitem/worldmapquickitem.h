@@ -4,6 +4,7 @@
 #include "renderer/commands/iscenegraphdrawcommand.h"
 
 #include <QMetaObject>
+#include <QtQml/qqml.h>
 
 #include <memory>
 
@@ -80,3 +81,5 @@ private:
 };
 
 } // namespace norva::worldmap
+
+QML_DECLARE_TYPE(norva::worldmap::TWorldMapQuickItem)

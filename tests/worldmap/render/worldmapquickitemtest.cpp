@@ -49,9 +49,9 @@ protected:
         World.frame(TWorldMapCoordinate(100, 100, 7));
         ASSERT_FALSE(World.entries().empty());
         pSprite = World.entries().front().spriteInfo;
-        pProvider = std::make_shared<TListedEntriesProvider>(World.pVolume, World.pStorage, World.pCreatures,
-                                                             World.pAmbient, World.pEffects, World.pOptions,
-                                                             World.pTracker);
+        pProvider =
+            std::make_shared<TListedEntriesProvider>(World.pVolume, World.pStorage, World.pCreatures, World.pAmbient,
+                                                     World.pEffects, World.pOptions, World.pTracker);
     }
 
     void addEntry(std::int32_t X, std::int32_t Y, std::int32_t Highlight = 0)
