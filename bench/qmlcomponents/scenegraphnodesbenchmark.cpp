@@ -1,12 +1,12 @@
 // Syncing a busy draw-command tree (a full view's worth of sprites) into scene-graph nodes: the
 // first time, when every node is made, and on later frames, when the nodes are reused.
 
-#include "../support/sizeonlytextures.h"
 #include "qmlcomponents/qsgscenegraphdrawcommandsnode.h"
 #include "renderer/commands/camerascenegraphdrawcommand.h"
 #include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "renderer/spritetextureprovider.h"
 #include "sprites/imageresourcespriteidentifier.h"
+#include "support/textures/sizeonlytextures.h"
 
 #include <benchmark/benchmark.h>
 

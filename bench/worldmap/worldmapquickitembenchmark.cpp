@@ -4,10 +4,10 @@
 
 #include "busyworld.h"
 
-#include "../support/sizeonlytextures.h"
 #include "qmlcomponents/qsgscenegraphdrawcommandsnode.h"
 #include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "support/textures/sizeonlytextures.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <benchmark/benchmark.h>
