@@ -6,66 +6,17 @@
 #include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "renderer/spritetextureprovider.h"
 #include "sprites/imageresourcespriteidentifier.h"
-#include "sprites/qttextureatlastexturecreator.h"
-#include "sprites/singlesprite.h"
-#include "sprites/spriteresolver.h"
-#include "sprites/spritesheetcache.h"
-#include "sprites/spritesheetdecompressorsynchronous.h"
-#include "sprites/spritesheetmanager.h"
+#include "support/textures/sizeonlytextures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QSGTexture>
 
 namespace
 {
 
 using namespace norva;
-
-// Every sprite is a 32 x 32 square; the textures need no graphics context.
-class TSquareResolver : public sprites::TSpriteResolver
-{
-public:
-    TSquareResolver()
-        : sprites::TSpriteResolver(std::make_shared<sprites::TSpritesheetManager>(
-              std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
-              std::make_shared<sprites::TSpritesheetCache>(2)))
-    {
-    }
-    sprites::TSpritePointer resolve(const sprites::ISpriteIdentifier&) override
-    {
-        QImage Image(32, 32, QImage::Format_ARGB32_Premultiplied);
-        Image.fill(Qt::gray);
-        return std::make_shared<sprites::TSingleSprite>(Image);
-    }
-};
-
-class TSizeOnlyTexture : public QSGTexture
-{
-public:
-    int textureId() const override { return 0; }
-    QSize textureSize() const override { return QSize(32, 32); }
-    bool hasAlphaChannel() const override { return true; }
-    bool hasMipmaps() const override { return false; }
-    bool isAtlasTexture() const override { return true; }
-    void bind() override {}
-};
-
-class TSizeOnlyTextureCreator : public sprites::TQtTextureAtlasTextureCreator
-{
-public:
-    TSizeOnlyTextureCreator()
-        : sprites::TQtTextureAtlasTextureCreator(nullptr)
-    {
-    }
-    std::shared_ptr<QSGTexture> createAtlasTexture(const QImage&) override
-    {
-        return std::make_shared<TSizeOnlyTexture>();
-    }
-    std::shared_ptr<QSGTexture> createTexture(const QImage& Image) override { return createAtlasTexture(Image); }
-};
 
 struct TEnvironment
 {
@@ -81,7 +32,8 @@ struct TEnvironment
         pApplication = std::make_unique<QGuiApplication>(Argc, Argv);
         pWindow = std::make_unique<QQuickWindow>();
         pProvider = std::make_unique<renderer::TSpriteTextureProvider>(
-            pWindow.get(), std::make_shared<TSquareResolver>(), std::make_shared<TSizeOnlyTextureCreator>());
+            pWindow.get(), std::make_shared<norva::bench::TSquareResolver>(),
+            std::make_shared<norva::bench::TSizeOnlyTextureCreator>());
     }
     std::unique_ptr<QGuiApplication> pApplication;
     std::unique_ptr<QQuickWindow> pWindow;

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Layouts 1.1
 import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // The game window inside the main window: the start screen (login form, hints, community
 // figures) while the controller's state is empty, the game screen while it is "INGAME". The
@@ -440,10 +441,64 @@ Item {
                         id: mapWindowPane
                         objectName: "mapWindowPane"
 
+                        // Set every frame by the client: whether the light map darkens the map, and
+                        // where its first field lies in the map's view pixels.
+                        property bool lightEffectsShown: false
+                        property point lightMapPosition: Qt.point(0, 0)
+
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined
                         anchors.top: parent ? parent.top : undefined
                         anchors.bottom: bottomActionBars.top
+                        clip: true
+
+                        // The visible 15 x 11 fields at their own size, centred in the pane, so the
+                        // player's field lies in the pane's middle.
+                        WorldMap {
+                            id: worldMap
+                            objectName: "worldMap"
+
+                            anchors.centerIn: parent
+                            width: 480
+                            height: 352
+                            // The render volume reaches beyond the visible fields.
+                            clip: true
+
+                            // One pixel per field; drawn only through the darkening layer below.
+                            LightMap {
+                                id: lightMap
+                                objectName: "lightmap"
+
+                                visible: mapWindowPane.lightEffectsShown
+                            }
+
+                            Loader {
+                                active: mapWindowPane.lightEffectsShown
+                                x: mapWindowPane.lightMapPosition.x
+                                y: mapWindowPane.lightMapPosition.y
+                                width: lightMap.width * 32
+                                height: lightMap.height * 32
+
+                                sourceComponent: ShaderEffect {
+                                    property variant source: ShaderEffectSource {
+                                        sourceItem: lightMap
+                                        hideSource: true
+                                        smooth: true
+                                    }
+
+                                    // Darkens the map by the light's brightness at each point.
+                                    fragmentShader: "
+                                        varying highp vec2 qt_TexCoord0;
+                                        uniform sampler2D source;
+                                        uniform lowp float qt_Opacity;
+                                        void main() {
+                                            lowp vec4 light = texture2D(source, qt_TexCoord0);
+                                            lowp float dark = 1.0 - max(light.r, max(light.g, light.b));
+                                            gl_FragColor = vec4(0.0, 0.0, 0.0, dark) * qt_Opacity;
+                                        }"
+                                }
+                            }
+                        }
                     }
 
                     Item {
@@ -528,6 +583,14 @@ Item {
     function reportStatusActionBarWidth() {
         if (gameWindow.controller !== null)
             gameWindow.controller.leftAndRightStatusActionBarWidthChanged(leftActionBars.width + rightActionBars.width)
+    }
+
+    // Polished by the client's per-frame step, so that the window renders every frame.
+    RenderDriver {
+        objectName: "renderDriver"
+
+        width: 1
+        height: 1
     }
 
     Item {

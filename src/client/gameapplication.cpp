@@ -19,6 +19,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/qnetworkaccessmanagerwrapper.h"
+#include "worldmap/quickitem/worldmapqmltypes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -120,6 +121,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 
     // The program's classes that QML names as types, known before the first QML file loads.
     norva::gamewindow::registerGameWindowQmlTypes();
+    norva::worldmap::registerWorldMapQmlTypes();
 
     // A quit request from the desktop session or a terminal takes the same road as closing the
     // window.

@@ -53,7 +53,11 @@
 #include "systemsurvey/fpshistorytojsonconverter.h"
 #include "systemsurvey/fpshistoryuploader.h"
 #include "systemsurvey/slidingfpscounter.h"
+#include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/nextframetimestamppredictor.h"
+#include "worldmap/quickitem/worldmapquickitem.h"
+#include "worldmap/render/worldmaprenderprovider.h"
+#include "worldmap/worldmapviewport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -597,6 +601,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     {
         m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
     }
+    // The game screen shows the new session's world, or none.
+    showCurrentGameSessionWorld();
     if (!m_pCurrentGameSession)
     {
         return;
@@ -913,6 +919,67 @@ void TGameClient::onBeforeRenderFrameMainThread()
     }
     // The session advances its world to the time the frame will be shown.
     m_pCurrentGameSession->onPrepareNextFrameToRender(NextFrameTimestamp);
+    updateLightMapItem();
+    // The world changes every frame: the driver makes the window render the next one even when
+    // no item asked for it.
+    if (m_pRenderDriver)
+    {
+        m_pRenderDriver->polish();
+        if (QQuickWindow* pWindow = m_pRenderDriver->window())
+        {
+            pWindow->requestUpdate();
+        }
+    }
+}
+
+void TGameClient::showCurrentGameSessionWorld()
+{
+    const std::shared_ptr<norva::game::IGameSession>& pSession = m_pCurrentGameSession;
+    if (m_pWorldMapItem)
+    {
+        if (pSession)
+        {
+            m_pWorldMapItem->setRenderSources(pSession->getWorldMapRenderProvider(), pSession->getWorldMapViewport(),
+                                              pSession->getWorldMapCamera());
+        }
+        else
+        {
+            m_pWorldMapItem->clearRenderSources();
+        }
+    }
+    if (m_pLightMapItem)
+    {
+        m_pLightMapItem->setGameSession(pSession);
+    }
+    updateLightMapItem();
+}
+
+void TGameClient::updateLightMapItem()
+{
+    if (!m_pMapWindowPane)
+    {
+        return;
+    }
+    const auto pProvider = m_pCurrentGameSession ? m_pCurrentGameSession->getWorldMapRenderProvider() : nullptr;
+    const auto pViewport = m_pLightMapItem ? m_pLightMapItem->getViewport() : nullptr;
+    // The render provider builds no light map while light effects are off or the renderer is the
+    // software one.
+    const bool Shown = pProvider && pViewport && m_pLightMapItem && pProvider->getLightMap() != nullptr;
+    if (m_pMapWindowPane->property("lightEffectsShown").toBool() != Shown)
+    {
+        m_pMapWindowPane->setProperty("lightEffectsShown", Shown);
+    }
+    if (!Shown)
+    {
+        return;
+    }
+    // The light map's first field is the volume's first corner; the map's view starts at the
+    // visible top-left sub-field.
+    const norva::worldmap::TWorldMapCoordinate Corner = pViewport->getWorldMapVolume().getHighestTopLeftCoordinate();
+    const norva::worldmap::TWorldMapSubfieldCoordinate TopLeft = pViewport->getVisibleTopLeftSubfield();
+    const QPoint Position(Corner.getX() * 32 - TopLeft.getX(), Corner.getY() * 32 - TopLeft.getY());
+    m_pMapWindowPane->setProperty("lightMapPosition", QPointF(Position));
+    m_pLightMapItem->update(QRect());
 }
 
 void TGameClient::onFpsTrackingActiveChanged(bool Active)

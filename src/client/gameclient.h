@@ -83,8 +83,10 @@ class TRecordKeyboardShortcutHandler;
 } // namespace norva::input
 namespace norva::worldmap
 {
+class TLightmapPaintedItem;
 class TNextFrameTimestampPredictor;
-}
+class TWorldMapQuickItem;
+} // namespace norva::worldmap
 namespace norva::game
 {
 class TPremiumTimeStorage;
@@ -308,6 +310,11 @@ protected:
     norva::minimap::TMinimapConverter makeMinimapConverter() const;
 
 private:
+    // Hands the current session's render sources to the game screen's world-map and light-map
+    // items, or releases them without a session.
+    void showCurrentGameSessionWorld();
+    // Places the light map over the map and repaints it, or hides it while there is none.
+    void updateLightMapItem();
     friend class TClientWindowLevelModule;
 
     // Takes the window-level objects that the per-frame step uses from the services.
@@ -354,6 +361,11 @@ private:
     std::shared_ptr<norva::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConnectingDialog;
     QPointer<QQuickItem> m_pDialogPlaceholder;
+    // The game screen's items that show the current session's world, found with the game window.
+    QPointer<QQuickItem> m_pRenderDriver;
+    QPointer<QQuickItem> m_pMapWindowPane;
+    QPointer<norva::worldmap::TWorldMapQuickItem> m_pWorldMapItem;
+    QPointer<norva::worldmap::TLightmapPaintedItem> m_pLightMapItem;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;

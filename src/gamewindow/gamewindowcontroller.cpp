@@ -22,6 +22,7 @@
 #include "shared/qnetworkaccessmanagerwrapper.h"
 #include "shared/randomhints/randomhints.h"
 #include "shared/textformatting.h"
+#include "worldmap/quickitem/worldmapqmltypes.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -127,8 +128,11 @@ void TGameWindowController::createGameWindowQml()
             pParentItem = pWindow->contentItem();
         }
     }
+    // The game screen draws the world with these items.
+    norva::worldmap::registerWorldMapQmlTypes();
     m_pGameWindowRoot = norva::qmlcomponents::createQuickItem(QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")),
                                                               m_pQmlEngine, pParentItem, m_pMainWindowRootObject);
+    m_pRenderDriver = findItem(QStringLiteral("renderDriver"));
     m_pGameWindowRoot->setProperty("controller", QVariant::fromValue<QObject*>(this));
 
     setMainWindowRootProperty("backgroundImageVisible", true);
@@ -173,6 +177,11 @@ QQuickWindow* TGameWindowController::getGameWindowQuickWindow() const
 QQuickItem* TGameWindowController::findItem(const QString& ObjectName) const
 {
     return findItemBelow(m_pGameWindowRoot, ObjectName);
+}
+
+QQuickItem* TGameWindowController::getRenderDriver() const
+{
+    return m_pRenderDriver;
 }
 
 QQuickItem* TGameWindowController::findMapWindowPane() const

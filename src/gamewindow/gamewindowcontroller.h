@@ -104,6 +104,9 @@ public:
     QQuickItem* findFpsLatencyIndicator() const;
     QQuickItem* findRemainingTournamentPlaytimeIndicator() const;
     QQuickItem* findTutorialOverlay() const;
+    // The invisible item that the client's per-frame step polishes so that the window renders
+    // every frame; found once, when the game window is created. Null before.
+    QQuickItem* getRenderDriver() const;
     TMessageDialogController* getKeepRendererDialog() const { return m_pKeepRendererDialog; }
 
     QString getDragonLogoSource() const;
@@ -217,6 +220,7 @@ private:
     bool m_IsAuthenticated = false;
     bool m_StatusBarVisible = false;
     QPointer<QQuickItem> m_pGameWindowRoot;
+    QPointer<QQuickItem> m_pRenderDriver;
     QString m_HintAreaTitle;
     QString m_HintAreaRichText;
     QUrl m_HintsUrl;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -76,6 +77,86 @@ double shareChanged(const QImage& Before, const QImage& After, const QRect& Area
         }
     }
     return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
+}
+
+// The generated ground: the first sprite of the generated sheets, a tile of hue 47 and saturation
+// 160. The light map darkens the map by scaling the colours, which keeps hue and saturation.
+bool isGround(const QColor& Pixel)
+{
+    return Pixel.value() > 60 && std::abs(Pixel.hsvHue() - 47) <= 5 && std::abs(Pixel.hsvSaturation() - 160) <= 16;
+}
+
+bool isNear(const QColor& Pixel, const QColor& Color, int Tolerance)
+{
+    return std::abs(Pixel.red() - Color.red()) <= Tolerance && std::abs(Pixel.green() - Color.green()) <= Tolerance &&
+           std::abs(Pixel.blue() - Color.blue()) <= Tolerance;
+}
+
+// A pixel of a generated sprite: the sprites are saturated tiles, the rest of the game screen is
+// black and greys.
+bool isColourful(const QColor& Pixel)
+{
+    return std::max({Pixel.red(), Pixel.green(), Pixel.blue()}) - std::min({Pixel.red(), Pixel.green(), Pixel.blue()}) >
+           40;
+}
+
+// The share of the pixels of Area that show the ground.
+double shareOfGround(const QImage& Image, const QRect& Area)
+{
+    int Ground = 0;
+    int All = 0;
+    for (int Y = Area.top(); Y <= Area.bottom(); Y += 2)
+    {
+        for (int X = Area.left(); X <= Area.right(); X += 2)
+        {
+            Ground += isGround(Image.pixelColor(X, Y));
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Ground) / All;
+}
+
+// The bounding box of the colourful pixels: the part of the world map the map window shows.
+QRect worldMapArea(const QImage& Image)
+{
+    QRect Area;
+    for (int Y = 0; Y < Image.height(); Y += 2)
+    {
+        for (int X = 0; X < Image.width(); X += 2)
+        {
+            if (isColourful(Image.pixelColor(X, Y)))
+            {
+                Area |= QRect(X, Y, 2, 2);
+            }
+        }
+    }
+    return Area;
+}
+
+// The share of the things on the ground in Area of Before (colourful pixels other than the
+// ground, which looks the same on every field) that After shows moved by Shift.
+double shareMoved(const QImage& Before, const QImage& After, const QRect& Area, const QPoint& Shift)
+{
+    int Same = 0;
+    int All = 0;
+    for (int Y = Area.top(); Y <= Area.bottom(); Y += 2)
+    {
+        for (int X = Area.left(); X <= Area.right(); X += 2)
+        {
+            const QColor Pixel = Before.pixelColor(X, Y);
+            const QPoint To = QPoint(X, Y) + Shift;
+            if (!isColourful(Pixel) || isGround(Pixel) || !After.rect().contains(To))
+            {
+                continue;
+            }
+            // Compared by hue and saturation, which the light map's darkening keeps.
+            const QColor Moved = After.pixelColor(To);
+            Same += Moved.value() > 40 && std::abs(Pixel.hsvHue() - Moved.hsvHue()) <= 6 &&
+                    std::abs(Pixel.hsvSaturation() - Moved.hsvSaturation()) <= 20;
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Same) / All;
 }
 
 // The middle of the window, where the login form and the dialogs above it are drawn.
@@ -189,6 +270,42 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
         ScreenTimeoutMilliseconds);
     EXPECT_TRUE(GameScreenShown) << Client.logOfThisRun().toStdString();
 
+    // The map window shows the world around the character, clipped to the 15 x 11 visible fields
+    // and centred in the map window, mostly the generated ground, with the player's field in the
+    // middle of the view (the camera centres it) covered by the player's outfit rather than by
+    // ground. The local world ends a few fields west of the start, so the view's middle is found
+    // from its east edge, which the world fills, and from its clipped top and bottom edges.
+    QImage World1;
+    QRect MapArea;
+    const bool WorldShown = waitFor(
+        [&]
+        {
+            World1 = Window.screenshot();
+            MapArea = World1.isNull() ? QRect() : worldMapArea(World1);
+            return MapArea.width() >= 10 * 32 && MapArea.height() >= 8 * 32;
+        },
+        ScreenTimeoutMilliseconds);
+    ASSERT_TRUE(WorldShown) << "map area " << MapArea.width() << "x" << MapArea.height() << " "
+                            << Client.logOfThisRun().toStdString();
+    EXPECT_LE(MapArea.width(), 15 * 32 + 4) << "exactly the visible fields are drawn";
+    EXPECT_GT(shareOfGround(World1, MapArea), 0.4);
+    const QPoint PlayerField(MapArea.right() + 1 - 15 * 32 / 2, MapArea.center().y());
+    const QRect PlayerSquare(PlayerField - QPoint(10, 10), QSize(20, 20));
+    EXPECT_LT(shareOfGround(World1, PlayerSquare), 0.2) << "the outfit covers the player's field";
+    int OutfitPixels = 0;
+    for (int Y = PlayerSquare.top(); Y <= PlayerSquare.bottom(); ++Y)
+    {
+        for (int X = PlayerSquare.left(); X <= PlayerSquare.right(); ++X)
+        {
+            OutfitPixels += isColourful(World1.pixelColor(X, Y));
+        }
+    }
+    EXPECT_GT(OutfitPixels, 20 * 20 / 2) << "the player's sprite is drawn in its colours";
+    // Left and right of the player lies ground, one field away.
+    EXPECT_GT(shareOfGround(World1, PlayerSquare.translated(-32, 0)) +
+                  shareOfGround(World1, PlayerSquare.translated(32, 0)),
+              0.8);
+
     // The arrow keys walk the character: a tap on Up reaches the world as one step north.
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Up")}));
@@ -196,6 +313,29 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("client path"))) << World.worldOutput().toStdString();
+
+    // The camera follows the character one field north: the world moves down by one field while
+    // the player stays in the middle.
+    const QRect Inner = MapArea.adjusted(48, 48, -48, -48);
+    QImage World2;
+    const bool Moved = waitFor(
+        [&]
+        {
+            World2 = Window.screenshot();
+            // The walk takes a moment: until it ends the picture lies between the two fields.
+            return !World2.isNull() && shareMoved(World1, World2, Inner, QPoint(0, 32)) > 0.65 &&
+                   shareMoved(World1, World2, Inner, QPoint(0, 32)) >
+                       shareMoved(World1, World2, Inner, QPoint(0, 0)) + 0.2;
+        },
+        ScreenTimeoutMilliseconds);
+    EXPECT_TRUE(Moved) << "moved share " << shareMoved(World1, World2, Inner, QPoint(0, 32)) << ", unmoved share "
+                       << shareMoved(World1, World2, Inner, QPoint(0, 0));
+    // The player and walking creatures stay, and long runs of one colour (a row of the same tiles)
+    // match themselves unmoved as well: the moved picture matches clearly better.
+    EXPECT_GT(shareMoved(World1, World2, Inner, QPoint(0, 32)), shareMoved(World1, World2, Inner, QPoint(0, 0)) + 0.2)
+        << "the things on the ground moved";
+    EXPECT_EQ(worldMapArea(World2).right(), MapArea.right());
+    EXPECT_LT(shareOfGround(World2, PlayerSquare), 0.2) << "the player is still drawn in the middle";
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitStatus(), QProcess::NormalExit);

@@ -15,6 +15,8 @@
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/loginservice/loginwebservicepeer.h"
+#include "worldmap/lightmapitem/lightmappainteditem.h"
+#include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -195,6 +197,14 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
         m_pClient->getUrlTools(), m_pClient->getClockService(), m_pClient->getItemPriceStorage());
     pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
     m_pClient->setCurrentGameSession(pSession);
+    // The game screen's world map and light map show the session's world from now on.
+    auto* pWorldMap = qobject_cast<norva::worldmap::TWorldMapQuickItem*>(pController->findItem("worldMap"));
+    auto* pLightMap = qobject_cast<norva::worldmap::TLightmapPaintedItem*>(pController->findItem("lightmap"));
+    ASSERT_NE(pWorldMap, nullptr);
+    ASSERT_NE(pLightMap, nullptr);
+    ASSERT_NE(pSession->getWorldMapRenderProvider(), nullptr);
+    EXPECT_TRUE(pWorldMap->isReady());
+    EXPECT_EQ(pLightMap->getViewport(), pSession->getWorldMapViewport());
     // The connection stands: the login's character list goes.
     emit pSession->connected();
     ASSERT_TRUE(processEventsUntil([&] { return pPlaceholder->childItems().isEmpty(); }));
@@ -211,6 +221,8 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState().isEmpty(); }));
     EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
     EXPECT_TRUE(pController->findItem("startScreen")->isVisible());
+    EXPECT_FALSE(pWorldMap->isReady()) << "the ended session's world is released";
+    EXPECT_EQ(pLightMap->getViewport(), nullptr);
     // The characters of the last login come back without a new login.
     EXPECT_TRUE(processEventsUntil([&] { return !pPlaceholder->childItems().isEmpty(); }));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);

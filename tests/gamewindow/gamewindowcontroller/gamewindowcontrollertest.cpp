@@ -376,6 +376,13 @@ TEST_F(GameWindowController, TheNamedItemsAreFoundAndFollowTheOptions)
     EXPECT_EQ(Controller.findRemainingTournamentPlaytimeIndicator(), item("norvaRemainingTournamentPlaytimeIndicator"));
     EXPECT_EQ(Controller.findTutorialOverlay(), item("tutorialOverlay"));
     EXPECT_EQ(Controller.findItem("noSuchItem"), nullptr);
+    // The render driver, the world map and the light map are the program's own items.
+    ASSERT_NE(Controller.getRenderDriver(), nullptr);
+    EXPECT_EQ(Controller.getRenderDriver(), item("renderDriver"));
+    EXPECT_STREQ(Controller.getRenderDriver()->metaObject()->className(), "norva::qmlcomponents::TRenderDriver");
+    EXPECT_STREQ(item("worldMap")->metaObject()->className(), "norva::worldmap::TWorldMapQuickItem");
+    EXPECT_STREQ(item("lightmap")->metaObject()->className(), "norva::worldmap::TLightmapPaintedItem");
+    EXPECT_EQ(item("lightmap")->parentItem(), item("worldMap"));
 
     // Dialogs lie above both screens.
     QQuickItem* pPlaceholder = item("dialogPlaceholder");

@@ -1,0 +1,93 @@
+// The world-map item's part of a frame of a full, busy view (all floors, 200 creatures, 400
+// effects), on one core: turning the render provider's sorted entries into draw commands, and
+// syncing the item's tree of each frame into the scene-graph nodes of the last one.
+
+#include "busyworld.h"
+
+#include "qmlcomponents/qsgscenegraphdrawcommandsnode.h"
+#include "renderer/spritetextureprovider.h"
+#include "renderer/worldmapcamera.h"
+#include "support/textures/sizeonlytextures.h"
+#include "worldmap/quickitem/worldmapquickitem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+namespace
+{
+
+using namespace norva;
+
+struct TEnvironment
+{
+    TEnvironment()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int Argc = 1;
+        static char Name[] = "norva_worldmap_quickitem_benchmark";
+        static char* Argv[] = {Name, nullptr};
+        pApplication = std::make_unique<QGuiApplication>(Argc, Argv);
+        pWindow = std::make_unique<QQuickWindow>();
+        pTextures = std::make_unique<renderer::TSpriteTextureProvider>(
+            pWindow.get(), std::make_shared<bench::TSquareResolver>(),
+            std::make_shared<bench::TSizeOnlyTextureCreator>());
+        pWorld = bench::busyWorld(false);
+        pWorld->pProvider->update();
+        pItem = std::make_unique<worldmap::TWorldMapQuickItem>();
+        pItem->setRenderSources(pWorld->pProvider, pWorld->pViewport, std::make_shared<renderer::TWorldMapCamera>());
+    }
+    std::unique_ptr<QGuiApplication> pApplication;
+    std::unique_ptr<QQuickWindow> pWindow;
+    std::unique_ptr<renderer::TSpriteTextureProvider> pTextures;
+    std::unique_ptr<test::TGeneratedWorld> pWorld;
+    std::unique_ptr<worldmap::TWorldMapQuickItem> pItem;
+};
+
+TEnvironment& environment()
+{
+    static TEnvironment Environment;
+    return Environment;
+}
+
+void BM_WorldMapItemDrawCommandsOfABusyView(benchmark::State& State)
+{
+    TEnvironment& Environment = environment();
+    for (auto _ : State)
+    {
+        benchmark::DoNotOptimize(Environment.pItem->getDrawCommand().get());
+    }
+    State.counters["sprites"] = double(Environment.pWorld->entries().size());
+}
+BENCHMARK(BM_WorldMapItemDrawCommandsOfABusyView)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldMapItemSyncOfABusyViewIntoNodes(benchmark::State& State)
+{
+    TEnvironment& Environment = environment();
+    // Two frames of a walk: the view one pixel apart, so every sprite moves.
+    const auto Center = Environment.pWorld->pViewport->getCenterSubfield();
+    const std::unique_ptr<renderer::IScenegraphDrawCommand> Frames[] = {
+        Environment.pItem->getDrawCommand()->clone(), [&]
+        {
+            Environment.pWorld->pViewport->setCenter(
+                worldmap::TWorldMapSubfieldCoordinate(Center.getX() + 1, Center.getY(), Center.getZ()));
+            auto pFrame = Environment.pItem->getDrawCommand()->clone();
+            Environment.pWorld->pViewport->setCenter(Center);
+            return pFrame;
+        }()};
+    qmlcomponents::TQSGScenegraphDrawCommandsNode Root(Environment.pTextures.get());
+    Root.synchronizeWithDrawCommand(Frames[0]);
+    std::size_t Frame = 0;
+    for (auto _ : State)
+    {
+        benchmark::DoNotOptimize(Root.synchronizeWithDrawCommand(Frames[++Frame % 2]));
+    }
+    State.counters["sprites"] = double(Environment.pWorld->entries().size());
+}
+BENCHMARK(BM_WorldMapItemSyncOfABusyViewIntoNodes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
