@@ -55,6 +55,8 @@ struct TGameserverReaderDispatch
         // Null for an opcode without a payload type.
         TRead read = nullptr;
         pb::EGameserverMessageType messageType = pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN;
+        // The extension number of the payload that read puts into the envelope.
+        int payloadExtension = 0;
     };
 
     template <typename TPayload>
@@ -87,12 +89,16 @@ struct TGameserverReaderDispatch
 #undef NORVA_DISPATCH_REGISTERED
 #define NORVA_DISPATCH_EMPTY(Name)                                                                                     \
     table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].read =                                     \
-        &createEmpty<NORVA_GAMESERVER_PAYLOAD(Name)>;
+        &createEmpty<NORVA_GAMESERVER_PAYLOAD(Name)>;                                                                  \
+    table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].payloadExtension =                         \
+        NORVA_GAMESERVER_PAYLOAD(Name)::extension.number();
         NORVA_GAMESERVER_EMPTY_PAYLOADS(NORVA_DISPATCH_EMPTY)
 #undef NORVA_DISPATCH_EMPTY
 #define NORVA_DISPATCH_READER(Name, reader)                                                                            \
     table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].read =                                     \
-        &readWith<NORVA_GAMESERVER_PAYLOAD(Name), &TProtobufServerMessageTranslator::reader>;
+        &readWith<NORVA_GAMESERVER_PAYLOAD(Name), &TProtobufServerMessageTranslator::reader>;                          \
+    table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].payloadExtension =                         \
+        NORVA_GAMESERVER_PAYLOAD(Name)::extension.number();
         NORVA_GAMESERVER_READERS(NORVA_DISPATCH_READER)
 #undef NORVA_DISPATCH_READER
         return table;
@@ -134,26 +140,36 @@ void TProtobufServerMessageTranslator::setMessageArena(std::shared_ptr<google::p
 
 std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readServerMessage()
 {
+    return readServerMessageWithPayloadExtension().pEnvelope;
+}
+
+TProtobufServerMessageTranslator::TReadServerMessage
+TProtobufServerMessageTranslator::readServerMessageWithPayloadExtension()
+{
     const quint8 opcode = m_pStreamReader->readUInt8();
     // An envelope on the arena shares the arena's ownership and is never deleted by itself.
-    std::shared_ptr<pb::GameserverMessage> pEnvelope =
+    TReadServerMessage result;
+    result.pEnvelope =
         m_pMessageArena
             ? std::shared_ptr<pb::GameserverMessage>(
                   m_pMessageArena, google::protobuf::Arena::CreateMessage<pb::GameserverMessage>(m_pMessageArena.get()))
             : std::make_shared<pb::GameserverMessage>();
+    pb::GameserverMessage& envelope = *result.pEnvelope;
     const TGameserverReaderDispatch::TEntry& entry = TGameserverReaderDispatch::table()[opcode];
     if (entry.read == nullptr)
     {
         // Nothing after the opcode belongs to an unknown message: the next byte is read as the
         // next opcode.
         const int messageType = isKeyFrame(opcode) ? opcode : static_cast<int>(pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN);
-        pEnvelope->set_message_type(static_cast<pb::EGameserverMessageType>(messageType));
-        pEnvelope->MutableExtension(pb::GameserverMessageUnknown::extension)->set_opcode(opcode);
-        return pEnvelope;
+        envelope.set_message_type(static_cast<pb::EGameserverMessageType>(messageType));
+        envelope.MutableExtension(pb::GameserverMessageUnknown::extension)->set_opcode(opcode);
+        result.payloadExtension = pb::GameserverMessageUnknown::extension.number();
+        return result;
     }
-    pEnvelope->set_message_type(entry.messageType);
-    entry.read(*this, *pEnvelope);
-    return pEnvelope;
+    envelope.set_message_type(entry.messageType);
+    entry.read(*this, envelope);
+    result.payloadExtension = entry.payloadExtension;
+    return result;
 }
 
 std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readSerializedServerMessage(int Length)

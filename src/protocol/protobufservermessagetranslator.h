@@ -95,6 +95,14 @@ public:
     // One binary message. The envelope's message type is set before any field is read; a
     // message cut off by the end of the data fails with the stream reader's error.
     virtual std::shared_ptr<norva::protobuf::protocol::GameserverMessage> readServerMessage();
+    // An envelope read by readServerMessage, with the extension number of the one payload that
+    // reading put into it, so a receiver can pick the payload without testing each kind.
+    struct TReadServerMessage
+    {
+        std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pEnvelope;
+        int payloadExtension = 0;
+    };
+    TReadServerMessage readServerMessageWithPayloadExtension();
     // Length bytes of a serialized envelope; what does not parse is left out, unreported.
     virtual std::shared_ptr<norva::protobuf::protocol::GameserverMessage> readSerializedServerMessage(int Length);
     // One byte: a client envelope carrying only its opcode.

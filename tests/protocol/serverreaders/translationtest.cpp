@@ -11,6 +11,9 @@
 
 #include "protobuf/protocol/gameserver_session.pb.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -30,9 +33,11 @@ public:
     {
     }
 
-    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage) override
+    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage,
+                                  int PayloadExtension) override
     {
         serverMessages.push_back(std::move(pMessage));
+        payloadExtensions.push_back(PayloadExtension);
     }
     void enqueueGameclientMessage(std::shared_ptr<norva::protobuf::protocol::GameclientMessage> pMessage) override
     {
@@ -40,6 +45,7 @@ public:
     }
 
     std::vector<std::shared_ptr<norva::protobuf::protocol::GameserverMessage>> serverMessages;
+    std::vector<int> payloadExtensions;
     std::vector<std::shared_ptr<norva::protobuf::protocol::GameclientMessage>> clientMessages;
 };
 
@@ -110,6 +116,51 @@ TEST(ServerMessageTranslation, emptyPayloadsAreTheOpcodeAlone)
     EXPECT_EQ(harness.position(), 1);
 }
 
+// The numbers of the top-level fields in an envelope's wire form.
+std::set<int> envelopeFieldNumbers(const pb::GameserverMessage& Envelope)
+{
+    using google::protobuf::internal::WireFormatLite;
+    const std::string bytes = Envelope.SerializePartialAsString();
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()));
+    std::set<int> numbers;
+    while (const uint32_t tag = input.ReadTag())
+    {
+        numbers.insert(WireFormatLite::GetTagFieldNumber(tag));
+        EXPECT_TRUE(WireFormatLite::SkipField(&input, tag));
+    }
+    return numbers;
+}
+
+TEST(ServerMessageTranslation, theReadPayloadExtensionIsTheEnvelopesOnlyPayload)
+{
+    // Every opcode over zero bytes: what reads gives the message type and the named payload alone.
+    int readerPayloads = 0;
+    for (int opcode = 0; opcode < 256; ++opcode)
+    {
+        SCOPED_TRACE(opcode);
+        TServerReaderHarness harness(QByteArray(1, static_cast<char>(opcode)) + QByteArray(4096, '\0'));
+        norva::protocol::TProtobufServerMessageTranslator::TReadServerMessage read;
+        try
+        {
+            read = harness.translator().readServerMessageWithPayloadExtension();
+        }
+        catch (const std::exception&)
+        {
+            continue;
+        }
+        ASSERT_TRUE(read.pEnvelope);
+        const std::set<int> expected = {pb::GameserverMessage::kMessageTypeFieldNumber, read.payloadExtension};
+        EXPECT_EQ(envelopeFieldNumbers(*read.pEnvelope), expected);
+        if (harness.position() > 1)
+        {
+            ++readerPayloads;
+        }
+    }
+    // Zeros are a valid body for many payloads with fields, not only for the empty ones.
+    EXPECT_GT(readerPayloads, 20);
+}
+
 struct TProcessorFixture
 {
     explicit TProcessorFixture(const char* Hex, bool Refuse)
@@ -133,6 +184,7 @@ TEST(ServerMessageProcessor, stampsEveryMessageOfAPacket)
         fixture.processor.processServerMessage(timestamp, 77, norva::network::ConnectionTypeUnprotected);
     }
     ASSERT_EQ(fixture.pSink->serverMessages.size(), 3u);
+    EXPECT_EQ(fixture.pSink->payloadExtensions, (std::vector<int>{29, 29, 30}));
     const int types[] = {29, 29, 30};
     for (size_t index = 0; index < 3; ++index)
     {
@@ -177,6 +229,8 @@ TEST(ServerMessageProcessor, passesUnknownOpcodesInReplaysAndReadsOnAfterThem)
     EXPECT_EQ(replay.pSink->serverMessages[0]->message_type(), pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN);
     EXPECT_EQ(replay.pSink->serverMessages[0]->GetExtension(pb::GameserverMessageUnknown::extension).opcode(), 99u);
     EXPECT_EQ(replay.pSink->serverMessages[1]->message_type(), pb::GAMESERVER_MESSAGE_TYPE_PING);
+    EXPECT_EQ(replay.pSink->payloadExtensions, (std::vector<int>{pb::GameserverMessageUnknown::extension.number(),
+                                                                 pb::GameserverMessagePing::extension.number()}));
 }
 
 TEST(ServerMessageProcessor, aCutMessageFailsAfterTheEarlierOnesWereDelivered)
@@ -233,6 +287,8 @@ TEST(ServerMessageProcessor, serializedEnvelopesAndClientOpcodes)
     const pb::GameserverMessage& replayed = *fixture.pSink->serverMessages[0];
     EXPECT_EQ(replayed.GetExtension(pb::GameserverMessageLoginError::extension).text(), "gone");
     EXPECT_EQ(replayed.meta_data().timestamp(), 999);
+    // A recorded envelope may hold anything: its payload is left to the dispatch order.
+    EXPECT_EQ(fixture.pSink->payloadExtensions, std::vector<int>{0});
     ASSERT_EQ(fixture.pSink->clientMessages.size(), 1u);
     EXPECT_EQ(fixture.pSink->clientMessages[0]->message_type(), 100);
     EXPECT_EQ(fixture.pSink->clientMessages[0]->GetExtension(pb::GameclientMessageUnknown::extension).message_type(),
