@@ -36,6 +36,7 @@
 
 #include <google/protobuf/arena.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -125,7 +126,7 @@ TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
     const norva::appearances::TSpecialAppearancesForProtocolParsing& SpecialAppearances,
     std::shared_ptr<TProtocolReader> ProtocolReader)
     : m_pProtocolReader(std::move(ProtocolReader))
-    , m_pStreamReader(m_pProtocolReader->getDeviceReader())
+    , m_pDeviceReader(m_pProtocolReader->getDeviceReader())
     , m_CurrentPosition(10, 8, 7)
     , m_SpecialAppearances(SpecialAppearances)
 {
@@ -146,7 +147,60 @@ std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readSer
 TProtobufServerMessageTranslator::TReadServerMessage
 TProtobufServerMessageTranslator::readServerMessageWithPayloadExtension()
 {
-    const quint8 opcode = m_pStreamReader->readUInt8();
+    bindCursor();
+    try
+    {
+        TReadServerMessage result = readMessageAtCursor();
+        releaseCursor();
+        return result;
+    }
+    catch (...)
+    {
+        // The device stops where the failed read was, as if it had been read field by field.
+        releaseCursor();
+        throw;
+    }
+}
+
+void TProtobufServerMessageTranslator::bindCursor()
+{
+    const char* data = nullptr;
+    qint64 size = 0;
+    m_CursorOverCopy = !m_pDeviceReader->unreadBufferBytes(data, size);
+    if (m_CursorOverCopy)
+    {
+        // Refuses an unconnected socket as every read of the device does.
+        m_pDeviceReader->ensureBytesAvailable(0);
+        m_CopiedBytes =
+            m_pDeviceReader->peekBytes(static_cast<quint32>(std::max<qint64>(m_pDeviceReader->bytesAvailable(), 0)));
+        data = m_CopiedBytes.constData();
+        size = m_CopiedBytes.size();
+    }
+    m_Cursor.reset(data, size, m_pDeviceReader->pos(), m_pDeviceReader->byteOrder());
+}
+
+void TProtobufServerMessageTranslator::releaseCursor()
+{
+    const qint64 consumed = m_Cursor.consumed();
+    m_Cursor.reset(nullptr, 0, 0, m_pDeviceReader->byteOrder());
+    if (consumed == 0)
+    {
+        return;
+    }
+    if (m_CursorOverCopy)
+    {
+        m_CopiedBytes.clear();
+        m_pDeviceReader->readBytes(static_cast<quint32>(consumed));
+    }
+    else
+    {
+        m_pDeviceReader->seek(m_pDeviceReader->pos() + consumed);
+    }
+}
+
+TProtobufServerMessageTranslator::TReadServerMessage TProtobufServerMessageTranslator::readMessageAtCursor()
+{
+    const quint8 opcode = m_Cursor.readUInt8();
     // An envelope on the arena shares the arena's ownership and is never deleted by itself.
     TReadServerMessage result;
     result.pEnvelope =
@@ -174,7 +228,7 @@ TProtobufServerMessageTranslator::readServerMessageWithPayloadExtension()
 
 std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readSerializedServerMessage(int Length)
 {
-    const QByteArray bytes = m_pStreamReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
+    const QByteArray bytes = m_pDeviceReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
     auto pEnvelope = std::make_shared<pb::GameserverMessage>();
     parseWholeMessage(*pEnvelope, bytes.toStdString());
     return pEnvelope;
@@ -182,7 +236,7 @@ std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readSer
 
 std::shared_ptr<pb::GameclientMessage> TProtobufServerMessageTranslator::readClientMessageOpcode()
 {
-    const quint8 opcode = m_pStreamReader->readUInt8();
+    const quint8 opcode = m_pDeviceReader->readUInt8();
     auto pEnvelope = std::make_shared<pb::GameclientMessage>();
     pEnvelope->set_message_type(static_cast<pb::GAMECLIENT_MESSAGE_TYPE>(opcode));
     pEnvelope->MutableExtension(pb::GameclientMessageUnknown::extension)->set_message_type(opcode);
@@ -191,7 +245,7 @@ std::shared_ptr<pb::GameclientMessage> TProtobufServerMessageTranslator::readCli
 
 std::shared_ptr<pb::GameclientMessage> TProtobufServerMessageTranslator::readSerializedClientMessage(int Length)
 {
-    const QByteArray bytes = m_pStreamReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
+    const QByteArray bytes = m_pDeviceReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
     auto pEnvelope = std::make_shared<pb::GameclientMessage>();
     parseWholeMessage(*pEnvelope, bytes.toStdString());
     return pEnvelope;
@@ -204,7 +258,15 @@ norva::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::getCurren
 
 std::string TProtobufServerMessageTranslator::readString()
 {
-    return m_pStreamReader->readStringWithUInt16Length().toStdString();
+    return m_Cursor.readLatin1StringWithUInt16LengthAsUtf8();
+}
+
+norva::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::readCoordinate(int PreReadX)
+{
+    const int x = PreReadX == 0xFFFF ? m_Cursor.readUInt16() : PreReadX;
+    const int y = m_Cursor.readUInt16();
+    const int z = m_Cursor.readUInt8();
+    return norva::worldmap::TWorldMapCoordinate(x, y, z);
 }
 
 } // namespace norva::protocol
