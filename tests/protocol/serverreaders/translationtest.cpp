@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryFile>
+
 #include <set>
 
 namespace pb = norva::protobuf::protocol;
@@ -159,6 +163,45 @@ TEST(ServerMessageTranslation, theReadPayloadExtensionIsTheEnvelopesOnlyPayload)
     }
     // Zeros are a valid body for many payloads with fields, not only for the empty ones.
     EXPECT_GT(readerPayloads, 20);
+}
+
+TEST(ServerMessageTranslation, aFileReadsLikeABufferAndStopsWhereAReadFails)
+{
+    // A ping, a login error "M\xFC" in Latin-1, a ping back, and a login challenge cut short.
+    const QByteArray bytes = hexBytes("1D 14 02 00 4D FC 1E 1F 01 02");
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    auto buffer = std::make_shared<QBuffer>();
+    buffer->setData(bytes);
+    auto onDisk = std::make_shared<QFile>(file.fileName());
+    for (const std::shared_ptr<QIODevice>& device : std::vector<std::shared_ptr<QIODevice>>{buffer, onDisk})
+    {
+        SCOPED_TRACE(device->metaObject()->className());
+        ASSERT_TRUE(device->open(QIODevice::ReadOnly));
+        auto reader = std::make_shared<norva::shared::TIODeviceReader>(QDataStream::LittleEndian, device);
+        norva::protocol::TProtobufServerMessageTranslator translator(
+            fixtureSpecialAppearances(), std::make_shared<norva::protocol::TProtocolReader>(reader));
+        EXPECT_EQ(translator.readServerMessage()->message_type(), pb::GAMESERVER_MESSAGE_TYPE_PING);
+        EXPECT_EQ(reader->pos(), 1);
+        EXPECT_EQ(translator.readServerMessage()->GetExtension(pb::GameserverMessageLoginError::extension).text(),
+                  "M\xC3\xBC");
+        EXPECT_EQ(translator.readServerMessage()->message_type(), pb::GAMESERVER_MESSAGE_TYPE_PINGBACK);
+        EXPECT_EQ(reader->pos(), 7);
+        try
+        {
+            translator.readServerMessage();
+            ADD_FAILURE() << "no error";
+        }
+        catch (const std::runtime_error& Error)
+        {
+            EXPECT_STREQ(Error.what(), "not enough bytes (4) available at position 8");
+        }
+        // The opcode was taken; the cut field was not.
+        EXPECT_EQ(reader->pos(), 8);
+        EXPECT_EQ(reader->bytesAvailable(), 2);
+    }
 }
 
 struct TProcessorFixture
