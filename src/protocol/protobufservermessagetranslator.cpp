@@ -125,8 +125,8 @@ bool isKeyFrame(quint8 Opcode)
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
     const norva::appearances::TSpecialAppearancesForProtocolParsing& SpecialAppearances,
     std::shared_ptr<TProtocolReader> ProtocolReader)
-    : m_pProtocolReader(std::move(ProtocolReader))
-    , m_pDeviceReader(m_pProtocolReader->getDeviceReader())
+    : m_pDeviceOwner(std::move(ProtocolReader))
+    , m_pDeviceReader(m_pDeviceOwner->getDeviceReader())
     , m_CurrentPosition(10, 8, 7)
     , m_SpecialAppearances(SpecialAppearances)
 {

@@ -193,7 +193,9 @@ private:
     NORVA_GAMESERVER_READERS(NORVA_TRANSLATOR_DECLARE_READER)
 #undef NORVA_TRANSLATOR_DECLARE_READER
 
-    std::shared_ptr<TProtocolReader> m_pProtocolReader;
+    // Holds the device reader; the readers read fields through the cursor alone, so that the
+    // device moves once per message.
+    std::shared_ptr<TProtocolReader> m_pDeviceOwner;
     std::shared_ptr<norva::shared::TIODeviceReader> m_pDeviceReader;
     norva::shared::TByteCursor m_Cursor;
     // The readers' field reads, which go to the cursor.
