@@ -13,6 +13,12 @@ TUnencryptedRawMessageStream::~TUnencryptedRawMessageStream() = default;
 
 void TUnencryptedRawMessageStream::appendData(const QByteArray& Data)
 {
+    if (pos() == 0 && buffer().isEmpty())
+    {
+        // Nothing waits to be read: the stream takes the bytes shared, not copied.
+        buffer() = Data;
+        return;
+    }
     const qint64 position = pos();
     seek(size());
     write(Data);
@@ -22,7 +28,15 @@ void TUnencryptedRawMessageStream::appendData(const QByteArray& Data)
 void TUnencryptedRawMessageStream::discardConsumedData()
 {
     const qint64 position = pos();
-    buffer().remove(0, static_cast<int>(position));
+    if (position >= buffer().size())
+    {
+        // Everything was read: nothing is copied down.
+        buffer().clear();
+    }
+    else
+    {
+        buffer().remove(0, static_cast<int>(position));
+    }
     seek(0);
 }
 

@@ -92,7 +92,7 @@ void TProtobufServerMessageTranslator::readTalk(pb::GameserverMessageTalk& Messa
     Message.set_mode(static_cast<pb::CHATMESSAGE_MODE>(mode));
     if (talkCarriesPosition(mode))
     {
-        setCoordinate(*Message.mutable_position(), m_pProtocolReader->readCoordinate());
+        setCoordinate(*Message.mutable_position(), readCoordinate());
     }
     else if (talkCarriesChannel(mode))
     {
@@ -148,7 +148,7 @@ void TProtobufServerMessageTranslator::readMessage(pb::GameserverMessageMessage&
     const bool twoValues = messageCarriesTwoValues(mode);
     if (twoValues || messageCarriesOneValue(mode))
     {
-        setCoordinate(*Message.mutable_position(), m_pProtocolReader->readCoordinate());
+        setCoordinate(*Message.mutable_position(), readCoordinate());
         Message.set_primary_value(m_pStreamReader->readInt32());
         Message.set_primary_colour(m_pStreamReader->readUInt8());
         if (twoValues)

@@ -64,7 +64,7 @@ void TProtobufServerMessageTranslator::readAmbientLight(pb::GameserverMessageAmb
 
 void TProtobufServerMessageTranslator::readGraphicalEffects(pb::GameserverMessageGraphicalEffects& Message)
 {
-    const norva::worldmap::TWorldMapCoordinate origin = m_pProtocolReader->readCoordinate();
+    const norva::worldmap::TWorldMapCoordinate origin = readCoordinate();
     norva::worldmap::TWorldMapCoordinate position = origin;
     int offset = 0;
     uint32_t pendingDelay = 0;
@@ -118,8 +118,7 @@ void TProtobufServerMessageTranslator::readGraphicalEffects(pb::GameserverMessag
 void TProtobufServerMessageTranslator::readRemoveGraphicalEffect(pb::GameserverMessageRemoveGraphicalEffect& Message)
 {
     pb::AppearanceInstance* pEffect = Message.mutable_effect();
-    setCoordinate(*pEffect->MutableExtension(pb::graphical_effect)->mutable_coordinate(),
-                  m_pProtocolReader->readCoordinate());
+    setCoordinate(*pEffect->MutableExtension(pb::graphical_effect)->mutable_coordinate(), readCoordinate());
     pEffect->set_appearance_type_id(m_pStreamReader->readUInt8());
 }
 

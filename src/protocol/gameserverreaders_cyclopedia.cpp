@@ -71,7 +71,7 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(pb::GameserverMessa
     case MapDataStaticMarker:
     {
         pb::CyclopediaMapDataStaticMarker* pMarker = Message.mutable_static_marker();
-        setCoordinate(*pMarker->mutable_position(), m_pProtocolReader->readCoordinate());
+        setCoordinate(*pMarker->mutable_position(), readCoordinate());
         pMarker->set_marker_icon(m_pStreamReader->readUInt8());
         pMarker->set_description(readString());
         break;
@@ -102,7 +102,7 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(pb::GameserverMessa
     case MapDataRaid:
     {
         pb::CyclopediaMapDataRaid* pRaid = Message.mutable_raid();
-        setCoordinate(*pRaid->mutable_position(), m_pProtocolReader->readCoordinate());
+        setCoordinate(*pRaid->mutable_position(), readCoordinate());
         pRaid->set_raid_change(static_cast<pb::RAID_CHANGE>(m_pStreamReader->readUInt8()));
         break;
     }
@@ -129,7 +129,7 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(pb::GameserverMessa
         for (uint8_t index = 0; index < foundCount; ++index)
         {
             pb::CyclopediaMapDataViewpointFound* pFound = pViewpoints->add_viewpoints();
-            setCoordinate(*pFound->mutable_position(), m_pProtocolReader->readCoordinate());
+            setCoordinate(*pFound->mutable_position(), readCoordinate());
             pFound->set_viewpoint_type(static_cast<pb::VIEWPOINT_TYPE>(m_pStreamReader->readUInt8()));
         }
         break;
@@ -137,7 +137,7 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(pb::GameserverMessa
     case MapDataPassage:
     {
         pb::CyclopediaMapDataPassage* pPassage = Message.add_passages();
-        setCoordinate(*pPassage->mutable_position(), m_pProtocolReader->readCoordinate());
+        setCoordinate(*pPassage->mutable_position(), readCoordinate());
         const uint8_t count = m_pStreamReader->readUInt8();
         for (uint8_t index = 0; index < count; ++index)
         {

@@ -1,7 +1,7 @@
 // Message boxes, modal dialogs, resource balances, the time of day and chat channel events.
 #include "protocol/protobufservermessagetranslator.h"
 
-#include "shared/iodevicereader.h"
+#include "shared/bytecursor.h"
 
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_information.pb.h"
@@ -20,9 +20,9 @@ namespace
 constexpr uint8_t MonsterBonusEffectPoints = 30;
 constexpr uint8_t QuestFlagCurrencyAmount = 60;
 
-void readLabelValuePair(norva::shared::TIODeviceReader& Reader, pb::LabelValuePair& Pair)
+void readLabelValuePair(norva::shared::TByteCursor& Reader, pb::LabelValuePair& Pair)
 {
-    Pair.set_label(Reader.readStringWithUInt16Length().toStdString());
+    Pair.set_label(Reader.readLatin1StringWithUInt16LengthAsUtf8());
     Pair.set_value(Reader.readUInt8());
 }
 

@@ -34,7 +34,7 @@ void setCoordinate(pb::Coordinate& Target, const norva::worldmap::TWorldMapCoord
 
 void TProtobufServerMessageTranslator::readFullMap(pb::GameserverMessageFullMap& Message)
 {
-    m_CurrentPosition = m_pProtocolReader->readCoordinate();
+    m_CurrentPosition = readCoordinate();
     setCoordinate(*Message.mutable_position(), m_CurrentPosition);
     readMapArea(*Message.mutable_map_area(), norva::worldmap::getFullMapArea(m_CurrentPosition));
 }
@@ -77,14 +77,14 @@ void TProtobufServerMessageTranslator::readBottomFloor(pb::GameserverMessageBott
 
 void TProtobufServerMessageTranslator::readFieldData(pb::GameserverMessageFieldData& Message)
 {
-    const norva::worldmap::TWorldMapCoordinate coordinate = m_pProtocolReader->readCoordinate();
+    const norva::worldmap::TWorldMapCoordinate coordinate = readCoordinate();
     setCoordinate(*Message.mutable_coordinate(), coordinate);
     readMapArea(*Message.mutable_map_area(), norva::worldmap::TWorldMapCuboid(coordinate));
 }
 
 void TProtobufServerMessageTranslator::readCreateOnMap(pb::GameserverMessageCreateOnMap& Message)
 {
-    setCoordinate(*Message.mutable_coordinate(), m_pProtocolReader->readCoordinate());
+    setCoordinate(*Message.mutable_coordinate(), readCoordinate());
     Message.set_stack_position(m_pStreamReader->readUInt8());
     readAppearanceInstance(*Message.mutable_appearance_instance());
 }
@@ -99,7 +99,7 @@ void TProtobufServerMessageTranslator::readChangeOnMap(pb::GameserverMessageChan
         Message.mutable_appearance_instance()->MutableExtension(pb::creature_data)->set_creature_id(creatureId);
         return;
     }
-    setCoordinate(*Message.mutable_coordinate(), m_pProtocolReader->readCoordinate(first));
+    setCoordinate(*Message.mutable_coordinate(), readCoordinate(first));
     Message.set_stack_position(m_pStreamReader->readUInt8());
     readAppearanceInstance(*Message.mutable_appearance_instance());
 }
@@ -113,7 +113,7 @@ void TProtobufServerMessageTranslator::readDeleteOnMap(pb::GameserverMessageDele
         return;
     }
     pb::WorldmapObjectPosition* pPosition = Message.mutable_position();
-    setCoordinate(*pPosition->mutable_coordinate(), m_pProtocolReader->readCoordinate(first));
+    setCoordinate(*pPosition->mutable_coordinate(), readCoordinate(first));
     pPosition->set_stack_position(m_pStreamReader->readUInt8());
 }
 
@@ -126,10 +126,10 @@ void TProtobufServerMessageTranslator::readMoveCreature(pb::GameserverMessageMov
     }
     else
     {
-        setCoordinate(*Message.mutable_from_coordinate(), m_pProtocolReader->readCoordinate(first));
+        setCoordinate(*Message.mutable_from_coordinate(), readCoordinate(first));
         Message.set_from_stack_position(m_pStreamReader->readUInt8());
     }
-    setCoordinate(*Message.mutable_to_coordinate(), m_pProtocolReader->readCoordinate());
+    setCoordinate(*Message.mutable_to_coordinate(), readCoordinate());
 }
 
 } // namespace norva::protocol

@@ -77,7 +77,7 @@ void TProtobufServerMessageTranslator::readOutfitDialog(pb::GameserverMessageOut
         {
             pb::ShowOffSocketConfiguration* pSocket = Message.mutable_show_off_socket();
             pb::ShowOffSocketTarget* pTarget = pSocket->mutable_target();
-            const norva::worldmap::TWorldMapCoordinate coordinate = m_pProtocolReader->readCoordinate();
+            const norva::worldmap::TWorldMapCoordinate coordinate = readCoordinate();
             pTarget->mutable_coordinate()->set_x(static_cast<uint32_t>(coordinate.getX()));
             pTarget->mutable_coordinate()->set_y(static_cast<uint32_t>(coordinate.getY()));
             pTarget->mutable_coordinate()->set_z(static_cast<uint32_t>(coordinate.getZ()));

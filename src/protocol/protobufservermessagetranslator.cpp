@@ -36,6 +36,7 @@
 
 #include <google/protobuf/arena.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,8 @@ struct TGameserverReaderDispatch
         // Null for an opcode without a payload type.
         TRead read = nullptr;
         pb::EGameserverMessageType messageType = pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN;
+        // The extension number of the payload that read puts into the envelope.
+        int payloadExtension = 0;
     };
 
     template <typename TPayload>
@@ -87,12 +90,16 @@ struct TGameserverReaderDispatch
 #undef NORVA_DISPATCH_REGISTERED
 #define NORVA_DISPATCH_EMPTY(Name)                                                                                     \
     table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].read =                                     \
-        &createEmpty<NORVA_GAMESERVER_PAYLOAD(Name)>;
+        &createEmpty<NORVA_GAMESERVER_PAYLOAD(Name)>;                                                                  \
+    table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].payloadExtension =                         \
+        NORVA_GAMESERVER_PAYLOAD(Name)::extension.number();
         NORVA_GAMESERVER_EMPTY_PAYLOADS(NORVA_DISPATCH_EMPTY)
 #undef NORVA_DISPATCH_EMPTY
 #define NORVA_DISPATCH_READER(Name, reader)                                                                            \
     table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].read =                                     \
-        &readWith<NORVA_GAMESERVER_PAYLOAD(Name), &TProtobufServerMessageTranslator::reader>;
+        &readWith<NORVA_GAMESERVER_PAYLOAD(Name), &TProtobufServerMessageTranslator::reader>;                          \
+    table[TGameserverPayloadTraits<NORVA_GAMESERVER_PAYLOAD(Name)>::opcode].payloadExtension =                         \
+        NORVA_GAMESERVER_PAYLOAD(Name)::extension.number();
         NORVA_GAMESERVER_READERS(NORVA_DISPATCH_READER)
 #undef NORVA_DISPATCH_READER
         return table;
@@ -118,8 +125,8 @@ bool isKeyFrame(quint8 Opcode)
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
     const norva::appearances::TSpecialAppearancesForProtocolParsing& SpecialAppearances,
     std::shared_ptr<TProtocolReader> ProtocolReader)
-    : m_pProtocolReader(std::move(ProtocolReader))
-    , m_pStreamReader(m_pProtocolReader->getDeviceReader())
+    : m_pDeviceOwner(std::move(ProtocolReader))
+    , m_pDeviceReader(m_pDeviceOwner->getDeviceReader())
     , m_CurrentPosition(10, 8, 7)
     , m_SpecialAppearances(SpecialAppearances)
 {
@@ -134,31 +141,94 @@ void TProtobufServerMessageTranslator::setMessageArena(std::shared_ptr<google::p
 
 std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readServerMessage()
 {
-    const quint8 opcode = m_pStreamReader->readUInt8();
+    return readServerMessageWithPayloadExtension().pEnvelope;
+}
+
+TProtobufServerMessageTranslator::TReadServerMessage
+TProtobufServerMessageTranslator::readServerMessageWithPayloadExtension()
+{
+    bindCursor();
+    try
+    {
+        TReadServerMessage result = readMessageAtCursor();
+        releaseCursor();
+        return result;
+    }
+    catch (...)
+    {
+        // The device stops where the failed read was, as if it had been read field by field.
+        releaseCursor();
+        throw;
+    }
+}
+
+void TProtobufServerMessageTranslator::bindCursor()
+{
+    const char* data = nullptr;
+    qint64 size = 0;
+    m_CursorOverCopy = !m_pDeviceReader->unreadBufferBytes(data, size);
+    if (m_CursorOverCopy)
+    {
+        // Refuses an unconnected socket as every read of the device does.
+        m_pDeviceReader->ensureBytesAvailable(0);
+        m_CopiedBytes =
+            m_pDeviceReader->peekBytes(static_cast<quint32>(std::max<qint64>(m_pDeviceReader->bytesAvailable(), 0)));
+        data = m_CopiedBytes.constData();
+        size = m_CopiedBytes.size();
+    }
+    m_Cursor.reset(data, size, m_pDeviceReader->pos(), m_pDeviceReader->byteOrder());
+}
+
+void TProtobufServerMessageTranslator::releaseCursor()
+{
+    const qint64 consumed = m_Cursor.consumed();
+    m_Cursor.reset(nullptr, 0, 0, m_pDeviceReader->byteOrder());
+    if (consumed == 0)
+    {
+        return;
+    }
+    if (m_CursorOverCopy)
+    {
+        m_CopiedBytes.clear();
+        m_pDeviceReader->readBytes(static_cast<quint32>(consumed));
+    }
+    else
+    {
+        m_pDeviceReader->seek(m_pDeviceReader->pos() + consumed);
+    }
+}
+
+TProtobufServerMessageTranslator::TReadServerMessage TProtobufServerMessageTranslator::readMessageAtCursor()
+{
+    const quint8 opcode = m_Cursor.readUInt8();
     // An envelope on the arena shares the arena's ownership and is never deleted by itself.
-    std::shared_ptr<pb::GameserverMessage> pEnvelope =
+    TReadServerMessage result;
+    result.pEnvelope =
         m_pMessageArena
             ? std::shared_ptr<pb::GameserverMessage>(
                   m_pMessageArena, google::protobuf::Arena::CreateMessage<pb::GameserverMessage>(m_pMessageArena.get()))
             : std::make_shared<pb::GameserverMessage>();
+    pb::GameserverMessage& envelope = *result.pEnvelope;
     const TGameserverReaderDispatch::TEntry& entry = TGameserverReaderDispatch::table()[opcode];
     if (entry.read == nullptr)
     {
         // Nothing after the opcode belongs to an unknown message: the next byte is read as the
         // next opcode.
         const int messageType = isKeyFrame(opcode) ? opcode : static_cast<int>(pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN);
-        pEnvelope->set_message_type(static_cast<pb::EGameserverMessageType>(messageType));
-        pEnvelope->MutableExtension(pb::GameserverMessageUnknown::extension)->set_opcode(opcode);
-        return pEnvelope;
+        envelope.set_message_type(static_cast<pb::EGameserverMessageType>(messageType));
+        envelope.MutableExtension(pb::GameserverMessageUnknown::extension)->set_opcode(opcode);
+        result.payloadExtension = pb::GameserverMessageUnknown::extension.number();
+        return result;
     }
-    pEnvelope->set_message_type(entry.messageType);
-    entry.read(*this, *pEnvelope);
-    return pEnvelope;
+    envelope.set_message_type(entry.messageType);
+    entry.read(*this, envelope);
+    result.payloadExtension = entry.payloadExtension;
+    return result;
 }
 
 std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readSerializedServerMessage(int Length)
 {
-    const QByteArray bytes = m_pStreamReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
+    const QByteArray bytes = m_pDeviceReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
     auto pEnvelope = std::make_shared<pb::GameserverMessage>();
     parseWholeMessage(*pEnvelope, bytes.toStdString());
     return pEnvelope;
@@ -166,7 +236,7 @@ std::shared_ptr<pb::GameserverMessage> TProtobufServerMessageTranslator::readSer
 
 std::shared_ptr<pb::GameclientMessage> TProtobufServerMessageTranslator::readClientMessageOpcode()
 {
-    const quint8 opcode = m_pStreamReader->readUInt8();
+    const quint8 opcode = m_pDeviceReader->readUInt8();
     auto pEnvelope = std::make_shared<pb::GameclientMessage>();
     pEnvelope->set_message_type(static_cast<pb::GAMECLIENT_MESSAGE_TYPE>(opcode));
     pEnvelope->MutableExtension(pb::GameclientMessageUnknown::extension)->set_message_type(opcode);
@@ -175,7 +245,7 @@ std::shared_ptr<pb::GameclientMessage> TProtobufServerMessageTranslator::readCli
 
 std::shared_ptr<pb::GameclientMessage> TProtobufServerMessageTranslator::readSerializedClientMessage(int Length)
 {
-    const QByteArray bytes = m_pStreamReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
+    const QByteArray bytes = m_pDeviceReader->readBytes(static_cast<quint32>(std::max(Length, 0)));
     auto pEnvelope = std::make_shared<pb::GameclientMessage>();
     parseWholeMessage(*pEnvelope, bytes.toStdString());
     return pEnvelope;
@@ -188,7 +258,15 @@ norva::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::getCurren
 
 std::string TProtobufServerMessageTranslator::readString()
 {
-    return m_pStreamReader->readStringWithUInt16Length().toStdString();
+    return m_Cursor.readLatin1StringWithUInt16LengthAsUtf8();
+}
+
+norva::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::readCoordinate(int PreReadX)
+{
+    const int x = PreReadX == 0xFFFF ? m_Cursor.readUInt16() : PreReadX;
+    const int y = m_Cursor.readUInt16();
+    const int z = m_Cursor.readUInt8();
+    return norva::worldmap::TWorldMapCoordinate(x, y, z);
 }
 
 } // namespace norva::protocol

@@ -3,7 +3,10 @@
 #include "appearances/specialappearancesforprotocolparsing.h"
 #include "protocol/gameserverreadertable.h"
 #include "protocol/opcodetable.h"
+#include "shared/bytecursor.h"
 #include "worldmap/worldmapcoordinate.h"
+
+#include <QByteArray>
 
 #include <memory>
 
@@ -95,6 +98,14 @@ public:
     // One binary message. The envelope's message type is set before any field is read; a
     // message cut off by the end of the data fails with the stream reader's error.
     virtual std::shared_ptr<norva::protobuf::protocol::GameserverMessage> readServerMessage();
+    // An envelope read by readServerMessage, with the extension number of the one payload that
+    // reading put into it, so a receiver can pick the payload without testing each kind.
+    struct TReadServerMessage
+    {
+        std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pEnvelope;
+        int payloadExtension = 0;
+    };
+    TReadServerMessage readServerMessageWithPayloadExtension();
     // Length bytes of a serialized envelope; what does not parse is left out, unreported.
     virtual std::shared_ptr<norva::protobuf::protocol::GameserverMessage> readSerializedServerMessage(int Length);
     // One byte: a client envelope carrying only its opcode.
@@ -135,6 +146,15 @@ private:
     void readExaltationHistoryEntry(norva::protobuf::protocol::HistoryEntry& Entry);
     // The text of a Latin-1 string with a UInt16 length, as UTF-8.
     std::string readString();
+    // x, y as UInt16 and z as UInt8, as the protocol reader reads them; PreReadX likewise.
+    norva::worldmap::TWorldMapCoordinate readCoordinate(int PreReadX = 65535);
+
+    // A message is read from the device reader's unread bytes through the cursor, which moves
+    // the device on by what was read when reading ends, however it ends: one device call per
+    // message instead of one per field.
+    void bindCursor();
+    void releaseCursor();
+    TReadServerMessage readMessageAtCursor();
 
     // Market, character information, prey, imbuing and daily rewards.
     void readMarketTransactionStatisticsForOneDay(norva::protobuf::protocol::MarketTransactionStatisticsForOneDay& Day);
@@ -173,8 +193,16 @@ private:
     NORVA_GAMESERVER_READERS(NORVA_TRANSLATOR_DECLARE_READER)
 #undef NORVA_TRANSLATOR_DECLARE_READER
 
-    std::shared_ptr<TProtocolReader> m_pProtocolReader;
-    std::shared_ptr<norva::shared::TIODeviceReader> m_pStreamReader;
+    // Holds the device reader; the readers read fields through the cursor alone, so that the
+    // device moves once per message.
+    std::shared_ptr<TProtocolReader> m_pDeviceOwner;
+    std::shared_ptr<norva::shared::TIODeviceReader> m_pDeviceReader;
+    norva::shared::TByteCursor m_Cursor;
+    // The readers' field reads, which go to the cursor.
+    norva::shared::TByteCursor* const m_pStreamReader = &m_Cursor;
+    // The bytes of a device that is not an in-memory buffer, copied for the cursor.
+    QByteArray m_CopiedBytes;
+    bool m_CursorOverCopy = false;
     norva::worldmap::TWorldMapCoordinate m_CurrentPosition;
     norva::appearances::TSpecialAppearancesForProtocolParsing m_SpecialAppearances;
     std::shared_ptr<google::protobuf::Arena> m_pMessageArena;

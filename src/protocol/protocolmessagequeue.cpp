@@ -97,6 +97,8 @@ struct TTypedDispatch
 {
     std::vector<int> opcodes;
     std::vector<TTypedEmitter> emitters;
+    // The emitter of each extension number, null where no signal exists.
+    std::vector<TTypedEmitter> byExtension;
 };
 
 // The emitters of the signals that exist, in dispatch order; a payload the fixed order does not
@@ -129,6 +131,16 @@ const TTypedDispatch& typedDispatch()
                 result.opcodes.push_back(row.opcode);
                 result.emitters.push_back(row.emitter);
             }
+        }
+        // A payload's opcode is the number of its extension.
+        for (size_t i = 0; i < result.opcodes.size(); ++i)
+        {
+            const auto extension = static_cast<size_t>(result.opcodes[i]);
+            if (extension >= result.byExtension.size())
+            {
+                result.byExtension.resize(extension + 1, nullptr);
+            }
+            result.byExtension[extension] = result.emitters[i];
         }
         return result;
     }();
@@ -180,7 +192,12 @@ const std::vector<int>& TProtocolMessageQueue::getDispatchOrder()
 
 void TProtocolMessageQueue::enqueueGameserverMessage(std::shared_ptr<GameserverMessage> pMessage)
 {
-    m_ServerQueue.push_back(std::move(pMessage));
+    enqueueGameserverMessage(std::move(pMessage), 0);
+}
+
+void TProtocolMessageQueue::enqueueGameserverMessage(std::shared_ptr<GameserverMessage> pMessage, int PayloadExtension)
+{
+    m_ServerQueue.push_back(TServerEnvelope{std::move(pMessage), PayloadExtension});
     if (m_ServerTimer.interval() == 0)
     {
         fireEmitSignalForNewProtocolMessage();
@@ -217,10 +234,10 @@ void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
     }
     while (!m_ServerQueue.empty())
     {
-        std::shared_ptr<GameserverMessage> pMessage = m_ServerQueue.front();
+        const TServerEnvelope envelope = std::move(m_ServerQueue.front());
         m_ServerQueue.pop_front();
-        emit receivedMessage(pMessage);
-        emitTypedSignal(*pMessage);
+        emit receivedMessage(envelope.pMessage);
+        emitTypedSignal(*envelope.pMessage, envelope.payloadExtension);
     }
 }
 
@@ -243,9 +260,20 @@ void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
     }
 }
 
-void TProtocolMessageQueue::emitTypedSignal(const GameserverMessage& Message)
+void TProtocolMessageQueue::emitTypedSignal(const GameserverMessage& Message, int PayloadExtension)
 {
-    for (const TTypedEmitter emitter : typedDispatch().emitters)
+    const TTypedDispatch& dispatch = typedDispatch();
+    // The hinted payload is tested first: the translator puts one payload into an envelope and no
+    // receiver of receivedMessage adds another, so it is the one the dispatch order would find.
+    if (PayloadExtension > 0 && static_cast<size_t>(PayloadExtension) < dispatch.byExtension.size())
+    {
+        const TTypedEmitter hinted = dispatch.byExtension[static_cast<size_t>(PayloadExtension)];
+        if (hinted != nullptr && hinted(*this, Message))
+        {
+            return;
+        }
+    }
+    for (const TTypedEmitter emitter : dispatch.emitters)
     {
         if (emitter(*this, Message))
         {

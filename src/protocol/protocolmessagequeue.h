@@ -80,7 +80,13 @@ public:
     // already running further up the stack, which then emits it after the envelopes before it.
     // Exceptions of connected slots pass to the caller; the envelope being emitted is lost and
     // the rest stay queued.
-    virtual void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage);
+    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage);
+    // The same, with the extension number of the envelope's only payload, whose typed signal is
+    // then emitted without testing the payload kinds before it in dispatch order. A number of a
+    // payload the envelope does not hold, or 0, falls back to the dispatch order. Every server
+    // envelope enters the queue here.
+    virtual void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage,
+                                          int PayloadExtension);
     virtual void enqueueGameclientMessage(std::shared_ptr<norva::protobuf::protocol::GameclientMessage> pMessage);
 
     // The extension numbers of the server payloads in the order the typed dispatch tests them.
@@ -105,13 +111,20 @@ public slots:
 private:
     struct TReentrancyFlags;
 
-    // Emits the first present payload of the envelope through its typed signal.
-    void emitTypedSignal(const norva::protobuf::protocol::GameserverMessage& Message);
+    struct TServerEnvelope
+    {
+        std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage;
+        int payloadExtension = 0;
+    };
+
+    // Emits the hinted payload of the envelope when it holds it, otherwise the first present
+    // payload in dispatch order, through its typed signal.
+    void emitTypedSignal(const norva::protobuf::protocol::GameserverMessage& Message, int PayloadExtension);
     // A timer expiry has no caller to take an exception: it is logged there instead.
     void onServerTimerExpired();
     void onClientTimerExpired();
 
-    std::deque<std::shared_ptr<norva::protobuf::protocol::GameserverMessage>> m_ServerQueue;
+    std::deque<TServerEnvelope> m_ServerQueue;
     std::deque<std::shared_ptr<norva::protobuf::protocol::GameclientMessage>> m_ClientQueue;
     QTimer m_ServerTimer;
     QTimer m_ClientTimer;

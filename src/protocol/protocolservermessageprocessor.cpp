@@ -46,7 +46,8 @@ void TProtocolServerMessageProcessor::processServerMessage(::shared::TMillisecon
                                                            norva::network::TPacketSequenceNumber SequenceNumber,
                                                            norva::network::EConnectionType ConnectionType)
 {
-    stampAndDeliver(m_pTranslator->readServerMessage(), Timestamp, SequenceNumber, ConnectionType);
+    TProtobufServerMessageTranslator::TReadServerMessage read = m_pTranslator->readServerMessageWithPayloadExtension();
+    stampAndDeliver(std::move(read.pEnvelope), read.payloadExtension, Timestamp, SequenceNumber, ConnectionType);
 }
 
 void TProtocolServerMessageProcessor::setMessageArena(std::shared_ptr<google::protobuf::Arena> Arena)
@@ -66,12 +67,12 @@ void TProtocolServerMessageProcessor::processSerializedServerMessage(
     int PayloadLength, ::shared::TMilliseconds Timestamp, norva::network::TPacketSequenceNumber SequenceNumber,
     norva::network::EConnectionType ConnectionType)
 {
-    stampAndDeliver(m_pTranslator->readSerializedServerMessage(PayloadLength), Timestamp, SequenceNumber,
+    stampAndDeliver(m_pTranslator->readSerializedServerMessage(PayloadLength), 0, Timestamp, SequenceNumber,
                     ConnectionType);
 }
 
 void TProtocolServerMessageProcessor::stampAndDeliver(std::shared_ptr<pb::GameserverMessage> pEnvelope,
-                                                      ::shared::TMilliseconds Timestamp,
+                                                      int PayloadExtension, ::shared::TMilliseconds Timestamp,
                                                       norva::network::TPacketSequenceNumber SequenceNumber,
                                                       norva::network::EConnectionType ConnectionType)
 {
@@ -86,7 +87,7 @@ void TProtocolServerMessageProcessor::stampAndDeliver(std::shared_ptr<pb::Gamese
         const uint32_t opcode = pEnvelope->GetExtension(pb::GameserverMessageUnknown::extension).opcode();
         throw TUnknownGameserverException(static_cast<uint8_t>(opcode & 0xFF));
     }
-    m_pMessageQueue->enqueueGameserverMessage(std::move(pEnvelope));
+    m_pMessageQueue->enqueueGameserverMessage(std::move(pEnvelope), PayloadExtension);
 }
 
 } // namespace norva::protocol

@@ -46,7 +46,8 @@ public:
     virtual void setMessageArena(std::shared_ptr<google::protobuf::Arena> Arena);
 
 private:
-    void stampAndDeliver(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pEnvelope,
+    // PayloadExtension names the envelope's payload, or is 0 when it is not known.
+    void stampAndDeliver(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pEnvelope, int PayloadExtension,
                          ::shared::TMilliseconds Timestamp, norva::network::TPacketSequenceNumber SequenceNumber,
                          norva::network::EConnectionType ConnectionType);
 

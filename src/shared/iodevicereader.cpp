@@ -222,6 +222,29 @@ double TIODeviceReader::readDouble()
     return fixedPointToDouble(precision, raw);
 }
 
+QDataStream::ByteOrder TIODeviceReader::byteOrder() const
+{
+    return m_pStream->byteOrder();
+}
+
+bool TIODeviceReader::unreadBufferBytes(const char*& Data, qint64& Size) const
+{
+    const QBuffer* buffer = readableBuffer();
+    if (buffer == nullptr)
+    {
+        return false;
+    }
+    const qint64 position = buffer->pos();
+    const QByteArray& data = buffer->data();
+    if (position < 0 || position > data.size())
+    {
+        return false;
+    }
+    Data = data.constData() + position;
+    Size = data.size() - position;
+    return true;
+}
+
 double TIODeviceReader::fixedPointToDouble(quint8 Precision, quint32 Raw)
 {
     const qint64 value = static_cast<qint64>(Raw) - static_cast<qint64>(2147483647);

@@ -54,6 +54,11 @@ public:
     // Returns when Count bytes can be read, otherwise throws std::runtime_error.
     virtual void ensureBytesAvailable(quint32 Count) const;
 
+    QDataStream::ByteOrder byteOrder() const;
+    // The unread bytes of an open, readable in-memory buffer, in place, from the position to the
+    // end; false when the device is no such buffer. They stay valid while the buffer is unchanged.
+    bool unreadBufferBytes(const char*& Data, qint64& Size) const;
+
     // The value of a fixed-point number as the wire carries it.
     static double fixedPointToDouble(quint8 Precision, quint32 Raw);
 

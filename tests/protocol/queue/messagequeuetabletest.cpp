@@ -125,6 +125,47 @@ TEST_F(ProtocolMessageQueueSignals, TheFirstPayloadInDispatchOrderWins)
     EXPECT_EQ(TProtocolMessageQueue::getDispatchOrder(), expectedOrder);
 }
 
+TEST_F(ProtocolMessageQueueSignals, AHintedPayloadReachesItsSignalAndAHintTheEnvelopeDoesNotHoldIsIgnored)
+{
+    for (const TSignalCase& signalCase : cases)
+    {
+        seen.clear();
+        auto envelope = std::make_shared<GameserverMessage>();
+        const google::protobuf::MessageLite* payload = signalCase.addPayload(*envelope);
+        queue.enqueueGameserverMessage(envelope, signalCase.extension);
+        ASSERT_EQ(seen.size(), 1u) << signalCase.signal;
+        EXPECT_EQ(seen[0].first, signalCase.extension) << signalCase.signal;
+        EXPECT_EQ(seen[0].second, payload) << signalCase.signal;
+    }
+    // A Talk envelope whose Ping was set and cleared, hinted as that Ping, as the unknown payload
+    // that has no signal, as itself, and beyond and below every extension: the Talk each time.
+    seen.clear();
+    const int talk = GameserverMessageTalk::extension.number();
+    for (const int hint :
+         {GameserverMessagePing::extension.number(), GameserverMessageUnknown::extension.number(), talk, 1 << 20, -1})
+    {
+        auto envelope = std::make_shared<GameserverMessage>();
+        envelope->MutableExtension(GameserverMessagePing::extension);
+        envelope->ClearExtension(GameserverMessagePing::extension);
+        envelope->MutableExtension(GameserverMessageTalk::extension);
+        queue.enqueueGameserverMessage(envelope, hint);
+    }
+    const std::vector<int> talks(5, talk);
+    std::vector<int> extensions;
+    for (const auto& [extension, payload] : seen)
+    {
+        extensions.push_back(extension);
+    }
+    EXPECT_EQ(extensions, talks);
+    // An envelope whose hinted payload was cleared, with nothing else, gets no typed signal.
+    seen.clear();
+    auto cleared = std::make_shared<GameserverMessage>();
+    cleared->MutableExtension(GameserverMessageTalk::extension);
+    cleared->ClearExtension(GameserverMessageTalk::extension);
+    queue.enqueueGameserverMessage(cleared, talk);
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(ProtocolMessageQueueSignals, EnvelopesWithoutAKnownPayloadGetNoTypedSignal)
 {
     auto empty = std::make_shared<GameserverMessage>();

@@ -183,7 +183,7 @@ public:
     {
     }
 
-    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage) override
+    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage, int) override
     {
         kept.push_back(std::move(pMessage));
     }

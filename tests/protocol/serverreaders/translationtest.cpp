@@ -11,7 +11,14 @@
 
 #include "protobuf/protocol/gameserver_session.pb.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
 #include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryFile>
 
 #include <set>
 
@@ -30,9 +37,11 @@ public:
     {
     }
 
-    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage) override
+    void enqueueGameserverMessage(std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage,
+                                  int PayloadExtension) override
     {
         serverMessages.push_back(std::move(pMessage));
+        payloadExtensions.push_back(PayloadExtension);
     }
     void enqueueGameclientMessage(std::shared_ptr<norva::protobuf::protocol::GameclientMessage> pMessage) override
     {
@@ -40,6 +49,7 @@ public:
     }
 
     std::vector<std::shared_ptr<norva::protobuf::protocol::GameserverMessage>> serverMessages;
+    std::vector<int> payloadExtensions;
     std::vector<std::shared_ptr<norva::protobuf::protocol::GameclientMessage>> clientMessages;
 };
 
@@ -110,6 +120,90 @@ TEST(ServerMessageTranslation, emptyPayloadsAreTheOpcodeAlone)
     EXPECT_EQ(harness.position(), 1);
 }
 
+// The numbers of the top-level fields in an envelope's wire form.
+std::set<int> envelopeFieldNumbers(const pb::GameserverMessage& Envelope)
+{
+    using google::protobuf::internal::WireFormatLite;
+    const std::string bytes = Envelope.SerializePartialAsString();
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()));
+    std::set<int> numbers;
+    while (const uint32_t tag = input.ReadTag())
+    {
+        numbers.insert(WireFormatLite::GetTagFieldNumber(tag));
+        EXPECT_TRUE(WireFormatLite::SkipField(&input, tag));
+    }
+    return numbers;
+}
+
+TEST(ServerMessageTranslation, theReadPayloadExtensionIsTheEnvelopesOnlyPayload)
+{
+    // Every opcode over zero bytes: what reads gives the message type and the named payload alone.
+    int readerPayloads = 0;
+    for (int opcode = 0; opcode < 256; ++opcode)
+    {
+        SCOPED_TRACE(opcode);
+        TServerReaderHarness harness(QByteArray(1, static_cast<char>(opcode)) + QByteArray(4096, '\0'));
+        norva::protocol::TProtobufServerMessageTranslator::TReadServerMessage read;
+        try
+        {
+            read = harness.translator().readServerMessageWithPayloadExtension();
+        }
+        catch (const std::exception&)
+        {
+            continue;
+        }
+        ASSERT_TRUE(read.pEnvelope);
+        const std::set<int> expected = {pb::GameserverMessage::kMessageTypeFieldNumber, read.payloadExtension};
+        EXPECT_EQ(envelopeFieldNumbers(*read.pEnvelope), expected);
+        if (harness.position() > 1)
+        {
+            ++readerPayloads;
+        }
+    }
+    // Zeros are a valid body for many payloads with fields, not only for the empty ones.
+    EXPECT_GT(readerPayloads, 20);
+}
+
+TEST(ServerMessageTranslation, aFileReadsLikeABufferAndStopsWhereAReadFails)
+{
+    // A ping, a login error "M\xFC" in Latin-1, a ping back, and a login challenge cut short.
+    const QByteArray bytes = hexBytes("1D 14 02 00 4D FC 1E 1F 01 02");
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    auto buffer = std::make_shared<QBuffer>();
+    buffer->setData(bytes);
+    auto onDisk = std::make_shared<QFile>(file.fileName());
+    for (const std::shared_ptr<QIODevice>& device : std::vector<std::shared_ptr<QIODevice>>{buffer, onDisk})
+    {
+        SCOPED_TRACE(device->metaObject()->className());
+        ASSERT_TRUE(device->open(QIODevice::ReadOnly));
+        auto reader = std::make_shared<norva::shared::TIODeviceReader>(QDataStream::LittleEndian, device);
+        norva::protocol::TProtobufServerMessageTranslator translator(
+            fixtureSpecialAppearances(), std::make_shared<norva::protocol::TProtocolReader>(reader));
+        EXPECT_EQ(translator.readServerMessage()->message_type(), pb::GAMESERVER_MESSAGE_TYPE_PING);
+        EXPECT_EQ(reader->pos(), 1);
+        EXPECT_EQ(translator.readServerMessage()->GetExtension(pb::GameserverMessageLoginError::extension).text(),
+                  "M\xC3\xBC");
+        EXPECT_EQ(translator.readServerMessage()->message_type(), pb::GAMESERVER_MESSAGE_TYPE_PINGBACK);
+        EXPECT_EQ(reader->pos(), 7);
+        try
+        {
+            translator.readServerMessage();
+            ADD_FAILURE() << "no error";
+        }
+        catch (const std::runtime_error& Error)
+        {
+            EXPECT_STREQ(Error.what(), "not enough bytes (4) available at position 8");
+        }
+        // The opcode was taken; the cut field was not.
+        EXPECT_EQ(reader->pos(), 8);
+        EXPECT_EQ(reader->bytesAvailable(), 2);
+    }
+}
+
 struct TProcessorFixture
 {
     explicit TProcessorFixture(const char* Hex, bool Refuse)
@@ -133,6 +227,7 @@ TEST(ServerMessageProcessor, stampsEveryMessageOfAPacket)
         fixture.processor.processServerMessage(timestamp, 77, norva::network::ConnectionTypeUnprotected);
     }
     ASSERT_EQ(fixture.pSink->serverMessages.size(), 3u);
+    EXPECT_EQ(fixture.pSink->payloadExtensions, (std::vector<int>{29, 29, 30}));
     const int types[] = {29, 29, 30};
     for (size_t index = 0; index < 3; ++index)
     {
@@ -177,6 +272,8 @@ TEST(ServerMessageProcessor, passesUnknownOpcodesInReplaysAndReadsOnAfterThem)
     EXPECT_EQ(replay.pSink->serverMessages[0]->message_type(), pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN);
     EXPECT_EQ(replay.pSink->serverMessages[0]->GetExtension(pb::GameserverMessageUnknown::extension).opcode(), 99u);
     EXPECT_EQ(replay.pSink->serverMessages[1]->message_type(), pb::GAMESERVER_MESSAGE_TYPE_PING);
+    EXPECT_EQ(replay.pSink->payloadExtensions, (std::vector<int>{pb::GameserverMessageUnknown::extension.number(),
+                                                                 pb::GameserverMessagePing::extension.number()}));
 }
 
 TEST(ServerMessageProcessor, aCutMessageFailsAfterTheEarlierOnesWereDelivered)
@@ -233,6 +330,8 @@ TEST(ServerMessageProcessor, serializedEnvelopesAndClientOpcodes)
     const pb::GameserverMessage& replayed = *fixture.pSink->serverMessages[0];
     EXPECT_EQ(replayed.GetExtension(pb::GameserverMessageLoginError::extension).text(), "gone");
     EXPECT_EQ(replayed.meta_data().timestamp(), 999);
+    // A recorded envelope may hold anything: its payload is left to the dispatch order.
+    EXPECT_EQ(fixture.pSink->payloadExtensions, std::vector<int>{0});
     ASSERT_EQ(fixture.pSink->clientMessages.size(), 1u);
     EXPECT_EQ(fixture.pSink->clientMessages[0]->message_type(), 100);
     EXPECT_EQ(fixture.pSink->clientMessages[0]->GetExtension(pb::GameclientMessageUnknown::extension).message_type(),
