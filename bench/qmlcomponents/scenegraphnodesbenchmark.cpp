@@ -10,35 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QQuickWindow>
 
 namespace
 {
 
 using namespace norva;
 
-struct TEnvironment
-{
-    TEnvironment()
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int Argc = 1;
-        static char Name[] = "norva_scenegraphnodes_benchmark";
-        static char* Argv[] = {Name, nullptr};
-        pApplication = std::make_unique<QGuiApplication>(Argc, Argv);
-        pWindow = std::make_unique<QQuickWindow>();
-        pProvider = std::make_unique<renderer::TSpriteTextureProvider>(
-            pWindow.get(), std::make_shared<norva::bench::TSquareResolver>(),
-            std::make_shared<norva::bench::TSizeOnlyTextureCreator>());
-    }
-    std::unique_ptr<QGuiApplication> pApplication;
-    std::unique_ptr<QQuickWindow> pWindow;
-    std::unique_ptr<renderer::TSpriteTextureProvider> pProvider;
-};
+using TEnvironment = bench::TOffscreenSpriteTextures;
 
 TEnvironment& environment()
 {

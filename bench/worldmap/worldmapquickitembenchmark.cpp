@@ -12,38 +12,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QQuickWindow>
 
 namespace
 {
 
 using namespace norva;
 
-struct TEnvironment
+struct TEnvironment : bench::TOffscreenSpriteTextures
 {
     TEnvironment()
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int Argc = 1;
-        static char Name[] = "norva_worldmap_quickitem_benchmark";
-        static char* Argv[] = {Name, nullptr};
-        pApplication = std::make_unique<QGuiApplication>(Argc, Argv);
-        pWindow = std::make_unique<QQuickWindow>();
-        pTextures = std::make_unique<renderer::TSpriteTextureProvider>(
-            pWindow.get(), std::make_shared<bench::TSquareResolver>(),
-            std::make_shared<bench::TSizeOnlyTextureCreator>());
         pWorld = bench::busyWorld(false);
         pWorld->pProvider->update();
         pItem = std::make_unique<worldmap::TWorldMapQuickItem>();
         pItem->setRenderSources(pWorld->pProvider, pWorld->pViewport, std::make_shared<renderer::TWorldMapCamera>());
     }
-    std::unique_ptr<QGuiApplication> pApplication;
-    std::unique_ptr<QQuickWindow> pWindow;
-    std::unique_ptr<renderer::TSpriteTextureProvider> pTextures;
     std::unique_ptr<test::TGeneratedWorld> pWorld;
     std::unique_ptr<worldmap::TWorldMapQuickItem> pItem;
 };
@@ -79,7 +62,7 @@ void BM_WorldMapItemSyncOfABusyViewIntoNodes(benchmark::State& State)
             Environment.pWorld->pViewport->setCenter(Center);
             return pFrame;
         }()};
-    qmlcomponents::TQSGScenegraphDrawCommandsNode Root(Environment.pTextures.get());
+    qmlcomponents::TQSGScenegraphDrawCommandsNode Root(Environment.pProvider.get());
     Root.synchronizeWithDrawCommand(Frames[0]);
     std::size_t Frame = 0;
     for (auto _ : State)

@@ -3,6 +3,7 @@
 // Sprite textures without a graphics context, for benchmarks that sync draw commands into
 // scene-graph nodes: every sprite resolves to a 32 x 32 square whose texture has a size only.
 
+#include "renderer/spritetextureprovider.h"
 #include "sprites/qttextureatlastexturecreator.h"
 #include "sprites/singlesprite.h"
 #include "sprites/spriteresolver.h"
@@ -10,7 +11,9 @@
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QQuickWindow>
 #include <QSGTexture>
 
 #include <memory>
@@ -59,6 +62,18 @@ public:
         return std::make_shared<TSizeOnlyTexture>();
     }
     std::shared_ptr<QSGTexture> createTexture(const QImage& Image) override { return createAtlasTexture(Image); }
+};
+
+// The application, a window that is never shown and a sprite texture provider on size-only
+// textures: what syncing draw commands into scene-graph nodes needs, without a graphics context.
+// Runs on Qt's offscreen platform unless another one is asked for.
+struct TOffscreenSpriteTextures
+{
+    TOffscreenSpriteTextures();
+
+    std::unique_ptr<QGuiApplication> pApplication;
+    std::unique_ptr<QQuickWindow> pWindow;
+    std::unique_ptr<renderer::TSpriteTextureProvider> pProvider;
 };
 
 } // namespace norva::bench
