@@ -13,13 +13,12 @@
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
-#include "gamewindow/gamewindowqmltypes.h"
+#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/qnetworkaccessmanagerwrapper.h"
-#include "worldmap/quickitem/worldmapqmltypes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -119,14 +118,13 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     // Without its pictures the interface cannot be drawn: a missing resource ends the start.
     registerExternalResources({QStringLiteral("graphics")});
 
-    // The program's classes that QML names as types, known before the first QML file loads.
-    norva::gamewindow::registerGameWindowQmlTypes();
-    norva::worldmap::registerWorldMapQmlTypes();
-
     // A quit request from the desktop session or a terminal takes the same road as closing the
     // window.
     m_pQuitSignalBridge = new TQuitSignalBridge(this);
     connect(m_pQuitSignalBridge, &TQuitSignalBridge::quitRequested, this, &TGameApplication::onCloseRequested);
+
+    // The program's classes that QML names as types, known before the first QML file loads.
+    norva::qmlcomponents::registerQmlTypes();
 }
 
 TGameApplication::~TGameApplication()

@@ -1,6 +1,7 @@
 // The style singleton as a QML file of the client sees it through the components module.
 #include <QColor>
 #include <QFont>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -126,6 +127,83 @@ TEST_F(StyleSingletonTest, NumberFormattingAndThresholds)
     }
     EXPECT_EQ(call("nonAscii", QString::fromUtf8("K\u00e4se \u20ac\u4e2d")).toString(),
               QString::fromUtf8("K\u00e4se ??"));
+}
+
+TEST_F(StyleSingletonTest, FontsFollowTheDefaultTextFont)
+{
+    ASSERT_NE(m_pStyleUser, nullptr);
+    const QFont Default = call("read", "defaultTextFont").value<QFont>();
+    EXPECT_EQ(Default.family(), "Verdana");
+    EXPECT_EQ(Default.pixelSize(), 11);
+    EXPECT_TRUE(Default.bold());
+
+    const QFont Strikeout = call("read", "defaultTextFontStrikeout").value<QFont>();
+    const QFont Tight = call("read", "defaultTightFont").value<QFont>();
+    const QFont Link = call("read", "defaultLinkFont").value<QFont>();
+    for (const QFont& Font : {Strikeout, Tight, Link})
+    {
+        EXPECT_EQ(Font.family(), Default.family());
+        EXPECT_EQ(Font.pixelSize(), 11);
+        EXPECT_TRUE(Font.bold());
+    }
+    EXPECT_TRUE(Strikeout.strikeOut());
+    EXPECT_FALSE(Tight.strikeOut());
+    // QFont keeps the spacing in 1/64 pixel.
+    EXPECT_NEAR(Tight.letterSpacing(), -0.8, 1.0 / 64);
+    EXPECT_TRUE(Link.underline());
+
+    const QFont Small = call("read", "smallFont").value<QFont>();
+    EXPECT_EQ(Small.family(), "Verdana");
+    EXPECT_EQ(Small.pixelSize(), 8);
+    EXPECT_TRUE(Small.bold());
+    EXPECT_EQ(call("read", "buttonFont").value<QFont>(), Small);
+    EXPECT_EQ(call("read", "playerTradeSmallFont").value<QFont>(), Small);
+    EXPECT_EQ(call("read", "tooltipFont").value<QFont>(), Default);
+    const QFont PreyBonus = call("read", "preyBonusFont").value<QFont>();
+    EXPECT_EQ(PreyBonus.pixelSize(), 18);
+    EXPECT_TRUE(PreyBonus.bold());
+}
+
+// Nine properties may be changed at run time (the text colours, the outline colour and the
+// fonts); every other property of the style is read-only, and bindings to the writable ones follow
+// a change.
+TEST(StyleSingletonWritability, OnlyTheNamedPropertiesAreWritable)
+{
+    QQmlEngine Engine;
+    QQmlComponent Component(&Engine);
+    Component.setData("import QtQuick 2.5\n"
+                      "import Norva.Components 1.0\n"
+                      "QtObject { property QtObject style: NorvaStyle }\n",
+                      QUrl("qrc:/test/writability.qml"));
+    std::unique_ptr<QObject> pUser(Component.create());
+    ASSERT_NE(pUser, nullptr) << Component.errorString().toStdString();
+    QObject* pStyle = pUser->property("style").value<QObject*>();
+    ASSERT_NE(pStyle, nullptr);
+
+    const QStringList ExpectedWritable = {
+        "textColors",       "defaultOutlineColor", "defaultTextFont", "defaultTextFontStrikeout",
+        "defaultTightFont", "defaultLinkFont",     "smallFont",       "buttonFont",
+        "preyBonusFont"};
+    const QMetaObject* pMeta = pStyle->metaObject();
+    QStringList Writable;
+    int Properties = 0;
+    for (int Index = QObject::staticMetaObject.propertyCount(); Index < pMeta->propertyCount(); ++Index)
+    {
+        ++Properties;
+        if (pMeta->property(Index).isWritable())
+        {
+            Writable.append(QString::fromLatin1(pMeta->property(Index).name()));
+        }
+    }
+    EXPECT_EQ(Properties, 302);
+    Writable.sort();
+    QStringList Expected = ExpectedWritable;
+    Expected.sort();
+    EXPECT_EQ(Writable, Expected);
+
+    ASSERT_TRUE(pStyle->setProperty("defaultOutlineColor", QColor("#123456")));
+    EXPECT_EQ(pStyle->property("contextMenuOutlineColor").value<QColor>(), QColor("#123456"));
+    ASSERT_TRUE(pStyle->setProperty("defaultOutlineColor", QColor("black")));
 }
 
 // The module by its name and the component folder by its URL are one set of files: both give the

@@ -1,0 +1,80 @@
+#include "qmlcomponents/registration/qmltyperegistration.h"
+
+#include "game/player/skillswidgetentrydata.h"
+#include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "qmlcomponents/abstractitemmodelhelper.h"
+#include "qmlcomponents/norvaenumsqmltype.h"
+#include "qmlcomponents/qmltypesmodule.h"
+#include "worldmap/quickitem/worldmapqmltypes.h"
+
+#include <QQmlPropertyMap>
+#include <QQuickWindow>
+#include <QtQml>
+
+namespace norva::qmlcomponents
+{
+
+namespace
+{
+
+template <typename T>
+void registerCreatable(const char* QmlName)
+{
+    qmlRegisterType<T>(QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion, QmlName);
+}
+
+template <typename T>
+void registerUncreatable(const char* QmlName, const char* Reason)
+{
+    qmlRegisterUncreatableType<T>(QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion, QmlName,
+                                  QString::fromLatin1(Reason));
+}
+
+template <typename T>
+void registerSingleton(const char* QmlName, QObject* (*Provider)(QQmlEngine*, QJSEngine*))
+{
+    qmlRegisterSingletonType<T>(QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion, QmlName,
+                                Provider);
+}
+
+QObject* createAbstractItemModelHelper(QQmlEngine*, QJSEngine*)
+{
+    return new TAbstractItemModelHelper();
+}
+
+// The renderer is fixed before the QML engine exists: the software renderer is the one that runs
+// Qt Quick's software scene-graph backend, which the start-up step selects for it and for nothing
+// else.
+QObject* createGlobalConstants(QQmlEngine*, QJSEngine*)
+{
+    auto* pConstants = new QQmlPropertyMap();
+    pConstants->insert(QStringLiteral("isSoftwareRenderer"),
+                       QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
+    return pConstants;
+}
+
+} // namespace
+
+void registerQmlTypes()
+{
+    // The game window's dialog controllers, which their dialogs name as the type of their
+    // controller. First, so that the entries below are the ones QML finds for a name that both
+    // register.
+    norva::gamewindow::registerGameWindowQmlTypes();
+
+    registerCreatable<norva::game::TSkillsWidgetEntryData>("SkillsWidgetEntryData");
+
+    registerUncreatable<norva::gamewindow::TCharacterInformationModelData>("CharacterInformationModelData",
+                                                                           QmlReasonOnlyExportedForEnumValues);
+
+    // "LightMap", "WorldMap" and "RenderDriver".
+    norva::worldmap::registerWorldMapQmlTypes();
+
+    registerUncreatable<TNorvaEnumsQmlType>("NorvaEnums", QmlReasonNorvaEnums);
+
+    registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
+    registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);
+}
+
+} // namespace norva::qmlcomponents

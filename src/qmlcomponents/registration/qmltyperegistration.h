@@ -1,0 +1,15 @@
+#pragma once
+
+namespace norva::qmlcomponents
+{
+
+// Why QML may not instantiate an uncreatable type; QML that tries fails to load with this text.
+inline constexpr const char* QmlReasonOnlyExportedForEnumValues = "Only exported for enum values";
+inline constexpr const char* QmlReasonNorvaEnums = "can not instantiate NorvaEnums in qml";
+
+// Makes every class that QML uses by name known in the module "com.orlwick.qmlcomponents" 1.0:
+// creatable types, types QML only reads enumerations or properties of, and the singletons. The
+// application calls it once, as the last step of its construction, before any QML file loads.
+void registerQmlTypes();
+
+} // namespace norva::qmlcomponents
