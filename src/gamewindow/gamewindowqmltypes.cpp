@@ -39,7 +39,6 @@ void registerGameWindowQmlTypes()
         registerController<TTwoFactorEMailCodeEnterTextDialogController>("TwoFactorEMailCodeEnterTextDialogController");
         registerController<TWaitDialogController>("WaitDialogController");
         registerController<TCharacterSelectionController>("CharacterSelectionController");
-        registerController<TCharacterInformationModelData>("CharacterInformationModelData");
         registerController<TCharacterWorldTransferDialogController>("CharacterWorldTransferDialogController");
         registerController<TMainCharacterChangeDialogController>("MainCharacterChangeDialogController");
         return true;
