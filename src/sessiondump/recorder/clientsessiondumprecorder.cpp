@@ -11,6 +11,7 @@
 #include <QTimeZone>
 #include <QtDebug>
 
+#include <chrono>
 #include <string>
 
 namespace norva::sessiondump
@@ -40,7 +41,7 @@ TClientSessiondumpRecorder::~TClientSessiondumpRecorder() = default;
 
 void TClientSessiondumpRecorder::start(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo)
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::timed_mutex> Lock(m_Mutex);
     if (m_OwnClock || !m_pClock)
         m_pClock = std::make_shared<::shared::TClockService>();
     m_LastKeyPoint = 0;
@@ -79,7 +80,7 @@ void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<pb::Gameserver
 {
     if (!pGameserverMessage)
         return;
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::lock_guard<std::timed_mutex> Lock(m_Mutex);
     if (!m_pPartialSessiondump)
         return;
 
@@ -141,7 +142,9 @@ void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<pb::Gameserver
 
 QByteArray TClientSessiondumpRecorder::recording()
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
+    std::unique_lock<std::timed_mutex> Lock(m_Mutex, std::defer_lock);
+    if (!Lock.try_lock_for(std::chrono::seconds(1)))
+        return {};
     if (!m_pPartialSessiondump)
         return {};
     QByteArray Dump = m_pPartialSessiondump->toByteArray();

@@ -58,7 +58,8 @@ public:
     virtual void start(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo);
 
     // The recording so far as a complete session dump. Safe to call from another thread (the
-    // crash handler's) while messages arrive.
+    // crash handler's) while messages arrive; empty when the recording stays locked for a second,
+    // as it does when the thread that delivers messages crashed while recording one.
     QByteArray recording();
 
 public slots:
@@ -77,7 +78,8 @@ private:
     std::shared_ptr<TClientPartialSessiondump> m_pPartialSessiondump;
     std::shared_ptr<::shared::IClockService> m_pClock;
     bool m_OwnClock = true;
-    std::mutex m_Mutex;
+    // Keeps the crash handler's reading apart from the GUI thread's recording.
+    std::timed_mutex m_Mutex;
 };
 
 } // namespace norva::sessiondump
