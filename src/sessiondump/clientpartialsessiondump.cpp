@@ -64,7 +64,9 @@ QByteArray TClientPartialSessiondump::metadataBlock(const TSessiondumpMetadata& 
 {
     QByteArray Block;
     TByteArrayWriter Writer(Block);
-    Writer->writeUInt16(Metadata.version);
+    // The block always has every field of the current version, so it names that version whatever
+    // the record holds (a default record says 0, which readers would take for a shorter block).
+    Writer->writeUInt16(WrittenVersion);
     Writer->writeUInt32(Metadata.clientVersion);
     Writer->writeUInt8(Metadata.messageEncoding);
     Writer->writeUInt32(Metadata.assetVersion);

@@ -25,6 +25,7 @@ public:
 
     static constexpr uint8_t PacketMagic = 'p';
     static constexpr uint8_t PacketType = 1;
+    static constexpr uint16_t WrittenVersion = 6;
 
     // Turns a non-empty payload into a stored packet record; in every case the packet in progress
     // starts empty again.

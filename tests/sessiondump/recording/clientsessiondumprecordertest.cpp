@@ -96,10 +96,11 @@ TEST_F(ClientSessiondumpRecorder, RecordingBeforeAnyMessageIsHeaderAndMetadataOn
     EXPECT_EQ(recorder.recording().toHex().toStdString(),
               (QByteArray("dmp") + u16(37) + Metadata).toHex().toStdString());
 
-    // Not a game-server session: the metadata stays the default record.
+    // Not a game-server session: the metadata stays the default record, in a block that still
+    // names the version whose fields it holds.
     recorder.start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
     const QByteArray Default =
-        u16(0) + u32(0) + u8(0) + u32(0) + u32(0) + str8("") + u32(0) + str8("") + u8(0) + str8("") + u16(0) + u16(0);
+        u16(6) + u32(0) + u8(0) + u32(0) + u32(0) + str8("") + u32(0) + str8("") + u8(0) + str8("") + u16(0) + u16(0);
     EXPECT_EQ(recorder.recording().toHex().toStdString(),
               (QByteArray("dmp") + u16(Default.size()) + Default).toHex().toStdString());
 }
