@@ -11,7 +11,9 @@
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
+#include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/clockservice.h"
+#include "shared/crashhandler.h"
 #include "shared/hashhelper.h"
 
 #include <stdexcept>
@@ -43,6 +45,8 @@ TGameserverGameSession::~TGameserverGameSession()
     // The pipeline first: no packet or client message may reach a handler that is going.
     m_pPipeline.reset();
     m_LoginRequestData.clearSecrets();
+    // A later crash must not ask this session for its recording.
+    ::shared::TCrashHandler::getInstance().clearSessionDumpProvider(this);
 }
 
 void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
@@ -57,6 +61,7 @@ void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& 
     // The session's copy is the only one the login needs; the description keeps no secret.
     m_LoginRequestData = pGameserverMetaInfo->startData;
     pGameserverMetaInfo->startData.clearSecrets();
+    m_pMetaInfo = pMetaInfo;
 
     // The rows of every kind and of the live kind make the storages (the character's settings load
     // with the player's creature), the handlers and the render providers.
@@ -160,6 +165,12 @@ TGameserverGameSession::getGameserverLoginProcessController() const
 std::shared_ptr<TLoginProtocolMessageHandler> TGameserverGameSession::getLoginProtocolMessageHandler() const
 {
     return getParts().find<TLoginProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::sessiondump::TClientSessiondumpRecorder>
+TGameserverGameSession::getClientSessiondumpRecorder() const
+{
+    return getParts().find<norva::sessiondump::TClientSessiondumpRecorder>();
 }
 
 std::shared_ptr<TProtocolMessageQueue> TGameserverGameSession::getProtocolMessageQueue() const

@@ -23,6 +23,11 @@ namespace norva::protocol
 class TProtocolMessageQueue;
 }
 
+namespace norva::sessiondump
+{
+class TClientSessiondumpRecorder;
+}
+
 namespace norva::game
 {
 
@@ -84,6 +89,8 @@ public:
     getGameserverLoginProcessController() const;
     virtual std::shared_ptr<norva::authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
     virtual std::shared_ptr<norva::protocol::TProtocolMessageQueue> getProtocolMessageQueue() const;
+    // What the session has received in its recent past, which a crash report carries.
+    std::shared_ptr<norva::sessiondump::TClientSessiondumpRecorder> getClientSessiondumpRecorder() const;
     // Opens the connections to the description's world with its login request data.
     virtual void startGameserverLogin();
 
@@ -100,6 +107,8 @@ private:
     std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
     std::shared_ptr<norva::authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
     norva::authentication::TGameserverLoginRequestData m_LoginRequestData;
+    // The description the session started from, without its secrets: the recorder reads it.
+    std::shared_ptr<TGameSessionMetaInfo> m_pMetaInfo;
     // The dual connection, the packet processors and the client-message processor.
     std::unique_ptr<TGameserverNetworkPipeline> m_pPipeline;
 };

@@ -11,6 +11,8 @@
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "sessiondump/recorder/clientsessiondumprecorder.h"
+#include "shared/crashhandler.h"
 
 namespace norva::game
 {
@@ -22,6 +24,7 @@ using Queue = norva::protocol::TProtocolMessageQueue;
 using norva::authentication::TLoginProtocolMessageHandler;
 using norva::input::TActionButtonGameActionHandler;
 using norva::network::TNetworkQualityProtocolMessageHandler;
+using norva::sessiondump::TClientSessiondumpRecorder;
 
 } // namespace
 
@@ -40,6 +43,7 @@ void TGameserverGameSessionModule::declareParts(norva::client::TClientServiceReg
     Parts.declare<TLoginProtocolMessageHandler>("m_pLoginProtocolMessageHandler");
     Parts.declare<TNetworkQualityProtocolMessageHandler>("m_pNetworkQualityProtocolMessageHandler");
     Parts.declare<TActionButtonGameActionHandler>("m_pActionButtonGameActionHandler");
+    Parts.declare<TClientSessiondumpRecorder>("m_pClientSessiondumpRecorder");
 }
 
 void TGameserverGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
@@ -118,6 +122,30 @@ void TGameserverGameSessionModule::runPhase(TGameSessionModuleContext& Context, 
         return;
     case ActionButtonGameActionHandlerPublishes:
         Context.addGameActionPublisher(Context.require<TActionButtonGameActionHandler>().get());
+        return;
+    case SessiondumpRecorder:
+    {
+        TGameserverGameSession* pSession = &session();
+        auto pRecorder = std::make_shared<TClientSessiondumpRecorder>(pSession->weak_from_this());
+        pRecorder->start(pSession->m_pMetaInfo);
+        // The crash handler's thread asks for the recording; a recorder that is gone gives none.
+        const std::weak_ptr<TClientSessiondumpRecorder> pWeakRecorder = pRecorder;
+        ::shared::TCrashHandler::getInstance().setSessionDumpProvider(
+            [pWeakRecorder](QByteArray& Recording)
+            {
+                if (const auto pLiveRecorder = pWeakRecorder.lock())
+                {
+                    Recording = pLiveRecorder->recording();
+                }
+            },
+            pSession);
+        Context.publish(std::move(pRecorder));
+        return;
+    }
+    case SessiondumpRecorderMessages:
+        QObject::connect(Context.require<Queue>().get(), &Queue::receivedMessage,
+                         Context.require<TClientSessiondumpRecorder>().get(),
+                         &TClientSessiondumpRecorder::handleAnyMessage);
         return;
     case GenericGameActionHandlerCharacterSelection:
         QObject::connect(Context.require<norva::input::TGenericGameActionHandler>().get(),

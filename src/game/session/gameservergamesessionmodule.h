@@ -32,6 +32,11 @@ public:
         ActionButtonGameActionHandlerPublishes,
         // The generic game-action handler's request for the character selection, to the session.
         GenericGameActionHandlerCharacterSelection,
+        // The recorder of the session's received messages, started with the session's description;
+        // the crash handler gets its recording for the crash report.
+        SessiondumpRecorder,
+        // Every received message to the recorder, before any handler sees it.
+        SessiondumpRecorderMessages,
     };
 
     // Session is a live session still under construction; its phases run once it is whole.

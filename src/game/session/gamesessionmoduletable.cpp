@@ -93,6 +93,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Game, Game::BlessingsProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::NetworkQualityProtocolMessageHandler, Live},
+        {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorder, Live},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider.
@@ -125,7 +126,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, Module::Movement, Movement::IntentHandler, Live},
         {Step::GameActionHandlers, Module::Movement, Movement::GameActionHandler, Live},
 
-        // The session's one-shot receiver first of all.
+        // A live session's recorder sees every message before anything else does.
+        {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorderMessages, Live},
+        // The session's one-shot receiver first of all the handlers.
         {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
         {Step::ConnectProtocolMessageHandlers, Module::Effects, Effects::EffectMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldmapProtocolMessages},

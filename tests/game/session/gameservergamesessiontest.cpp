@@ -39,6 +39,8 @@
 #include "input/movement/playermovementtimer.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
+#include "sessiondump/recorder/clientsessiondumprecorder.h"
+#include "shared/crashhandler.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -480,6 +482,43 @@ TEST_F(GameserverGameSession, TheLoginLetsGoOfTheSecretsItNoLongerNeedsAndLogsNo
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
         }
     }
+}
+
+// The session records every message it receives, stamped before any receiver sees it, and hands
+// the recording to the crash handler until it ends; the login's credentials never enter it.
+TEST_F(GameserverGameSession, RecordsWhatItReceivesForTheCrashReportWithoutCredentials)
+{
+    start();
+    std::vector<std::string> received;
+    QObject::connect(m_pSession->getProtocolMessageQueue().get(),
+                     &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                     [&received](const std::shared_ptr<pb::GameserverMessage>& pMessage)
+                     {
+                         EXPECT_TRUE(pMessage->has_meta_data());
+                         received.push_back(pMessage->SerializePartialAsString());
+                     });
+    EXPECT_TRUE(::shared::TCrashHandler::getInstance().hasSessionDumpProvider());
+    ASSERT_TRUE(logInAndEnterWorld());
+
+    const auto pRecorder = m_pSession->getClientSessiondumpRecorder();
+    ASSERT_TRUE(pRecorder);
+    const QByteArray dump = pRecorder->recording();
+    ASSERT_TRUE(dump.startsWith("dmp"));
+    EXPECT_TRUE(dump.contains("Mira Stonehand"));
+    for (const char* secret : {"secret password", "492817", "mira@example.org"})
+    {
+        EXPECT_FALSE(dump.contains(secret)) << secret;
+    }
+    EXPECT_FALSE(dump.contains(SessionKey.toLatin1()));
+    // Every received message's envelope is in the recording as the later receivers saw it.
+    ASSERT_FALSE(received.empty());
+    for (const std::string& message : received)
+    {
+        EXPECT_TRUE(dump.contains(QByteArray::fromStdString(message)));
+    }
+
+    m_pSession.reset();
+    EXPECT_FALSE(::shared::TCrashHandler::getInstance().hasSessionDumpProvider());
 }
 
 TEST_F(GameserverGameSession, AMalformedPacketEndsTheLinkWithAnErrorOnTheSession)
