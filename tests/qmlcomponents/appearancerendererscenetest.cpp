@@ -6,6 +6,9 @@
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/singleobjectappearanceinstancerenderer.h"
+#include "appearances/appearanceinstancegenericstorage.h"
+#include "renderer/commands/camerascenegraphdrawcommand.h"
+#include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -251,6 +254,79 @@ TEST_F(AppearanceRendererScene, ClearingTheListRemovesTheDrawingButKeepsTheBound
     EXPECT_EQ(pList->getCompleteBoundingRect(), QRect(0, 0, 128, 96));
     // The other renderers are untouched.
     EXPECT_TRUE(near(Image.pixelColor(16, 24), Sword));
+}
+
+// The smooth flags of the sprites of the renderer's current tree.
+std::vector<bool> smoothFlags(qmlcomponents::TAppearanceInstanceRendererBase& Renderer)
+{
+    std::vector<bool> Flags;
+    auto* pRoot = dynamic_cast<renderer::TCameraScenegraphDrawCommand*>(Renderer.getDrawCommand().get());
+    if (pRoot != nullptr)
+    {
+        for (const auto& pChild : pRoot->getChildren())
+        {
+            Flags.push_back(static_cast<const renderer::TSpriteScenegraphDrawCommand&>(*pChild).isSmooth());
+        }
+    }
+    return Flags;
+}
+
+TEST_F(AppearanceRendererScene, RefreshesRecreateEveryInstanceAndPassTheAnimatedFlag)
+{
+    show(true);
+    frame();
+    auto* pList = item<qmlcomponents::TAppearanceInstanceRenderer>("list");
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(pList->getStorage(), nullptr);
+    const auto Infos = pList->getAppearanceInstanceInfos();
+    ASSERT_EQ(Infos.size(), 3u);
+    EXPECT_FALSE(pList->getStorage()->isAnimated());
+    EXPECT_EQ(pList->getStorage()->getInstances().size(), 3u);
+
+    // Every refresh makes new instances and reports the sizes again, changed or not.
+    const auto FirstKey = Infos[0]->getInstanceKey();
+    QSignalSpy Sizes(Infos[0], &qmlcomponents::TAppearanceInstanceInfoQmlType::spriteSizeChanged);
+    pList->refreshAppearanceInstances();
+    EXPECT_EQ(Sizes.count(), 1);
+    EXPECT_NE(Infos[0]->getInstanceKey(), FirstKey);
+    EXPECT_EQ(pList->getStorage()->getInstances().size(), 3u);
+
+    // animated is passed to the storage at the next polish, with new instances.
+    const auto SecondKey = Infos[0]->getInstanceKey();
+    pList->setAnimated(true);
+    m_View.grabWindow();
+    EXPECT_TRUE(pList->getStorage()->isAnimated());
+    EXPECT_NE(Infos[0]->getInstanceKey(), SecondKey);
+
+    // A type id without a type gives no instance; the list watches only the refresh signal.
+    Infos[2]->setTypeID(999);
+    m_View.grabWindow();
+    EXPECT_EQ(pList->getStorage()->getInstances().size(), 3u);
+    pList->refreshAppearanceInstances();
+    EXPECT_EQ(pList->getStorage()->getInstances().size(), 2u);
+}
+
+TEST_F(AppearanceRendererScene, SingleObjectPropertiesRecreateTheInstanceAndSmoothingWaitsForARebuild)
+{
+    show(true);
+    frame();
+    auto* pSword = item<qmlcomponents::TSingleObjectAppearanceInstanceRenderer>("sword");
+    ASSERT_NE(pSword, nullptr);
+    const auto Key = pSword->getDescription().getInstanceKey();
+    QSignalSpy Changed(pSword, &qmlcomponents::TSingleObjectAppearanceInstanceRenderer::propertyChanged);
+    pSword->setLiquidType(qmlcomponents::TObjectAppearanceInstanceInfoQmlType::WATER);
+    pSword->setLiquidType(qmlcomponents::TObjectAppearanceInstanceInfoQmlType::WATER);
+    EXPECT_EQ(Changed.count(), 1);
+    m_View.grabWindow();
+    EXPECT_NE(pSword->getDescription().getInstanceKey(), Key);
+
+    EXPECT_EQ(smoothFlags(*pSword), std::vector<bool>{false});
+    pSword->setSmoothTextureFiltering(true);
+    m_View.grabWindow();
+    EXPECT_EQ(smoothFlags(*pSword), std::vector<bool>{false});
+    pSword->setScaleFactor(1.5f);
+    m_View.grabWindow();
+    EXPECT_EQ(smoothFlags(*pSword), std::vector<bool>{true});
 }
 
 TEST_F(AppearanceRendererScene, WithoutAStorageManagerNothingIsDrawn)
