@@ -1,6 +1,13 @@
 #include "qmlcomponents/appearanceinstancerenderer.h"
 
 #include "appearances/appearanceinstance.h"
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancetype.h"
+#include "appearances/appearanceinstancegenericstorage.h"
+#include "appearances/customizableoutfitappearanceinstance.h"
+#include "appearances/objectoutfitappearanceinstance.h"
+#include "cyclopedia/staticdata.h"
+#include "shared/textformatting.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "appearances/worldmapappearanceinstance.h"
 #include "qmlcomponents/appearancespritecommands.h"
@@ -10,6 +17,21 @@
 
 namespace norva::qmlcomponents
 {
+
+namespace
+{
+
+const cyclopedia::TStaticMonster* findMonster(int RaceID)
+{
+    const auto Race = static_cast<std::uint16_t>(RaceID & 0xFFFF);
+    const auto& Monsters = cyclopedia::getStaticMonsters();
+    const auto Found = std::lower_bound(Monsters.begin(), Monsters.end(), Race,
+                                        [](const cyclopedia::TStaticMonster& Monster, std::uint16_t Id)
+                                        { return Monster.RaceId < Id; });
+    return Found != Monsters.end() && Found->RaceId == Race ? &*Found : nullptr;
+}
+
+} // namespace
 
 TAppearanceInstanceRenderer::TAppearanceInstanceRenderer(QQuickItem* pParent)
     : TAppearanceInstanceRendererBase(pParent)
@@ -193,6 +215,70 @@ void TAppearanceInstanceRenderer::updateDrawCommands()
     installRoot(makeCameraRoot(*m_pCamera, m_SpriteCommands, getSmoothTextureFiltering()));
     update();
     setCompleteBoundingRect(WorkingRect);
+}
+
+} // namespace norva::qmlcomponents
+
+namespace norva::qmlcomponents
+{
+
+QString TAppearanceInstanceRenderer::getRaceName(int RaceID) const
+{
+    const cyclopedia::TStaticMonster* pMonster = findMonster(RaceID);
+    return pMonster != nullptr ? ::shared::capitalizeWords(pMonster->Name) : qtTrId("monsters_unknown_name");
+}
+
+TAppearanceInstanceInfoQmlType* TAppearanceInstanceRenderer::createAppearanceInstanceByRaceID(int RaceID)
+{
+    const cyclopedia::TStaticMonster* pMonster = findMonster(RaceID);
+    if (!getStorage() || pMonster == nullptr)
+    {
+        return nullptr;
+    }
+    const auto& pFactory = getStorage()->getFactory();
+    std::shared_ptr<appearances::TOutfitAppearanceInstance> pInstance;
+    if (pMonster->LookType == 0 && pMonster->OutfitValue != 0)
+    {
+        pInstance = pFactory->createObjectOutfit(pMonster->OutfitValue, appearances::TAppearanceInstanceCreation{});
+    }
+    else
+    {
+        appearances::TOutfitConfiguration Configuration;
+        Configuration.headColor = pMonster->Colors[0];
+        Configuration.torsoColor = pMonster->Colors[1];
+        Configuration.legsColor = pMonster->Colors[2];
+        Configuration.detailColor = pMonster->Colors[3];
+        Configuration.firstAddon = pMonster->FirstAddon;
+        Configuration.secondAddon = pMonster->SecondAddon;
+        // Races look south.
+        pInstance =
+            pFactory->createOutfit(pMonster->LookType, 2, Configuration, appearances::TAppearanceInstanceCreation{});
+    }
+    if (!pInstance)
+    {
+        return nullptr;
+    }
+    TAppearanceInstanceInfoQmlType* pInfo = nullptr;
+    if (dynamic_cast<const appearances::TObjectOutfitAppearanceInstance*>(pInstance.get()) != nullptr)
+    {
+        pInfo = new TObjectAppearanceInstanceInfoQmlType();
+    }
+    else
+    {
+        auto* pOutfitInfo = new TOutfitAppearanceInstanceQmlType();
+        if (const auto* pCustomizable =
+                dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(pInstance.get()))
+        {
+            const appearances::TOutfitConfiguration Configuration = pCustomizable->getOutfitConfiguration();
+            pOutfitInfo->setConfiguration(Configuration.headColor, Configuration.torsoColor, Configuration.legsColor,
+                                          Configuration.detailColor, Configuration.firstAddon,
+                                          Configuration.secondAddon);
+        }
+        pInfo = pOutfitInfo;
+    }
+    pInfo->setTypeID(pInstance->getAppearanceType().getId());
+    pInfo->setParent(this);
+    return pInfo;
 }
 
 } // namespace norva::qmlcomponents

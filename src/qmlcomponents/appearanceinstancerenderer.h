@@ -51,6 +51,13 @@ public:
     void setCenter(bool Center);
     bool getShrinkToFit() const { return m_ShrinkToFit; }
     void setShrinkToFit(bool ShrinkToFit);
+    // The description of a monster race's look (an object description for a race that looks like
+    // an object, else an outfit description facing south with the race's colours and addons),
+    // owned by the renderer and not yet in the list; null without storage or without the race.
+    Q_INVOKABLE norva::qmlcomponents::TAppearanceInstanceInfoQmlType* createAppearanceInstanceByRaceID(int RaceID);
+    // The race's name with every word capitalised, or the "unknown" text.
+    Q_INVOKABLE QString getRaceName(int RaceID) const;
+
     // The camera of the last rebuild; null before component completion.
     const renderer::TWorldMapCamera* getCamera() const { return m_pCamera.get(); }
 

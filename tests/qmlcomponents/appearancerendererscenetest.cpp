@@ -3,6 +3,7 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "appearances/appearancesmanager.h"
+#include "cyclopedia/staticdata.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/singleobjectappearanceinstancerenderer.h"
@@ -329,6 +330,40 @@ TEST_F(AppearanceRendererScene, SingleObjectPropertiesRecreateTheInstanceAndSmoo
     EXPECT_EQ(smoothFlags(*pSword), std::vector<bool>{true});
 }
 
+TEST_F(AppearanceRendererScene, RaceDescriptionsAndNamesComeFromTheMonsterTable)
+{
+    cyclopedia::storeStaticContentInformation(cyclopedia::parseStaticData(test::assetgen::makeStaticData()));
+    show(true);
+    frame();
+    auto* pList = item<qmlcomponents::TAppearanceInstanceRenderer>("list");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->getRaceName(300), QStringLiteral("Cave Troll"));
+    EXPECT_EQ(pList->getRaceName(65536 + 12), QStringLiteral("Slime"));
+    EXPECT_EQ(pList->getRaceName(301), QStringLiteral("monsters_unknown_name"));
+    EXPECT_EQ(pList->createAppearanceInstanceByRaceID(301), nullptr);
+
+    // A customizable outfit passes its colours (a detail past the palette reads 0) and addons.
+    auto* pTroll = qobject_cast<qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
+        pList->createAppearanceInstanceByRaceID(300));
+    ASSERT_NE(pTroll, nullptr);
+    EXPECT_EQ(pTroll->parent(), pList);
+    EXPECT_EQ(pTroll->getTypeID(), int(ids::Outfit));
+    EXPECT_EQ(pTroll->getHeadColorIndex(), 300 % 133);
+    EXPECT_EQ(pTroll->getTorsoColorIndex(), 10);
+    EXPECT_EQ(pTroll->getLegsColorIndex(), 20);
+    EXPECT_EQ(pTroll->getDetailColorIndex(), 0);
+    EXPECT_TRUE(pTroll->getFirstAddOn());
+    EXPECT_TRUE(pTroll->getSecondAddOn());
+    EXPECT_EQ(pTroll->getLookDirection(), qmlcomponents::TOutfitAppearanceInstanceQmlType::SOUTH);
+    // The description is not put into the list.
+    EXPECT_EQ(pList->getAppearanceInstanceInfos().size(), 3u);
+
+    auto* pSlime = qobject_cast<qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
+        pList->createAppearanceInstanceByRaceID(12));
+    ASSERT_NE(pSlime, nullptr);
+    EXPECT_EQ(pSlime->getTypeID(), int(ids::SmallOutfit));
+}
+
 TEST_F(AppearanceRendererScene, WithoutAStorageManagerNothingIsDrawn)
 {
     show(false);
@@ -341,6 +376,9 @@ TEST_F(AppearanceRendererScene, WithoutAStorageManagerNothingIsDrawn)
         EXPECT_EQ(pRenderer->getStorage(), nullptr) << Name;
         EXPECT_TRUE(pRenderer->getCompleteBoundingRect().isNull()) << Name;
     }
+    auto* pList = item<qmlcomponents::TAppearanceInstanceRenderer>("list");
+    EXPECT_EQ(pList->createAppearanceInstanceByRaceID(300), nullptr);
+    EXPECT_FALSE(pList->getRaceName(301).isEmpty());
     for (const QPoint At : {QPoint(16, 24), QPoint(100 + 16, 24), QPoint(64 + 16, 64 + 24)})
     {
         EXPECT_TRUE(near(Image.pixelColor(At), Qt::white)) << describe(Image.pixelColor(At));
