@@ -1,7 +1,7 @@
 #include "client/gameclientbase.h"
 
-#include "client/clientmodules.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
+#include "client/clientmodules.h"
 #include "client/processwidevalues.h"
 #include "input/actions/igameaction.h"
 

@@ -324,26 +324,26 @@ QColor paletteColorOf(const std::shared_ptr<appearances::TAppearanceInstance>& p
 
 } // namespace
 
-QColor TOutfitAppearanceInstanceQmlType::getQmlHeadColor(
-    const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
+QColor
+TOutfitAppearanceInstanceQmlType::getQmlHeadColor(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
     return paletteColorOf(pInstance, [](const appearances::TOutfitConfiguration& C) { return C.headColor; });
 }
 
-QColor TOutfitAppearanceInstanceQmlType::getQmlTorsoColor(
-    const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
+QColor
+TOutfitAppearanceInstanceQmlType::getQmlTorsoColor(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
     return paletteColorOf(pInstance, [](const appearances::TOutfitConfiguration& C) { return C.torsoColor; });
 }
 
-QColor TOutfitAppearanceInstanceQmlType::getQmlLegsColor(
-    const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
+QColor
+TOutfitAppearanceInstanceQmlType::getQmlLegsColor(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
     return paletteColorOf(pInstance, [](const appearances::TOutfitConfiguration& C) { return C.legsColor; });
 }
 
-QColor TOutfitAppearanceInstanceQmlType::getQmlDetailColor(
-    const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
+QColor
+TOutfitAppearanceInstanceQmlType::getQmlDetailColor(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
     return paletteColorOf(pInstance, [](const appearances::TOutfitConfiguration& C) { return C.detailColor; });
 }

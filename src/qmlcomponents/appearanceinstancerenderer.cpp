@@ -2,16 +2,16 @@
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearanceinstancefactory.h"
-#include "appearances/appearancetype.h"
 #include "appearances/appearanceinstancegenericstorage.h"
+#include "appearances/appearancetype.h"
 #include "appearances/customizableoutfitappearanceinstance.h"
 #include "appearances/objectoutfitappearanceinstance.h"
-#include "cyclopedia/staticdata.h"
-#include "shared/textformatting.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "appearances/worldmapappearanceinstance.h"
+#include "cyclopedia/staticdata.h"
 #include "qmlcomponents/appearancespritecommands.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/textformatting.h"
 
 #include <algorithm>
 
@@ -153,7 +153,8 @@ void TAppearanceInstanceRenderer::updateDrawCommands()
         const auto Y = static_cast<std::uint32_t>(pInfo->getPosition().y());
         const worldmap::TWorldMapCoordinate Field(static_cast<std::int32_t>(X / 32), static_cast<std::int32_t>(Y / 32),
                                                   0);
-        if (const auto* pWorldMapInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pInstance.get()))
+        if (const auto* pWorldMapInstance =
+                dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pInstance.get()))
         {
             // Objects and effects snap to their field.
             pWorldMapInstance->appendSpriteDrawInfos(Field, DrawInfos);
@@ -175,8 +176,8 @@ void TAppearanceInstanceRenderer::updateDrawCommands()
         DrawInfo.spriteInfo = std::move(pSprite);
         DrawInfo.coordinate = Field;
         DrawInfo.displacement = worldmap::TWorldMapSubfieldExtent(0, 0, 0);
-        DrawInfo.offset = worldmap::TWorldMapSubfieldExtent(static_cast<std::int32_t>(X % 32),
-                                                            static_cast<std::int32_t>(Y % 32), 0);
+        DrawInfo.offset =
+            worldmap::TWorldMapSubfieldExtent(static_cast<std::int32_t>(X % 32), static_cast<std::int32_t>(Y % 32), 0);
         DrawInfo.layer = 2;
         DrawInfo.isOutfit = true;
         DrawInfos.push_back(std::move(DrawInfo));
@@ -199,8 +200,8 @@ void TAppearanceInstanceRenderer::updateDrawCommands()
         {
             const float RectWidth = static_cast<float>(WorkingRect.right() - WorkingRect.left() + 1);
             const float RectHeight = static_cast<float>(WorkingRect.bottom() - WorkingRect.top() + 1);
-            Scale = std::min({ScaleFactor, static_cast<float>(width()) / RectWidth,
-                              static_cast<float>(height()) / RectHeight});
+            Scale = std::min(
+                {ScaleFactor, static_cast<float>(width()) / RectWidth, static_cast<float>(height()) / RectHeight});
         }
         const QPoint Position = centredCameraPosition(WorkingRect, width(), height(), Scale);
         m_pCamera->setPosition(worldmap::TWorldMapSubfieldCoordinate(Position.x(), Position.y(), 0));

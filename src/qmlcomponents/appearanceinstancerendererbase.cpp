@@ -115,14 +115,16 @@ void TAppearanceInstanceRendererBase::componentComplete()
     {
         auto* pManager = qobject_cast<appearances::TAppearanceInstanceGenericStoragesManager*>(
             pEngine->rootContext()
-                ->contextProperty(QLatin1String(appearances::TAppearanceInstanceGenericStoragesManager::ContextPropertyName))
+                ->contextProperty(
+                    QLatin1String(appearances::TAppearanceInstanceGenericStoragesManager::ContextPropertyName))
                 .value<QObject*>());
         if (pManager != nullptr)
         {
             m_pStorage = std::make_shared<appearances::TAppearanceInstanceGenericStorage>(pManager->getFactory());
             pManager->registerStorage(m_pStorage);
-            m_Connections.add(connect(m_pStorage.get(), &appearances::TAppearanceInstanceGenericStorage::appearancesUpdated,
-                                      this, &TAppearanceInstanceRendererBase::requestDrawCommandsUpdate));
+            m_Connections.add(connect(m_pStorage.get(),
+                                      &appearances::TAppearanceInstanceGenericStorage::appearancesUpdated, this,
+                                      &TAppearanceInstanceRendererBase::requestDrawCommandsUpdate));
             emit rendererChanged();
         }
     }
@@ -207,8 +209,8 @@ TAppearanceInstanceRendererBase::createInstance(TAppearanceInstanceInfoQmlType& 
     const auto TypeId = static_cast<std::uint16_t>(Info.getTypeID() & 0xFFFF);
     const appearances::TAppearanceInstanceCreation Now{appearanceRendererClockTime(), 0};
 
-    const auto createObject = [&](const TObjectAppearanceInstanceInfoQmlType* pObject)
-        -> std::shared_ptr<appearances::TAppearanceInstance>
+    const auto createObject =
+        [&](const TObjectAppearanceInstanceInfoQmlType* pObject) -> std::shared_ptr<appearances::TAppearanceInstance>
     {
         if (!pFactory->hasAppearanceType(appearances::APPEARANCE_KIND_OBJECT, TypeId))
         {
@@ -219,9 +221,9 @@ TAppearanceInstanceRendererBase::createInstance(TAppearanceInstanceInfoQmlType& 
         // Pattern objects take their look from the field they lie on; an outfit description drawn
         // as an object lies on field (0, 0, 0).
         const QPoint& Position = Info.getPosition();
-        const worldmap::TWorldMapCoordinate Field = pObject != nullptr
-                                                        ? worldmap::TWorldMapCoordinate(Position.x() / 32, Position.y() / 32, 0)
-                                                        : worldmap::TWorldMapCoordinate(0, 0, 0);
+        const worldmap::TWorldMapCoordinate Field =
+            pObject != nullptr ? worldmap::TWorldMapCoordinate(Position.x() / 32, Position.y() / 32, 0)
+                               : worldmap::TWorldMapCoordinate(0, 0, 0);
         if (pObject != nullptr && Type.isCumulative())
         {
             return pFactory->createCumulativeObject(
@@ -271,12 +273,14 @@ TAppearanceInstanceRendererBase::createInstance(TAppearanceInstanceInfoQmlType& 
         Configuration.firstAddon = pOutfitInfo->getFirstAddOn();
         Configuration.secondAddon = pOutfitInfo->getSecondAddOn();
         const auto Direction = static_cast<std::uint8_t>(pOutfitInfo->getLookDirection());
-        auto pOutfit = pFactory->createOutfit(TypeId, Direction, Configuration, appearances::TAppearanceInstanceCreation{});
+        auto pOutfit =
+            pFactory->createOutfit(TypeId, Direction, Configuration, appearances::TAppearanceInstanceCreation{});
         if (!pOutfit)
         {
             return nullptr;
         }
-        pOutfit->setMovementTiming(pOutfitInfo->getMovementSpeedInMillisecondsPerField(), appearanceRendererClockTime());
+        pOutfit->setMovementTiming(pOutfitInfo->getMovementSpeedInMillisecondsPerField(),
+                                   appearanceRendererClockTime());
         pOutfit->setDirections(Direction, Direction, pOutfitInfo->getMounted() ? 1 : 0, true);
         if (const auto pSprite = outfitSpriteInfo(*pOutfit, *pOutfitInfo))
         {

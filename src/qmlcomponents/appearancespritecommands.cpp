@@ -21,22 +21,20 @@ constexpr unsigned int NoTypeClass = 9;
 } // namespace
 
 QRect appendAppearanceSpriteCommand(const appearances::TAppearanceInstanceSpriteDrawInfo& DrawInfo,
-                                    TSpriteCommandCache& Commands,
-                                    QRect& WorkingRect)
+                                    TSpriteCommandCache& Commands, QRect& WorkingRect)
 {
-    const unsigned int Class =
-        DrawInfo.appearanceType != nullptr
-            ? static_cast<unsigned int>(
-                  worldmap::appearanceDrawOrderClass(*DrawInfo.appearanceType, static_cast<std::uint8_t>(DrawInfo.isOutfit)))
-            : NoTypeClass;
+    const unsigned int Class = DrawInfo.appearanceType != nullptr
+                                   ? static_cast<unsigned int>(worldmap::appearanceDrawOrderClass(
+                                         *DrawInfo.appearanceType, static_cast<std::uint8_t>(DrawInfo.isOutfit)))
+                                   : NoTypeClass;
     const renderer::TAppearanceInstanceDrawItem Item(DrawInfo.spriteInfo, DrawInfo.getDrawPosition(), 0, Class,
                                                      DrawInfo.layer);
     const QRect ScreenRect = renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact(Item).getScreenRect();
     WorkingRect = WorkingRect.isNull() ? ScreenRect : WorkingRect.united(ScreenRect);
     const QRect Box = DrawInfo.spriteInfo->getBoundingBox();
-    Commands.push_back(std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(*DrawInfo.spriteInfo,
-                          QRect(Item.getScreenX(), Item.getScreenY(), Box.right() - Box.left() + 1,
-                                Box.bottom() - Box.top() + 1)));
+    Commands.push_back(std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
+        *DrawInfo.spriteInfo,
+        QRect(Item.getScreenX(), Item.getScreenY(), Box.right() - Box.left() + 1, Box.bottom() - Box.top() + 1)));
     return ScreenRect;
 }
 
@@ -49,9 +47,8 @@ QPoint centredCameraPosition(const QRect& Rect, double Width, double Height, flo
     return QPoint(Rect.left() - (ViewWidth - RectWidth) / 2, Rect.top() - (ViewHeight - RectHeight) / 2);
 }
 
-std::unique_ptr<renderer::IScenegraphDrawCommand>
-makeCameraRoot(const renderer::TWorldMapCamera& Camera,
-               const TSpriteCommandCache& Commands, bool Smooth)
+std::unique_ptr<renderer::IScenegraphDrawCommand> makeCameraRoot(const renderer::TWorldMapCamera& Camera,
+                                                                 const TSpriteCommandCache& Commands, bool Smooth)
 {
     auto pRoot = renderer::TCameraScenegraphDrawCommand::create(Camera.getScaledViewMatrix());
     for (const auto& pCommand : Commands)

@@ -1,13 +1,13 @@
 // The appearance renderers in a real window: a QML scene of single-object and list renderers
 // drawing our generated appearances, checked in the window's pixels for the sprites' own colours.
 #include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearanceinstancegenericstorage.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "appearances/appearancesmanager.h"
 #include "cyclopedia/staticdata.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/singleobjectappearanceinstancerenderer.h"
-#include "appearances/appearanceinstancegenericstorage.h"
 #include "renderer/commands/camerascenegraphdrawcommand.h"
 #include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "renderer/spritetextureprovider.h"
@@ -41,8 +41,9 @@ using namespace norva;
 namespace ids = test::assetgen::ids;
 
 // The three sheets the generator writes: 32 x 32, 64 x 64 and 32 x 64 sprites.
-const std::vector<test::assetgen::TGeneratedSpritesheet> Sheets = {
-    {QStringLiteral("small"), 1, 144, 0}, {QStringLiteral("large"), 145, 180, 3}, {QStringLiteral("tall"), 181, 252, 1}};
+const std::vector<test::assetgen::TGeneratedSpritesheet> Sheets = {{QStringLiteral("small"), 1, 144, 0},
+                                                                   {QStringLiteral("large"), 145, 180, 3},
+                                                                   {QStringLiteral("tall"), 181, 252, 1}};
 
 QByteArray png(const QImage& Image)
 {
@@ -72,8 +73,8 @@ std::string describe(const QColor& Colour)
 }
 
 // Sprite ids of the generated appearances used here.
-const QColor Sword = spriteColour(37);    // 32 x 32
-const QColor Backpack = spriteColour(28); // 32 x 32
+const QColor Sword = spriteColour(37);     // 32 x 32
+const QColor Backpack = spriteColour(28);  // 32 x 32
 const QColor Pedestal = spriteColour(145); // 64 x 64, drawn part 48 x 48 at its lower right
 
 const char* const Scene = R"(
@@ -343,8 +344,8 @@ TEST_F(AppearanceRendererScene, RaceDescriptionsAndNamesComeFromTheMonsterTable)
     EXPECT_EQ(pList->createAppearanceInstanceByRaceID(301), nullptr);
 
     // A customizable outfit passes its colours (a detail past the palette reads 0) and addons.
-    auto* pTroll = qobject_cast<qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
-        pList->createAppearanceInstanceByRaceID(300));
+    auto* pTroll =
+        qobject_cast<qmlcomponents::TOutfitAppearanceInstanceQmlType*>(pList->createAppearanceInstanceByRaceID(300));
     ASSERT_NE(pTroll, nullptr);
     EXPECT_EQ(pTroll->parent(), pList);
     EXPECT_EQ(pTroll->getTypeID(), int(ids::Outfit));
@@ -358,8 +359,8 @@ TEST_F(AppearanceRendererScene, RaceDescriptionsAndNamesComeFromTheMonsterTable)
     // The description is not put into the list.
     EXPECT_EQ(pList->getAppearanceInstanceInfos().size(), 3u);
 
-    auto* pSlime = qobject_cast<qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
-        pList->createAppearanceInstanceByRaceID(12));
+    auto* pSlime =
+        qobject_cast<qmlcomponents::TOutfitAppearanceInstanceQmlType*>(pList->createAppearanceInstanceByRaceID(12));
     ASSERT_NE(pSlime, nullptr);
     EXPECT_EQ(pSlime->getTypeID(), int(ids::SmallOutfit));
 }

@@ -49,8 +49,15 @@ TEST(OutfitColorQmlType, IndexWritesKeepTheLowerEightBitsLimitedToThePalette)
         int Stored;
         int Signals;
     } const Cases[] = {
-        {0, 5, 5, 1},       {0, 133, 133, 1},  {0, 134, 133, 1}, {0, 200, 133, 1}, {0, 256, 0, 0},
-        {0, 300, 44, 1},    {0, -1, 133, 1},   {5, 5, 5, 0},     {5, 261, 5, 0},
+        {0, 5, 5, 1},
+        {0, 133, 133, 1},
+        {0, 134, 133, 1},
+        {0, 200, 133, 1},
+        {0, 256, 0, 0},
+        {0, 300, 44, 1},
+        {0, -1, 133, 1},
+        {5, 5, 5, 0},
+        {5, 261, 5, 0},
         // The compared value is the written one, not the limited one: 200 differs from 133.
         {133, 200, 133, 1},
     };
@@ -315,7 +322,8 @@ TEST(AppearanceInstanceInfoQmlType, StaticReadersOfAnEmptyInstance)
     const std::shared_ptr<norva::appearances::TAppearanceInstance> None;
     EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlCumulativeCount(None), 1);
     EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlUpgradeTier(None), 0);
-    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(None), TObjectAppearanceInstanceInfoQmlType::EMPTY);
+    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(None),
+              TObjectAppearanceInstanceInfoQmlType::EMPTY);
     EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(None),
               TObjectAppearanceInstanceInfoQmlType::NONE);
     EXPECT_EQ(TAppearanceInstanceInfoQmlType::getQmlTypeID(None), 0);
