@@ -4,6 +4,7 @@
 #include "appearances/appearanceinstancegenericstorage.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "appearances/appearancesmanager.h"
+#include "appearances/outfitappearanceinstance.h"
 #include "cyclopedia/staticdata.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
@@ -95,6 +96,10 @@ Item {
     AppearanceInstanceRenderer {
         objectName: "centred"; x: 100; y: 96; width: 101; height: 64; center: true
         appearanceInstances: [ ObjectAppearanceInstance { typeid: 105; position: Qt.point(0, 0) } ]
+    }
+    AppearanceInstanceRenderer {
+        objectName: "walker"; y: 100; width: 64; height: 64
+        appearanceInstances: [ OutfitAppearanceInstance { typeid: 128; moving: true; position: Qt.point(32, 32) } ]
     }
 }
 )";
@@ -329,6 +334,50 @@ TEST_F(AppearanceRendererScene, SingleObjectPropertiesRecreateTheInstanceAndSmoo
     pSword->setScaleFactor(1.5f);
     m_View.grabWindow();
     EXPECT_EQ(smoothFlags(*pSword), std::vector<bool>{true});
+}
+
+// The sprite of the renderer's only drawn command.
+const sprites::ISpriteIdentifier* drawnSprite(qmlcomponents::TAppearanceInstanceRendererBase& Renderer)
+{
+    auto* pRoot = dynamic_cast<renderer::TCameraScenegraphDrawCommand*>(Renderer.getDrawCommand().get());
+    if (pRoot == nullptr || pRoot->getChildren().size() != 1)
+    {
+        return nullptr;
+    }
+    return &static_cast<const renderer::TSpriteScenegraphDrawCommand&>(*pRoot->getChildren().front())
+                .getSpriteIdentifier();
+}
+
+TEST_F(AppearanceRendererScene, AMovingOutfitWalksOnlyOnAnAnimatedRenderer)
+{
+    show(true);
+    frame();
+    auto* pWalker = item<qmlcomponents::TAppearanceInstanceRenderer>("walker");
+    ASSERT_NE(pWalker, nullptr);
+    const auto outfit = [&]()
+    {
+        const auto* pInfo = pWalker->getAppearanceInstanceInfos().front();
+        const auto Found = pWalker->getStorage()->getInstances().find(pInfo->getInstanceKey());
+        return Found != pWalker->getStorage()->getInstances().end()
+                   ? std::dynamic_pointer_cast<appearances::TOutfitAppearanceInstance>(Found->second)
+                   : nullptr;
+    };
+
+    auto pStill = outfit();
+    ASSERT_NE(pStill, nullptr);
+    const sprites::ISpriteIdentifier* pSprite = drawnSprite(*pWalker);
+    ASSERT_NE(pSprite, nullptr);
+    EXPECT_TRUE(pSprite->equals(*pStill->getFirstSpriteInfo()));
+    EXPECT_FALSE(pSprite->equals(*pStill->getMovingSpriteInfo()));
+
+    pWalker->setAnimated(true);
+    m_View.grabWindow();
+    auto pWalking = outfit();
+    ASSERT_NE(pWalking, nullptr);
+    EXPECT_NE(pWalking, pStill);
+    pSprite = drawnSprite(*pWalker);
+    ASSERT_NE(pSprite, nullptr);
+    EXPECT_TRUE(pSprite->equals(*pWalking->getMovingSpriteInfo()));
 }
 
 TEST_F(AppearanceRendererScene, RaceDescriptionsAndNamesComeFromTheMonsterTable)
