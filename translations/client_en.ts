@@ -587,6 +587,10 @@
         <source>Momentum</source>
         <translation>Momentum</translation>
     </message>
+    <message id="monsters_unknown_name">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
     <message id="no">
         <source>No</source>
         <translation>No</translation>

@@ -30,6 +30,8 @@ public:
     // Keeps the instance under its serial number, replacing an entry of the same number.
     void insertInstance(const std::shared_ptr<TAppearanceInstance>& pInstance);
     const TInstances& getInstances() const { return m_Instances; }
+    // Releases every instance.
+    void clear() { m_Instances.clear(); }
 
     // The factory the storage's users make their instances with.
     const std::shared_ptr<TAppearanceInstanceFactory>& getFactory() const { return m_pFactory; }

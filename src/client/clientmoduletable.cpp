@@ -93,6 +93,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::SpriteResolver, Module::Sprites, Sprites::SpriteResolver},
 
         {Step::AppearanceInstances, Module::Appearances, Appearances::InstanceFactory},
+        {Step::AppearanceInstances, Module::QmlComponents, QmlComponents::AppearanceInstanceStorages},
 
         {Step::Minimap, Module::Minimap, Minimap::DiskIO},
 
@@ -123,6 +124,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::ConfigurationValues},
         {Step::WindowLevelServices, Module::GameWindow, GameWindow::DialogStack},
         {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::ProcessWideClock},
+        {Step::WindowLevelServices, Module::QmlComponents, QmlComponents::AppearanceRendererClock},
 
         {Step::ClientServices, Module::Minimap, Minimap::MarkerActions},
         {Step::ClientServices, Module::News, News::Storage},

@@ -1,5 +1,6 @@
 #include "client/gameclientbase.h"
 
+#include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "client/clientmodules.h"
 #include "client/processwidevalues.h"
 #include "input/actions/igameaction.h"
@@ -183,6 +184,11 @@ float TGameClientBase::computeHighlightPulse(::shared::TMilliseconds Timestamp)
 void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp)
 {
     TProcessWideValues::highlightPulse.store(computeHighlightPulse(Timestamp), std::memory_order_relaxed);
+    // The appearance renderers' instances in dialogs and lists.
+    if (const auto pStorages = m_Services.find<norva::appearances::TAppearanceInstanceGenericStoragesManager>())
+    {
+        pStorages->updateAnimations(Timestamp);
+    }
 }
 
 } // namespace norva::client

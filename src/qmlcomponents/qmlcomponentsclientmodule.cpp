@@ -1,7 +1,12 @@
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "client/module/clientmodulecontext.h"
+#include "client/module/clientserviceregistry.h"
+#include "qmlcomponents/appearanceinstancerendererbase.h"
 #include "qmlcomponents/appearancetypehelperqmlservice.h"
+#include "shared/clockservice.h"
 
 #include <QQmlEngine>
 
@@ -12,7 +17,11 @@ TQmlComponentsClientModule::TQmlComponentsClientModule() = default;
 
 TQmlComponentsClientModule::~TQmlComponentsClientModule() = default;
 
-void TQmlComponentsClientModule::declareServices(norva::client::TClientServiceRegistry&) {}
+void TQmlComponentsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<norva::appearances::TAppearanceInstanceGenericStoragesManager>(
+        "m_pAppearanceInstanceGenericStoragesManager");
+}
 
 void TQmlComponentsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
@@ -22,6 +31,21 @@ void TQmlComponentsClientModule::createServices(norva::client::TClientModuleCont
         m_pAppearanceTypeHelper = new TAppearanceTypeHelperQmlService(
             Context.require<norva::appearances::TAppearancesManager>(), Context.qmlEngine());
         Context.setContextProperty(QStringLiteral("AppearanceTypeHelper"), m_pAppearanceTypeHelper.data());
+        return;
+    case AppearanceInstanceStorages:
+    {
+        // The client advances the storages' animations once per frame.
+        const auto pManager = std::make_shared<norva::appearances::TAppearanceInstanceGenericStoragesManager>(
+            Context.require<norva::appearances::TAppearanceInstanceFactory>());
+        Context.publish(pManager);
+        Context.setContextProperty(
+            QLatin1String(norva::appearances::TAppearanceInstanceGenericStoragesManager::ContextPropertyName),
+            pManager.get());
+        return;
+    }
+    case AppearanceRendererClock:
+        // The clock service lives as long as the client's services.
+        setAppearanceRendererClock(Context.require<::shared::TClockService>().get());
         return;
     }
 }

@@ -9,7 +9,8 @@ namespace norva::qmlcomponents
 
 class TAppearanceTypeHelperQmlService;
 
-// The game client's QML services of this library: the appearance type helper.
+// The game client's QML services of this library: the appearance type helper and the storages
+// of the appearance renderers.
 class TQmlComponentsClientModule : public norva::client::IClientModule
 {
 public:
@@ -17,6 +18,11 @@ public:
     {
         // The appearance type helper, a child of the QML engine, as "AppearanceTypeHelper".
         AppearanceTypeHelper,
+        // The storages manager of the appearance renderers, as the service and the context
+        // property "AppearanceInstanceGenericStorageManager".
+        AppearanceInstanceStorages,
+        // The clock the appearance renderers start their animations from.
+        AppearanceRendererClock,
     };
 
     TQmlComponentsClientModule();

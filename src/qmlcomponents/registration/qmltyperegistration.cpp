@@ -4,6 +4,7 @@
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
@@ -72,6 +73,10 @@ void registerQmlTypes()
     norva::worldmap::registerWorldMapQmlTypes();
 
     registerUncreatable<TNorvaEnumsQmlType>("NorvaEnums", QmlReasonNorvaEnums);
+
+    // The appearance descriptions, the outfit colour and preset, the appearance renderers and the
+    // "NorvaObjects" singleton.
+    registerAppearanceRendererQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);

@@ -61,7 +61,7 @@ TEST(ServiceCreationOrder, TheTableCreatesEveryServiceAtItsPlace)
         // The asset pipeline with the cyclopedia map's static data.
         {"m_pAssetAsyncLoader", "m_pAssetManager", "m_pCyclopediaMapStaticDataStorage", "m_pAssetHandler"},
         {"m_pSpriteResolver"},
-        {"m_pAppearanceInstanceFactory"},
+        {"m_pAppearanceInstanceFactory", "m_pAppearanceInstanceGenericStoragesManager"},
         {"m_pMinimapTileDiskIO", "m_pMinimapManager"},
         // The game client's own additions to init.
         {"m_pMinimapMarkerGameActionHandler", "m_pNewsStorage", "m_pNewsDiskIO"},

@@ -1,0 +1,63 @@
+#include "qmlcomponents/appearancespritecommands.h"
+
+#include "appearances/appearancetype.h"
+#include "renderer/commands/appearanceinstancedrawitem.h"
+#include "renderer/commands/appearanceinstancespritedrawcommandinfocompact.h"
+#include "renderer/commands/camerascenegraphdrawcommand.h"
+#include "renderer/worldmapcamera.h"
+#include "worldmap/model/worldmapfield.h"
+
+#include <cmath>
+
+namespace norva::qmlcomponents
+{
+
+namespace
+{
+
+// The drawing priority of a sprite without an appearance type.
+constexpr unsigned int NoTypeClass = 9;
+
+} // namespace
+
+QRect appendAppearanceSpriteCommand(const appearances::TAppearanceInstanceSpriteDrawInfo& DrawInfo,
+                                    TSpriteCommandCache& Commands, QRect& WorkingRect)
+{
+    const unsigned int Class = DrawInfo.appearanceType != nullptr
+                                   ? static_cast<unsigned int>(worldmap::appearanceDrawOrderClass(
+                                         *DrawInfo.appearanceType, static_cast<std::uint8_t>(DrawInfo.isOutfit)))
+                                   : NoTypeClass;
+    const renderer::TAppearanceInstanceDrawItem Item(DrawInfo.spriteInfo, DrawInfo.getDrawPosition(), 0, Class,
+                                                     DrawInfo.layer);
+    const QRect ScreenRect = renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact(Item).getScreenRect();
+    WorkingRect = WorkingRect.isNull() ? ScreenRect : WorkingRect.united(ScreenRect);
+    const QRect Box = DrawInfo.spriteInfo->getBoundingBox();
+    Commands.push_back(std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
+        *DrawInfo.spriteInfo,
+        QRect(Item.getScreenX(), Item.getScreenY(), Box.right() - Box.left() + 1, Box.bottom() - Box.top() + 1)));
+    return ScreenRect;
+}
+
+QPoint centredCameraPosition(const QRect& Rect, double Width, double Height, float Scale)
+{
+    const int RectWidth = Rect.right() - Rect.left() + 1;
+    const int RectHeight = Rect.bottom() - Rect.top() + 1;
+    const auto ViewWidth = static_cast<int>(std::trunc(Width / static_cast<double>(Scale)));
+    const auto ViewHeight = static_cast<int>(std::trunc(Height / static_cast<double>(Scale)));
+    return QPoint(Rect.left() - (ViewWidth - RectWidth) / 2, Rect.top() - (ViewHeight - RectHeight) / 2);
+}
+
+std::unique_ptr<renderer::IScenegraphDrawCommand> makeCameraRoot(const renderer::TWorldMapCamera& Camera,
+                                                                 const TSpriteCommandCache& Commands, bool Smooth)
+{
+    auto pRoot = renderer::TCameraScenegraphDrawCommand::create(Camera.getScaledViewMatrix());
+    for (const auto& pCommand : Commands)
+    {
+        auto pCopy = pCommand->clone();
+        static_cast<renderer::TSpriteScenegraphDrawCommand&>(*pCopy).setSmooth(Smooth);
+        pRoot->addChild(std::move(pCopy));
+    }
+    return pRoot;
+}
+
+} // namespace norva::qmlcomponents
