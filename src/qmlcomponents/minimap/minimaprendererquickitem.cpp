@@ -1,0 +1,370 @@
+#include "qmlcomponents/minimap/minimaprendererquickitem.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "game/session/igamesession.h"
+#include "sprites/resourcespritesmanager.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace norva::qmlcomponents
+{
+
+namespace
+{
+
+constexpr float FieldsPerMapPixel = 0.03125f;
+constexpr int VisibleDepth = 7;
+
+} // namespace
+
+TMinimapRendererQuickItem::TMinimapRendererQuickItem(QQuickItem* pParent)
+    : TScenegraphDrawCommandsRendererQuickItem(pParent)
+    , m_pRenderInfoStorage(std::make_shared<minimap::TMinimapRenderInfoStorage>())
+{
+    setFlag(ItemHasContents, true);
+    setTransformOrigin(TopLeft);
+    m_pCamera = new TWorldMapCameraQmlType(m_pRenderInfoStorage->getCamera());
+    m_pProvider = std::make_shared<minimap::TMinimapRendererScenegraphDrawCommandProvider>(
+        m_pRenderInfoStorage, m_pRenderInfoStorage->getCamera());
+    connect(m_pRenderInfoStorage->getCamera().get(), &renderer::TWorldMapCamera::cameraViewportChanged, this,
+            &TMinimapRendererQuickItem::onCameraViewportChanged);
+    connect(m_pRenderInfoStorage.get(), &minimap::TMinimapRenderInfoStorage::renderInfosChanged, this,
+            &TMinimapRendererQuickItem::onRenderInfosChanged);
+    applyCharacterConfiguration();
+}
+
+TMinimapRendererQuickItem::~TMinimapRendererQuickItem()
+{
+    delete m_pCamera;
+}
+
+std::unique_ptr<renderer::IScenegraphDrawCommand>& TMinimapRendererQuickItem::getDrawCommand()
+{
+    static std::unique_ptr<renderer::IScenegraphDrawCommand> NoDrawCommand;
+    return m_pProvider ? m_pProvider->getDrawCommand() : NoDrawCommand;
+}
+
+cyclopedia::TCyclopediaMapCharacterConfigurationStorage* TMinimapRendererQuickItem::configuration() const
+{
+    if (!m_pGameSession)
+    {
+        return nullptr;
+    }
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getCyclopediaMapCharacterConfigurationStorage().get() : nullptr;
+}
+
+void TMinimapRendererQuickItem::markDirty()
+{
+    m_Dirty = true;
+    polish();
+}
+
+void TMinimapRendererQuickItem::announceRenderInfosChanged()
+{
+    m_pRenderInfoStorage->markRenderInfosDirty();
+    emit m_pRenderInfoStorage->renderInfosChanged();
+}
+
+void TMinimapRendererQuickItem::onCameraViewportChanged()
+{
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::onRenderInfosChanged()
+{
+    markDirty();
+}
+
+bool TMinimapRendererQuickItem::getShowExploreOverlay() const
+{
+    return m_pProvider->getShowExploreOverlay();
+}
+
+void TMinimapRendererQuickItem::setShowExploreOverlay(bool Show)
+{
+    if (Show != m_pProvider->getShowExploreOverlay())
+    {
+        m_pProvider->setShowExploreOverlay(Show);
+        emit propertyChanged();
+        markDirty();
+    }
+}
+
+void TMinimapRendererQuickItem::setShowAreaCaptions(bool Show)
+{
+    if (Show != m_ShowAreaCaptions)
+    {
+        m_ShowAreaCaptions = Show;
+        markDirty();
+        emit propertyChanged();
+    }
+}
+
+bool TMinimapRendererQuickItem::getShowZones() const
+{
+    return m_pProvider->getShowZones();
+}
+
+void TMinimapRendererQuickItem::setShowZones(bool Show)
+{
+    if (Show != m_pProvider->getShowZones())
+    {
+        m_pProvider->setShowZones(Show);
+        emit propertyChanged();
+        markDirty();
+    }
+}
+
+int TMinimapRendererQuickItem::getLevelSeparator() const
+{
+    const auto* pConfiguration = configuration();
+    return pConfiguration != nullptr ? static_cast<int>(pConfiguration->shadingValue * 100.0f) : 0;
+}
+
+void TMinimapRendererQuickItem::setLevelSeparator(int Value)
+{
+    auto* pConfiguration = configuration();
+    if (pConfiguration == nullptr)
+    {
+        return;
+    }
+    const float Shading = static_cast<float>(Value) / 100.0f;
+    if (Shading != pConfiguration->shadingValue)
+    {
+        pConfiguration->shadingValue = Shading;
+        emit pConfiguration->configurationChangedFromUserInput();
+        emit propertyChanged();
+    }
+}
+
+bool TMinimapRendererQuickItem::getShowNPCMarkers() const
+{
+    const auto* pConfiguration = configuration();
+    return pConfiguration != nullptr && pConfiguration->showNPCMarker;
+}
+
+void TMinimapRendererQuickItem::setShowNPCMarkers(bool Show)
+{
+    auto* pConfiguration = configuration();
+    if (pConfiguration != nullptr && Show != pConfiguration->showNPCMarker)
+    {
+        pConfiguration->showNPCMarker = Show;
+        emit pConfiguration->configurationChangedFromUserInput();
+        emit propertyChanged();
+    }
+}
+
+bool TMinimapRendererQuickItem::getShowPassages() const
+{
+    const auto* pConfiguration = configuration();
+    return pConfiguration != nullptr && pConfiguration->showPassageMarker;
+}
+
+void TMinimapRendererQuickItem::setShowPassages(bool Show)
+{
+    auto* pConfiguration = configuration();
+    if (pConfiguration != nullptr && Show != pConfiguration->showPassageMarker)
+    {
+        pConfiguration->showPassageMarker = Show;
+        emit pConfiguration->configurationChangedFromUserInput();
+        emit propertyChanged();
+    }
+}
+
+bool TMinimapRendererQuickItem::getShowHouses() const
+{
+    const auto* pConfiguration = configuration();
+    return pConfiguration != nullptr && pConfiguration->showHouseMarker;
+}
+
+void TMinimapRendererQuickItem::setShowHouses(bool Show)
+{
+    auto* pConfiguration = configuration();
+    if (pConfiguration != nullptr && Show != pConfiguration->showHouseMarker)
+    {
+        pConfiguration->showHouseMarker = Show;
+        emit pConfiguration->configurationChangedFromUserInput();
+        emit propertyChanged();
+    }
+}
+
+QList<bool> TMinimapRendererQuickItem::getMinimapMarkersFilter() const
+{
+    QList<bool> Filter;
+    const auto* pConfiguration = configuration();
+    for (int Index = 0; Index < MarkerFilterSize; ++Index)
+    {
+        Filter.append(pConfiguration != nullptr && pConfiguration->selectedMarkers.count(Index) != 0);
+    }
+    return Filter;
+}
+
+void TMinimapRendererQuickItem::setMinimapMarkersFilter(const QList<bool>& Filter)
+{
+    auto* pConfiguration = configuration();
+    if (pConfiguration == nullptr)
+    {
+        return;
+    }
+    for (int Index = 0; Index < Filter.size(); ++Index)
+    {
+        if (Filter[Index])
+        {
+            pConfiguration->selectedMarkers.insert(Index);
+            emit pConfiguration->configurationChangedFromUserInput();
+        }
+        else if (pConfiguration->selectedMarkers.erase(Index) != 0)
+        {
+            emit pConfiguration->configurationChangedFromUserInput();
+        }
+    }
+    emit propertyChanged();
+}
+
+TMinimapRendererQuickItem::EMinimapTileType TMinimapRendererQuickItem::getTileType() const
+{
+    return static_cast<EMinimapTileType>(m_pRenderInfoStorage->getTileType());
+}
+
+void TMinimapRendererQuickItem::setTileType(EMinimapTileType TileType)
+{
+    if (TileType != getTileType())
+    {
+        m_pRenderInfoStorage->setTileType(TileType);
+        announceRenderInfosChanged();
+        emit propertyChanged();
+    }
+}
+
+TMinimapRendererQuickItem::EMinimapTileType TMinimapRendererQuickItem::getUserSelectedTileType() const
+{
+    const auto* pConfiguration = configuration();
+    return pConfiguration == nullptr || pConfiguration->surfaceView ? Satellite : Minimap;
+}
+
+void TMinimapRendererQuickItem::setUserSelectedTileType(EMinimapTileType TileType)
+{
+    auto* pConfiguration = configuration();
+    if (pConfiguration == nullptr)
+    {
+        return;
+    }
+    if (TileType != getTileType())
+    {
+        pConfiguration->surfaceView = TileType == Satellite;
+        emit pConfiguration->configurationChangedFromUserInput();
+    }
+    emit propertyChanged();
+}
+
+void TMinimapRendererQuickItem::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+    m_SessionConnections.disconnectAll();
+    if (m_pGameSession)
+    {
+        const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+        if (pManager)
+        {
+            if (const auto pConfiguration = pManager->getCyclopediaMapCharacterConfigurationStorage())
+            {
+                m_SessionConnections.add(connect(pConfiguration.get(),
+                                                 &cyclopedia::TCyclopediaMapCharacterConfigurationStorage::
+                                                     configurationChangedFromUserInput,
+                                                 this, &TMinimapRendererQuickItem::applyCharacterConfiguration));
+            }
+            m_SessionConnections.add(connect(pManager.get(), &config::TCharacterConfigurationManager::
+                                                                 configurationLoadedForCharacter,
+                                             this, &TMinimapRendererQuickItem::applyCharacterConfiguration));
+        }
+    }
+    applyCharacterConfiguration();
+}
+
+void TMinimapRendererQuickItem::applyCharacterConfiguration()
+{
+    const auto* pConfiguration = configuration();
+    bool Changed = false;
+    const auto copyToggle = [&Changed](bool Value, bool Current, auto&& store)
+    {
+        if (Value != Current)
+        {
+            store(Value);
+            Changed = true;
+        }
+    };
+    auto& Storage = *m_pRenderInfoStorage;
+    copyToggle(pConfiguration != nullptr && pConfiguration->showNPCMarker, Storage.getShowNPCMarkers(),
+               [&Storage](bool Value) { Storage.setShowNPCMarkers(Value); });
+    copyToggle(pConfiguration != nullptr && pConfiguration->showPassageMarker, Storage.getShowPassages(),
+               [&Storage](bool Value) { Storage.setShowPassages(Value); });
+    copyToggle(pConfiguration != nullptr && pConfiguration->showHouseMarker, Storage.getShowHouses(),
+               [&Storage](bool Value) { Storage.setShowHouses(Value); });
+
+    const QList<bool> Filter = getMinimapMarkersFilter();
+    if (Filter != Storage.getMinimapMarkersFilter())
+    {
+        Storage.setMinimapMarkersFilter(Filter);
+        Changed = true;
+    }
+    if (Changed)
+    {
+        announceRenderInfosChanged();
+    }
+
+    const float Shading = pConfiguration != nullptr ? pConfiguration->shadingValue : 0.0f;
+    if (Shading != m_pProvider->getShadingValue())
+    {
+        m_pProvider->setShadingValue(Shading);
+        markDirty();
+    }
+}
+
+void TMinimapRendererQuickItem::geometryChanged(const QRectF& NewGeometry, const QRectF& OldGeometry)
+{
+    TScenegraphDrawCommandsRendererQuickItem::geometryChanged(NewGeometry, OldGeometry);
+    // The camera announces its first geometry itself.
+    m_pRenderInfoStorage->getCamera()->setViewSize(static_cast<std::int32_t>(width()),
+                                                   static_cast<std::int32_t>(height()));
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::componentComplete()
+{
+    TScenegraphDrawCommandsRendererQuickItem::componentComplete();
+    if (const QQmlEngine* pEngine = qmlEngine(this))
+    {
+        if (auto pResources = sprites::TResourceSpritesManager::fromQmlContext(pEngine->rootContext()))
+        {
+            m_pRenderInfoStorage->setResourceSpritesManager(std::move(pResources));
+        }
+    }
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::updatePolish()
+{
+    if (m_Dirty)
+    {
+        m_Dirty = false;
+        if (m_pProvider)
+        {
+            const float Scale = m_pRenderInfoStorage->getCamera()->getScaleFactor();
+            const auto fields = [Scale](qreal Pixels)
+            { return static_cast<int>(static_cast<float>(Pixels / Scale) * FieldsPerMapPixel); };
+            const worldmap::TWorldMapExtent Extent(fields(width()), fields(height()), VisibleDepth);
+            if (Extent != m_pProvider->getVisibleExtent())
+            {
+                m_pProvider->setVisibleExtent(Extent);
+            }
+            m_pProvider->updateSpriteDrawCommands();
+        }
+    }
+    // Hands the finished tree to the next synchronisation.
+    TScenegraphDrawCommandsRendererQuickItem::updatePolish();
+}
+
+} // namespace norva::qmlcomponents
