@@ -3,6 +3,7 @@
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilemanager.h"
 #include "minimap/minimaptilestorage.h"
+#include "minimap/renderer/minimaprenderinfostorage.h"
 #include "qmlcomponents/mapqmltypes.h"
 #include "qmlcomponents/minimap/minimaprendererqmltypes.h"
 #include "qmlcomponents/minimap/minimaprendererquickitem.h"
@@ -183,6 +184,133 @@ TEST_F(MinimapRendererWindowTest, OtherTileTypesDrawTheirBackgroundAndResizeReac
     const QImage Frame = showAndGrab();
     near(Frame, 50, 50, QColor(51, 102, 153));
     near(Frame, 155, 110, Qt::white);
+}
+
+// A storage that names one area and one sub-area over the fields around (1000, 1000, 7).
+class TCaptionStorage : public norva::minimap::TMinimapRenderInfoStorage
+{
+public:
+    std::vector<norva::worldmap::TGenericWorldMapAreaData> collectAreaCaptionEntries() override
+    {
+        norva::worldmap::TAreaWorldMapAreaData Area;
+        Area.areaId = 11;
+        Area.name = QStringLiteral("Northwood");
+        Area.color = QColor(255, 0, 0);
+        Area.imminentRaidLevel = 2;
+        norva::worldmap::TSubAreaWorldMapAreaData SubArea;
+        SubArea.subAreaId = 12;
+        SubArea.name = QStringLiteral("Old Mill");
+        SubArea.donationFlag = true;
+        const norva::worldmap::TWorldMapArea Fields(TWorldMapCoordinate(1000, 1000, 7),
+                                                    norva::worldmap::TWorldMapExtent(40, 20, 1));
+        return {{Fields, Area}, {Fields, SubArea}};
+    }
+};
+
+class TCaptionedMinimapItem : public TMinimapRendererQuickItem
+{
+public:
+    explicit TCaptionedMinimapItem(std::shared_ptr<TCaptionStorage> pStorage)
+        : TMinimapRendererQuickItem(std::move(pStorage), nullptr)
+    {
+    }
+};
+
+TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
+{
+    auto* pItem = new TCaptionedMinimapItem(std::make_shared<TCaptionStorage>());
+    QQmlEngine::setContextForObject(pItem, m_View.engine()->rootContext());
+    pItem->setParent(m_View.contentItem());
+    pItem->setParentItem(m_View.contentItem());
+    pItem->setSize(QSizeF(160, 120));
+    pItem->setTileType(TMinimapRendererQuickItem::LocalMinimap);
+    const auto pCamera = pItem->getRenderInfoStorage()->getCamera();
+    QSignalSpy Clicked(pItem, &TMinimapRendererQuickItem::areaClicked);
+
+    // Opacity of the area's and the sub-area's caption by scale; -1 for no caption.
+    const struct
+    {
+        float Scale;
+        double Area;
+        double SubArea;
+    } Cases[] = {{0.03125f, 1.0, -1.0}, {0.02f, 1.0, -1.0}, {0.0625f, -1.0, 1.0}, {0.1f, -1.0, 1.0},
+                 {0.046875f, 0.5, 0.5}};
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Scale);
+        pCamera->setScaleFactor(Case.Scale);
+        // The area's first field at view point (8, 8).
+        pCamera->setPosition(TWorldMapSubfieldCoordinate(1000 * 32 - qRound(8 / Case.Scale), 1000 * 32 - qRound(8 / Case.Scale), 7));
+        showAndGrab();
+        const auto& Captions = pItem->getAreaCaptions();
+        const auto opacityOf = [&Captions](std::uint16_t Id)
+        {
+            const auto Found = Captions.find(Id);
+            return Found == Captions.end() ? -1.0 : double(Found->second->getOpacity());
+        };
+        EXPECT_NEAR(opacityOf(11), Case.Area, 0.01);
+        EXPECT_NEAR(opacityOf(12), Case.SubArea, 0.01);
+    }
+
+    // Zoomed out: the area's caption item lies over the area and reports a click on it.
+    pCamera->setScaleFactor(0.03125f);
+    pCamera->setPosition(TWorldMapSubfieldCoordinate(1000 * 32 - 8 * 32, 1000 * 32 - 8 * 32, 7));
+    showAndGrab();
+    ASSERT_EQ(pItem->getAreaCaptions().size(), 1u);
+    const std::shared_ptr<norva::qmlcomponents::TAreaCaptionController> pCaption = pItem->getAreaCaptions().at(11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCaption->getItem() != nullptr; }, 5000)) << "caption never created";
+    QQuickItem* pCaptionItem = pCaption->getItem();
+    EXPECT_EQ(pCaptionItem->parentItem(), pItem);
+    EXPECT_EQ(pCaptionItem->property("controller").value<QObject*>(), pCaption.get());
+    EXPECT_EQ(pCaptionItem->position(), QPointF(8, 8));
+    EXPECT_EQ(pCaptionItem->size(), QSizeF(40, 20));
+    EXPECT_EQ(pCaption->getCaption(), QStringLiteral("Northwood"));
+    EXPECT_EQ(pCaption->getCaptionColor(), QStringLiteral("#ff0000"));
+    EXPECT_EQ(pCaption->getNumberOfImminentRaids(), 2);
+
+    QTest::mouseClick(&m_View, Qt::LeftButton, Qt::NoModifier, QPoint(28, 18));
+    ASSERT_EQ(Clicked.count(), 1);
+    const auto Data = Clicked.at(0).at(0).value<norva::cyclopedia::TAreaData>();
+    EXPECT_TRUE(Data.isArea);
+    EXPECT_EQ(Data.areaId, 11);
+    EXPECT_EQ(Data.name, QStringLiteral("Northwood"));
+
+    // Switching captions off removes them at the next polish; on again makes new ones.
+    pItem->setShowAreaCaptions(false);
+    showAndGrab();
+    EXPECT_TRUE(pItem->getAreaCaptions().empty());
+    pItem->setShowAreaCaptions(true);
+    showAndGrab();
+    ASSERT_EQ(pItem->getAreaCaptions().size(), 1u);
+    EXPECT_NE(pItem->getAreaCaptions().at(11), pCaption);
+}
+
+TEST_F(MinimapRendererWindowTest, WithoutASessionTheMapChoicesReadDefaultsAndIgnoreWrites)
+{
+    TMinimapRendererQuickItem* pItem = createItem("MinimapRenderer { width: 50; height: 50 }");
+    ASSERT_NE(pItem, nullptr);
+    QSignalSpy Changed(pItem, &TMinimapRendererQuickItem::propertyChanged);
+    pItem->setShowNPCMarkers(true);
+    pItem->setShowPassages(true);
+    pItem->setShowHouses(true);
+    pItem->setLevelSeparator(50);
+    pItem->setMinimapMarkersFilter({true, true});
+    pItem->setUserSelectedTileType(TMinimapRendererQuickItem::Minimap);
+    EXPECT_EQ(Changed.count(), 0);
+    EXPECT_FALSE(pItem->getShowNPCMarkers());
+    EXPECT_FALSE(pItem->getShowPassages());
+    EXPECT_FALSE(pItem->getShowHouses());
+    EXPECT_EQ(pItem->getLevelSeparator(), 0);
+    EXPECT_EQ(pItem->getMinimapMarkersFilter(), QVector<bool>(TMinimapRendererQuickItem::MarkerFilterSize, false).toList());
+    EXPECT_EQ(pItem->getUserSelectedTileType(), TMinimapRendererQuickItem::Satellite);
+
+    // Item-held flags announce real changes only.
+    pItem->setShowZones(true);
+    pItem->setShowZones(true);
+    pItem->setShowAreaCaptions(true);
+    pItem->setTileType(TMinimapRendererQuickItem::Satellite);
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_TRUE(pItem->getProvider()->getShowZones());
 }
 
 } // namespace

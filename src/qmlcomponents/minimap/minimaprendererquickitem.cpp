@@ -6,7 +6,11 @@
 #include "sprites/resourcespritesmanager.h"
 
 #include <QQmlContext>
+#include <QQmlIncubator>
 #include <QQmlEngine>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace norva::qmlcomponents
 {
@@ -20,9 +24,16 @@ constexpr int VisibleDepth = 7;
 } // namespace
 
 TMinimapRendererQuickItem::TMinimapRendererQuickItem(QQuickItem* pParent)
-    : TScenegraphDrawCommandsRendererQuickItem(pParent)
-    , m_pRenderInfoStorage(std::make_shared<minimap::TMinimapRenderInfoStorage>())
+    : TMinimapRendererQuickItem(std::make_shared<minimap::TMinimapRenderInfoStorage>(), pParent)
 {
+}
+
+TMinimapRendererQuickItem::TMinimapRendererQuickItem(
+    std::shared_ptr<minimap::TMinimapRenderInfoStorage> pRenderInfoStorage, QQuickItem* pParent)
+    : TScenegraphDrawCommandsRendererQuickItem(pParent)
+    , m_pRenderInfoStorage(std::move(pRenderInfoStorage))
+{
+    qRegisterMetaType<cyclopedia::TAreaData>();
     setFlag(ItemHasContents, true);
     setTransformOrigin(TopLeft);
     m_pCamera = new TWorldMapCameraQmlType(m_pRenderInfoStorage->getCamera());
@@ -37,6 +48,7 @@ TMinimapRendererQuickItem::TMinimapRendererQuickItem(QQuickItem* pParent)
 
 TMinimapRendererQuickItem::~TMinimapRendererQuickItem()
 {
+    m_AreaCaptions.clear();
     delete m_pCamera;
 }
 
@@ -332,9 +344,109 @@ void TMinimapRendererQuickItem::geometryChanged(const QRectF& NewGeometry, const
     markDirty();
 }
 
+void TMinimapRendererQuickItem::ensureAreaCaptionComponent()
+{
+    if (m_pAreaCaptionComponent)
+    {
+        return;
+    }
+    QQmlEngine* pEngine = qmlEngine(this);
+    if (pEngine == nullptr)
+    {
+        return;
+    }
+    auto pComponent = std::make_shared<QQmlComponent>(pEngine, QUrl(QString::fromLatin1(AreaCaptionTemplateUrl)));
+    if (pComponent->isError())
+    {
+        throw std::runtime_error(pComponent->errorString().toStdString());
+    }
+    m_pAreaCaptionComponent = std::move(pComponent);
+}
+
+void TMinimapRendererQuickItem::updateAreaCaptions()
+{
+    std::vector<std::uint16_t> ToRemove;
+    for (const auto& Entry : m_AreaCaptions)
+    {
+        ToRemove.push_back(Entry.first);
+    }
+    if (m_ShowAreaCaptions)
+    {
+        ensureAreaCaptionComponent();
+        const float Scale = m_pRenderInfoStorage->getCamera()->getScaleFactor();
+        // Sub-area names fade in between the two scales, area names fade out.
+        float SubAreaOpacity = 0.0f;
+        if (Scale >= 0.0625f)
+        {
+            SubAreaOpacity = 1.0f;
+        }
+        else if (Scale > 0.03125f)
+        {
+            SubAreaOpacity = (Scale - 0.03125f) / 0.0003125f / 100.0f;
+        }
+        for (const worldmap::TGenericWorldMapAreaData& Entry : m_pRenderInfoStorage->collectAreaCaptionEntries())
+        {
+            cyclopedia::TAreaData AreaData;
+            if (const auto* pArea = boost::get<worldmap::TAreaWorldMapAreaData>(&Entry.payload))
+            {
+                AreaData = {true, pArea->areaId, pArea->name, pArea->imminentRaidLevel, pArea->color,
+                            pArea->donationFlag};
+            }
+            else if (const auto* pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&Entry.payload))
+            {
+                AreaData = {false, pSubArea->subAreaId, pSubArea->name, pSubArea->imminentRaidLevel, pSubArea->color,
+                            pSubArea->donationFlag};
+            }
+            const float Opacity = AreaData.isArea ? 1.0f - SubAreaOpacity : SubAreaOpacity;
+            if (!(Opacity > 0.0f))
+            {
+                continue;
+            }
+            std::shared_ptr<TAreaCaptionController> pController;
+            const auto Found = m_AreaCaptions.find(AreaData.areaId);
+            if (Found != m_AreaCaptions.end())
+            {
+                pController = Found->second;
+                ToRemove.erase(std::remove(ToRemove.begin(), ToRemove.end(), AreaData.areaId), ToRemove.end());
+            }
+            else if (m_pAreaCaptionComponent)
+            {
+                auto pIncubator = std::make_shared<TAreaCaptionIncubator>();
+                m_pAreaCaptionComponent->create(*pIncubator);
+                pController = std::make_shared<TAreaCaptionController>(pIncubator, this);
+                TAreaCaptionController* pRaw = pController.get();
+                if (pIncubator->isReady())
+                {
+                    pRaw->updateItem();
+                }
+                else
+                {
+                    pIncubator->m_CallbackOnReady = [pRaw]() { pRaw->updateItem(); };
+                }
+                connect(pRaw, &TAreaCaptionController::clicked, this, &TMinimapRendererQuickItem::areaClicked);
+                m_AreaCaptions.emplace(AreaData.areaId, pController);
+            }
+            if (!pController)
+            {
+                continue;
+            }
+            pController->setViewRect(m_pRenderInfoStorage->getCamera()->mapAreaToViewRect(Entry.area));
+            pController->setOpacity(Opacity);
+            pController->setAreaData(AreaData);
+            emit pController->propertyChanged();
+            pController->updateItem();
+        }
+    }
+    for (const std::uint16_t AreaId : ToRemove)
+    {
+        m_AreaCaptions.erase(AreaId);
+    }
+}
+
 void TMinimapRendererQuickItem::componentComplete()
 {
     TScenegraphDrawCommandsRendererQuickItem::componentComplete();
+    ensureAreaCaptionComponent();
     if (const QQmlEngine* pEngine = qmlEngine(this))
     {
         if (auto pResources = sprites::TResourceSpritesManager::fromQmlContext(pEngine->rootContext()))
@@ -361,6 +473,7 @@ void TMinimapRendererQuickItem::updatePolish()
                 m_pProvider->setVisibleExtent(Extent);
             }
             m_pProvider->updateSpriteDrawCommands();
+            updateAreaCaptions();
         }
     }
     // Hands the finished tree to the next synchronisation.

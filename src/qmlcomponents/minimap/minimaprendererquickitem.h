@@ -2,12 +2,16 @@
 
 #include "minimap/renderer/minimaprendererscenegraphdrawcommandprovider.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
+#include "qmlcomponents/minimap/areacaptioncontroller.h"
 #include "qmlcomponents/scenegraphdrawcommandsrendererquickitem.h"
 #include "qmlcomponents/worldmapcameraqmltypes.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
+#include <QQmlComponent>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 namespace norva::game
@@ -100,10 +104,21 @@ public:
     // The session whose per-character configuration backs the map choices; may be empty.
     virtual void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
 
+    using TAreaCaptions = std::map<std::uint16_t, std::shared_ptr<TAreaCaptionController>>;
+    // The captions shown, by area id.
+    const TAreaCaptions& getAreaCaptions() const { return m_AreaCaptions; }
+
+    static constexpr const char* AreaCaptionTemplateUrl = "qrc:/qmlcomponents/AreaCaptionTemplate.qml";
+
 signals:
     void propertyChanged();
+    void areaClicked(norva::cyclopedia::TAreaData AreaData);
 
 protected:
+    // An item drawing from the given render info storage.
+    TMinimapRendererQuickItem(std::shared_ptr<minimap::TMinimapRenderInfoStorage> pRenderInfoStorage,
+                              QQuickItem* pParent);
+
     void geometryChanged(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
     void updatePolish() override;
     void componentComplete() override;
@@ -117,12 +132,17 @@ private:
     void applyCharacterConfiguration();
     void markDirty();
     void announceRenderInfosChanged();
+    // Throws std::runtime_error with the component's errors when the template does not load.
+    void ensureAreaCaptionComponent();
+    void updateAreaCaptions();
 
     TWorldMapCameraQmlType* m_pCamera = nullptr;
     std::shared_ptr<minimap::TMinimapRendererScenegraphDrawCommandProvider> m_pProvider;
     bool m_Dirty = true;
     bool m_ShowAreaCaptions = true;
     std::shared_ptr<minimap::TMinimapRenderInfoStorage> m_pRenderInfoStorage;
+    std::shared_ptr<QQmlComponent> m_pAreaCaptionComponent;
+    TAreaCaptions m_AreaCaptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;
 };
