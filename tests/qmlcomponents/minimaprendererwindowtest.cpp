@@ -7,6 +7,8 @@
 #include "qmlcomponents/mapqmltypes.h"
 #include "qmlcomponents/minimap/minimaprendererqmltypes.h"
 #include "qmlcomponents/minimap/minimaprendererquickitem.h"
+#include "renderer/commands/opacityscenegraphdrawcommand.h"
+#include "renderer/framepulse.h"
 #include "renderer/spritetextureprovider.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
@@ -283,6 +285,68 @@ TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
     showAndGrab();
     ASSERT_EQ(pItem->getAreaCaptions().size(), 1u);
     EXPECT_NE(pItem->getAreaCaptions().at(11), pCaption);
+}
+
+// A storage with one zone (sub-area) to highlight.
+class TZoneStorage : public norva::minimap::TMinimapRenderInfoStorage
+{
+public:
+    std::vector<norva::worldmap::TGenericWorldMapAreaData> collectZoneEntries() override
+    {
+        if (!m_HasZone)
+        {
+            return {};
+        }
+        norva::worldmap::TSubAreaWorldMapAreaData SubArea;
+        SubArea.subAreaId = 3;
+        SubArea.imageFileName = QStringLiteral("zone.png");
+        SubArea.area = norva::worldmap::TWorldMapArea(TWorldMapCoordinate(0, 0, 7), norva::worldmap::TWorldMapExtent(4, 4, 1));
+        return {{SubArea.area, SubArea}};
+    }
+    bool m_HasZone = true;
+};
+
+class TZoneMinimapItem : public TMinimapRendererQuickItem
+{
+public:
+    explicit TZoneMinimapItem(std::shared_ptr<TZoneStorage> pStorage)
+        : TMinimapRendererQuickItem(std::move(pStorage), nullptr)
+    {
+    }
+};
+
+TEST_F(MinimapRendererWindowTest, ShownZonesKeepTheTreeRebuildingEveryFrame)
+{
+    auto pStorage = std::make_shared<TZoneStorage>();
+    auto* pItem = new TZoneMinimapItem(pStorage);
+    QQmlEngine::setContextForObject(pItem, m_View.engine()->rootContext());
+    pItem->setParent(m_View.contentItem());
+    pItem->setParentItem(m_View.contentItem());
+    pItem->setSize(QSizeF(100, 100));
+    pItem->setShowZones(true);
+    showAndGrab();
+    ASSERT_TRUE(pItem->getProvider()->isPulsing());
+
+    // The zones take the pulse value of the frame their tree was built for.
+    const auto zonesOpacityAfterFrame = [this, pItem](float Pulse)
+    {
+        norva::renderer::setFramePulseValue(Pulse);
+        showAndGrab();
+        QCoreApplication::processEvents();
+        const auto& Root = dynamic_cast<const norva::renderer::TScenegraphDrawCommandWithChilds&>(*pItem->getDrawCommand());
+        const auto& Camera = dynamic_cast<const norva::renderer::TScenegraphDrawCommandWithChilds&>(*Root.getChildren().at(1));
+        return dynamic_cast<const norva::renderer::TOpacityScenegraphDrawCommand&>(*Camera.getChildren().at(1)).getOpacity();
+    };
+    zonesOpacityAfterFrame(0.3f);
+    EXPECT_FLOAT_EQ(zonesOpacityAfterFrame(0.45f), 0.45f) << "the pulsing zones were not rebuilt";
+    EXPECT_FLOAT_EQ(zonesOpacityAfterFrame(0.5f), 0.5f);
+
+    // Without zones nothing pulses, and frames without a change keep the tree.
+    pStorage->m_HasZone = false;
+    emit pStorage->renderInfosChanged();
+    const float Calm = zonesOpacityAfterFrame(0.4f);
+    EXPECT_FALSE(pItem->getProvider()->isPulsing());
+    EXPECT_FLOAT_EQ(zonesOpacityAfterFrame(0.2f), Calm) << "the tree was rebuilt without a change";
 }
 
 TEST_F(MinimapRendererWindowTest, WithoutASessionTheMapChoicesReadDefaultsAndIgnoreWrites)

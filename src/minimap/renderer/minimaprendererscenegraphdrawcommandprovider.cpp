@@ -162,6 +162,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
     {
         return;
     }
+    m_Pulsing = false;
     const int TileType = m_pRenderInfoStorage->getTileType();
     const int CameraFloor = m_pCamera->getPosition().getZ();
     const bool AboveGround = CameraFloor <= GroundFloor;
@@ -244,6 +245,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
         {
             // The pulse keeps the item drawing frames while zones are shown.
             pZonesGroup->setNeedsNextFrame(true);
+            m_Pulsing = true;
         }
         for (const worldmap::TGenericWorldMapAreaData& Entry : ZoneEntries)
         {

@@ -59,6 +59,8 @@ public:
     // 0 to 1: how dark each floor below the camera's floor is drawn.
     virtual void setShadingValue(float Value) { m_ShadingValue = Value; }
     virtual float getShadingValue() const { return m_ShadingValue; }
+    // Whether the last tree pulses (zones shown), so its owner must rebuild it every frame.
+    virtual bool isPulsing() const { return m_Pulsing; }
 
 private:
     std::shared_ptr<TMinimapRenderInfoStorage> m_pRenderInfoStorage;
@@ -69,6 +71,7 @@ private:
     bool m_ShowExploreOverlay = false;
     bool m_ShowZones = false;
     float m_ShadingValue = 0.0f;
+    bool m_Pulsing = false;
 };
 
 // A map tile or minimap tile at its fields in map pixels, shifted one field per floor; empty for

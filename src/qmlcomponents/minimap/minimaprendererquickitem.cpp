@@ -443,6 +443,18 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
     }
 }
 
+QSGNode* TMinimapRendererQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData)
+{
+    QSGNode* pNode = TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(pOldNode, pData);
+    // A pulsing tree takes its pulse value when it is built: rebuild it for the next frame. This
+    // runs on the scene graph's thread, so the request goes to the item's thread.
+    if (pNode != nullptr && m_pProvider && m_pProvider->isPulsing())
+    {
+        QMetaObject::invokeMethod(this, [this]() { markDirty(); }, Qt::QueuedConnection);
+    }
+    return pNode;
+}
+
 void TMinimapRendererQuickItem::componentComplete()
 {
     TScenegraphDrawCommandsRendererQuickItem::componentComplete();

@@ -121,6 +121,7 @@ protected:
 
     void geometryChanged(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
     void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
     void componentComplete() override;
 
 private slots:
