@@ -1,5 +1,6 @@
 #include "minimap/renderer/minimaprenderinfostorage.h"
 
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "minimap/minimaptile.h"
 #include "minimap/minimaptilestorage.h"
 #include "sprites/resourcespritesmanager.h"
@@ -19,6 +20,13 @@ TMinimapRenderInfoStorage::~TMinimapRenderInfoStorage() = default;
 void TMinimapRenderInfoStorage::setMinimapTileStorage(std::shared_ptr<TMinimapTileStorage> pTileStorage)
 {
     m_pTileStorage = std::move(pTileStorage);
+    m_RenderInfosDirty = true;
+}
+
+void TMinimapRenderInfoStorage::setCyclopediaMapStaticDataStorage(
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage)
+{
+    m_pStaticDataStorage = std::move(pStorage);
     m_RenderInfosDirty = true;
 }
 
@@ -80,7 +88,17 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::colle
 
 std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectAreaCaptionEntries()
 {
-    return {};
+    std::vector<worldmap::TGenericWorldMapAreaData> Entries;
+    const worldmap::TWorldMapCuboid Visible = m_pCamera->getVisibleArea();
+    if (!m_pStaticDataStorage || Visible.getHighestTopLeftCoordinate().getZ() > 7)
+    {
+        return Entries;
+    }
+    for (const auto& [Area, Data] : m_pStaticDataStorage->getCaptionsInArea(Visible, 1))
+    {
+        Entries.emplace_back(Area, Data.payload);
+    }
+    return Entries;
 }
 
 } // namespace norva::minimap

@@ -15,6 +15,11 @@ namespace norva::sprites
 class TResourceSpritesManager;
 }
 
+namespace norva::cyclopedia
+{
+class TCyclopediaMapStaticDataStorage;
+}
+
 namespace norva::minimap
 {
 
@@ -47,6 +52,12 @@ public:
 
     // The client's own minimap tiles, drawn for the local minimap tile type.
     virtual void setMinimapTileStorage(std::shared_ptr<TMinimapTileStorage> pTileStorage);
+    // The map's static data: area and sub-area names for the captions.
+    virtual void setCyclopediaMapStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage);
+    virtual const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& getCyclopediaMapStaticDataStorage() const
+    {
+        return m_pStaticDataStorage;
+    }
     virtual const std::shared_ptr<sprites::TResourceSpritesManager>& getResourceSpritesManager() const
     {
         return m_pResourceSpritesManager;
@@ -80,7 +91,7 @@ public:
     {
         m_SelectedPassage = Position;
     }
-    // The area and sub-area names in the camera's view; none below ground.
+    // The area and sub-area names in the camera's view; none below ground or without static data.
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectAreaCaptionEntries();
 
 signals:
@@ -90,6 +101,7 @@ private:
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
     std::shared_ptr<TMinimapTileStorage> m_pTileStorage;
     std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pStaticDataStorage;
     int m_TileType = Satellite;
     bool m_ShowNPCMarkers = false;
     bool m_ShowPassages = false;

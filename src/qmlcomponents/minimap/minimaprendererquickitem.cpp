@@ -2,7 +2,9 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/session/igamesession.h"
+#include "minimap/minimapmanager.h"
 #include "sprites/resourcespritesmanager.h"
 
 #include <QQmlContext>
@@ -461,6 +463,23 @@ void TMinimapRendererQuickItem::componentComplete()
     ensureAreaCaptionComponent();
     if (const QQmlEngine* pEngine = qmlEngine(this))
     {
+        const QVariant Manager = pEngine->rootContext()->contextProperty(QStringLiteral("MinimapManager"));
+        if (auto* pManager = qobject_cast<minimap::TMinimapManager*>(Manager.value<QObject*>()))
+        {
+            auto pStaticData = pManager->getCyclopediaMapStaticDataStorage();
+            if (pStaticData)
+            {
+                m_pRenderInfoStorage->setCyclopediaMapStaticDataStorage(pStaticData);
+                // The render info storage keeps the connection: it goes with the storage.
+                QObject::connect(pStaticData.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged,
+                                 m_pRenderInfoStorage.get(),
+                                 [pStorage = m_pRenderInfoStorage.get()]()
+                                 {
+                                     pStorage->markRenderInfosDirty();
+                                     emit pStorage->renderInfosChanged();
+                                 });
+            }
+        }
         if (auto pResources = sprites::TResourceSpritesManager::fromQmlContext(pEngine->rootContext()))
         {
             m_pRenderInfoStorage->setResourceSpritesManager(std::move(pResources));
