@@ -5,6 +5,8 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/mapqmltypes.h"
+#include "qmlcomponents/minimap/minimaprendererqmltypes.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
@@ -77,6 +79,11 @@ void registerQmlTypes()
     // The appearance descriptions, the outfit colour and preset, the appearance renderers and the
     // "NorvaObjects" singleton.
     registerAppearanceRendererQmlTypes();
+
+    // The map coordinates and cameras, the tutorial marker and target-selection items, and the
+    // minimap renderer.
+    registerMapQmlTypes();
+    registerMinimapRendererQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);

@@ -1,0 +1,22 @@
+#include "qmlcomponents/minimap/minimaprendererqmltypes.h"
+
+#include "qmlcomponents/minimap/minimaprendererquickitem.h"
+#include "qmlcomponents/qmltypesmodule.h"
+
+#include <QtQml>
+
+namespace norva::qmlcomponents
+{
+
+void registerMinimapRendererQmlTypes()
+{
+    static const bool Registered = []
+    {
+        qmlRegisterType<TMinimapRendererQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,
+                                                   QmlTypesModuleMinorVersion, "MinimapRenderer");
+        return true;
+    }();
+    Q_UNUSED(Registered);
+}
+
+} // namespace norva::qmlcomponents
