@@ -3,20 +3,7 @@
 namespace norva::qmlcomponents
 {
 
-TAreaCaptionIncubator::TAreaCaptionIncubator()
-    : QQmlIncubator(Asynchronous)
-{
-}
-
-void TAreaCaptionIncubator::statusChanged(Status NewStatus)
-{
-    if (NewStatus == Ready && m_CallbackOnReady)
-    {
-        m_CallbackOnReady();
-    }
-}
-
-TAreaCaptionController::TAreaCaptionController(std::shared_ptr<TAreaCaptionIncubator> pIncubator, QQuickItem* pOwner)
+TAreaCaptionController::TAreaCaptionController(std::shared_ptr<TQmlIncubatorWithCallbackOnReady> pIncubator, QQuickItem* pOwner)
     : m_pIncubator(std::move(pIncubator))
     , m_pOwner(pOwner)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cyclopedia/areadata.h"
+#include "qmlcomponents/qmlincubatorwithcallbackonready.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QRect>
 
@@ -13,18 +13,6 @@
 
 namespace norva::qmlcomponents
 {
-
-// An incubator that runs a callback as soon as its object is ready.
-class TAreaCaptionIncubator : public QQmlIncubator
-{
-public:
-    TAreaCaptionIncubator();
-
-    std::function<void()> m_CallbackOnReady;
-
-protected:
-    void statusChanged(Status NewStatus) override;
-};
 
 // Drives one area or sub-area name over a minimap: the caption's QML item is created
 // asynchronously from the caption template and gets this controller as its "controller".
@@ -37,7 +25,7 @@ class TAreaCaptionController : public QObject
     Q_PROPERTY(bool isImprovedRespawnActive READ getIsImprovedRespawnActive NOTIFY propertyChanged)
 
 public:
-    TAreaCaptionController(std::shared_ptr<TAreaCaptionIncubator> pIncubator, QQuickItem* pOwner);
+    TAreaCaptionController(std::shared_ptr<TQmlIncubatorWithCallbackOnReady> pIncubator, QQuickItem* pOwner);
     // Stops a running incubation; hides the item and deletes it later.
     ~TAreaCaptionController() override;
 
@@ -47,7 +35,7 @@ public:
     QString getCaptionColor() const { return m_AreaData.captionColor.name(); }
     bool getIsImprovedRespawnActive() const { return m_AreaData.isImprovedRespawnActive; }
 
-    const std::shared_ptr<TAreaCaptionIncubator>& getIncubator() const { return m_pIncubator; }
+    const std::shared_ptr<TQmlIncubatorWithCallbackOnReady>& getIncubator() const { return m_pIncubator; }
     QQuickItem* getItem() const { return m_pItem; }
     const QRect& getViewRect() const { return m_ViewRect; }
     void setViewRect(const QRect& ViewRect) { m_ViewRect = ViewRect; }
@@ -67,7 +55,7 @@ signals:
     void clicked(norva::cyclopedia::TAreaData AreaData);
 
 private:
-    std::shared_ptr<TAreaCaptionIncubator> m_pIncubator;
+    std::shared_ptr<TQmlIncubatorWithCallbackOnReady> m_pIncubator;
     QQuickItem* m_pOwner = nullptr;
     QRect m_ViewRect;
     QPointer<QQuickItem> m_pItem;

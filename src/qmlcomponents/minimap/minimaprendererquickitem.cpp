@@ -413,7 +413,7 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
             }
             else if (m_pAreaCaptionComponent)
             {
-                auto pIncubator = std::make_shared<TAreaCaptionIncubator>();
+                auto pIncubator = std::make_shared<TQmlIncubatorWithCallbackOnReady>();
                 m_pAreaCaptionComponent->create(*pIncubator);
                 pController = std::make_shared<TAreaCaptionController>(pIncubator, this);
                 TAreaCaptionController* pRaw = pController.get();
