@@ -1,6 +1,7 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 
 #include "qmlcomponents/clipboardhelperqmlservice.h"
+#include "qmlcomponents/dynamicallyloadedimagequickitem.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "qmlcomponents/texthelperqmlservice.h"
 #include "qmlcomponents/tooltipareaquickitem.h"
@@ -20,6 +21,8 @@ void registerQmlLibraryQmlTypes()
                                                QmlTypesModuleMinorVersion, "TooltipArea");
         qmlRegisterType<TTooltipQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,
                                            QmlTypesModuleMinorVersion, "Tooltip");
+        qmlRegisterType<TDynamicallyLoadedImageQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,
+                                                          QmlTypesModuleMinorVersion, "DynamicallyLoadedImage");
         qmlRegisterSingletonType<TTextHelperQmlService>(
             QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion, "TextHelper",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new TTextHelperQmlService(); });

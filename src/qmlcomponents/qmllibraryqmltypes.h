@@ -3,7 +3,7 @@
 namespace norva::qmlcomponents
 {
 
-// Registers the tooltip items and the text and clipboard services in the program's QML module.
+// Registers the tooltip items, the dynamically loaded image and the text and clipboard services in the program's QML module.
 // Safe to call more than once.
 void registerQmlLibraryQmlTypes();
 
