@@ -94,6 +94,19 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
         "NorvaProgressBar { fillPercentage: 50; width: 100 }",
         "Item { property var d: NorvaDirectionContainer { left: 1 }; NorvaScrollView { style: NorvaScrollViewStyle {} } }",
         "Item { width: NorvaStyle.marginRelated }",
+        "NorvaFrame1PixelDown {}", "NorvaFrame2PixelUpFilled { dark: true }",
+        "NorvaFrame2PixelUpFilledWithCaption { caption: 'c' }", "NorvaFrame3Pixel {}", "NorvaFrame3PixelFilled {}",
+        "NorvaRectangleHighlight {}", "NorvaDisabledOverlay {}", "NorvaTiledImage { Component.onCompleted: refresh() }",
+        "Optimized1PixelBorderImage { width: 10; height: 10 }",
+        "NorvaPanel2PixelUpFilledWithCaption { caption: 'c'; contents: [Item {}] }",
+        "NorvaPanelWithCaption { caption: 'c'; contentDelegate: Component { Item { implicitHeight: 10 } } }",
+        "NorvaIconButton { tooltipText: 't' }", "NorvaAutorepeatIconButton { triggerFunction: function() {} }",
+        "NorvaIconSelectionButton {}", "NorvaGetCoinsButton {}", "NorvaPremiumStateButton { hasPremium: true }",
+        "NorvaHouseActionButton { text: 'a'; disabledReason: 'r' }",
+        "NorvaMenuOptionCheckBox { text: 'a'; guiHelpText: 'h' }", "NorvaGuiHelp { text: 'h' }",
+        "NorvaSlider { maximumValue: 10; shouldBeValue: 3 }", "NorvaMenuSlider { text: 'a'; unitSymbol: '%' }",
+        "NorvaTextInput { text: 'a' }", "NorvaTextArea { maximumLength: 5; text: 'abc' }", "NorvaTextEdit { text: 'a' }",
+        "NorvaTextSearchField { shouldBeText: 'a' }",
     };
     for (const QByteArray& Qml : Components)
     {
