@@ -46,7 +46,8 @@ protected:
     QQuickItem* create(const QByteArray& Qml, QString* Error = nullptr)
     {
         QQmlComponent Component(&m_Engine);
-        Component.setData("import QtQuick 2.5\nimport com.orlwick.qmlcomponents 1.0\nimport \"qrc:/qmlcomponents\"\n" + Qml,
+        Component.setData("import QtQuick 2.5\nimport QtQuick.Controls 1.4 as QC1\nimport com.orlwick.qmlcomponents 1.0\n"
+                          "import \"qrc:/qmlcomponents\"\n" + Qml,
                           QUrl("qrc:/test/item.qml"));
         QObject* Object = Component.beginCreate(m_Engine.rootContext());
         if (Error != nullptr)
@@ -107,6 +108,20 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
         "NorvaSlider { maximumValue: 10; shouldBeValue: 3 }", "NorvaMenuSlider { text: 'a'; unitSymbol: '%' }",
         "NorvaTextInput { text: 'a' }", "NorvaTextArea { maximumLength: 5; text: 'abc' }", "NorvaTextEdit { text: 'a' }",
         "NorvaTextSearchField { shouldBeText: 'a' }",
+        "NorvaTimePicker { shouldBeHour: 5; shouldBeMinute: 7 }", "NorvaDatePicker { numberOfPossibleYears: 3 }",
+        "NorvaCalendarDatePicker {}", "NorvaCalendarDayCaption { caption: 'Mon' }",
+        "NorvaCalendarDay { dayOfMonthNumber: '3'; tooltip: 't'; eventModel: ['a'] }",
+        "Item { NorvaText { id: t; text: 'a' } GoldenHighlightNorvaTextDecorator { highlighted: true; textToDecorate: t } }",
+        "ExclusiveHoverText { hoverText: 'a' }", "NorvaBalanceTextWithIcon { value: -1234 }",
+        "NorvaTableView { model: 3 }", "NorvaTabView { QC1.Tab { title: 'a' } }", "NorvaOptionsPage {}",
+        "NorvaProgressBarClassicRed { fillPercentage: 30; width: 50 }",
+        "NorvaProgressBarDoubleBars { fillPercentageTop: 30; fillPercentageBottom: 60; width: 50; height: 10 }",
+        "NorvaGauge { targetValue: 10; currentValue: 12 }",
+        "NorvaGraph { width: 200; height: 100; xMax: 10; yMax: 10; values: [{x: 0, y: 1}, {x: 5, y: 8}] }",
+        "NorvaUnjustifiedPointsProgressBar { killsToNextSkull: 2; fillPercentage: 40; width: 50 }",
+        "NorvaUnjustifiedPointsSkull {}", "NorvaColorSelectionGrid { colors: ['red', 'blue']; selectedColorIndex: 1 }",
+        "NorvaWhiteBlacklistTableView { model: 2; Component.onCompleted: selectRow(1) }",
+        "CooldownBar { spellCooldowns: [{progress: 0.5}] }", "FpsLatencyIndicator { controller: QtObject { property int fps: 60 } }",
     };
     for (const QByteArray& Qml : Components)
     {
