@@ -122,6 +122,9 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
         "NorvaUnjustifiedPointsSkull {}", "NorvaColorSelectionGrid { colors: ['red', 'blue']; selectedColorIndex: 1 }",
         "NorvaWhiteBlacklistTableView { model: 2; Component.onCompleted: selectRow(1) }",
         "CooldownBar { spellCooldowns: [{progress: 0.5}] }", "FpsLatencyIndicator { controller: QtObject { property int fps: 60 } }",
+        "NorvaMapLayersSlider { tooltip: 'floor' }", "ContextMenuTemplate { Item { width: 10; height: 10 } }",
+        "NorvaDialogTabBar { tabModel: [{id: 3, text: 'a'}, {id: 5, text: 'b'}]; requestedTabId: 5 }",
+        "MenuWithSubMenu { categories: [{id: 1, name: 'a', subCategories: [{id: 2, name: 'b'}]}] }",
     };
     for (const QByteArray& Qml : Components)
     {
@@ -148,6 +151,42 @@ TEST_F(LibraryTest, CheckBoxFollowsOnlyAChangedWantedState)
     CheckBox->setProperty("shouldBeChecked", false);
     CheckBox->setProperty("shouldBeChecked", true);
     EXPECT_TRUE(CheckBox->property("checked").toBool());
+}
+
+TEST_F(LibraryTest, DialogTabBarCyclesThroughEnabledTabsOnly)
+{
+    QQuickItem* TabBar = create(
+        "NorvaDialogTabBar { width: 300; tabModel: [{id: 3, text: 'a'}, {id: 5, text: 'b', enabled: false},"
+        " {id: 8, text: 'c'}]; requestedTabId: 3 }");
+    ASSERT_NE(TabBar, nullptr);
+    EXPECT_EQ(TabBar->property("activeTabId").toInt(), 3);
+    const auto Step = [TabBar](const char* Function)
+    {
+        QMetaObject::invokeMethod(TabBar, Function);
+        return TabBar->property("activeTabId").toInt();
+    };
+    EXPECT_EQ(Step("switchToNextTab"), 8);
+    EXPECT_EQ(Step("switchToNextTab"), 3);
+    EXPECT_EQ(Step("switchToPreviousTab"), 8);
+    EXPECT_EQ(Step("switchToPreviousTab"), 3);
+}
+
+TEST_F(LibraryTest, MapLayersSliderKeepsTheFloorInsideItsRange)
+{
+    QQuickItem* Slider = create("NorvaMapLayersSlider { minimumLayer: 2; maximumLayer: 9; currentLayer: 7 }");
+    ASSERT_NE(Slider, nullptr);
+    const auto Call = [Slider](const char* Function, int Argument)
+    {
+        QMetaObject::invokeMethod(Slider, Function, Q_ARG(QVariant, Argument));
+        return Slider->property("currentLayer").toInt();
+    };
+    EXPECT_EQ(Call("moveLayer", 1), 8);
+    EXPECT_EQ(Call("moveLayer", 5), 9);
+    EXPECT_EQ(Call("setLayerValue", -4), 2);
+    Slider->setProperty("maximumLayer", 1);
+    EXPECT_EQ(Slider->property("minimumLayer").toInt(), 1);
+    EXPECT_EQ(Slider->property("maximumLayer").toInt(), 2);
+    EXPECT_EQ(Slider->property("currentLayer").toInt(), 2);
 }
 
 TEST_F(LibraryTest, SceneOfSeveralComponentsDrawsTheirColoursAndSizes)
