@@ -125,6 +125,7 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
         "NorvaMapLayersSlider { tooltip: 'floor' }", "ContextMenuTemplate { Item { width: 10; height: 10 } }",
         "NorvaDialogTabBar { tabModel: [{id: 3, text: 'a'}, {id: 5, text: 'b'}]; requestedTabId: 5 }",
         "MenuWithSubMenu { categories: [{id: 1, name: 'a', subCategories: [{id: 2, name: 'b'}]}] }",
+        "NorvaSidebarPanel { extraContentPixel: 2; content: [Item { width: 5; height: 5 }] }",
     };
     for (const QByteArray& Qml : Components)
     {
@@ -187,6 +188,33 @@ TEST_F(LibraryTest, MapLayersSliderKeepsTheFloorInsideItsRange)
     EXPECT_EQ(Slider->property("minimumLayer").toInt(), 1);
     EXPECT_EQ(Slider->property("maximumLayer").toInt(), 2);
     EXPECT_EQ(Slider->property("currentLayer").toInt(), 2);
+}
+
+TEST_F(LibraryTest, SidebarPanelsSwapPlacesWithTheirNeighbours)
+{
+    QQuickItem* Column = create(R"(
+Column {
+    property bool abNeighbours: a.areNeighbours(b)
+    property bool acNeighbours: a.areNeighbours(c)
+    function swap() { a.swapPanelsPostionWith(c) }
+    NorvaSidebarPanel { id: a; objectName: 'a'; width: 10; height: 10 }
+    NorvaSidebarPanel { id: b; objectName: 'b'; width: 10; height: 10 }
+    NorvaSidebarPanel { id: c; objectName: 'c'; width: 10; height: 10 }
+}
+)");
+    ASSERT_NE(Column, nullptr);
+    auto* A = Column->findChild<QQuickItem*>("a");
+    auto* B = Column->findChild<QQuickItem*>("b");
+    auto* C = Column->findChild<QQuickItem*>("c");
+    ASSERT_TRUE(A && B && C);
+    EXPECT_TRUE(Column->property("abNeighbours").toBool());
+    EXPECT_FALSE(Column->property("acNeighbours").toBool());
+    QSignalSpy Moved(A, SIGNAL(positionInSidebarChanged()));
+    QMetaObject::invokeMethod(Column, "swap");
+    EXPECT_EQ(Moved.count(), 1);
+    EXPECT_EQ(Column->childItems(), (QList<QQuickItem*>{C, B, A}));
+    QTest::qWait(20);
+    EXPECT_EQ(A->y(), 20);
 }
 
 TEST_F(LibraryTest, SceneOfSeveralComponentsDrawsTheirColoursAndSizes)
@@ -319,7 +347,9 @@ Item {
     EXPECT_FALSE(Area->property("tooltipVisible").toBool());
     QMetaObject::invokeMethod(Area, "showTooltip");
     EXPECT_TRUE(Area->property("tooltipVisible").toBool());
-    // It notices the pointer leaving.
+    // The window tells the area about the pointer resting on it with the next frame; from then on
+    // it notices the pointer leaving.
+    QTest::qWait(100);
     movePointer(QPoint(300, 20));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Area->property("tooltipVisible").toBool(); }, 1000));
 }
