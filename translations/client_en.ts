@@ -1319,5 +1319,9 @@
         <source>An internal error occurred.</source>
         <translation>An internal error occurred.</translation>
     </message>
+    <message id="store_get_coins_button">
+        <source>Get Coins</source>
+        <translation>Get Coins</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/mapqmltypes.h"
 #include "qmlcomponents/minimap/minimaprendererqmltypes.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
@@ -84,6 +86,10 @@ void registerQmlTypes()
     // minimap renderer.
     registerMapQmlTypes();
     registerMinimapRendererQmlTypes();
+
+    // The tooltips, the text and clipboard helpers, the dynamically loaded image and lens help.
+    registerQmlLibraryQmlTypes();
+    registerLenshelpQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);

@@ -1,0 +1,39 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import "."
+
+// A drop-down list with the interface's colours. The wanted index in shouldBeCurrentIndex replaces
+// the current index whenever it changes to another value.
+ComboBox {
+    id: comboBox
+
+    property var textHorizontalAlignment: Text.AlignLeft
+    property var textVerticalAlignment: Text.AlignVCenter
+    property int shouldBeCurrentIndex: -1
+
+    onShouldBeCurrentIndexChanged: {
+        if (currentIndex !== shouldBeCurrentIndex)
+            currentIndex = shouldBeCurrentIndex
+    }
+
+    // Closes the open list, for example when the dialog around it hides.
+    function closePopup() {
+        if (comboBox.__popup.__popupVisible)
+            comboBox.__popup.__dismissAndDestroy()
+    }
+
+    style: ComboBoxStyle {
+        background: NorvaSunkenRectangle {
+            implicitWidth: 120
+            implicitHeight: 20
+        }
+        label: NorvaText {
+            text: control.currentText
+            styleType: control.enabled ? "Dialog" : "Disabled"
+            horizontalAlignment: comboBox.textHorizontalAlignment
+            verticalAlignment: comboBox.textVerticalAlignment
+            elide: Text.ElideRight
+        }
+    }
+}

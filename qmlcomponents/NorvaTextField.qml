@@ -1,0 +1,38 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import "."
+
+// A single-line text field on a sunken background. Spaces and newlines can be refused; the wanted
+// text in shouldBeText replaces the text whenever it changes to something else.
+TextField {
+    id: textField
+
+    property bool contextMenuEnabled: true
+    property bool hasSelection: selectionStart !== selectionEnd
+    property bool allowNewline: false
+    property bool allowSpaces: true
+    property int paddingRight: 0
+    property string shouldBeText: ""
+
+    font: NorvaStyle.textFieldFont
+
+    onShouldBeTextChanged: {
+        if (text !== shouldBeText)
+            text = shouldBeText
+    }
+
+    Keys.onPressed: {
+        if ((!allowNewline && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && (event.modifiers & Qt.ShiftModifier))
+                || (!allowSpaces && event.key === Qt.Key_Space))
+            event.accepted = true
+    }
+
+    style: TextFieldStyle {
+        textColor: NorvaStyle.white5
+        selectionColor: NorvaStyle.blue2
+        selectedTextColor: NorvaStyle.white4
+        padding.right: textField.paddingRight + 2
+        background: NorvaSunkenRectangle {}
+    }
+}

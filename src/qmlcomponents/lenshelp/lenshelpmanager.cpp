@@ -1,0 +1,198 @@
+#include "qmlcomponents/lenshelp/lenshelpmanager.h"
+
+#include "gamewindow/mousecursorcontroller.h"
+#include "input/actions/gameactionshowlenshelp.h"
+#include "input/actions/gameactiontype.h"
+#include "input/actions/igameaction.h"
+#include "qmlcomponents/lenshelp/lenshelpquickitem.h"
+#include "qmlcomponents/lenshelp/notmousemoveeventfilter.h"
+#include "qmlcomponents/qmlcomponentloader.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariant>
+
+namespace norva::qmlcomponents
+{
+
+namespace
+{
+
+TLenshelpManager* g_CurrentManager = nullptr;
+bool g_LenshelpEnabled = false;
+
+const QUrl LenshelpTemplateUrl(QStringLiteral("qrc:/qmlcomponents/LenshelpTemplate.qml"));
+
+struct TLenshelpTexts
+{
+    QString Title;
+    QString Text;
+};
+
+// The explanations of map objects by the lens-help id they carry, translated when first needed.
+const QHash<int32_t, TLenshelpTexts>& lenshelpTable()
+{
+    static const QHash<int32_t, TLenshelpTexts> Table = []
+    {
+        const std::pair<int32_t, const char*> Entries[] = {
+            {1000, "creatures"},  {1001, "player"},     {1002, "container"},    {1100, "ladder"},
+            {1101, "sewergrate"}, {1102, "dungeonfloor"}, {1103, "lever"},      {1104, "door"},
+            {1105, "nameddoor"},  {1106, "stairs"},     {1107, "mailbox"},      {1108, "depotbox"},
+            {1109, "dustbin"},    {1110, "stonepile"},  {1111, "sign"},         {1112, "book"},
+        };
+        QHash<int32_t, TLenshelpTexts> Result;
+        for (const auto& [Id, Name] : Entries)
+        {
+            const QByteArray title = QByteArray("lenshelp_") + Name + "_title";
+            const QByteArray text = QByteArray("lenshelp_") + Name + "_text";
+            Result.insert(Id, {qtTrId(title.constData()), qtTrId(text.constData())});
+        }
+        return Result;
+    }();
+    return Table;
+}
+
+bool sameRect(const QRectF& A, const QRectF& B)
+{
+    return qFuzzyCompare(A.x(), B.x()) && qFuzzyCompare(A.y(), B.y()) && qFuzzyCompare(A.width(), B.width()) &&
+           qFuzzyCompare(A.height(), B.height());
+}
+
+} // namespace
+
+TLenshelpManager::TLenshelpManager(QQmlEngine* pEngine, QQuickItem* pGameWindowRoot, QObject* Parent)
+    : QObject(Parent)
+    , m_EventFilter(new TNotMouseMoveEventFilter(this))
+{
+    m_Controller.setEngine(pEngine);
+    if (pGameWindowRoot != nullptr)
+    {
+        m_Controller.setParentItem(pGameWindowRoot->findChild<QQuickItem*>(QStringLiteral("mainFrame")));
+    }
+    g_CurrentManager = this;
+}
+
+TLenshelpManager::~TLenshelpManager()
+{
+    disableLenshelp();
+    if (g_CurrentManager == this)
+    {
+        g_CurrentManager = nullptr;
+    }
+}
+
+TLenshelpManager* TLenshelpManager::currentManager()
+{
+    return g_CurrentManager;
+}
+
+bool TLenshelpManager::isLenshelpEnabled()
+{
+    return g_LenshelpEnabled;
+}
+
+gamewindow::TLenshelpController& TLenshelpManager::getController()
+{
+    return m_Controller;
+}
+
+void TLenshelpManager::enableLenshelp()
+{
+    if (g_LenshelpEnabled)
+    {
+        return;
+    }
+    setLensCursor(true);
+    if (m_Controller.getLenshelpItem() == nullptr)
+    {
+        QQuickItem* item = createQuickItem(LenshelpTemplateUrl, m_Controller.getEngine(), m_Controller.getParentItem(),
+                                           &m_Controller);
+        item->setProperty("controller", QVariant::fromValue<QObject*>(&m_Controller));
+        m_Controller.setLenshelpItem(item);
+    }
+    setItemsShown(true);
+    g_LenshelpEnabled = true;
+    QCoreApplication::instance()->installEventFilter(m_EventFilter);
+    m_FilterConnection = connect(m_EventFilter, &TNotMouseMoveEventFilter::notMouseMoveEventHappend, this,
+                                 &TLenshelpManager::disableLenshelp);
+}
+
+void TLenshelpManager::disableLenshelp()
+{
+    if (!g_LenshelpEnabled)
+    {
+        return;
+    }
+    setLensCursor(false);
+    m_Controller.hideLenshelp();
+    if (QQuickItem* item = m_Controller.getLenshelpItem())
+    {
+        item->deleteLater();
+        m_Controller.setLenshelpItem(nullptr);
+    }
+    setItemsShown(false);
+    g_LenshelpEnabled = false;
+    QCoreApplication::instance()->removeEventFilter(m_EventFilter);
+    disconnect(m_FilterConnection);
+}
+
+void TLenshelpManager::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
+{
+    if (pGameAction == nullptr)
+    {
+        return;
+    }
+    switch (pGameAction->getType())
+    {
+    case input::GameActionType::ShowLenshelp:
+        enableLenshelp();
+        break;
+    case input::GameActionType::ShowLenshelpForObject:
+    {
+        const auto* action = dynamic_cast<const input::TGameActionShowLenshelp*>(pGameAction.get());
+        if (action == nullptr)
+        {
+            return;
+        }
+        const auto found = lenshelpTable().constFind(action->getLenshelpID());
+        // Ids without an explanation show nothing.
+        if (found == lenshelpTable().constEnd())
+        {
+            return;
+        }
+        if (m_Controller.isLenshelpVisible() && m_Controller.getCaption() == found->Title &&
+            m_Controller.getContent() == found->Text && sameRect(m_Controller.getTriggerRect(), action->getTriggerRectangle()))
+        {
+            return;
+        }
+        m_Controller.showLenshelp(found->Title, found->Text, action->getTriggerRectangle());
+        break;
+    }
+    case input::GameActionType::HideLenshelp:
+        m_Controller.hideLenshelp();
+        break;
+    default:
+        break;
+    }
+}
+
+void TLenshelpManager::setLensCursor(bool Enabled)
+{
+    if (const auto cursorController = gamewindow::TMouseCursorController::getSharedInstance())
+    {
+        cursorController->setLenshelpMode(Enabled);
+        cursorController->updateCursor();
+    }
+}
+
+void TLenshelpManager::setItemsShown(bool Shown)
+{
+    for (TLenshelpQuickItem* item : TLenshelpQuickItem::allItems())
+    {
+        item->setEnabled(Shown);
+        item->setVisible(Shown);
+    }
+}
+
+} // namespace norva::qmlcomponents

@@ -1,0 +1,44 @@
+#include "qmlcomponents/qmllibraryqmltypes.h"
+
+#include "qmlcomponents/clipboardhelperqmlservice.h"
+#include "qmlcomponents/dynamicallyloadedimagequickitem.h"
+#include "qmlcomponents/qmltypesmodule.h"
+#include "qmlcomponents/texthelperqmlservice.h"
+#include "qmlcomponents/tooltipareaquickitem.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtQml>
+
+namespace norva::qmlcomponents
+{
+
+void registerQmlLibraryQmlTypes()
+{
+    static const bool Registered = []
+    {
+        qmlRegisterType<TTooltipAreaQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,
+                                               QmlTypesModuleMinorVersion, "TooltipArea");
+        qmlRegisterType<TTooltipQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,
+                                           QmlTypesModuleMinorVersion, "Tooltip");
+        qmlRegisterType<TDynamicallyLoadedImageQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,
+                                                          QmlTypesModuleMinorVersion, "DynamicallyLoadedImage");
+        qmlRegisterSingletonType<TTextHelperQmlService>(
+            QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion, "TextHelper",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new TTextHelperQmlService(); });
+        qmlRegisterSingletonType<TClipboardHelperQmlService>(
+            QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion, "ClipboardHelper",
+            [](QQmlEngine*, QJSEngine*) -> QObject*
+            {
+                auto* service = new TClipboardHelperQmlService();
+                // The slot is private to the service; only its factory wires it to the clipboard.
+                QObject::connect(QGuiApplication::clipboard(), SIGNAL(dataChanged()), service,
+                                 SLOT(onDataChanged()));
+                return service;
+            });
+        return true;
+    }();
+    Q_UNUSED(Registered);
+}
+
+} // namespace norva::qmlcomponents

@@ -1,0 +1,216 @@
+// Lens help in a real window: the mode shows and hides the items, ends at the first click or key,
+// and shows the box beside what the pointer rests on or what a map action names.
+#include "gamewindow/lenshelpcontroller.h"
+#include "input/actions/gameactionshowlenshelp.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontype.h"
+#include "qmlcomponents/lenshelp/lenshelpmanager.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
+#include "qmlcomponents/lenshelp/lenshelpquickitem.h"
+#include "support/display.h"
+#include "support/qmlwarnings.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+using norva::qmlcomponents::TLenshelpManager;
+using norva::qmlcomponents::TLenshelpQuickItem;
+namespace GameActionType = norva::input::GameActionType;
+
+class LenshelpTest : public testing::Test
+{
+protected:
+    LenshelpTest()
+    {
+        norva::test::requireDisplay();
+        norva::qmlcomponents::registerLenshelpQmlTypes();
+        m_Window.resize(400, 300);
+        m_Window.setPosition(0, 0);
+        m_Window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_Root.reset(create(R"(
+Item {
+    width: 400; height: 300
+    property int clicks: 0
+    property int keys: 0
+    Item { objectName: 'mainFrame'; anchors.fill: parent }
+    MouseArea { x: 50; y: 50; width: 100; height: 40; onClicked: parent.clicks++ }
+    Lenshelp { objectName: 'capacity'; x: 50; y: 50; width: 100; height: 40
+               caption: 'Capacity'; content: 'What you can carry' }
+    Item { objectName: 'keyTarget'; focus: true; Keys.onPressed: parent.keys++ }
+}
+)"));
+        EXPECT_NE(m_Root, nullptr);
+        m_Manager = std::make_unique<TLenshelpManager>(&m_Engine, m_Root.get());
+    }
+
+    QQuickItem* create(const QByteArray& Qml)
+    {
+        QQmlComponent Component(&m_Engine);
+        Component.setData("import QtQuick 2.5\nimport com.orlwick.qmlcomponents 1.0\n" + Qml, QUrl("qrc:/test/lens.qml"));
+        auto* Item = qobject_cast<QQuickItem*>(Component.beginCreate(m_Engine.rootContext()));
+        EXPECT_NE(Item, nullptr) << Component.errorString().toStdString();
+        if (Item != nullptr)
+        {
+            Item->setParentItem(m_Window.contentItem());
+            Component.completeCreate();
+        }
+        return Item;
+    }
+
+    void movePointer(const QPoint& WindowPosition)
+    {
+        QCursor::setPos(m_Window.mapToGlobal(WindowPosition));
+        QTest::qWait(50);
+    }
+
+    static std::shared_ptr<norva::input::IGameAction> simpleAction(int32_t Type)
+    {
+        return std::make_shared<norva::input::TGameActionSimple>(Type);
+    }
+
+    static std::shared_ptr<norva::input::IGameAction> showAction(int32_t Id, const QRectF& Rect)
+    {
+        return std::make_shared<norva::input::TGameActionShowLenshelp>(Id, norva::worldmap::TWorldMapCoordinate(), Rect);
+    }
+
+    QQuickItem* box() const { return m_Manager->getController().getLenshelpItem(); }
+
+    QQmlEngine m_Engine;
+    norva::test::TQmlWarnings m_Warnings{m_Engine};
+    QQuickWindow m_Window;
+    std::unique_ptr<QQuickItem> m_Root;
+    std::unique_ptr<TLenshelpManager> m_Manager;
+};
+
+TEST_F(LenshelpTest, ModeShowsItemsCreatesAFreshBoxAndEndsAtAClickThatGoesNowhere)
+{
+    auto* Capacity = m_Root->findChild<TLenshelpQuickItem*>("capacity");
+    ASSERT_NE(Capacity, nullptr);
+    EXPECT_FALSE(Capacity->isVisible());
+    EXPECT_FALSE(Capacity->isEnabled());
+    EXPECT_EQ(box(), nullptr);
+
+    m_Manager->handleGameAction(simpleAction(GameActionType::ShowLenshelp));
+    EXPECT_TRUE(TLenshelpManager::isLenshelpEnabled());
+    EXPECT_TRUE(Capacity->isVisible());
+    EXPECT_TRUE(Capacity->isEnabled());
+    QPointer<QQuickItem> FirstBox = box();
+    ASSERT_NE(FirstBox, nullptr);
+    EXPECT_EQ(FirstBox->parentItem()->objectName(), "mainFrame");
+    // An item created while the mode is on starts shown.
+    std::unique_ptr<QQuickItem> Late(create("Lenshelp {}"));
+    EXPECT_TRUE(Late->isVisible());
+
+    // The click ends the mode and does not reach the control below.
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    EXPECT_FALSE(TLenshelpManager::isLenshelpEnabled());
+    EXPECT_EQ(m_Root->property("clicks").toInt(), 0);
+    EXPECT_FALSE(Capacity->isVisible());
+    EXPECT_FALSE(Late->isVisible());
+    EXPECT_EQ(box(), nullptr);
+    QTest::qWait(20);
+    EXPECT_TRUE(FirstBox.isNull());
+    // With the mode off, clicks work again.
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    EXPECT_EQ(m_Root->property("clicks").toInt(), 1);
+    std::unique_ptr<QQuickItem> Off(create("Lenshelp {}"));
+    EXPECT_FALSE(Off->isVisible());
+
+    m_Window.requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+    m_Root->findChild<QQuickItem*>("keyTarget")->forceActiveFocus();
+    m_Manager->enableLenshelp();
+    ASSERT_NE(box(), nullptr);
+    // A key press ends it as well but still reaches the focused item.
+    QTest::keyClick(&m_Window, Qt::Key_A);
+    EXPECT_FALSE(TLenshelpManager::isLenshelpEnabled());
+    EXPECT_EQ(m_Root->property("keys").toInt(), 1);
+    EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
+}
+
+TEST_F(LenshelpTest, HoveredItemShowsItsTextsBesideItsOwnBounds)
+{
+    movePointer(QPoint(300, 250));
+    m_Manager->enableLenshelp();
+    norva::gamewindow::TLenshelpController& Controller = m_Manager->getController();
+    ASSERT_NE(box(), nullptr);
+    EXPECT_FALSE(box()->isVisible());
+
+    // The item's triggerRect has width 0, so the box goes beside the item's own bounds.
+    m_Root->findChild<TLenshelpQuickItem*>("capacity")->setTriggerRect(QRectF(0, 0, 0, 30));
+    movePointer(QPoint(100, 70));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Controller.isLenshelpVisible(); }, 1000));
+    EXPECT_EQ(Controller.getCaption(), "Capacity");
+    EXPECT_EQ(Controller.getContent(), "What you can carry");
+    EXPECT_EQ(Controller.getTriggerRect(), QRectF(50, 50, 100, 40));
+    EXPECT_TRUE(box()->isVisible());
+    EXPECT_EQ(box()->x(), 150);
+    EXPECT_EQ(box()->y(), 50);
+
+    movePointer(QPoint(300, 250));
+    EXPECT_FALSE(Controller.isLenshelpVisible());
+    EXPECT_TRUE(Controller.getCaption().isEmpty());
+    EXPECT_TRUE(m_Manager->getController().getLenshelpItem() != nullptr);
+    m_Manager->disableLenshelp();
+}
+
+TEST_F(LenshelpTest, MapObjectActionsShowOnceAndHide)
+{
+    m_Manager->enableLenshelp();
+    norva::gamewindow::TLenshelpController& Controller = m_Manager->getController();
+    QSignalSpy ContentChanges(&Controller, &norva::gamewindow::TLenshelpController::contentChanged);
+    QSignalSpy VisibleChanges(&Controller, &norva::gamewindow::TLenshelpController::lenshelpVisibleChanged);
+
+    const QRectF Door(360, 100, 32, 32);
+    m_Manager->handleGameAction(showAction(1104, Door));
+    EXPECT_TRUE(Controller.isLenshelpVisible());
+    EXPECT_EQ(Controller.getCaption(), "lenshelp_door_title");
+    EXPECT_EQ(Controller.getContent(), "lenshelp_door_text");
+    // No room right of the door: the box goes left of it, inside the frame's margin.
+    EXPECT_EQ(box()->x() + box()->width(), Door.left());
+    EXPECT_EQ(ContentChanges.count(), 1);
+    EXPECT_EQ(VisibleChanges.count(), 1);
+
+    m_Manager->handleGameAction(showAction(1104, Door));
+    EXPECT_EQ(ContentChanges.count(), 1);
+    m_Manager->handleGameAction(showAction(1104, Door.translated(1, 0)));
+    EXPECT_EQ(ContentChanges.count(), 2);
+    // An id without an explanation changes nothing.
+    m_Manager->handleGameAction(showAction(999, Door));
+    EXPECT_EQ(ContentChanges.count(), 2);
+    EXPECT_EQ(Controller.getCaption(), "lenshelp_door_title");
+
+    m_Manager->handleGameAction(simpleAction(GameActionType::HideLenshelp));
+    EXPECT_FALSE(Controller.isLenshelpVisible());
+    EXPECT_TRUE(Controller.getContent().isEmpty());
+    EXPECT_EQ(VisibleChanges.count(), 2);
+    m_Manager->handleGameAction(simpleAction(GameActionType::HideLenshelp));
+    EXPECT_EQ(VisibleChanges.count(), 2);
+
+    // Without a manager the items have nobody to tell; hovering one changes nothing.
+    m_Manager.reset();
+    EXPECT_EQ(TLenshelpManager::currentManager(), nullptr);
+    EXPECT_FALSE(TLenshelpManager::isLenshelpEnabled());
+    auto* Capacity = m_Root->findChild<TLenshelpQuickItem*>("capacity");
+    Capacity->setVisible(true);
+    Capacity->setEnabled(true);
+    movePointer(QPoint(100, 70));
+    movePointer(QPoint(300, 250));
+    EXPECT_EQ(m_Root->property("clicks").toInt(), 0);
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+// The component library in a real engine and window: every component loads by name, a scene of
+// several draws as specified, and the text tooltip shows, follows and hides as the pointer does.
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "qmlcomponents/tooltipareaquickitem.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
+#include "support/qmlwarnings.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+using norva::qmlcomponents::TTooltipAreaGlobal;
+using norva::qmlcomponents::TTooltipQuickItem;
+
+class LibraryTest : public testing::Test
+{
+protected:
+    LibraryTest()
+    {
+        norva::test::requireDisplay();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        static const bool GraphicsRegistered =
+            QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        EXPECT_TRUE(GraphicsRegistered);
+        m_Window.setColor(Qt::black);
+        m_Window.resize(400, 300);
+        m_Window.setPosition(0, 0);
+        m_Window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    }
+
+    QQuickItem* create(const QByteArray& Qml, QString* Error = nullptr)
+    {
+        QQmlComponent Component(&m_Engine);
+        Component.setData("import QtQuick 2.5\nimport QtQuick.Controls 1.4 as QC1\nimport com.orlwick.qmlcomponents 1.0\n"
+                          "import \"qrc:/qmlcomponents\"\n" + Qml,
+                          QUrl("qrc:/test/item.qml"));
+        QObject* Object = Component.beginCreate(m_Engine.rootContext());
+        if (Error != nullptr)
+        {
+            *Error = Component.errorString();
+        }
+        auto* Item = qobject_cast<QQuickItem*>(Object);
+        if (Item == nullptr)
+        {
+            delete Object;
+            return nullptr;
+        }
+        Item->setParentItem(m_Window.contentItem());
+        Component.completeCreate();
+        m_Items.emplace_back(Item);
+        return Item;
+    }
+
+    // Moves the real pointer, so the window receives the motion as a user's would.
+    void movePointer(const QPoint& WindowPosition)
+    {
+        QCursor::setPos(m_Window.mapToGlobal(WindowPosition));
+        QTest::qWait(30);
+    }
+
+    QQmlEngine m_Engine;
+    norva::test::TQmlWarnings m_Warnings{m_Engine};
+    QQuickWindow m_Window;
+    std::vector<std::unique_ptr<QQuickItem>> m_Items;
+};
+
+TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
+{
+    // The item types; the two that are not items are created inside one.
+    const QList<QByteArray> Components = {
+        "TooltipTemplate { text: 'a' }", "LenshelpTemplate {}", "NorvaRadiusedSemiTranspartentRectangle {}",
+        "NorvaClickableText { text: 'a' }", "NorvaClickableLink { text: 'a' }", "NorvaTabCaption { highlightMode: 1 }",
+        "NorvaCheckBox { text: 'a'; tooltipText: 't' }", "NorvaRadioButton { text: 'a' }",
+        "NorvaSunkenRectangle { borderWidth: 2 }", "NorvaVerticalSeparator {}", "NorvaBreathingHighlight {}",
+        "SlimProgressbar { progressbarPercent: 10 }", "SlimProgressbarRotated { progressbarPercent: 10 }",
+        "NorvaColorButton { buttonColor: 'red' }", "NorvaFrame4Pic {}", "NorvaFrame8Pic {}",
+        "NorvaKeyValueRowLayout { key: 'k'; value: 'v' }", "NorvaScrollBarHandle {}",
+        "NorvaScrollView { Item { width: 500; height: 500 } }", "NorvaTextField { shouldBeText: 'a' }",
+        "NorvaComboBox { model: ['a', 'b']; shouldBeCurrentIndex: 1 }",
+        "NorvaProgressBar { fillPercentage: 50; width: 100 }",
+        "Item { property var d: NorvaDirectionContainer { left: 1 }; NorvaScrollView { style: NorvaScrollViewStyle {} } }",
+        "Item { width: NorvaStyle.marginRelated }",
+        "NorvaFrame1PixelDown {}", "NorvaFrame2PixelUpFilled { dark: true }",
+        "NorvaFrame2PixelUpFilledWithCaption { caption: 'c' }", "NorvaFrame3Pixel {}", "NorvaFrame3PixelFilled {}",
+        "NorvaRectangleHighlight {}", "NorvaDisabledOverlay {}", "NorvaTiledImage { Component.onCompleted: refresh() }",
+        "Optimized1PixelBorderImage { width: 10; height: 10 }",
+        "NorvaPanel2PixelUpFilledWithCaption { caption: 'c'; contents: [Item {}] }",
+        "NorvaPanelWithCaption { caption: 'c'; contentDelegate: Component { Item { implicitHeight: 10 } } }",
+        "NorvaIconButton { tooltipText: 't' }", "NorvaAutorepeatIconButton { triggerFunction: function() {} }",
+        "NorvaIconSelectionButton {}", "NorvaGetCoinsButton {}", "NorvaPremiumStateButton { hasPremium: true }",
+        "NorvaHouseActionButton { text: 'a'; disabledReason: 'r' }",
+        "NorvaMenuOptionCheckBox { text: 'a'; guiHelpText: 'h' }", "NorvaGuiHelp { text: 'h' }",
+        "NorvaSlider { maximumValue: 10; shouldBeValue: 3 }", "NorvaMenuSlider { text: 'a'; unitSymbol: '%' }",
+        "NorvaTextInput { text: 'a' }", "NorvaTextArea { maximumLength: 5; text: 'abc' }", "NorvaTextEdit { text: 'a' }",
+        "NorvaTextSearchField { shouldBeText: 'a' }",
+        "NorvaTimePicker { shouldBeHour: 5; shouldBeMinute: 7 }", "NorvaDatePicker { numberOfPossibleYears: 3 }",
+        "NorvaCalendarDatePicker {}", "NorvaCalendarDayCaption { caption: 'Mon' }",
+        "NorvaCalendarDay { dayOfMonthNumber: '3'; tooltip: 't'; eventModel: ['a'] }",
+        "Item { NorvaText { id: t; text: 'a' } GoldenHighlightNorvaTextDecorator { highlighted: true; textToDecorate: t } }",
+        "ExclusiveHoverText { hoverText: 'a' }", "NorvaBalanceTextWithIcon { value: -1234 }",
+        "NorvaTableView { model: 3 }", "NorvaTabView { QC1.Tab { title: 'a' } }", "NorvaOptionsPage {}",
+        "NorvaProgressBarClassicRed { fillPercentage: 30; width: 50 }",
+        "NorvaProgressBarDoubleBars { fillPercentageTop: 30; fillPercentageBottom: 60; width: 50; height: 10 }",
+        "NorvaGauge { targetValue: 10; currentValue: 12 }",
+        "NorvaGraph { width: 200; height: 100; xMax: 10; yMax: 10; values: [{x: 0, y: 1}, {x: 5, y: 8}] }",
+        "NorvaUnjustifiedPointsProgressBar { killsToNextSkull: 2; fillPercentage: 40; width: 50 }",
+        "NorvaUnjustifiedPointsSkull {}", "NorvaColorSelectionGrid { colors: ['red', 'blue']; selectedColorIndex: 1 }",
+        "NorvaWhiteBlacklistTableView { model: 2; Component.onCompleted: selectRow(1) }",
+        "CooldownBar { spellCooldowns: [{progress: 0.5}] }", "FpsLatencyIndicator { controller: QtObject { property int fps: 60 } }",
+        "NorvaMapLayersSlider { tooltip: 'floor' }", "ContextMenuTemplate { Item { width: 10; height: 10 } }",
+        "NorvaDialogTabBar { tabModel: [{id: 3, text: 'a'}, {id: 5, text: 'b'}]; requestedTabId: 5 }",
+        "MenuWithSubMenu { categories: [{id: 1, name: 'a', subCategories: [{id: 2, name: 'b'}]}] }",
+        "NorvaSidebarPanel { extraContentPixel: 2; content: [Item { width: 5; height: 5 }] }",
+    };
+    for (const QByteArray& Qml : Components)
+    {
+        QString Error;
+        EXPECT_NE(create(Qml, &Error), nullptr) << Qml.toStdString() << "\n" << Error.toStdString();
+    }
+    QTest::qWait(50);
+    EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
+}
+
+TEST_F(LibraryTest, CheckBoxFollowsOnlyAChangedWantedState)
+{
+    QQuickItem* CheckBox = create("NorvaCheckBox { text: 'c' }");
+    ASSERT_NE(CheckBox, nullptr);
+    QSignalSpy CheckedChanges(CheckBox, SIGNAL(checkedChanged()));
+    CheckBox->setProperty("shouldBeChecked", false);
+    EXPECT_EQ(CheckedChanges.count(), 0);
+    CheckBox->setProperty("shouldBeChecked", true);
+    EXPECT_TRUE(CheckBox->property("checked").toBool());
+    // The player unchecks it; repeating the wanted value that did not change does nothing.
+    CheckBox->setProperty("checked", false);
+    CheckBox->setProperty("shouldBeChecked", true);
+    EXPECT_FALSE(CheckBox->property("checked").toBool());
+    CheckBox->setProperty("shouldBeChecked", false);
+    CheckBox->setProperty("shouldBeChecked", true);
+    EXPECT_TRUE(CheckBox->property("checked").toBool());
+}
+
+TEST_F(LibraryTest, DialogTabBarCyclesThroughEnabledTabsOnly)
+{
+    QQuickItem* TabBar = create(
+        "NorvaDialogTabBar { width: 300; tabModel: [{id: 3, text: 'a'}, {id: 5, text: 'b', enabled: false},"
+        " {id: 8, text: 'c'}]; requestedTabId: 3 }");
+    ASSERT_NE(TabBar, nullptr);
+    EXPECT_EQ(TabBar->property("activeTabId").toInt(), 3);
+    const auto Step = [TabBar](const char* Function)
+    {
+        QMetaObject::invokeMethod(TabBar, Function);
+        return TabBar->property("activeTabId").toInt();
+    };
+    EXPECT_EQ(Step("switchToNextTab"), 8);
+    EXPECT_EQ(Step("switchToNextTab"), 3);
+    EXPECT_EQ(Step("switchToPreviousTab"), 8);
+    EXPECT_EQ(Step("switchToPreviousTab"), 3);
+}
+
+TEST_F(LibraryTest, MapLayersSliderKeepsTheFloorInsideItsRange)
+{
+    QQuickItem* Slider = create("NorvaMapLayersSlider { minimumLayer: 2; maximumLayer: 9; currentLayer: 7 }");
+    ASSERT_NE(Slider, nullptr);
+    const auto Call = [Slider](const char* Function, int Argument)
+    {
+        QMetaObject::invokeMethod(Slider, Function, Q_ARG(QVariant, Argument));
+        return Slider->property("currentLayer").toInt();
+    };
+    EXPECT_EQ(Call("moveLayer", 1), 8);
+    EXPECT_EQ(Call("moveLayer", 5), 9);
+    EXPECT_EQ(Call("setLayerValue", -4), 2);
+    Slider->setProperty("maximumLayer", 1);
+    EXPECT_EQ(Slider->property("minimumLayer").toInt(), 1);
+    EXPECT_EQ(Slider->property("maximumLayer").toInt(), 2);
+    EXPECT_EQ(Slider->property("currentLayer").toInt(), 2);
+}
+
+TEST_F(LibraryTest, SidebarPanelsSwapPlacesWithTheirNeighbours)
+{
+    QQuickItem* Column = create(R"(
+Column {
+    property bool abNeighbours: a.areNeighbours(b)
+    property bool acNeighbours: a.areNeighbours(c)
+    function swap() { a.swapPanelsPostionWith(c) }
+    NorvaSidebarPanel { id: a; objectName: 'a'; width: 10; height: 10 }
+    NorvaSidebarPanel { id: b; objectName: 'b'; width: 10; height: 10 }
+    NorvaSidebarPanel { id: c; objectName: 'c'; width: 10; height: 10 }
+}
+)");
+    ASSERT_NE(Column, nullptr);
+    auto* A = Column->findChild<QQuickItem*>("a");
+    auto* B = Column->findChild<QQuickItem*>("b");
+    auto* C = Column->findChild<QQuickItem*>("c");
+    ASSERT_TRUE(A && B && C);
+    EXPECT_TRUE(Column->property("abNeighbours").toBool());
+    EXPECT_FALSE(Column->property("acNeighbours").toBool());
+    QSignalSpy Moved(A, SIGNAL(positionInSidebarChanged()));
+    QMetaObject::invokeMethod(Column, "swap");
+    EXPECT_EQ(Moved.count(), 1);
+    EXPECT_EQ(Column->childItems(), (QList<QQuickItem*>{C, B, A}));
+    QTest::qWait(20);
+    EXPECT_EQ(A->y(), 20);
+}
+
+TEST_F(LibraryTest, SceneOfSeveralComponentsDrawsTheirColoursAndSizes)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    NorvaSunkenRectangle { x: 10; y: 10; width: 100; height: 40; color: '#202080'; border.color: '#ff0000'; borderWidth: 3 }
+    SlimProgressbar { x: 10; y: 100; width: 200; height: 10; progressbarPercent: 25
+                      progressbarColor: '#00ff00'; progressbarBackgroundColor: '#0000ff' }
+    SlimProgressbarRotated { x: 300; y: 100; width: 10; height: 100; progressbarPercent: 50
+                             progressbarColor: '#ffff00'; progressbarBackgroundColor: '#ff00ff' }
+    NorvaRadiusedSemiTranspartentRectangle { x: 10; y: 200; width: 80; height: 60; color: '#ffffff'; border.width: 0 }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    QTest::qWait(50);
+    const QImage Image = m_Window.grabWindow();
+    ASSERT_FALSE(Image.isNull());
+    const auto ColourAt = [&Image](int X, int Y) { return QColor(Image.pixel(X, Y)).name(); };
+    // The border is three pixels wide around the fill.
+    EXPECT_EQ(ColourAt(11, 30), "#ff0000");
+    EXPECT_EQ(ColourAt(12, 30), "#ff0000");
+    EXPECT_EQ(ColourAt(14, 30), "#202080");
+    // A quarter of 200 pixels is filled.
+    EXPECT_EQ(ColourAt(11, 105), "#00ff00");
+    EXPECT_EQ(ColourAt(59, 105), "#00ff00");
+    EXPECT_EQ(ColourAt(61, 105), "#0000ff");
+    EXPECT_EQ(ColourAt(209, 105), "#0000ff");
+    // The upright bar fills its lower half.
+    EXPECT_EQ(ColourAt(305, 120), "#ff00ff");
+    EXPECT_EQ(ColourAt(305, 160), "#ffff00");
+    // Only the corners of the rounded box are left out.
+    EXPECT_EQ(ColourAt(50, 230), "#ffffff");
+    EXPECT_EQ(ColourAt(10, 200), "#000000");
+}
+
+TEST_F(LibraryTest, TextTooltipShowsAtThePointerAndHidesOnMoveKeyAndAnotherTooltip)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    Tooltip { objectName: 'first'; x: 100; y: 100; width: 100; height: 100; delayInMs: 100; text: 'First tip' }
+    Tooltip { objectName: 'second'; x: 250; y: 0; width: 150; height: 100; delayInMs: 100; text: 'Second tip' }
+    Tooltip { objectName: 'empty'; x: 0; y: 200; width: 100; height: 100; delayInMs: 0 }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    auto* First = Scene->findChild<TTooltipQuickItem*>("first");
+    auto* Second = Scene->findChild<TTooltipQuickItem*>("second");
+    auto* Empty = Scene->findChild<TTooltipQuickItem*>("empty");
+    ASSERT_NE(First, nullptr);
+    ASSERT_NE(Second, nullptr);
+    ASSERT_NE(Empty, nullptr);
+    const auto shownBox = [this]() -> QQuickItem*
+    {
+        for (QQuickItem* Child : m_Window.contentItem()->childItems())
+        {
+            if (Child->z() == 9999 && Child->isVisible())
+            {
+                return Child;
+            }
+        }
+        return nullptr;
+    };
+
+    movePointer(QPoint(150, 150));
+    EXPECT_FALSE(First->property("tooltipVisible").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return First->property("tooltipVisible").toBool(); }, 2000));
+    QQuickItem* Box = shownBox();
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->property("text").toString(), "First tip");
+    // Bottom-left corner at the pointer.
+    EXPECT_EQ(Box->x(), 150);
+    EXPECT_EQ(Box->y() + static_cast<int>(Box->height()), 150);
+
+    // A text change shows at once in the open box.
+    First->setProperty("text", "Changed tip");
+    EXPECT_EQ(Box->property("text").toString(), "Changed tip");
+
+    // A pointer move inside the area hides it and starts the wait again.
+    movePointer(QPoint(160, 160));
+    EXPECT_FALSE(First->property("tooltipVisible").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return First->property("tooltipVisible").toBool(); }, 2000));
+
+    // A key press hides it.
+    QTest::keyClick(&m_Window, Qt::Key_A);
+    EXPECT_FALSE(First->property("tooltipVisible").toBool());
+
+    // Near the right and top edges the box is pushed inside the window; showing it closes the
+    // first area's box.
+    movePointer(QPoint(150, 150));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return First->property("tooltipVisible").toBool(); }, 2000));
+    movePointer(QPoint(395, 5));
+    EXPECT_FALSE(First->property("tooltipVisible").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Second->property("tooltipVisible").toBool(); }, 2000));
+    Box = shownBox();
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->x() + static_cast<int>(Box->width()), 400);
+    EXPECT_EQ(Box->y(), 0);
+    Second->showTooltip();
+    First->showTooltip();
+    EXPECT_FALSE(Second->property("tooltipVisible").toBool());
+    EXPECT_TRUE(First->property("tooltipVisible").toBool());
+    First->hideTooltip();
+
+    // An empty text never shows, even without delay.
+    movePointer(QPoint(50, 250));
+    QTest::qWait(100);
+    EXPECT_FALSE(Empty->property("tooltipVisible").toBool());
+    EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
+}
+
+TEST_F(LibraryTest, AreaWithoutAutoShowWaitsForShowTooltip)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    TooltipArea {
+        objectName: 'area'; x: 0; y: 100; width: 200; height: 100; delayInMs: 0; autoShow: false
+        delegate: Component { Rectangle { width: 20; height: 20; color: 'red' } }
+    }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    auto* Area = Scene->findChild<QQuickItem*>("area");
+    ASSERT_NE(Area, nullptr);
+    movePointer(QPoint(50, 150));
+    QTest::qWait(100);
+    EXPECT_FALSE(Area->property("tooltipVisible").toBool());
+    QMetaObject::invokeMethod(Area, "showTooltip");
+    EXPECT_TRUE(Area->property("tooltipVisible").toBool());
+    // The window tells the area about the pointer resting on it with the next frame; from then on
+    // it notices the pointer leaving.
+    QTest::qWait(100);
+    movePointer(QPoint(300, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Area->property("tooltipVisible").toBool(); }, 1000));
+}
+
+} // namespace
