@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -46,21 +45,6 @@ const std::vector<test::assetgen::TGeneratedSpritesheet> Sheets = {{QStringLiter
                                                                    {QStringLiteral("large"), 145, 180, 3},
                                                                    {QStringLiteral("tall"), 181, 252, 1}};
 
-QByteArray png(const QImage& Image)
-{
-    QByteArray Bytes;
-    QBuffer Buffer(&Bytes);
-    Buffer.open(QIODevice::WriteOnly);
-    Image.save(&Buffer, "PNG");
-    return Bytes;
-}
-
-// The fill of a generated sprite: a tile of its own hue.
-QColor spriteColour(std::uint32_t SpriteId)
-{
-    return QColor::fromHsv(int((SpriteId * 47) % 360), 160, 220);
-}
-
 bool near(const QColor& Pixel, const QColor& Expected, int Tolerance = 6)
 {
     return std::abs(Pixel.red() - Expected.red()) <= Tolerance &&
@@ -74,9 +58,9 @@ std::string describe(const QColor& Colour)
 }
 
 // Sprite ids of the generated appearances used here.
-const QColor Sword = spriteColour(37);     // 32 x 32
-const QColor Backpack = spriteColour(28);  // 32 x 32
-const QColor Pedestal = spriteColour(145); // 64 x 64, drawn part 48 x 48 at its lower right
+const QColor Sword = test::assetgen::spriteFill(37);     // 32 x 32
+const QColor Backpack = test::assetgen::spriteFill(28);  // 32 x 32
+const QColor Pedestal = test::assetgen::spriteFill(145); // 64 x 64, drawn part 48 x 48 at its lower right
 
 const char* const Scene = R"(
 import QtQuick 2.12
@@ -121,8 +105,8 @@ protected:
             pMetadata->addSpritesheet(Sheet.FileName, Sheet.FirstSpriteID, Sheet.LastSpriteID, Sheet.SpriteType);
             const QImage Image = test::assetgen::drawSpritesheet(
                 Sheet.FirstSpriteID, Sheet.LastSpriteID - Sheet.FirstSpriteID + 1, Sheet.SpriteType);
-            pSheets->addCompressedSpritesheet(Sheet.FileName,
-                                              std::make_shared<::shared::TReadOnlyMemoryBlob>(png(Image)));
+            pSheets->addCompressedSpritesheet(
+                Sheet.FileName, std::make_shared<::shared::TReadOnlyMemoryBlob>(test::assetgen::encodeBitmap(Image)));
         }
         m_pAppearances = std::make_shared<appearances::TAppearancesManager>();
         m_pAppearances->parseAppearances(test::assetgen::makeAppearances(Sheets), pMetadata);
@@ -227,7 +211,7 @@ TEST_F(AppearanceRendererScene, TheListDrawsObjectsOnTheirFieldAndOutfitsAtTheir
     bool OutfitColour = false;
     for (std::uint32_t Sprite = 147; Sprite <= 150; ++Sprite)
     {
-        OutfitColour = OutfitColour || near(Outfit, spriteColour(Sprite));
+        OutfitColour = OutfitColour || near(Outfit, test::assetgen::spriteFill(Sprite));
     }
     EXPECT_TRUE(OutfitColour) << describe(Outfit);
     EXPECT_TRUE(near(Image.pixelColor(100 + 110, 24), Qt::white));

@@ -213,6 +213,11 @@ QByteArray encodeBitmap(const QImage& Image)
     return Bytes;
 }
 
+QColor spriteFill(std::uint32_t SpriteID)
+{
+    return QColor::fromHsv(int((SpriteID * 47) % 360), 160, 220);
+}
+
 QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, std::int32_t SpriteType)
 {
     int Width = 32;
@@ -227,7 +232,7 @@ QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, s
         const std::uint32_t SpriteID = FirstSpriteID + Index;
         const QRect Cell(int(Index % std::uint32_t(PerRow)) * Width, int(Index / std::uint32_t(PerRow)) * Height, Width,
                          Height);
-        const QColor Fill = QColor::fromHsv(int((SpriteID * 47) % 360), 160, 220);
+        const QColor Fill = spriteFill(SpriteID);
         Painter.fillRect(Cell.adjusted(1, 1, -1, -1), Fill);
         Painter.setPen(Fill.darker(200));
         Painter.drawRect(Cell.adjusted(0, 0, -1, -1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -57,6 +58,9 @@ inline constexpr std::uint32_t Sparkle = 13;
 inline constexpr std::uint32_t Blood = 1;
 inline constexpr std::uint32_t Arrow = 1;
 } // namespace ids
+
+// The fill colour of a generated sprite: a hue of its own, so a screenshot tells the sprites apart.
+QColor spriteFill(std::uint32_t SpriteID);
 
 // The sprite sheet of one layout: 384 x 384 pixels, sprite n at its place, each sprite a tile
 // of its own colour with a frame and a mark that shows its number.

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -35,21 +34,6 @@ namespace
 using namespace norva;
 using test::TGeneratedWorld;
 using worldmap::TWorldMapCoordinate;
-
-QByteArray png(const QImage& Image)
-{
-    QByteArray Bytes;
-    QBuffer Buffer(&Bytes);
-    Buffer.open(QIODevice::WriteOnly);
-    Image.save(&Buffer, "PNG");
-    return Bytes;
-}
-
-// The fill of a generated sprite: a tile of its own hue.
-QColor spriteColour(std::uint32_t SpriteId)
-{
-    return QColor::fromHsv(int((SpriteId * 47) % 360), 160, 220);
-}
 
 bool near(const QColor& Pixel, const QColor& Expected, int Tolerance = 6)
 {
@@ -75,12 +59,12 @@ QRect differingPixels(const QImage& A, const QImage& B)
     return Differing;
 }
 
-const QColor Ground = spriteColour(1);
+const QColor Ground = test::assetgen::spriteFill(1);
 
 // The generated wall, of which the roof is made too.
 bool isWall(const QColor& Pixel)
 {
-    return near(Pixel, spriteColour(2)) || near(Pixel, spriteColour(3));
+    return near(Pixel, test::assetgen::spriteFill(2)) || near(Pixel, test::assetgen::spriteFill(3));
 }
 
 // A 15 x 11 view of ground around the player at (100, 100, 7), a wall east and a coin south of
@@ -131,8 +115,8 @@ protected:
         {
             const QImage Image = test::assetgen::drawSpritesheet(
                 Sheet.FirstSpriteID, Sheet.LastSpriteID - Sheet.FirstSpriteID + 1, Sheet.SpriteType);
-            pManager->addCompressedSpritesheet(Sheet.FileName,
-                                               std::make_shared<::shared::TReadOnlyMemoryBlob>(png(Image)));
+            pManager->addCompressedSpritesheet(
+                Sheet.FileName, std::make_shared<::shared::TReadOnlyMemoryBlob>(test::assetgen::encodeBitmap(Image)));
         }
         m_pTextures = std::make_unique<renderer::TSpriteTextureProvider>(
             &m_View, std::make_shared<sprites::TSpriteResolver>(pManager));
