@@ -54,7 +54,8 @@ TSessiondumpReadOutcome readSessiondump(const QByteArray& Bytes, int PieceSize)
     auto pLightweight = std::make_shared<TLightweightSessiondumpMessageProcessor>(
         pPreprocessingReader->messageReader(),
         [&outcome](const TSessiondumpPacketInfo&, const TSessiondumpMessageInfo& Message,
-                   const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& RawBytes) {
+                   const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& RawBytes)
+        {
             if (RawBytes().size() == Message.bodyLength)
             {
                 ++outcome.preprocessedMessages;
@@ -130,7 +131,8 @@ std::vector<TSessiondumpSeed> sessiondumpSeeds()
 
     TSessiondumpTestWriter binary;
     binary.addPacket(0, {{'m', TSessiondumpTestWriter::loginErrorMessage("welcome")}});
-    binary.addPacket(40, {{'m', TSessiondumpTestWriter::pingMessage()}, {'c', QByteArray(1, '\x1e')},
+    binary.addPacket(40, {{'m', TSessiondumpTestWriter::pingMessage()},
+                          {'c', QByteArray(1, '\x1e')},
                           {'m', TSessiondumpTestWriter::closeContainerMessage(3)}});
     binary.addPacket(90, {}, 2);
     binary.addPacket(120, {{'m', {}}, {'c', {}}});

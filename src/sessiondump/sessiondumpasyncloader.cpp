@@ -112,9 +112,8 @@ void TSessiondumpAsyncLoader::start()
     auto pMessageProcessor = std::make_shared<TLightweightSessiondumpMessageProcessor>(
         pReader->messageReader(),
         [this](const TSessiondumpPacketInfo& PacketInfo, const TSessiondumpMessageInfo& MessageInfo,
-               const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& RawBytes) {
-            onSessiondumpNewMessage(PacketInfo, MessageInfo, RawBytes);
-        });
+               const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& RawBytes)
+        { onSessiondumpNewMessage(PacketInfo, MessageInfo, RawBytes); });
     auto pPacketProcessor = pFactory->createPacketProcessor(pReader->packetReader(), pMessageProcessor);
     m_pPreprocessingProcessor = std::make_shared<TSessiondumpProcessor>(pReader, pPacketProcessor);
 }
@@ -142,8 +141,8 @@ void TSessiondumpAsyncLoader::startPlayback(
     m_PlaybackConnections.add(connect(m_pMessageQueue.get(),
                                       &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, this,
                                       &TSessiondumpAsyncLoader::gameclientMessageAvailable));
-    auto pHandler = std::make_shared<norva::protocol::TProtocolServerMessageProcessor>(pTranslator, m_pMessageQueue,
-                                                                                      false);
+    auto pHandler =
+        std::make_shared<norva::protocol::TProtocolServerMessageProcessor>(pTranslator, m_pMessageQueue, false);
     auto pMessageProcessor = pFactory->createMessageProcessor(pReader->messageReader(), pHandler);
     pMessageProcessor->setMessageBodyBuffer(pBodyBuffer, m_pPlaybackStreamReader);
     auto pPacketProcessor = pFactory->createPacketProcessor(pReader->packetReader(), pMessageProcessor);
@@ -289,7 +288,8 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
         if (pMetadataReader->isRead())
         {
             m_Metadata = pMetadataReader->metadata();
-            qDebug().noquote() << QString("Sessiondump read:\nWorldName: %1\nTimestamp:%2\nHeader length:%3\nCharacter:%4")
+            qDebug().noquote() << QString(
+                                      "Sessiondump read:\nWorldName: %1\nTimestamp:%2\nHeader length:%3\nCharacter:%4")
                                       .arg(m_Metadata.worldName)
                                       .arg(m_Metadata.startTime.toString(QLocale::system().dateFormat()))
                                       .arg(m_Metadata.length)

@@ -69,7 +69,8 @@ public:
     virtual void startPlayback();
     virtual TSessiondumpMetadata metadata() const;
     // Decodes packets stamped before Target until none is left or more than Budget milliseconds
-    // have passed; false when the budget ended it.
+    // have passed; false when the budget ended it. A damaged record leaves this call as the
+    // readers' std::runtime_error, with which the caller ends the replay.
     virtual bool processUntil(std::int64_t Target, std::int64_t Budget);
     virtual std::int64_t currentPacketTime() const;
     virtual std::int64_t nextPacketTime() const;
@@ -92,10 +93,11 @@ private slots:
     void downloadFinished();
     void downloadError(QNetworkReply::NetworkError NetworkError);
     void processNextChunk();
-    void onSessiondumpNewMessage(
-        norva::sessiondump::TSessiondumpPacketInfo PacketInfo, norva::sessiondump::TSessiondumpMessageInfo MessageInfo,
-        norva::sessiondump::TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction
-            RawMessageBytesReaderFunction);
+    void
+    onSessiondumpNewMessage(norva::sessiondump::TSessiondumpPacketInfo PacketInfo,
+                            norva::sessiondump::TSessiondumpMessageInfo MessageInfo,
+                            norva::sessiondump::TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction
+                                RawMessageBytesReaderFunction);
 
 private:
     void processDownloadedChunk();

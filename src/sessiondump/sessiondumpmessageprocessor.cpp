@@ -1,9 +1,9 @@
 #include "sessiondump/sessiondumpmessageprocessor.h"
 
-#include "sessiondump/sessiondumpformat.h"
-#include "sessiondump/sessiondumpmessagereader.h"
 #include "network/connectiontype.h"
 #include "protocol/protocolservermessageprocessor.h"
+#include "sessiondump/sessiondumpformat.h"
+#include "sessiondump/sessiondumpmessagereader.h"
 #include "shared/iodevicereader.h"
 
 #include <QBuffer>
@@ -102,25 +102,26 @@ void TSessiondumpMessageProcessor::processMessage(const TSessiondumpPacketInfo& 
             // An empty record holds no opcode to read.
             if (info.bodyLength > 0)
             {
-                readWithHandler([&] {
-                    m_pHandler->processServerMessage(timestamp, RecordedPacketNumber, RecordedConnection);
-                });
+                readWithHandler(
+                    [&] { m_pHandler->processServerMessage(timestamp, RecordedPacketNumber, RecordedConnection); });
             }
         }
         else if (m_MessageEncoding == SessiondumpEncodingProtobuf)
         {
-            readWithHandler([&] {
-                m_pHandler->processSerializedServerMessage(info.bodyLength, info.timestamp, RecordedPacketNumber,
-                                                           RecordedConnection);
-            });
+            readWithHandler(
+                [&]
+                {
+                    m_pHandler->processSerializedServerMessage(info.bodyLength, info.timestamp, RecordedPacketNumber,
+                                                               RecordedConnection);
+                });
         }
         if (!m_pMessageReader->isConsumed() && !m_pMessageReader->isOnlyFirstByteConsumed())
         {
             throw std::runtime_error("Sessiondump message was not consumed completely");
         }
     }
-    else if (info.kind == SessiondumpClientMessageKind && m_MessageEncoding == SessiondumpEncodingBinary
-             && info.bodyLength > 0)
+    else if (info.kind == SessiondumpClientMessageKind && m_MessageEncoding == SessiondumpEncodingBinary &&
+             info.bodyLength > 0)
     {
         ::shared::TMilliseconds timestamp = PacketInfo.timestamp;
         readWithHandler([&] { m_pHandler->processClientMessage(timestamp); });

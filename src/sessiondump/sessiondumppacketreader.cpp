@@ -43,9 +43,9 @@ void TSessiondumpPacketReader::readHeader()
     info.timestamp = m_pReader->readUInt32();
     // Positions are held in 32 bits and the payload length in 16: a length that does not fit
     // them would make the record's end point somewhere the payload does not.
-    if (info.length < SessiondumpPacketLengthOverhead
-        || info.length - SessiondumpPacketLengthOverhead > SessiondumpMaximumPayloadLength
-        || endPosition > std::numeric_limits<std::uint32_t>::max())
+    if (info.length < SessiondumpPacketLengthOverhead ||
+        info.length - SessiondumpPacketLengthOverhead > SessiondumpMaximumPayloadLength ||
+        endPosition > std::numeric_limits<std::uint32_t>::max())
     {
         throw std::runtime_error("Length of sessiondump packet is invalid");
     }
@@ -74,8 +74,8 @@ bool TSessiondumpPacketReader::isAtEnd() const
 
 bool TSessiondumpPacketReader::isCompletelyAvailable() const
 {
-    return m_PacketInfo.headerRead && m_pReader->pos() == static_cast<qint64>(m_PacketInfo.payloadPosition)
-           && m_pReader->hasBytesAvailable(m_PacketInfo.payloadLength);
+    return m_PacketInfo.headerRead && m_pReader->pos() == static_cast<qint64>(m_PacketInfo.payloadPosition) &&
+           m_pReader->hasBytesAvailable(m_PacketInfo.payloadLength);
 }
 
 void TSessiondumpPacketReader::reset()

@@ -30,13 +30,11 @@ struct TDecodingHandler
             std::make_shared<norva::protocol::TProtocolReader>(Reader));
         pHandler = std::make_shared<norva::protocol::TProtocolServerMessageProcessor>(pTranslator, pQueue, false);
         QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
-                         [this](const std::shared_ptr<norva::protobuf::protocol::GameserverMessage>& pMessage) {
-                             serverMessages.push_back(pMessage);
-                         });
+                         [this](const std::shared_ptr<norva::protobuf::protocol::GameserverMessage>& pMessage)
+                         { serverMessages.push_back(pMessage); });
         QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
-                         [this](const std::shared_ptr<norva::protobuf::protocol::GameclientMessage>& pMessage) {
-                             clientMessages.push_back(pMessage);
-                         });
+                         [this](const std::shared_ptr<norva::protobuf::protocol::GameclientMessage>& pMessage)
+                         { clientMessages.push_back(pMessage); });
     }
     TDecodingHandler(const TDecodingHandler&) = delete;
     TDecodingHandler& operator=(const TDecodingHandler&) = delete;

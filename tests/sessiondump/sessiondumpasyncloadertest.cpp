@@ -80,9 +80,9 @@ QByteArray textDump(int Count, std::uint32_t FirstTimestamp = 100, std::uint32_t
     TSessiondumpTestWriter writer(Metadata);
     for (int i = 0; i < Count; ++i)
     {
-        const std::int64_t position = writer.addPacket(
-            FirstTimestamp + static_cast<std::uint32_t>(i) * Step,
-            {{'m', TSessiondumpTestWriter::loginErrorMessage("text " + QByteArray::number(i))}});
+        const std::int64_t position =
+            writer.addPacket(FirstTimestamp + static_cast<std::uint32_t>(i) * Step,
+                             {{'m', TSessiondumpTestWriter::loginErrorMessage("text " + QByteArray::number(i))}});
         if (pPositions != nullptr)
         {
             pPositions->push_back(position);
@@ -108,6 +108,16 @@ struct TPlayed
 
 } // namespace
 
+// The records travel in signals, so the loader registers their types under their names.
+TEST(SessiondumpAsyncLoader, RegistersTheRecordTypesByName)
+{
+    const TSessiondumpAsyncLoader loader(QUrl("http://127.0.0.1:1/none.dmp"), {});
+    EXPECT_EQ(QMetaType::type("TSessiondumpMetadata"), qMetaTypeId<TSessiondumpMetadata>());
+    EXPECT_EQ(QMetaType::type("TSessiondumpPacketInfo"), qMetaTypeId<TSessiondumpPacketInfo>());
+    EXPECT_EQ(QMetaType::type("TSessiondumpMessageInfo"), qMetaTypeId<TSessiondumpMessageInfo>());
+    EXPECT_NE(QMetaType::type("TSessiondumpMessageInfo"), QMetaType::UnknownType);
+}
+
 // With the whole dump there at the first tick, 2,500 packets are preprocessed 1,001, 1,001 and
 // 498 per tick; the metadata signal comes once, before the first record.
 TEST(SessiondumpAsyncLoader, SlicesPreprocessingPerTick)
@@ -122,14 +132,17 @@ TEST(SessiondumpAsyncLoader, SlicesPreprocessingPerTick)
     TTimerTickCounter counter;
     std::vector<std::pair<int, int>> groups;
     int metadataSignals = 0;
-    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded, [&] {
-        ++metadataSignals;
-        EXPECT_TRUE(groups.empty());
-        EXPECT_EQ(loader.metadata().worldName, QString("Testworld"));
-    });
+    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded,
+                     [&]
+                     {
+                         ++metadataSignals;
+                         EXPECT_TRUE(groups.empty());
+                         EXPECT_EQ(loader.metadata().worldName, QString("Testworld"));
+                     });
     QObject::connect(&loader, &TSessiondumpAsyncLoader::preprocessingMessageAvailable,
                      [&](TSessiondumpPacketInfo, TSessiondumpMessageInfo Message,
-                         TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction Raw) {
+                         TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction Raw)
+                     {
                          if (groups.empty() || groups.back().first != counter.ticks)
                          {
                              groups.emplace_back(counter.ticks, 0);
@@ -142,7 +155,8 @@ TEST(SessiondumpAsyncLoader, SlicesPreprocessingPerTick)
     loader.start();
 
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
+        [&]
+        {
             int total = 0;
             for (const auto& group : groups)
             {
@@ -177,17 +191,18 @@ TEST(SessiondumpAsyncLoader, SignalsMetadataOnceWhenItsLastChunkArrives)
     TSessiondumpAsyncLoader loader(server.url("/slow.dmp"), {});
     std::vector<std::int64_t> timestamps;
     int metadataSignals = 0;
-    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded, [&] {
-        ++metadataSignals;
-        EXPECT_TRUE(timestamps.empty());
-        EXPECT_EQ(loader.metadata().characterName, QString("Tester"));
-        EXPECT_TRUE(loader.metadata().read);
-    });
+    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded,
+                     [&]
+                     {
+                         ++metadataSignals;
+                         EXPECT_TRUE(timestamps.empty());
+                         EXPECT_EQ(loader.metadata().characterName, QString("Tester"));
+                         EXPECT_TRUE(loader.metadata().read);
+                     });
     QObject::connect(&loader, &TSessiondumpAsyncLoader::preprocessingMessageAvailable,
                      [&](TSessiondumpPacketInfo Packet, TSessiondumpMessageInfo,
-                         TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction) {
-                         timestamps.push_back(Packet.timestamp);
-                     });
+                         TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction)
+                     { timestamps.push_back(Packet.timestamp); });
     QSignalSpy finished(&loader, &TSessiondumpAsyncLoader::finished);
     EXPECT_FALSE(loader.metadata().read);
     loader.start();
@@ -279,23 +294,28 @@ TEST(SessiondumpAsyncLoader, PlaybackCatchesUpWithASlowDownload)
 
     TSessiondumpAsyncLoader loader(server.url("/dump.dmp"), {});
     bool playing = false;
-    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded, [&] {
-        loader.startPlayback();
-        playing = true;
-    });
+    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded,
+                     [&]
+                     {
+                         loader.startPlayback();
+                         playing = true;
+                     });
     TPlayed played(loader);
     bool downloadDone = false;
     int finishedWhileDownloading = 0;
     QObject::connect(&loader, &TSessiondumpAsyncLoader::finished, [&] { downloadDone = true; });
-    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpFinished, [&] {
-        if (!downloadDone)
-        {
-            ++finishedWhileDownloading;
-        }
-    });
+    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpFinished,
+                     [&]
+                     {
+                         if (!downloadDone)
+                         {
+                             ++finishedWhileDownloading;
+                         }
+                     });
     loader.start();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
+        [&]
+        {
             if (playing)
             {
                 loader.processUntil(1000000, 200);

@@ -1,3 +1,5 @@
+#include "decodingpipeline.h"
+#include "growingdump.h"
 #include "sessiondump/lightweightsessiondumpmessageprocessor.h"
 #include "sessiondump/sessiondumpfactory.h"
 #include "sessiondump/sessiondumpmessageprocessor.h"
@@ -7,8 +9,6 @@
 #include "sessiondump/sessiondumpprocessor.h"
 #include "sessiondump/sessiondumpreader.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
-#include "decodingpipeline.h"
-#include "growingdump.h"
 
 #include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -22,8 +22,8 @@
 using namespace norva::sessiondump;
 using norva::test::TDecodingHandler;
 using norva::test::TGrowingDump;
-using norva::test::TSessiondumpTestMetadata;
 using norva::test::TSessiondumpTestMessage;
+using norva::test::TSessiondumpTestMetadata;
 using norva::test::TSessiondumpTestWriter;
 namespace pb = norva::protobuf::protocol;
 
@@ -272,8 +272,8 @@ TEST(SessiondumpProcessor, RaisesTheProcessorErrors)
     EXPECT_EQ(errorText([&] { pipeline.pProcessor->processPacket(); }), "Packet header has not been read yet");
 
     // The second record claims more bytes than its packet has left.
-    const QByteArray payload = TSessiondumpTestWriter::messageRecord('m', TSessiondumpTestWriter::pingMessage()) +
-                               "m" + TSessiondumpTestWriter::uint16(40) + "\x1d";
+    const QByteArray payload = TSessiondumpTestWriter::messageRecord('m', TSessiondumpTestWriter::pingMessage()) + "m" +
+                               TSessiondumpTestWriter::uint16(40) + "\x1d";
     TSessiondumpTestWriter overrun;
     overrun.addRaw(TSessiondumpTestWriter::packetRecord(4, payload));
     overrun.addPacket(5, {server(QByteArray(40, '\x1d'))});
@@ -303,12 +303,15 @@ TEST(LightweightSessiondumpMessageProcessor, HandsRecordsOverUndecoded)
     auto pFactory = std::make_shared<TSessiondumpFactory>();
     auto pReader = pFactory->createReader(dump.pReader);
     auto pMessageProcessor = std::make_shared<TLightweightSessiondumpMessageProcessor>(
-        pReader->messageReader(), [&](const TSessiondumpPacketInfo& Packet, const TSessiondumpMessageInfo& Message,
-                                      const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& Raw) {
+        pReader->messageReader(),
+        [&](const TSessiondumpPacketInfo& Packet, const TSessiondumpMessageInfo& Message,
+            const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& Raw)
+        {
             seen.push_back({Packet, Message, Raw()});
             kept = Raw;
         });
-    TSessiondumpProcessor processor(pReader, pFactory->createPacketProcessor(pReader->packetReader(), pMessageProcessor));
+    TSessiondumpProcessor processor(pReader,
+                                    pFactory->createPacketProcessor(pReader->packetReader(), pMessageProcessor));
     processor.open();
     processor.processUntil(77);
 
@@ -324,10 +327,9 @@ TEST(LightweightSessiondumpMessageProcessor, HandsRecordsOverUndecoded)
     TGrowingDump again(writer.bytes());
     auto pAgainReader = pFactory->createReader(again.pReader);
     TSessiondumpProcessor withoutCallback(
-        pAgainReader, pFactory->createPacketProcessor(
-                          pAgainReader->packetReader(),
-                          std::make_shared<TLightweightSessiondumpMessageProcessor>(pAgainReader->messageReader(),
-                                                                                    nullptr)));
+        pAgainReader, pFactory->createPacketProcessor(pAgainReader->packetReader(),
+                                                      std::make_shared<TLightweightSessiondumpMessageProcessor>(
+                                                          pAgainReader->messageReader(), nullptr)));
     withoutCallback.open();
     EXPECT_THROW(withoutCallback.processUntil(77), std::bad_function_call);
 }

@@ -1,10 +1,10 @@
+#include "growingdump.h"
 #include "sessiondump/sessiondumpfactory.h"
 #include "sessiondump/sessiondumpmessagereader.h"
 #include "sessiondump/sessiondumpmetadatareader.h"
 #include "sessiondump/sessiondumppacketreader.h"
 #include "sessiondump/sessiondumpreader.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
-#include "growingdump.h"
 
 #include <gtest/gtest.h>
 
@@ -135,15 +135,12 @@ TEST(SessiondumpReaders, RaiseTheirFixedErrors)
         std::function<void(const std::shared_ptr<norva::shared::TIODeviceReader>&)> read;
         std::string error;
     };
-    const auto readMetadata = [](const std::shared_ptr<norva::shared::TIODeviceReader>& Reader) {
-        TSessiondumpMetadataReader(Reader).read();
-    };
-    const auto readPacketHeader = [](const std::shared_ptr<norva::shared::TIODeviceReader>& Reader) {
-        TSessiondumpPacketReader(Reader).readHeader();
-    };
-    const auto readMessageHeader = [](const std::shared_ptr<norva::shared::TIODeviceReader>& Reader) {
-        TSessiondumpMessageReader(Reader).readHeader();
-    };
+    const auto readMetadata = [](const std::shared_ptr<norva::shared::TIODeviceReader>& Reader)
+    { TSessiondumpMetadataReader(Reader).read(); };
+    const auto readPacketHeader = [](const std::shared_ptr<norva::shared::TIODeviceReader>& Reader)
+    { TSessiondumpPacketReader(Reader).readHeader(); };
+    const auto readMessageHeader = [](const std::shared_ptr<norva::shared::TIODeviceReader>& Reader)
+    { TSessiondumpMessageReader(Reader).readHeader(); };
     QByteArray packetWithType = validPacket;
     const std::vector<TCase> cases = {
         {"wrong magic", QByteArray("dmq\x01\x00\x00", 6), readMetadata, "Magic bytes of sessiondump are invalid"},
@@ -206,7 +203,8 @@ TEST(SessiondumpPacketReader, ReadsTheHeaderExactly)
 // rest arrives, and the header is not read again for that.
 TEST(SessiondumpPacketReader, ReportsAvailabilityWithoutReadingAgain)
 {
-    const QByteArray payload = TSessiondumpTestWriter::messageRecord('m', TSessiondumpTestWriter::loginErrorMessage("late"));
+    const QByteArray payload =
+        TSessiondumpTestWriter::messageRecord('m', TSessiondumpTestWriter::loginErrorMessage("late"));
     const QByteArray packet = TSessiondumpTestWriter::packetRecord(42, payload);
     TGrowingDump dump(packet.left(9));
     TSessiondumpPacketReader reader(dump.pReader);
@@ -230,8 +228,8 @@ TEST(SessiondumpPacketReader, ReportsAvailabilityWithoutReadingAgain)
 TEST(SessiondumpMessageReader, ReadsHeaderAndPeeksTheBody)
 {
     const QByteArray body = TSessiondumpTestWriter::loginErrorMessage("peek");
-    TGrowingDump dump(TSessiondumpTestWriter::messageRecord('c', body) + TSessiondumpTestWriter::messageRecord('m', {}) +
-                      "m");
+    TGrowingDump dump(TSessiondumpTestWriter::messageRecord('c', body) +
+                      TSessiondumpTestWriter::messageRecord('m', {}) + "m");
     TSessiondumpMessageReader reader(dump.pReader);
     EXPECT_TRUE(reader.readRawBytes().isEmpty());
 

@@ -338,22 +338,24 @@ void THttpTestServer::answer(QTcpSocket* pSocket, const THttpResponse& Response)
     auto* pTimer = new QTimer(pSocket);
     auto sent = std::make_shared<int>(0);
     const QPointer<QTcpSocket> socket(pSocket);
-    QObject::connect(pTimer, &QTimer::timeout, pSocket, [pTimer, sent, socket, Response]() {
-        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
-        {
-            pTimer->stop();
-            return;
-        }
-        const QByteArray piece = Response.body.mid(*sent, Response.throttleBytes);
-        *sent += piece.size();
-        socket->write(piece);
-        socket->flush();
-        if (*sent >= Response.body.size())
-        {
-            pTimer->stop();
-            pTimer->deleteLater();
-        }
-    });
+    QObject::connect(pTimer, &QTimer::timeout, pSocket,
+                     [pTimer, sent, socket, Response]()
+                     {
+                         if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                         {
+                             pTimer->stop();
+                             return;
+                         }
+                         const QByteArray piece = Response.body.mid(*sent, Response.throttleBytes);
+                         *sent += piece.size();
+                         socket->write(piece);
+                         socket->flush();
+                         if (*sent >= Response.body.size())
+                         {
+                             pTimer->stop();
+                             pTimer->deleteLater();
+                         }
+                     });
     pTimer->start(Response.throttleIntervalMilliseconds);
 }
 

@@ -40,8 +40,8 @@ QByteArray TSessiondumpTestWriter::metadataBlock(const TSessiondumpTestMetadata&
     {
         block.append(static_cast<char>(Metadata.messageEncoding));
     }
-    block += uint32(Metadata.assetVersion) + uint32(Metadata.startTime) + shortString(Metadata.worldName)
-             + uint32(Metadata.loginField) + shortString(Metadata.characterName);
+    block += uint32(Metadata.assetVersion) + uint32(Metadata.startTime) + shortString(Metadata.worldName) +
+             uint32(Metadata.loginField) + shortString(Metadata.characterName);
     if (Metadata.version >= 5)
     {
         block.append(static_cast<char>(Metadata.extraByte));
@@ -72,8 +72,8 @@ QByteArray TSessiondumpTestWriter::messageRecord(const TSessiondumpTestMessage& 
 
 QByteArray TSessiondumpTestWriter::packetRecord(std::uint32_t Timestamp, const QByteArray& Payload, std::uint8_t Type)
 {
-    return QByteArray(1, 'p') + uint32(static_cast<std::uint32_t>(5 + Payload.size()))
-           + QByteArray(1, static_cast<char>(Type)) + uint32(Timestamp) + Payload;
+    return QByteArray(1, 'p') + uint32(static_cast<std::uint32_t>(5 + Payload.size())) +
+           QByteArray(1, static_cast<char>(Type)) + uint32(Timestamp) + Payload;
 }
 
 QByteArray TSessiondumpTestWriter::loginErrorMessage(const QByteArray& Text)
