@@ -317,8 +317,6 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
     {
         if (m_pReply->bytesAvailable() == 0 && m_pReply->isFinished())
         {
-            m_Connections.disconnectAll();
-            m_Connections.add(connect(&m_Timer, &QTimer::timeout, this, &TSessiondumpAsyncLoader::processNextChunk));
             m_pReply.reset();
             emit finished();
         }
