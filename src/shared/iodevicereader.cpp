@@ -296,6 +296,11 @@ qint64 TIODeviceReader::size() const
     return m_pDevice->size();
 }
 
+bool TIODeviceReader::atEnd() const
+{
+    return pos() >= size() - 1;
+}
+
 void TIODeviceReader::ensureBytesAvailable(quint32 Count) const
 {
     if (m_pSocket != nullptr && m_pSocket->state() == QAbstractSocket::UnconnectedState)

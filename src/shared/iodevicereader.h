@@ -51,6 +51,8 @@ public:
     virtual void skipTo(qint64 Position);
     virtual qint64 pos() const;
     virtual qint64 size() const;
+    // True when the position is at or beyond the device's size minus one.
+    virtual bool atEnd() const;
     // Returns when Count bytes can be read, otherwise throws std::runtime_error.
     virtual void ensureBytesAvailable(quint32 Count) const;
 

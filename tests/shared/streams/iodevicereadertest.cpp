@@ -158,6 +158,20 @@ TEST(IODeviceReader, PeeksAndSkips)
     EXPECT_EQ(reader.pos(), 4);
 }
 
+// The end test counts a last single byte as the end, and an empty device as ended.
+TEST(IODeviceReader, EndsOneByteBeforeTheSize)
+{
+    auto reader = readerOver(openBuffer(QByteArray::fromHex("010203")));
+    std::vector<bool> ends;
+    for (qint64 position = 0; position <= 3; ++position)
+    {
+        reader.seek(position);
+        ends.push_back(reader.atEnd());
+    }
+    EXPECT_EQ(ends, (std::vector<bool>{false, false, true, true}));
+    EXPECT_TRUE(readerOver(openBuffer(QByteArray())).atEnd());
+}
+
 // An in-memory buffer is read where its bytes are: the same values in either byte order as
 // through a data stream, bytes appended behind the position are seen, the buffer's position
 // follows every read, and a buffer that cannot be read is refused like an empty device.

@@ -6,6 +6,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 namespace norva::test
 {
@@ -322,9 +325,38 @@ void THttpTestServer::answer(QTcpSocket* pSocket, const THttpResponse& Response)
         Reply += It.key() + ": " + It.value() + "\r\n";
     }
     Reply += "\r\n";
-    Reply += Response.body;
+    if (Response.throttleBytes <= 0)
+    {
+        Reply += Response.body;
+        pSocket->write(Reply);
+        pSocket->flush();
+        return;
+    }
     pSocket->write(Reply);
     pSocket->flush();
+    // The rest of the body trickles out on a timer that goes with the socket.
+    auto* pTimer = new QTimer(pSocket);
+    auto sent = std::make_shared<int>(0);
+    const QPointer<QTcpSocket> socket(pSocket);
+    QObject::connect(pTimer, &QTimer::timeout, pSocket,
+                     [pTimer, sent, socket, Response]()
+                     {
+                         if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                         {
+                             pTimer->stop();
+                             return;
+                         }
+                         const QByteArray piece = Response.body.mid(*sent, Response.throttleBytes);
+                         *sent += piece.size();
+                         socket->write(piece);
+                         socket->flush();
+                         if (*sent >= Response.body.size())
+                         {
+                             pTimer->stop();
+                             pTimer->deleteLater();
+                         }
+                     });
+    pTimer->start(Response.throttleIntervalMilliseconds);
 }
 
 THttpResponse THttpTestServer::responseFor(const QString& Path) const

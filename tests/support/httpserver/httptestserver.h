@@ -41,6 +41,9 @@ struct THttpResponse
     bool hold = false;
     // Closes the connection without an answer (a broken peer).
     bool dropConnection = false;
+    // A slow peer: above 0, the body goes out this many bytes at a time, one piece per interval.
+    int throttleBytes = 0;
+    int throttleIntervalMilliseconds = 10;
 };
 
 // An HTTP/1.1 server on 127.0.0.1 and a free port. Routes are matched by path; an unknown path
