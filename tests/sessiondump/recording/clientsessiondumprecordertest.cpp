@@ -3,12 +3,18 @@
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "sessiondump/recording/dumpbytes.h"
+#include "sessiondump/sessiondumpfactory.h"
+#include "sessiondump/sessiondumpmessagereader.h"
+#include "sessiondump/sessiondumppacketreader.h"
+#include "sessiondump/sessiondumpreader.h"
 #include "shared/clockservice.h"
+#include "shared/iodevicereader.h"
 
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 
+#include <QBuffer>
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -273,3 +279,54 @@ TEST_F(ClientSessiondumpRecorder, DescriptionCredentialsNeverReachTheRecording)
 }
 
 } // namespace
+
+// What the recorder writes, the dump readers read back: the metadata, and each network packet's
+// messages in their order with the packet's time.
+TEST_F(ClientSessiondumpRecorder, ItsRecordingReadsBackThroughTheDumpReaders)
+{
+    recorder.start(gameserverDescription());
+    pClock->milliseconds = 1200;
+    recorder.handleAnyMessage(talk("one", 7));
+    recorder.handleAnyMessage(talk("two", 7));
+    pClock->milliseconds = 1300;
+    recorder.handleAnyMessage(talk("three", 8));
+
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->setData(recorder.recording());
+    ASSERT_TRUE(pBuffer->open(QIODevice::ReadOnly));
+    auto pStream = std::make_shared<norva::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer);
+    const auto pReader = std::make_shared<norva::sessiondump::TSessiondumpFactory>()->createReader(pStream);
+
+    const norva::sessiondump::TSessiondumpMetadata Metadata = pReader->readMetadata();
+    ASSERT_TRUE(Metadata.read);
+    EXPECT_EQ(Metadata.version, 6);
+    EXPECT_EQ(Metadata.clientVersion, 1285u);
+    EXPECT_EQ(Metadata.assetVersion, 0x01020304u);
+    EXPECT_EQ(Metadata.worldName, QStringLiteral("Aldora"));
+    EXPECT_EQ(Metadata.characterName, QStringLiteral("Mira"));
+
+    std::vector<std::pair<int64_t, std::vector<std::string>>> Packets;
+    while (!pReader->atEnd() && Packets.size() < 10)
+    {
+        const auto pPackets = pReader->packetReader();
+        pPackets->readHeader();
+        ASSERT_TRUE(pPackets->isHeaderRead());
+        ASSERT_TRUE(pPackets->isCompletelyAvailable());
+        const auto Info = pPackets->packetInfo();
+        std::vector<std::string> Texts;
+        const auto pMessages = pReader->messageReader();
+        while (pBuffer->pos() < Info.endPosition && Texts.size() < 10)
+        {
+            pMessages->readHeader();
+            ASSERT_TRUE(pMessages->isHeaderRead());
+            EXPECT_EQ(pMessages->messageInfo().kind, static_cast<uint32_t>('m'));
+            Texts.push_back(textOf(pMessages->readRawBytes()));
+            pMessages->skipToEnd();
+        }
+        pPackets->skipToEnd();
+        Packets.emplace_back(Info.timestamp, Texts);
+    }
+    const std::vector<std::pair<int64_t, std::vector<std::string>>> Expected = {{1200, {"one", "two"}},
+                                                                                {1300, {"three"}}};
+    EXPECT_EQ(Packets, Expected);
+}
