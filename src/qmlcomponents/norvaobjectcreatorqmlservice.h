@@ -11,8 +11,8 @@ class TWorldMapCoordinateQmlType;
 class TWorldMapSubfieldCoordinateQmlType;
 
 // The QML singleton "NorvaObjects": makes map coordinates, outfit colours and outfit presets,
-// value objects that QML cannot construct with arguments. Every object it returns is new, has no parent and belongs to the JavaScript engine,
-// whose garbage collector deletes it; native code that keeps one must take ownership itself.
+// value objects that QML cannot construct with arguments. Every object it returns is new, has no parent and belongs to
+// the JavaScript engine, whose garbage collector deletes it; native code that keeps one must take ownership itself.
 class TNorvaObjectCreatorQmlService : public QObject
 {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
 
     // Missing values are 0.
     Q_INVOKABLE norva::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* worldMapSubfieldCoordinate(int X, int Y,
-                                                                                                    int Z);
+                                                                                                     int Z);
     Q_INVOKABLE norva::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* worldMapSubfieldCoordinate(int X, int Y);
     Q_INVOKABLE norva::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* worldMapSubfieldCoordinate(int X);
     Q_INVOKABLE norva::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* worldMapSubfieldCoordinate();

@@ -363,7 +363,6 @@ TEST(AppearanceRendererQmlTypes, TheDescriptionBaseIsUncreatableWithItsReason)
     EXPECT_EQ(pValues->property("look").toInt(), 3);
 }
 
-
 // Every overload of the coordinate creators from QML: missing values are 0, and each object is
 // new, without a parent and owned by the JavaScript engine.
 TEST(NorvaObjectCreatorQmlService, CreatesCoordinatesFromQmlWithMissingValuesZero)
