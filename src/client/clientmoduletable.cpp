@@ -15,6 +15,7 @@
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimaptilemanager.h"
 #include "news/newsclientmodule.h"
+#include "qmlcomponents/lenshelp/lenshelpclientmodule.h"
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
 #include "renderer/rendererclientmodule.h"
 #include "sprites/spritesclientmodule.h"
@@ -38,6 +39,7 @@ using Cyclopedia = norva::cyclopedia::TCyclopediaClientModule;
 using Game = norva::game::TGameClientModule;
 using GameWindow = norva::gamewindow::TGameWindowClientModule;
 using Input = norva::input::TInputClientModule;
+using Lenshelp = norva::qmlcomponents::TLenshelpClientModule;
 using Minimap = norva::minimap::TMinimapClientModule;
 using News = norva::news::TNewsClientModule;
 using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
@@ -106,6 +108,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameActionRouting, Module::Sprites, NoPhase},
         {Step::GameActionRouting, Module::Cyclopedia, NoPhase},
         {Step::GameActionRouting, Module::GameWindow, NoPhase},
+        {Step::GameActionRouting, Module::Lenshelp, NoPhase},
 
         {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::SharedHelpers},
         {Step::WindowLevelServices, Module::Chat, Chat::WhiteBlacklist},
@@ -132,6 +135,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The controller and its items first: the main window is the one that shows them, and
         // every dialog after them is placed into their dialog placeholder.
         {Step::GameWindowBuild, Module::GameWindow, GameWindow::GameWindowController},
+        // Lens help over the window's "mainFrame", before the controllers that ask it.
+        {Step::GameWindowBuild, Module::Lenshelp, Lenshelp::LenshelpManager},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameWindow},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::LoginStateMachine},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
@@ -185,6 +190,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<SystemSurvey>();
     case Module::News:
         return std::make_unique<News>();
+    case Module::Lenshelp:
+        return std::make_unique<Lenshelp>();
     }
     return nullptr;
 }

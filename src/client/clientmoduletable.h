@@ -53,6 +53,7 @@ enum class EClientModule
     WorldMap,
     SystemSurvey,
     News,
+    Lenshelp,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

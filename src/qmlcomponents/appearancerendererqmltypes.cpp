@@ -6,6 +6,7 @@
 #include "qmlcomponents/outfitcolorqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "qmlcomponents/singleobjectappearanceinstancerenderer.h"
+#include "qmlcomponents/worldmapcoordinateqmltypes.h"
 
 #include <QQmlEngine>
 
@@ -26,6 +27,10 @@ void registerAppearanceRendererQmlTypes()
     qmlRegisterType<TAppearanceInstanceRenderer>(Uri, Major, Minor, "AppearanceInstanceRenderer");
     qmlRegisterType<TSingleObjectAppearanceInstanceRenderer>(Uri, Major, Minor,
                                                              "SingleObjecAppearanceInstanceRenderer");
+    // The coordinates "NorvaObjects" returns are known to QML as objects even where the map types
+    // are not registered under their names.
+    qRegisterMetaType<TWorldMapCoordinateQmlType*>();
+    qRegisterMetaType<TWorldMapSubfieldCoordinateQmlType*>();
     qmlRegisterSingletonType<TNorvaObjectCreatorQmlService>(Uri, Major, Minor, "NorvaObjects",
                                                             [](QQmlEngine*, QJSEngine*) -> QObject*
                                                             { return new TNorvaObjectCreatorQmlService(); });

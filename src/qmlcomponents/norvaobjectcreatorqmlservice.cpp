@@ -1,6 +1,7 @@
 #include "qmlcomponents/norvaobjectcreatorqmlservice.h"
 
 #include "qmlcomponents/outfitcolorqmltypes.h"
+#include "qmlcomponents/worldmapcoordinateqmltypes.h"
 
 #include <QQmlEngine>
 
@@ -22,6 +23,46 @@ TObject* handToJavaScript(TObject* pObject)
 TNorvaObjectCreatorQmlService::TNorvaObjectCreatorQmlService(QObject* pParent)
     : QObject(pParent)
 {
+}
+
+TWorldMapSubfieldCoordinateQmlType* TNorvaObjectCreatorQmlService::worldMapSubfieldCoordinate(int X, int Y, int Z)
+{
+    return createWorldMapSubfieldCoordinateQmlType(worldmap::TWorldMapSubfieldCoordinate(X, Y, Z));
+}
+
+TWorldMapSubfieldCoordinateQmlType* TNorvaObjectCreatorQmlService::worldMapSubfieldCoordinate(int X, int Y)
+{
+    return worldMapSubfieldCoordinate(X, Y, 0);
+}
+
+TWorldMapSubfieldCoordinateQmlType* TNorvaObjectCreatorQmlService::worldMapSubfieldCoordinate(int X)
+{
+    return worldMapSubfieldCoordinate(X, 0, 0);
+}
+
+TWorldMapSubfieldCoordinateQmlType* TNorvaObjectCreatorQmlService::worldMapSubfieldCoordinate()
+{
+    return worldMapSubfieldCoordinate(0, 0, 0);
+}
+
+TWorldMapCoordinateQmlType* TNorvaObjectCreatorQmlService::worldMapCoordinate(int X, int Y, int Z)
+{
+    return createWorldMapCoordinateQmlType(worldmap::TWorldMapCoordinate(X, Y, Z));
+}
+
+TWorldMapCoordinateQmlType* TNorvaObjectCreatorQmlService::worldMapCoordinate(int X, int Y)
+{
+    return worldMapCoordinate(X, Y, 0);
+}
+
+TWorldMapCoordinateQmlType* TNorvaObjectCreatorQmlService::worldMapCoordinate(int X)
+{
+    return worldMapCoordinate(X, 0, 0);
+}
+
+TWorldMapCoordinateQmlType* TNorvaObjectCreatorQmlService::worldMapCoordinate()
+{
+    return worldMapCoordinate(0, 0, 0);
 }
 
 TOutfitColorQmlType* TNorvaObjectCreatorQmlService::createOutfitColor(int HeadIndex, int TorsoIndex, int LegsIndex,

@@ -1,5 +1,6 @@
 // The component library in a real engine and window: every component loads by name, a scene of
 // several draws as specified, and the text tooltip shows, follows and hides as the pointer does.
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/tooltipareaquickitem.h"
 #include "support/buildpaths.h"
@@ -33,6 +34,7 @@ protected:
     {
         norva::test::requireDisplay();
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         static const bool GraphicsRegistered =
             QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         EXPECT_TRUE(GraphicsRegistered);
@@ -126,6 +128,8 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
         "NorvaDialogTabBar { tabModel: [{id: 3, text: 'a'}, {id: 5, text: 'b'}]; requestedTabId: 5 }",
         "MenuWithSubMenu { categories: [{id: 1, name: 'a', subCategories: [{id: 2, name: 'b'}]}] }",
         "NorvaSidebarPanel { extraContentPixel: 2; content: [Item { width: 5; height: 5 }] }",
+        "NorvaItemSelectionGrid { model: [{typeID: 107, upgradeTier: 1}, {typeID: 105}] }",
+        "NorvaSidebarWidget { caption: 'w'; iconTypeid: 105; content: [Item { width: 5; height: 5 }] }",
     };
     for (const QByteArray& Qml : Components)
     {
@@ -215,6 +219,96 @@ Column {
     EXPECT_EQ(Column->childItems(), (QList<QQuickItem*>{C, B, A}));
     QTest::qWait(20);
     EXPECT_EQ(A->y(), 20);
+}
+
+// Heights stay between the smallest and largest allowed; shrinking and growing report what they
+// managed, and a drag on the bottom edge follows the pointer's travel.
+TEST_F(LibraryTest, SidebarWidgetKeepsItsHeightInsideItsLimits)
+{
+    QQuickItem* Widget = create("NorvaSidebarWidget { width: 100; minContentHeight: 20; maxContentHeight: 100;"
+                                " initialContentHeight: 50 }");
+    ASSERT_NE(Widget, nullptr);
+    const int Chrome = Widget->property("_chromeHeight").toInt();
+    ASSERT_GT(Chrome, 0);
+    EXPECT_EQ(Widget->height(), 50 + Chrome);
+    EXPECT_TRUE(Widget->property("componentComplet").toBool());
+    const auto Call = [Widget](const char* Function, int Argument)
+    {
+        QVariant Result;
+        EXPECT_TRUE(
+            QMetaObject::invokeMethod(Widget, Function, Q_RETURN_ARG(QVariant, Result), Q_ARG(QVariant, Argument)));
+        return Result.toInt();
+    };
+    struct TStep
+    {
+        const char* Function;
+        int Argument;
+        int Result;
+        int Height;
+    };
+    const TStep Steps[] = {
+        {"tryChangeHeightTo", 1000, 100 + Chrome, 100 + Chrome},
+        {"tryChangeHeightTo", 0, 20 + Chrome, 20 + Chrome},
+        {"tryExpandUpwards", 30, 30, 50 + Chrome},
+        {"tryExpandUpwards", 500, 50, 100 + Chrome},
+        {"tryShrink", 10, 10, 90 + Chrome},
+        {"tryShrink", 500, 70, 20 + Chrome},
+        {"tryShrink", 5, 0, 20 + Chrome},
+    };
+    for (const TStep& Step : Steps)
+    {
+        SCOPED_TRACE(std::string(Step.Function) + " " + std::to_string(Step.Argument));
+        EXPECT_EQ(Call(Step.Function, Step.Argument), Step.Result);
+        EXPECT_EQ(Widget->height(), Step.Height);
+    }
+
+    QSignalSpy Resizing(Widget, SIGNAL(manuallyResizing()));
+    Call("rememberStateBeforeResize", 300);
+    Call("resizeHeight", 340);
+    EXPECT_EQ(Widget->height(), 60 + Chrome);
+    Call("resizeHeight", 0);
+    EXPECT_EQ(Widget->height(), 20 + Chrome);
+    EXPECT_EQ(Resizing.count(), 2);
+    Widget->setProperty("resizeable", false);
+    Call("resizeHeight", 340);
+    EXPECT_EQ(Widget->height(), 20 + Chrome);
+}
+
+TEST_F(LibraryTest, SidebarWidgetClosesThroughItsControllerAndSwapsWithNeighbours)
+{
+    QQuickItem* Column = create(R"(
+Column {
+    property int closes: 0
+    property int movedTo: -1
+    QtObject {
+        id: controller
+        function close() { closes++ }
+        function requestMoveToSidebar(id) { movedTo = id }
+    }
+    NorvaSidebarWidget { id: a; objectName: 'a'; width: 50; widgetController: controller }
+    NorvaSidebarWidget { id: b; objectName: 'b'; width: 50 }
+    function closeBoth() { a.tryClose(); b.tryClose() }
+    function swap() { a.swapWidgetsPostionWith(b) }
+    function move() { a.requestMoveToSidebar(2) }
+}
+)");
+    ASSERT_NE(Column, nullptr);
+    auto* A = Column->findChild<QQuickItem*>("a");
+    auto* B = Column->findChild<QQuickItem*>("b");
+    ASSERT_TRUE(A && B);
+    QMetaObject::invokeMethod(Column, "closeBoth");
+    // The widget with a controller leaves closing to it; the other hides itself.
+    EXPECT_EQ(Column->property("closes").toInt(), 1);
+    EXPECT_TRUE(A->isVisible());
+    EXPECT_FALSE(B->isVisible());
+
+    QSignalSpy Moved(A, SIGNAL(positionInSidebarChanged()));
+    QMetaObject::invokeMethod(Column, "swap");
+    EXPECT_EQ(Column->childItems().indexOf(B), Column->childItems().indexOf(A) - 1);
+    QMetaObject::invokeMethod(Column, "move");
+    EXPECT_EQ(Column->property("movedTo").toInt(), 2);
+    EXPECT_EQ(A->property("parentSidebarId").toInt(), 2);
+    EXPECT_EQ(Moved.count(), 2);
 }
 
 TEST_F(LibraryTest, SceneOfSeveralComponentsDrawsTheirColoursAndSizes)

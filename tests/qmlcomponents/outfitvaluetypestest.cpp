@@ -4,6 +4,7 @@
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/norvaobjectcreatorqmlservice.h"
 #include "qmlcomponents/outfitcolorqmltypes.h"
+#include "qmlcomponents/worldmapcoordinateqmltypes.h"
 #include "shared/colorpalette.h"
 
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -359,6 +361,66 @@ TEST(AppearanceRendererQmlTypes, TheDescriptionBaseIsUncreatableWithItsReason)
     EXPECT_EQ(pColor->getTorsoColorIndex(), 133);
     EXPECT_EQ(pValues->property("liquid").toInt(), 10);
     EXPECT_EQ(pValues->property("look").toInt(), 3);
+}
+
+// Every overload of the coordinate creators from QML: missing values are 0, and each object is
+// new, without a parent and owned by the JavaScript engine.
+TEST(NorvaObjectCreatorQmlService, CreatesCoordinatesFromQmlWithMissingValuesZero)
+{
+    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+    QQmlEngine Engine;
+    QQmlComponent Component(&Engine);
+    Component.setData("import QtQml 2.12\nimport com.orlwick.qmlcomponents 1.0\n"
+                      "QtObject {\n"
+                      "  property var c3: NorvaObjects.worldMapCoordinate(1000, -2, 7)\n"
+                      "  property var c2: NorvaObjects.worldMapCoordinate(1000, -2)\n"
+                      "  property var c1: NorvaObjects.worldMapCoordinate(1000)\n"
+                      "  property var c0: NorvaObjects.worldMapCoordinate()\n"
+                      "  property var s3: NorvaObjects.worldMapSubfieldCoordinate(33, 65, 12)\n"
+                      "  property var s2: NorvaObjects.worldMapSubfieldCoordinate(33, 65)\n"
+                      "  property var s1: NorvaObjects.worldMapSubfieldCoordinate(33)\n"
+                      "  property var s0: NorvaObjects.worldMapSubfieldCoordinate()\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> pValues(Component.create());
+    ASSERT_NE(pValues, nullptr) << Component.errorString().toStdString();
+
+    struct TCase
+    {
+        const char* Property;
+        bool Subfield;
+        int X, Y, Z;
+    };
+    const TCase Cases[] = {
+        {"c3", false, 1000, -2, 7}, {"c2", false, 1000, -2, 0}, {"c1", false, 1000, 0, 0}, {"c0", false, 0, 0, 0},
+        {"s3", true, 33, 65, 12},   {"s2", true, 33, 65, 0},    {"s1", true, 33, 0, 0},    {"s0", true, 0, 0, 0},
+    };
+    std::set<QObject*> Seen;
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Property);
+        QObject* pObject = qvariant_cast<QObject*>(pValues->property(Case.Property));
+        ASSERT_NE(pObject, nullptr);
+        EXPECT_TRUE(Seen.insert(pObject).second);
+        EXPECT_EQ(pObject->parent(), nullptr);
+        EXPECT_EQ(QQmlEngine::objectOwnership(pObject), QQmlEngine::JavaScriptOwnership);
+        if (Case.Subfield)
+        {
+            auto* pCoordinate = qobject_cast<norva::qmlcomponents::TWorldMapSubfieldCoordinateQmlType*>(pObject);
+            ASSERT_NE(pCoordinate, nullptr);
+            EXPECT_EQ(pCoordinate->getSubfieldX(), Case.X);
+            EXPECT_EQ(pCoordinate->getSubfieldY(), Case.Y);
+            EXPECT_EQ(pCoordinate->getZ(), Case.Z);
+        }
+        else
+        {
+            auto* pCoordinate = qobject_cast<norva::qmlcomponents::TWorldMapCoordinateQmlType*>(pObject);
+            ASSERT_NE(pCoordinate, nullptr);
+            EXPECT_EQ(pCoordinate->getX(), Case.X);
+            EXPECT_EQ(pCoordinate->getY(), Case.Y);
+            EXPECT_EQ(pCoordinate->getZ(), Case.Z);
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontype.h"
+#include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/loginservice/loginwebservicepeer.h"
@@ -156,6 +159,34 @@ TEST_F(GameWindowBuild, TheMainWindowShowsTheStartScreenAndEveryDialogGoesToItsP
     EXPECT_TRUE(m_pClient->events.empty());
     EXPECT_EQ(m_pClient->getConfigurationProblemsDialog()->getDialogItem(), nullptr);
     EXPECT_EQ(pController->getKeepRendererDialog(), nullptr);
+}
+
+// Lens help exists once the window does, puts its box under the window's main frame and is
+// switched on by the game action that the client publishes through the router.
+TEST_F(GameWindowBuild, LensHelpStandsOverTheMainFrameAndAnswersTheRoutedGameAction)
+{
+    using norva::qmlcomponents::TLenshelpManager;
+    makeClient();
+    EXPECT_EQ(TLenshelpManager::currentManager(), nullptr);
+    build();
+
+    TLenshelpManager* pManager = TLenshelpManager::currentManager();
+    ASSERT_NE(pManager, nullptr);
+    const auto pController = m_pClient->getGameWindowController();
+    ASSERT_NE(pController, nullptr);
+    QQuickItem* pMainFrame = pController->findItem("mainFrame");
+    ASSERT_NE(pMainFrame, nullptr);
+    EXPECT_EQ(pManager->getController().getParentItem(), pMainFrame);
+
+    EXPECT_FALSE(TLenshelpManager::isLenshelpEnabled());
+    emit m_pClient->publishGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::ShowLenshelp));
+    EXPECT_TRUE(processEventsUntil([] { return TLenshelpManager::isLenshelpEnabled(); }));
+    pManager->disableLenshelp();
+
+    // The manager goes with the client.
+    m_pClient.reset();
+    EXPECT_EQ(TLenshelpManager::currentManager(), nullptr);
 }
 
 TEST_F(GameWindowBuild, ALoginTypedIntoTheStartScreenReachesTheLoginServiceAndOpensTheCharacterList)

@@ -1,0 +1,76 @@
+import QtQuick 2.5
+import com.orlwick.qmlcomponents 1.0
+import "."
+
+// A sunken grid of object slots, horizontalItemCount by verticalItemCount visible at once; the
+// rest scroll. Each model entry names an object by typeID and, where it has one, upgradeTier
+// (as item-model roles or as the fields of a JavaScript object). A click selects the slot and
+// reports the object.
+NorvaFrame1PixelDown {
+    id: grid
+
+    property real horizontalItemCount: 4
+    property real verticalItemCount: 3
+    property int selectedTypeID: 0
+    property int selectedUpgradeTier: 0
+    property alias model: view.model
+    property alias count: view.count
+
+    signal clicked(int typeID, int upgradeTier)
+    signal slotEntered()
+    signal slotExited()
+
+    readonly property int _slotSize: 34
+
+    implicitWidth: horizontalItemCount * _slotSize + 2 * marginsToContent
+    implicitHeight: verticalItemCount * _slotSize + 2 * marginsToContent
+
+    GridView {
+        id: view
+        anchors.fill: parent
+        anchors.margins: grid.marginsToContent
+        clip: true
+        cellWidth: grid._slotSize
+        cellHeight: grid._slotSize
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: MouseArea {
+            id: slot
+
+            readonly property var _entry: typeof modelData === "object" && modelData !== null ? modelData : model
+            readonly property int typeID: _entry.typeID !== undefined ? _entry.typeID : 0
+            readonly property int upgradeTier: _entry.upgradeTier !== undefined ? _entry.upgradeTier : 0
+            readonly property bool selected: typeID === grid.selectedTypeID && upgradeTier === grid.selectedUpgradeTier
+
+            width: grid._slotSize
+            height: grid._slotSize
+            hoverEnabled: true
+            onEntered: grid.slotEntered()
+            onExited: grid.slotExited()
+            onClicked: {
+                grid.selectedTypeID = typeID
+                grid.selectedUpgradeTier = upgradeTier
+                grid.clicked(typeID, upgradeTier)
+            }
+
+            NorvaSunkenRectangle {
+                anchors.fill: parent
+                anchors.margins: 1
+            }
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "slotRenderer"
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                typeid: slot.typeID
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1
+                border.color: slot.selected ? NorvaStyle.white4
+                                            : (slot.containsMouse ? NorvaStyle.grey1 : "transparent")
+            }
+        }
+    }
+}

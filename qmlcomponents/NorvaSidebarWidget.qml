@@ -1,0 +1,270 @@
+import QtQuick 2.5
+import com.orlwick.qmlcomponents 1.0
+import "."
+
+// A widget in a sidebar column: a caption bar with an icon, custom buttons and close, a content
+// area whose height the player drags at the bottom edge between minHeight and maxHeight, and a
+// place in the column that it swaps with its neighbours. widgetController is the controller the
+// widget belongs to; closing and moving to another sidebar go through it when it offers them.
+MouseArea {
+    id: widget
+
+    property var widgetRoot: widget
+    property bool highlightCaption: false
+    property string picSource: ""
+    property int iconTypeid: 0
+    property int iconCumulativeCount: 1
+    property int iconLiquidType: 0
+    property int iconHookDirection: 0
+    property QtObject widgetController: null
+
+    property int minContentHeight: 20
+    property int maxContentHeight: 10000
+    property int initialContentHeight: minContentHeight
+    property int maximizedContentHeight: maxContentHeight
+    readonly property int _chromeHeight: captionBar.height + resizeHandle.height
+    property int minHeight: minContentHeight + _chromeHeight
+    property int maxHeight: maxContentHeight + _chromeHeight
+    property int initialHeight: initialContentHeight + _chromeHeight
+    property bool maxHeightIsLazilyEnforced: false
+
+    property bool allowUICaching: true
+    property bool _PauseUICaching: false
+    readonly property bool layerEnabled: allowUICaching && !_PauseUICaching && !mouseDragActive && !manualResizeActive
+
+    property bool validSidebarParent: parent !== null
+    property var parentWhileDragging: null
+    property int parentSidebarId: 0
+    property string sidbarInternalDragKey: "sidebarWidget"
+    property bool componentComplet: false
+    property point animationTargetLocation: Qt.point(0, 0)
+    property int globalMouseYBeforeResize: 0
+    property int sizeBeforeResize: 0
+    property int remainingHeightLocalCalculation: 0
+    property bool resizeable: true
+    property bool validMaxHeight: maxHeight >= minHeight
+    property bool maximized: false
+    property int maximizedHeight: maximizedContentHeight + _chromeHeight
+    property int identifier: 0
+    property bool allowFreeDrag: false
+    property real mouseDownX: 0
+    property bool mouseDragActive: drag.active
+    property bool manualResizeActive: false
+
+    property alias content: contentArea.data
+    property alias customButtonContainerData: customButtons.data
+    property alias caption: captionText.text
+    property alias levelUpButtonVisible: levelUpButton.visible
+    property alias highlightFocus: focusHighlight.visible
+    property alias widgetHeight: widget.height
+
+    signal manuallyResizing()
+    signal positionInSidebarChanged()
+
+    // Lets the caption flash a few times to draw the eye.
+    function highlightFlash() {
+        flash.restart()
+    }
+
+    // Where the widget stands in its parent, the target of a move animation.
+    function updateAnimationTargetLocation() {
+        animationTargetLocation = Qt.point(x, y)
+    }
+
+    function rememberStateBeforeResize(globalMouseY) {
+        globalMouseYBeforeResize = globalMouseY
+        sizeBeforeResize = height
+    }
+
+    // Follows the resize handle: the height changes by the pointer's travel since the press.
+    function resizeHeight(globalMouseY) {
+        if (!resizeable)
+            return height
+        var result = tryChangeHeightTo(sizeBeforeResize + globalMouseY - globalMouseYBeforeResize)
+        manuallyResizing()
+        return result
+    }
+
+    // Sets the height, limited to minHeight and (when valid) maxHeight; returns the height set.
+    function tryChangeHeightTo(requested) {
+        var upper = validMaxHeight ? maxHeight : Math.max(minHeight, requested)
+        var result = Math.max(minHeight, Math.min(upper, requested))
+        height = result
+        maximized = result === maximizedHeight
+        return result
+    }
+
+    // How many pixels the widget can give up before it reaches minHeight.
+    function maxHightFromShrinking() {
+        return Math.max(0, height - minHeight)
+    }
+
+    // Gives up to the given pixels; returns how many it gave.
+    function tryShrink(pixels) {
+        var shrink = Math.min(Math.max(0, pixels), maxHightFromShrinking())
+        tryChangeHeightTo(height - shrink)
+        return shrink
+    }
+
+    // Asks the controller to close the widget, or hides it when there is none.
+    function tryClose() {
+        if (widgetController && typeof widgetController.close === "function")
+            widgetController.close()
+        else
+            visible = false
+    }
+
+    // Grows by up to the given pixels without passing maxHeight; returns how many it grew.
+    function tryExpandUpwards(pixels) {
+        var room = validMaxHeight ? Math.max(0, maxHeight - height) : Math.max(0, pixels)
+        var grow = Math.min(Math.max(0, pixels), room)
+        tryChangeHeightTo(height + grow)
+        return grow
+    }
+
+    function applyInitialContentHeight() {
+        tryChangeHeightTo(initialHeight)
+    }
+
+    function _index(item) {
+        var siblings = parent ? parent.children : []
+        for (var i = 0; i < siblings.length; ++i) {
+            if (siblings[i] === item)
+                return i
+        }
+        return -1
+    }
+
+    // Whether the other widget sits directly above or below this one in the same column.
+    function areNeighbours(other) {
+        if (!other || other === widget || other.parent !== parent)
+            return false
+        return Math.abs(_index(other) - _index(widget)) === 1
+    }
+
+    // Exchanges the places of the two widgets in their column.
+    function swapWidgetsPostionWith(other) {
+        if (!other || other === widget || other.parent !== parent)
+            return
+        var column = parent
+        var siblings = []
+        for (var i = 0; i < column.children.length; ++i)
+            siblings.push(column.children[i])
+        var mine = siblings.indexOf(widget), theirs = siblings.indexOf(other)
+        siblings[mine] = other
+        siblings[theirs] = widget
+        // Taking every item out and putting it back in the new order reorders the column.
+        for (var j = 0; j < siblings.length; ++j)
+            siblings[j].parent = null
+        for (var k = 0; k < siblings.length; ++k)
+            siblings[k].parent = column
+        widget.positionInSidebarChanged()
+        other.positionInSidebarChanged()
+    }
+
+    // Moves the widget to the sidebar with the given id through its controller.
+    function requestMoveToSidebar(sidebarId) {
+        if (widgetController && typeof widgetController.requestMoveToSidebar === "function")
+            widgetController.requestMoveToSidebar(sidebarId)
+        parentSidebarId = sidebarId
+        positionInSidebarChanged()
+    }
+
+    implicitWidth: 176
+    height: initialHeight
+    drag.target: parentWhileDragging ? widget : null
+    drag.axis: allowFreeDrag ? Drag.XAndYAxis : Drag.YAxis
+    onPressed: mouseDownX = mouse.x
+    Component.onCompleted: componentComplet = true
+
+    Rectangle {
+        id: captionBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 20
+        color: widget.highlightCaption ? NorvaStyle.grey2 : NorvaStyle.black1
+
+        Image {
+            id: captionPicture
+            anchors { left: parent.left; leftMargin: 2; verticalCenter: parent.verticalCenter }
+            width: 16; height: 16
+            source: widget.picSource
+            visible: widget.picSource !== ""
+        }
+        SingleObjecAppearanceInstanceRenderer {
+            objectName: "captionIcon"
+            anchors.fill: captionPicture
+            visible: widget.picSource === "" && widget.iconTypeid !== 0
+            typeid: widget.iconTypeid
+            cumulativeCount: widget.iconCumulativeCount
+            liquidType: widget.iconLiquidType
+            hookDirection: widget.iconHookDirection
+        }
+        NorvaText {
+            id: captionText
+            anchors { left: captionPicture.right; leftMargin: 4; right: buttonRow.left; verticalCenter: parent.verticalCenter }
+            elide: Text.ElideRight
+        }
+        Row {
+            id: buttonRow
+            anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
+            spacing: 2
+            Row { id: customButtons; spacing: 2 }
+            Rectangle {
+                id: levelUpButton
+                visible: false
+                width: 14; height: 14
+                color: NorvaStyle.green1
+            }
+            MouseArea {
+                objectName: "closeButton"
+                width: 14; height: 14
+                onClicked: widget.tryClose()
+                NorvaText { anchors.centerIn: parent; text: "x" }
+            }
+        }
+        Rectangle {
+            id: highlightOverlay
+            anchors.fill: parent
+            color: NorvaStyle.white4
+            opacity: 0
+            SequentialAnimation on opacity {
+                id: flash
+                running: false
+                loops: 3
+                NumberAnimation { to: 0.4; duration: 150 }
+                NumberAnimation { to: 0; duration: 150 }
+            }
+        }
+    }
+
+    Item {
+        id: contentArea
+        anchors { left: parent.left; right: parent.right; top: captionBar.bottom; bottom: resizeHandle.top }
+        clip: true
+        layer.enabled: widget.layerEnabled
+    }
+
+    Rectangle {
+        id: focusHighlight
+        anchors.fill: parent
+        visible: false
+        color: "transparent"
+        border.color: NorvaStyle.white4
+        border.width: 1
+    }
+
+    MouseArea {
+        id: resizeHandle
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 4
+        enabled: widget.resizeable
+        cursorShape: Qt.SizeVerCursor
+        onPressed: {
+            widget.manualResizeActive = true
+            widget.rememberStateBeforeResize(mapToGlobal(mouse.x, mouse.y).y)
+        }
+        onPositionChanged: if (pressed) widget.resizeHeight(mapToGlobal(mouse.x, mouse.y).y)
+        onReleased: widget.manualResizeActive = false
+        Rectangle { anchors.fill: parent; color: NorvaStyle.grey3 }
+    }
+}
