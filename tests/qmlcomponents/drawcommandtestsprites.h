@@ -20,11 +20,11 @@
 namespace norva::test
 {
 
-// Sprites made from their names: "<colour> <width>x<height>[ missing][ temporary]", for example
-// "#808080 32x32": a solid square of that colour. "missing" resolves to nothing (the texture is
-// not there yet), "temporary" to a texture that stands in for a final one, "own" to a sprite that
-// gets a texture of its own instead of a place in the atlas. Remembers the kind
-// and colour of every identifier it was asked for.
+// Sprites made from their names: "<colour> <width>x<height>[ missing][ temporary][ own]", for
+// example "#808080 32x32": a solid square of that colour. "missing" resolves to nothing, as a sprite
+// whose sheet is not loaded does; "temporary" to a texture that stands in for a final one; "own" to
+// a sprite that gets a texture of its own instead of a place in the atlas. Remembers the kind and
+// colour of every identifier it was asked for.
 class TGeneratedSpriteResolver : public sprites::TSpriteResolver
 {
 public:
