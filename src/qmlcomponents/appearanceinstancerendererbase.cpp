@@ -10,11 +10,11 @@
 #include "appearances/outfitappearanceinstance.h"
 #include "appearances/outfitconfiguration.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "renderer/softwarescenegraph.h"
 #include "shared/clockservice.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <QSGRendererInterface>
 
 namespace norva::qmlcomponents
@@ -87,7 +87,7 @@ void TAppearanceInstanceRendererBase::setScaleFactor(float ScaleFactor)
 
 bool TAppearanceInstanceRendererBase::getRendererSupportsGraphicEffects() const
 {
-    return QQuickWindow::sceneGraphBackend() != QLatin1String("software");
+    return !norva::renderer::isSoftwareSceneGraph();
 }
 
 void TAppearanceInstanceRendererBase::requestDrawCommandsUpdate()

@@ -3,6 +3,7 @@
 #include "appearances/types/appearanceinstancespriteinfo.h"
 #include "input/actions/gameactionremovespriteidentifierfromcache.h"
 #include "input/actions/gameactiontype.h"
+#include "renderer/softwarescenegraph.h"
 #include "renderer/spritetexturecache.h"
 #include "sprites/qttextureatlastexturecreator.h"
 #include "sprites/sprite.h"
@@ -63,7 +64,7 @@ TSpriteTextureProvider::TSpriteTextureProvider(QQuickWindow* pWindow,
     , m_pCache(std::make_shared<TSpriteTextureCache>())
     , m_pWindow(pWindow)
     , m_pResolver(std::move(pResolver))
-    , m_SoftwareRenderer(QQuickWindow::sceneGraphBackend() == QLatin1String("software"))
+    , m_SoftwareRenderer(isSoftwareSceneGraph())
 {
     sprites::registerSpritesheetMetaTypes();
     // Textures are asked for on the render thread while the scene graph syncs and renders; the

@@ -6,15 +6,15 @@
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
-#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/mapqmltypes.h"
 #include "qmlcomponents/minimap/minimaprendererqmltypes.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
+#include "renderer/softwarescenegraph.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
 
 #include <QQmlPropertyMap>
-#include <QQuickWindow>
 #include <QtQml>
 
 namespace norva::qmlcomponents
@@ -54,8 +54,7 @@ QObject* createAbstractItemModelHelper(QQmlEngine*, QJSEngine*)
 QObject* createGlobalConstants(QQmlEngine*, QJSEngine*)
 {
     auto* pConstants = new QQmlPropertyMap();
-    pConstants->insert(QStringLiteral("isSoftwareRenderer"),
-                       QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
+    pConstants->insert(QStringLiteral("isSoftwareRenderer"), norva::renderer::isSoftwareSceneGraph());
     return pConstants;
 }
 

@@ -9,13 +9,14 @@
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "minimap/minimaptilestorage.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
-#include "protobuf/protocol/gameclient_object.pb.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
+#include "renderer/softwarescenegraph.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
@@ -24,8 +25,6 @@
 #include "worldmap/protocolhandler/worldmapprotocolmessagehandler.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
-
-#include <QQuickWindow>
 
 namespace norva::worldmap
 {
@@ -154,7 +153,7 @@ void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
             Context.require<norva::effects::TEffectStorage>(), Context.require<norva::config::TClientOptions>(),
             Context.require<norva::appearances::TAppearanceInstanceFactory>()->getTracker());
         // The renderer chosen at start-up is the scene graph's backend for the whole run.
-        pProvider->setSoftwareRenderer(QQuickWindow::sceneGraphBackend() == QLatin1String("software"));
+        pProvider->setSoftwareRenderer(norva::renderer::isSoftwareSceneGraph());
         Context.publish(std::move(pProvider));
         return;
     }
