@@ -92,6 +92,17 @@ protected:
         return requests;
     }
 
+    // The requests as hex bytes, for a failure message that shows what the server was asked.
+    static std::string hexOf(const std::vector<QByteArray>& Requests)
+    {
+        QByteArray text;
+        for (const QByteArray& request : Requests)
+        {
+            text += request.toHex() + ' ';
+        }
+        return text.toStdString();
+    }
+
     std::size_t messageCount() const { return server->getSessions().front()->clientMessages.size(); }
 
     bool standsOn(const TLocalWorldPosition& Position) const
@@ -146,7 +157,7 @@ TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
         norva::input::createMoveToCoordinateGameAction(TWorldMapCoordinate(97, north + 1, 7), true));
     ASSERT_TRUE(norva::test::processEventsUntil([&] { return standsOn({97, north + 1, 7}); }, 10000))
         << "server " << game().getPlayer().position.x << "," << game().getPlayer().position.y << ", client "
-        << player->getPosition();
+        << player->getPosition() << "; walking requests since the click: " << hexOf(walkingRequests(before));
     const std::vector<QByteArray> clickRequests = walkingRequests(before);
     ASSERT_FALSE(clickRequests.empty());
     EXPECT_EQ(static_cast<uint8_t>(clickRequests.front().at(0)), TLocalWorldGame::ClientOpcodeGoPath);
