@@ -119,29 +119,6 @@ QObject* TCharacterInformationModelData::getOutfit() const
     return m_pOutfit;
 }
 
-TPreventAutoCloseEventFilter::TPreventAutoCloseEventFilter(QObject* pParent)
-    : QObject(pParent)
-{
-}
-
-bool TPreventAutoCloseEventFilter::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    switch (pEvent->type())
-    {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        emit preventAutoClose();
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(pWatched, pEvent);
-}
-
 TCharacterSelectionController::TCharacterSelectionController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                              QObject* pParent,
                                                              std::shared_ptr<config::TClientOptions> pClientOptions)

@@ -5,6 +5,7 @@
 #include "authentication/types/playsessiondata.h"
 #include "authentication/types/worlddata.h"
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/windoweventfilters.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QCollator>
@@ -166,21 +167,6 @@ private:
     bool m_IsHidden;
     int m_TournamentPlaytimeType;
     bool m_PlaytimeReductionOnActiveBattleSign;
-};
-
-// Watches the whole application for player input: key presses, wheel turns, mouse button presses
-// and releases. It never consumes an event.
-class TPreventAutoCloseEventFilter : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit TPreventAutoCloseEventFilter(QObject* pParent = nullptr);
-
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
-signals:
-    void preventAutoClose();
 };
 
 // The list of the account's characters after a successful login: level, vocation, world, world
