@@ -1,3 +1,4 @@
+#include "worldmap/actions/worldmapgameactionprovider.h"
 #include "../input/providers/providerstestsupport.h"
 #include "appearances/appearanceinstancetracker.h"
 #include "creatures/creaturemovementspeedcalculator.h"
@@ -21,7 +22,6 @@
 #include "input/actions/movementintenttargetcoordinate.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "renderer/volume/rendervolumeprovider.h"
-#include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
@@ -98,7 +98,8 @@ protected:
                 Flags.set_unmove(true);
                 if (Autowalk)
                 {
-                    Flags.mutable_default_action()->set_action(norva::protobuf::shared::PLAYER_ACTION_AUTOWALK_HIGHLIGHT);
+                    Flags.mutable_default_action()->set_action(
+                        norva::protobuf::shared::PLAYER_ACTION_AUTOWALK_HIGHLIGHT);
                 }
             },
             GroundId);
@@ -152,7 +153,8 @@ protected:
 
     norva::test::ProviderSession Session;
     norva::test::ProviderObjects Objects;
-    std::shared_ptr<norva::worldmap::TWorldMapViewport> Viewport = std::make_shared<norva::worldmap::TWorldMapViewport>();
+    std::shared_ptr<norva::worldmap::TWorldMapViewport> Viewport =
+        std::make_shared<norva::worldmap::TWorldMapViewport>();
     std::shared_ptr<norva::worldmap::TWorldMapStorage> Storage = std::make_shared<norva::worldmap::TWorldMapStorage>(
         std::make_shared<norva::creatures::TCreatureMovementSpeedCalculator>(), Session.clock);
     std::shared_ptr<norva::renderer::TRenderVolumeProvider> Volume =
@@ -353,10 +355,9 @@ TEST_F(WorldMapGameActionProviderTest, AFieldWithACreatureAddsTheCreaturesAction
     const TActions Actions = actionsAt(Field);
     // The creature is the look object (with its lens help), the ground the use object, the creature
     // the top move object and use-with target.
-    const std::vector<int> Expected =
-        concat({Walk, BrowseField, ContextMenu, SmartClick, ActionType::Look, LensHelp, ActionType::Use,
-                ActionType::MoveObject, TargetSelected},
-               creatureListOf(*Session.objectProvider, 5));
+    const std::vector<int> Expected = concat({Walk, BrowseField, ContextMenu, SmartClick, ActionType::Look, LensHelp,
+                                              ActionType::Use, ActionType::MoveObject, TargetSelected},
+                                             creatureListOf(*Session.objectProvider, 5));
     EXPECT_EQ(typesOf(Actions), Expected);
     const auto* pClick = wrapped(firstOfType(Actions, SmartClick));
     ASSERT_NE(pClick, nullptr);
@@ -381,8 +382,8 @@ TEST_F(WorldMapGameActionProviderTest, AHirelingIsTheUseObjectOfItsField)
     const TActions Actions = actionsAt(Field);
     const auto pUse = std::dynamic_pointer_cast<norva::input::TGameActionUse>(firstOfType(Actions, ActionType::Use));
     ASSERT_NE(pUse, nullptr);
-    const auto* pAt =
-        dynamic_cast<const norva::input::TLocationWorldMapCoordinateWithStackPositionContext*>(pUse->getLocation().get());
+    const auto* pAt = dynamic_cast<const norva::input::TLocationWorldMapCoordinateWithStackPositionContext*>(
+        pUse->getLocation().get());
     ASSERT_NE(pAt, nullptr);
     EXPECT_EQ(pAt->getStackPosition(), stackOf(Field, pHireling->getPlaceholderInstance()));
     const auto* pClick = wrapped(firstOfType(Actions, SmartClick));
@@ -404,13 +405,34 @@ TEST_F(WorldMapGameActionProviderTest, TheSmartClickChoosesWhatAPlainClickMeans)
     };
     const TWorldMapCoordinate Upper{Field.getX() + 1, Field.getY() + 1, 6};
     const std::vector<TCase> Cases = {
-        {"a usable object is used", [this] { put(Field, ground()); put(Field, lever()); }, Field, ActionType::Use,
-         {}, 0},
-        {"walks up to a look-only wall", [this] { put(Field, ground()); put(Field, wall()); }, Field, Walk, Field, 0},
-        {"ground that highlights on walking is walked to", [this] { put(Field, ground(true)); }, Field, Walk, Field,
+        {"a usable object is used",
+         [this]
+         {
+             put(Field, ground());
+             put(Field, lever());
+         },
+         Field,
+         ActionType::Use,
+         {},
          0},
-        {"a monster is attacked", [this] { put(Field, ground()); creatureOn(Field, 5, CreatureTypeMonster); },
-         Field, ActionType::Attack, {}, 5},
+        {"walks up to a look-only wall",
+         [this]
+         {
+             put(Field, ground());
+             put(Field, wall());
+         },
+         Field, Walk, Field, 0},
+        {"ground that highlights on walking is walked to", [this] { put(Field, ground(true)); }, Field, Walk, Field, 0},
+        {"a monster is attacked",
+         [this]
+         {
+             put(Field, ground());
+             creatureOn(Field, 5, CreatureTypeMonster);
+         },
+         Field,
+         ActionType::Attack,
+         {},
+         5},
         // The own field's ground would walk onto the own field: looking at oneself instead.
         {"one's own character is looked at",
          [this]
@@ -419,10 +441,19 @@ TEST_F(WorldMapGameActionProviderTest, TheSmartClickChoosesWhatAPlainClickMeans)
              put(Player, ground(true));
              put(Player, Session.player->getPlaceholderInstance());
          },
-         Player, ActionType::LookAtCreature, {}, norva::test::ProviderSession::PlayerId},
+         Player,
+         ActionType::LookAtCreature,
+         {},
+         norva::test::ProviderSession::PlayerId},
         // A field one floor up drawn over the point: the click walks to the point's own floor.
-        {"a field on an upper floor", [&] { put(Field, ground()); put(Upper, ground()); put(Upper, lever()); }, Field,
-         Walk, Field, 0},
+        {"a field on an upper floor",
+         [&]
+         {
+             put(Field, ground());
+             put(Upper, ground());
+             put(Upper, lever());
+         },
+         Field, Walk, Field, 0},
     };
     for (const TCase& Case : Cases)
     {
@@ -452,7 +483,10 @@ TEST_F(WorldMapGameActionProviderTest, FindsTheInstanceAnObjectActionActsOn)
     const auto pLever = put(Field, lever());
     const auto TypeContext = std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(LeverId);
     const auto at = [](const TWorldMapCoordinate& Coordinate, std::uint8_t StackPosition)
-    { return std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(Coordinate, StackPosition); };
+    {
+        return std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(Coordinate,
+                                                                                                   StackPosition);
+    };
     const std::uint8_t LeverAt = stackOf(Field, pLever);
     const TWorldMapCoordinate Nowhere{150, 150, 7};
 

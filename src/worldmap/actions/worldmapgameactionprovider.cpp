@@ -54,14 +54,21 @@ constexpr std::uint8_t NpcSpeechFlagHireling = 7;
 // The ids each sub-list keeps, in the order it lists them.
 const std::vector<std::int32_t> LookListIds = {ActionType::Look, 11, 244, 193, ActionType::SmartClick, 151};
 const std::vector<std::int32_t> LootListIds = {257, 258};
-const std::vector<std::int32_t> UseListIds = {
-    ActionType::Use, ActionType::UseWith, ActionType::OpenInNewWindow, ActionType::QuickLoot, 20, 21, 22, 23, 142,
-    ActionType::SmartClick, 151};
+const std::vector<std::int32_t> UseListIds = {ActionType::Use,
+                                              ActionType::UseWith,
+                                              ActionType::OpenInNewWindow,
+                                              ActionType::QuickLoot,
+                                              20,
+                                              21,
+                                              22,
+                                              23,
+                                              142,
+                                              ActionType::SmartClick,
+                                              151};
 const std::vector<std::int32_t> CorpseListIds = {ActionType::QuickLoot};
 const std::vector<std::int32_t> UseTargetListIds = {76};
 const std::vector<std::int32_t> MoveListIds = {ActionType::MoveObject};
 
-constexpr std::int32_t BrowseField = 25;
 constexpr std::int32_t LookAtCreature = ActionType::LookAtCreature;
 
 std::shared_ptr<IGameAction> smartClick(std::shared_ptr<IGameAction> pAction)
@@ -119,7 +126,8 @@ bool isNoneOrAutowalk(int DefaultAction)
 
 std::shared_ptr<creatures::TCreature> creatureOf(const TInstance& pInstance)
 {
-    const auto* pPlaceholder = dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get());
+    const auto* pPlaceholder =
+        dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get());
     return pPlaceholder ? pPlaceholder->getCreature() : nullptr;
 }
 
@@ -209,7 +217,7 @@ TGameActions TWorldMapGameActionProvider::getGameActions(std::int32_t X, std::in
         m_pGenericProvider->getGameActionsForObject(
             Offered, Entry.second,
             std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(Pick.pickedField,
-                                                                                               Entry.first),
+                                                                                                Entry.first),
             false, false);
         return norva::input::selectGameActionsByTypeIds(Offered, Ids);
     };
@@ -301,8 +309,8 @@ TGameActions TWorldMapGameActionProvider::getGameActions(std::int32_t X, std::in
     }
 
     TGameActions Result = std::move(Main);
-    for (const TGameActions* pList : {&LookList, &UseList, &MoveList, &UseTargetList, &CreatureList, &LootList,
-                                      &CorpseList})
+    for (const TGameActions* pList :
+         {&LookList, &UseList, &MoveList, &UseTargetList, &CreatureList, &LootList, &CorpseList})
     {
         Result.insert(Result.end(), pList->begin(), pList->end());
     }

@@ -93,8 +93,8 @@ TWorldMapPickResult TWorldMapPicker::pick(std::int32_t X, std::int32_t Y) const
     return Result;
 }
 
-std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> TWorldMapPicker::pickCreatureAt(std::int32_t X,
-                                                                                                    std::int32_t Y) const
+std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance>
+TWorldMapPicker::pickCreatureAt(std::int32_t X, std::int32_t Y) const
 {
     const auto pViewport = m_pRenderVolumeProvider->getViewport();
     const std::int32_t Floor = pViewport->getFloor();

@@ -844,7 +844,8 @@ TEST_F(GameSession, TheLoginsPermissionToReportBugsReachesBothActionProviders)
     {
         const auto Actions = pSession->getChatGameActionProvider()->getGameActionsForChatEntry(
             Line.text, Line, QString(), QStringLiteral("Own"), false, false);
-        return std::any_of(Actions.begin(), Actions.end(), [](const auto& pAction) { return pAction->getType() == 170; });
+        return std::any_of(Actions.begin(), Actions.end(),
+                           [](const auto& pAction) { return pAction->getType() == 170; });
     };
     EXPECT_FALSE(pSession->getWorldMapGameActionProvider()->getCanReportBugs());
     EXPECT_FALSE(offersReportTypo());

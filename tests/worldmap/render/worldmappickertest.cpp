@@ -1,6 +1,6 @@
+#include "worldmap/render/worldmappicker.h"
 #include "../worldmapmodeltestsupport.h"
 #include "generatedworld.h"
-#include "worldmap/render/worldmappicker.h"
 
 #include <QPoint>
 
@@ -75,11 +75,14 @@ TEST_F(WorldMapPickerTest, PicksTheHighestLookableFieldAndSeesThroughHoles)
         {"an open hole", [] {}, Below},
         {"objects without ground", [this] { World.put(TGeneratedWorld::Coin, Above); }, Below},
         {"ground that is ignored when looking",
-         [this] {
-             World.field(Above)->addAppearanceInstance(Objects.object([](norva::test::pb::AppearanceFlags& Flags) {
-                 Flags.mutable_bank()->set_waypoints(100);
-                 Flags.set_ignore_look(true);
-             }));
+         [this]
+         {
+             World.field(Above)->addAppearanceInstance(Objects.object(
+                 [](norva::test::pb::AppearanceFlags& Flags)
+                 {
+                     Flags.mutable_bank()->set_waypoints(100);
+                     Flags.set_ignore_look(true);
+                 }));
          },
          Below},
         {"ground", [this] { World.put(TGeneratedWorld::Ground, Above); }, Above},
