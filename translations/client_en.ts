@@ -1323,5 +1323,9 @@
         <source>Get Coins</source>
         <translation>Get Coins</translation>
     </message>
+    <message id="you_see_nothing">
+        <source>You see nothing.</source>
+        <translation>You see nothing.</translation>
+    </message>
 </context>
 </TS>

@@ -46,8 +46,10 @@
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
 #include "traceroptions/traceroptionsstorage.h"
+#include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/render/worldmappicker.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -370,6 +372,16 @@ std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> TGameSessionBase::getW
     return m_Parts.find<norva::worldmap::TWorldMapRenderProvider>();
 }
 
+std::shared_ptr<norva::worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
+{
+    return m_Parts.find<norva::worldmap::TWorldMapPicker>();
+}
+
+std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
+{
+    return m_Parts.find<norva::worldmap::TWorldMapGameActionProvider>();
+}
+
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     ++m_PreparedFrameCount;
@@ -415,6 +427,18 @@ void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norv
 void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)
 {
     m_CanChangePvPFrameSetting = CanChangePvPFrameSetting;
+}
+
+void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
+{
+    if (const auto pChatProvider = getChatGameActionProvider())
+    {
+        pChatProvider->setCanReportBugs(CanReportBugs);
+    }
+    if (const auto pWorldMapProvider = getWorldMapGameActionProvider())
+    {
+        pWorldMapProvider->setCanReportBugs(CanReportBugs);
+    }
 }
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()

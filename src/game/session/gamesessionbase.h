@@ -108,6 +108,8 @@ public:
     std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const override;
     std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override;
     std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
+    std::shared_ptr<norva::worldmap::TWorldMapPicker> getWorldMapPicker() const override;
+    std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}
@@ -121,6 +123,9 @@ protected slots:
     // Keeps the player creature and announces it.
     virtual void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer);
     virtual void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
+    // Passes the server's permission to report bugs on to the chat's and the world map's action
+    // providers; the session keeps no copy.
+    virtual void onCanReportBugsSettingReceived(bool CanReportBugs);
     // The first PlayerDataCurrent of the session: ends the login ramp-up once.
     virtual void onMessageAtEndOfLoginRampUpReceived();
     // Keeps the world's type, hands it to the VIP list's provider and announces that it is known.

@@ -96,7 +96,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorder, Live},
 
         // The render volume, the next-frame updater with the storages it advances in the order
-        // they advance, then the world-map render provider.
+        // they advance, then the world-map render provider and the picker over it.
         {Step::RenderProviders, Module::Worldmap, Worldmap::RenderVolumeProvider},
         {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameWorldMapAnimations},
@@ -104,6 +104,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapRenderProvider},
+        {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapPicker},
 
         // The game-action providers, each after those it is given.
         {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},
@@ -111,6 +112,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, Module::Creatures, Creatures::InspectPlayerGameActionProvider},
         {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericObjectGameActionProvider},
         {Step::GameActionHandlers, Module::Creatures, Creatures::BattleListGameActionProvider},
+        {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionProvider},
         {Step::GameActionHandlers, Module::Container, Container::ContainerGameActionProvider},
         {Step::GameActionHandlers, Module::Chat, Chat::ChatGameActionProvider},
         {Step::GameActionHandlers, Module::Creatures, Creatures::VipWidgetGameActionProvider},

@@ -44,6 +44,8 @@ void TGameSessionOwnModule::runPhase(TGameSessionModuleContext& Context, int Pha
         // Through the virtual slots, so a session kind may replace them.
         QObject::connect(pGameHandler, &Game::settingHintsFromServer, &m_Session,
                          &TGameSessionBase::onSettingHintsFromServerChanged);
+        QObject::connect(pGameHandler, &Game::canReportBugsSettingReceived, &m_Session,
+                         &TGameSessionBase::onCanReportBugsSettingReceived);
         QObject::connect(pGameHandler, &Game::worldTypeReceived, &m_Session, &TGameSessionBase::onWorldTypeReceived);
         QObject::connect(pGameHandler, &Game::worldTournamentTypeRecieved, &m_Session,
                          &TGameSessionBase::onWorldTournamentTypeReceived);

@@ -68,6 +68,8 @@ class TWorldMapCamera;
 namespace norva::worldmap
 {
 class TAmbientLightStorage;
+class TWorldMapGameActionProvider;
+class TWorldMapPicker;
 class TWorldMapRenderProvider;
 class TWorldMapViewport;
 } // namespace norva::worldmap
@@ -179,6 +181,9 @@ public:
     virtual std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
     virtual std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
     virtual std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
+    // What lies under a point of the map and the actions offered there; empty before they are made.
+    virtual std::shared_ptr<norva::worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

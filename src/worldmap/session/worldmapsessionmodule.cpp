@@ -8,6 +8,7 @@
 #include "effects/effectstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
+#include "input/providers/genericobjectgameactionprovider.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
@@ -20,9 +21,11 @@
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
+#include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/protocolhandler/worldmapprotocolmessagehandler.h"
+#include "worldmap/render/worldmappicker.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -72,6 +75,8 @@ void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<norva::renderer::TWorldMapCamera>("m_pWorldMapCamera");
     Parts.declare<norva::renderer::TRenderVolumeProvider>("m_pRenderVolumeProvider");
     Parts.declare<TWorldMapRenderProvider>("m_pWorldMapRenderProvider");
+    Parts.declare<TWorldMapPicker>("m_pWorldMapPicker");
+    Parts.declare<TWorldMapGameActionProvider>("m_pWorldMapGameActionProvider");
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -157,6 +162,15 @@ void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
         Context.publish(std::move(pProvider));
         return;
     }
+    case WorldMapPicker:
+        Context.publish(std::make_shared<TWorldMapPicker>(Context.require<norva::renderer::TRenderVolumeProvider>(),
+                                                          Context.require<TWorldMapRenderProvider>(),
+                                                          Context.require<TWorldMapStorage>()));
+        return;
+    case WorldMapGameActionProvider:
+        Context.publish(std::make_shared<TWorldMapGameActionProvider>(
+            Context.require<TWorldMapPicker>(), Context.require<norva::input::TGenericObjectGameActionProvider>()));
+        return;
     }
 }
 

@@ -8,7 +8,8 @@ namespace norva::worldmap
 // The world map's parts of a game session: the viewport and the camera, the world-map storage and
 // the ambient light storage with their frame steps, the world-map protocol handler with its
 // messages, the game-action handler that sends moves onto the map, and the render volume and
-// world-map render provider that the frame step updates.
+// world-map render provider that the frame step updates, the picker that tells what lies under a
+// point of the map, and the provider of the actions offered there.
 class TWorldMapSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -50,6 +51,12 @@ public:
         // The world-map render provider over the render volume, the world-map, creature, ambient
         // light and effect storages, the client options and the factory's instance tracker.
         WorldMapRenderProvider,
+        // The picker over the render volume, the world-map render provider and the world-map
+        // storage, after the render provider.
+        WorldMapPicker,
+        // The world-map game-action provider over the picker and the generic object game-action
+        // provider.
+        WorldMapGameActionProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

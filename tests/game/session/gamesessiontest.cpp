@@ -5,6 +5,8 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
+#include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/whiteblacklist.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/listgameactions/battlelistgameactionprovider.h"
@@ -52,9 +54,11 @@
 #include "renderer/worldmapcamera.h"
 #include "support/tempinstallation.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
+#include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/render/worldmappicker.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -64,6 +68,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -236,11 +241,13 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
                                         "m_pWorldMapRenderProvider",
+                                        "m_pWorldMapPicker",
                                         "m_pGenericChatGameActionProvider",
                                         "m_pPartyGameActionProvider",
                                         "m_pInspectPlayerGameActionProvider",
                                         "m_pGenericObjectGameActionProvider",
                                         "m_pBattleListGameActionProvider",
+                                        "m_pWorldMapGameActionProvider",
                                         "m_pContainerGameActionProvider",
                                         "m_pChatGameActionProvider",
                                         "m_pVipWidgetGameActionProvider",
@@ -793,6 +800,65 @@ TEST_F(GameSession, TheLoginsSpeedFormulaReachesTheSessionsSpeedCalculator)
     EXPECT_DOUBLE_EQ(pCalculator->getFactorB(), 261.29);
     EXPECT_DOUBLE_EQ(pCalculator->getFactorC(), -4795.01);
     EXPECT_EQ(pCalculator->getStepTimeGranularity(), 50);
+}
+
+// The picker reads the session's own render volume, viewport and storage, and the map's action
+// provider picks through it.
+TEST_F(GameSession, ThePickerAndTheMapsActionProviderWorkOnTheSessionsWorld)
+{
+    const auto pSession = startedSession();
+    const auto pPicker = pSession->getWorldMapPicker();
+    ASSERT_NE(pPicker, nullptr);
+    ASSERT_NE(pSession->getWorldMapGameActionProvider(), nullptr);
+
+    const norva::worldmap::TWorldMapCoordinate Field(100, 100, 7);
+    pSession->getWorldMapStorage()->setStoredVolume(norva::worldmap::TWorldMapCuboid(
+        norva::worldmap::TWorldMapCoordinate(90, 90, 0), norva::worldmap::TWorldMapExtent(20, 20, 8)));
+    const auto pCreature = pSession->getCreatureStorage()->createCreature(5);
+    pCreature->setPosition(Field);
+    pSession->getWorldMapStorage()->getOrCreateField(Field)->addAppearanceInstance(pCreature->getPlaceholderInstance());
+    pSession->getWorldMapViewport()->setCenterField(Field);
+    pSession->getRenderVolumeProvider()->update();
+
+    const int X = (100 + 7) * 32 + 5;
+    const int Y = (100 + 7) * 32 + 5;
+    // Seen in the open: one field per floor from the highest down to the player's.
+    const auto UnderPoint = pPicker->getFieldsUnderPoint(X, Y);
+    ASSERT_EQ(UnderPoint.size(), 8u);
+    EXPECT_EQ(UnderPoint.back(), Field);
+    EXPECT_EQ(pPicker->pickCreatureAt(X, Y), pCreature->getPlaceholderInstance());
+    // No field there has ground to look at: only the actions for no creature.
+    const auto Actions = pSession->getWorldMapGameActionProvider()->getGameActions(X, Y);
+    ASSERT_EQ(Actions.size(), 1u);
+    EXPECT_EQ(Actions.front()->getType(), 37);
+}
+
+// The login's permission to report bugs reaches the chat's and the map's action providers.
+TEST_F(GameSession, TheLoginsPermissionToReportBugsReachesBothActionProviders)
+{
+    const auto pSession = startedSession();
+    norva::chat::TChatEntry Line;
+    Line.kind = norva::chat::TChatEntry::ClientText;
+    Line.text = QStringLiteral("a line");
+    const auto offersReportTypo = [&]
+    {
+        const auto Actions = pSession->getChatGameActionProvider()->getGameActionsForChatEntry(
+            Line.text, Line, QString(), QStringLiteral("Own"), false, false);
+        return std::any_of(Actions.begin(), Actions.end(),
+                           [](const auto& pAction) { return pAction->getType() == 170; });
+    };
+    EXPECT_FALSE(pSession->getWorldMapGameActionProvider()->getCanReportBugs());
+    EXPECT_FALSE(offersReportTypo());
+
+    for (const bool CanReportBugs : {true, false})
+    {
+        SCOPED_TRACE(CanReportBugs);
+        pb::GameserverMessageLoginSuccess Login;
+        Login.set_can_report_bugs(CanReportBugs);
+        queueOf(*pSession)->enqueueGameserverMessage(envelope(Login));
+        EXPECT_EQ(pSession->getWorldMapGameActionProvider()->getCanReportBugs(), CanReportBugs);
+        EXPECT_EQ(offersReportTypo(), CanReportBugs);
+    }
 }
 
 // A move onto a map field published on the session's router reaches the world-map handler, which
