@@ -77,6 +77,7 @@ const QString SessionKey = QStringLiteral("77ab-live-session");
 constexpr uint8_t ClientOpcodeLogin = 10;
 constexpr uint8_t ClientOpcodeEnterWorld = 15;
 constexpr uint8_t ClientOpcodePing = 29;
+constexpr uint8_t ClientOpcodeInspectPlayer = 206;
 
 // Session time that moves only when the test moves it.
 class TManualClock : public ::shared::IClockService
@@ -374,6 +375,9 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
 {
     start();
     ASSERT_TRUE(logInAndEnterWorld());
+    // The session answers the world entry with its inspection setting; the count of what reached
+    // the server before the stop starts once that answer has arrived.
+    ASSERT_TRUE(waitUntil([this] { return clientMessagesWithOpcode(ClientOpcodeInspectPlayer) == 1; }));
     const auto pConfiguration = m_pSession->getCharacterConfigurationManager();
     // The player's creature arriving in the creature storage loads its settings.
     auto pPlayer = std::make_shared<norva::creatures::TCreature>();
