@@ -22,6 +22,7 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/itempricestorage.h"
+#include "effects/numericaleffectrenderprovider.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactionrouter.h"
@@ -368,6 +369,11 @@ std::shared_ptr<norva::renderer::TRenderVolumeProvider> TGameSessionBase::getRen
 std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
 {
     return m_Parts.find<norva::worldmap::TWorldMapRenderProvider>();
+}
+
+std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider() const
+{
+    return m_Parts.find<norva::effects::TNumericalEffectRenderProvider>();
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

@@ -108,6 +108,7 @@ public:
     std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const override;
     std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override;
     std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
+    std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

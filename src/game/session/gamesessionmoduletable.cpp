@@ -104,6 +104,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapRenderProvider},
+        {Step::RenderProviders, Module::Effects, Effects::NumericalEffectRenderProvider},
 
         // The game-action providers, each after those it is given.
         {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},

@@ -31,6 +31,10 @@ class TDepotSearchDetailListStorage;
 class TObjectCountStorage;
 class TStashStorage;
 } // namespace norva::container
+namespace norva::effects
+{
+class TNumericalEffectRenderProvider;
+}
 namespace norva::config
 {
 class TCharacterConfigurationManager;
@@ -179,6 +183,7 @@ public:
     virtual std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
     virtual std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
     virtual std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
+    virtual std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

@@ -236,6 +236,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
                                         "m_pWorldMapRenderProvider",
+                                        "m_pNumericalEffectRenderProvider",
                                         "m_pGenericChatGameActionProvider",
                                         "m_pPartyGameActionProvider",
                                         "m_pInspectPlayerGameActionProvider",
