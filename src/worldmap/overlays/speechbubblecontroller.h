@@ -64,6 +64,7 @@ public:
     bool isShowingBoundingRect() const { return s_ShowBoundingRect; }
     // The process-wide debug flag ([DEBUG] showSpeechBubbleBoundingRect), set once at start-up.
     static void setShowBoundingRect(bool Show) { s_ShowBoundingRect = Show; }
+    static bool getShowBoundingRect() { return s_ShowBoundingRect; }
 
 signals:
     void formatChanged();

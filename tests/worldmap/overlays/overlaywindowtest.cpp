@@ -110,7 +110,10 @@ TEST_F(NumericalEffectOverlay, AFieldsNumbersShareOneControllerNewestFirstAndEqu
     addNumber(Center, 30, Blue, 10);
     // Red again within the merge window: added to the red number.
     addNumber(Center, 5, Red, 20);
-    addNumber(TWorldMapCoordinate(101, 100, 7), 7, Red, 0);
+    // A wall raises the things on its field by 8 pixels.
+    const TWorldMapCoordinate OnWall(101, 100, 7);
+    World.put(TGeneratedWorld::Wall, OnWall);
+    addNumber(OnWall, 7, Red, 0);
     m_pOverlay->updateNumericalEffects();
 
     ASSERT_EQ(m_pOverlay->getControllers().size(), 2u);
@@ -127,6 +130,8 @@ TEST_F(NumericalEffectOverlay, AFieldsNumbersShareOneControllerNewestFirstAndEqu
     EXPECT_EQ(pController->getEffectPercentForIndex(2), 0.0);
     // The anchor: the middle of the field's top edge, 8 pixels down, in view pixels.
     EXPECT_EQ(pController->getPosition(), QPoint(7 * 32 + 16, 5 * 32 + 8));
+    ASSERT_NE(controllerOf(OnWall), nullptr);
+    EXPECT_EQ(controllerOf(OnWall)->getPosition(), QPoint(8 * 32 + 16 - 8, 5 * 32 + 8 - 8));
 }
 
 TEST_F(NumericalEffectOverlay, NumbersRiseWithTheirProgressAndStandSideBySideFromTheCentredFirst)
