@@ -436,4 +436,19 @@ TEST_F(SpeechBubbleOverlay, TwoBubblesOnOneFieldPartWithTheFirstGoingRightAndDow
     EXPECT_GE(First.y() - Second.y(), controller(4)->getCalculatedSize().height());
 }
 
+TEST_F(SpeechBubbleOverlay, TheDebugFlagFramesEachTextInItsColour)
+{
+    worldmap::TSpeechBubbleController::setShowBoundingRect(true);
+    m_pSource->speechBubbles = {test::speechBubble("Framed", {100, 100, 7}, Qt::magenta)};
+    settle();
+    worldmap::TSpeechBubbleController::setShowBoundingRect(false);
+
+    QQuickItem* pLoader = controller(4)->getItem()->findChild<QQuickItem*>(QStringLiteral("debugBoundingRect"));
+    ASSERT_NE(pLoader, nullptr);
+    auto* pFrame = QQmlProperty::read(pLoader, "item").value<QQuickItem*>();
+    ASSERT_NE(pFrame, nullptr) << "the frame is loaded";
+    EXPECT_EQ(QQmlProperty::read(pFrame, "border.color").value<QColor>(), QColor(Qt::magenta));
+    EXPECT_EQ(pFrame->size(), talkbox(controller(4))->size());
+}
+
 } // namespace

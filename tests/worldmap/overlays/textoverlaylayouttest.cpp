@@ -1,5 +1,7 @@
-// The pure parts of the text layout: the markup a text becomes, the wished places of texts over
-// fields and of the screen messages, and the arrangement that moves overlapping texts apart.
+// The pure parts of the texts over the game view: the entries made of bubbles and screen
+// messages, the markup a text becomes, the wished places of texts over fields and of the screen
+// messages, and the arrangement that moves overlapping texts apart.
+#include "worldmap/overlays/textoverlayentries.h"
 #include "worldmap/overlays/textoverlaylayout.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,71 @@ TEST(TextOverlayLayout, ThreeTextsOnOneSpotStayWithinHalfTheirSizeOfTheirPlace)
     // The first goes right and down, the last left and up.
     EXPECT_GT(Arranged[0].y(), Arranged[2].y());
     EXPECT_GT(Arranged[0].x(), Arranged[2].x());
+}
+
+TEST(TextOverlayEntries, ABubbleIsItsHeadingAndLinesOverItsFieldAndWithoutLinesNothing)
+{
+    struct TCase
+    {
+        const char* name;
+        QString heading;
+        QStringList lines;
+        std::optional<QString> expected;
+    };
+    const std::vector<TCase> Cases = {
+        {"heading and two lines", "Someone says:", {"first", "<second>"}, QString("Someone says:\nfirst\n<second>")},
+        {"lines without heading", "", {"only"}, QString("only")},
+        {"heading without lines", "Someone says:", {}, std::nullopt},
+        {"nothing", "", {}, std::nullopt},
+    };
+    const TWorldMapCoordinate Field(100, 50, 7);
+    for (const auto& Case : Cases)
+    {
+        const auto Entry = makeSpeechBubbleEntry(Case.heading, Case.lines, Qt::yellow, Field);
+        ASSERT_EQ(Entry.has_value(), Case.expected.has_value()) << Case.name;
+        if (Entry)
+        {
+            EXPECT_EQ(Entry->text, *Case.expected) << Case.name;
+            EXPECT_FALSE(Entry->html) << Case.name << ": a player's words are escaped when shown";
+            EXPECT_EQ(Entry->kind, TTextOverlayEntry::SpeechBubbleKind);
+            EXPECT_TRUE(Entry->visible);
+            EXPECT_EQ(Entry->color, QColor(Qt::yellow));
+            EXPECT_EQ(Entry->position, TWorldMapSubfieldCoordinate(3216, 1600, 7)) << "the top edge's middle";
+        }
+    }
+    const auto Npc = makeNonPlayerCharacterEntry("<i>Hi</i>", Qt::cyan, Field);
+    EXPECT_TRUE(Npc.html);
+    EXPECT_EQ(Npc.position, TWorldMapSubfieldCoordinate(3216, 1600, 7));
+}
+
+TEST(TextOverlayEntries, AScreenMessageIsHandedOnOnlyWhenItChanged)
+{
+    TScreenMessageChanges Changes;
+    std::array<TScreenMessageState, 4> Slots;
+    EXPECT_TRUE(Changes.takeChanged(Slots).empty()) << "all start hidden and empty";
+
+    Slots[0] = {true, "You see a stone.", Qt::white, false};
+    Slots[2] = {true, "<b>Welcome</b>", Qt::green, true};
+    auto Changed = Changes.takeChanged(Slots);
+    ASSERT_EQ(Changed.size(), 2u);
+    EXPECT_EQ(Changed[0].kind, 0);
+    EXPECT_EQ(Changed[0].text, "You see a stone.");
+    EXPECT_EQ(Changed[1].kind, 2);
+    EXPECT_FALSE(Changed[1].html) << "slots 2 and 3 never carry markup";
+    EXPECT_TRUE(Changes.takeChanged(Slots).empty()) << "the same texts again";
+
+    // Each part of a slot counts: colour, visibility, markup flag.
+    Slots[2].color = Qt::red;
+    Slots[0].visible = false;
+    Changed = Changes.takeChanged(Slots);
+    ASSERT_EQ(Changed.size(), 2u);
+    EXPECT_EQ(Changed[0].kind, 0);
+    EXPECT_FALSE(Changed[0].visible);
+    EXPECT_EQ(Changed[1].color, QColor(Qt::red));
+    Slots[1] = {false, "", QColor(), true};
+    ASSERT_EQ(Changes.takeChanged(Slots).size(), 1u) << "slot 1 keeps its markup flag";
+    Slots[3] = {false, "", QColor(), true};
+    EXPECT_TRUE(Changes.takeChanged(Slots).empty()) << "slot 3 ignores it";
 }
 
 } // namespace
