@@ -23,6 +23,7 @@
 #include "shared/norvaurltools.h"
 #include "shared/ringbufferstopwatch.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
+#include "worldmap/overlays/speechbubblecontroller.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QQuickItem>
@@ -293,6 +294,8 @@ void TClientWindowLevelModule::readConfigurationValues(TClientModuleContext& Con
     norva::effects::TNumericalEffect::setMergeDuration(pConfig->getNumericalEffectMergeDuration());
     TProcessWideValues::showSpeechBubbleBoundingRect =
         pConfig->getBoolValue(QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
+    // The speech bubbles keep their debug flag themselves.
+    norva::worldmap::TSpeechBubbleController::setShowBoundingRect(TProcessWideValues::showSpeechBubbleBoundingRect);
     TProcessWideValues::temporaryMarkDisplayDuration = pConfig->getTemporaryMarkDisplayDuration();
 }
 

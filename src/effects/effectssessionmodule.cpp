@@ -3,6 +3,7 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "effects/effectprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
+#include "effects/numericaleffectrenderprovider.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
@@ -17,6 +18,7 @@ void TEffectsSessionModule::declareParts(norva::client::TClientServiceRegistry& 
 {
     Parts.declare<TEffectStorage>("m_pEffectStorage");
     Parts.declare<TEffectProtocolMessageHandler>("m_pEffectProtocolMessageHandler");
+    Parts.declare<TNumericalEffectRenderProvider>("m_pNumericalEffectRenderProvider");
 }
 
 void TEffectsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -48,6 +50,10 @@ void TEffectsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Con
                                           &Handler::handleRemoveGraphicalEffectMessage, "RemoveGraphicalEffect");
         return;
     }
+    case NumericalEffectRenderProvider:
+        Context.publish(std::make_shared<TNumericalEffectRenderProvider>(
+            Context.require<TEffectStorage>(), Context.require<norva::worldmap::TWorldMapStorage>()));
+        return;
     }
 }
 

@@ -6,7 +6,7 @@ namespace norva::effects
 {
 
 // The effects' parts of a game session: the effect storage and its frame step, and the effect
-// protocol handler with its messages.
+// protocol handler with its messages, and the render provider of the numbers over the fields.
 class TEffectsSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -21,6 +21,8 @@ public:
         EffectProtocolMessageHandler,
         // GraphicalEffects and RemoveGraphicalEffect to the effect protocol handler.
         EffectMessages,
+        // The numerical-effect render provider on the effect storage and the world-map storage.
+        NumericalEffectRenderProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

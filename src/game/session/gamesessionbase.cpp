@@ -22,6 +22,7 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/itempricestorage.h"
+#include "effects/numericaleffectrenderprovider.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactionrouter.h"
@@ -380,6 +381,11 @@ std::shared_ptr<norva::worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapP
 std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
 {
     return m_Parts.find<norva::worldmap::TWorldMapGameActionProvider>();
+}
+
+std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider() const
+{
+    return m_Parts.find<norva::effects::TNumericalEffectRenderProvider>();
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

@@ -110,6 +110,7 @@ public:
     std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
     std::shared_ptr<norva::worldmap::TWorldMapPicker> getWorldMapPicker() const override;
     std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
+    std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

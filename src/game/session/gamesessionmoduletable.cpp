@@ -105,6 +105,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapRenderProvider},
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapPicker},
+        {Step::RenderProviders, Module::Effects, Effects::NumericalEffectRenderProvider},
 
         // The game-action providers, each after those it is given.
         {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},

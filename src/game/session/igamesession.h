@@ -31,6 +31,10 @@ class TDepotSearchDetailListStorage;
 class TObjectCountStorage;
 class TStashStorage;
 } // namespace norva::container
+namespace norva::effects
+{
+class TNumericalEffectRenderProvider;
+}
 namespace norva::config
 {
 class TCharacterConfigurationManager;
@@ -184,6 +188,7 @@ public:
     // What lies under a point of the map and the actions offered there; empty before they are made.
     virtual std::shared_ptr<norva::worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
     virtual std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
+    virtual std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

@@ -7,6 +7,7 @@
 #include "chat/whiteblacklist.h"
 #include "client/processwidevalues.h"
 #include "effects/numericaleffect.h"
+#include "worldmap/overlays/speechbubblecontroller.h"
 
 #include <QQmlContext>
 
@@ -25,6 +26,7 @@ TEST(WindowLevelServices, ConfigurationValuesHaveTheirDefaultsWithoutConfigIni)
     norva::effects::TNumericalEffect::setMergeDuration(-1);
     TProcessWideValues::temporaryMarkDisplayDuration = -1;
     TProcessWideValues::showSpeechBubbleBoundingRect = true;
+    norva::worldmap::TSpeechBubbleController::setShowBoundingRect(true);
     norva::test::TGameClientParts Parts;
     auto pClient = Parts.makeClient();
     pClient->init();
@@ -33,6 +35,7 @@ TEST(WindowLevelServices, ConfigurationValuesHaveTheirDefaultsWithoutConfigIni)
     EXPECT_EQ(norva::effects::TNumericalEffect::getMergeDuration(), 100);
     EXPECT_EQ(TProcessWideValues::temporaryMarkDisplayDuration, 1000);
     EXPECT_FALSE(TProcessWideValues::showSpeechBubbleBoundingRect);
+    EXPECT_FALSE(norva::worldmap::TSpeechBubbleController::getShowBoundingRect());
     // The renderer in use is not the software one.
     EXPECT_EQ(Parts.engine.rootContext()->contextProperty("UICachingEnabled"), QVariant(true));
 }
@@ -54,6 +57,7 @@ TEST(WindowLevelServices, ConfigurationValuesAreReadFromConfigIni)
     EXPECT_EQ(norva::effects::TNumericalEffect::getMergeDuration(), 40);
     EXPECT_EQ(TProcessWideValues::temporaryMarkDisplayDuration, 2500);
     EXPECT_TRUE(TProcessWideValues::showSpeechBubbleBoundingRect);
+    EXPECT_TRUE(norva::worldmap::TSpeechBubbleController::getShowBoundingRect());
 }
 
 TEST(WindowLevelServices, OptionDependentValuesFollowTheOptions)

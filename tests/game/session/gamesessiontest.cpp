@@ -242,6 +242,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pNextFrameUpdater",
                                         "m_pWorldMapRenderProvider",
                                         "m_pWorldMapPicker",
+                                        "m_pNumericalEffectRenderProvider",
                                         "m_pGenericChatGameActionProvider",
                                         "m_pPartyGameActionProvider",
                                         "m_pInspectPlayerGameActionProvider",

@@ -1,0 +1,200 @@
+#include "worldmap/overlays/speechbubbleovelayquickitem.h"
+
+#include "game/session/igamesession.h"
+#include "renderer/worldmapcamera.h"
+#include "worldmap/overlays/speechbubblecontroller.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace norva::worldmap
+{
+
+namespace
+{
+
+const QUrl TemplateUrl(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml"));
+
+} // namespace
+
+void applyTextOverlayEntry(const TTextOverlayEntry& Entry, TSpeechBubbleController& Controller)
+{
+    if (!Entry.visible)
+    {
+        Controller.setIdle(true);
+        return;
+    }
+    Controller.setTextColor(Entry.color);
+    Controller.setText(formatTextOverlayText(Entry.text, Entry.html));
+    Controller.setIdle(false);
+}
+
+TSpeechBubbleOvelayQuickItem::TSpeechBubbleOvelayQuickItem(QQuickItem* pParent)
+    : QQuickItem(pParent)
+{
+}
+
+TSpeechBubbleOvelayQuickItem::~TSpeechBubbleOvelayQuickItem()
+{
+    m_AllControllers.clear();
+    m_SpeechBubbleControllers.clear();
+    m_NonPlayerCharacterControllers.clear();
+    for (auto& pController : m_ScreenMessageControllers)
+    {
+        pController.reset();
+    }
+}
+
+void TSpeechBubbleOvelayQuickItem::initialize()
+{
+    QQmlEngine* pEngine = qmlEngine(this);
+    if (pEngine == nullptr)
+    {
+        throw std::runtime_error("The speech-bubble overlay has no QML engine");
+    }
+    m_pComponent = std::make_unique<QQmlComponent>(pEngine, TemplateUrl);
+    if (m_pComponent->isError())
+    {
+        const QString Errors = m_pComponent->errorString();
+        qCritical().noquote() << Errors;
+        m_pComponent.reset();
+        throw std::runtime_error(Errors.toStdString());
+    }
+    for (auto& pController : m_ScreenMessageControllers)
+    {
+        pController.reset(createController());
+    }
+    m_Initialized = true;
+}
+
+void TSpeechBubbleOvelayQuickItem::setGameSession(const std::shared_ptr<game::IGameSession>& pSession)
+{
+    setCamera(pSession != nullptr ? pSession->getWorldMapCamera() : nullptr);
+}
+
+void TSpeechBubbleOvelayQuickItem::setCamera(std::shared_ptr<renderer::TWorldMapCamera> pCamera)
+{
+    m_pCamera = std::move(pCamera);
+    updateReady();
+}
+
+void TSpeechBubbleOvelayQuickItem::setTextOverlayEntrySource(std::shared_ptr<ITextOverlayEntrySource> pSource)
+{
+    m_pSource = std::move(pSource);
+    updateReady();
+}
+
+void TSpeechBubbleOvelayQuickItem::updateReady()
+{
+    m_Ready = m_pCamera != nullptr && m_pSource != nullptr;
+}
+
+TSpeechBubbleController* TSpeechBubbleOvelayQuickItem::getScreenMessageController(int Slot) const
+{
+    return Slot >= 0 && Slot < ScreenMessageSlots ? m_ScreenMessageControllers[Slot].get() : nullptr;
+}
+
+TSpeechBubbleController* TSpeechBubbleOvelayQuickItem::createController()
+{
+    auto* pIncubator = new QQmlIncubator(QQmlIncubator::Asynchronous);
+    m_pComponent->create(*pIncubator);
+    auto* pController = new TSpeechBubbleController(pIncubator, this);
+    pController->setTextColor(Qt::white);
+    pController->setStyleColor(Qt::black);
+    pController->setHtmlText(true);
+    pController->setMaximumWidth(MaximumTextWidth);
+    m_AllControllers.push_back(pController);
+    return pController;
+}
+
+void TSpeechBubbleOvelayQuickItem::triggerUpdate()
+{
+    updateTextOverlays();
+}
+
+void TSpeechBubbleOvelayQuickItem::applyEntries(const std::vector<TTextOverlayEntry>& Entries,
+                                                std::vector<std::unique_ptr<TSpeechBubbleController>>& Controllers)
+{
+    for (const auto& pController : Controllers)
+    {
+        pController->setIdle(true);
+    }
+    while (Controllers.size() < Entries.size())
+    {
+        Controllers.emplace_back(createController());
+    }
+    const QMatrix4x4& ViewMatrix = m_pCamera->getScaledViewMatrix();
+    for (std::size_t I = 0; I < Entries.size(); ++I)
+    {
+        TSpeechBubbleController& Controller = *Controllers[I];
+        applyTextOverlayEntry(Entries[I], Controller);
+        Controller.setWishedTopLeft(
+            getWishedTextPlace(ViewMatrix, Entries[I].position, Controller.getCalculatedSize()));
+    }
+}
+
+void TSpeechBubbleOvelayQuickItem::updateTextOverlays()
+{
+    if (!m_Ready || !m_Initialized)
+    {
+        return;
+    }
+    for (const auto& Entry : m_pSource->getChangedScreenMessages())
+    {
+        if (auto* pController = getScreenMessageController(Entry.kind))
+        {
+            applyTextOverlayEntry(Entry, *pController);
+        }
+    }
+    applyEntries(m_pSource->getNonPlayerCharacterTexts(), m_NonPlayerCharacterControllers);
+    applyEntries(m_pSource->getSpeechBubbles(), m_SpeechBubbleControllers);
+    layout();
+}
+
+void TSpeechBubbleOvelayQuickItem::layout()
+{
+    const QSize OverlaySize(static_cast<int>(width()), static_cast<int>(height()));
+    for (int Slot = 0; Slot < ScreenMessageSlots; ++Slot)
+    {
+        TSpeechBubbleController& Controller = *m_ScreenMessageControllers[Slot];
+        Controller.setWishedTopLeft(
+            getWishedScreenMessagePlace(Slot, OverlaySize, Controller.getCalculatedSize(), BottomMargin));
+    }
+
+    std::vector<QRectF> Rectangles;
+    std::vector<TSpeechBubbleController*> Placed;
+    for (auto* pController : m_AllControllers)
+    {
+        pController->adoptIncubatedItem();
+        if (pController->isIdle())
+        {
+            pController->setVisible(false);
+            continue;
+        }
+        Rectangles.emplace_back(QPointF(pController->getWishedTopLeft()), QSizeF(pController->getCalculatedSize()));
+        Placed.push_back(pController);
+    }
+    const auto Arranged = arrangeTextRectangles(std::move(Rectangles), QSizeF(width(), height()));
+    for (std::size_t I = 0; I < Arranged.size(); ++I)
+    {
+        Placed[I]->setPosition(QPoint(static_cast<int>(std::floor(Arranged[I].x())),
+                                      static_cast<int>(std::floor(Arranged[I].y()))));
+        Placed[I]->setVisible(true);
+    }
+}
+
+void TSpeechBubbleOvelayQuickItem::geometryChanged(const QRectF& NewGeometry, const QRectF& OldGeometry)
+{
+    QQuickItem::geometryChanged(NewGeometry, OldGeometry);
+    if (m_Initialized)
+    {
+        updateTextOverlays();
+    }
+}
+
+} // namespace norva::worldmap

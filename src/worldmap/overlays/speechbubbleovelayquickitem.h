@@ -1,0 +1,86 @@
+#pragma once
+
+#include "worldmap/overlays/textoverlaylayout.h"
+
+#include <QQuickItem>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QQmlComponent;
+
+namespace norva::game
+{
+class IGameSession;
+}
+namespace norva::renderer
+{
+class TWorldMapCamera;
+}
+
+namespace norva::worldmap
+{
+
+class TSpeechBubbleController;
+
+// The texts over the game view: four screen messages at fixed places, the texts of non-player
+// characters and the speech bubbles over their fields. One template item per text, each fed by a
+// controller; every frame each text goes to its wished place, and then the texts are moved apart
+// so that they overlap as little as possible, inside the overlay. A controller whose text is gone
+// stays, idle and hidden, for the next text.
+class TSpeechBubbleOvelayQuickItem : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BottomMargin = 3;
+    static constexpr int MaximumTextWidth = 288;
+    static constexpr int ScreenMessageSlots = 4;
+
+    explicit TSpeechBubbleOvelayQuickItem(QQuickItem* pParent = nullptr);
+    ~TSpeechBubbleOvelayQuickItem() override;
+
+    // Loads the template on the item's QML engine and makes the four screen-message controllers;
+    // std::runtime_error with the component's errors when the template does not load.
+    void initialize();
+    // Takes the session's camera; the texts come from the source given below.
+    void setGameSession(const std::shared_ptr<game::IGameSession>& pSession);
+    void setCamera(std::shared_ptr<renderer::TWorldMapCamera> pCamera);
+    void setTextOverlayEntrySource(std::shared_ptr<ITextOverlayEntrySource> pSource);
+    bool isReady() const { return m_Ready; }
+
+    // Every controller in creation order: the four screen messages first.
+    const std::vector<TSpeechBubbleController*>& getControllers() const { return m_AllControllers; }
+    TSpeechBubbleController* getScreenMessageController(int Slot) const;
+
+public slots:
+    void updateTextOverlays();
+    void triggerUpdate();
+
+protected:
+    void geometryChanged(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
+
+private:
+    TSpeechBubbleController* createController();
+    void applyEntries(const std::vector<TTextOverlayEntry>& Entries,
+                      std::vector<std::unique_ptr<TSpeechBubbleController>>& Controllers);
+    void updateReady();
+    void layout();
+
+    std::shared_ptr<ITextOverlayEntrySource> m_pSource;
+    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
+    bool m_Ready = false;
+    bool m_Initialized = false;
+    std::unique_ptr<QQmlComponent> m_pComponent;
+    std::array<std::unique_ptr<TSpeechBubbleController>, ScreenMessageSlots> m_ScreenMessageControllers;
+    std::vector<std::unique_ptr<TSpeechBubbleController>> m_NonPlayerCharacterControllers;
+    std::vector<std::unique_ptr<TSpeechBubbleController>> m_SpeechBubbleControllers;
+    std::vector<TSpeechBubbleController*> m_AllControllers;
+};
+
+// Shows an entry on a controller: an invisible entry leaves it idle; otherwise its text (escaped
+// unless it is markup, with "<br>" line breaks) and colour, and the controller is busy.
+void applyTextOverlayEntry(const TTextOverlayEntry& Entry, TSpeechBubbleController& Controller);
+
+} // namespace norva::worldmap
