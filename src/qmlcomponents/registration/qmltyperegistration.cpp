@@ -12,6 +12,7 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "renderer/softwarescenegraph.h"
+#include "worldmap/overlays/worldmapoverlayqmltypes.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
 
 #include <QQmlPropertyMap>
@@ -74,6 +75,8 @@ void registerQmlTypes()
 
     // "LightMap", "WorldMap" and "RenderDriver".
     norva::worldmap::registerWorldMapQmlTypes();
+    // The numerical-effect and speech-bubble overlays over the map.
+    norva::worldmap::registerWorldMapOverlayQmlTypes();
 
     registerUncreatable<TNorvaEnumsQmlType>("NorvaEnums", QmlReasonNorvaEnums);
 
