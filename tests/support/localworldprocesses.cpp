@@ -92,7 +92,9 @@ void TLocalWorldProcesses::start()
     // world "<name>" on 127.0.0.1:<port>
     const QString Banner =
         startAndReadFirstLine(m_World, m_WorldOutputText, WorldServer,
-                              {QStringLiteral("--key"), KeyFile, QStringLiteral("--port"), QStringLiteral("0")});
+                              QStringList{QStringLiteral("--key"), KeyFile, QStringLiteral("--port"),
+                                          QStringLiteral("0")} +
+                                  m_ExtraWorldArguments);
     const auto WorldMatch =
         QRegularExpression(QStringLiteral("^world \"(.*)\" on 127\\.0\\.0\\.1:(\\d+)$")).match(Banner);
     m_WorldName = WorldMatch.captured(1);
