@@ -432,6 +432,12 @@ void TLocalWorldServer::schedulePath(TSession& Session)
     }
 }
 
+QByteArray TLocalWorldServer::editListMessage(uint8_t ListType, uint32_t EditId, const QString& Text)
+{
+    // Opcode 151: the list type, the edit identifier, the list as one text.
+    return TWireBuilder().u8(151).u8(ListType).u32(EditId).str16(Text).data();
+}
+
 void TLocalWorldServer::scheduleDeath(TSession& Session)
 {
     if (m_World.deathAfterWorldEntryMilliseconds <= 0 || Session.deathScheduled)

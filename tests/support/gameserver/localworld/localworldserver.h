@@ -149,6 +149,8 @@ public:
     static QByteArray pingBackMessage();
     // A regular death (kind 0) in a fair fight (factor 100), not counting for a later blessing.
     static QByteArray deadMessage();
+    // Offers the list of names Text (Latin-1) of the list type for editing under the identifier.
+    static QByteArray editListMessage(uint8_t ListType, uint32_t EditId, const QString& Text);
     static QByteArray readyForSecondaryConnectionMessage(const QString& Token);
 
 signals:
