@@ -2,6 +2,7 @@
 // with the message of the death type, and its three buttons re-enter the world, log out, or
 // re-enter the world and open the store once the world is entered.
 #include "dialogtestwindow.h"
+#include "game/englishtexts.h"
 #include "testgamesession.h"
 
 #include "game/gameprotocolmessagehandler.h"
@@ -63,6 +64,8 @@ protected:
     QQuickItem* dialogItem() const { return m_Controller.getDialogItem(); }
     QString shownMessage() const { return dialogItem() ? dialogItem()->property("message").toString() : QString(); }
 
+    // The texts the player reads, so that a number or a name put into a text shows.
+    norva::test::TEnglishTexts m_Texts;
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
@@ -73,6 +76,7 @@ protected:
 
 TEST_F(DeathDialogTest, TheServersReportOpensTheDialogOnTheFifthFrame)
 {
+    ASSERT_TRUE(m_Texts.isLoaded());
     pb::GameserverMessageDead Dead;
     Dead.set_death_kind(pb::DeathKind(0));
     Dead.set_fair_fight_factor(30);
@@ -104,6 +108,7 @@ TEST_F(DeathDialogTest, TheServersReportOpensTheDialogOnTheFifthFrame)
 
 TEST_F(DeathDialogTest, TheMessageFollowsTheDeathTypeAndTheBlessingFlag)
 {
+    ASSERT_TRUE(m_Texts.isLoaded());
     struct TCase
     {
         EDeathType type;

@@ -2,6 +2,7 @@
 // requests open it with what the object's type allows, and OK sends the edited text, list or
 // guild message back through the session's handler; Cancel and a missing session send nothing.
 #include "dialogtestwindow.h"
+#include "game/englishtexts.h"
 #include "testgamesession.h"
 
 #include "appearances/appearancestestsupport.h"
@@ -129,6 +130,8 @@ protected:
         TDialogTestWindow::settle();
     }
 
+    // The texts the player reads, so that a number or a name put into a text shows.
+    norva::test::TEnglishTexts m_Texts;
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
@@ -139,6 +142,7 @@ protected:
 
 TEST_F(EditTextControllerTest, TheObjectsTypeAndTheTextDecideWhatTheDialogOffers)
 {
+    ASSERT_TRUE(m_Texts.isLoaded());
     struct TCase
     {
         const char* name;

@@ -1,6 +1,7 @@
 // The link-copy warning: only a request to confirm a copy opens it, "yes" (or Return) copies the
 // text as a trusted text, "no" (or Escape) copies nothing and forgets the text.
 #include "dialogtestwindow.h"
+#include "game/englishtexts.h"
 
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
@@ -34,6 +35,8 @@ protected:
         TDialogTestWindow::settle();
     }
 
+    // The texts the player reads, so that a number or a name put into a text shows.
+    norva::test::TEnglishTexts m_Texts;
     TDialogTestWindow m_Window;
     TLinkCopyWarningDialogController m_Controller{m_Window.engine(), m_Window.contentItem()};
 };

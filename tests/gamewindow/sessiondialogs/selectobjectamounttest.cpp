@@ -2,6 +2,7 @@
 // (or, for a single piece, completes at once), OK writes the chosen amount into the waiting
 // action and publishes it, Cancel and the stash closing publish nothing.
 #include "dialogtestwindow.h"
+#include "game/englishtexts.h"
 
 #include "gamewindow/sessiondialogs/amountslotdata.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
@@ -66,6 +67,8 @@ protected:
 
     QQuickItem* dialogItem() const { return m_Controller.getDialogItem(); }
 
+    // The texts the player reads, so that a number or a name put into a text shows.
+    norva::test::TEnglishTexts m_Texts;
     TDialogTestWindow m_Window;
     TSelectObjectAmountDialogController m_Controller{m_Window.engine(), m_Window.contentItem()};
     QSignalSpy m_Published{&m_Controller, &TSelectObjectAmountDialogController::publishGameAction};
@@ -73,6 +76,7 @@ protected:
 
 TEST_F(SelectObjectAmountTest, OkPublishesTheWaitingActionWithTheChosenAmount)
 {
+    ASSERT_TRUE(m_Texts.isLoaded());
     struct TCase
     {
         const char* name;
