@@ -74,10 +74,10 @@ void TEditTextController::open()
     show();
 }
 
-void TEditTextController::showEditTextDialog(game::TEditIdentifier EditIdentifier, QString Text,
-                                             size_t MaximumTextLength,
-                                             std::shared_ptr<appearances::TObjectAppearanceInstance> pAppearanceInstance,
-                                             QString TextAuthor, bool RecentlyTraded, QString TextDate)
+void TEditTextController::showEditTextDialog(
+    game::TEditIdentifier EditIdentifier, QString Text, size_t MaximumTextLength,
+    std::shared_ptr<appearances::TObjectAppearanceInstance> pAppearanceInstance, QString TextAuthor,
+    bool RecentlyTraded, QString TextDate)
 {
     m_EditMode = ObjectText;
     m_EditIdentifier = EditIdentifier;

@@ -29,8 +29,8 @@ class TEditTextUIData : public QObject
     Q_PROPERTY(bool hasDisplaySprite READ hasDisplaySprite CONSTANT)
     Q_PROPERTY(uint objectID READ getObjectID CONSTANT)
     Q_PROPERTY(uint objectCount READ getObjectCount CONSTANT)
-    Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType
-                   CONSTANT)
+    Q_PROPERTY(
+        norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType CONSTANT)
     Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    getHookDirection CONSTANT)
     Q_PROPERTY(bool showPhishingWarning READ isShowingPhishingWarning CONSTANT)

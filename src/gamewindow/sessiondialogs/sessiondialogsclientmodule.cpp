@@ -32,8 +32,7 @@ void TSessionDialogsClientModule::createServices(norva::client::TClientModuleCon
         return;
     }
     registerSessionDialogsQmlTypes();
-    QQuickItem* pPlaceholder =
-        Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
+    QQuickItem* pPlaceholder = Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
     const auto pDialogs = std::make_shared<TSessionDialogs>(Context.qmlEngine(), pPlaceholder);
     Context.publish(pDialogs);
 

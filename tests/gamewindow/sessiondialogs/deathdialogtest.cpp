@@ -58,7 +58,8 @@ protected:
     QMetaObject::Connection countEnterWorldMessages(int& Count)
     {
         return QObject::connect(m_pSession->getGameProtocolMessageHandler().get(),
-                                &norva::game::TGameProtocolMessageHandler::sendEnterWorldMessage, [&Count] { ++Count; });
+                                &norva::game::TGameProtocolMessageHandler::sendEnterWorldMessage,
+                                [&Count] { ++Count; });
     }
 
     QQuickItem* dialogItem() const { return m_Controller.getDialogItem(); }

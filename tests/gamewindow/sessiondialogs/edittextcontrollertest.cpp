@@ -59,8 +59,10 @@ protected:
     {
         norva::gamewindow::registerSessionDialogsQmlTypes();
         apb::Appearances Types;
-        norva::test::addAppearance(Types.mutable_object(), Book).mutable_flags()->mutable_write()->set_max_text_length(
-            500);
+        norva::test::addAppearance(Types.mutable_object(), Book)
+            .mutable_flags()
+            ->mutable_write()
+            ->set_max_text_length(500);
         norva::test::addAppearance(Types.mutable_object(), Sheet)
             .mutable_flags()
             ->mutable_write_once()
@@ -171,8 +173,8 @@ TEST_F(EditTextControllerTest, TheObjectsTypeAndTheTextDecideWhatTheDialogOffers
          false, false},
         {"sign without author", Sign, "Keep out", "", "", false, qtTrId("edit_text_show_text"),
          qtTrId("edit_text_no_author"), false, false, false},
-        {"letter with author", StampedLetter, "Send me your password", "Vorn", "", false,
-         qtTrId("edit_text_show_text"), qtTrId("edit_text_name_only").arg("Vorn"), false, true, true},
+        {"letter with author", StampedLetter, "Send me your password", "Vorn", "", false, qtTrId("edit_text_show_text"),
+         qtTrId("edit_text_name_only").arg("Vorn"), false, true, true},
         {"letter without author", StampedLetter, "Greetings", "", "", false, qtTrId("edit_text_show_text"),
          qtTrId("edit_text_no_author"), false, false, false},
     };

@@ -65,8 +65,8 @@ protected:
         QObject::connect(&frames, &QTimer::timeout,
                          [this] { session->onPrepareNextFrameToRender(session->getCurrentTime()); });
         frames.start(16);
-        ASSERT_TRUE(norva::test::processEventsUntil([this] { return session->getPlayerCreature().lock() != nullptr; },
-                                                    10000));
+        ASSERT_TRUE(
+            norva::test::processEventsUntil([this] { return session->getPlayerCreature().lock() != nullptr; }, 10000));
         dialog = std::make_unique<TEditTextController>(window.engine(), window.contentItem());
         dialog->connectToGameSession(session);
     }

@@ -147,8 +147,7 @@ int main(int argc, char* argv[])
                          });
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
                          [&out] { out << "character entered the world" << Qt::endl; });
-        QObject::connect(&server, &TLocalWorldServer::deathReported,
-                         [&out] { out << "character died" << Qt::endl; });
+        QObject::connect(&server, &TLocalWorldServer::deathReported, [&out] { out << "character died" << Qt::endl; });
         QObject::connect(&server, &TLocalWorldServer::sessionStarted, &server,
                          [&server, &out]
                          {
