@@ -39,14 +39,30 @@ NorvaDialog {
         width: 420
         spacing: NorvaStyle.marginRelated
 
-        NorvaText {
-            objectName: "descriptionText"
+        RowLayout {
             Layout.fillWidth: true
-            visible: text !== ""
-            text: editTextDialog.model ? editTextDialog.model.editDescription : ""
-            textFormat: Text.PlainText
-            styleType: "Dialog"
-            wrapMode: Text.Wrap
+            spacing: NorvaStyle.marginRelated
+
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "objectRenderer"
+                visible: editTextDialog.model ? editTextDialog.model.hasDisplaySprite : false
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                typeid: editTextDialog.model ? editTextDialog.model.objectID : 0
+                cumulativeCount: editTextDialog.model ? editTextDialog.model.objectCount : 1
+                liquidType: editTextDialog.model ? editTextDialog.model.liquidType : 0
+                hookDirection: editTextDialog.model ? editTextDialog.model.hookDirection : 0
+            }
+
+            NorvaText {
+                objectName: "descriptionText"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: editTextDialog.model ? editTextDialog.model.editDescription : ""
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+                wrapMode: Text.Wrap
+            }
         }
 
         NorvaText {
@@ -91,6 +107,8 @@ NorvaDialog {
 
             NorvaButton {
                 objectName: "reportButton"
+
+                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
                 visible: editTextDialog.model ? editTextDialog.model.showReportButton : false
                 text: qsTrId("edit_text_report_button")
                 onClicked: {
@@ -103,11 +121,13 @@ NorvaDialog {
             }
             NorvaButton {
                 objectName: "okButton"
+                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
                 text: qsTrId("ok")
                 onClicked: editTextDialog.accept()
             }
             NorvaButton {
                 objectName: "cancelButton"
+                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
                 visible: editTextDialog.editable
                 text: qsTrId("cancel")
                 onClicked: editTextDialog.cancel()

@@ -11,6 +11,7 @@ NorvaDialog {
 
     property SelectObjectAmountDialogController controller: null
     readonly property int maxAmount: controller ? controller.maxAmount : 0
+    readonly property var slotData: controller ? controller.slotData : null
 
     caption: controller ? controller.caption : ""
 
@@ -36,13 +37,26 @@ NorvaDialog {
         width: 300
         spacing: NorvaStyle.marginRelated
 
-        NorvaText {
-            objectName: "messageText"
+        RowLayout {
             Layout.fillWidth: true
-            text: amountDialog.controller ? amountDialog.controller.message : ""
-            textFormat: Text.PlainText
-            styleType: "Dialog"
-            wrapMode: Text.Wrap
+            spacing: NorvaStyle.marginRelated
+
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "objectRenderer"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                typeid: amountDialog.slotData ? amountDialog.slotData.displayTypeID : 0
+                cumulativeCount: amountDialog.slotData ? amountDialog.slotData.cumulativeCount : 1
+            }
+
+            NorvaText {
+                objectName: "messageText"
+                Layout.fillWidth: true
+                text: amountDialog.controller ? amountDialog.controller.message : ""
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+                wrapMode: Text.Wrap
+            }
         }
 
         NorvaText {
@@ -78,11 +92,14 @@ NorvaDialog {
 
             NorvaButton {
                 objectName: "okButton"
+
+                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
                 text: qsTrId("ok")
                 onClicked: amountDialog.accept()
             }
             NorvaButton {
                 objectName: "cancelButton"
+                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
                 text: qsTrId("cancel")
                 onClicked: amountDialog.cancel()
             }

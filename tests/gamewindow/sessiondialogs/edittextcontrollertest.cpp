@@ -18,6 +18,7 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_text.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "support/tempinstallation.h"
 
 #include <QQuickItem>
@@ -58,6 +59,7 @@ protected:
     EditTextControllerTest()
     {
         norva::gamewindow::registerSessionDialogsQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         apb::Appearances Types;
         norva::test::addAppearance(Types.mutable_object(), Book)
             .mutable_flags()
@@ -201,6 +203,7 @@ TEST_F(EditTextControllerTest, TheObjectsTypeAndTheTextDecideWhatTheDialogOffers
         EXPECT_EQ(textArea()->property("readOnly").toBool(), !Case.editable);
         EXPECT_EQ(findItem(dialogItem(), "phishingWarningText")->isVisible(), Case.phishing);
         EXPECT_EQ(findItem(dialogItem(), "reportButton")->isVisible(), Case.report);
+        EXPECT_EQ(findItem(dialogItem(), "objectRenderer")->property("typeid").toUInt(), Case.type);
     }
     EXPECT_EQ(m_Sent.total(), 0u);
 }

@@ -11,6 +11,7 @@
 #include "gamewindow/sessiondialogs/edittextcontroller.h"
 #include "gamewindow/sessiondialogs/edittextuidata.h"
 #include "gamewindow/sessiondialogs/sessiondialogsqmltypes.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override
     {
         norva::gamewindow::registerSessionDialogsQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         world.worldName = QStringLiteral("Lumen");
         world.sessionKey = QStringLiteral("session-key");
         server = std::make_unique<norva::test::TLocalWorldServer>(key, world);

@@ -13,6 +13,7 @@
 #include "input/actions/gameactionstashdialogs.h"
 #include "input/actions/locationunknowncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -57,7 +58,11 @@ std::shared_ptr<TGameActionStashRetrieve> makeRetrieve(uint32_t Count)
 class SelectObjectAmountTest : public testing::Test
 {
 protected:
-    SelectObjectAmountTest() { norva::gamewindow::registerSessionDialogsQmlTypes(); }
+    SelectObjectAmountTest()
+    {
+        norva::gamewindow::registerSessionDialogsQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+    }
 
     void request(const std::shared_ptr<IGameAction>& pAction)
     {
@@ -114,6 +119,7 @@ TEST_F(SelectObjectAmountTest, OkPublishesTheWaitingActionWithTheChosenAmount)
         EXPECT_EQ(m_Controller.getCaption(), Case.caption);
         EXPECT_EQ(m_Controller.getMessage(), qtTrId("selectamount_set_desired_number").arg(Case.what));
         EXPECT_EQ(dialogItem()->property("caption").toString(), Case.caption);
+        EXPECT_EQ(findItem(dialogItem(), "objectRenderer")->property("typeid").toInt(), ObjectType);
         // The chooser starts at the whole amount.
         EXPECT_EQ(findItem(dialogItem(), "amountSlider")->property("value").toDouble(), double(Case.whole));
 
