@@ -44,7 +44,7 @@ public:
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    // The session has no store of its own to ask: the owner opens the store.
+    // Asks the owner to open the store with these parameters.
     void openStoreRequested(norva::store::TStoreOpenParameters Parameters);
 
 public slots:
