@@ -1327,5 +1327,129 @@
         <source>You see nothing.</source>
         <translation>You see nothing.</translation>
     </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="death_dialog_caption">
+        <source>You Are Dead</source>
+        <translation>You Are Dead</translation>
+    </message>
+    <message id="death_dialog_regular_death">
+        <source>You have died. Your character has lost some of its experience and skills.&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>You have died. Your character has lost some of its experience and skills.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message id="death_dialog_unfair_death">
+        <source>You have died in an unfair fight. Your losses were reduced by %1 percent.&lt;br&gt;&lt;br&gt;%2</source>
+        <translation>You have died in an unfair fight. Your losses were reduced by %1 percent.&lt;br&gt;&lt;br&gt;%2</translation>
+    </message>
+    <message id="death_dialog_adventurers_blessing">
+        <source>You have died, but the adventurer's blessing kept your losses away.&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>You have died, but the adventurer's blessing kept your losses away.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message id="death_dialog_no_penalty">
+        <source>You have died in a place without death penalty. You lost nothing.&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>You have died in a place without death penalty. You lost nothing.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message id="death_dialog_store_button">
+        <source>Press &lt;b&gt;Store&lt;/b&gt; to buy blessings that protect you from losses the next time.</source>
+        <translation>Press &lt;b&gt;Store&lt;/b&gt; to buy blessings that protect you from losses the next time.</translation>
+    </message>
+    <message id="death_dialog_store_button_no_loss">
+        <source>Press &lt;b&gt;Store&lt;/b&gt; to look at the blessings on offer.</source>
+        <translation>Press &lt;b&gt;Store&lt;/b&gt; to look at the blessings on offer.</translation>
+    </message>
+    <message id="death_dialog_store_button_subsequent_blessing">
+        <source>Press &lt;b&gt;Store&lt;/b&gt; to buy the blessing that softens your next death.</source>
+        <translation>Press &lt;b&gt;Store&lt;/b&gt; to buy the blessing that softens your next death.</translation>
+    </message>
+    <message id="link_copy_warning_caption">
+        <source>Copy Link</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message id="link_copy_warning_body">
+        <source>The text you want to copy may contain a link. Links from other players can lead to dangerous websites. Copy it anyway?</source>
+        <translation>The text you want to copy may contain a link. Links from other players can lead to dangerous websites. Copy it anyway?</translation>
+    </message>
+    <message id="edit_text_caption">
+        <source>Edit Text</source>
+        <translation>Edit Text</translation>
+    </message>
+    <message id="edit_text_show_text">
+        <source>Show Text</source>
+        <translation>Show Text</translation>
+    </message>
+    <message id="edit_text_edit_list">
+        <source>Edit List</source>
+        <translation>Edit List</translation>
+    </message>
+    <message id="edit_text_writable">
+        <source>Nothing is written here yet.</source>
+        <translation>Nothing is written here yet.</translation>
+    </message>
+    <message id="edit_text_unwritable">
+        <source>Nothing is written here, and nothing can be written.</source>
+        <translation>Nothing is written here, and nothing can be written.</translation>
+    </message>
+    <message id="edit_text_no_author">
+        <source>You read the following text:</source>
+        <translation>You read the following text:</translation>
+    </message>
+    <message id="edit_text_name_only">
+        <source>You read the following text, written by %1:</source>
+        <translation>You read the following text, written by %1:</translation>
+    </message>
+    <message id="edit_text_name_plus_date">
+        <source>You read the following text, written by %1 on %2:</source>
+        <translation>You read the following text, written by %1 on %2:</translation>
+    </message>
+    <message id="edit_text_enter_new_text">
+        <source>You can enter a new text.</source>
+        <translation>You can enter a new text.</translation>
+    </message>
+    <message id="edit_text_one_per_line">
+        <source>Enter one name per line.</source>
+        <translation>Enter one name per line.</translation>
+    </message>
+    <message id="edit_text_phishing_warning">
+        <source>Warning: nobody from the game team will ever ask for your password or account data in a letter.</source>
+        <translation>Warning: nobody from the game team will ever ask for your password or account data in a letter.</translation>
+    </message>
+    <message id="edit_text_recently_traded_warning">
+        <source>This object changed hands recently. Be careful with what its text asks of you.</source>
+        <translation>This object changed hands recently. Be careful with what its text asks of you.</translation>
+    </message>
+    <message id="edit_text_report_button">
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message id="selectamount_move_caption">
+        <source>Move Objects</source>
+        <translation>Move Objects</translation>
+    </message>
+    <message id="selectamount_stow_caption">
+        <source>Stow Objects</source>
+        <translation>Stow Objects</translation>
+    </message>
+    <message id="selectamount_retrieve_caption">
+        <source>Retrieve Objects</source>
+        <translation>Retrieve Objects</translation>
+    </message>
+    <message id="selectamount_set_desired_number">
+        <source>Set the number of objects you want to %1:</source>
+        <translation>Set the number of objects you want to %1:</translation>
+    </message>
+    <message id="selectamount_move">
+        <source>move</source>
+        <translation>move</translation>
+    </message>
+    <message id="selectamount_stow">
+        <source>stow</source>
+        <translation>stow</translation>
+    </message>
+    <message id="selectamount_retrieve">
+        <source>retrieve</source>
+        <translation>retrieve</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
+#include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimaptilemanager.h"
@@ -44,6 +45,7 @@ using Minimap = norva::minimap::TMinimapClientModule;
 using News = norva::news::TNewsClientModule;
 using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
 using Renderer = norva::renderer::TRendererClientModule;
+using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
@@ -140,6 +142,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameWindow},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::LoginStateMachine},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
+        // The dialogs that follow the game session, in the window's dialog placeholder.
+        {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
 
         // Every module starts writing, then each waits for its disk, in this order.
@@ -192,6 +196,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<News>();
     case Module::Lenshelp:
         return std::make_unique<Lenshelp>();
+    case Module::SessionDialogs:
+        return std::make_unique<SessionDialogs>();
     }
     return nullptr;
 }

@@ -54,6 +54,7 @@ enum class EClientModule
     SystemSurvey,
     News,
     Lenshelp,
+    SessionDialogs,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

@@ -27,6 +27,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
@@ -601,6 +602,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     {
         m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
     }
+    // The dialogs that answer the server follow the current session.
+    if (const auto pSessionDialogs = m_Services.find<norva::gamewindow::TSessionDialogs>())
+    {
+        pSessionDialogs->connectToGameSession(m_pCurrentGameSession);
+    }
     // The game screen shows the new session's world, or none.
     showCurrentGameSessionWorld();
     if (!m_pCurrentGameSession)
@@ -912,6 +918,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
     // Highlighted sprites pulse with the frame's time.
     norva::renderer::setFramePulseValue(norva::renderer::framePulseValueAt(NextFrameTimestamp));
     onUpdateWithTimestamp(NextFrameTimestamp);
+    // The death dialog shows a few frames after the server reported the death.
+    if (const auto pSessionDialogs = m_Services.find<norva::gamewindow::TSessionDialogs>())
+    {
+        pSessionDialogs->onFrame();
+    }
 
     if (!m_pCurrentGameSession)
     {

@@ -90,9 +90,10 @@ void TLocalWorldProcesses::start()
     m_PublicKeyModulus = m_PublicKeyModulus.trimmed();
 
     // world "<name>" on 127.0.0.1:<port>
-    const QString Banner =
-        startAndReadFirstLine(m_World, m_WorldOutputText, WorldServer,
-                              {QStringLiteral("--key"), KeyFile, QStringLiteral("--port"), QStringLiteral("0")});
+    const QStringList WorldArguments =
+        QStringList{QStringLiteral("--key"), KeyFile, QStringLiteral("--port"), QStringLiteral("0")} +
+        m_ExtraWorldArguments;
+    const QString Banner = startAndReadFirstLine(m_World, m_WorldOutputText, WorldServer, WorldArguments);
     const auto WorldMatch =
         QRegularExpression(QStringLiteral("^world \"(.*)\" on 127\\.0\\.0\\.1:(\\d+)$")).match(Banner);
     m_WorldName = WorldMatch.captured(1);

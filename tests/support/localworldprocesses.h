@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -26,6 +27,8 @@ public:
     TLocalWorldProcesses(const TLocalWorldProcesses&) = delete;
     TLocalWorldProcesses& operator=(const TLocalWorldProcesses&) = delete;
 
+    // Arguments the game server program gets in addition, such as "--death-after"; before start.
+    void setExtraWorldArguments(const QStringList& Arguments) { m_ExtraWorldArguments = Arguments; }
     // Throws std::runtime_error naming the step that failed, with what the program printed.
     void start();
     // Ends both programs and waits for them.
@@ -58,6 +61,7 @@ private:
     QString m_WorldOutputText;
     QString m_LoginServiceOutputText;
     QString m_WorldName;
+    QStringList m_ExtraWorldArguments;
     quint16 m_WorldPort = 0;
     QUrl m_LoginServiceUrl;
     QString m_PublicKeyModulus;

@@ -28,6 +28,11 @@ const std::shared_ptr<IGameActionContext>& TGameActionMoveObject::getObject() co
     return m_Object;
 }
 
+void TGameActionMoveObject::setCount(uint8_t Count)
+{
+    m_Count = Count;
+}
+
 uint8_t TGameActionMoveObject::getCount() const
 {
     return m_Count;

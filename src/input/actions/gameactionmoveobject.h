@@ -23,6 +23,8 @@ public:
     const std::shared_ptr<IGameActionContext>& getSource() const;
     const std::shared_ptr<IGameActionContext>& getObject() const;
     uint8_t getCount() const;
+    // The amount chosen after the action was made (the split-stack dialog).
+    void setCount(uint8_t Count);
     // Empty until the action is dropped somewhere.
     const std::shared_ptr<IGameActionContext>& getDestination() const;
     void setDestination(const std::shared_ptr<IGameActionContext>& Destination);

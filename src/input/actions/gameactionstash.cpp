@@ -72,6 +72,11 @@ const std::shared_ptr<IGameActionContext>& TGameActionStashStowStack::getObject(
     return m_Object;
 }
 
+void TGameActionStashStowStack::setCount(uint8_t Count)
+{
+    m_Count = Count;
+}
+
 uint8_t TGameActionStashStowStack::getCount() const
 {
     return m_Count;
@@ -88,6 +93,11 @@ TGameActionStashRetrieve::TGameActionStashRetrieve(uint16_t ObjectTypeID, uint32
 uint16_t TGameActionStashRetrieve::getObjectTypeID() const
 {
     return m_ObjectTypeID;
+}
+
+void TGameActionStashRetrieve::setCount(uint32_t Count)
+{
+    m_Count = Count;
 }
 
 uint32_t TGameActionStashRetrieve::getCount() const

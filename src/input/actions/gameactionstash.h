@@ -53,6 +53,8 @@ public:
     const std::shared_ptr<IGameActionContext>& getLocation() const;
     const std::shared_ptr<IGameActionContext>& getObject() const;
     uint8_t getCount() const;
+    // The amount chosen after the action was made (the amount dialog).
+    void setCount(uint8_t Count);
 
 private:
     std::shared_ptr<IGameActionContext> m_Location;
@@ -69,6 +71,8 @@ public:
 
     uint16_t getObjectTypeID() const;
     uint32_t getCount() const;
+    // The amount chosen after the action was made (the amount dialog).
+    void setCount(uint32_t Count);
     int32_t getSource() const;
 
 private:

@@ -43,7 +43,11 @@ int main(int argc, char* argv[])
                                         QStringLiteral("port"), QStringLiteral("7172"));
     const QCommandLineOption worldOption(QStringLiteral("world"), QStringLiteral("The world description (JSON)."),
                                          QStringLiteral("file"));
-    parser.addOptions({generateKeyOption, keyOption, addressOption, portOption, worldOption});
+    const QCommandLineOption deathOption(QStringLiteral("death-after"),
+                                         QStringLiteral("The character dies <milliseconds> after it first entered "
+                                                        "the world on a connection."),
+                                         QStringLiteral("milliseconds"));
+    parser.addOptions({generateKeyOption, keyOption, addressOption, portOption, worldOption, deathOption});
     parser.process(application);
 
     try
@@ -70,6 +74,17 @@ int main(int argc, char* argv[])
             if (!file.open(QIODevice::ReadOnly) || !TLocalWorldDescription::fromJson(file.readAll(), world, error))
             {
                 err << "norva_localworld: cannot use " << file.fileName() << ": " << error << Qt::endl;
+                return 2;
+            }
+        }
+
+        if (parser.isSet(deathOption))
+        {
+            bool deathOk = false;
+            world.deathAfterWorldEntryMilliseconds = parser.value(deathOption).toInt(&deathOk);
+            if (!deathOk || world.deathAfterWorldEntryMilliseconds <= 0)
+            {
+                err << "norva_localworld: invalid --death-after" << Qt::endl;
                 return 2;
             }
         }
@@ -132,6 +147,7 @@ int main(int argc, char* argv[])
                          });
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
                          [&out] { out << "character entered the world" << Qt::endl; });
+        QObject::connect(&server, &TLocalWorldServer::deathReported, [&out] { out << "character died" << Qt::endl; });
         QObject::connect(&server, &TLocalWorldServer::sessionStarted, &server,
                          [&server, &out]
                          {

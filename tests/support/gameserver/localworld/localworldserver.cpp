@@ -131,6 +131,12 @@ QByteArray TLocalWorldServer::pingBackMessage()
     return TWireBuilder().u8(30).data();
 }
 
+QByteArray TLocalWorldServer::deadMessage()
+{
+    // Opcode 40: the death kind, the fair-fight factor (only after kind 0), the blessing flag.
+    return TWireBuilder().u8(40).u8(0).u8(100).boolean(false).data();
+}
+
 void TLocalWorldServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_Server.nextPendingConnection())
@@ -372,6 +378,7 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
         }
         sendMessages(Session, messages);
         emit worldEntered();
+        scheduleDeath(Session);
     }
     else if (opcode == ClientOpcodePing)
     {
@@ -423,6 +430,33 @@ void TLocalWorldServer::schedulePath(TSession& Session)
     {
         Session.pathTimer->start();
     }
+}
+
+QByteArray TLocalWorldServer::editListMessage(uint8_t ListType, uint32_t EditId, const QString& Text)
+{
+    // Opcode 151: the list type, the edit identifier, the list as one text.
+    return TWireBuilder().u8(151).u8(ListType).u32(EditId).str16(Text).data();
+}
+
+void TLocalWorldServer::scheduleDeath(TSession& Session)
+{
+    if (m_World.deathAfterWorldEntryMilliseconds <= 0 || Session.deathScheduled)
+    {
+        return;
+    }
+    Session.deathScheduled = true;
+    TTestGameServerConnection* connection = Session.connection;
+    QTimer::singleShot(m_World.deathAfterWorldEntryMilliseconds, this,
+                       [this, connection]
+                       {
+                           TSession* session = findSession(connection);
+                           if (session == nullptr || !session->closeReason.isEmpty())
+                           {
+                               return;
+                           }
+                           sendMessages(*session, {deadMessage()});
+                           emit deathReported();
+                       });
 }
 
 void TLocalWorldServer::closeSession(TSession& Session, const QString& Reason)

@@ -39,6 +39,9 @@ struct TLocalWorldDescription
     QString sessionKey;
     // The time between two steps of a path the server walks.
     int pathStepMilliseconds = 200;
+    // When above 0, the character dies this long after it first entered the world on a
+    // connection: the server reports a regular death, and the next entry is a plain one.
+    int deathAfterWorldEntryMilliseconds = 0;
     // What a character sees and walks after entering the world.
     TLocalWorldMapDescription map = TLocalWorldMapDescription::makeDefault();
 
@@ -98,6 +101,8 @@ public:
         bool awaitingLogin = false;
         bool loggedIn = false;
         bool enteredWorld = false;
+        // The death of deathAfterWorldEntryMilliseconds is on its way or was reported.
+        bool deathScheduled = false;
         // The logged-in character's world; it answers world entry, steps and talk.
         std::unique_ptr<TLocalWorldGame> game;
         std::unique_ptr<TGameServerPacketBuilder> packets;
@@ -142,6 +147,10 @@ public:
     static QByteArray pendingStateEnteredMessage();
     static QByteArray worldEnteredMessage();
     static QByteArray pingBackMessage();
+    // A regular death (kind 0) in a fair fight (factor 100), not counting for a later blessing.
+    static QByteArray deadMessage();
+    // Offers the list of names Text (Latin-1) of the list type for editing under the identifier.
+    static QByteArray editListMessage(uint8_t ListType, uint32_t EditId, const QString& Text);
     static QByteArray readyForSecondaryConnectionMessage(const QString& Token);
 
 signals:
@@ -149,6 +158,7 @@ signals:
     void loginReceived(norva::test::TLocalWorldLogin Login);
     void clientMessageReceived(QByteArray Message);
     void worldEntered();
+    void deathReported();
     void sessionClosed(QString Reason);
 
 private slots:
@@ -164,6 +174,8 @@ private:
     void closeSession(TSession& Session, const QString& Reason);
     // Keeps the session's path timer running while a path is left to walk.
     void schedulePath(TSession& Session);
+    // Reports the character's death once, deathAfterWorldEntryMilliseconds after its first entry.
+    void scheduleDeath(TSession& Session);
 
     TLocalWorldRsaKey m_Key;
     TLocalWorldDescription m_World;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "input/actions/igameaction.h"
+#include "store/storeopenparameters.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace norva::game
+{
+class IGameSession;
+}
+
+namespace norva::gamewindow
+{
+
+class TDeathDialogController;
+class TEditTextController;
+class THirelingNameChangeController;
+class TLinkCopyWarningDialogController;
+class TSelectObjectAmountDialogController;
+
+// The game client's dialogs that follow the current game session: the death dialog, the edit-text
+// dialog, the hireling rename, the select-amount dialog and the link-copy warning. One instance
+// per run; the client hands it every session change, every frame and the actions of its router,
+// and takes the actions the dialogs publish.
+class TSessionDialogs : public QObject
+{
+    Q_OBJECT
+
+public:
+    TSessionDialogs(QQmlEngine* pQmlEngine, QQuickItem* pDialogParentItem);
+    ~TSessionDialogs() override;
+
+    // Every dialog closes and listens to the new session, or to none.
+    void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
+    // The death dialog's countdown.
+    void onFrame();
+
+    TDeathDialogController& getDeathDialog() const { return *m_pDeathDialog; }
+    TEditTextController& getEditTextDialog() const { return *m_pEditTextDialog; }
+    THirelingNameChangeController& getHirelingNameChange() const { return *m_pHirelingNameChange; }
+    TLinkCopyWarningDialogController& getLinkCopyWarning() const { return *m_pLinkCopyWarning; }
+    TSelectObjectAmountDialogController& getSelectObjectAmountDialog() const { return *m_pSelectObjectAmountDialog; }
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void openStoreRequested(norva::store::TStoreOpenParameters Parameters);
+
+public slots:
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
+private:
+    std::unique_ptr<TDeathDialogController> m_pDeathDialog;
+    std::unique_ptr<TEditTextController> m_pEditTextDialog;
+    std::unique_ptr<THirelingNameChangeController> m_pHirelingNameChange;
+    std::unique_ptr<TLinkCopyWarningDialogController> m_pLinkCopyWarning;
+    std::unique_ptr<TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,151 @@
+// The edit-list dialog answers the local world over loopback: the real game client's live session
+// receives the server's list, the dialog shows it, and OK sends the edited list, which the
+// server reads with its own wire code.
+#include "../../client/gameclient/gameclienttestsupport.h"
+#include "dialogtestwindow.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/types/characterlogindata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
+#include "game/session/gameservergamesession.h"
+#include "gamewindow/sessiondialogs/edittextcontroller.h"
+#include "gamewindow/sessiondialogs/edittextuidata.h"
+#include "gamewindow/sessiondialogs/sessiondialogsqmltypes.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::gamewindow::TEditTextController;
+using norva::test::findItem;
+using norva::test::TDialogTestWindow;
+
+constexpr uint8_t ClientOpcodeEditList = 138;
+
+class EditListInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        norva::gamewindow::registerSessionDialogsQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        world.worldName = QStringLiteral("Lumen");
+        world.sessionKey = QStringLiteral("session-key");
+        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
+        ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
+
+        parts.installation.writeFile("conf/config.ini",
+                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        client = parts.makeClient();
+        client->start();
+        ASSERT_TRUE(norva::test::processEventsUntil(
+            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+
+        norva::authentication::TGameserverLoginRequestData credentials;
+        credentials.email = QStringLiteral("player@example.org");
+        credentials.password = QStringLiteral("secret");
+        credentials.sessionKey = world.sessionKey;
+        norva::authentication::TCharacterLoginData character;
+        character.characterName = QStringLiteral("Aria");
+        character.worldName = world.worldName;
+        character.protectedAddress = QStringLiteral("127.0.0.1");
+        character.protectedPort = server->getPort();
+        character.unprotectedAddress = QStringLiteral("127.0.0.2");
+        character.unprotectedPort = server->getPort();
+        client->queueGameSessionsOfLogin(credentials, {character});
+        session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+        ASSERT_NE(session, nullptr);
+        QObject::connect(&frames, &QTimer::timeout,
+                         [this] { session->onPrepareNextFrameToRender(session->getCurrentTime()); });
+        frames.start(16);
+        ASSERT_TRUE(
+            norva::test::processEventsUntil([this] { return session->getPlayerCreature().lock() != nullptr; }, 10000));
+        dialog = std::make_unique<TEditTextController>(window.engine(), window.contentItem());
+        dialog->connectToGameSession(session);
+    }
+
+    void TearDown() override
+    {
+        if (dialog)
+        {
+            dialog->connectToGameSession(nullptr);
+        }
+        dialog.reset();
+        TDialogTestWindow::settle();
+    }
+
+    norva::test::TLocalWorldServer::TSession& serverSession() const { return *server->getSessions().front(); }
+
+    // The edit lists the server received, as they came.
+    std::vector<QByteArray> editLists() const
+    {
+        std::vector<QByteArray> lists;
+        for (const QByteArray& message : serverSession().clientMessages)
+        {
+            if (static_cast<uint8_t>(message.at(0)) == ClientOpcodeEditList)
+            {
+                lists.push_back(message);
+            }
+        }
+        return lists;
+    }
+
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    QTimer frames;
+    TDialogTestWindow window;
+    std::unique_ptr<TEditTextController> dialog;
+};
+
+TEST_F(EditListInTheLocalWorld, OkSendsTheEditedListWithTheServersIdentifierAndListType)
+{
+    server->sendMessages(serverSession(), {norva::test::TLocalWorldServer::editListMessage(
+                                              1, 0x00C0FFEE, QStringLiteral("Anna\nBert"))});
+    ASSERT_TRUE(norva::test::processEventsUntil([this] { return dialog->getDialogItem() != nullptr; }, 10000));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(dialog->getEditMode(), TEditTextController::NameList);
+    QQuickItem* pText = findItem(dialog->getDialogItem(), "textArea");
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->property("text").toString(), QStringLiteral("Anna\nBert"));
+
+    pText->setProperty("text", QStringLiteral("Anna\nCora"));
+    QMetaObject::invokeMethod(findItem(dialog->getDialogItem(), "okButton"), "clicked");
+    ASSERT_TRUE(norva::test::processEventsUntil([this] { return !editLists().empty(); }, 10000));
+    EXPECT_EQ(dialog->getDialogItem(), nullptr);
+
+    const std::vector<QByteArray> lists = editLists();
+    ASSERT_EQ(lists.size(), 1u);
+    norva::test::TWireCursor cursor(lists.front());
+    EXPECT_EQ(cursor.u8(), ClientOpcodeEditList);
+    EXPECT_EQ(cursor.u8(), 1);
+    EXPECT_EQ(cursor.u32(), 0x00C0FFEEu);
+    EXPECT_EQ(cursor.str16(), QStringLiteral("Anna\nCora"));
+    EXPECT_TRUE(cursor.atEnd());
+
+    // A second list the player gives up on sends nothing.
+    server->sendMessages(serverSession(),
+                         {norva::test::TLocalWorldServer::editListMessage(3, 7, QStringLiteral("Door"))});
+    ASSERT_TRUE(norva::test::processEventsUntil([this] { return dialog->getDialogItem() != nullptr; }, 10000));
+    TDialogTestWindow::settle();
+    QMetaObject::invokeMethod(findItem(dialog->getDialogItem(), "cancelButton"), "clicked");
+    TDialogTestWindow::settle();
+    EXPECT_EQ(dialog->getDialogItem(), nullptr);
+    // Time for a message to cross the loopback, were one sent.
+    norva::test::processEventsUntil([] { return false; }, 1000);
+    EXPECT_EQ(editLists().size(), 1u);
+}
+
+} // namespace
