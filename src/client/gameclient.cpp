@@ -27,6 +27,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
@@ -600,6 +601,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (m_pAuthenticationProcessController)
     {
         m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
+    }
+    if (m_pServerModalDialog)
+    {
+        m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
     }
     // The game screen shows the new session's world, or none.
     showCurrentGameSessionWorld();
