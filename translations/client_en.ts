@@ -1323,5 +1323,37 @@
         <source>Get Coins</source>
         <translation>Get Coins</translation>
     </message>
+    <message id="hireling_configuration_caption">
+        <source>Configure Your Hireling</source>
+        <translation>Configure Your Hireling</translation>
+    </message>
+    <message id="hireling_configuration_name">
+        <source>Enter the name of your new hireling:</source>
+        <translation>Enter the name of your new hireling:</translation>
+    </message>
+    <message id="hireling_configuration_male">
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="hireling_configuration_female">
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="transfer_credits_caption">
+        <source>Transfer Coins</source>
+        <translation>Transfer Coins</translation>
+    </message>
+    <message id="transfer_credits_transferable">
+        <source>Transferable coins: %1</source>
+        <translation>Transferable coins: %1</translation>
+    </message>
+    <message id="transfer_credits_receiver">
+        <source>Receiving character:</source>
+        <translation>Receiving character:</translation>
+    </message>
+    <message id="transfer_credits_transfer">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
 </context>
 </TS>

@@ -4,8 +4,10 @@
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/transfercreditsdialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
 #include "gamewindow/waitdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
@@ -41,6 +43,8 @@ void registerGameWindowQmlTypes()
         registerController<TCharacterSelectionController>("CharacterSelectionController");
         registerController<TCharacterWorldTransferDialogController>("CharacterWorldTransferDialogController");
         registerController<TMainCharacterChangeDialogController>("MainCharacterChangeDialogController");
+        registerController<THirelingConfigurationDialogController>("HirelingConfigurationDialogController");
+        registerController<TTransferCreditsDialogController>("TransferCreditsDialogController");
         return true;
     }();
     Q_UNUSED(Registered);
