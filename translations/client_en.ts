@@ -1355,5 +1355,25 @@
         <source>Transfer</source>
         <translation>Transfer</translation>
     </message>
+    <message id="important_balancing_message_caption">
+        <source>Important Balancing Changes</source>
+        <translation>Important Balancing Changes</translation>
+    </message>
+    <message id="important_balancing_message_show_again">
+        <source>Show this message again</source>
+        <translation>Show this message again</translation>
+    </message>
+    <message id="survey_invitation_caption">
+        <source>Survey Invitation</source>
+        <translation>Survey Invitation</translation>
+    </message>
+    <message id="survey_invitation_until">
+        <source>The survey is open until %1.</source>
+        <translation>The survey is open until %1.</translation>
+    </message>
+    <message id="survey_invitation_ask_later">
+        <source>Ask Later</source>
+        <translation>Ask Later</translation>
+    </message>
 </context>
 </TS>

@@ -3,10 +3,12 @@
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/emergencydialogcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/surveyinvitationdialogcontroller.h"
 #include "gamewindow/transfercreditsdialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
 #include "gamewindow/waitdialogcontroller.h"
@@ -45,6 +47,8 @@ void registerGameWindowQmlTypes()
         registerController<TMainCharacterChangeDialogController>("MainCharacterChangeDialogController");
         registerController<THirelingConfigurationDialogController>("HirelingConfigurationDialogController");
         registerController<TTransferCreditsDialogController>("TransferCreditsDialogController");
+        registerController<TEmergencyDialogController>("EmergencyDialogController");
+        registerController<TSurveyInvitationDialogController>("SurveyInvitationDialogController");
         return true;
     }();
     Q_UNUSED(Registered);
