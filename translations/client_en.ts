@@ -1375,5 +1375,41 @@
         <source>Ask Later</source>
         <translation>Ask Later</translation>
     </message>
+    <message id="aboutdialog_caption">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="aboutdialog_clientype_regular">
+        <source>Norva Client</source>
+        <translation>Norva Client</translation>
+    </message>
+    <message id="aboutdialog_windows">
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message id="aboutdialog_macosx">
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="aboutdialog_linux">
+        <source>Linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message id="aboutdialog_version">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="aboutdialog_website">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="aboutdialog_licenses">
+        <source>Third-Party Licences</source>
+        <translation>Third-Party Licences</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

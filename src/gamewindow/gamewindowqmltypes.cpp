@@ -1,5 +1,6 @@
 #include "gamewindow/gamewindowqmltypes.h"
 
+#include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
@@ -49,6 +50,7 @@ void registerGameWindowQmlTypes()
         registerController<TTransferCreditsDialogController>("TransferCreditsDialogController");
         registerController<TEmergencyDialogController>("EmergencyDialogController");
         registerController<TSurveyInvitationDialogController>("SurveyInvitationDialogController");
+        registerController<TAboutDialogController>("AboutDialogController");
         return true;
     }();
     Q_UNUSED(Registered);
