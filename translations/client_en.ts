@@ -1411,5 +1411,25 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="bugreport_caption">
+        <source>Report a Bug</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="bugreport_type_map">
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="bugreport_type_typo">
+        <source>Typo</source>
+        <translation>Typo</translation>
+    </message>
+    <message id="bugreport_type_technical">
+        <source>Technical Problem</source>
+        <translation>Technical Problem</translation>
+    </message>
+    <message id="bugreport_type_other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
 </context>
 </TS>

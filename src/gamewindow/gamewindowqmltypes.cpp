@@ -1,6 +1,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 
 #include "gamewindow/aboutdialogcontroller.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
@@ -51,6 +52,7 @@ void registerGameWindowQmlTypes()
         registerController<TEmergencyDialogController>("EmergencyDialogController");
         registerController<TSurveyInvitationDialogController>("SurveyInvitationDialogController");
         registerController<TAboutDialogController>("AboutDialogController");
+        registerController<TBugReportDialogController>("BugReportDialogController");
         return true;
     }();
     Q_UNUSED(Registered);
