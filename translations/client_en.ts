@@ -1431,5 +1431,17 @@
         <source>Other</source>
         <translation>Other</translation>
     </message>
+    <message id="ruleviolation_caption">
+        <source>Report a Rule Violation</source>
+        <translation>Report a Rule Violation</translation>
+    </message>
+    <message id="ruleviolation_comment">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message id="ruleviolation_translation">
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
 </context>
 </TS>

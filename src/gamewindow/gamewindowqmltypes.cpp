@@ -10,6 +10,7 @@
 #include "gamewindow/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/surveyinvitationdialogcontroller.h"
 #include "gamewindow/transfercreditsdialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
@@ -53,6 +54,7 @@ void registerGameWindowQmlTypes()
         registerController<TSurveyInvitationDialogController>("SurveyInvitationDialogController");
         registerController<TAboutDialogController>("AboutDialogController");
         registerController<TBugReportDialogController>("BugReportDialogController");
+        registerController<TReportViolationController>("ReportViolationController");
         return true;
     }();
     Q_UNUSED(Registered);
