@@ -85,6 +85,8 @@ TEST_F(ReportViolationTest, AReasonIsSelectedByItsPositionAndAnyOtherIndexKeepsT
     TDialogTestWindow::settle();
     QSignalSpy Changed(&m_Controller, &TReportViolationController::selectedReportReasonChanged);
 
+    // The list creates its entries when the window lays it out.
+    QTest::qWaitFor([this] { return findItem(dialogItem(), "reason_1") != nullptr; }, 2000);
     QQuickItem* pReason = findItem(dialogItem(), "reason_1");
     ASSERT_NE(pReason, nullptr);
     QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,

@@ -96,6 +96,8 @@ protected:
     void click(const QString& ObjectName)
     {
         ASSERT_NE(dialogItem(), nullptr);
+        // A list creates its entries when the window lays it out.
+        QTest::qWaitFor([&] { return findItem(dialogItem(), ObjectName) != nullptr; }, 2000);
         QQuickItem* pItem = findItem(dialogItem(), ObjectName);
         ASSERT_NE(pItem, nullptr) << ObjectName.toStdString();
         QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,
