@@ -1451,5 +1451,125 @@
         <source>retrieve</source>
         <translation>retrieve</translation>
     </message>
+    <message id="hireling_configuration_caption">
+        <source>Configure Your Hireling</source>
+        <translation>Configure Your Hireling</translation>
+    </message>
+    <message id="hireling_configuration_name">
+        <source>Enter the name of your new hireling:</source>
+        <translation>Enter the name of your new hireling:</translation>
+    </message>
+    <message id="hireling_configuration_male">
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="hireling_configuration_female">
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="transfer_credits_caption">
+        <source>Transfer Coins</source>
+        <translation>Transfer Coins</translation>
+    </message>
+    <message id="transfer_credits_transferable">
+        <source>Transferable coins: %1</source>
+        <translation>Transferable coins: %1</translation>
+    </message>
+    <message id="transfer_credits_receiver">
+        <source>Receiving character:</source>
+        <translation>Receiving character:</translation>
+    </message>
+    <message id="transfer_credits_transfer">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="important_balancing_message_caption">
+        <source>Important Balancing Changes</source>
+        <translation>Important Balancing Changes</translation>
+    </message>
+    <message id="important_balancing_message_show_again">
+        <source>Show this message again</source>
+        <translation>Show this message again</translation>
+    </message>
+    <message id="survey_invitation_caption">
+        <source>Survey Invitation</source>
+        <translation>Survey Invitation</translation>
+    </message>
+    <message id="survey_invitation_until">
+        <source>The survey is open until %1.</source>
+        <translation>The survey is open until %1.</translation>
+    </message>
+    <message id="survey_invitation_ask_later">
+        <source>Ask Later</source>
+        <translation>Ask Later</translation>
+    </message>
+    <message id="aboutdialog_caption">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="aboutdialog_clientype_regular">
+        <source>Norva Client</source>
+        <translation>Norva Client</translation>
+    </message>
+    <message id="aboutdialog_windows">
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message id="aboutdialog_macosx">
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="aboutdialog_linux">
+        <source>Linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message id="aboutdialog_version">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="aboutdialog_website">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="aboutdialog_licenses">
+        <source>Third-Party Licences</source>
+        <translation>Third-Party Licences</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="bugreport_caption">
+        <source>Report a Bug</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="bugreport_type_map">
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="bugreport_type_typo">
+        <source>Typo</source>
+        <translation>Typo</translation>
+    </message>
+    <message id="bugreport_type_technical">
+        <source>Technical Problem</source>
+        <translation>Technical Problem</translation>
+    </message>
+    <message id="bugreport_type_other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="ruleviolation_caption">
+        <source>Report a Rule Violation</source>
+        <translation>Report a Rule Violation</translation>
+    </message>
+    <message id="ruleviolation_comment">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message id="ruleviolation_translation">
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
 </context>
 </TS>

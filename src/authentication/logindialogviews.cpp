@@ -1,7 +1,9 @@
 #include "authentication/logindialogviews.h"
 
 #include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/emergencydialogcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/surveyinvitationdialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
 
 namespace norva::authentication
@@ -131,6 +133,49 @@ void TEMailCodeDialogView::setButtonVisible(bool Visible)
     m_pController->setButtonVisible(Visible);
 }
 
+TEmergencyDialogView::TEmergencyDialogView(std::shared_ptr<gamewindow::TEmergencyDialogController> pController)
+    : m_pController(std::move(pController))
+{
+    connect(m_pController.get(), &gamewindow::TEmergencyDialogController::dialogClosed, this,
+            &ILoginNoticeDialog::dialogClosed);
+}
+
+TEmergencyDialogView::~TEmergencyDialogView() = default;
+
+void TEmergencyDialogView::createAndShow()
+{
+    m_pController->createQml();
+    m_pController->show();
+}
+
+TSurveyDialogView::TSurveyDialogView(std::shared_ptr<gamewindow::TSurveyInvitationDialogController> pController)
+    : m_pController(std::move(pController))
+{
+    connect(m_pController.get(), &gamewindow::TSurveyInvitationDialogController::dialogClosed, this,
+            &ILoginNoticeDialog::dialogClosed);
+    connect(m_pController.get(), &gamewindow::TSurveyInvitationDialogController::publishGameAction, this,
+            &ILoginNoticeDialog::publishGameAction);
+}
+
+TSurveyDialogView::~TSurveyDialogView() = default;
+
+void TSurveyDialogView::createAndShow()
+{
+    m_pController->createQml();
+    m_pController->show();
+}
+
+void TSurveyDialogView::setSurvey(const TSurveyData& Survey)
+{
+    m_pController->setSurvey(static_cast<int32_t>(Survey.id), Survey.invitationText, Survey.invitationToken,
+                             Survey.endTimestamp);
+}
+
+void TSurveyDialogView::setShowAskLater(bool ShowAskLater)
+{
+    m_pController->setShowAskLater(ShowAskLater);
+}
+
 TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                      std::shared_ptr<config::TClientOptions> pClientOptions)
 {
@@ -140,7 +185,7 @@ TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParent
     TLoginDialogs Dialogs;
     Dialogs.pCharacterSelection =
         std::make_shared<TCharacterSelectionView>(std::make_shared<gamewindow::TCharacterSelectionController>(
-            pQmlEngine, pParentItem, nullptr, std::move(pClientOptions)));
+            pQmlEngine, pParentItem, nullptr, pClientOptions));
     Dialogs.pTwoFactorTokenDialog =
         std::make_shared<TTwoFactorTokenDialogView>(std::make_shared<gamewindow::TGenericEnterTextDialogController>(
             qtTrId("request_two_factor_token_caption"), qtTrId("request_two_factor_token_text"), TokenLength,
@@ -150,6 +195,10 @@ TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParent
         qtTrId("request_two_factor_email_code_request_new_code_button_text"), EMailCodeLength, pQmlEngine, pParentItem);
     pEMailCode->setButtonVisible(false);
     Dialogs.pEMailCodeDialog = std::make_shared<TEMailCodeDialogView>(std::move(pEMailCode));
+    Dialogs.pEmergencyDialog = std::make_shared<TEmergencyDialogView>(
+        std::make_shared<gamewindow::TEmergencyDialogController>(pQmlEngine, pParentItem, pClientOptions));
+    Dialogs.pSurveyDialog = std::make_shared<TSurveyDialogView>(
+        std::make_shared<gamewindow::TSurveyInvitationDialogController>(pQmlEngine, pParentItem, pClientOptions));
     return Dialogs;
 }
 

@@ -14,6 +14,8 @@ class TClientOptions;
 namespace norva::gamewindow
 {
 class TCharacterSelectionController;
+class TEmergencyDialogController;
+class TSurveyInvitationDialogController;
 class TGenericEnterTextDialogController;
 class TTwoFactorEMailCodeEnterTextDialogController;
 } // namespace norva::gamewindow
@@ -48,6 +50,45 @@ public:
 
 private:
     std::shared_ptr<gamewindow::TCharacterSelectionController> m_pController;
+};
+
+// The important balancing message. The machine shows it only when the message is due.
+class TEmergencyDialogView : public ILoginNoticeDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TEmergencyDialogView(std::shared_ptr<gamewindow::TEmergencyDialogController> pController);
+    ~TEmergencyDialogView() override;
+
+    void createAndShow() override;
+
+    const std::shared_ptr<gamewindow::TEmergencyDialogController>& getController() const { return m_pController; }
+
+private:
+    std::shared_ptr<gamewindow::TEmergencyDialogController> m_pController;
+};
+
+// The survey invitation; the machine decides from the client options whether it is shown.
+class TSurveyDialogView : public ILoginSurveyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TSurveyDialogView(std::shared_ptr<gamewindow::TSurveyInvitationDialogController> pController);
+    ~TSurveyDialogView() override;
+
+    void createAndShow() override;
+    void setSurvey(const TSurveyData& Survey) override;
+    void setShowAskLater(bool ShowAskLater) override;
+
+    const std::shared_ptr<gamewindow::TSurveyInvitationDialogController>& getController() const
+    {
+        return m_pController;
+    }
+
+private:
+    std::shared_ptr<gamewindow::TSurveyInvitationDialogController> m_pController;
 };
 
 // The two-factor token dialog: a text dialog without info line or resend button.

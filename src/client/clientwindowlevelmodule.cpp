@@ -15,6 +15,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/keyboardstatusstorage.h"
 #include "news/newsstorage.h"
@@ -184,6 +185,11 @@ void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Contex
                      &Client, &TGameClient::onShowCharacterSelectionDialogRequested);
     Client.m_pLoginAdviceDialog = makeDialog(true);
     Client.m_pConfigurationProblemsDialog = makeDialog(true);
+
+    norva::gamewindow::registerServerModalDialogQmlTypes();
+    Client.m_pServerModalDialog =
+        std::make_unique<norva::gamewindow::TServerModalDialogController>(Context.qmlEngine(), pPlaceholder, nullptr);
+    Client.m_pServerModalDialog->connectToGameSession(Client.getCurrentGameSession());
 }
 
 void TClientWindowLevelModule::reportStartUpProblems(TClientModuleContext& Context)

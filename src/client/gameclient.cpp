@@ -28,6 +28,7 @@
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
@@ -606,6 +607,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (const auto pSessionDialogs = m_Services.find<norva::gamewindow::TSessionDialogs>())
     {
         pSessionDialogs->connectToGameSession(m_pCurrentGameSession);
+    }
+    if (m_pServerModalDialog)
+    {
+        m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
     }
     // The game screen shows the new session's world, or none.
     showCurrentGameSessionWorld();

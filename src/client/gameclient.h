@@ -38,6 +38,7 @@ namespace norva::gamewindow
 {
 class TGameWindowController;
 class TMessageDialogController;
+class TServerModalDialogController;
 } // namespace norva::gamewindow
 namespace norva::game
 {
@@ -186,6 +187,9 @@ public:
     {
         return m_pConfigurationProblemsDialog.get();
     }
+    // The dialog the game server designs, following the current session; null before the game
+    // window build.
+    norva::gamewindow::TServerModalDialogController* getServerModalDialog() const { return m_pServerModalDialog.get(); }
 
     // Makes pGameSession (possibly empty) the current game session: the previous one is unlinked
     // from the client, stopped and given empty services; the new one is linked with the client's
@@ -369,6 +373,7 @@ private:
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
+    std::unique_ptr<norva::gamewindow::TServerModalDialogController> m_pServerModalDialog;
 };
 
 } // namespace norva::client

@@ -1,11 +1,18 @@
 #include "gamewindow/gamewindowqmltypes.h"
 
+#include "gamewindow/aboutdialogcontroller.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/emergencydialogcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/surveyinvitationdialogcontroller.h"
+#include "gamewindow/transfercreditsdialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
 #include "gamewindow/waitdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
@@ -41,6 +48,13 @@ void registerGameWindowQmlTypes()
         registerController<TCharacterSelectionController>("CharacterSelectionController");
         registerController<TCharacterWorldTransferDialogController>("CharacterWorldTransferDialogController");
         registerController<TMainCharacterChangeDialogController>("MainCharacterChangeDialogController");
+        registerController<THirelingConfigurationDialogController>("HirelingConfigurationDialogController");
+        registerController<TTransferCreditsDialogController>("TransferCreditsDialogController");
+        registerController<TEmergencyDialogController>("EmergencyDialogController");
+        registerController<TSurveyInvitationDialogController>("SurveyInvitationDialogController");
+        registerController<TAboutDialogController>("AboutDialogController");
+        registerController<TBugReportDialogController>("BugReportDialogController");
+        registerController<TReportViolationController>("ReportViolationController");
         return true;
     }();
     Q_UNUSED(Registered);

@@ -32,13 +32,13 @@ void TWaitDialogController::close()
     m_Timer.stop();
 }
 
-void TWaitDialogController::showWaitDialog(QString Caption, QString Text, QString WaitText, int64_t DurationSeconds)
+void TWaitDialogController::showWaitDialog(QString Caption, QString Text, QString WaitText, ::shared::TSeconds Duration)
 {
     m_DialogCaption = std::move(Caption);
     m_DialogText = std::move(Text);
     m_WaitText = std::move(WaitText);
     // A negative duration would never reach 0: it counts as none.
-    m_TotalDurationMs = std::max<int64_t>(0, DurationSeconds) * 1000;
+    m_TotalDurationMs = std::max<int64_t>(0, Duration) * 1000;
     m_RemainingDurationMs = m_TotalDurationMs;
     createQml();
     show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/dialogcontrollerbase.h"
+#include "shared/clockservice.h"
 
 #include <QString>
 #include <QTimer>
@@ -32,7 +33,7 @@ public:
     void close() override;
 
     // WaitText's %1 receives the remaining time. Does not close an open view first.
-    void showWaitDialog(QString Caption, QString Text, QString WaitText, int64_t DurationSeconds);
+    void showWaitDialog(QString Caption, QString Text, QString WaitText, ::shared::TSeconds Duration);
 
     Q_INVOKABLE void abortWait();
 

@@ -20,6 +20,8 @@ constexpr uint8_t ClientOpcodeLogin = 10;
 constexpr uint8_t ClientOpcodeSecondaryLogin = 11;
 constexpr uint8_t ClientOpcodeEnterWorld = 15;
 constexpr uint8_t ClientOpcodePing = 29;
+constexpr uint8_t ClientOpcodeAnswerModalDialog = 249;
+constexpr uint8_t ServerOpcodeShowModalDialog = 250;
 
 } // namespace
 
@@ -124,6 +126,26 @@ void TLocalWorldServer::sendReadyForSecondaryConnection(TSession& Session, const
 {
     m_SecondaryToken = Token;
     sendMessages(Session, {readyForSecondaryConnectionMessage(Token)});
+}
+
+QByteArray TLocalWorldServer::showModalDialogMessage(const TLocalWorldModalDialog& Dialog)
+{
+    TWireBuilder Builder;
+    Builder.u8(ServerOpcodeShowModalDialog).u32(Dialog.dialogId).str16(Dialog.title).str16(Dialog.text);
+    for (const auto* pEntries : {&Dialog.buttons, &Dialog.choices})
+    {
+        Builder.u8(static_cast<uint32_t>(pEntries->size()));
+        for (const TLocalWorldModalDialog::TEntry& Entry : *pEntries)
+        {
+            Builder.str16(Entry.label).u8(Entry.id);
+        }
+    }
+    return Builder.u8(Dialog.escapeButton).u8(Dialog.enterButton).boolean(Dialog.priority).data();
+}
+
+void TLocalWorldServer::showModalDialog(TSession& Session, const TLocalWorldModalDialog& Dialog)
+{
+    sendMessages(Session, {showModalDialogMessage(Dialog)});
 }
 
 QByteArray TLocalWorldServer::pingBackMessage()
@@ -383,6 +405,20 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     else if (opcode == ClientOpcodePing)
     {
         sendMessages(Session, {pingBackMessage()});
+    }
+    else if (opcode == ClientOpcodeAnswerModalDialog)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        TLocalWorldModalDialogAnswer Answer;
+        Answer.dialogId = Cursor.u32();
+        Answer.buttonId = Cursor.u8();
+        Answer.choiceId = Cursor.u8();
+        if (!Cursor.atEnd())
+        {
+            throw std::runtime_error("bytes after the modal dialog answer");
+        }
+        Session.modalDialogAnswers.push_back(Answer);
     }
     else if (Session.enteredWorld && Session.game)
     {

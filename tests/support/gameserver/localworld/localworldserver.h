@@ -78,6 +78,34 @@ struct TLocalWorldLogin
     bool challengeMatches = false;
 };
 
+// A dialog of the server's design: ids are the server's 8-bit button and choice ids.
+struct TLocalWorldModalDialog
+{
+    struct TEntry
+    {
+        QString label;
+        uint8_t id = 0;
+    };
+
+    uint32_t dialogId = 0;
+    QString title;
+    QString text;
+    std::vector<TEntry> buttons;
+    std::vector<TEntry> choices;
+    uint8_t escapeButton = 0;
+    uint8_t enterButton = 0;
+    // The dialog outlives the client's session.
+    bool priority = false;
+};
+
+// The client's answer to a dialog of the server's design; 255 stands for none.
+struct TLocalWorldModalDialogAnswer
+{
+    uint32_t dialogId = 0;
+    uint8_t buttonId = 0;
+    uint8_t choiceId = 0;
+};
+
 // The local world's game server: on each connection it takes the world line, sends a login
 // challenge, reads the login with its RSA private key, switches the connection to XTEA with the
 // client's key and to compression, and answers login success with the pending state; an
@@ -111,6 +139,8 @@ public:
         uint32_t nextSequenceNumber = 1;
         // Client messages after the login, decrypted: opcode and fields.
         std::vector<QByteArray> clientMessages;
+        // The answers to the server's dialogs, in the order they came.
+        std::vector<TLocalWorldModalDialogAnswer> modalDialogAnswers;
         // Client frames as they came, the login's included.
         std::vector<TTestGameServerConnection::TFrame> frames;
         QString closeReason;
@@ -137,6 +167,8 @@ public:
     void sendChallenge(TSession& Session);
     // Sends server messages (opcode and fields each) as one packet in the session's current mode.
     void sendMessages(TSession& Session, const std::vector<QByteArray>& Messages);
+    // Opens a dialog of the server's design in the session's client; nothing else sends one.
+    void showModalDialog(TSession& Session, const TLocalWorldModalDialog& Dialog);
     // Puts bytes on the session's connection unchanged.
     void sendRaw(TSession& Session, const QByteArray& Bytes);
 
@@ -152,6 +184,7 @@ public:
     // Offers the list of names Text (Latin-1) of the list type for editing under the identifier.
     static QByteArray editListMessage(uint8_t ListType, uint32_t EditId, const QString& Text);
     static QByteArray readyForSecondaryConnectionMessage(const QString& Token);
+    static QByteArray showModalDialogMessage(const TLocalWorldModalDialog& Dialog);
 
 signals:
     void sessionStarted();

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "gamewindow/dialogcontrollerbase.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace norva::input
+{
+class IGameAction;
+}
+
+namespace norva::gamewindow
+{
+
+// One reason a rule violation can be reported for: its translated name and description and the
+// code the server knows it by.
+struct TRuleViolationReason
+{
+    QString name;
+    QString description;
+    int32_t code = -1;
+};
+
+// The report of a rule violation by a character: for its name, a statement, as a bot, for a
+// hireling's name or for a text. The player picks one of the reasons offered for that kind.
+class TReportViolationController : public TDialogControllerBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString dialogType READ getDialogType CONSTANT)
+    Q_PROPERTY(QStringList ruleViolationReasons READ getRuleViolationReasons CONSTANT)
+    Q_PROPERTY(QString selectedReportReasonDescription READ getSelectedReportReasonDescription NOTIFY
+                   selectedReportReasonChanged)
+    Q_PROPERTY(QString selectedReportReasonName READ getSelectedReportReasonName NOTIFY selectedReportReasonChanged)
+    Q_PROPERTY(QString reportedCharacterName READ getReportedCharacterName CONSTANT)
+    Q_PROPERTY(QString reportedStatement READ getReportedStatement CONSTANT)
+
+public:
+    static constexpr int32_t KindName = 0;
+    static constexpr int32_t KindStatement = 1;
+    static constexpr int32_t KindBot = 2;
+    static constexpr int32_t KindHireling = 3;
+    static constexpr int32_t KindText = 4;
+
+    // The reasons offered for a report kind, in the order the dialog lists them.
+    using TReasonTable = std::function<std::vector<TRuleViolationReason>(int32_t ReportKind)>;
+
+    TReportViolationController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, TReasonTable ReasonTable,
+                               QObject* pParent = nullptr);
+    ~TReportViolationController() override;
+
+    void createQml() override;
+
+    // Opens the report of a kind about a character, with the statement or text and the id of the
+    // statement, hireling or text where the kind has one. No reason is selected.
+    void openDialog(int32_t ReportKind, QString CharacterName, QString Statement, uint32_t StatementId,
+                    uint32_t HirelingId, uint32_t TextId);
+
+    Q_INVOKABLE void cancelReport();
+    // Selects the reason at that position of the list; a position outside it changes nothing.
+    Q_INVOKABLE void selectReportReason(int ModelIndex);
+
+    // "name", "statement", "bot", "hireling" or "text" for the open report's kind.
+    QString getDialogType() const { return dialogTypeOfKind(m_ReportKind); }
+    // Throws std::invalid_argument for a kind outside 0 to 4.
+    static QString dialogTypeOfKind(int32_t ReportKind);
+    QStringList getRuleViolationReasons() const;
+    QString getSelectedReportReasonDescription() const { return m_SelectedReason.description; }
+    QString getSelectedReportReasonName() const { return m_SelectedReason.name; }
+    int32_t getSelectedReportReasonCode() const { return m_SelectedReason.code; }
+    QString getReportedCharacterName() const { return m_ReportedCharacterName; }
+    QString getReportedStatement() const { return m_ReportedStatement; }
+    int32_t getReportKind() const { return m_ReportKind; }
+    uint32_t getStatementId() const { return m_StatementId; }
+    uint32_t getHirelingId() const { return m_HirelingId; }
+    uint32_t getTextId() const { return m_TextId; }
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void selectedReportReasonChanged();
+
+private:
+    TReasonTable m_ReasonTable;
+    int32_t m_ReportKind = KindName;
+    QString m_ReportedCharacterName;
+    QString m_ReportedStatement;
+    uint32_t m_StatementId = 0;
+    uint32_t m_HirelingId = 0;
+    uint32_t m_TextId = 0;
+    TRuleViolationReason m_SelectedReason;
+};
+
+} // namespace norva::gamewindow

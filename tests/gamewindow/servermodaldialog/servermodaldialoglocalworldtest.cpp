@@ -1,0 +1,164 @@
+// The real game client in a shown main window, logged into the local world over loopback: a
+// dialog the server sends appears in the window's dialog placeholder, and the button the player
+// presses reaches the server as the answer with the server's ids.
+#include "../../client/gameclient/gameclienttestsupport.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/types/characterlogindata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
+#include "game/session/igamesession.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
+#include "support/gameserver/localworld/localworldserver.h"
+
+#include <QQuickWindow>
+#include <QResource>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::gamewindow::TServerModalDialogController;
+using norva::test::processEventsUntil;
+using norva::test::TLocalWorldModalDialog;
+
+QQuickItem* findNamed(QQuickItem* pRoot, const QString& Name)
+{
+    if (pRoot == nullptr || pRoot->objectName() == Name)
+    {
+        return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems())
+    {
+        if (QQuickItem* pFound = findNamed(pChild, Name))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+class ServerModalDialogInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        norva::test::requireDisplay();
+        norva::gamewindow::registerGameWindowQmlTypes();
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+
+        world.worldName = QStringLiteral("Lumen");
+        world.sessionKey = QStringLiteral("session-key");
+        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
+        ASSERT_TRUE(server->listen()) << server->errorString().toStdString();
+        parts.installation.writeFile("conf/config.ini",
+                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+
+        window.resize(1024, 768);
+        parts.placeholder.setParentItem(window.contentItem());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        client = parts.makeClient();
+        client->start();
+        ASSERT_TRUE(processEventsUntil(
+            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        client->startGameWindowBuild();
+        ASSERT_TRUE(processEventsUntil([this] { return client->isGameWindowBuilt(); }));
+        ASSERT_NE(client->getServerModalDialog(), nullptr);
+
+        norva::authentication::TGameserverLoginRequestData credentials;
+        credentials.email = QStringLiteral("player@example.org");
+        credentials.password = QStringLiteral("secret");
+        credentials.sessionKey = world.sessionKey;
+        norva::authentication::TCharacterLoginData character;
+        character.characterName = QStringLiteral("Aria");
+        character.worldName = world.worldName;
+        character.protectedAddress = QStringLiteral("127.0.0.1");
+        character.protectedPort = server->getPort();
+        character.unprotectedAddress = QStringLiteral("127.0.0.1");
+        character.unprotectedPort = server->getPort();
+        client->queueGameSessionsOfLogin(credentials, {character});
+        ASSERT_NE(client->getCurrentGameSession(), nullptr);
+        ASSERT_TRUE(processEventsUntil(
+            [this] { return !server->getSessions().empty() && server->getSessions().front()->enteredWorld; }, 20000));
+    }
+
+    void TearDown() override
+    {
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    norva::test::TLocalWorldServer::TSession& serverSession() { return *server->getSessions().front(); }
+    TServerModalDialogController& dialog() { return *client->getServerModalDialog(); }
+
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    QQuickWindow window;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+};
+
+TEST_F(ServerModalDialogInTheLocalWorld, TheClickedButtonAndTheChosenEntryReachTheServer)
+{
+    TLocalWorldModalDialog Sent;
+    Sent.dialogId = 0x01020304;
+    Sent.title = QStringLiteral("Ferry");
+    Sent.text = QStringLiteral("Where to?");
+    Sent.buttons = {{QStringLiteral("Sail"), 4}, {QStringLiteral("Stay"), 8}};
+    Sent.choices = {{QStringLiteral("North"), 17}, {QStringLiteral("East"), 42}};
+    Sent.escapeButton = 1;
+    Sent.enterButton = 0;
+    server->showModalDialog(serverSession(), Sent);
+
+    ASSERT_TRUE(processEventsUntil([this] { return dialog().getDialogItem() != nullptr; }, 10000));
+    QQuickItem* pDialogItem = dialog().getDialogItem();
+    EXPECT_TRUE(client->getDialogPlaceholder()->isAncestorOf(pDialogItem));
+    EXPECT_EQ(pDialogItem->property("caption").toString(), "Ferry");
+    EXPECT_EQ(dialog().getAnswerButtons(), QStringList({"Sail", "Stay"}));
+    EXPECT_EQ(dialog().getSelectionList(), QStringList({"North", "East"}));
+
+    for (const QString& Name : {QStringLiteral("choice_1"), QStringLiteral("answerButton_0")})
+    {
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                QQuickItem* pItem = findNamed(pDialogItem, Name);
+                return pItem != nullptr && pItem->width() > 0 && pItem->isVisible();
+            },
+            5000))
+            << Name.toStdString();
+        QQuickItem* pItem = findNamed(pDialogItem, Name);
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+    ASSERT_TRUE(processEventsUntil([this] { return !serverSession().modalDialogAnswers.empty(); }, 10000))
+        << serverSession().closeReason.toStdString();
+    ASSERT_EQ(serverSession().modalDialogAnswers.size(), 1u);
+    EXPECT_EQ(serverSession().modalDialogAnswers[0].dialogId, 0x01020304u);
+    EXPECT_EQ(serverSession().modalDialogAnswers[0].buttonId, 4);
+    EXPECT_EQ(serverSession().modalDialogAnswers[0].choiceId, 42);
+    EXPECT_EQ(dialog().getDialogItem(), nullptr);
+
+    // A dialog without choices, closed with Escape: its escape button and no choice (255).
+    Sent.dialogId = 77;
+    Sent.choices.clear();
+    server->showModalDialog(serverSession(), Sent);
+    ASSERT_TRUE(processEventsUntil([this] { return dialog().getDialogItem() != nullptr; }, 10000));
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog().getDialogItem(), &Press);
+    ASSERT_TRUE(processEventsUntil([this] { return serverSession().modalDialogAnswers.size() == 2; }, 10000));
+    EXPECT_EQ(serverSession().modalDialogAnswers[1].dialogId, 77u);
+    EXPECT_EQ(serverSession().modalDialogAnswers[1].buttonId, 8);
+    EXPECT_EQ(serverSession().modalDialogAnswers[1].choiceId, 255);
+    EXPECT_TRUE(serverSession().closeReason.isEmpty()) << serverSession().closeReason.toStdString();
+}
+
+} // namespace
