@@ -370,6 +370,16 @@ std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> TGameSessionBase::getW
     return m_Parts.find<norva::worldmap::TWorldMapRenderProvider>();
 }
 
+std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
+{
+    return m_Parts.find<norva::worldmap::TCreatureHUDRenderProvider>();
+}
+
+std::shared_ptr<norva::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
+{
+    return m_Parts.find<norva::container::TContainerRenderProvider>();
+}
+
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     ++m_PreparedFrameCount;

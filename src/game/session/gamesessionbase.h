@@ -108,6 +108,8 @@ public:
     std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const override;
     std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override;
     std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
+    std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
+    std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

@@ -104,6 +104,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapRenderProvider},
+        {Step::RenderProviders, Module::Worldmap, Worldmap::CreatureHUDRenderProvider},
+        {Step::RenderProviders, Module::Container, Container::ContainerRenderProvider},
 
         // The game-action providers, each after those it is given.
         {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},

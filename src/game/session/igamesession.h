@@ -60,6 +60,10 @@ namespace norva::traceroptions
 {
 class TTracerOptionsStorage;
 }
+namespace norva::container
+{
+class TContainerRenderProvider;
+}
 namespace norva::renderer
 {
 class TRenderVolumeProvider;
@@ -68,6 +72,7 @@ class TWorldMapCamera;
 namespace norva::worldmap
 {
 class TAmbientLightStorage;
+class TCreatureHUDRenderProvider;
 class TWorldMapRenderProvider;
 class TWorldMapViewport;
 } // namespace norva::worldmap
@@ -179,6 +184,8 @@ public:
     virtual std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
     virtual std::shared_ptr<norva::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
     virtual std::shared_ptr<norva::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
+    virtual std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

@@ -6,6 +6,7 @@
 #include "creatures/creaturestorage.h"
 #include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
+#include "game/player/playerdata.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "minimap/minimaptilestorage.h"
@@ -21,6 +22,7 @@
 #include "renderer/worldmapcamera.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/ambientlightstorage.h"
+#include "worldmap/hudrender/creaturehudrenderprovider.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/protocolhandler/worldmapprotocolmessagehandler.h"
 #include "worldmap/render/worldmaprenderprovider.h"
@@ -72,6 +74,7 @@ void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<norva::renderer::TWorldMapCamera>("m_pWorldMapCamera");
     Parts.declare<norva::renderer::TRenderVolumeProvider>("m_pRenderVolumeProvider");
     Parts.declare<TWorldMapRenderProvider>("m_pWorldMapRenderProvider");
+    Parts.declare<TCreatureHUDRenderProvider>("m_pCreatureHUDRenderProvider");
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -157,6 +160,12 @@ void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
         Context.publish(std::move(pProvider));
         return;
     }
+    case CreatureHUDRenderProvider:
+        Context.publish(std::make_shared<TCreatureHUDRenderProvider>(
+            Context.require<TWorldMapStorage>(), Context.require<norva::creatures::TCreatureStorage>(),
+            Context.require<TWorldMapViewport>(), Context.require<TWorldMapRenderProvider>(),
+            Context.require<norva::game::TPlayerData>(), Context.require<norva::config::TClientOptions>()));
+        return;
     }
 }
 

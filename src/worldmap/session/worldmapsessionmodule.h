@@ -50,6 +50,9 @@ public:
         // The world-map render provider over the render volume, the world-map, creature, ambient
         // light and effect storages, the client options and the factory's instance tracker.
         WorldMapRenderProvider,
+        // The creature-HUD render provider over the world-map storage, the creatures, the
+        // viewport, the world-map render provider's light, the player data and the options.
+        CreatureHUDRenderProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
