@@ -288,7 +288,23 @@ TEST_F(CreatureHUDOverlayTest, TheTemplateStacksTheBarsByWhatIsShown)
         check("manaBar", Case.manaY);
         EXPECT_EQ(part(pItem, "bars")->height(), Case.barsHeight);
         EXPECT_EQ(part(pItem, "manaShieldBar")->width(), Case.shieldWidth);
-        EXPECT_EQ(part(pItem, "hitpointsManaArcs")->property("source").toUrl().isEmpty(), !Case.arc);
+        QQuickItem* pArcs = part(pItem, "hitpointsManaArcs");
+        EXPECT_EQ(pArcs->property("source").toUrl().isEmpty(), !Case.arc);
+        if (Case.arc)
+        {
+            // The arc view loads (Loader.Ready) and takes the HUD's values.
+            for (int Attempt = 0; Attempt < 20 && pArcs->property("status").toInt() != 1; ++Attempt)
+            {
+                Incubation.step();
+                QCoreApplication::processEvents();
+            }
+            ASSERT_EQ(pArcs->property("status").toInt(), 1);
+            QObject* pArcView = pArcs->property("item").value<QObject*>();
+            ASSERT_NE(pArcView, nullptr);
+            EXPECT_DOUBLE_EQ(pArcView->property("fillRateMana").toDouble(), 0.5);
+            EXPECT_TRUE(pArcView->property("manaShieldVisible").toBool());
+            EXPECT_EQ(pArcView->property("hitpointsBaseColor").value<QColor>(), QColor(0, 192, 0));
+        }
         // The bars end at the field's top edge, the name stands right above them.
         QQuickItem* pBars = part(pItem, "bars");
         QQuickItem* pName = part(pItem, "creatureName");
