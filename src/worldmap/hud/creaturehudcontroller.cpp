@@ -34,7 +34,15 @@ TCreatureHUDController::~TCreatureHUDController()
 {
     if (m_pIncubator)
     {
-        // An unfinished creation is abandoned.
+        // A finished item that was never attached is this controller's to delete; an unfinished
+        // creation is abandoned.
+        if (m_pIncubator->isReady())
+        {
+            if (QObject* pObject = m_pIncubator->object())
+            {
+                pObject->deleteLater();
+            }
+        }
         m_pIncubator->clear();
         m_pIncubator.reset();
     }

@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 #include <cmath>
@@ -218,6 +220,24 @@ TEST_F(CreatureHUDOverlayTest, ACreatureGoneBeforeItsItemExistsLeavesNothingBehi
     EXPECT_TRUE(m_pContainer->childItems().isEmpty()) << "the abandoned creation attaches no item";
 }
 
+TEST_F(CreatureHUDOverlayTest, AnItemFinishedButNotYetAttachedIsDeletedWithItsController)
+{
+    QQmlComponent Component(&Engine, QUrl(QStringLiteral("qrc:/qmlcomponents/CreatureHUD.qml")));
+    ASSERT_FALSE(Component.isError()) << Component.errorString().toStdString();
+    auto pIncubator = std::make_shared<QQmlIncubator>(QQmlIncubator::Asynchronous);
+    Component.create(*pIncubator);
+    auto pController = std::make_unique<worldmap::TCreatureHUDController>(pIncubator, m_pContainer.get());
+    Incubation.step();
+    ASSERT_TRUE(pIncubator->isReady());
+    QPointer<QObject> pFinished = pIncubator->object();
+    ASSERT_FALSE(pFinished.isNull());
+    EXPECT_EQ(pController->getItem(), nullptr) << "attached on the next update only";
+
+    pController.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pFinished.isNull());
+}
+
 TEST_F(CreatureHUDOverlayTest, AMissingServiceRemovesEveryHUD)
 {
     pProvider->records = {record(1, 3200, 3200, 7)};
@@ -292,11 +312,14 @@ TEST_F(CreatureHUDOverlayTest, TheTemplateStacksTheBarsByWhatIsShown)
         EXPECT_EQ(pArcs->property("source").toUrl().isEmpty(), !Case.arc);
         if (Case.arc)
         {
-            // The arc view loads (Loader.Ready) and takes the HUD's values.
-            for (int Attempt = 0; Attempt < 20 && pArcs->property("status").toInt() != 1; ++Attempt)
+            // The arc view loads (Loader.Ready) and takes the HUD's values. Its file is compiled
+            // on the engine's loader thread, so this waits for that too.
+            QElapsedTimer Waited;
+            Waited.start();
+            while (pArcs->property("status").toInt() != 1 && Waited.elapsed() < 10000)
             {
                 Incubation.step();
-                QCoreApplication::processEvents();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             }
             ASSERT_EQ(pArcs->property("status").toInt(), 1);
             QObject* pArcView = pArcs->property("item").value<QObject*>();
