@@ -1571,5 +1571,13 @@
         <source>Translation</source>
         <translation>Translation</translation>
     </message>
+    <message id="container_not_found">
+        <source>Container not found</source>
+        <translation>Container not found</translation>
+    </message>
+    <message id="quickloot_categories_tooltip_caption">
+        <source>Quick loot categories:&lt;br&gt;</source>
+        <translation>Quick loot categories:&lt;br&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -200,3 +200,26 @@ void TContainer::decrementTotalNumberOfObjects()
 }
 
 } // namespace norva::container
+
+namespace norva::container
+{
+
+std::int32_t TContainer::getSlotTutorialMarkerID(std::uint32_t Index) const
+{
+    const auto Found = m_SlotTutorialMarkerIDs.find(Index);
+    return Found != m_SlotTutorialMarkerIDs.end() ? Found->second : 0;
+}
+
+void TContainer::setSlotTutorialMarkerID(std::uint32_t Index, std::int32_t MarkerID)
+{
+    if (MarkerID == 0)
+    {
+        m_SlotTutorialMarkerIDs.erase(Index);
+    }
+    else
+    {
+        m_SlotTutorialMarkerIDs[Index] = MarkerID;
+    }
+}
+
+} // namespace norva::container

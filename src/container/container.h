@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,9 @@ public:
     virtual std::uint32_t getNumberOfStoredObjects() const;
     virtual void incrementTotalNumberOfObjects();
     virtual void decrementTotalNumberOfObjects();
+    // The tutorial marker shown on the slot of an index over the whole container; 0 for none.
+    virtual std::int32_t getSlotTutorialMarkerID(std::uint32_t Index) const;
+    virtual void setSlotTutorialMarkerID(std::uint32_t Index, std::int32_t MarkerID);
 
 private:
     TContainerID m_ContainerID;
@@ -95,6 +99,7 @@ private:
     std::uint32_t m_TotalNumberOfObjects;
     std::uint32_t m_IndexOfFirstObject;
     std::vector<TObject> m_Objects;
+    std::map<std::uint32_t, std::int32_t> m_SlotTutorialMarkerIDs;
 };
 
 } // namespace norva::container

@@ -29,3 +29,30 @@ bool TInventoryContainer::isInventorySlot(std::int32_t Slot) const
 }
 
 } // namespace norva::container
+
+namespace norva::container
+{
+
+std::int32_t TInventoryContainer::getSlotTutorialMarkerID(std::int32_t Slot) const
+{
+    const auto Found = m_SlotTutorialMarkerIDs.find(Slot);
+    return Found != m_SlotTutorialMarkerIDs.end() ? Found->second : 0;
+}
+
+void TInventoryContainer::setSlotTutorialMarkerID(std::int32_t Slot, std::int32_t MarkerID)
+{
+    if (!isInventorySlot(Slot))
+    {
+        return;
+    }
+    if (MarkerID == 0)
+    {
+        m_SlotTutorialMarkerIDs.erase(Slot);
+    }
+    else
+    {
+        m_SlotTutorialMarkerIDs[Slot] = MarkerID;
+    }
+}
+
+} // namespace norva::container

@@ -33,12 +33,16 @@ public:
     virtual void setObject(std::int32_t Slot, const TObject& pObject);
     virtual TObject getObject(std::int32_t Slot) const;
     virtual bool isInventorySlot(std::int32_t Slot) const;
+    // The tutorial marker shown on a slot; 0 for none.
+    virtual std::int32_t getSlotTutorialMarkerID(std::int32_t Slot) const;
+    virtual void setSlotTutorialMarkerID(std::int32_t Slot, std::int32_t MarkerID);
 
 signals:
     void inventoryChanged();
 
 private:
     std::map<std::int32_t, TObject> m_Objects;
+    std::map<std::int32_t, std::int32_t> m_SlotTutorialMarkerIDs;
 };
 
 } // namespace norva::container

@@ -4,9 +4,11 @@
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/objectcountstorage.h"
+#include "container/render/containerrenderprovider.h"
 #include "container/stashstorage.h"
 #include "appearances/appearancesmanager.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "input/providers/genericobjectgameactionprovider.h"
 
@@ -20,6 +22,7 @@ void TContainerSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TObjectCountStorage>("m_pDepotSearchObjectCountStorage");
     Parts.declare<TDepotSearchDetailListStorage>("m_pDepotSearchDetailListStorage");
     Parts.declare<TContainerGameActionProvider>("m_pContainerGameActionProvider");
+    Parts.declare<TContainerRenderProvider>("m_pContainerRenderProvider");
 }
 
 void TContainerSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -45,6 +48,10 @@ void TContainerSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
             Context.require<norva::config::TCharacterConfigurationManager>()->getQuickLootBlackWhitelistStorage(),
             Context.require<norva::input::TGenericObjectGameActionProvider>(),
             Context.require<norva::appearances::TAppearancesManager>()));
+        return;
+    case ContainerRenderProvider:
+        Context.publish(std::make_shared<TContainerRenderProvider>(Context.require<TContainerStorage>(),
+                                                                   Context.require<norva::config::TClientOptions>()));
         return;
     }
 }

@@ -24,6 +24,9 @@ public:
         // The actions of held and stored objects, on those storages, the character's loot list
         // and the object provider.
         ContainerGameActionProvider,
+        // The records of the inventory slots and the open containers, on the container storage
+        // and the client options.
+        ContainerRenderProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

@@ -388,6 +388,16 @@ std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> TGameSessionBase
     return m_Parts.find<norva::effects::TNumericalEffectRenderProvider>();
 }
 
+std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
+{
+    return m_Parts.find<norva::worldmap::TCreatureHUDRenderProvider>();
+}
+
+std::shared_ptr<norva::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
+{
+    return m_Parts.find<norva::container::TContainerRenderProvider>();
+}
+
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     ++m_PreparedFrameCount;

@@ -111,6 +111,8 @@ public:
     std::shared_ptr<norva::worldmap::TWorldMapPicker> getWorldMapPicker() const override;
     std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
     std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
+    std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
+    std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

@@ -106,6 +106,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapRenderProvider},
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapPicker},
         {Step::RenderProviders, Module::Effects, Effects::NumericalEffectRenderProvider},
+        {Step::RenderProviders, Module::Worldmap, Worldmap::CreatureHUDRenderProvider},
+        {Step::RenderProviders, Module::Container, Container::ContainerRenderProvider},
 
         // The game-action providers, each after those it is given.
         {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},

@@ -64,6 +64,10 @@ namespace norva::traceroptions
 {
 class TTracerOptionsStorage;
 }
+namespace norva::container
+{
+class TContainerRenderProvider;
+}
 namespace norva::renderer
 {
 class TRenderVolumeProvider;
@@ -74,6 +78,7 @@ namespace norva::worldmap
 class TAmbientLightStorage;
 class TWorldMapGameActionProvider;
 class TWorldMapPicker;
+class TCreatureHUDRenderProvider;
 class TWorldMapRenderProvider;
 class TWorldMapViewport;
 } // namespace norva::worldmap
@@ -189,6 +194,8 @@ public:
     virtual std::shared_ptr<norva::worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
     virtual std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
     virtual std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
+    virtual std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
+    virtual std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

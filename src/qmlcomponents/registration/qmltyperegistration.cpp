@@ -12,6 +12,7 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "renderer/softwarescenegraph.h"
+#include "worldmap/hud/creaturehudqmltypes.h"
 #include "worldmap/overlays/worldmapoverlayqmltypes.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
 
@@ -77,6 +78,8 @@ void registerQmlTypes()
     norva::worldmap::registerWorldMapQmlTypes();
     // The numerical-effect and speech-bubble overlays over the map.
     norva::worldmap::registerWorldMapOverlayQmlTypes();
+    // The creature head-up displays over the map.
+    norva::worldmap::registerCreatureHUDQmlTypes();
 
     registerUncreatable<TNorvaEnumsQmlType>("NorvaEnums", QmlReasonNorvaEnums);
 

@@ -6,6 +6,7 @@
 #include "creatures/creaturestorage.h"
 #include "creatures/protocolhandler/creatureprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
+#include "game/player/playerdata.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "input/providers/genericobjectgameactionprovider.h"
@@ -23,6 +24,7 @@
 #include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
+#include "worldmap/hudrender/creaturehudrenderprovider.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/protocolhandler/worldmapprotocolmessagehandler.h"
 #include "worldmap/render/worldmappicker.h"
@@ -77,6 +79,7 @@ void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<TWorldMapRenderProvider>("m_pWorldMapRenderProvider");
     Parts.declare<TWorldMapPicker>("m_pWorldMapPicker");
     Parts.declare<TWorldMapGameActionProvider>("m_pWorldMapGameActionProvider");
+    Parts.declare<TCreatureHUDRenderProvider>("m_pCreatureHUDRenderProvider");
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -170,6 +173,12 @@ void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
     case WorldMapGameActionProvider:
         Context.publish(std::make_shared<TWorldMapGameActionProvider>(
             Context.require<TWorldMapPicker>(), Context.require<norva::input::TGenericObjectGameActionProvider>()));
+        return;
+    case CreatureHUDRenderProvider:
+        Context.publish(std::make_shared<TCreatureHUDRenderProvider>(
+            Context.require<TWorldMapStorage>(), Context.require<norva::creatures::TCreatureStorage>(),
+            Context.require<TWorldMapViewport>(), Context.require<TWorldMapRenderProvider>(),
+            Context.require<norva::game::TPlayerData>(), Context.require<norva::config::TClientOptions>()));
         return;
     }
 }

@@ -57,6 +57,9 @@ public:
         // The world-map game-action provider over the picker and the generic object game-action
         // provider.
         WorldMapGameActionProvider,
+        // The creature-HUD render provider over the world-map storage, the creatures, the
+        // viewport, the world-map render provider's light, the player data and the options.
+        CreatureHUDRenderProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

@@ -3,6 +3,9 @@
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "container/container.h"
+#include "container/containerstorage.h"
+#include "container/render/containerrenderprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
@@ -53,6 +56,7 @@
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "support/tempinstallation.h"
+#include "worldmap/hudrender/creaturehudrenderprovider.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
@@ -243,6 +247,8 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pWorldMapRenderProvider",
                                         "m_pWorldMapPicker",
                                         "m_pNumericalEffectRenderProvider",
+                                        "m_pCreatureHUDRenderProvider",
+                                        "m_pContainerRenderProvider",
                                         "m_pGenericChatGameActionProvider",
                                         "m_pPartyGameActionProvider",
                                         "m_pInspectPlayerGameActionProvider",
@@ -509,6 +515,28 @@ TEST_F(GameSession, AFrameMovesTheCameraThenTheRenderVolumeThenTheRenderProvider
 
 // The software scene-graph backend draws no light: the session's render provider builds no light
 // map under it. The backend is chosen once per process, before any window.
+TEST_F(GameSession, TheHUDAndContainerProvidersReadTheSessionsModels)
+{
+    const auto pSession = startedSession();
+    const auto pContainers = pSession->getContainerRenderProvider();
+    ASSERT_NE(pContainers, nullptr);
+    norva::container::TContainer::TDescription Description;
+    Description.containerId = 2;
+    Description.name = "bag";
+    Description.numberOfSlots = 8;
+    pSession->getContainerStorage()->addContainer(std::make_shared<norva::container::TContainer>(Description));
+    EXPECT_EQ(pContainers->getContainerRenderInfo(2, false).numberOfContainerSlots, 8);
+
+    const auto pHUDs = pSession->getCreatureHUDRenderProvider();
+    ASSERT_NE(pHUDs, nullptr);
+    auto pPlayer = pSession->getCreatureStorage()->createCreature(5);
+    pPlayer->markAsLocalPlayer();
+    pSession->getCreatureStorage()->setPlayerId(5);
+    const auto Records = pHUDs->getCreatureHUDData();
+    ASSERT_EQ(Records.size(), 1u) << "the player's own HUD, though its creature is on no field";
+    EXPECT_EQ(Records[0].creatureId, 5u);
+}
+
 TEST_F(GameSession, UnderTheSoftwareBackendTheRenderProviderBuildsNoLightMap)
 {
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
