@@ -1323,5 +1323,9 @@
         <source>Get Coins</source>
         <translation>Get Coins</translation>
     </message>
+    <message id="screenshot_saved">
+        <source>Screenshot (%1) saved in %2.</source>
+        <translation>Screenshot (%1) saved in %2.</translation>
+    </message>
 </context>
 </TS>
