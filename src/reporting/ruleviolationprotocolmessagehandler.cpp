@@ -1,9 +1,12 @@
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 
+#include "input/actions/gameactiongettextforreport.h"
 #include "input/actions/gameactionreportcharacter.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_report.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
+#include "protocol/gameactioncontexthelper.h"
 
 #include <stdexcept>
 
@@ -12,7 +15,23 @@ namespace norva::reporting
 
 namespace pb = norva::protobuf::protocol;
 
+TRuleViolationProtocolMessageHandler::TRuleViolationProtocolMessageHandler(
+    std::shared_ptr<norva::protocol::TGameActionContextHelper> pContextHelper)
+    : m_pContextHelper(pContextHelper ? std::move(pContextHelper)
+                                      : std::make_shared<norva::protocol::TGameActionContextHelper>())
+{
+}
+
 TRuleViolationProtocolMessageHandler::~TRuleViolationProtocolMessageHandler() = default;
+
+void TRuleViolationProtocolMessageHandler::sendGetTextForReport(
+    const norva::input::TGameActionGetTextForReport& GameAction)
+{
+    pb::GameclientMessageGetTextForReport Message;
+    m_pContextHelper->fillObjectPosition(GameAction.getLocation(), *Message.mutable_object_position());
+    m_pContextHelper->fillObjectIdentifier(GameAction.getObject(), *Message.mutable_object_identifier());
+    emit sendGetTextForReport(Message);
+}
 
 void TRuleViolationProtocolMessageHandler::sendRuleViolationReport(int Kind, int ReasonCode,
                                                                    const QString& CharacterName,

@@ -2,7 +2,11 @@
 // server reads, through the session's client-message pipeline; and the handlers' refusals.
 #include "../protocol/clientwriters/clientwriterfixture.h"
 
+#include "input/actions/gameactiongettextforreport.h"
 #include "input/actions/gameactionreportcharacter.h"
+#include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
+#include "input/actions/objectapperancetypegameactioncontext.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
 #include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/gameclient_report.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -38,6 +42,11 @@ protected:
                          qOverload<const pb::GameclientMessageRuleViolationReport&>(
                              &TRuleViolationProtocolMessageHandler::sendRuleViolationReport),
                          [this](const pb::GameclientMessageRuleViolationReport& Message)
+                         { m_Sent.push_back(hexOf(bytesOf(Message))); });
+        QObject::connect(&m_Violations,
+                         qOverload<const pb::GameclientMessageGetTextForReport&>(
+                             &TRuleViolationProtocolMessageHandler::sendGetTextForReport),
+                         [this](const pb::GameclientMessageGetTextForReport& Message)
                          { m_Sent.push_back(hexOf(bytesOf(Message))); });
     }
 
@@ -118,6 +127,18 @@ TEST_F(Reporting, AViolationReportOutsideTheKindsOrReasonsIsRefusedAndNothingIsS
         }
     }
     EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(Reporting, TheTextOfAnObjectIsAskedForByItsFieldAndType)
+{
+    const norva::input::TGameActionGetTextForReport Action(
+        std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+            norva::worldmap::TWorldMapCoordinate(32000, 31000, 7), 3),
+        std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(0x0123));
+    m_Violations.sendGetTextForReport(Action);
+    // Opcode 157, the field, the object type, the stack position.
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent.front(), "9d 00 7d 18 79 07 23 01 03");
 }
 
 TEST_F(Reporting, TheServersConfirmationAndTextForReportReachTheDialog)
