@@ -254,8 +254,10 @@ bool TScreenshotManager::takeScreenshotIfEventIsWainting()
 
 void TScreenshotManager::startGrab(uint8_t EventType)
 {
-    QQuickItem* pItem = getOption(int(EClientOption::screnshotsOnlyGameWindow)) ? m_pMapWindowItem.data()
-                                                                                : m_pWindowItem.data();
+    // Without a map window the whole window is the picture.
+    QQuickItem* pItem = getOption(int(EClientOption::screnshotsOnlyGameWindow)) && m_pMapWindowItem
+                            ? m_pMapWindowItem.data()
+                            : m_pWindowItem.data();
     if (pItem == nullptr)
     {
         return;

@@ -99,7 +99,8 @@ public:
     static constexpr int BacklogIntervalMilliseconds = 997;
     static constexpr std::size_t BacklogSize = 5;
 
-    // MainObject's child named "mapWindow" is the picture when only the map window is wanted.
+    // MainObject's child named "mapWindow" is the picture when only the map window is wanted;
+    // without one the whole window is.
     TScreenshotManager(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                        std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper,
                        std::shared_ptr<::shared::IClockService> pClockService, QQuickItem* pWindowItem,
