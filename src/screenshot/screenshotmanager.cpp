@@ -230,25 +230,40 @@ std::size_t TScreenshotManager::getBacklogSize() const
 std::size_t TScreenshotManager::getOutstandingScreenshotCount() const
 {
     std::lock_guard<std::mutex> Lock(m_OutstandingMutex);
-    return std::size_t(std::distance(m_OutstandingScreenshots.begin(), m_OutstandingScreenshots.end()));
+    return std::size_t(m_QueuedGrabs.load()) +
+           std::size_t(std::distance(m_OutstandingScreenshots.begin(), m_OutstandingScreenshots.end()));
 }
 
 bool TScreenshotManager::takeScreenshotIfEventIsWainting()
 {
+    if (QThread::currentThread() == thread())
+    {
+        const uint8_t EventType = m_PendingEventType.exchange(0);
+        if (EventType == 0)
+        {
+            return false;
+        }
+        startGrab(EventType);
+        return true;
+    }
+    // A threaded render loop swaps frames on its own thread, and items are grabbed on the GUI
+    // thread. The grab counts as outstanding before the request is taken: whoever sees the request
+    // gone also sees its grab.
+    ++m_QueuedGrabs;
     const uint8_t EventType = m_PendingEventType.exchange(0);
     if (EventType == 0)
     {
+        --m_QueuedGrabs;
         return false;
     }
-    // Items are grabbed on the GUI thread; a threaded render loop swaps frames on its own thread.
-    if (QThread::currentThread() == thread())
-    {
-        startGrab(EventType);
-    }
-    else
-    {
-        QMetaObject::invokeMethod(this, [this, EventType] { startGrab(EventType); }, Qt::QueuedConnection);
-    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, EventType]
+        {
+            startGrab(EventType);
+            --m_QueuedGrabs;
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

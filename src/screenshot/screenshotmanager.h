@@ -125,7 +125,7 @@ public:
     uint8_t getPendingEventType() const { return m_PendingEventType.load(); }
     std::size_t getBacklogSize() const;
     bool isBacklogTimerActive() const { return m_BacklogTimer.isActive(); }
-    // Grabs started whose picture has not arrived yet.
+    // Grabs asked for at a frame swap whose picture has not arrived yet.
     std::size_t getOutstandingScreenshotCount() const;
 
 signals:
@@ -164,6 +164,8 @@ private:
     mutable std::mutex m_OutstandingMutex;
     std::forward_list<TOutstandingEntry> m_OutstandingScreenshots;
     std::atomic<uint8_t> m_PendingEventType{0};
+    // Grabs handed from the render thread to the GUI thread and not started yet.
+    std::atomic<int> m_QueuedGrabs{0};
     QTimer m_BacklogTimer;
     mutable std::mutex m_BacklogMutex;
     std::deque<QImage> m_Backlog;

@@ -8,7 +8,7 @@
 #include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "screenshot/screenshotmanager.h"
-#include "screenshot/screenshotprotocolmessagehandler.h"
+#include "screenshot/session/screenshotprotocolmessagehandler.h"
 #include "shared/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -93,9 +94,19 @@ protected:
         }
         m_pManager = std::make_unique<TScreenshotManager>(m_pOptions, m_pFiles, m_pClock, m_View.contentItem(),
                                                           m_View.rootObject());
-        // The game client's frame-swapped step.
-        QObject::connect(&m_View, &QQuickWindow::frameSwapped, m_pManager.get(),
-                         [this] { m_pManager->takeScreenshotIfEventIsWainting(); }, Qt::DirectConnection);
+        // The game client's frame-swapped step, let through only while the test waits for a grab:
+        // a threaded render loop swaps frames whenever it likes, and the test decides when a
+        // request is taken.
+        QObject::connect(
+            &m_View, &QQuickWindow::frameSwapped, m_pManager.get(),
+            [this]
+            {
+                if (m_Grabbing)
+                {
+                    m_pManager->takeScreenshotIfEventIsWainting();
+                }
+            },
+            Qt::DirectConnection);
         QObject::connect(m_pManager.get(), &TScreenshotManager::publishGameAction,
                          [this](std::shared_ptr<norva::input::IGameAction> pAction) { m_Messages.push_back(pAction); });
     }
@@ -110,8 +121,11 @@ protected:
     void grabPending()
     {
         ASSERT_NE(m_pManager->getPendingEventType(), 0);
+        m_Grabbing = true;
         m_View.update();
-        ASSERT_TRUE(processEventsUntil([this] { return m_pManager->getPendingEventType() == 0; }));
+        const bool Taken = processEventsUntil([this] { return m_pManager->getPendingEventType() == 0; });
+        m_Grabbing = false;
+        ASSERT_TRUE(Taken);
         ASSERT_TRUE(processEventsUntil([this] { return m_pManager->getOutstandingScreenshotCount() == 0; }));
     }
 
@@ -148,6 +162,7 @@ protected:
                                                                 std::make_shared<::shared::TFileSystemHelper>());
     std::shared_ptr<TFixedClock> m_pClock = std::make_shared<TFixedClock>();
     std::unique_ptr<TScreenshotManager> m_pManager;
+    std::atomic<bool> m_Grabbing{false};
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Messages;
 };
 

@@ -1,4 +1,4 @@
-#include "screenshot/screenshotprotocolmessagehandler.h"
+#include "screenshot/session/screenshotprotocolmessagehandler.h"
 
 #include "input/actions/gameactiontakeautomaticscreenshot.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
