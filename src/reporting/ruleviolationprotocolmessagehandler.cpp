@@ -34,16 +34,16 @@ void TRuleViolationProtocolMessageHandler::sendGetTextForReport(
 }
 
 void TRuleViolationProtocolMessageHandler::sendRuleViolationReport(int Kind, int ReasonCode,
-                                                                   const QString& CharacterName,
-                                                                   const QString& Comment, const QString& Translation,
-                                                                   uint32_t StatementId, uint32_t HirelingId,
-                                                                   uint32_t TextId)
+                                                                   const QString& CharacterName, const QString& Comment,
+                                                                   const QString& Translation, uint32_t StatementId,
+                                                                   uint32_t HirelingId, uint32_t TextId)
 {
     if (Kind < pb::RULEVIOLATION_NAME_REPORT || Kind > pb::RULEVIOLATION_TEXT_REPORT)
     {
         throw std::logic_error("unhandled enum value");
     }
-    if (ReasonCode < pb::RULEVIOLATION_REASON_NAME_OFFENSIVE || ReasonCode > pb::RULEVIOLATION_REASON_LEGAL_LAW_REGULATIONS)
+    if (ReasonCode < pb::RULEVIOLATION_REASON_NAME_OFFENSIVE ||
+        ReasonCode > pb::RULEVIOLATION_REASON_LEGAL_LAW_REGULATIONS)
     {
         throw std::invalid_argument("Invalid enum value");
     }

@@ -44,9 +44,9 @@ public:
     // Kind 0 to 4 (name, statement, bot, hireling, text), else std::logic_error "unhandled enum
     // value"; reason code 0 to 20, else std::invalid_argument "Invalid enum value". Nothing is
     // sent when either is rejected.
-    virtual void sendRuleViolationReport(int Kind, int ReasonCode, const QString& CharacterName,
-                                         const QString& Comment, const QString& Translation, uint32_t StatementId,
-                                         uint32_t HirelingId, uint32_t TextId);
+    virtual void sendRuleViolationReport(int Kind, int ReasonCode, const QString& CharacterName, const QString& Comment,
+                                         const QString& Translation, uint32_t StatementId, uint32_t HirelingId,
+                                         uint32_t TextId);
     // Game action 151: the object's position and identity.
     virtual void sendGetTextForReport(const norva::input::TGameActionGetTextForReport& GameAction);
 
@@ -55,7 +55,8 @@ signals:
     void ruleViolationReportConfirmed();
     void sendRuleViolationReport(
         const norva::protobuf::protocol::GameclientMessageRuleViolationReport& RuleViolationReportMessage);
-    void sendGetTextForReport(const norva::protobuf::protocol::GameclientMessageGetTextForReport& GetTextForReportMessage);
+    void
+    sendGetTextForReport(const norva::protobuf::protocol::GameclientMessageGetTextForReport& GetTextForReportMessage);
 
 public slots:
     void handleMessageMessage(const norva::protobuf::protocol::GameserverMessageMessage& MessageMessage);

@@ -84,8 +84,8 @@ TOutstandingScreenshot::TOutstandingScreenshot(uint32_t Id, std::shared_ptr<QQui
 
 TScreenshotManager::TScreenshotManager(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                        std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper,
-                                       std::shared_ptr<::shared::IClockService> pClockService,
-                                       QQuickItem* pWindowItem, QObject* pMainObject)
+                                       std::shared_ptr<::shared::IClockService> pClockService, QQuickItem* pWindowItem,
+                                       QObject* pMainObject)
     : m_pClientOptions(std::move(pClientOptions))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pClockService(std::move(pClockService))
@@ -138,8 +138,7 @@ QString TScreenshotManager::makeFileName(const QDateTime& Time, const QString& P
                                          int PictureNumber)
 {
     return Time.toString(QStringLiteral("yyyy-MM-dd_hhmmsszzz%1%2%3.png"))
-        .arg(PlayerName.isEmpty() ? QString() : QStringLiteral("_") + PlayerName,
-             QStringLiteral("_") + Word,
+        .arg(PlayerName.isEmpty() ? QString() : QStringLiteral("_") + PlayerName, QStringLiteral("_") + Word,
              PictureNumber > 0 ? QStringLiteral("_%1").arg(PictureNumber) : QString());
 }
 
@@ -277,8 +276,7 @@ void TScreenshotManager::startGrab(uint8_t EventType)
     {
         return;
     }
-    QSharedPointer<QQuickItemGrabResult> pResult =
-        pItem->grabToImage(QSize(int(pItem->width()), int(pItem->height())));
+    QSharedPointer<QQuickItemGrabResult> pResult = pItem->grabToImage(QSize(int(pItem->width()), int(pItem->height())));
     if (pResult.isNull())
     {
         return;

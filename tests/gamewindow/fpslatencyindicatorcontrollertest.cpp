@@ -9,9 +9,9 @@
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 
-#include <QSignalSpy>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -73,9 +73,9 @@ TEST_F(FPSLatencyIndicatorController, RatesTheLatencyAtItsBounds)
         bool Measured;
         const char* State;
     } Cases[] = {
-        {-5, true, "low"},     {0, true, "low"},       {199, true, "low"},     {200, true, "medium"},
-        {499, true, "medium"}, {500, true, "high"},    {90000, true, "high"},  {0, false, "measuring"},
-        {700, false, "measuring"},
+        {-5, true, "low"},     {0, true, "low"},        {199, true, "low"},
+        {200, true, "medium"}, {499, true, "medium"},   {500, true, "high"},
+        {90000, true, "high"}, {0, false, "measuring"}, {700, false, "measuring"},
     };
     for (const auto& Case : Cases)
     {
@@ -197,7 +197,8 @@ TEST_F(FPSLatencyIndicatorController, AttachesToTheItemAndLetsGoWhenItIsDestroye
     QQmlEngine Engine;
     QQmlComponent Component(&Engine);
     Component.setData("import QtQuick 2.12\nItem { property QtObject controller: null\n"
-                      "  property string shown: controller ? controller.currentFrameRate + ' ' + controller.currentLatencyState : '' }",
+                      "  property string shown: controller ? controller.currentFrameRate + ' ' + "
+                      "controller.currentLatencyState : '' }",
                       QUrl());
     std::unique_ptr<QObject> pItem(Component.create());
     ASSERT_NE(pItem, nullptr) << Component.errorString().toStdString();

@@ -4,10 +4,10 @@
 
 #include "input/actions/gameactiongettextforreport.h"
 #include "input/actions/gameactionreportcharacter.h"
+#include "input/actions/gameactiontype.h"
 #include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
-#include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/gameclient_report.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
@@ -36,7 +36,8 @@ protected:
     Reporting()
     {
         QObject::connect(&m_BugReports, &TBugReportProtocolMessageHandler::sendBugReport,
-                         [this](const pb::GameclientMessageBugReport& Message) { m_Sent.push_back(hexOf(bytesOf(Message))); });
+                         [this](const pb::GameclientMessageBugReport& Message)
+                         { m_Sent.push_back(hexOf(bytesOf(Message))); });
         // The operation and the signal share their name; the signal takes the built message.
         QObject::connect(&m_Violations,
                          qOverload<const pb::GameclientMessageRuleViolationReport&>(
@@ -68,8 +69,7 @@ TEST_F(Reporting, EachBugCategorySendsItsBody)
         // Opcode 230, category, the comment with its length, then the category's payload.
         {"map", [](auto& H) { H.sendMapBugReport("ab", norva::worldmap::TWorldMapCoordinate(32000, 31000, 7)); },
          "e6 00 02 00 61 62 00 7d 18 79 07"},
-        {"typo", [](auto& H) { H.sendTypoReport("c", "Sam", "teh"); },
-         "e6 01 01 00 63 03 00 53 61 6d 03 00 74 65 68"},
+        {"typo", [](auto& H) { H.sendTypoReport("c", "Sam", "teh"); }, "e6 01 01 00 63 03 00 53 61 6d 03 00 74 65 68"},
         {"technical", [](auto& H) { H.sendTechnicalBugReport("lag"); }, "e6 02 03 00 6c 61 67"},
         {"other", [](auto& H) { H.sendOtherBugReport(""); }, "e6 03 00 00"},
     };
@@ -105,8 +105,10 @@ TEST_F(Reporting, AViolationReportOutsideTheKindsOrReasonsIsRefusedAndNothingIsS
         bool LogicError;
         const char* Text;
     } Cases[] = {
-        {5, 0, true, "unhandled enum value"},  {-1, 0, true, "unhandled enum value"},
-        {0, -1, false, "Invalid enum value"},  {0, 21, false, "Invalid enum value"},
+        {5, 0, true, "unhandled enum value"},
+        {-1, 0, true, "unhandled enum value"},
+        {0, -1, false, "Invalid enum value"},
+        {0, 21, false, "Invalid enum value"},
     };
     for (const auto& Case : Cases)
     {

@@ -1,6 +1,7 @@
 // Screenshots grabbed from a real window at its frame swap and written into a temporary
 // installation's "screenshots" folder: the file names, the pictures and their text entries, the
 // options that enable each event, the backlog, and the server's events.
+#include "../game/englishtexts.h"
 #include "config/clientoptions.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionsimple.h"
@@ -12,7 +13,6 @@
 #include "shared/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "../game/englishtexts.h"
 #include "support/display.h"
 #include "support/tempinstallation.h"
 
@@ -86,9 +86,10 @@ protected:
         m_View.show();
         ASSERT_TRUE(processEventsUntil([this] { return m_View.isExposed(); }));
 
-        for (EClientOption Option : {EClientOption::screenshotsAutoScreenshotsEnabled,
-                                     EClientOption::screenshotsLevelUpEnabled, EClientOption::screenshotsBossKillEnabled,
-                                     EClientOption::screenshotsUseBacklog, EClientOption::screnshotsOnlyGameWindow})
+        for (EClientOption Option :
+             {EClientOption::screenshotsAutoScreenshotsEnabled, EClientOption::screenshotsLevelUpEnabled,
+              EClientOption::screenshotsBossKillEnabled, EClientOption::screenshotsUseBacklog,
+              EClientOption::screnshotsOnlyGameWindow})
         {
             m_pOptions->setBoolOption(Option, false);
         }
@@ -135,15 +136,9 @@ protected:
         return processEventsUntil([&] { return m_Messages.size() >= Count; });
     }
 
-    QStringList files() const
-    {
-        return QDir(m_Installation.path("screenshots")).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList files() const { return QDir(m_Installation.path("screenshots")).entryList(QDir::Files, QDir::Name); }
 
-    QImage readPicture(const QString& Name) const
-    {
-        return QImage(m_Installation.path("screenshots/" + Name));
-    }
+    QImage readPicture(const QString& Name) const { return QImage(m_Installation.path("screenshots/" + Name)); }
 
     QString messageText(std::size_t Index) const
     {
@@ -239,7 +234,7 @@ TEST_F(Screenshots, EachAutomaticEventNeedsItsOwnOptionAndTheAutomaticOne)
     {
         uint8_t Event;
         const char* Word;
-    } Words[] = {{1, "Achievement"}, {4, "BossDefeated"}, {12, "SkillUp"}, {50, "HighestDamageDealt"},
+    } Words[] = {{1, "Achievement"}, {4, "BossDefeated"}, {12, "SkillUp"},    {50, "HighestDamageDealt"},
                  {53, "LowHealth"},  {101, "Hotkey"},     {13, "Screenshot"}, {200, "Screenshot"}};
     for (const auto& Word : Words)
     {
@@ -340,7 +335,8 @@ TEST(ScreenshotProtocolMessageHandler, ServerEventsOneToTwelveBecomeRequestsAndO
         }
         catch (const std::runtime_error& Error)
         {
-            EXPECT_EQ(std::string(Error.what()), "EScreenshotEventType " + std::to_string(Event) + " couldn't be converted");
+            EXPECT_EQ(std::string(Error.what()),
+                      "EScreenshotEventType " + std::to_string(Event) + " couldn't be converted");
         }
     }
     EXPECT_EQ(Requested.size(), 2u);

@@ -28,8 +28,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QResource>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -313,7 +313,8 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     QThreadPool::globalInstance()->waitForDone();
     const QStringList Files = Screenshots.entryList(QDir::Files);
     ASSERT_EQ(Files.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d{2}-\\d{2}_\\d{9}_Typed One_Hotkey\\.png$").match(Files.front()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{4}-\\d{2}-\\d{2}_\\d{9}_Typed One_Hotkey\\.png$").match(Files.front()).hasMatch())
         << Files.front().toStdString();
     const QImage Picture(Screenshots.filePath(Files.front()));
     EXPECT_EQ(Picture.size(), m_Window.size() * m_Window.devicePixelRatio());
