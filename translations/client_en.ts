@@ -1579,5 +1579,9 @@
         <source>Quick loot categories:&lt;br&gt;</source>
         <translation>Quick loot categories:&lt;br&gt;</translation>
     </message>
+    <message id="screenshot_saved">
+        <source>Screenshot (%1) saved in %2.</source>
+        <translation>Screenshot (%1) saved in %2.</translation>
+    </message>
 </context>
 </TS>

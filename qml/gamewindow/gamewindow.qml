@@ -521,13 +521,45 @@ Item {
                         height: cooldownBar.visible ? 20 : 0
                     }
 
+                    // Frame rate, frames of the session and latency, shown and hidden by a hotkey.
+                    // The game client sets the controller and clears it again.
                     Item {
+                        id: fpsLatencyIndicator
                         objectName: "norvaFpsLatencyIndicator"
+
+                        property QtObject controller: null
+                        readonly property var latencyColors: ({ "low": "#44dd44", "medium": "#eeee44",
+                                                                 "high": "#ff4444", "measuring": "#bbbbbb" })
 
                         anchors.right: parent ? parent.right : undefined
                         anchors.top: parent ? parent.top : undefined
-                        width: 80
-                        height: 16
+                        width: fpsLatencyColumn.implicitWidth
+                        height: fpsLatencyColumn.implicitHeight
+                        visible: fpsLatencyIndicator.controller !== null && fpsLatencyIndicator.controller.visible
+
+                        Column {
+                            id: fpsLatencyColumn
+
+                            NorvaText {
+                                objectName: "fpsText"
+                                text: fpsLatencyIndicator.controller
+                                      ? "FPS: " + fpsLatencyIndicator.controller.currentFrameRate
+                                        + " (" + fpsLatencyIndicator.controller.currentFrameCount + ")"
+                                      : ""
+                                styleType: "WhiteCaption"
+                            }
+                            NorvaText {
+                                objectName: "latencyText"
+                                text: fpsLatencyIndicator.controller
+                                      ? "Ping: " + fpsLatencyIndicator.controller.currentLatency + " ms"
+                                        + (fpsLatencyIndicator.controller.optimizedConnectionStability ? " *" : "")
+                                      : ""
+                                styleType: "WhiteCaption"
+                                color: fpsLatencyIndicator.controller
+                                       ? fpsLatencyIndicator.latencyColors[fpsLatencyIndicator.controller.currentLatencyState]
+                                       : "white"
+                            }
+                        }
                     }
 
                     Item {

@@ -24,6 +24,7 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -42,6 +43,7 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "renderer/framepulse.h"
+#include "screenshot/screenshotmanager.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
@@ -599,6 +601,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     }
 
     m_pCurrentGameSession = std::move(pGameSession);
+    // Screenshots name the session's character; the backlog of frames starts over.
+    if (const auto pScreenshots = m_Services.find<norva::screenshot::TScreenshotManager>())
+    {
+        pScreenshots->setGameSession(m_pCurrentGameSession);
+    }
     if (m_pAuthenticationProcessController)
     {
         m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
@@ -935,6 +942,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
     }
     // The session advances its world to the time the frame will be shown.
     m_pCurrentGameSession->onPrepareNextFrameToRender(NextFrameTimestamp);
+    if (const auto pIndicator = m_Services.find<norva::gamewindow::TFPSLatencyIndicatorController>())
+    {
+        pIndicator->updateIndicator(m_pSlidingFPSCounter ? m_pSlidingFPSCounter->getFPS() : 0.0,
+                                    *m_pCurrentGameSession);
+    }
     updateLightMapItem();
     // The world changes every frame: the driver makes the window render the next one even when
     // no item asked for it.

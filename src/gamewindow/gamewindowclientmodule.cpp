@@ -6,14 +6,21 @@
 #include "config/sharedconstants.h"
 #include "game/gameactionrouter.h"
 #include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/eventfiltermanager.h"
+#include "screenshot/screenshotmanager.h"
 #include "shared/clockservice.h"
+#include "shared/norvafilesystemhelper.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <atomic>
 
 namespace norva::gamewindow
 {
@@ -26,6 +33,8 @@ void TGameWindowClientModule::declareServices(norva::client::TClientServiceRegis
 {
     Services.declare<TDialogStackController>("m_pDialogStackController");
     Services.declare<TGameWindowController>("m_pGameWindowController");
+    Services.declare<TFPSLatencyIndicatorController>("m_pFPSLatencyIndicatorController");
+    Services.declare<norva::screenshot::TScreenshotManager>("m_pScreenshotManager");
 }
 
 void TGameWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
@@ -63,6 +72,48 @@ void TGameWindowClientModule::createGameWindowController(norva::client::TClientM
         ClientWebServiceUrl, Context.require<::shared::TClockService>());
     Context.publish(pController);
     pController->createGameWindowQml();
+
+    // The frame-rate and latency overlay: the game client runs its update step once per frame.
+    const auto pIndicator =
+        std::make_shared<TFPSLatencyIndicatorController>(Context.require<norva::config::TClientOptions>());
+    pIndicator->setWidgetQuickItem(pController->findFpsLatencyIndicator());
+    Context.publish(pIndicator);
+
+    createScreenshotManager(Context, *pController);
+}
+
+void TGameWindowClientModule::createScreenshotManager(norva::client::TClientModuleContext& Context,
+                                                      TGameWindowController& Controller)
+{
+    // The main window is the game window's: the client takes it as its main window after this phase.
+    QQuickWindow* pWindow = Controller.getGameWindowQuickWindow();
+    if (pWindow == nullptr)
+    {
+        return;
+    }
+    const auto pManager = std::make_shared<norva::screenshot::TScreenshotManager>(
+        Context.require<norva::config::TClientOptions>(), Context.require<norva::shared::TNorvaFileSystemHelper>(),
+        Context.require<::shared::TClockService>(), pWindow->contentItem(), Context.mainWindowRootObject());
+    Context.publish(pManager);
+
+    // Frames are swapped on the render thread, which must not read the controller's state: it
+    // reads a copy kept on the GUI thread.
+    const auto pInGame = std::make_shared<std::atomic<bool>>(false);
+    auto updateInGame = [pInGame, pController = &Controller]
+    { *pInGame = pController->getGameWindowState() == QLatin1String("INGAME"); };
+    updateInGame();
+    QObject::connect(&Controller, &TGameWindowController::gameWindowStateChanged, pManager.get(), updateInGame);
+    norva::screenshot::TScreenshotManager* pRawManager = pManager.get();
+    QObject::connect(
+        pWindow, &QQuickWindow::frameSwapped, pManager.get(),
+        [pInGame, pRawManager]
+        {
+            if (*pInGame)
+            {
+                pRawManager->takeScreenshotIfEventIsWainting();
+            }
+        },
+        Qt::DirectConnection);
 }
 
 void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
@@ -70,6 +121,15 @@ void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientMod
     if (const auto pController = Context.find<TGameWindowController>())
     {
         Context.addGameActionPublisher(pController.get());
+    }
+    if (const auto pIndicator = Context.find<TFPSLatencyIndicatorController>())
+    {
+        Context.addGameActionHandler(pIndicator.get());
+    }
+    if (const auto pScreenshots = Context.find<norva::screenshot::TScreenshotManager>())
+    {
+        Context.addGameActionPublisher(pScreenshots.get());
+        Context.addGameActionHandler(pScreenshots.get());
     }
 }
 

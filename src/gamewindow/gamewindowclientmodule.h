@@ -7,6 +7,7 @@
 namespace norva::gamewindow
 {
 
+class TGameWindowController;
 class TStoreAndResourceBalanceHelperController;
 
 // The game client's services of the game window: before the window, the process-wide
@@ -22,7 +23,9 @@ public:
         QmlHelpers,
         // The dialog stack on the event-filter manager, process-wide.
         DialogStack,
-        // The game window controller with its items under the main window's root object.
+        // The game window controller with its items under the main window's root object, the
+        // frame-rate and latency overlay's controller on its item, and the screenshot manager on
+        // the main window, which grabs at the frame swaps while the game screen shows.
         GameWindowController,
     };
 
@@ -31,12 +34,15 @@ public:
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    // The game window controller, once it exists, publishes the start screen's actions.
+    // The game window controller, once it exists, publishes the start screen's actions; the
+    // overlay's controller handles its hotkey; the screenshot manager takes its requests and
+    // publishes its console messages.
     void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
 
 private:
     void createQmlHelpers(norva::client::TClientModuleContext& Context);
     void createGameWindowController(norva::client::TClientModuleContext& Context);
+    void createScreenshotManager(norva::client::TClientModuleContext& Context, TGameWindowController& Controller);
 
     // Deleted with the QML engine, not with the client.
     QPointer<TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;

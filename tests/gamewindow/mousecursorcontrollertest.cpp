@@ -229,6 +229,80 @@ TEST_F(MouseCursorControllerTest, PicturesComeFromTheResourceAndTheBigCursorDoub
     }
 }
 
+// Every cursor type of the table: its picture's hotspot and, for the action cursors, the strip
+// played at its frame rate (each strip holds one second of frames) or, without animation, the
+// default arrow.
+TEST_F(MouseCursorControllerTest, TheCursorTableGivesEachTypeItsHotspotAndAnimation)
+{
+    struct TRow
+    {
+        int Type;
+        QPoint HotSpot;
+        int FramesPerSecond;
+    };
+    const TRow Table[] = {
+        {TMouseCursorController::CursorAttack, {0, 0}, 10},
+        {TMouseCursorController::CursorCrosshair, {9, 9}, 0},
+        {TMouseCursorController::CursorCrosshairReject, {9, 9}, 0},
+        {TMouseCursorController::CursorDefault, {0, 0}, 0},
+        {TMouseCursorController::CursorDefaultReject, {0, 0}, 0},
+        {TMouseCursorController::CursorLook, {0, 0}, 6},
+        {TMouseCursorController::CursorOpen, {0, 0}, 8},
+        {TMouseCursorController::CursorReject, {0, 0}, 0},
+        {TMouseCursorController::CursorResizeHorizontal, {9, 4}, 0},
+        {TMouseCursorController::CursorResizeVertical, {4, 9}, 0},
+        {TMouseCursorController::CursorTalk, {0, 0}, 6},
+        {TMouseCursorController::CursorUse, {0, 0}, 8},
+        {TMouseCursorController::CursorWalk, {0, 0}, 10},
+        {TMouseCursorController::CursorLenshelp, {6, 6}, 0},
+        {TMouseCursorController::CursorPointingHand, {0, 0}, 0},
+        {TMouseCursorController::CursorQuickLoot, {0, 0}, 10},
+    };
+    for (const bool Animated : {true, false})
+    {
+        setOptions(false, Animated, false);
+        auto pController = makeController();
+        pController->onEnterRegion(Region::RegionContainer);
+        auto pictureAt = [&](int Type, int64_t Time)
+        {
+            Now = Time;
+            pController->setRegionCursor(Region::RegionContainer, Type);
+            pController->updateCursor();
+            return QGuiApplication::overrideCursor()->pixmap().toImage();
+        };
+        const QImage Default = pictureAt(TMouseCursorController::CursorDefault, 0);
+        ASSERT_FALSE(Default.isNull());
+        for (const TRow& Row : Table)
+        {
+            const QImage First = pictureAt(Row.Type, 0);
+            const QCursor* pCursor = QGuiApplication::overrideCursor();
+            ASSERT_NE(pCursor, nullptr);
+            EXPECT_EQ(First.size(), QSize(32, 32)) << "type " << Row.Type;
+            if (Row.FramesPerSecond == 0)
+            {
+                EXPECT_EQ(pCursor->hotSpot(), Row.HotSpot) << "type " << Row.Type;
+                EXPECT_EQ(pictureAt(Row.Type, 500), First) << "type " << Row.Type;
+                continue;
+            }
+            if (!Animated)
+            {
+                EXPECT_EQ(First, Default) << "type " << Row.Type;
+                EXPECT_EQ(pictureAt(Row.Type, 500), Default) << "type " << Row.Type;
+                continue;
+            }
+            EXPECT_NE(First, Default) << "type " << Row.Type;
+            EXPECT_EQ(pCursor->hotSpot(), Row.HotSpot) << "type " << Row.Type;
+            // The second frame starts after 1000 / rate ms, and a whole second brings the first back.
+            const int64_t FrameTime = (1000 + Row.FramesPerSecond - 1) / Row.FramesPerSecond;
+            EXPECT_EQ(pictureAt(Row.Type, FrameTime - 1), First) << "type " << Row.Type;
+            EXPECT_NE(pictureAt(Row.Type, FrameTime), First) << "type " << Row.Type;
+            EXPECT_EQ(pictureAt(Row.Type, 1000), First) << "type " << Row.Type;
+        }
+        pController.reset();
+        clearOverrideCursors();
+    }
+}
+
 TEST_F(MouseCursorControllerTest, FramesOfAStripAndTheirHotspots)
 {
     QTemporaryDir Dir;

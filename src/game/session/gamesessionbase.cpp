@@ -43,6 +43,8 @@
 #include "renderer/nextframeupdater.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "shared/norvaclipboardhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
@@ -219,6 +221,18 @@ TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
 std::shared_ptr<TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler() const
 {
     return m_Parts.find<TEditTextProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::reporting::TBugReportProtocolMessageHandler>
+TGameSessionBase::getBugReportProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::reporting::TBugReportProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::reporting::TRuleViolationProtocolMessageHandler>
+TGameSessionBase::getRuleViolationProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::reporting::TRuleViolationProtocolMessageHandler>();
 }
 
 std::shared_ptr<TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler() const

@@ -81,6 +81,10 @@ public:
     std::shared_ptr<TServerModalDialogProtocolMessageHandler>
     getServerModalDialogProtocolMessageHandler() const override;
     std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
+    std::shared_ptr<norva::reporting::TBugReportProtocolMessageHandler>
+    getBugReportProtocolMessageHandler() const override;
+    std::shared_ptr<norva::reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const override;
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
     std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;

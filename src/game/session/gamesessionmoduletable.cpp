@@ -13,6 +13,8 @@
 #include "input/session/inputsessionmodule.h"
 #include "input/movement/movementsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "reporting/session/reportingsessionmodule.h"
+#include "screenshot/session/screenshotsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
@@ -34,6 +36,8 @@ using Gameserver = TGameserverGameSessionModule;
 using Input = norva::input::TInputSessionModule;
 using InputProviders = norva::input::TInputProvidersSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
+using Reporting = norva::reporting::TReportingSessionModule;
+using Screenshot = norva::screenshot::TScreenshotSessionModule;
 using Movement = norva::input::TMovementSessionModule;
 using Session = TGameSessionOwnModule;
 using TracerOptions = norva::traceroptions::TTracerOptionsSessionModule;
@@ -94,6 +98,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::NetworkQualityProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorder, Live},
+        {Step::ProtocolMessageHandlers, Module::Reporting, Reporting::ProtocolMessageHandlers, Live},
+        {Step::ProtocolMessageHandlers, Module::Screenshot, Screenshot::ScreenshotProtocolMessageHandler, Live},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -163,6 +169,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::InspectObjectSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsDialogSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Reporting, Reporting::ServerMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Reporting, Reporting::ClientMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Screenshot, Screenshot::ScreenshotEventMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Movement, Movement::MovementSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
@@ -241,6 +250,10 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Trade>();
     case Module::Movement:
         return std::make_unique<Movement>();
+    case Module::Reporting:
+        return std::make_unique<Reporting>();
+    case Module::Screenshot:
+        return std::make_unique<Screenshot>();
     }
     return nullptr;
 }

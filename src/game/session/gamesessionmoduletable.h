@@ -54,6 +54,8 @@ enum class EGameSessionModule
     Input,
     Trade,
     Movement,
+    Reporting,
+    Screenshot,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

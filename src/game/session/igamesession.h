@@ -60,6 +60,11 @@ namespace norva::minimap
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
 } // namespace norva::minimap
+namespace norva::reporting
+{
+class TBugReportProtocolMessageHandler;
+class TRuleViolationProtocolMessageHandler;
+} // namespace norva::reporting
 namespace norva::traceroptions
 {
 class TTracerOptionsStorage;
@@ -161,6 +166,11 @@ public:
     virtual std::shared_ptr<TServerModalDialogProtocolMessageHandler>
     getServerModalDialogProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
+    // A live session's handlers of bug and rule-violation reports.
+    virtual std::shared_ptr<norva::reporting::TBugReportProtocolMessageHandler>
+    getBugReportProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<norva::reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const = 0;

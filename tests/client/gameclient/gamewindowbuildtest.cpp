@@ -21,11 +21,15 @@
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
+#include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QResource>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +261,65 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     // The characters of the last login come back without a new login.
     EXPECT_TRUE(processEventsUntil([&] { return !pPlaceholder->childItems().isEmpty(); }));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
+}
+
+// In game, the hotkeys' actions reach the overlay of frame rate and latency, which the frames
+// update, and the screenshot manager, which writes the window's picture named after the character.
+TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWritten)
+{
+    makeClient();
+    build();
+    const auto pController = m_pClient->getGameWindowController();
+    pController->findItem("emailField")->setProperty("text", "typed@local");
+    pController->findItem("passwordField")->setProperty("text", "pw");
+    sendKey(pController->findItem("passwordField"), Qt::Key_Return);
+    ASSERT_TRUE(processEventsUntil([&] { return pController->isAuthenticated(); }));
+    auto pSession = std::make_shared<TTestGameSession>(
+        m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
+        m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(), m_pClient->getNorvaClipboardHelper(),
+        m_pClient->getUrlTools(), m_pClient->getClockService(), m_pClient->getItemPriceStorage());
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    m_pClient->setCurrentGameSession(pSession);
+    emit pSession->connected();
+    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setName("Typed One");
+    pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }));
+
+    QQuickItem* pIndicator = pController->findFpsLatencyIndicator();
+    ASSERT_NE(pIndicator, nullptr);
+    EXPECT_FALSE(pIndicator->isVisible());
+    emit m_pClient->publishGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::ToggleFpsLagIndicator));
+    ASSERT_TRUE(processEventsUntil([&] { return pIndicator->isVisible(); }));
+    // Each frame shows the session's count of prepared frames.
+    QQuickItem* pFpsText = pController->findItem("fpsText");
+    ASSERT_NE(pFpsText, nullptr);
+    const int Frames = pSession->getPreparedFrameCount();
+    ASSERT_TRUE(processEventsUntil(
+        [&]
+        {
+            return pSession->getPreparedFrameCount() > Frames &&
+                   pFpsText->property("text").toString().endsWith(
+                       QStringLiteral("(%1)").arg(pSession->getPreparedFrameCount()));
+        }));
+    // No link: the latency is not measured.
+    EXPECT_EQ(pController->findItem("latencyText")->property("text").toString().left(6), "Ping: ");
+
+    const QDir Screenshots(m_Parts.installation.path("screenshots"));
+    emit m_pClient->publishGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::TakeManualScreenshot));
+    ASSERT_TRUE(processEventsUntil([&] { return !Screenshots.entryList(QDir::Files).isEmpty(); }));
+    QThreadPool::globalInstance()->waitForDone();
+    const QStringList Files = Screenshots.entryList(QDir::Files);
+    ASSERT_EQ(Files.size(), 1);
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{4}-\\d{2}-\\d{2}_\\d{9}_Typed One_Hotkey\\.png$").match(Files.front()).hasMatch())
+        << Files.front().toStdString();
+    const QImage Picture(Screenshots.filePath(Files.front()));
+    EXPECT_EQ(Picture.size(), m_Window.size() * m_Window.devicePixelRatio());
+    EXPECT_EQ(Picture.text("Software"), "Norva Client");
+    m_pClient->setCurrentGameSession(nullptr);
 }
 
 TEST_F(GameWindowBuild, TheServersLoginAdviceIsShownAndItsLoginErrorEndsTheConnectingBox)

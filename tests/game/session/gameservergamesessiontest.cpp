@@ -39,6 +39,8 @@
 #include "input/movement/playermovementtimer.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/crashhandler.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
@@ -811,6 +813,43 @@ TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)
     EXPECT_EQ(m_pSession->getGameserverLoginProcessController(), nullptr);
     EXPECT_EQ(m_pSession->getCreatureStorage(), nullptr);
     EXPECT_EQ(m_pSession->getConnectionsUsed(), norva::network::ConnectionsUsedNone);
+}
+
+// The live session's report handlers reach the game server: a typo report and a rule-violation
+// report arrive as the bytes the server reads, and a refused report sends nothing.
+TEST_F(GameserverGameSession, ReportsReachTheGameServerAndARefusedOneSendsNothing)
+{
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pBugReports = m_pSession->getBugReportProtocolMessageHandler();
+    const auto pRuleViolations = m_pSession->getRuleViolationProtocolMessageHandler();
+    ASSERT_TRUE(pBugReports);
+    ASSERT_TRUE(pRuleViolations);
+
+    EXPECT_THROW(pRuleViolations->sendRuleViolationReport(0, -1, "Bo", "x", "", 0, 0, 0), std::invalid_argument);
+    pBugReports->sendTypoReport("c", "Sam", "teh");
+    pRuleViolations->sendRuleViolationReport(2, 12, "Bo", "x", "ignored", 0, 0, 0);
+    const auto received = [this](uint8_t Opcode)
+    {
+        QList<QByteArray> Messages;
+        for (const QByteArray& Message : m_Server.getSessions().front()->clientMessages)
+        {
+            if (static_cast<uint8_t>(Message.at(0)) == Opcode)
+            {
+                Messages.append(Message);
+            }
+        }
+        return Messages;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            m_pSession->getDualConnection()->processPendingData();
+            return !received(230).isEmpty() && !received(242).isEmpty();
+        }));
+    EXPECT_EQ(received(230), QList<QByteArray>{QByteArray::fromHex("e601010063030053616d0300746568")});
+    // A bot report carries no translation.
+    EXPECT_EQ(received(242), QList<QByteArray>{QByteArray::fromHex("f2020c0200426f010078")});
 }
 
 } // namespace

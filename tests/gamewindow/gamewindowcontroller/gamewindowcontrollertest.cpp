@@ -9,10 +9,12 @@
 #include "cyclopedia/staticdata.h"
 #include "game/gameactionrouter.h"
 #include "game/liveinformationrequestuploader.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttonidentifier.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionopenurl.h"
+#include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/igameaction.h"
 #include "input/eventfiltermanager.h"
@@ -468,6 +470,40 @@ TEST_F(GameWindowController, KeepingTheRendererIsStoredOnlyOnYes)
     }
     m_pController.reset();
     QCoreApplication::removeTranslator(&English);
+}
+
+TEST_F(GameWindowController, TheFrameRateAndLatencyOverlayShowsItsControllersValues)
+{
+    TGameWindowController& Controller = makeController();
+    Controller.showGameScreen();
+    TDialogTestWindow::settle();
+    QQuickItem* pIndicator = Controller.findFpsLatencyIndicator();
+    ASSERT_NE(pIndicator, nullptr);
+    m_pOptions->setBoolOption(EClientOption::connectionStabilityOptimizationEnabled, false);
+    auto pIndicatorController = std::make_shared<norva::gamewindow::TFPSLatencyIndicatorController>(m_pOptions);
+    pIndicatorController->setWidgetQuickItem(pIndicator);
+    EXPECT_FALSE(pIndicator->isVisible());
+
+    pIndicatorController->handleGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::ToggleFpsLagIndicator));
+    pIndicatorController->updateIndicator(59.996, 4321, 620, true);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pIndicator->isVisible());
+    EXPECT_EQ(item("fpsText")->property("text").toString(), "FPS: 60.00 (4321)");
+    EXPECT_EQ(item("latencyText")->property("text").toString(), "Ping: 620 ms");
+    EXPECT_EQ(item("latencyText")->property("color").value<QColor>(), QColor("#ff4444"));
+
+    m_pOptions->setBoolOption(EClientOption::connectionStabilityOptimizationEnabled, true);
+    pIndicatorController->updateIndicator(30, 4400, 0, false);
+    EXPECT_EQ(item("latencyText")->property("text").toString(), "Ping: 0 ms *");
+    EXPECT_EQ(item("latencyText")->property("color").value<QColor>(), QColor("#bbbbbb"));
+
+    // Detached, the overlay hides and shows nothing, without a warning.
+    pIndicatorController->setWidgetQuickItem(nullptr);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pIndicator->isVisible());
+    EXPECT_EQ(item("fpsText")->property("text").toString(), "");
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::screenshot
+{
+
+// The screenshots' part of a live game session: the handler of the server's screenshot events,
+// whose requests go to the client's screenshot manager through the game-action routing.
+class TScreenshotSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The handler, publishing its requests.
+        ScreenshotProtocolMessageHandler,
+        // The server's screenshot events reach the handler.
+        ScreenshotEventMessages,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::screenshot
