@@ -441,6 +441,12 @@ void TGameClient::buildGameWindow()
                                                                                    : nullptr);
     runClientModuleStep(EClientStep::GameWindowBuild);
     onBeforeRenderFrameMainThread();
+    if (!m_StartupSessiondumpUrl.isEmpty())
+    {
+        qInfo() << "Replaying" << m_StartupSessiondumpUrl.toString();
+        handleGameAction(std::make_shared<norva::input::TGameActionSessiondumpStart>(m_StartupSessiondumpUrl, QUrl(),
+                                                                                      0, 0, 0, 0));
+    }
 }
 
 QQuickItem* TGameClient::getDialogPlaceholder() const
