@@ -474,3 +474,17 @@ TEST_F(SessiondumpPlayer, DecodingErrorLeavesTheFrameAndReleasesTheGuard)
     EXPECT_THROW(player.processSessiondump(), std::runtime_error);
     EXPECT_EQ(pDamaged->calls, 2);
 }
+
+// A message whose body ends before its text does leaves the frame that decodes it as an error.
+TEST_F(SessiondumpPlayer, TruncatedMessageBodyLeavesTheFrameAsAnError)
+{
+    TDump dump({1000});
+    QByteArray truncated = TSessiondumpTestWriter::loginErrorMessage("a text that is cut short");
+    truncated.chop(10);
+    dump.writer.addPacket(2000, {{'m', truncated}});
+    load(dump.writer.bytes());
+    frameAfter(1500);
+    EXPECT_EQ(played, (std::vector<int>{1000}));
+    pBaseClock->advance(1000);
+    EXPECT_THROW(pPlayer->processSessiondump(), std::runtime_error);
+}

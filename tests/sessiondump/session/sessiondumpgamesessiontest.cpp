@@ -23,6 +23,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/httpserver/httptestserver.h"
+#include "support/sessiondumpgen/sessiondumptestwriter.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapcoordinate.h"
 
@@ -39,6 +40,7 @@
 
 using norva::client::TGameClient;
 using norva::game::TSessiondumpGameSession;
+using norva::test::TSessiondumpTestWriter;
 using norva::worldmap::TWorldMapCoordinate;
 
 namespace
@@ -213,19 +215,39 @@ TEST_F(ReplayedSession, WaitsForTheMetadataAndEndsOnLoadingErrors)
     session.stop();
 }
 
-// A damaged dump ends the replay with the reader's error instead of leaving the event loop with it.
+// A damaged dump ends the replay like a lost connection, whether the loader finds the damage (a
+// wrong header) or the decoding does (a message cut short), and never leaves the event loop with
+// the reader's error.
 TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
 {
     startClient();
-    QFile file(folder.filePath("damaged.dmp"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    // A header whose magic bytes are wrong.
-    file.write(QByteArray("xyz") + QByteArray(40, '\0'));
-    file.close();
-    QSignalSpy disconnected(client.get(), &TGameClient::currentGamesessionDisconnected);
-    const auto replayed = replay(QUrl::fromLocalFile(file.fileName()));
-    ASSERT_NE(replayed, nullptr);
-    EXPECT_TRUE(disconnected.wait(10000));
+    QByteArray cutShort = TSessiondumpTestWriter::loginErrorMessage("a text that is cut short");
+    cutShort.chop(10);
+    TSessiondumpTestWriter decodingDamage;
+    decodingDamage.addPacket(100, {{'m', TSessiondumpTestWriter::pingMessage()}});
+    decodingDamage.addPacket(200, {{'m', cutShort}});
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"wrong header", QByteArray("xyz") + QByteArray(40, '\0')},
+        {"message cut short", decodingDamage.bytes()},
+    };
+    for (const auto& testCase : cases)
+    {
+        QFile file(folder.filePath(QString::fromLatin1(testCase.name) + ".dmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testCase.bytes);
+        file.close();
+        const auto replayed = replay(QUrl::fromLocalFile(file.fileName()));
+        ASSERT_NE(replayed, nullptr) << testCase.name;
+        QSignalSpy error(replayed.get(), &norva::game::IGameSession::connectionError);
+        QSignalSpy disconnected(client.get(), &TGameClient::currentGamesessionDisconnected);
+        EXPECT_TRUE(disconnected.wait(10000)) << testCase.name;
+        ASSERT_EQ(error.count(), 1) << testCase.name;
+        EXPECT_FALSE(error.front().front().toString().isEmpty()) << testCase.name;
+    }
 }
 
 // Moving to a key point closes every open container of the old position.
