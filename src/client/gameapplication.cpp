@@ -116,8 +116,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     m_PackageIsUpToDate = Parser.isSet(PackageIsUpToDate);
     if (Parser.isSet(Sessiondump))
     {
-        m_StartupSessiondumpUrl = QUrl::fromUserInput(Parser.value(Sessiondump), QDir::currentPath(),
-                                                      QUrl::AssumeLocalFile);
+        m_StartupSessiondumpUrl =
+            QUrl::fromUserInput(Parser.value(Sessiondump), QDir::currentPath(), QUrl::AssumeLocalFile);
     }
 
     ::shared::TCrashHandler::getInstance().initializeCrashHandler(

@@ -444,8 +444,8 @@ void TGameClient::buildGameWindow()
     if (!m_StartupSessiondumpUrl.isEmpty())
     {
         qInfo() << "Replaying" << m_StartupSessiondumpUrl.toString();
-        handleGameAction(std::make_shared<norva::input::TGameActionSessiondumpStart>(m_StartupSessiondumpUrl, QUrl(),
-                                                                                      0, 0, 0, 0));
+        handleGameAction(
+            std::make_shared<norva::input::TGameActionSessiondumpStart>(m_StartupSessiondumpUrl, QUrl(), 0, 0, 0, 0));
     }
 }
 

@@ -131,8 +131,7 @@ void TSessiondumpPlayer::processSessiondump()
         const std::int64_t MarkerTime = m_pSkipToMarker->targetTime;
         const auto CurrentKeyPoint = keyPointOf(m_CurrentTime);
         const auto MarkerKeyPoint = keyPointOf(MarkerTime);
-        if (MarkerKeyPoint != m_KeyPoints.end() &&
-            (MarkerKeyPoint != CurrentKeyPoint || MarkerTime < Previous))
+        if (MarkerKeyPoint != m_KeyPoints.end() && (MarkerKeyPoint != CurrentKeyPoint || MarkerTime < Previous))
         {
             m_pLoader->seek(MarkerKeyPoint->second);
             m_Finished = false;

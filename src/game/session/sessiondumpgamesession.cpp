@@ -84,10 +84,7 @@ void TSessiondumpGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>&
 
     createPlayer(pSessiondumpMetaInfo);
 
-    m_Timer.setInterval(0);
-    m_Timer.setSingleShot(true);
-    m_Connections.add(
-        connect(&m_Timer, &QTimer::timeout, this, &TSessiondumpGameSession::processSessiondumpTick));
+    m_Connections.add(connect(&m_Timer, &QTimer::timeout, this, &TSessiondumpGameSession::processSessiondumpTick));
 }
 
 void TSessiondumpGameSession::createPlayer(const std::shared_ptr<TSessiondumpGameSessionMetaInfo>& pMetaInfo)
@@ -101,16 +98,15 @@ void TSessiondumpGameSession::createPlayer(const std::shared_ptr<TSessiondumpGam
     m_Connections.add(
         connect(pPlayer, &TSessiondumpPlayer::finished, this, &TSessiondumpGameSession::onSessiondumpFinished));
     const std::weak_ptr<norva::protocol::TProtocolMessageQueue> pWeakQueue = getProtocolMessageQueue();
-    m_Connections.add(
-        connect(pPlayer, &TSessiondumpPlayer::gameserverMessageAvailable, this,
-                [pWeakQueue](std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage)
-                {
-                    if (const auto pQueue = pWeakQueue.lock())
-                    {
-                        const int Extension = static_cast<int>(pMessage->message_type());
-                        pQueue->enqueueGameserverMessage(std::move(pMessage), Extension);
-                    }
-                }));
+    m_Connections.add(connect(pPlayer, &TSessiondumpPlayer::gameserverMessageAvailable, this,
+                              [pWeakQueue](std::shared_ptr<norva::protobuf::protocol::GameserverMessage> pMessage)
+                              {
+                                  if (const auto pQueue = pWeakQueue.lock())
+                                  {
+                                      const int Extension = static_cast<int>(pMessage->message_type());
+                                      pQueue->enqueueGameserverMessage(std::move(pMessage), Extension);
+                                  }
+                              }));
     m_Connections.add(connect(pPlayer, &TSessiondumpPlayer::requestResetOfStorages, this,
                               &TSessiondumpGameSession::onRequestResetOfStorages));
     m_Connections.add(

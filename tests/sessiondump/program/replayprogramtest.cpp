@@ -250,8 +250,7 @@ TEST(ReplayInTheProgram, ARecordingOfTheLocalWorldShowsTheSameMapAsTheLiveView)
         ASSERT_TRUE(Window.type(QStringLiteral("player")));
         ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
         ASSERT_TRUE(waitFor(
-            [&]
-            {
+            [&] {
                 return World.loginServiceOutput().contains(
                     QStringLiteral("request \"login\" for player@local: signed in"));
             },

@@ -1,8 +1,8 @@
+#include "sessiondump/sessiondumpplayer.h"
 #include "input/actions/gameactionsessiondumpskipto.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "sessiondump/sessiondumpasyncloader.h"
-#include "sessiondump/sessiondumpplayer.h"
 #include "sessiondump/sessiondumpprogressclockservice.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
@@ -100,7 +100,8 @@ protected:
 
     void makePlayer(const QUrl& Url)
     {
-        pLoader = std::make_shared<TSessiondumpAsyncLoader>(Url, norva::appearances::TSpecialAppearancesForProtocolParsing());
+        pLoader =
+            std::make_shared<TSessiondumpAsyncLoader>(Url, norva::appearances::TSpecialAppearancesForProtocolParsing());
         pClock = std::make_shared<TSessiondumpProgressClockService>(pBaseClock);
         pPlayer = std::make_shared<TSessiondumpPlayer>(pLoader, pClock);
         QObject::connect(pPlayer.get(), &TSessiondumpPlayer::gameserverMessageAvailable,
@@ -409,8 +410,8 @@ TEST_F(SessiondumpPlayer, DropRules)
         double speed;
         bool forwarded;
     } cases[] = {
-        {131, 0, false, 1.0, true},   {131, 0, true, 1.0, false},  {131, 0, false, 16.0, true},
-        {131, 0, false, 16.5, false}, {180, 1, false, 1.0, true},  {180, 1, true, 1.0, false},
+        {131, 0, false, 1.0, true},   {131, 0, true, 1.0, false},   {131, 0, false, 16.0, true},
+        {131, 0, false, 16.5, false}, {180, 1, false, 1.0, true},   {180, 1, true, 1.0, false},
         {180, 1, false, 32.0, false}, {180, 42, false, 1.0, false}, {180, 42, false, 0.5, false},
         {20, 0, true, 64.0, true},
     };
@@ -430,9 +431,8 @@ TEST_F(SessiondumpPlayer, DropRules)
             QObject::connect(pPlayer.get(), &TSessiondumpPlayer::gameserverMessageAvailable, [&] { ++forwarded; });
         pPlayer->onGameserverMessageAvailable(message(testCase.type, testCase.mode));
         QObject::disconnect(counting);
-        EXPECT_EQ(forwarded, testCase.forwarded ? 1 : 0)
-            << testCase.type << " mode " << testCase.mode << " skipping " << testCase.skipping << " speed "
-            << testCase.speed;
+        EXPECT_EQ(forwarded, testCase.forwarded ? 1 : 0) << testCase.type << " mode " << testCase.mode << " skipping "
+                                                         << testCase.skipping << " speed " << testCase.speed;
     }
 }
 

@@ -4,8 +4,8 @@
 // resets) hold.
 #include "../../client/gameclient/gameclienttestsupport.h"
 
-#include "appearances/appearancetype.h"
 #include "appearances/appearanceinstance.h"
+#include "appearances/appearancetype.h"
 #include "assets/assetmanager.h"
 #include "authentication/types/characterlogindata.h"
 #include "authentication/types/gameserverloginrequestdata.h"
@@ -74,10 +74,7 @@ std::map<TWorldMapCoordinate, std::vector<int>> mapContents(const norva::worldma
 class ReplayedSession : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
-    }
+    void SetUp() override { norva::test::assetgen::generateAssets(parts.installation.baseDirectory()); }
 
     void startClient()
     {
@@ -99,8 +96,7 @@ protected:
     // Replays the dump at Url through the client's session-dump start action.
     std::shared_ptr<TSessiondumpGameSession> replay(const QUrl& Url)
     {
-        client->handleGameAction(
-            std::make_shared<norva::input::TGameActionSessiondumpStart>(Url, QUrl(), 0, 0, 0, 0));
+        client->handleGameAction(std::make_shared<norva::input::TGameActionSessiondumpStart>(Url, QUrl(), 0, 0, 0, 0));
         return std::dynamic_pointer_cast<TSessiondumpGameSession>(client->getCurrentGameSession());
     }
 
@@ -138,8 +134,7 @@ TEST_F(ReplayedSession, ARecordingOfTheLocalWorldReplaysIntoTheSameWorld)
     client->queueGameSessionsOfLogin(credentials, {character});
     const auto live = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
     ASSERT_NE(live, nullptr);
-    ASSERT_TRUE(
-        norva::test::processEventsUntil([&] { return live->getPlayerCreature().lock() != nullptr; }, 20000));
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return live->getPlayerCreature().lock() != nullptr; }, 20000));
     const auto livePlayer = live->getPlayerCreature().lock();
     const TWorldMapCoordinate livePosition = livePlayer->getPosition();
     const auto liveMap = mapContents(*live->getWorldMapStorage());
@@ -180,8 +175,8 @@ TEST_F(ReplayedSession, WaitsForTheMetadataAndEndsOnLoadingErrors)
 
     TSessiondumpGameSession session(client->getNorvaFileSystemHelper(), client->getAppearancesManager(),
                                     client->getAppearanceInstanceFactory(), client->getClientOptions(),
-                                    client->getNorvaClipboardHelper(), client->getUrlTools(),
-                                    client->getClockService(), client->getItemPriceStorage());
+                                    client->getNorvaClipboardHelper(), client->getUrlTools(), client->getClockService(),
+                                    client->getItemPriceStorage());
     try
     {
         session.start(std::make_shared<norva::game::TGameserverGameSessionMetaInfo>());
@@ -210,7 +205,8 @@ TEST_F(ReplayedSession, WaitsForTheMetadataAndEndsOnLoadingErrors)
     EXPECT_TRUE(session.isReplayStepScheduled());
 
     ASSERT_TRUE(error.wait(10000));
-    EXPECT_TRUE(error.front().front().toString().contains("Not Found")) << error.front().front().toString().toStdString();
+    EXPECT_TRUE(error.front().front().toString().contains("Not Found"))
+        << error.front().front().toString().toStdString();
     EXPECT_FALSE(session.player()->isMetadataLoaded());
     session.stop();
 }
@@ -257,8 +253,8 @@ TEST_F(ReplayedSession, AKeyPointResetClosesTheContainers)
     frames.stop();
     TSessiondumpGameSession session(client->getNorvaFileSystemHelper(), client->getAppearancesManager(),
                                     client->getAppearanceInstanceFactory(), client->getClientOptions(),
-                                    client->getNorvaClipboardHelper(), client->getUrlTools(),
-                                    client->getClockService(), client->getItemPriceStorage());
+                                    client->getNorvaClipboardHelper(), client->getUrlTools(), client->getClockService(),
+                                    client->getItemPriceStorage());
     auto pMetaInfo = std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
     pMetaInfo->sessiondumpUrl = QUrl("http://127.0.0.1:1/none.dmp");
     session.start(pMetaInfo);
