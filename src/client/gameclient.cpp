@@ -607,6 +607,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     {
         m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
     }
+    // Frames are timed on the session's clock: a replay's on the recording's.
+    if (const auto pPredictor = getNextFrameTimestampPredictor())
+    {
+        pPredictor->setGameSessionClock(m_pCurrentGameSession ? m_pCurrentGameSession->getClockService() : nullptr);
+    }
     // The game screen shows the new session's world, or none.
     showCurrentGameSessionWorld();
     if (!m_pCurrentGameSession)

@@ -25,6 +25,7 @@
 #include "support/httpserver/httptestserver.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/nextframetimestamppredictor.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include <QFile>
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -161,6 +163,11 @@ TEST_F(ReplayedSession, ARecordingOfTheLocalWorldReplaysIntoTheSameWorld)
     // The replay read the recording its live session made.
     EXPECT_EQ(replayed->player()->metadata().characterName, QStringLiteral("Aria"));
     EXPECT_GT(replayed->getPreparedFrameCount(), 0);
+    // Frames are timed on the replay's clock, which shows the recording's start plus the progress.
+    const std::int64_t replayNow = replayed->progressClockService()->nowMilliseconds();
+    EXPECT_LT(std::llabs(client->getNextFrameTimestampPredictor()->predictNextFrameTimestamp() - replayNow), 1000);
+    const std::int64_t recordingStart = replayed->player()->metadata().startTime.toMSecsSinceEpoch();
+    EXPECT_LT(std::llabs(replayNow - recordingStart - replayed->player()->progress()), 1000);
 }
 
 // A description of another kind is refused; before the metadata frames leave the world alone and
