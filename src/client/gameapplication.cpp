@@ -108,8 +108,17 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     QCommandLineParser Parser;
     const QCommandLineOption PackageIsUpToDate(QStringLiteral("package-is-up-to-date"));
     Parser.addOption(PackageIsUpToDate);
+    // A recorded session (a file path or URL) that the client replays as soon as its game window
+    // stands, as a session-dump start action would.
+    const QCommandLineOption Sessiondump(QStringLiteral("sessiondump"), QString(), QStringLiteral("url"));
+    Parser.addOption(Sessiondump);
     Parser.parse(QCoreApplication::arguments());
     m_PackageIsUpToDate = Parser.isSet(PackageIsUpToDate);
+    if (Parser.isSet(Sessiondump))
+    {
+        m_StartupSessiondumpUrl =
+            QUrl::fromUserInput(Parser.value(Sessiondump), QDir::currentPath(), QUrl::AssumeLocalFile);
+    }
 
     ::shared::TCrashHandler::getInstance().initializeCrashHandler(
         m_pFileSystemHelper->getCrashdumpDirectory().absolutePath(), static_cast<int>(getQtRendererInUse()));
@@ -224,6 +233,7 @@ void TGameApplication::createGameClient()
     connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
     m_pGameClient->setPackageIsUpToDate(m_PackageIsUpToDate);
+    m_pGameClient->setStartupSessiondumpUrl(m_StartupSessiondumpUrl);
     m_pMainWindow->raise();
     m_pMainWindow->requestActivate();
     m_pGameClient->start();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -86,6 +87,8 @@ private:
     TPreventCloseEventFilter* m_pCloseFilter = nullptr;
     TQuitSignalBridge* m_pQuitSignalBridge = nullptr;
     bool m_PackageIsUpToDate = false;
+    // A recorded session to replay once the game window stands ("sessiondump"); empty for none.
+    QUrl m_StartupSessiondumpUrl;
     QList<QString> m_PendingErrors;
     QTimer m_ClientWindowChangedTimer;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;

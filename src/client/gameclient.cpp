@@ -445,6 +445,12 @@ void TGameClient::buildGameWindow()
                                                                                    : nullptr);
     runClientModuleStep(EClientStep::GameWindowBuild);
     onBeforeRenderFrameMainThread();
+    if (!m_StartupSessiondumpUrl.isEmpty())
+    {
+        qInfo() << "Replaying" << m_StartupSessiondumpUrl.toString();
+        handleGameAction(
+            std::make_shared<norva::input::TGameActionSessiondumpStart>(m_StartupSessiondumpUrl, QUrl(), 0, 0, 0, 0));
+    }
 }
 
 QQuickItem* TGameClient::getDialogPlaceholder() const
@@ -618,6 +624,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (m_pServerModalDialog)
     {
         m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
+    }
+    // Frames are timed on the session's clock: a replay's on the recording's.
+    if (const auto pPredictor = getNextFrameTimestampPredictor())
+    {
+        pPredictor->setGameSessionClock(m_pCurrentGameSession ? m_pCurrentGameSession->getClockService() : nullptr);
     }
     // The game screen shows the new session's world, or none.
     showCurrentGameSessionWorld();

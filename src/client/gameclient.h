@@ -141,6 +141,8 @@ public:
     // The launcher reported the installation as up to date ("package-is-up-to-date").
     void setPackageIsUpToDate(bool PackageIsUpToDate) { m_PackageIsUpToDate = PackageIsUpToDate; }
     bool isPackageUpToDate() const { return m_PackageIsUpToDate; }
+    // A recorded session to replay once the game window stands; an empty URL replays nothing.
+    void setStartupSessiondumpUrl(const QUrl& Url) { m_StartupSessiondumpUrl = Url; }
     // Starts the launcher to patch the installation; true when it was started.
     bool patchClient();
     const QString& getPendingErrorText() const { return m_PendingErrorText; }
@@ -330,6 +332,7 @@ private:
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
+    QUrl m_StartupSessiondumpUrl;
     bool m_GameWindowBuilt = false;
     QString m_PendingErrorText;
     std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>> m_SessionQueue;

@@ -4,6 +4,7 @@
 #include "client/gamesessionprogresslog.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/session/gameservergamesession.h"
+#include "game/session/sessiondumpgamesession.h"
 #include "protocol/protocolmessagequeue.h"
 
 namespace norva::client
@@ -32,6 +33,21 @@ void startGameserverGameSession(TGameClient& Client,
     pSession->activate();
 }
 
+// A replay: made from the client's services, started (nothing loads yet), its way logged, made
+// current with the client's slots connected, then activated, which starts the download.
+void startSessiondumpGameSession(TGameClient& Client,
+                                 const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    auto pSession = std::make_shared<norva::game::TSessiondumpGameSession>(
+        Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
+        Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
+        Client.getItemPriceStorage());
+    pSession->start(pMetaInfo);
+    logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue());
+    Client.setCurrentGameSession(pSession);
+    pSession->activate();
+}
+
 } // namespace
 
 const std::vector<TGameSessionKindRow>& getGameSessionKindTable()
@@ -40,6 +56,7 @@ const std::vector<TGameSessionKindRow>& getGameSessionKindTable()
     // tutorial replay); a kind without a row has no session class in this client.
     static const std::vector<TGameSessionKindRow> Table = {
         {norva::game::TGameSessionMetaInfo::Gameserver, &startGameserverGameSession},
+        {norva::game::TGameSessionMetaInfo::Sessiondump, &startSessiondumpGameSession},
     };
     return Table;
 }

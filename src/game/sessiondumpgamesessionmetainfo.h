@@ -25,6 +25,8 @@ public:
     // Passed on unchanged from the session-dump start action; 0 otherwise.
     int32_t startActionValue = 0;
     bool startedByAction = false;
+    // The character whose per-character settings the replay uses; 0 reads none.
+    int32_t characterNumber = 0;
 };
 
 } // namespace norva::game

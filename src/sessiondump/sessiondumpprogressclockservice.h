@@ -13,10 +13,10 @@ namespace norva::sessiondump
 // milliseconds since the dump's start against which packet timestamps are compared. Progress is
 // measured on this clock, so it runs at the clock's speed; it can also be paused on its own while
 // the world clock runs on. A new clock's progress stands paused at 0.
-class TSessiondumpProgressClockService : public shared::TTimeLapseClockService
+class TSessiondumpProgressClockService : public ::shared::TTimeLapseClockService
 {
 public:
-    explicit TSessiondumpProgressClockService(std::shared_ptr<shared::IClockService> pBaseClock);
+    explicit TSessiondumpProgressClockService(std::shared_ptr<::shared::IClockService> pBaseClock);
     ~TSessiondumpProgressClockService() override;
 
     virtual void restartProgress();

@@ -4,7 +4,8 @@ namespace norva::worldmap
 {
 
 TNextFrameTimestampPredictor::TNextFrameTimestampPredictor(std::shared_ptr<::shared::IClockService> pClockService)
-    : m_pClockService(std::move(pClockService))
+    : m_pDefaultClockService(pClockService)
+    , m_pClockService(std::move(pClockService))
 {
 }
 
@@ -18,6 +19,11 @@ TNextFrameTimestampPredictor::~TNextFrameTimestampPredictor() = default;
 void TNextFrameTimestampPredictor::setExpectedFrameDuration(int64_t ExpectedFrameDurationMicroseconds)
 {
     m_ExpectedFrameDuration = ExpectedFrameDurationMicroseconds;
+}
+
+void TNextFrameTimestampPredictor::setGameSessionClock(std::shared_ptr<::shared::IClockService> pSessionClock)
+{
+    m_pClockService = pSessionClock ? std::move(pSessionClock) : m_pDefaultClockService;
 }
 
 } // namespace norva::worldmap

@@ -22,10 +22,14 @@ public:
     virtual ::shared::TMilliseconds predictNextFrameTimestamp() const;
     // Microseconds, typically the mean of the recent frame durations.
     virtual void setExpectedFrameDuration(int64_t ExpectedFrameDurationMicroseconds);
+    // The current game session's clock becomes the time source, so that a replay's frames follow
+    // the replay's clock; null goes back to the clock given at construction.
+    virtual void setGameSessionClock(std::shared_ptr<::shared::IClockService> pSessionClock);
 
     int64_t getExpectedFrameDuration() const { return m_ExpectedFrameDuration; }
 
 private:
+    std::shared_ptr<::shared::IClockService> m_pDefaultClockService;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     int64_t m_ExpectedFrameDuration = 0;
 };

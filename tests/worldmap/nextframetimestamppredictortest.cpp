@@ -44,5 +44,19 @@ TEST(NextFrameTimestampPredictor, AddsTheExpectedFrameDurationToTheClock)
     }
 }
 
+// A session's clock replaces the client's as the time source while the session is current.
+TEST(NextFrameTimestampPredictor, FollowsTheCurrentSessionsClock)
+{
+    const auto pClientClock = std::make_shared<TSteppedClock>();
+    const auto pSessionClock = std::make_shared<TSteppedClock>();
+    pClientClock->Nanoseconds = 5000000;
+    pSessionClock->Nanoseconds = 1600000000000000000;
+    worldmap::TNextFrameTimestampPredictor Predictor(pClientClock);
+    Predictor.setGameSessionClock(pSessionClock);
+    EXPECT_EQ(Predictor.predictNextFrameTimestamp(), 1600000000000);
+    Predictor.setGameSessionClock(nullptr);
+    EXPECT_EQ(Predictor.predictNextFrameTimestamp(), 5);
+}
+
 } // namespace
 } // namespace norva::test

@@ -63,6 +63,8 @@ enum EGameSessionKinds : unsigned
 {
     // A live session on a game server.
     LiveGameSession = 1u << 0,
+    // The replay of a session dump.
+    SessiondumpGameSession = 1u << 1,
     // Every kind of session, also one that names no kind.
     EveryGameSessionKind = ~0u,
 };

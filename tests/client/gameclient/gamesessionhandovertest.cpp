@@ -213,8 +213,8 @@ TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)
     EXPECT_EQ(m_pClient->getCurrentGameSession(), LastStartedSession);
     EXPECT_EQ(LastStartedSession->log, QStringList{"activate"});
 
-    // The program's own table starts a live session; a replay, a kind without a row there, is
-    // dropped and the client keeps what it has.
+    // The program's own table starts a live session; a tutorial replay, a kind without a row
+    // there, is dropped and the client keeps what it has.
     TGameClientParts PlainParts;
     auto pPlainClient = PlainParts.makeClient();
     pPlainClient->init();
@@ -223,7 +223,7 @@ TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)
         std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pPlainClient->getCurrentGameSession());
     ASSERT_NE(pLive, nullptr);
     pPlainClient->handleGameAction(std::make_shared<norva::input::TGameActionSessiondumpStart>(
-        QUrl("https://replays.example/a.dump"), QUrl(), 4096, 90000, 0, 0));
+        QUrl("https://replays.example/a.dump"), QUrl(), 4096, 90000, 1, 0));
     EXPECT_TRUE(pPlainClient->getSessionQueue().empty());
     EXPECT_EQ(pPlainClient->getCurrentGameSession(), pLive);
 }

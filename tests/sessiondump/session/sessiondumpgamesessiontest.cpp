@@ -1,0 +1,279 @@
+// The replayed game session in the game client: a recording the live session's recorder made on
+// the local world replays through the session-dump start action into the same world, and the
+// session's own rules (its description, frames before the metadata, loading errors, key-point
+// resets) hold.
+#include "../../client/gameclient/gameclienttestsupport.h"
+
+#include "appearances/appearanceinstance.h"
+#include "appearances/appearancetype.h"
+#include "assets/assetmanager.h"
+#include "authentication/types/characterlogindata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
+#include "container/container.h"
+#include "container/containerstorage.h"
+#include "creatures/creature.h"
+#include "game/gameservergamesessionmetainfo.h"
+#include "game/session/gameservergamesession.h"
+#include "game/session/sessiondumpgamesession.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactionsessiondumpstart.h"
+#include "sessiondump/recorder/clientsessiondumprecorder.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/httpserver/httptestserver.h"
+#include "support/sessiondumpgen/sessiondumptestwriter.h"
+#include "worldmap/model/worldmapstorage.h"
+#include "worldmap/nextframetimestamppredictor.h"
+#include "worldmap/worldmapcoordinate.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+using norva::client::TGameClient;
+using norva::game::TSessiondumpGameSession;
+using norva::test::TSessiondumpTestWriter;
+using norva::worldmap::TWorldMapCoordinate;
+
+namespace
+{
+
+// What the world map shows: per stored field, the appearance ids of its things bottom up.
+std::map<TWorldMapCoordinate, std::vector<int>> mapContents(const norva::worldmap::TWorldMapStorage& Storage)
+{
+    std::map<TWorldMapCoordinate, std::vector<int>> Contents;
+    for (const auto& [Coordinate, pField] : Storage.getFieldsInCuboid(Storage.getStoredVolume()))
+    {
+        std::vector<int> Ids;
+        for (std::uint8_t Stack = 0; Stack < 10; ++Stack)
+        {
+            const auto pInstance = Storage.getAppearanceInstanceAt(Coordinate, Stack);
+            if (!pInstance)
+            {
+                break;
+            }
+            Ids.push_back(pInstance->getAppearanceType().getId());
+        }
+        if (!Ids.empty())
+        {
+            Contents[Coordinate] = Ids;
+        }
+    }
+    return Contents;
+}
+
+// A game client on the generated assets, with frames as the window would ask for them.
+class ReplayedSession : public ::testing::Test
+{
+protected:
+    void SetUp() override { norva::test::assetgen::generateAssets(parts.installation.baseDirectory()); }
+
+    void startClient()
+    {
+        client = parts.makeClient();
+        client->start();
+        ASSERT_TRUE(norva::test::processEventsUntil(
+            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        QObject::connect(&frames, &QTimer::timeout,
+                         [this]
+                         {
+                             if (const auto pSession = client->getCurrentGameSession())
+                             {
+                                 pSession->onPrepareNextFrameToRender(pSession->getCurrentTime());
+                             }
+                         });
+        frames.start(16);
+    }
+
+    // Replays the dump at Url through the client's session-dump start action.
+    std::shared_ptr<TSessiondumpGameSession> replay(const QUrl& Url)
+    {
+        client->handleGameAction(std::make_shared<norva::input::TGameActionSessiondumpStart>(Url, QUrl(), 0, 0, 0, 0));
+        return std::dynamic_pointer_cast<TSessiondumpGameSession>(client->getCurrentGameSession());
+    }
+
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<TGameClient> client;
+    QTimer frames;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(ReplayedSession, ARecordingOfTheLocalWorldReplaysIntoTheSameWorld)
+{
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    world.worldName = QStringLiteral("Lumen");
+    world.sessionKey = QStringLiteral("session-key");
+    norva::test::TLocalWorldServer server(key, world);
+    ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
+    parts.installation.writeFile("conf/config.ini",
+                                 "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+    startClient();
+
+    norva::authentication::TGameserverLoginRequestData credentials;
+    credentials.email = QStringLiteral("player@example.org");
+    credentials.password = QStringLiteral("secret");
+    credentials.sessionKey = world.sessionKey;
+    norva::authentication::TCharacterLoginData character;
+    character.characterName = QStringLiteral("Aria");
+    character.worldName = world.worldName;
+    character.protectedAddress = QStringLiteral("127.0.0.1");
+    character.protectedPort = server.getPort();
+    character.unprotectedAddress = QStringLiteral("127.0.0.2");
+    character.unprotectedPort = server.getPort();
+    client->queueGameSessionsOfLogin(credentials, {character});
+    const auto live = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return live->getPlayerCreature().lock() != nullptr; }, 20000));
+    const auto livePlayer = live->getPlayerCreature().lock();
+    const TWorldMapCoordinate livePosition = livePlayer->getPosition();
+    const auto liveMap = mapContents(*live->getWorldMapStorage());
+    ASSERT_FALSE(liveMap.empty());
+
+    QFile file(folder.filePath("aria.dmp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(live->getClientSessiondumpRecorder()->recording());
+    file.close();
+
+    const auto replayed = replay(QUrl::fromLocalFile(file.fileName()));
+    ASSERT_NE(replayed, nullptr);
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [&]
+        {
+            const auto pPlayer = replayed->getPlayerCreature().lock();
+            return pPlayer && pPlayer->getPosition() == livePosition &&
+                   mapContents(*replayed->getWorldMapStorage()) == liveMap;
+        },
+        20000))
+        << "fields live " << liveMap.size() << ", replayed " << mapContents(*replayed->getWorldMapStorage()).size();
+    const auto replayedPlayer = replayed->getPlayerCreature().lock();
+    EXPECT_EQ(replayedPlayer->getDisplayName(), livePlayer->getDisplayName());
+    // The replay read the recording its live session made.
+    EXPECT_EQ(replayed->player()->metadata().characterName, QStringLiteral("Aria"));
+    EXPECT_GT(replayed->getPreparedFrameCount(), 0);
+    // Frames are timed on the replay's clock, which shows the recording's start plus the progress.
+    const std::int64_t replayNow = replayed->progressClockService()->nowMilliseconds();
+    EXPECT_LT(std::llabs(client->getNextFrameTimestampPredictor()->predictNextFrameTimestamp() - replayNow), 1000);
+    const std::int64_t recordingStart = replayed->player()->metadata().startTime.toMSecsSinceEpoch();
+    EXPECT_LT(std::llabs(replayNow - recordingStart - replayed->player()->progress()), 1000);
+}
+
+// A description of another kind is refused; before the metadata frames leave the world alone and
+// only the housekeeping tick schedules a replay step; a download error becomes the session's
+// connection error with the reply's text.
+TEST_F(ReplayedSession, WaitsForTheMetadataAndEndsOnLoadingErrors)
+{
+    startClient();
+    frames.stop();
+    norva::test::THttpTestServer http;
+    http.setRoute("/missing.dmp", 404, "gone");
+
+    TSessiondumpGameSession session(client->getNorvaFileSystemHelper(), client->getAppearancesManager(),
+                                    client->getAppearanceInstanceFactory(), client->getClientOptions(),
+                                    client->getNorvaClipboardHelper(), client->getUrlTools(), client->getClockService(),
+                                    client->getItemPriceStorage());
+    try
+    {
+        session.start(std::make_shared<norva::game::TGameserverGameSessionMetaInfo>());
+        ADD_FAILURE() << "a live description was taken";
+    }
+    catch (const std::invalid_argument& Error)
+    {
+        EXPECT_EQ(std::string(Error.what()), "wrong type of TGameSessionMetaInfo submitted");
+    }
+
+    auto pMetaInfo = std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = http.url("/missing.dmp");
+    pMetaInfo->durationMilliseconds = 90000;
+    session.start(pMetaInfo);
+    QSignalSpy connected(&session, &norva::game::IGameSession::connected);
+    QSignalSpy error(&session, &norva::game::IGameSession::connectionError);
+    session.activate();
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_EQ(session.player()->totalDuration(), 90000);
+    EXPECT_EQ(session.getClockService(), session.progressClockService());
+
+    session.onPrepareNextFrameToRender(0);
+    EXPECT_EQ(session.getPreparedFrameCount(), 0);
+    EXPECT_FALSE(session.isReplayStepScheduled());
+    session.tick();
+    EXPECT_TRUE(session.isReplayStepScheduled());
+
+    ASSERT_TRUE(error.wait(10000));
+    EXPECT_TRUE(error.front().front().toString().contains("Not Found"))
+        << error.front().front().toString().toStdString();
+    EXPECT_FALSE(session.player()->isMetadataLoaded());
+    session.stop();
+}
+
+// A damaged dump ends the replay like a lost connection, whether the loader finds the damage (a
+// wrong header) or the decoding does (a message cut short), and never leaves the event loop with
+// the reader's error.
+TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
+{
+    startClient();
+    QByteArray cutShort = TSessiondumpTestWriter::loginErrorMessage("a text that is cut short");
+    cutShort.chop(10);
+    TSessiondumpTestWriter decodingDamage;
+    decodingDamage.addPacket(100, {{'m', TSessiondumpTestWriter::pingMessage()}});
+    decodingDamage.addPacket(200, {{'m', cutShort}});
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"wrong header", QByteArray("xyz") + QByteArray(40, '\0')},
+        {"message cut short", decodingDamage.bytes()},
+    };
+    for (const auto& testCase : cases)
+    {
+        QFile file(folder.filePath(QString::fromLatin1(testCase.name) + ".dmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testCase.bytes);
+        file.close();
+        const auto replayed = replay(QUrl::fromLocalFile(file.fileName()));
+        ASSERT_NE(replayed, nullptr) << testCase.name;
+        QSignalSpy error(replayed.get(), &norva::game::IGameSession::connectionError);
+        QSignalSpy disconnected(client.get(), &TGameClient::currentGamesessionDisconnected);
+        EXPECT_TRUE(disconnected.wait(10000)) << testCase.name;
+        ASSERT_EQ(error.count(), 1) << testCase.name;
+        EXPECT_FALSE(error.front().front().toString().isEmpty()) << testCase.name;
+    }
+}
+
+// Moving to a key point closes every open container of the old position.
+TEST_F(ReplayedSession, AKeyPointResetClosesTheContainers)
+{
+    startClient();
+    frames.stop();
+    TSessiondumpGameSession session(client->getNorvaFileSystemHelper(), client->getAppearancesManager(),
+                                    client->getAppearanceInstanceFactory(), client->getClientOptions(),
+                                    client->getNorvaClipboardHelper(), client->getUrlTools(), client->getClockService(),
+                                    client->getItemPriceStorage());
+    auto pMetaInfo = std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = QUrl("http://127.0.0.1:1/none.dmp");
+    session.start(pMetaInfo);
+    const auto pContainers = session.getContainerStorage();
+    for (const norva::container::TContainerID Id : {0, 3})
+    {
+        norva::container::TContainer::TDescription Description;
+        Description.containerId = Id;
+        pContainers->addContainer(std::make_shared<norva::container::TContainer>(Description));
+    }
+    ASSERT_NE(pContainers->getContainer(3), nullptr);
+    emit session.player()->requestResetOfStorages();
+    EXPECT_EQ(pContainers->getContainer(0), nullptr);
+    EXPECT_EQ(pContainers->getContainer(3), nullptr);
+}
