@@ -460,6 +460,9 @@ TEST_F(DragAndDropTest, TheIconShowsTheDraggedObjectAndTheCursorTheCrosshair)
     auto pOptions = std::make_shared<norva::config::TClientOptions>();
     auto pCursor = std::make_shared<norva::gamewindow::TMouseCursorController>(m_Window.engine(), pOptions);
     norva::gamewindow::TMouseCursorController::setSharedInstance(pCursor);
+    // The process's cursor controller is this test's only while it runs.
+    const std::shared_ptr<void> ForgetCursor(
+        nullptr, [](void*) { norva::gamewindow::TMouseCursorController::setSharedInstance(nullptr); });
 
     struct TCase
     {
@@ -516,7 +519,6 @@ TEST_F(DragAndDropTest, TheIconShowsTheDraggedObjectAndTheCursorTheCrosshair)
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, MapField42);
     TDialogTestWindow::settle();
     EXPECT_EQ(m_Recorder.published.size(), 1u);
-    norva::gamewindow::TMouseCursorController::setSharedInstance(nullptr);
 }
 
 TEST_F(DragAndDropTest, AnAreaOrSourceDestroyedDuringTheDragIsForgotten)
