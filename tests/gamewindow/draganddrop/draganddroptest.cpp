@@ -211,6 +211,10 @@ protected:
         {
             throw std::runtime_error(Component.errorString().toStdString());
         }
+        // Away from the screen's top left corner, where tests of other processes on the shared
+        // display move the real pointer: a real pointer move over this window would take part in
+        // its drags.
+        m_Window.window()->setPosition(1100, 450);
         m_pScene->setParent(m_Window.contentItem());
         m_pScene->setParentItem(m_Window.contentItem());
         Component.completeCreate();
