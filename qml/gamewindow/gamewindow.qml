@@ -602,13 +602,18 @@ Item {
             anchors.fill: parent
         }
 
-        Image {
+        // The object being dragged; the drag-and-drop controller sets what it shows and moves it
+        // along with the pointer.
+        SingleObjecAppearanceInstanceRenderer {
             id: dragApperanceInstanceIcon
             objectName: "dragApperanceInstanceIcon"
 
             visible: false
+            z: 1000
             width: 32
             height: 32
+            typeid: 0
+            cumulativeCount: 1
         }
     }
 

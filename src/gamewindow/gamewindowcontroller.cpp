@@ -7,6 +7,7 @@
 #include "game/gameactionrouter.h"
 #include "game/liveinformationrequestuploader.h"
 #include "gamewindow/capslockstate.h"
+#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -15,6 +16,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/eventfiltermanager.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmlcomponentloader.h"
 #include "shared/clockservice.h"
 #include "shared/downloadpool.h"
@@ -27,6 +29,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -128,8 +132,10 @@ void TGameWindowController::createGameWindowQml()
             pParentItem = pWindow->contentItem();
         }
     }
-    // The game screen draws the world with these items.
+    // The game screen draws the world with these items, and the dragged object with the
+    // appearance renderers.
     norva::worldmap::registerWorldMapQmlTypes();
+    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
     m_pGameWindowRoot = norva::qmlcomponents::createQuickItem(QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")),
                                                               m_pQmlEngine, pParentItem, m_pMainWindowRootObject);
     m_pRenderDriver = findItem(QStringLiteral("renderDriver"));
@@ -153,6 +159,13 @@ void TGameWindowController::createGameWindowQml()
                     QMetaObject::invokeMethod(m_pGameWindowRoot, "releaseFocusFromChatInput");
                 }
             });
+
+    // Drags of objects run inside this window; drag sources and drop areas find the controller in
+    // the root context.
+    m_pDragAndDropController = new TDragAndDropController(
+        m_pGameWindowRoot, findItem(QStringLiteral("dragApperanceInstanceIcon")), m_pAppearanceInstanceFactory, this);
+    m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::ContextPropertyName),
+                                                    m_pDragAndDropController);
 
     connect(m_pClientOptions.get(), &norva::config::TClientOptions::gameWindowControllerOptionsChanged, this,
             &TGameWindowController::onClientOptionsChangedAfterShowGameWindows);

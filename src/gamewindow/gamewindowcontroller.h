@@ -45,6 +45,7 @@ class TEventFilterManager;
 namespace norva::gamewindow
 {
 
+class TDragAndDropController;
 class TMessageDialogController;
 
 // Owns the game window: the item tree of "qrc:/qml/gamewindow.qml" inside the main window, which
@@ -108,6 +109,8 @@ public:
     // every frame; found once, when the game window is created. Null before.
     QQuickItem* getRenderDriver() const;
     TMessageDialogController* getKeepRendererDialog() const { return m_pKeepRendererDialog; }
+    // Null before createGameWindowQml.
+    TDragAndDropController* getDragAndDropController() const { return m_pDragAndDropController; }
 
     QString getDragonLogoSource() const;
     const QString& getGameWindowState() const { return m_GameWindowState; }
@@ -217,6 +220,7 @@ private:
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     QString m_GameWindowState;
     TMessageDialogController* m_pKeepRendererDialog = nullptr;
+    TDragAndDropController* m_pDragAndDropController = nullptr;
     bool m_IsAuthenticated = false;
     bool m_StatusBarVisible = false;
     QPointer<QQuickItem> m_pGameWindowRoot;

@@ -9,6 +9,7 @@
 #include "cyclopedia/staticdata.h"
 #include "game/gameactionrouter.h"
 #include "game/liveinformationrequestuploader.h"
+#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttonidentifier.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -378,6 +380,12 @@ TEST_F(GameWindowController, TheNamedItemsAreFoundAndFollowTheOptions)
     EXPECT_EQ(Controller.findRemainingTournamentPlaytimeIndicator(), item("norvaRemainingTournamentPlaytimeIndicator"));
     EXPECT_EQ(Controller.findTutorialOverlay(), item("tutorialOverlay"));
     EXPECT_EQ(Controller.findItem("noSuchItem"), nullptr);
+    // Drag sources and drop areas of the window find its drag-and-drop controller; the icon of
+    // the dragged object stays hidden until a drag starts.
+    ASSERT_NE(Controller.getDragAndDropController(), nullptr);
+    EXPECT_EQ(norva::gamewindow::TDragAndDropController::fromQmlContext(qmlContext(item("mapWindowPane"))),
+              Controller.getDragAndDropController());
+    EXPECT_FALSE(item("dragApperanceInstanceIcon")->isVisible());
     // The render driver, the world map and the light map are the program's own items.
     ASSERT_NE(Controller.getRenderDriver(), nullptr);
     EXPECT_EQ(Controller.getRenderDriver(), item("renderDriver"));
