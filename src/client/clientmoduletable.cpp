@@ -107,8 +107,6 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameActionRouting, Module::Renderer, NoPhase},
         {Step::GameActionRouting, Module::Sprites, NoPhase},
         {Step::GameActionRouting, Module::Cyclopedia, NoPhase},
-        {Step::GameActionRouting, Module::GameWindow, NoPhase},
-        {Step::GameActionRouting, Module::Lenshelp, NoPhase},
 
         {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::SharedHelpers},
         {Step::WindowLevelServices, Module::Chat, Chat::WhiteBlacklist},
@@ -139,7 +137,11 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::Lenshelp, Lenshelp::LenshelpManager},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameWindow},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::LoginStateMachine},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::WindowDialogs},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
+        // Every object above exists: they join the client's game-action routing in one order.
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
 
         // Every module starts writing, then each waits for its disk, in this order.

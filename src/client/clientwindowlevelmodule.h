@@ -38,8 +38,15 @@ public:
         GameWindow,
         // The login state machine with its dialogs in the game window, handed to the client.
         LoginStateMachine,
+        // The dialogs that live as long as the client: the hireling rename.
+        WindowDialogs,
         // The client's message dialogs in the game window.
         MessageDialogs,
+        // The crash report dialog.
+        ReportDialogs,
+        // The objects of the game window build publish into the client's game-action router and
+        // take its actions, in the order of the wiring tables (client/gameactionwiring.cpp).
+        GameActionWiring,
         // An error kept from before the window, or a problem of the options file or of a renderer
         // waiting for confirmation, is shown now.
         StartUpReports,
@@ -59,7 +66,9 @@ private:
     void readConfigurationValues(TClientModuleContext& Context);
     void attachGameWindow(TClientModuleContext& Context);
     void createLoginStateMachine(TClientModuleContext& Context);
+    void createWindowDialogs(TClientModuleContext& Context);
     void createMessageDialogs(TClientModuleContext& Context);
+    void createReportDialogs(TClientModuleContext& Context);
     void reportStartUpProblems(TClientModuleContext& Context);
 
     TGameClientBase& m_Client;

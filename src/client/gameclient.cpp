@@ -24,12 +24,16 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
+#include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "input/actions/gameactiontype.h"
 #include "input/keyboardinputtogameactionconverter.h"
@@ -525,6 +529,45 @@ void TGameClient::onExitClientRequested()
     closeClient();
 }
 
+void TGameClient::onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    if (m_pExitConfirmationDialog)
+    {
+        m_pExitConfirmationDialog->close();
+    }
+    switch (ButtonIdentifier)
+    {
+    case norva::gamewindow::EMessageDialogButtonIdentifier::Ok:
+        closeClient();
+        return;
+    case norva::gamewindow::EMessageDialogButtonIdentifier::Custom:
+        // The session logs out and ends; the disconnect handling takes over from there.
+        emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(true));
+        return;
+    default:
+        return;
+    }
+}
+
+void TGameClient::onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID)
+{
+    const QString Text = qtTrId("asset_file_corrupted_please_restart");
+    const QColor Red(248, 96, 96, 255);
+    if (const auto pRouter = m_Services.find<norva::game::TGameActionRouter>())
+    {
+        const auto pInternal = pRouter->getInternalRouter();
+        pInternal->handleGameActionInternal(std::make_shared<norva::input::TGameActionSetStatusLine>(Text, Red));
+        pInternal->handleGameActionInternal(std::make_shared<norva::input::TGameActionAddTextMessage>(
+            norva::input::GameActionType::AddTextMessageToConsole, Text, Red));
+    }
+    // The launcher repairs the installation at its next start.
+    const QDir Base = installationBaseDirectory(*getNorvaFileSystemHelper());
+    if (!norva::shared::createForcePatchMarker(Base))
+    {
+        qWarning().noquote() << "Could not create" << norva::shared::getForcePatchMarkerPath(Base);
+    }
+}
+
 void TGameClient::onOpenLauncherRequested()
 {
     saveBeforeClose();
@@ -596,11 +639,18 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
         m_pCurrentGameSession.reset();
     }
 
-    m_pCurrentGameSession = std::move(pGameSession);
+    // Every controller hears of the new session (or of none) before it becomes current, in this
+    // order; a controller the game window build has not made yet is skipped.
+    if (m_pHirelingNameChangeController)
+    {
+        m_pHirelingNameChangeController->connectToGameSession(pGameSession);
+    }
     if (m_pAuthenticationProcessController)
     {
-        m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
+        m_pAuthenticationProcessController->setCurrentGameSession(pGameSession);
     }
+
+    m_pCurrentGameSession = std::move(pGameSession);
     // The game screen shows the new session's world, or none.
     showCurrentGameSessionWorld();
     if (!m_pCurrentGameSession)
@@ -1054,13 +1104,16 @@ void TGameClient::setAuthenticationProcessController(
     // Once the session's connection stands, the login's dialogs are done.
     connect(&m_GameSessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, pLogin,
             &TAuthenticationProcessController::stopLoginProcess);
-    if (const auto pRouter = m_Services.find<norva::game::TGameActionRouter>())
+    // While the game window is being built, its game-action wiring connects the login at its
+    // place in the order; a login set at any other time is connected here, after the others.
+    const bool WiredByBuild = m_GameWindowBuilt && !m_GameActionsWired;
+    const auto pRouter = m_Services.find<norva::game::TGameActionRouter>();
+    if (pRouter && !WiredByBuild)
     {
         const auto pInternal = pRouter->getInternalRouter();
         connect(pLogin, &TAuthenticationProcessController::publishGameAction, pInternal.get(),
                 &norva::game::TInternalGameActionRouter::handleGameActionInternal);
-        connect(pInternal.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal, pLogin,
-                &TAuthenticationProcessController::handleGameAction);
+        pInternal->addGameActionHandler(pLogin);
     }
     pLogin->setCurrentGameSession(m_pCurrentGameSession);
 }

@@ -5,6 +5,7 @@
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/gamesessionkinds.h"
+#include "gamewindow/messagedialogbuttonidentifier.h"
 #include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>
@@ -36,7 +37,9 @@ class TAuthenticationProcessController;
 }
 namespace norva::gamewindow
 {
+class TCrashReportDialogController;
 class TGameWindowController;
+class THirelingNameChangeController;
 class TMessageDialogController;
 } // namespace norva::gamewindow
 namespace norva::game
@@ -181,11 +184,27 @@ public:
     {
         return m_pReturnToCharacterSelectionDialog.get();
     }
+    norva::gamewindow::TMessageDialogController* getExitConfirmationDialog() const
+    {
+        return m_pExitConfirmationDialog.get();
+    }
     norva::gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
     norva::gamewindow::TMessageDialogController* getConfigurationProblemsDialog() const
     {
         return m_pConfigurationProblemsDialog.get();
     }
+
+    // The window controllers of the game window build; null before it.
+    norva::gamewindow::THirelingNameChangeController* getHirelingNameChangeController() const
+    {
+        return m_pHirelingNameChangeController.get();
+    }
+    norva::gamewindow::TCrashReportDialogController* getCrashReportDialog() const
+    {
+        return m_pCrashReportDialog.get();
+    }
+    // Whether the game window build has connected its objects to the game-action router.
+    bool areGameActionsWired() const { return m_GameActionsWired; }
 
     // Makes pGameSession (possibly empty) the current game session: the previous one is unlinked
     // from the client, stopped and given empty services; the new one is linked with the client's
@@ -253,6 +272,9 @@ public slots:
     virtual void autoconnectNextGameSessionInQueue();
     void onAssetsComplete() override;
     void onAssetsError() override;
+    // A sprite sheet of the installation cannot be decompressed: the player is told to restart
+    // (status line and text message), and the launcher repairs the installation at the next start.
+    void onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID SpritesheetID) override;
     void onBeforeRenderFrameMainThread();
     // A session-dump start (type 209) replaces the queue with its replay and starts it; every
     // other action is ignored.
@@ -261,6 +283,8 @@ public slots:
     void onFpsTrackingActiveChanged(bool Active);
     void onOptionsTrackingActiveChanged(bool Active);
     void onExitClientRequested();
+    // The exit confirmation's answer: closing the client, logging out, or nothing (cancel).
+    void onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
     // Saves, then starts the launcher's window; the client closes when it started.
     void onOpenLauncherRequested();
     // The game server's advice before entering the world is shown in a message box.
@@ -327,6 +351,7 @@ private:
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_GameWindowBuilt = false;
+    bool m_GameActionsWired = false;
     QString m_PendingErrorText;
     std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>> m_SessionQueue;
     std::shared_ptr<norva::game::IGameSession> m_pCurrentGameSession;
@@ -367,8 +392,11 @@ private:
     QPointer<norva::worldmap::TWorldMapQuickItem> m_pWorldMapItem;
     QPointer<norva::worldmap::TLightmapPaintedItem> m_pLightMapItem;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
+    std::unique_ptr<norva::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
+    std::unique_ptr<norva::gamewindow::TCrashReportDialogController> m_pCrashReportDialog;
 };
 
 } // namespace norva::client

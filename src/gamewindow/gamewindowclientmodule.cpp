@@ -65,14 +65,6 @@ void TGameWindowClientModule::createGameWindowController(norva::client::TClientM
     pController->createGameWindowQml();
 }
 
-void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
-{
-    if (const auto pController = Context.find<TGameWindowController>())
-    {
-        Context.addGameActionPublisher(pController.get());
-    }
-}
-
 void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleContext& Context)
 {
     // Process-wide: a new controller replaces (and so releases) the one of an earlier run.

@@ -31,8 +31,6 @@ public:
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    // The game window controller, once it exists, publishes the start screen's actions.
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
 
 private:
     void createQmlHelpers(norva::client::TClientModuleContext& Context);
