@@ -641,6 +641,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
 
     // Every controller hears of the new session (or of none) before it becomes current, in this
     // order; a controller the game window build has not made yet is skipped.
+    if (pGameSession && m_pNextFrameTimestampPredictor)
+    {
+        // Frames are predicted on the clock of the world they show.
+        m_pNextFrameTimestampPredictor->setClockService(pGameSession->getClockService());
+    }
     if (m_pHirelingNameChangeController)
     {
         m_pHirelingNameChangeController->connectToGameSession(pGameSession);

@@ -20,4 +20,12 @@ void TNextFrameTimestampPredictor::setExpectedFrameDuration(int64_t ExpectedFram
     m_ExpectedFrameDuration = ExpectedFrameDurationMicroseconds;
 }
 
+void TNextFrameTimestampPredictor::setClockService(std::shared_ptr<::shared::IClockService> pClockService)
+{
+    if (pClockService)
+    {
+        m_pClockService = std::move(pClockService);
+    }
+}
+
 } // namespace norva::worldmap

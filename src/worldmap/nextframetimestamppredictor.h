@@ -24,6 +24,10 @@ public:
     virtual void setExpectedFrameDuration(int64_t ExpectedFrameDurationMicroseconds);
 
     int64_t getExpectedFrameDuration() const { return m_ExpectedFrameDuration; }
+    // The clock the predictions read from now on: the current game session's, whose world the
+    // frames show. An empty pointer keeps the clock held.
+    void setClockService(std::shared_ptr<::shared::IClockService> pClockService);
+    const std::shared_ptr<::shared::IClockService>& getClockService() const { return m_pClockService; }
 
 private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
