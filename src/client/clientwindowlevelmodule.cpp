@@ -188,6 +188,9 @@ void TClientWindowLevelModule::createReportDialogs(TClientModuleContext& Context
     TGameClient& Client = gameClient();
     Client.m_pCrashReportDialog = std::make_unique<norva::gamewindow::TCrashReportDialogController>(
         Context.qmlEngine(), Client.m_pDialogPlaceholder);
+    QObject::connect(Client.m_pCrashReportDialog.get(),
+                     &norva::gamewindow::TCrashReportDialogController::requestSendCrashReport, &Client,
+                     &TGameClient::onSendCrashReportRequested);
 }
 
 void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Context)

@@ -45,6 +45,7 @@
 #include "minimap/minimaptilestorage.h"
 #include "renderer/framepulse.h"
 #include "shared/crashhandler.h"
+#include "shared/crashreportsender/crashreportsender.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -547,6 +548,25 @@ void TGameClient::onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogBut
     default:
         return;
     }
+}
+
+void TGameClient::setCrashReportSender(std::shared_ptr<::shared::TCrashReportSender> pSender)
+{
+    m_pCrashReportSender = std::move(pSender);
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    if (!m_pCrashReportSender)
+    {
+        return;
+    }
+    const QUrl Url(
+        m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("crashReportUrl"), QString()).trimmed());
+    // The sender reads the dump and the recording for a full report, posts the form and removes
+    // the reported files: at once for a short report, after a successful upload for a full one,
+    // so that a full report that did not arrive is offered again at the next start.
+    m_pCrashReportSender->sendCrashReport(Url, SendFullReport);
 }
 
 void TGameClient::onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID)

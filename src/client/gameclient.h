@@ -22,6 +22,7 @@ class QQuickItem;
 
 namespace shared
 {
+class TCrashReportSender;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
@@ -203,6 +204,9 @@ public:
     {
         return m_pCrashReportDialog.get();
     }
+    // The sender of the crash report that an earlier run left; only while there is one to offer.
+    void setCrashReportSender(std::shared_ptr<::shared::TCrashReportSender> pSender);
+    std::shared_ptr<::shared::TCrashReportSender> getCrashReportSender() const { return m_pCrashReportSender; }
     // Whether the game window build has connected its objects to the game-action router.
     bool areGameActionsWired() const { return m_GameActionsWired; }
 
@@ -317,6 +321,9 @@ public slots:
     void onAbortConnectClientToGameserver();
     // Back to the character list of the last login, updated with the played character.
     void onShowCharacterSelectionDialogRequested();
+    // The player answered the crash report dialog: the report goes to [URLS] "crashReportUrl", with
+    // the dump and the session recording only when SendFullReport; the reply is not waited for.
+    void onSendCrashReportRequested(bool SendFullReport);
 
 private slots:
     // The settings, hotkeys and explored map of an older client; an empty path does nothing.
@@ -397,6 +404,7 @@ private:
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
     std::unique_ptr<norva::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::unique_ptr<norva::gamewindow::TCrashReportDialogController> m_pCrashReportDialog;
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 };
 
 } // namespace norva::client

@@ -21,6 +21,7 @@
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsethirelingname.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactionsimple.h"
@@ -32,7 +33,11 @@
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
+#include "shared/crashreportdata.h"
+#include "shared/crashreportsender/crashreportsender.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/httpserver/httptestserver.h"
+#include "support/httpserver/multipartparser.h"
 #include "support/loginservice/loginwebservicepeer.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
@@ -43,10 +48,12 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QResource>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -548,6 +555,100 @@ TEST_F(GameWindowBuild, AnUndecompressableSpriteSheetAsksForARestartAndMarksTheI
     EXPECT_EQ(pMessage->getColor(), Red);
     EXPECT_TRUE(QFile::exists(Marker));
 }
+
+// The exit confirmation closes itself only through its answer: exit closes the client, log out
+// asks the session to log out, cancel does nothing more.
+TEST_F(GameWindowBuild, TheExitConfirmationsAnswerClosesLogsOutOrDoesNothing)
+{
+    using norva::gamewindow::EMessageDialogButtonIdentifier;
+    struct TCase
+    {
+        EMessageDialogButtonIdentifier button;
+        int closes;
+        int logouts;
+    };
+    const TCase Cases[] = {
+        {EMessageDialogButtonIdentifier::Ok, 1, 0},
+        {EMessageDialogButtonIdentifier::Custom, 0, 1},
+        {EMessageDialogButtonIdentifier::Cancel, 0, 0},
+    };
+    makeClient();
+    build();
+    int Logouts = 0;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Logouts](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     {
+                         const auto* pQuit = dynamic_cast<const norva::input::TGameActionQuitGame*>(pAction.get());
+                         Logouts += (pQuit != nullptr && pQuit->isFromLogoutHotkey()) ? 1 : 0;
+                     });
+    QSignalSpy Closes(m_pClient.get(), &TGameClient::clientReadyToClose);
+    auto* pDialog = m_pClient->getExitConfirmationDialog();
+    for (const TCase& Case : Cases)
+    {
+        Closes.clear();
+        Logouts = 0;
+        pDialog->showDialog("warning", "quit?", norva::gamewindow::createOkButtons());
+        ASSERT_NE(pDialog->getDialogItem(), nullptr);
+        emit pDialog->buttonClicked(Case.button);
+        EXPECT_EQ(pDialog->getDialogItem(), nullptr) << Case.button;
+        EXPECT_EQ(Closes.count(), Case.closes) << Case.button;
+        EXPECT_EQ(Logouts, Case.logouts) << Case.button;
+    }
+}
+
+// The crash report dialog's answer posts the report of the earlier run to "crashReportUrl": the
+// dump and the recording only in the full report; the reported files go.
+class CrashReportAnswer : public GameWindowBuild, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CrashReportAnswer, PostsTheEarlierRunsReportToTheConfiguredAddress)
+{
+    const bool Full = GetParam();
+    norva::test::THttpTestServer Server;
+    Server.setRoute("/crash", 200, "ok");
+    m_Parts.installation.writeFile("conf/config.ini", "[URLS]\nloginWebService=" + m_Peer.url().toString().toUtf8() +
+                                                          "\ncrashReportUrl=" + Server.url("/crash").toString().toUtf8() +
+                                                          "\n");
+    m_Parts.installation.writeFile("crash/a.dmp", "dump bytes");
+    m_Parts.installation.writeFile("crash/a.dmp.session", "session bytes");
+    const QString Dump = m_Parts.installation.path("crash/a.dmp");
+    const QString Session = m_Parts.installation.path("crash/a.dmp.session");
+    makeClient();
+    build();
+    // Without a report of an earlier run there is nothing to send.
+    emit m_pClient->getCrashReportDialog()->requestSendCrashReport(Full);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Server.requests().empty());
+
+    auto pData = std::make_shared<::shared::TCrashReportData>();
+    pData->insert("ReportType", Full ? "Full" : "Minimal");
+    auto pSender = std::make_shared<::shared::TCrashReportSender>(Dump, Session, pData);
+    QSignalSpy Sent(pSender.get(), &::shared::TCrashReportSender::crashReportSent);
+    m_pClient->setCrashReportSender(pSender);
+    emit m_pClient->getCrashReportDialog()->requestSendCrashReport(Full);
+    ASSERT_TRUE(Sent.size() == 1 || Sent.wait(10000));
+    ASSERT_EQ(Server.requests().size(), 1u);
+
+    const auto& Request = Server.requests().back();
+    std::map<QByteArray, QByteArray> Parts;
+    for (const auto& Part : norva::test::parseMultipart(Request.body, Request.header("content-type")))
+    {
+        Parts[Part.name] = Part.body;
+    }
+    EXPECT_EQ(Parts["ReportType"], Full ? "Full" : "Minimal");
+    EXPECT_EQ(Parts.count("minidump"), Full ? 1u : 0u);
+    EXPECT_EQ(Parts.count("sessiondump"), Full ? 1u : 0u);
+    if (Full)
+    {
+        EXPECT_EQ(Parts["minidump"], "dump bytes");
+        EXPECT_EQ(Parts["sessiondump"], "session bytes");
+    }
+    EXPECT_FALSE(QFile::exists(Dump));
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndShort, CrashReportAnswer, ::testing::Bool());
 
 } // namespace
 } // namespace norva::test
