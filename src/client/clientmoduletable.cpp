@@ -109,8 +109,6 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameActionRouting, Module::Renderer, NoPhase},
         {Step::GameActionRouting, Module::Sprites, NoPhase},
         {Step::GameActionRouting, Module::Cyclopedia, NoPhase},
-        {Step::GameActionRouting, Module::GameWindow, NoPhase},
-        {Step::GameActionRouting, Module::Lenshelp, NoPhase},
 
         {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::SharedHelpers},
         {Step::WindowLevelServices, Module::Chat, Chat::WhiteBlacklist},
@@ -144,6 +142,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
         // The dialogs that follow the game session, in the window's dialog placeholder.
         {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
+        // Every object above exists: they join the client's game-action routing in one order.
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
 
         // Every module starts writing, then each waits for its disk, in this order.

@@ -27,7 +27,8 @@ enum class EClientStep
     // The game client's own additions to init, after the locator's steps.
     ClientServices,
     // The game window, once per run after the appearances: its controller and items, the main
-    // window, the login state machine and the message dialogs, then the reports kept for it.
+    // window, the login state machine and the dialogs, their game-action wiring, then the reports
+    // kept for the window.
     GameWindowBuild,
     // Saving what must outlive the run before the client closes.
     SaveBeforeClose,

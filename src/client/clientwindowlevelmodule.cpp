@@ -4,6 +4,7 @@
 #include "assets/assetmanager.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/logindialogviews.h"
+#include "client/gameactionwiring.h"
 #include "client/gameclient.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/processwidevalues.h"
@@ -12,7 +13,9 @@
 #include "config/norvaconfig.h"
 #include "effects/numericaleffect.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
@@ -99,6 +102,13 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
     case MessageDialogs:
         createMessageDialogs(Context);
         return;
+    case ReportDialogs:
+        createReportDialogs(Context);
+        return;
+    case GameActionWiring:
+        wireGameActions(gameClient(), Context);
+        gameClient().m_GameActionsWired = true;
+        return;
     case StartUpReports:
         reportStartUpProblems(Context);
         return;
@@ -165,6 +175,16 @@ void TClientWindowLevelModule::createLoginStateMachine(TClientModuleContext& Con
                      pController.get(), &norva::gamewindow::TGameWindowController::onAuthenticatedChanged);
 }
 
+void TClientWindowLevelModule::createReportDialogs(TClientModuleContext& Context)
+{
+    TGameClient& Client = gameClient();
+    Client.m_pCrashReportDialog = std::make_unique<norva::gamewindow::TCrashReportDialogController>(
+        Context.qmlEngine(), Client.m_pDialogPlaceholder);
+    QObject::connect(Client.m_pCrashReportDialog.get(),
+                     &norva::gamewindow::TCrashReportDialogController::requestSendCrashReport, &Client,
+                     &TGameClient::onSendCrashReportRequested);
+}
+
 void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Context)
 {
     using norva::gamewindow::TMessageDialogController;
@@ -183,6 +203,9 @@ void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Contex
     Client.m_pReturnToCharacterSelectionDialog = makeDialog(true);
     QObject::connect(Client.m_pReturnToCharacterSelectionDialog.get(), &TMessageDialogController::acceptClicked,
                      &Client, &TGameClient::onShowCharacterSelectionDialogRequested);
+    Client.m_pExitConfirmationDialog = makeDialog(false);
+    QObject::connect(Client.m_pExitConfirmationDialog.get(), &TMessageDialogController::buttonClicked, &Client,
+                     &TGameClient::onConfirmOrCancelExitGame);
     Client.m_pLoginAdviceDialog = makeDialog(true);
     Client.m_pConfigurationProblemsDialog = makeDialog(true);
 

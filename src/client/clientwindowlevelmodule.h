@@ -40,6 +40,11 @@ public:
         LoginStateMachine,
         // The client's message dialogs in the game window.
         MessageDialogs,
+        // The crash report dialog.
+        ReportDialogs,
+        // The objects of the game window build publish into the client's game-action router and
+        // take its actions, in the order of the wiring tables (client/gameactionwiring.cpp).
+        GameActionWiring,
         // An error kept from before the window, or a problem of the options file or of a renderer
         // waiting for confirmation, is shown now.
         StartUpReports,
@@ -60,6 +65,7 @@ private:
     void attachGameWindow(TClientModuleContext& Context);
     void createLoginStateMachine(TClientModuleContext& Context);
     void createMessageDialogs(TClientModuleContext& Context);
+    void createReportDialogs(TClientModuleContext& Context);
     void reportStartUpProblems(TClientModuleContext& Context);
 
     TGameClientBase& m_Client;

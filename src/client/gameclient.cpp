@@ -25,14 +25,18 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
+#include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
+#include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "input/actions/gameactiontype.h"
 #include "input/keyboardinputtogameactionconverter.h"
@@ -45,6 +49,7 @@
 #include "renderer/framepulse.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/crashhandler.h"
+#include "shared/crashreportsender/crashreportsender.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -535,6 +540,64 @@ void TGameClient::onExitClientRequested()
     closeClient();
 }
 
+void TGameClient::onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    if (m_pExitConfirmationDialog)
+    {
+        m_pExitConfirmationDialog->close();
+    }
+    switch (ButtonIdentifier)
+    {
+    case norva::gamewindow::EMessageDialogButtonIdentifier::Ok:
+        closeClient();
+        return;
+    case norva::gamewindow::EMessageDialogButtonIdentifier::Custom:
+        // The session logs out and ends; the disconnect handling takes over from there.
+        emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(true));
+        return;
+    default:
+        return;
+    }
+}
+
+void TGameClient::setCrashReportSender(std::shared_ptr<::shared::TCrashReportSender> pSender)
+{
+    m_pCrashReportSender = std::move(pSender);
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    if (!m_pCrashReportSender)
+    {
+        return;
+    }
+    const QUrl Url(
+        m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("crashReportUrl"), QString()).trimmed());
+    // The sender reads the dump and the recording for a full report, posts the form and removes
+    // the reported files: at once for a short report, after a successful upload for a full one,
+    // so that a full report that did not arrive is offered again at the next start.
+    m_pCrashReportSender->sendCrashReport(Url, SendFullReport);
+}
+
+void TGameClient::onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID)
+{
+    const QString Text = qtTrId("asset_file_corrupted_please_restart");
+    const QColor Red(248, 96, 96, 255);
+    if (const auto pRouter = m_Services.find<norva::game::TGameActionRouter>())
+    {
+        const auto pInternal = pRouter->getInternalRouter();
+        pInternal->handleGameActionInternal(std::make_shared<norva::input::TGameActionSetStatusLine>(Text, Red));
+        pInternal->handleGameActionInternal(std::make_shared<norva::input::TGameActionAddTextMessage>(
+            norva::input::GameActionType::AddTextMessageToConsole, Text, Red));
+    }
+    // The launcher repairs the installation at its next start.
+    const QDir Base = installationBaseDirectory(*getNorvaFileSystemHelper());
+    if (!norva::shared::createForcePatchMarker(Base))
+    {
+        qWarning().noquote() << "Could not create" << norva::shared::getForcePatchMarkerPath(Base);
+    }
+}
+
 void TGameClient::onOpenLauncherRequested()
 {
     saveBeforeClose();
@@ -577,6 +640,12 @@ void TGameClient::closeClient()
     emit clientReadyToClose();
 }
 
+norva::gamewindow::THirelingNameChangeController* TGameClient::getHirelingNameChangeController() const
+{
+    const auto pSessionDialogs = m_Services.find<norva::gamewindow::TSessionDialogs>();
+    return pSessionDialogs ? &pSessionDialogs->getHirelingNameChange() : nullptr;
+}
+
 void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     const auto pClientRouter = m_Services.find<norva::game::TGameActionRouter>();
@@ -606,30 +675,33 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
         m_pCurrentGameSession.reset();
     }
 
-    m_pCurrentGameSession = std::move(pGameSession);
-    // Screenshots name the session's character; the backlog of frames starts over.
-    if (const auto pScreenshots = m_Services.find<norva::screenshot::TScreenshotManager>())
-    {
-        pScreenshots->setGameSession(m_pCurrentGameSession);
-    }
-    if (m_pAuthenticationProcessController)
-    {
-        m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
-    }
-    // The dialogs that answer the server follow the current session.
-    if (const auto pSessionDialogs = m_Services.find<norva::gamewindow::TSessionDialogs>())
-    {
-        pSessionDialogs->connectToGameSession(m_pCurrentGameSession);
-    }
-    if (m_pServerModalDialog)
-    {
-        m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
-    }
+    // Every controller hears of the new session (or of none) before it becomes current, in this
+    // order; a controller the game window build has not made yet is skipped.
     // Frames are timed on the session's clock: a replay's on the recording's.
     if (const auto pPredictor = getNextFrameTimestampPredictor())
     {
-        pPredictor->setGameSessionClock(m_pCurrentGameSession ? m_pCurrentGameSession->getClockService() : nullptr);
+        pPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
     }
+    // Screenshots name the session's character; the backlog of frames starts over.
+    if (const auto pScreenshots = m_Services.find<norva::screenshot::TScreenshotManager>())
+    {
+        pScreenshots->setGameSession(pGameSession);
+    }
+    if (m_pAuthenticationProcessController)
+    {
+        m_pAuthenticationProcessController->setCurrentGameSession(pGameSession);
+    }
+    // The dialogs that answer the server, the hireling rename among them, follow the session.
+    if (const auto pSessionDialogs = m_Services.find<norva::gamewindow::TSessionDialogs>())
+    {
+        pSessionDialogs->connectToGameSession(pGameSession);
+    }
+    if (m_pServerModalDialog)
+    {
+        m_pServerModalDialog->connectToGameSession(pGameSession);
+    }
+
+    m_pCurrentGameSession = std::move(pGameSession);
     // The game screen shows the new session's world, or none.
     showCurrentGameSessionWorld();
     if (!m_pCurrentGameSession)
@@ -1093,13 +1165,16 @@ void TGameClient::setAuthenticationProcessController(
     // Once the session's connection stands, the login's dialogs are done.
     connect(&m_GameSessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, pLogin,
             &TAuthenticationProcessController::stopLoginProcess);
-    if (const auto pRouter = m_Services.find<norva::game::TGameActionRouter>())
+    // While the game window is being built, its game-action wiring connects the login at its
+    // place in the order; a login set at any other time is connected here, after the others.
+    const bool WiredByBuild = m_GameWindowBuilt && !m_GameActionsWired;
+    const auto pRouter = m_Services.find<norva::game::TGameActionRouter>();
+    if (pRouter && !WiredByBuild)
     {
         const auto pInternal = pRouter->getInternalRouter();
         connect(pLogin, &TAuthenticationProcessController::publishGameAction, pInternal.get(),
                 &norva::game::TInternalGameActionRouter::handleGameActionInternal);
-        connect(pInternal.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal, pLogin,
-                &TAuthenticationProcessController::handleGameAction);
+        pInternal->addGameActionHandler(pLogin);
     }
     pLogin->setCurrentGameSession(m_pCurrentGameSession);
 }

@@ -5,6 +5,7 @@
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/gamesessionkinds.h"
+#include "gamewindow/messagedialogbuttonidentifier.h"
 #include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>
@@ -21,6 +22,7 @@ class QQuickItem;
 
 namespace shared
 {
+class TCrashReportSender;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
@@ -36,7 +38,9 @@ class TAuthenticationProcessController;
 }
 namespace norva::gamewindow
 {
+class TCrashReportDialogController;
 class TGameWindowController;
+class THirelingNameChangeController;
 class TMessageDialogController;
 class TServerModalDialogController;
 } // namespace norva::gamewindow
@@ -184,6 +188,10 @@ public:
     {
         return m_pReturnToCharacterSelectionDialog.get();
     }
+    norva::gamewindow::TMessageDialogController* getExitConfirmationDialog() const
+    {
+        return m_pExitConfirmationDialog.get();
+    }
     norva::gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
     norva::gamewindow::TMessageDialogController* getConfigurationProblemsDialog() const
     {
@@ -192,6 +200,19 @@ public:
     // The dialog the game server designs, following the current session; null before the game
     // window build.
     norva::gamewindow::TServerModalDialogController* getServerModalDialog() const { return m_pServerModalDialog.get(); }
+
+    // The window controllers of the game window build; null before it.
+    // The hireling rename dialog, which the session dialogs own.
+    norva::gamewindow::THirelingNameChangeController* getHirelingNameChangeController() const;
+    norva::gamewindow::TCrashReportDialogController* getCrashReportDialog() const
+    {
+        return m_pCrashReportDialog.get();
+    }
+    // The sender of the crash report that an earlier run left; only while there is one to offer.
+    void setCrashReportSender(std::shared_ptr<::shared::TCrashReportSender> pSender);
+    std::shared_ptr<::shared::TCrashReportSender> getCrashReportSender() const { return m_pCrashReportSender; }
+    // Whether the game window build has connected its objects to the game-action router.
+    bool areGameActionsWired() const { return m_GameActionsWired; }
 
     // Makes pGameSession (possibly empty) the current game session: the previous one is unlinked
     // from the client, stopped and given empty services; the new one is linked with the client's
@@ -259,6 +280,9 @@ public slots:
     virtual void autoconnectNextGameSessionInQueue();
     void onAssetsComplete() override;
     void onAssetsError() override;
+    // A sprite sheet of the installation cannot be decompressed: the player is told to restart
+    // (status line and text message), and the launcher repairs the installation at the next start.
+    void onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID SpritesheetID) override;
     void onBeforeRenderFrameMainThread();
     // A session-dump start (type 209) replaces the queue with its replay and starts it; every
     // other action is ignored.
@@ -267,6 +291,8 @@ public slots:
     void onFpsTrackingActiveChanged(bool Active);
     void onOptionsTrackingActiveChanged(bool Active);
     void onExitClientRequested();
+    // The exit confirmation's answer: closing the client, logging out, or nothing (cancel).
+    void onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
     // Saves, then starts the launcher's window; the client closes when it started.
     void onOpenLauncherRequested();
     // The game server's advice before entering the world is shown in a message box.
@@ -299,6 +325,9 @@ public slots:
     void onAbortConnectClientToGameserver();
     // Back to the character list of the last login, updated with the played character.
     void onShowCharacterSelectionDialogRequested();
+    // The player answered the crash report dialog: the report goes to [URLS] "crashReportUrl", with
+    // the dump and the session recording only when SendFullReport; the reply is not waited for.
+    void onSendCrashReportRequested(bool SendFullReport);
 
 private slots:
     // The settings, hotkeys and explored map of an older client; an empty path does nothing.
@@ -334,6 +363,7 @@ private:
     bool m_PackageIsUpToDate = false;
     QUrl m_StartupSessiondumpUrl;
     bool m_GameWindowBuilt = false;
+    bool m_GameActionsWired = false;
     QString m_PendingErrorText;
     std::deque<std::shared_ptr<norva::game::TGameSessionMetaInfo>> m_SessionQueue;
     std::shared_ptr<norva::game::IGameSession> m_pCurrentGameSession;
@@ -374,9 +404,12 @@ private:
     QPointer<norva::worldmap::TWorldMapQuickItem> m_pWorldMapItem;
     QPointer<norva::worldmap::TLightmapPaintedItem> m_pLightMapItem;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
     std::unique_ptr<norva::gamewindow::TServerModalDialogController> m_pServerModalDialog;
+    std::unique_ptr<norva::gamewindow::TCrashReportDialogController> m_pCrashReportDialog;
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 };
 
 } // namespace norva::client

@@ -61,6 +61,7 @@ void TInternalGameActionRouter::addGameActionHandler(QObject* pHandler)
                                HandlerSignature);
     }
     const QMetaMethod Slot = pMetaObject->method(Index);
+    m_GameActionHandlers.emplace_back(pHandler);
     connect(this, &TInternalGameActionRouter::publishGameActionInternal, pHandler,
             [pHandler, Slot](std::shared_ptr<norva::input::IGameAction> pGameAction)
             {

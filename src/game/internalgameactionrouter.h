@@ -3,10 +3,12 @@
 #include "input/actions/igameaction.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <cstddef>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace norva::game
 {
@@ -34,6 +36,8 @@ public:
     // and swallows whatever the slot throws. Throws std::logic_error for an object without that
     // slot.
     Q_INVOKABLE void addGameActionHandler(QObject* pHandler);
+    // The handlers named through addGameActionHandler, in delivery order; a deleted one is null.
+    const std::vector<QPointer<QObject>>& getGameActionHandlers() const { return m_GameActionHandlers; }
 
 signals:
     void publishGameActionInternal(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -52,6 +56,7 @@ private:
     void publishToHandlers(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
 
     const std::size_t m_RouterId;
+    std::vector<QPointer<QObject>> m_GameActionHandlers;
 };
 
 } // namespace norva::game

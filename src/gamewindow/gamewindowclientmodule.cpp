@@ -116,23 +116,6 @@ void TGameWindowClientModule::createScreenshotManager(norva::client::TClientModu
         Qt::DirectConnection);
 }
 
-void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
-{
-    if (const auto pController = Context.find<TGameWindowController>())
-    {
-        Context.addGameActionPublisher(pController.get());
-    }
-    if (const auto pIndicator = Context.find<TFPSLatencyIndicatorController>())
-    {
-        Context.addGameActionHandler(pIndicator.get());
-    }
-    if (const auto pScreenshots = Context.find<norva::screenshot::TScreenshotManager>())
-    {
-        Context.addGameActionPublisher(pScreenshots.get());
-        Context.addGameActionHandler(pScreenshots.get());
-    }
-}
-
 void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleContext& Context)
 {
     // Process-wide: a new controller replaces (and so releases) the one of an earlier run.

@@ -34,10 +34,6 @@ public:
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    // The game window controller, once it exists, publishes the start screen's actions; the
-    // overlay's controller handles its hotkey; the screenshot manager takes its requests and
-    // publishes its console messages.
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
 
 private:
     void createQmlHelpers(norva::client::TClientModuleContext& Context);

@@ -2,6 +2,7 @@
 
 #include "config/clientoptions.h"
 #include "config/renderer.h"
+#include "config/sharedconstants.h"
 #include "cyclopedia/staticdata.h"
 #include "game/boostedcreaturerequestuploader.h"
 #include "game/gameactionrouter.h"
@@ -11,12 +12,14 @@
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
 #include "input/actions/gameactionopenurl.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/eventfiltermanager.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "news/eventqmlentry.h"
 #include "qmlcomponents/qmlcomponentloader.h"
 #include "shared/clockservice.h"
 #include "shared/downloadpool.h"
@@ -48,6 +51,37 @@ constexpr int64_t HintCacheLifetimeSeconds = 3600;
 constexpr int LiveInformationIntervalMilliseconds = 29000;
 
 const QColor StartScreenColor(QStringLiteral("#041020"));
+
+// The daily server save, in server time: a server day begins with it.
+const QTime DailyServerSaveTime(10, 0, 0);
+// The tournament button is highlighted again at most this often.
+constexpr int TournamentHighlightIntervalDays = 14;
+
+// One event's part of a schedule tooltip.
+QString tooltipPart(const norva::news::TEventInformation& Event)
+{
+    return QStringLiteral("<u>%1:</u><br>\n%2").arg(Event.name, Event.description);
+}
+
+void appendTooltipPart(QString& Tooltip, const norva::news::TEventInformation& Event)
+{
+    if (!Tooltip.isEmpty())
+    {
+        Tooltip += QStringLiteral("<br><br>\n");
+    }
+    Tooltip += tooltipPart(Event);
+}
+
+void sortEntries(QList<QObject*>& Entries)
+{
+    std::stable_sort(Entries.begin(), Entries.end(),
+                     [](const QObject* pFirst, const QObject* pSecond)
+                     {
+                         return norva::news::TEventQMLEntry::displaysBefore(
+                             *static_cast<const norva::news::TEventQMLEntry*>(pFirst),
+                             *static_cast<const norva::news::TEventQMLEntry*>(pSecond));
+                     });
+}
 
 // The first item below Root, depth first, with the object name.
 QQuickItem* findItemBelow(QQuickItem* pRoot, const QString& ObjectName)
@@ -101,6 +135,11 @@ TGameWindowController::TGameWindowController(
     connect(m_pBoostedCreatureUploader.get(), &norva::game::TBoostedCreatureRequestUploader::boostedCreatureReceived,
             this, &TGameWindowController::boostedCreatureRaceChanged);
 
+    m_EventsSchedulePreviewTimer.setInterval(EventsSchedulePreviewIntervalMilliseconds);
+    connect(&m_EventsSchedulePreviewTimer, &QTimer::timeout, this,
+            &TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout);
+    m_EventsSchedulePreviewTimer.start();
+
     // The window items do not exist yet: only the requests, the Caps Lock poll and the filter act.
     showStartScreen();
 }
@@ -120,6 +159,119 @@ TGameWindowController::~TGameWindowController()
         m_pKeepRendererDialog->deleteLater();
         m_pKeepRendererDialog = nullptr;
     }
+    clearEventSchedule();
+}
+
+void TGameWindowController::clearEventSchedule()
+{
+    const QList<QObject*> Current = std::move(m_EventsScheduleCurrent);
+    const QList<QObject*> Upcoming = std::move(m_EventsScheduleUpcoming);
+    m_EventsScheduleCurrent.clear();
+    m_EventsScheduleUpcoming.clear();
+    m_EventsScheduleCurrentSeasonalTooltip.clear();
+    m_EventsScheduleUpcomingSeasonalTooltip.clear();
+    // QML lets go of the old entries before they are deleted.
+    emit eventScheduleChanged();
+    qDeleteAll(Current);
+    qDeleteAll(Upcoming);
+}
+
+void TGameWindowController::onEventScheduleUpdated(std::vector<norva::news::TEventInformation> EventList)
+{
+    clearEventSchedule();
+    m_EventList = std::move(EventList);
+
+    m_NewEventToday = false;
+    const QDateTime Now = m_pClockService->currentDateTime().toTimeZone(norva::config::ServerTimeZone);
+    const QDate Today = Now.date();
+    const bool BeforeServerSave = Now.time() < DailyServerSaveTime;
+
+    QDate UpcomingStart;
+    QString CurrentSeasonal;
+    QString UpcomingSeasonal;
+    QString CurrentTooltip;
+    QString UpcomingTooltip;
+    bool TournamentHappening = false;
+    for (const norva::news::TEventInformation& Event : m_EventList)
+    {
+        const bool StartsToday = Today == Event.startDate;
+        const bool EndsToday = Today == Event.endDate;
+        if (StartsToday && !BeforeServerSave)
+        {
+            m_NewEventToday = true;
+        }
+
+        // Upcoming: the events of the first later start day found, in list order.
+        const bool Candidate = Today < Event.startDate || (StartsToday && BeforeServerSave);
+        if (Candidate && (!UpcomingStart.isValid() || UpcomingStart == Event.startDate))
+        {
+            UpcomingStart = Event.startDate;
+            if (Event.isSeasonal)
+            {
+                appendTooltipPart(UpcomingSeasonal, Event);
+            }
+            else
+            {
+                appendTooltipPart(UpcomingTooltip, Event);
+                m_EventsScheduleUpcoming.append(new norva::news::TEventQMLEntry(Event, false));
+            }
+        }
+
+        // Current: today lies within its days; a server day begins with the server save.
+        bool Current = false;
+        if (Event.startDate.isValid() && Event.endDate.isValid() && Event.startDate <= Today && Today <= Event.endDate)
+        {
+            Current = !((StartsToday && BeforeServerSave) || (EndsToday && !BeforeServerSave));
+        }
+        if (Current)
+        {
+            if (Event.isSeasonal)
+            {
+                appendTooltipPart(CurrentSeasonal, Event);
+            }
+            else
+            {
+                appendTooltipPart(CurrentTooltip, Event);
+                m_EventsScheduleCurrent.append(new norva::news::TEventQMLEntry(Event, false));
+                if (Event.specialEvent == 1 || Event.specialEvent == 2)
+                {
+                    TournamentHappening = true;
+                }
+            }
+        }
+    }
+
+    if (TournamentHappening)
+    {
+        const QDateTime LastHighlight =
+            m_pClientOptions->getDateTimeOption(norva::config::EClientOption::tournamentButtonLastHighlightDateTime);
+        // Never highlighted counts as long ago.
+        if (!LastHighlight.isValid() ||
+            LastHighlight.addDays(TournamentHighlightIntervalDays) < m_pClockService->currentDateTime())
+        {
+            emit publishGameAction(std::make_shared<norva::input::TGameActionHighlightTournamentButton>(true));
+        }
+    }
+    setTournamentIsHappening(TournamentHappening);
+
+    sortEntries(m_EventsScheduleCurrent);
+    sortEntries(m_EventsScheduleUpcoming);
+    m_EventsScheduleCurrentSeasonalTooltip = CurrentSeasonal;
+    m_EventsScheduleUpcomingSeasonalTooltip = UpcomingSeasonal;
+    m_EventsScheduleCurrentTooltip = CurrentTooltip;
+    m_EventsScheduleUpcomingTooltip = UpcomingTooltip;
+    emit eventScheduleChanged();
+}
+
+void TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout()
+{
+    const QTime Now = m_pClockService->currentDateTime().toTimeZone(norva::config::ServerTimeZone).time();
+    const bool BeforeServerSave = Now < DailyServerSaveTime;
+    if (m_BeforeServerSave && !BeforeServerSave)
+    {
+        onEventScheduleUpdated(m_EventList);
+    }
+    m_BeforeServerSave = BeforeServerSave;
 }
 
 void TGameWindowController::createGameWindowQml()

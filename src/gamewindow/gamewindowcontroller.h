@@ -1,12 +1,15 @@
 #pragma once
 
 #include "config/clientoption.h"
+#include "news/eventinformation.h"
 #include "shared/randomhints/hint.h"
 
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QList>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdint>
@@ -74,10 +77,21 @@ class TGameWindowController : public QObject
     Q_PROPERTY(QString boostedCreatureName READ getBoostedCreatureName NOTIFY boostedCreatureRaceChanged)
     Q_PROPERTY(bool statusBarVisible READ isStatusBarVisible NOTIFY statusBarVisibilityChanged)
     Q_PROPERTY(bool isCapsLockActive READ isCapsLockActive NOTIFY isCapsLockActiveChanged)
+    Q_PROPERTY(QList<QObject*> eventsScheduleCurrent READ getEventsScheduleCurrent NOTIFY eventScheduleChanged)
+    Q_PROPERTY(QList<QObject*> eventsScheduleUpcoming READ getEventsScheduleUpcoming NOTIFY eventScheduleChanged)
+    Q_PROPERTY(bool newEventToday READ isNewEventToday NOTIFY eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleCurrentSeasonalTooltip READ getEventsScheduleCurrentSeasonalTooltip NOTIFY
+                   eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleUpcomingSeasonalTooltip READ getEventsScheduleUpcomingSeasonalTooltip NOTIFY
+                   eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleCurrentTooltip READ getEventsScheduleCurrentTooltip NOTIFY eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleUpcomingTooltip READ getEventsScheduleUpcomingTooltip NOTIFY eventScheduleChanged)
 
 public:
     // The window state of the game screen; the start screen's is empty.
     static const QString InGameState;
+    // How often the schedule preview looks whether the daily server save has passed.
+    static constexpr int EventsSchedulePreviewIntervalMilliseconds = 6000;
 
     TGameWindowController(std::shared_ptr<norva::game::TGameActionRouter> pGameActionRouter,
                           std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
@@ -132,6 +146,16 @@ public:
     bool isStatusBarVisible() const { return m_StatusBarVisible; }
     bool isCapsLockActive() const { return m_IsCapsLockActive; }
     bool isTournamentHappening() const { return m_TournamentIsHappening; }
+    // The schedule preview: the entries (news::TEventQMLEntry, owned) of today's events and of
+    // the next day that has events, whether an event began today, and the four tooltips.
+    const QList<QObject*>& getEventsScheduleCurrent() const { return m_EventsScheduleCurrent; }
+    const QList<QObject*>& getEventsScheduleUpcoming() const { return m_EventsScheduleUpcoming; }
+    bool isNewEventToday() const { return m_NewEventToday; }
+    const QString& getEventsScheduleCurrentSeasonalTooltip() const { return m_EventsScheduleCurrentSeasonalTooltip; }
+    const QString& getEventsScheduleUpcomingSeasonalTooltip() const { return m_EventsScheduleUpcomingSeasonalTooltip; }
+    const QString& getEventsScheduleCurrentTooltip() const { return m_EventsScheduleCurrentTooltip; }
+    const QString& getEventsScheduleUpcomingTooltip() const { return m_EventsScheduleUpcomingTooltip; }
+    const QTimer& getEventsSchedulePreviewTimer() const { return m_EventsSchedulePreviewTimer; }
     const std::shared_ptr<norva::game::TLiveInformationRequestUploader>& getLiveInformationUploader() const
     {
         return m_pLiveInformationUploader;
@@ -173,6 +197,7 @@ signals:
     void liveInformationChanged();
     void statusBarVisibilityChanged();
     void isCapsLockActiveChanged();
+    void eventScheduleChanged();
     void rememberEmailChanged();
     void showEmailChanged();
     void initialLoginEmailChanged();
@@ -197,6 +222,10 @@ public slots:
     void onAuthenticatedChanged(bool HasAuthenticated);
     void onOptionChanged(norva::config::EClientOption ClientOption);
     void onStatusBarVisibilityChanged();
+    // Rebuilds the schedule preview from the events as of the clock's now (server time).
+    void onEventScheduleUpdated(std::vector<norva::news::TEventInformation> EventList);
+    // Rebuilds the preview once when the daily server save has passed since the last look.
+    void onEventsSchedulePreviewUpdateTimerTimeout();
 
 protected:
     // Whether a tournament runs now; the event schedule decides it.
@@ -211,6 +240,7 @@ private:
     void setMainWindowRootProperty(const char* Name, bool Value);
     void setWindowColor(const QColor& Color);
     int64_t nowInSeconds() const;
+    void clearEventSchedule();
 
     std::shared_ptr<norva::game::TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
@@ -235,6 +265,17 @@ private:
     std::shared_ptr<norva::game::TBoostedCreatureRequestUploader> m_pBoostedCreatureUploader;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     bool m_IsCapsLockActive = false;
+    std::vector<norva::news::TEventInformation> m_EventList;
+    QList<QObject*> m_EventsScheduleCurrent;
+    QList<QObject*> m_EventsScheduleUpcoming;
+    bool m_NewEventToday = false;
+    QString m_EventsScheduleCurrentSeasonalTooltip;
+    QString m_EventsScheduleUpcomingSeasonalTooltip;
+    QString m_EventsScheduleCurrentTooltip;
+    QString m_EventsScheduleUpcomingTooltip;
+    QTimer m_EventsSchedulePreviewTimer;
+    // Whether the last look at the schedule came before the day's server save.
+    bool m_BeforeServerSave = true;
     bool m_TournamentIsHappening = false;
     bool m_EventFilterInstalled = false;
 };

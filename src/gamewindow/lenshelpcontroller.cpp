@@ -3,14 +3,98 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-#include <algorithm>
 
 namespace norva::gamewindow
 {
 
+namespace
+{
+
+bool fitsIn(const QRectF& Area, const QRectF& Candidate)
+{
+    return Area.intersected(Candidate) == Candidate;
+}
+
+// The trigger with each edge that lies outside the area moved onto the area's edge.
+QRectF clipTrigger(const QRectF& Area, QRectF Trigger)
+{
+    if (Trigger.left() < Area.left())
+    {
+        Trigger.setLeft(Area.left());
+    }
+    if (Trigger.right() > Area.right())
+    {
+        Trigger.setRight(Area.right());
+    }
+    if (Trigger.top() < Area.top())
+    {
+        Trigger.setTop(Area.top());
+    }
+    if (Trigger.bottom() > Area.bottom())
+    {
+        Trigger.setBottom(Area.bottom());
+    }
+    return Trigger;
+}
+
+QPointF rounded(const QPointF& Point)
+{
+    return QPointF(qRound(Point.x()), qRound(Point.y()));
+}
+
+} // namespace
+
+QPointF findLenshelpPosition(const QSizeF& PanelSize, const QRectF& Area, const QRectF& Trigger)
+{
+    const QRectF T = fitsIn(Area, Trigger) ? Trigger : clipTrigger(Area, Trigger);
+    const qreal W = PanelSize.width();
+    const qreal H = PanelSize.height();
+    const QPointF Beside[] = {
+        {T.right(), T.top()},          // right, top edges aligned
+        {T.right(), T.bottom() - H},   // right, bottom edges aligned
+        {T.left() - W, T.top()},       // left, top edges aligned
+        {T.left() - W, T.bottom() - H}, // left, bottom edges aligned
+        {T.left(), T.top() - H},       // above, left edges aligned
+        {T.right() - W, T.top() - H},  // above, right edges aligned
+        {T.left(), T.bottom()},        // below, left edges aligned
+        {T.right() - W, T.bottom()},   // below, right edges aligned
+    };
+    for (const QPointF& TopLeft : Beside)
+    {
+        if (fitsIn(Area, QRectF(TopLeft, PanelSize)))
+        {
+            return rounded(TopLeft);
+        }
+    }
+    const auto tryPlace = [&Area, &PanelSize](bool Room, const QPointF& TopLeft)
+    { return Room && fitsIn(Area, QRectF(TopLeft, PanelSize)); };
+    if (const QPointF P(T.right(), Area.top()); tryPlace(W < Area.right() - T.right(), P))
+    {
+        return rounded(P);
+    }
+    if (const QPointF P(T.left() - W, Area.top()); tryPlace(W < T.left() - Area.left(), P))
+    {
+        return rounded(P);
+    }
+    if (const QPointF P(Area.right() - W, T.bottom()); tryPlace(H < Area.bottom() - T.bottom(), P))
+    {
+        return rounded(P);
+    }
+    return rounded(Area.topLeft());
+}
+
 TLenshelpController::TLenshelpController(QObject* Parent)
     : QObject(Parent)
 {
+}
+
+TLenshelpController::~TLenshelpController()
+{
+    hideLenshelp();
+    if (m_LenshelpItem != nullptr)
+    {
+        m_LenshelpItem->deleteLater();
+    }
 }
 
 bool TLenshelpController::isLenshelpVisible() const
@@ -96,30 +180,17 @@ void TLenshelpController::setVisible(bool Visible)
 
 void TLenshelpController::placeBox()
 {
-    QRectF area;
-    QRectF trigger = m_TriggerRect;
-    if (m_ParentItem != nullptr)
+    QQuickItem* pFrame = m_ParentItem != nullptr ? m_ParentItem.data() : m_LenshelpItem->parentItem();
+    if (pFrame == nullptr)
     {
-        area = QRectF(0, 0, m_ParentItem->width(), m_ParentItem->height());
-        trigger = m_ParentItem->mapRectFromScene(m_TriggerRect);
+        return;
     }
-    else if (QQuickItem* parent = m_LenshelpItem->parentItem())
-    {
-        area = QRectF(0, 0, parent->width(), parent->height());
-        trigger = parent->mapRectFromScene(m_TriggerRect);
-    }
-    area.adjust(BorderMargin, BorderMargin, -BorderMargin, -BorderMargin);
+    QRectF Area = pFrame->mapRectToScene(pFrame->boundingRect());
+    Area.adjust(BorderMargin, BorderMargin, -BorderMargin, -BorderMargin);
     // The box's size follows its texts, which the bindings have just updated.
-    const qreal width = m_LenshelpItem->width();
-    const qreal height = m_LenshelpItem->height();
-    qreal x = trigger.right();
-    if (x + width > area.right())
-    {
-        x = trigger.left() - width;
-    }
-    x = std::max(area.left(), std::min(x, area.right() - width));
-    const qreal y = std::max(area.top(), std::min(trigger.top(), area.bottom() - height));
-    m_LenshelpItem->setPosition(QPointF(x, y));
+    const QSizeF PanelSize = m_LenshelpItem->boundingRect().size();
+    const QPointF ScenePosition = findLenshelpPosition(PanelSize, Area, m_TriggerRect);
+    m_LenshelpItem->setPosition(pFrame->mapFromScene(ScenePosition));
 }
 
 } // namespace norva::gamewindow

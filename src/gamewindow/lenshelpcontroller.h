@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class QQmlEngine;
@@ -10,6 +12,13 @@ class QQuickItem;
 
 namespace norva::gamewindow
 {
+
+// Where a box of PanelSize goes beside Trigger inside Area (all in scene coordinates): the first
+// of eight places beside the trigger (right, left, above, below; each with one edge aligned) that
+// lies inside the area, else one beside the trigger at the area's top or right edge, else the
+// area's top-left corner. A trigger reaching out of the area is clipped to it first. The result
+// is the box's top-left corner in whole pixels.
+QPointF findLenshelpPosition(const QSizeF& PanelSize, const QRectF& Area, const QRectF& Trigger);
 
 // Drives the floating lens-help box: what it says, whether it shows and where. The box's QML item
 // is made by the lens-help mode and binds to lenshelpVisible, caption and content.
@@ -25,6 +34,8 @@ public:
     static constexpr qreal BorderMargin = 5;
 
     explicit TLenshelpController(QObject* Parent = nullptr);
+    // Hides the help; a box item still there is deleted on the event loop.
+    ~TLenshelpController() override;
 
     bool isLenshelpVisible() const;
     QString getCaption() const;
@@ -38,8 +49,8 @@ public:
     QQuickItem* getLenshelpItem() const;
     void setLenshelpItem(QQuickItem* pItem);
 
-    // Shows the texts beside the scene rectangle: right of it when there is room, else left of it,
-    // top edges level, pushed inside the parent's area.
+    // Shows the texts; with a box item, places it beside the scene rectangle inside the parent
+    // item (the main frame) less BorderMargin on every side (findLenshelpPosition).
     void showLenshelp(const QString& Caption, const QString& Content, const QRectF& SceneRect);
     void hideLenshelp();
 

@@ -27,6 +27,7 @@ public:
     virtual void setGameSessionClock(std::shared_ptr<::shared::IClockService> pSessionClock);
 
     int64_t getExpectedFrameDuration() const { return m_ExpectedFrameDuration; }
+    const std::shared_ptr<::shared::IClockService>& getClockService() const { return m_pClockService; }
 
 private:
     std::shared_ptr<::shared::IClockService> m_pDefaultClockService;

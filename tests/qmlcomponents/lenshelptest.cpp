@@ -180,8 +180,9 @@ TEST_F(LenshelpTest, MapObjectActionsShowOnceAndHide)
     EXPECT_TRUE(Controller.isLenshelpVisible());
     EXPECT_EQ(Controller.getCaption(), "lenshelp_door_title");
     EXPECT_EQ(Controller.getContent(), "lenshelp_door_text");
-    // No room right of the door: the box goes left of it, inside the frame's margin.
-    EXPECT_EQ(box()->x() + box()->width(), Door.left());
+    // No room right of the door: the box goes left of it, top edges aligned, in whole pixels.
+    EXPECT_EQ(box()->x(), qRound(Door.left() - box()->width()));
+    EXPECT_EQ(box()->y(), Door.top());
     EXPECT_EQ(ContentChanges.count(), 1);
     EXPECT_EQ(VisibleChanges.count(), 1);
 
@@ -211,6 +212,82 @@ TEST_F(LenshelpTest, MapObjectActionsShowOnceAndHide)
     movePointer(QPoint(100, 70));
     movePointer(QPoint(300, 250));
     EXPECT_EQ(m_Root->property("clicks").toInt(), 0);
+}
+
+// Where the box goes beside a trigger inside the area (scene coordinates): the first place of
+// right, left, above, below that fits; a clipped trigger; the fallbacks at the area's edges.
+TEST(LenshelpPosition, TheFirstPlaceThatFitsInTheArea)
+{
+    struct TCase
+    {
+        const char* what;
+        QSizeF panel;
+        QRectF area;
+        QRectF trigger;
+        QPointF expected;
+    };
+    const QRectF Area(0, 0, 400, 300);
+    const TCase Cases[] = {
+        {"middle: right, top edges aligned", {100, 50}, Area, {150, 100, 40, 40}, {190, 100}},
+        {"right edge: left, top edges aligned", {100, 50}, Area, {330, 100, 40, 40}, {230, 100}},
+        {"bottom right: left, bottom edges aligned", {100, 50}, Area, {330, 270, 40, 30}, {230, 250}},
+        {"wide trigger at the top: below, left edges aligned", {100, 50}, Area, {50, 0, 350, 40}, {50, 40}},
+        {"partly above the area: clipped, then right of it", {100, 50}, Area, {150, -20, 40, 40}, {190, 0}},
+        {"too tall beside and above and below: at the area's top", {100, 200}, Area, {100, 140, 40, 20}, {140, 0}},
+        {"too wide on both sides: at the area's right edge below", {300, 100}, Area, {150, 100, 100, 20}, {100, 120}},
+        {"larger than the area: its top-left corner", {500, 400}, {5, 5, 390, 290}, {150, 100, 40, 40}, {5, 5}},
+        {"whole pixels", {100, 50}, Area, {150.4, 100.6, 40, 40}, {190, 101}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        EXPECT_EQ(norva::gamewindow::findLenshelpPosition(Case.panel, Case.area, Case.trigger), Case.expected)
+            << Case.what;
+    }
+}
+
+// The box lies under a main frame that is not at the scene's origin: the frame's area less the
+// margin is the limit, and the position is set in the frame's coordinates. The controller hides
+// on destruction and takes a remaining box with it.
+TEST(LenshelpControllerPlacement, InsideAnOffsetFrameAndGoneWithTheController)
+{
+    QQuickItem Scene;
+    Scene.setSize(QSizeF(800, 600));
+    auto* pFrame = new QQuickItem(&Scene);
+    pFrame->setParentItem(&Scene);
+    pFrame->setPosition(QPointF(100, 50));
+    pFrame->setSize(QSizeF(400, 300));
+    QPointer<QQuickItem> pBox = new QQuickItem();
+    pBox->setParentItem(pFrame);
+    pBox->setSize(QSizeF(120, 60));
+
+    auto pController = std::make_unique<norva::gamewindow::TLenshelpController>();
+    pController->setParentItem(pFrame);
+    pController->setLenshelpItem(pBox);
+    QSignalSpy VisibleChanges(pController.get(), &norva::gamewindow::TLenshelpController::lenshelpVisibleChanged);
+    QSignalSpy ContentChanges(pController.get(), &norva::gamewindow::TLenshelpController::contentChanged);
+
+    // The frame spans x 105..495 less the margin: right of the trigger (ends at 480) there is no
+    // room, so the box goes left of it.
+    pController->showLenshelp("Door", "Opens", QRectF(440, 150, 40, 40));
+    EXPECT_TRUE(pController->isLenshelpVisible());
+    EXPECT_EQ(pBox->position(), QPointF(440 - 120 - 100, 150 - 50));
+    // In the middle it goes right of the trigger, top edges aligned.
+    pController->showLenshelp("Door", "Opens", QRectF(200, 100, 40, 40));
+    EXPECT_EQ(pBox->position(), QPointF(240 - 100, 100 - 50));
+    EXPECT_EQ(VisibleChanges.count(), 1);
+
+    pController->hideLenshelp();
+    pController->hideLenshelp();
+    EXPECT_EQ(VisibleChanges.count(), 2);
+    EXPECT_EQ(ContentChanges.count(), 4);
+    EXPECT_TRUE(pController->getCaption().isEmpty());
+
+    pController->showLenshelp("Door", "Opens", QRectF(200, 100, 40, 40));
+    pController.reset();
+    EXPECT_EQ(VisibleChanges.count(), 4);
+    ASSERT_FALSE(pBox.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pBox.isNull());
 }
 
 } // namespace

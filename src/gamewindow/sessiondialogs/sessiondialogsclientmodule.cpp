@@ -34,14 +34,8 @@ void TSessionDialogsClientModule::createServices(norva::client::TClientModuleCon
     registerSessionDialogsQmlTypes();
     QQuickItem* pPlaceholder = Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
     const auto pDialogs = std::make_shared<TSessionDialogs>(Context.qmlEngine(), pPlaceholder);
+    // The client's game-action wiring joins the dialogs to its router.
     Context.publish(pDialogs);
-
-    // The actions the dialogs complete reach the client's router, and the router's actions reach
-    // the dialogs that answer actions.
-    const auto pRouter = Context.require<norva::game::TGameActionRouter>()->getInternalRouter();
-    QObject::connect(pDialogs.get(), &TSessionDialogs::publishGameAction, pRouter.get(),
-                     &norva::game::TInternalGameActionRouter::handleGameActionInternal);
-    pRouter->addGameActionHandler(pDialogs.get());
 }
 
 } // namespace norva::gamewindow

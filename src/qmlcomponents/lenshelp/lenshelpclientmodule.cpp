@@ -29,12 +29,4 @@ void TLenshelpClientModule::createServices(norva::client::TClientModuleContext& 
     Context.publish(pManager);
 }
 
-void TLenshelpClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
-{
-    if (const auto pManager = Context.find<TLenshelpManager>())
-    {
-        Context.addGameActionHandler(pManager.get());
-    }
-}
-
 } // namespace norva::qmlcomponents

@@ -6,7 +6,7 @@ namespace norva::qmlcomponents
 {
 
 // The game client's lens help: once the game window stands, the lens-help manager over its
-// "mainFrame" item, published and taking the game actions (the one that switches the mode on).
+// "mainFrame" item, published; the client's game-action wiring makes it take the game actions.
 class TLenshelpClientModule : public norva::client::IClientModule
 {
 public:
@@ -21,9 +21,6 @@ public:
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    // The manager, once it exists, handles the game actions (the routing runs again when the game
-    // window becomes the main window).
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
 };
 
 } // namespace norva::qmlcomponents

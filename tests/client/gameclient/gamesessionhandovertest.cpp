@@ -13,6 +13,7 @@
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "shared/crashhandler.h"
+#include "worldmap/nextframetimestamppredictor.h"
 
 #include <QSignalSpy>
 
@@ -198,6 +199,33 @@ TEST_F(GameSessionHandOver, FramesAndNetworkHousekeepingDriveTheCurrentSession)
     EXPECT_EQ(Housekeeping.timerType(), Qt::PreciseTimer);
     const_cast<QTimer&>(Housekeeping).start();
     EXPECT_TRUE(processEventsUntil([&pSession] { return pSession->ticks >= 2; }));
+}
+
+// A replay's world runs on its own clock: the frames are predicted on the current session's.
+TEST_F(GameSessionHandOver, FramesArePredictedOnTheClockOfTheCurrentSession)
+{
+    struct TStillClock : ::shared::IClockService
+    {
+        int64_t elapsedNanoseconds() const override { return 5'000'000'000; }
+        QDateTime currentDateTime() const override { return QDateTime::fromSecsSinceEpoch(0, Qt::UTC); }
+    };
+    const auto pSessionClock = std::make_shared<TStillClock>();
+    const auto pPredictor = m_pClient->getNextFrameTimestampPredictor();
+    ASSERT_NE(pPredictor, nullptr);
+    EXPECT_EQ(pPredictor->getClockService(), m_pClient->getClockService());
+
+    const auto pSession = std::make_shared<TTestGameSession>(
+        m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
+        m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(), m_pClient->getNorvaClipboardHelper(),
+        m_pClient->getUrlTools(), pSessionClock, m_pClient->getItemPriceStorage());
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    m_pClient->setCurrentGameSession(pSession);
+    pPredictor->setExpectedFrameDuration(16000);
+    EXPECT_EQ(pPredictor->predictNextFrameTimestamp(), 5016);
+
+    // Without a session the predictions go on on the same clock.
+    m_pClient->setCurrentGameSession(nullptr);
+    EXPECT_EQ(pPredictor->getClockService(), pSessionClock);
 }
 
 TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)

@@ -8,31 +8,55 @@
 #include "creatures/creaturestorage.h"
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "chat/chatmodemanager.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/hireling/hirelingnamechangecontroller.h"
+#include "gamewindow/textcopycontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactionquitgame.h"
+#include "input/actions/gameactionsethirelingname.h"
+#include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "input/clipboardgameactionhandler.h"
+#include "input/keyboardshortcuthandler.h"
+#include "input/openwebsitegameactionhandler.h"
+#include "minimap/minimapmarkergameactionhandler.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
+#include "shared/crashreportdata.h"
+#include "shared/crashreportsender/crashreportsender.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/httpserver/httptestserver.h"
+#include "support/httpserver/multipartparser.h"
 #include "support/loginservice/loginwebservicepeer.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QDir>
 #include <QImage>
+#include <QFile>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QResource>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -148,8 +172,8 @@ TEST_F(GameWindowBuild, TheMainWindowShowsTheStartScreenAndEveryDialogGoesToItsP
     ASSERT_NE(m_pClient->getAuthenticationProcessController(), nullptr);
     for (norva::gamewindow::TMessageDialogController* pDialog :
          {&m_pClient->getAuthenticationProcessController()->getMessageDialog(), &m_pClient->getConnectingDialog(),
-          m_pClient->getReturnToCharacterSelectionDialog(), m_pClient->getLoginAdviceDialog(),
-          m_pClient->getConfigurationProblemsDialog()})
+          m_pClient->getReturnToCharacterSelectionDialog(), m_pClient->getExitConfirmationDialog(),
+          m_pClient->getLoginAdviceDialog(), m_pClient->getConfigurationProblemsDialog()})
     {
         ASSERT_NE(pDialog, nullptr);
         pDialog->showDialog("caption", "message", norva::gamewindow::createOkButtons());
@@ -158,6 +182,7 @@ TEST_F(GameWindowBuild, TheMainWindowShowsTheStartScreenAndEveryDialogGoesToItsP
         pDialog->close();
     }
     EXPECT_FALSE(m_pClient->getConnectingDialog().isCloseOnButtonClick());
+    EXPECT_FALSE(m_pClient->getExitConfirmationDialog()->isCloseOnButtonClick());
     EXPECT_TRUE(m_pClient->getLoginAdviceDialog()->isCloseOnButtonClick());
     // Nothing was pending and the options are fine: nothing is shown.
     EXPECT_TRUE(m_pClient->events.empty());
@@ -391,6 +416,301 @@ TEST_F(GameWindowBuild, AnUnconfirmedRendererFallsBackToAutomaticUntilThePlayerK
     EXPECT_EQ(pQuestion->getDialogItem()->property("caption").toString(), qtTrId("info"));
     EXPECT_EQ(m_pClient->getConfigurationProblemsDialog()->getDialogItem(), nullptr);
 }
+
+
+// A session whose stop tells the test what it sees at that moment.
+class TStopObservingSession : public TTestGameSession
+{
+public:
+    using TTestGameSession::TTestGameSession;
+    void stop() override
+    {
+        TTestGameSession::stop();
+        if (onStop)
+        {
+            onStop();
+        }
+    }
+    std::function<void()> onStop;
+};
+
+template <typename TSession = TTestGameSession>
+std::shared_ptr<TSession> makeStartedSession(const TGameClient& Client)
+{
+    auto pSession = std::make_shared<TSession>(Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(),
+                                               Client.getAppearanceInstanceFactory(), Client.getClientOptions(),
+                                               Client.getNorvaClipboardHelper(), Client.getUrlTools(),
+                                               Client.getClockService(), Client.getItemPriceStorage());
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    return pSession;
+}
+
+// The actions a router's handlers see, after every handler connected so far.
+std::vector<const norva::input::IGameAction*>& recordActions(const norva::game::TGameActionRouter& Router,
+                                                             std::vector<const norva::input::IGameAction*>& Seen)
+{
+    QObject::connect(Router.getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Seen](const std::shared_ptr<norva::input::IGameAction>& pAction) { Seen.push_back(pAction.get()); });
+    return Seen;
+}
+
+// A type no handler knows: it passes every handler untouched.
+std::shared_ptr<norva::input::IGameAction> neutralAction()
+{
+    return std::make_shared<norva::input::TGameActionSimple>(99999);
+}
+
+TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServicesInTheWiringOrder)
+{
+    makeClient();
+    EXPECT_FALSE(m_pClient->areGameActionsWired());
+    build();
+    ASSERT_TRUE(m_pClient->areGameActionsWired());
+
+    const auto pInternal = m_pClient->getGameActionRouter()->getInternalRouter();
+    const std::vector<QObject*> Expected = {
+        m_pClient.get(),
+        m_pClient->getKeyboardShortcutHandler().get(),
+        m_pClient->getMinimapMarkerGameActionHandler().get(),
+        m_pClient->getOpenWebsiteGameActionHandler().get(),
+        m_pClient->getClipboardGameActionHandler().get(),
+        norva::qmlcomponents::TLenshelpManager::currentManager(),
+        m_pClient->getAuthenticationProcessController().get(),
+        m_pClient->getChatModeManager().get(),
+    };
+    for (QObject* pExpected : Expected)
+    {
+        ASSERT_NE(pExpected, nullptr);
+    }
+    std::vector<QObject*> Handlers;
+    for (const QPointer<QObject>& pHandler : pInternal->getGameActionHandlers())
+    {
+        Handlers.push_back(pHandler.data());
+    }
+    // The base services (sprite resolver, minimap tiles, ...) joined when the main window came.
+    ASSERT_GT(Handlers.size(), Expected.size());
+    EXPECT_EQ(std::vector<QObject*>(Handlers.end() - static_cast<std::ptrdiff_t>(Expected.size()), Handlers.end()),
+              Expected);
+
+    // Every publisher of the window reaches the router once; so does the client's own action.
+    std::vector<const norva::input::IGameAction*> Seen;
+    recordActions(*m_pClient->getGameActionRouter(), Seen);
+    const auto publishFrom = [](auto* pPublisher)
+    {
+        const auto pAction = neutralAction();
+        emit pPublisher->publishGameAction(pAction);
+        return pAction;
+    };
+    const std::vector<std::pair<const char*, std::shared_ptr<norva::input::IGameAction>>> Published = {
+        {"keyboard shortcut handler", publishFrom(m_pClient->getKeyboardShortcutHandler().get())},
+        {"game window controller", publishFrom(m_pClient->getGameWindowController().get())},
+        {"login state machine", publishFrom(m_pClient->getAuthenticationProcessController().get())},
+        {"clipboard handler", publishFrom(m_pClient->getClipboardGameActionHandler().get())},
+        {"text copy controller", publishFrom(norva::gamewindow::TTextCopyController::getSharedInstance().get())},
+        {"hireling name change", publishFrom(m_pClient->getHirelingNameChangeController())},
+        {"game client", publishFrom(m_pClient.get())},
+    };
+    ASSERT_EQ(Seen.size(), Published.size());
+    for (size_t Index = 0; Index < Published.size(); ++Index)
+    {
+        EXPECT_EQ(Seen[Index], Published[Index].second.get()) << Published[Index].first;
+    }
+}
+
+TEST_F(GameWindowBuild, TheHirelingRenameAndTheCrashReportStandInThePlaceholder)
+{
+    makeClient();
+    EXPECT_EQ(m_pClient->getHirelingNameChangeController(), nullptr);
+    EXPECT_EQ(m_pClient->getCrashReportDialog(), nullptr);
+    build();
+    QQuickItem* pPlaceholder = m_pClient->getDialogPlaceholder();
+    auto* pHireling = m_pClient->getHirelingNameChangeController();
+    ASSERT_NE(pHireling, nullptr);
+    pHireling->showHirelingNameDialog(1, 2);
+    ASSERT_NE(pHireling->getNameDialog()->getDialogItem(), nullptr);
+    EXPECT_TRUE(pPlaceholder->isAncestorOf(pHireling->getNameDialog()->getDialogItem()));
+    pHireling->getNameDialog()->close();
+
+    auto* pCrashReport = m_pClient->getCrashReportDialog();
+    ASSERT_NE(pCrashReport, nullptr);
+    pCrashReport->createQml();
+    ASSERT_NE(pCrashReport->getDialogItem(), nullptr);
+    EXPECT_TRUE(pPlaceholder->isAncestorOf(pCrashReport->getDialogItem()));
+    pCrashReport->close();
+}
+
+// The old session is stopped before any controller hears of the new one; the hireling rename then
+// listens to the new session only, and the name entered goes through the client's router to it.
+TEST_F(GameWindowBuild, TheHandOverStopsTheOldSessionFirstAndTheRenameFollowsTheNewOne)
+{
+    makeClient();
+    build();
+    auto* pHireling = m_pClient->getHirelingNameChangeController();
+    const auto nameDialogShown = [pHireling] { return pHireling->getNameDialog()->getDialogItem() != nullptr; };
+
+    const auto pOld = makeStartedSession<TStopObservingSession>(*m_pClient);
+    m_pClient->setCurrentGameSession(pOld);
+    emit pOld->getPlayerProtocolMessageHandler()->showHirelingNameChangeConfiguration(7, 8);
+    ASSERT_TRUE(nameDialogShown());
+
+    std::vector<bool> ShownAtStop;
+    pOld->onStop = [&] { ShownAtStop.push_back(nameDialogShown()); };
+    const auto pNew = makeStartedSession(*m_pClient);
+    m_pClient->setCurrentGameSession(pNew);
+    EXPECT_EQ(ShownAtStop, std::vector<bool>{true}) << "the old session stopped before the controllers heard of the new one";
+    EXPECT_FALSE(nameDialogShown());
+    emit pOld->getPlayerProtocolMessageHandler()->showHirelingNameChangeConfiguration(7, 8);
+    EXPECT_FALSE(nameDialogShown());
+
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Kept;
+    QObject::connect(pNew->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Kept](const std::shared_ptr<norva::input::IGameAction>& pAction) { Kept.push_back(pAction); });
+    emit pNew->getPlayerProtocolMessageHandler()->showHirelingNameChangeConfiguration(9, 10);
+    ASSERT_TRUE(nameDialogShown());
+    QQuickItem* pField = pHireling->getNameDialog()->getDialogItem()->findChild<QQuickItem*>("textField");
+    QQuickItem* pOk = pHireling->getNameDialog()->getDialogItem()->findChild<QQuickItem*>("okButton");
+    ASSERT_NE(pField, nullptr);
+    ASSERT_NE(pOk, nullptr);
+    pField->setProperty("text", "Gormund");
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+                      pOk->mapToScene(QPointF(pOk->width() / 2, pOk->height() / 2)).toPoint());
+    ASSERT_TRUE(processEventsUntil([&] { return !Kept.empty(); }, 5000));
+    ASSERT_EQ(Kept.size(), 1u);
+    const auto* pRename = dynamic_cast<const norva::input::TGameActionSetHirelingName*>(Kept[0].get());
+    ASSERT_NE(pRename, nullptr);
+    EXPECT_EQ(pRename->getName(), "Gormund");
+    EXPECT_EQ(pRename->getCreatureId(), 9u);
+    EXPECT_EQ(pRename->getObjectId(), 10u);
+
+    // Without a session the rename listens to nobody.
+    m_pClient->setCurrentGameSession(nullptr);
+    EXPECT_FALSE(nameDialogShown());
+}
+
+// An undecompressable sprite sheet: the player reads why in the status line and the console, and
+// the installation is marked for repair.
+TEST_F(GameWindowBuild, AnUndecompressableSpriteSheetAsksForARestartAndMarksTheInstallationForRepair)
+{
+    makeClient();
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Kept;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Kept](const std::shared_ptr<norva::input::IGameAction>& pAction) { Kept.push_back(pAction); });
+    const QString Marker = norva::shared::getForcePatchMarkerPath(
+        QDir(m_Parts.pFileSystemHelper->getDirectoryBasePath(norva::shared::EDirectory::Assets)));
+    ASSERT_FALSE(QFile::exists(Marker));
+
+    m_pClient->onSpritesheetUncompressFailed("sheet-12");
+    ASSERT_EQ(Kept.size(), 2u);
+    const QColor Red(248, 96, 96, 255);
+    const QString Text = qtTrId("asset_file_corrupted_please_restart");
+    const auto* pStatus = dynamic_cast<const norva::input::TGameActionSetStatusLine*>(Kept[0].get());
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->getText(), Text);
+    EXPECT_EQ(pStatus->getColor(), Red);
+    const auto* pMessage = dynamic_cast<const norva::input::TGameActionAddTextMessage*>(Kept[1].get());
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_EQ(pMessage->getType(), norva::input::GameActionType::AddTextMessageToConsole);
+    EXPECT_EQ(pMessage->getText(), Text);
+    EXPECT_EQ(pMessage->getColor(), Red);
+    EXPECT_TRUE(QFile::exists(Marker));
+}
+
+// The exit confirmation closes itself only through its answer: exit closes the client, log out
+// asks the session to log out, cancel does nothing more.
+TEST_F(GameWindowBuild, TheExitConfirmationsAnswerClosesLogsOutOrDoesNothing)
+{
+    using norva::gamewindow::EMessageDialogButtonIdentifier;
+    struct TCase
+    {
+        EMessageDialogButtonIdentifier button;
+        int closes;
+        int logouts;
+    };
+    const TCase Cases[] = {
+        {EMessageDialogButtonIdentifier::Ok, 1, 0},
+        {EMessageDialogButtonIdentifier::Custom, 0, 1},
+        {EMessageDialogButtonIdentifier::Cancel, 0, 0},
+    };
+    makeClient();
+    build();
+    int Logouts = 0;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Logouts](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     {
+                         const auto* pQuit = dynamic_cast<const norva::input::TGameActionQuitGame*>(pAction.get());
+                         Logouts += (pQuit != nullptr && pQuit->isFromLogoutHotkey()) ? 1 : 0;
+                     });
+    QSignalSpy Closes(m_pClient.get(), &TGameClient::clientReadyToClose);
+    auto* pDialog = m_pClient->getExitConfirmationDialog();
+    for (const TCase& Case : Cases)
+    {
+        Closes.clear();
+        Logouts = 0;
+        pDialog->showDialog("warning", "quit?", norva::gamewindow::createOkButtons());
+        ASSERT_NE(pDialog->getDialogItem(), nullptr);
+        emit pDialog->buttonClicked(Case.button);
+        EXPECT_EQ(pDialog->getDialogItem(), nullptr) << Case.button;
+        EXPECT_EQ(Closes.count(), Case.closes) << Case.button;
+        EXPECT_EQ(Logouts, Case.logouts) << Case.button;
+    }
+}
+
+// The crash report dialog's answer posts the report of the earlier run to "crashReportUrl": the
+// dump and the recording only in the full report; the reported files go.
+class CrashReportAnswer : public GameWindowBuild, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CrashReportAnswer, PostsTheEarlierRunsReportToTheConfiguredAddress)
+{
+    const bool Full = GetParam();
+    norva::test::THttpTestServer Server;
+    Server.setRoute("/crash", 200, "ok");
+    m_Parts.installation.writeFile("conf/config.ini", "[URLS]\nloginWebService=" + m_Peer.url().toString().toUtf8() +
+                                                          "\ncrashReportUrl=" + Server.url("/crash").toString().toUtf8() +
+                                                          "\n");
+    m_Parts.installation.writeFile("crash/a.dmp", "dump bytes");
+    m_Parts.installation.writeFile("crash/a.dmp.session", "session bytes");
+    const QString Dump = m_Parts.installation.path("crash/a.dmp");
+    const QString Session = m_Parts.installation.path("crash/a.dmp.session");
+    makeClient();
+    build();
+    // Without a report of an earlier run there is nothing to send.
+    emit m_pClient->getCrashReportDialog()->requestSendCrashReport(Full);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Server.requests().empty());
+
+    auto pData = std::make_shared<::shared::TCrashReportData>();
+    pData->insert("ReportType", Full ? "Full" : "Minimal");
+    auto pSender = std::make_shared<::shared::TCrashReportSender>(Dump, Session, pData);
+    QSignalSpy Sent(pSender.get(), &::shared::TCrashReportSender::crashReportSent);
+    m_pClient->setCrashReportSender(pSender);
+    emit m_pClient->getCrashReportDialog()->requestSendCrashReport(Full);
+    ASSERT_TRUE(Sent.size() == 1 || Sent.wait(10000));
+    ASSERT_EQ(Server.requests().size(), 1u);
+
+    const auto& Request = Server.requests().back();
+    std::map<QByteArray, QByteArray> Parts;
+    for (const auto& Part : norva::test::parseMultipart(Request.body, Request.header("content-type")))
+    {
+        Parts[Part.name] = Part.body;
+    }
+    EXPECT_EQ(Parts["ReportType"], Full ? "Full" : "Minimal");
+    EXPECT_EQ(Parts.count("minidump"), Full ? 1u : 0u);
+    EXPECT_EQ(Parts.count("sessiondump"), Full ? 1u : 0u);
+    if (Full)
+    {
+        EXPECT_EQ(Parts["minidump"], "dump bytes");
+        EXPECT_EQ(Parts["sessiondump"], "session bytes");
+    }
+    EXPECT_FALSE(QFile::exists(Dump));
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndShort, CrashReportAnswer, ::testing::Bool());
 
 } // namespace
 } // namespace norva::test

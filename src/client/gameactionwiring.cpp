@@ -1,0 +1,109 @@
+#include "client/gameactionwiring.h"
+
+#include "authentication/authenticationprocesscontroller.h"
+#include "chat/chatmodemanager.h"
+#include "client/gameclient.h"
+#include "client/module/clientmodulecontext.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/clipboardgameactionhandler.h"
+#include "input/keyboardshortcuthandler.h"
+#include "input/openwebsitegameactionhandler.h"
+#include "minimap/minimapmarkergameactionhandler.h"
+#include "qmlcomponents/lenshelp/lenshelpmanager.h"
+#include "screenshot/screenshotmanager.h"
+
+namespace norva::client
+{
+
+namespace
+{
+
+// The service of type T, or null.
+template <typename T>
+QObject* service(TGameClient&, const TClientModuleContext& Context)
+{
+    return Context.find<T>().get();
+}
+
+QObject* gameClient(TGameClient& Client, const TClientModuleContext&)
+{
+    return &Client;
+}
+
+QObject* loginStateMachine(TGameClient& Client, const TClientModuleContext&)
+{
+    return Client.getAuthenticationProcessController().get();
+}
+
+QObject* textCopy(TGameClient&, const TClientModuleContext&)
+{
+    return norva::gamewindow::TTextCopyController::getSharedInstance().get();
+}
+
+} // namespace
+
+const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
+{
+    // The game client's own publishGameAction is connected by its init already: the movement
+    // intents of held keys reach the router from the start.
+    static const std::vector<TGameActionWiringRow> Table = {
+        {"keyboard shortcut handler", &service<norva::input::TKeyboardShortcutHandler>},
+        {"game window controller", &service<norva::gamewindow::TGameWindowController>},
+        {"login state machine", &loginStateMachine},
+        {"clipboard game action handler", &service<norva::input::TClipboardGameActionHandler>},
+        {"text copy controller", &textCopy},
+        // The dialogs that follow the game session, the hireling rename among them.
+        {"session dialogs", &service<norva::gamewindow::TSessionDialogs>},
+        // Its console messages.
+        {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
+    };
+    return Table;
+}
+
+const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
+{
+    static const std::vector<TGameActionWiringRow> Table = {
+        {"game client", &gameClient},
+        {"keyboard shortcut handler", &service<norva::input::TKeyboardShortcutHandler>},
+        {"minimap marker game action handler", &service<norva::minimap::TMinimapMarkerGameActionHandler>},
+        {"open website game action handler", &service<norva::input::TOpenWebsiteGameActionHandler>},
+        {"clipboard game action handler", &service<norva::input::TClipboardGameActionHandler>},
+        {"lens-help manager", &service<norva::qmlcomponents::TLenshelpManager>},
+        {"login state machine", &loginStateMachine},
+        {"chat mode manager", &service<norva::chat::TChatModeManager>},
+        {"session dialogs", &service<norva::gamewindow::TSessionDialogs>},
+        // The frame-rate overlay's hotkey, and screenshot requests.
+        {"frame-rate and latency indicator", &service<norva::gamewindow::TFPSLatencyIndicatorController>},
+        {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
+    };
+    return Table;
+}
+
+void wireGameActions(TGameClient& Client, TClientModuleContext& Context)
+{
+    // The client's router, also when no main window has run the base services' routing step.
+    Context.setGameActionRouter(Client.getGameActionRouter()->getInternalRouter().get(), "handleGameActionInternal",
+                                "publishGameActionInternal");
+    for (const TGameActionWiringRow& Row : getGameActionPublisherTable())
+    {
+        if (QObject* pObject = Row.find(Client, Context))
+        {
+            Context.addGameActionPublisher(pObject);
+        }
+    }
+    for (const TGameActionWiringRow& Row : getGameActionHandlerTable())
+    {
+        if (QObject* pObject = Row.find(Client, Context))
+        {
+            Context.addGameActionHandler(pObject);
+        }
+    }
+    Context.connectGameActionRouting();
+}
+
+} // namespace norva::client
