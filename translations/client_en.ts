@@ -1583,5 +1583,9 @@
         <source>Screenshot (%1) saved in %2.</source>
         <translation>Screenshot (%1) saved in %2.</translation>
     </message>
+    <message id="asset_file_corrupted_please_restart">
+        <source>A game file is damaged. Please restart the client to repair it.</source>
+        <translation>A game file is damaged. Please restart the client to repair it.</translation>
+    </message>
 </context>
 </TS>

@@ -67,6 +67,13 @@ public:
                     std::shared_ptr<norva::config::TNorvaConfig> pConfig);
     ~TGameClientBase() override;
 
+    // A service a module made, or null before its step ran.
+    template <typename T>
+    std::shared_ptr<T> findService() const
+    {
+        return m_Services.find<T>();
+    }
+
     virtual void init();
     virtual void initQmlHelpers();
     virtual void initCoreServices();

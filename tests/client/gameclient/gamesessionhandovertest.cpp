@@ -223,9 +223,9 @@ TEST_F(GameSessionHandOver, FramesArePredictedOnTheClockOfTheCurrentSession)
     pPredictor->setExpectedFrameDuration(16000);
     EXPECT_EQ(pPredictor->predictNextFrameTimestamp(), 5016);
 
-    // Without a session the predictions go on on the same clock.
+    // Without a session the predictions go back to the client's own clock.
     m_pClient->setCurrentGameSession(nullptr);
-    EXPECT_EQ(pPredictor->getClockService(), pSessionClock);
+    EXPECT_EQ(pPredictor->getClockService(), m_pClient->getClockService());
 }
 
 TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)

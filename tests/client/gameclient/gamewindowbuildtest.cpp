@@ -13,6 +13,7 @@
 #include "game/internalgameactionrouter.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
@@ -20,6 +21,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsethirelingname.h"
@@ -31,6 +33,7 @@
 #include "input/openwebsitegameactionhandler.h"
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
+#include "screenshot/screenshotmanager.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "shared/crashreportdata.h"
@@ -478,6 +481,9 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         norva::qmlcomponents::TLenshelpManager::currentManager(),
         m_pClient->getAuthenticationProcessController().get(),
         m_pClient->getChatModeManager().get(),
+        m_pClient->findService<norva::gamewindow::TSessionDialogs>().get(),
+        m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
+        m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
     };
     for (QObject* pExpected : Expected)
     {
