@@ -11,7 +11,10 @@
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
 #include "effects/numericaleffect.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -99,6 +102,9 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
     case MessageDialogs:
         createMessageDialogs(Context);
         return;
+    case DisconnectReactions:
+        createDisconnectReactions(Context);
+        return;
     case StartUpReports:
         reportStartUpProblems(Context);
         return;
@@ -185,11 +191,40 @@ void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Contex
                      &Client, &TGameClient::onShowCharacterSelectionDialogRequested);
     Client.m_pLoginAdviceDialog = makeDialog(true);
     Client.m_pConfigurationProblemsDialog = makeDialog(true);
+    // The answer slot closes the exit question.
+    Client.m_pExitConfirmationDialog = makeDialog(false);
+    QObject::connect(Client.m_pExitConfirmationDialog.get(), &TMessageDialogController::buttonClicked, &Client,
+                     &TGameClient::onConfirmOrCancelExitGame);
 
     norva::gamewindow::registerServerModalDialogQmlTypes();
     Client.m_pServerModalDialog =
         std::make_unique<norva::gamewindow::TServerModalDialogController>(Context.qmlEngine(), pPlaceholder, nullptr);
     Client.m_pServerModalDialog->connectToGameSession(Client.getCurrentGameSession());
+}
+
+void TClientWindowLevelModule::createDisconnectReactions(TClientModuleContext& Context)
+{
+    using norva::gamewindow::TGameSessionDisconnectReactionController;
+    TGameClient& Client = gameClient();
+    const auto pReactions = std::make_shared<TGameSessionDisconnectReactionController>(
+        Client.m_pAuthenticationProcessController, Context.require<norva::gamewindow::TGameWindowController>(),
+        Context.qmlEngine(), Client.m_pDialogPlaceholder);
+    Client.m_pDisconnectReactionController = pReactions;
+    pReactions->setGameSession(Client.getCurrentGameSession());
+    // Logging in again runs on the next turn, after the wait dialog has finished its own reaction.
+    QObject::connect(pReactions.get(), &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed,
+                     &Client, &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    QObject::connect(pReactions.get(), &TGameSessionDisconnectReactionController::quitAndPatchClient, &Client,
+                     &TGameClient::onTryToPatchClient);
+    QObject::connect(&Client.m_GameSessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, &Client,
+                     &TGameClient::onGameSessionConnected);
+    // Every routed action reaches it, so it sees each quit and who asked for it.
+    if (const auto pRouter = Context.find<norva::game::TGameActionRouter>())
+    {
+        QObject::connect(pRouter->getInternalRouter().get(),
+                         &norva::game::TInternalGameActionRouter::publishGameActionInternal, pReactions.get(),
+                         &TGameSessionDisconnectReactionController::handleGameAction);
+    }
 }
 
 void TClientWindowLevelModule::reportStartUpProblems(TClientModuleContext& Context)

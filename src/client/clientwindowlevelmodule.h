@@ -40,6 +40,8 @@ public:
         LoginStateMachine,
         // The client's message dialogs in the game window.
         MessageDialogs,
+        // What the player sees when a session fails or ends, following the client's sessions.
+        DisconnectReactions,
         // An error kept from before the window, or a problem of the options file or of a renderer
         // waiting for confirmation, is shown now.
         StartUpReports,
@@ -60,6 +62,7 @@ private:
     void attachGameWindow(TClientModuleContext& Context);
     void createLoginStateMachine(TClientModuleContext& Context);
     void createMessageDialogs(TClientModuleContext& Context);
+    void createDisconnectReactions(TClientModuleContext& Context);
     void reportStartUpProblems(TClientModuleContext& Context);
 
     TGameClientBase& m_Client;

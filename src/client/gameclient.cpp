@@ -24,7 +24,9 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/messagedialogbutton.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
@@ -523,8 +525,69 @@ void TGameClient::showLauncherStartFailed()
 
 void TGameClient::onExitClientRequested()
 {
-    // Without a game session there is nothing to confirm: the client closes at once.
-    closeClient();
+    using norva::gamewindow::EMessageDialogButtonIdentifier;
+    using norva::gamewindow::TMessageDialogButton;
+    if (!m_pCurrentGameSession || !m_pExitConfirmationDialog)
+    {
+        // Nothing to confirm: the client closes at once.
+        closeClient();
+        return;
+    }
+    const bool Tutorial = std::dynamic_pointer_cast<norva::game::TTutorialSessiondumpGameSessionMetaInfo>(
+                              m_pCurrentGameSessionMetaInfo) != nullptr;
+    if (Tutorial)
+    {
+        // The tutorial has no character list to return to.
+        m_pExitConfirmationDialog->showDialog(
+            qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
+            {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("quit_game_exit_button"), 0),
+             TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                                  TMessageDialogButton::EscapeKey)});
+        return;
+    }
+    const QString ExitLabel = qtTrId("quit_game_exit_button");
+    m_pExitConfirmationDialog->showDialog(
+        qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+        {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, ExitLabel, 0, QKeySequence(QStringLiteral("E"))),
+         TMessageDialogButton(EMessageDialogButtonIdentifier::Custom, qtTrId("quit_game_logout_button"),
+                              TMessageDialogButton::ReturnAndEnterKeys),
+         TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                              TMessageDialogButton::EscapeKey)});
+}
+
+void TGameClient::onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    if (m_pExitConfirmationDialog)
+    {
+        m_pExitConfirmationDialog->close();
+    }
+    if (ButtonIdentifier == norva::gamewindow::EMessageDialogButtonIdentifier::Ok)
+    {
+        closeClient();
+        return;
+    }
+    if (ButtonIdentifier == norva::gamewindow::EMessageDialogButtonIdentifier::Custom)
+    {
+        // The session logs out and disconnects; the client stays open at the character list.
+        emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(true));
+    }
+}
+
+void TGameClient::onTryToPatchClient()
+{
+    saveBeforeClose();
+    if (patchClient())
+    {
+        emit clientReadyToClose();
+    }
+}
+
+void TGameClient::onGameSessionConnected()
+{
+    if (m_pDisconnectReactionController)
+    {
+        m_pDisconnectReactionController->onGameSessionConnected();
+    }
 }
 
 void TGameClient::onOpenLauncherRequested()
@@ -599,6 +662,14 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     }
 
     m_pCurrentGameSession = std::move(pGameSession);
+    if (!m_pCurrentGameSession)
+    {
+        m_pCurrentGameSessionMetaInfo.reset();
+    }
+    if (m_pDisconnectReactionController)
+    {
+        m_pDisconnectReactionController->setGameSession(m_pCurrentGameSession);
+    }
     if (m_pAuthenticationProcessController)
     {
         m_pAuthenticationProcessController->setCurrentGameSession(m_pCurrentGameSession);
@@ -676,7 +747,22 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::cr
 
 void TGameClient::onGameSessionLoginSuccessful()
 {
+    updateWindowTitleExtension();
     refreshCrashInformationOfCharacter();
+}
+
+void TGameClient::updateWindowTitleExtension()
+{
+    if (m_pPlaceholderItem == nullptr)
+    {
+        return;
+    }
+    QString Extension;
+    if (m_pCurrentGameSession && !m_CharacterLoginData.empty())
+    {
+        Extension = m_CharacterLoginData.front().characterName;
+    }
+    m_pPlaceholderItem->setProperty("windowTitleExtension", Extension);
 }
 
 void TGameClient::refreshCrashInformationOfCharacter()
@@ -698,10 +784,10 @@ void TGameClient::refreshCrashInformationOfCharacter()
 
 void TGameClient::onGameSessionDisconnected()
 {
-    // Whatever follows (the next queued session or none), the crash information names it.
-    const auto RefreshCrashInformation = qScopeGuard([this] { refreshCrashInformationOfCharacter(); });
     if (!m_pCurrentGameSession)
     {
+        // Nothing ended; the crash information names no character of an earlier session.
+        refreshCrashInformationOfCharacter();
         return;
     }
     for (norva::gamewindow::TMessageDialogController* pDialog : {m_pConnectingDialog.get(), m_pLoginAdviceDialog.get()})
@@ -724,7 +810,20 @@ void TGameClient::onGameSessionDisconnected()
         return;
     }
     setCurrentGameSession(nullptr);
-    // Back to the start screen, with the characters of the last login to choose from again.
+    updateWindowTitleExtension();
+    refreshCrashInformationOfCharacter();
+    if (m_pDisconnectReactionController)
+    {
+        // The reactions have shown the start screen and, where due, the character list; a session
+        // the client ended to log in again connects anew.
+        if (m_pDisconnectReactionController->isQuitWithoutCharacterSelection())
+        {
+            connectClientToGameserverWithExistingCredentials();
+        }
+        return;
+    }
+    // Without the game window's reactions: back to the start screen and the characters of the
+    // last login.
     if (const auto pController = getGameWindowController())
     {
         pController->showStartScreen();
@@ -843,6 +942,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     {
         if (Row.kind == pMetaInfo->getType())
         {
+            m_pCurrentGameSessionMetaInfo = pMetaInfo;
             Row.start(*this, pMetaInfo);
             return;
         }
@@ -1143,14 +1243,19 @@ void TGameClient::onConnectClientToGameserver()
 
 void TGameClient::onAbortConnectClientToGameserver()
 {
-    // Ending a session without a successor already brings the character list back.
-    const bool EndsSession = m_pCurrentGameSession && m_SessionQueue.empty();
+    // The player gave up: the coming disconnect must not connect again.
+    if (m_pDisconnectReactionController)
+    {
+        m_pDisconnectReactionController->setQuitWithoutCharacterSelection(false);
+    }
+    // Without the reactions, ending a session without a successor already brings the list back.
+    const bool ListShown = !m_pDisconnectReactionController && m_pCurrentGameSession && m_SessionQueue.empty();
     onGameSessionDisconnected();
     if (m_pConnectingDialog)
     {
         m_pConnectingDialog->close();
     }
-    if (!EndsSession)
+    if (!ListShown)
     {
         onShowCharacterSelectionDialogRequested();
     }

@@ -5,6 +5,7 @@
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/gamesessionkinds.h"
+#include "gamewindow/messagedialogbuttonidentifier.h"
 #include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>
@@ -36,6 +37,7 @@ class TAuthenticationProcessController;
 }
 namespace norva::gamewindow
 {
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMessageDialogController;
 class TServerModalDialogController;
@@ -183,6 +185,15 @@ public:
         return m_pReturnToCharacterSelectionDialog.get();
     }
     norva::gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
+    norva::gamewindow::TMessageDialogController* getExitConfirmationDialog() const
+    {
+        return m_pExitConfirmationDialog.get();
+    }
+    // What the player sees when a session fails or ends; made with the game window, null before.
+    std::shared_ptr<norva::gamewindow::TGameSessionDisconnectReactionController> getDisconnectReactionController() const
+    {
+        return m_pDisconnectReactionController;
+    }
     norva::gamewindow::TMessageDialogController* getConfigurationProblemsDialog() const
     {
         return m_pConfigurationProblemsDialog.get();
@@ -264,7 +275,15 @@ public slots:
     void onAssetFinishedLoading(norva::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void onFpsTrackingActiveChanged(bool Active);
     void onOptionsTrackingActiveChanged(bool Active);
+    // With a session: asks whether to exit or log out (in the tutorial: exit or cancel); without
+    // one the client closes at once.
     void onExitClientRequested();
+    // The answer to the exit question: exit closes the client, logout ends the session.
+    void onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
+    // The game server wants a newer client: saves, then hands over to the launcher to patch.
+    void onTryToPatchClient();
+    // The current session's connection stands.
+    void onGameSessionConnected();
     // Saves, then starts the launcher's window; the client closes when it started.
     void onOpenLauncherRequested();
     // The game server's advice before entering the world is shown in a message box.
@@ -326,6 +345,8 @@ private:
     // With a current session and a character of the last login: the crash information names the
     // first character and its world; otherwise it names no character, world or position.
     void refreshCrashInformationOfCharacter();
+    // The main window's title names the character of the current session, or nothing.
+    void updateWindowTitleExtension();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
@@ -372,6 +393,10 @@ private:
     QPointer<norva::worldmap::TLightmapPaintedItem> m_pLightMapItem;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
+    std::shared_ptr<norva::gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
+    // The description the current session was started from; empty without a session.
+    std::shared_ptr<norva::game::TGameSessionMetaInfo> m_pCurrentGameSessionMetaInfo;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
     std::unique_ptr<norva::gamewindow::TServerModalDialogController> m_pServerModalDialog;
 };
