@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QKeySequence>
+#include <QQuickItem>
 
 namespace norva::gamewindow
 {
@@ -21,6 +22,16 @@ namespace
 
 // The type id of a quit-game action.
 constexpr int QuitGameActionType = 66;
+
+// The message answers Return and Esc, so it takes the keyboard from the start screen's fields and
+// the game screen's chat line.
+void takeKeyboard(TDialogControllerBase& Dialog)
+{
+    if (QQuickItem* pItem = Dialog.getDialogItem())
+    {
+        pItem->forceActiveFocus();
+    }
+}
 
 } // namespace
 
@@ -257,6 +268,9 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
                                                  qtTrId("connection_failed_with_reason").arg(ErrorDescription),
                                                  createOkButtons());
         }
+        showStartScreen();
+        takeKeyboard(*m_pConnectionErrorDialog);
+        return;
     }
     showStartScreen();
 }
@@ -273,10 +287,12 @@ void TGameSessionDisconnectReactionController::onGameLoginErrorMessage(QString E
                                                                 TMessageDialogButton::ReturnAndEnterKeys),
                                            TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel,
                                                                 qtTrId("cancel"), TMessageDialogButton::EscapeKey)});
+        takeKeyboard(*m_pClientTooOldDialog);
         return;
     }
     m_pLoginErrorDialog->showDialog(qtTrId("loginerror_caption"), ErrorMessage, createOkButtons());
     showStartScreen();
+    takeKeyboard(*m_pLoginErrorDialog);
 }
 
 void TGameSessionDisconnectReactionController::onGameLoginWaitMessage(QString WaitMessage,

@@ -251,6 +251,8 @@ TEST_F(DisconnectReactionTest, EachSessionEndShowsItsMessageAndLeadsToTheRightSc
             EXPECT_EQ(captionOf(Dialog), qtTrId(Case.captionId));
             EXPECT_EQ(messageOf(Dialog), Case.messageId ? qtTrId(Case.messageId).arg(Case.reason) : Case.reason);
             EXPECT_TRUE(messageOf(Dialog).contains(Case.reason));
+            // It answers the keys at once, in front of the start screen.
+            EXPECT_TRUE(Dialog.getDialogItem()->hasActiveFocus());
             Dialog.onDialogReturnKeyPressed();
             TDialogTestWindow::settle();
             EXPECT_FALSE(isShown(Dialog));
