@@ -146,6 +146,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The dialogs that follow the game session, in the window's dialog placeholder.
         {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::CrashReportOffer},
 
         // Every module starts writing, then each waits for its disk, in this order.
         {Step::SaveBeforeClose, Module::Minimap, NoPhase},

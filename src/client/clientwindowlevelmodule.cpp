@@ -14,6 +14,7 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
@@ -108,6 +109,9 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
     case StartUpReports:
         reportStartUpProblems(Context);
         return;
+    case CrashReportOffer:
+        gameClient().offerCrashReport();
+        return;
     }
 }
 
@@ -195,6 +199,11 @@ void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Contex
     Client.m_pExitConfirmationDialog = makeDialog(false);
     QObject::connect(Client.m_pExitConfirmationDialog.get(), &TMessageDialogController::buttonClicked, &Client,
                      &TGameClient::onConfirmOrCancelExitGame);
+    Client.m_pCrashReportDialog =
+        std::make_unique<norva::gamewindow::TCrashReportDialogController>(Context.qmlEngine(), pPlaceholder);
+    QObject::connect(Client.m_pCrashReportDialog.get(),
+                     &norva::gamewindow::TCrashReportDialogController::requestSendCrashReport, &Client,
+                     &TGameClient::onSendCrashReportRequested);
 
     norva::gamewindow::registerServerModalDialogQmlTypes();
     Client.m_pServerModalDialog =

@@ -45,6 +45,8 @@ public:
         // An error kept from before the window, or a problem of the options file or of a renderer
         // waiting for confirmation, is shown now.
         StartUpReports,
+        // The report of an earlier run's crash is offered.
+        CrashReportOffer,
     };
 
     explicit TClientWindowLevelModule(TGameClientBase& Client);

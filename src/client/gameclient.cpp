@@ -24,6 +24,7 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbutton.h"
@@ -45,6 +46,8 @@
 #include "minimap/minimaptilestorage.h"
 #include "renderer/framepulse.h"
 #include "shared/crashhandler.h"
+#include "shared/crashreportdata.h"
+#include "shared/crashreportsender/crashreportsender.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -580,6 +583,37 @@ void TGameClient::onTryToPatchClient()
     {
         emit clientReadyToClose();
     }
+}
+
+void TGameClient::offerCrashReport()
+{
+    const auto pFileSystem = getNorvaFileSystemHelper();
+    const QString DumpPath = pFileSystem->getOldestCrashdumpFilePath();
+    if (DumpPath.isEmpty())
+    {
+        return;
+    }
+    auto pData = std::make_shared<::shared::TCrashReportData>(
+        ::shared::stringMapFromJson(pFileSystem->readCrashdumpJsonFile(DumpPath)));
+    const QString SessionPath = pFileSystem->getFilePath(norva::shared::EDirectory::Crashdump,
+                                                         pFileSystem->getCrashdumpSessionFileName(DumpPath));
+    qInfo().noquote() << "Offering the report of the crash" << DumpPath;
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(DumpPath, SessionPath, pData);
+    if (m_pCrashReportDialog)
+    {
+        m_pCrashReportDialog->showDialog(pData);
+    }
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    if (!m_pCrashReportSender)
+    {
+        return;
+    }
+    m_pCrashReportSender->sendCrashReport(
+        QUrl(m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("crashReportUrl"), QString()).trimmed()),
+        SendFullReport);
 }
 
 void TGameClient::onGameSessionConnected()

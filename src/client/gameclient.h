@@ -22,6 +22,7 @@ class QQuickItem;
 
 namespace shared
 {
+class TCrashReportSender;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
@@ -37,6 +38,7 @@ class TAuthenticationProcessController;
 }
 namespace norva::gamewindow
 {
+class TCrashReportDialogController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMessageDialogController;
@@ -185,6 +187,12 @@ public:
         return m_pReturnToCharacterSelectionDialog.get();
     }
     norva::gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
+    // The offer of the report of the previous run's crash; the sender exists once a crash dump was
+    // found at start.
+    norva::gamewindow::TCrashReportDialogController* getCrashReportDialog() const { return m_pCrashReportDialog.get(); }
+    std::shared_ptr<::shared::TCrashReportSender> getCrashReportSender() const { return m_pCrashReportSender; }
+    // Offers the report of the oldest crash dump left by an earlier run; nothing without one.
+    void offerCrashReport();
     norva::gamewindow::TMessageDialogController* getExitConfirmationDialog() const
     {
         return m_pExitConfirmationDialog.get();
@@ -282,6 +290,8 @@ public slots:
     void onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
     // The game server wants a newer client: saves, then hands over to the launcher to patch.
     void onTryToPatchClient();
+    // Posts the offered crash report, with the dump and the session recording when full.
+    void onSendCrashReportRequested(bool SendFullReport);
     // The current session's connection stands.
     void onGameSessionConnected();
     // Saves, then starts the launcher's window; the client closes when it started.
@@ -394,6 +404,8 @@ private:
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
+    std::unique_ptr<norva::gamewindow::TCrashReportDialogController> m_pCrashReportDialog;
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
     std::shared_ptr<norva::gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     // The description the current session was started from; empty without a session.
     std::shared_ptr<norva::game::TGameSessionMetaInfo> m_pCurrentGameSessionMetaInfo;

@@ -8,6 +8,7 @@
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
@@ -17,8 +18,11 @@
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactiontype.h"
+#include "shared/crashreportdata.h"
+#include "shared/crashreportsender/crashreportsender.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
+#include "support/httpserver/httptestserver.h"
 
 #include <QFile>
 #include <QQuickWindow>
@@ -88,9 +92,13 @@ void pressKey(TMessageDialogController& Dialog, int Key)
 class LifecycleSlots : public ::testing::Test
 {
 protected:
+    // What the installation holds before the client starts.
+    virtual void prepareInstallation() {}
+
     void SetUp() override
     {
         requireDisplay();
+        prepareInstallation();
         norva::gamewindow::registerGameWindowQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         m_Window.resize(1024, 768);
@@ -157,6 +165,9 @@ TEST_F(LifecycleSlots, ExitQuestionOffersExitLogoutAndCancelByTheirKeys)
     EXPECT_TRUE(std::static_pointer_cast<norva::input::TGameActionQuitGame>(Published[0])->isFromLogoutHotkey());
     EXPECT_FALSE(pReactions->isQuitWithoutCharacterSelection());
     EXPECT_EQ(Closes.count(), 0);
+
+    EXPECT_EQ(m_pClient->getCrashReportSender(), nullptr) << "no crash dump, no report";
+    EXPECT_EQ(m_pClient->getCrashReportDialog()->getDialogItem(), nullptr);
 
     // E exits.
     m_pClient->onExitClientRequested();
@@ -225,6 +236,46 @@ TEST_F(LifecycleSlots, TheUpdateTheReactionsAskForSavesAndHandsOverToThePatch)
     EXPECT_EQ(Errors, QStringList({qtTrId("launcher_start_pointless_due_to_files_uptodate")}));
     EXPECT_TRUE(QFile::exists(m_Parts.installation.path("FORCE_PATCH")));
     EXPECT_EQ(Closes.count(), 0);
+}
+
+// An earlier run crashed: its dump, its crash information and its session recording lie in the
+// crash dump folder, and the report goes to the crash report service of config.ini.
+class LifecycleSlotsAfterACrash : public LifecycleSlots
+{
+protected:
+    void prepareInstallation() override
+    {
+        ASSERT_TRUE(m_Service.isListening());
+        m_Service.setRoute("/crash", 200, "ok");
+        m_Parts.installation.writeFile("conf/config.ini",
+                                       "[URLS]\ncrashReportUrl=" + m_Service.url("/crash").toString().toUtf8() + "\n");
+        m_Parts.installation.writeFile("crashdump/run.dmp", "MINIDUMP-BYTES");
+        m_Parts.installation.writeFile("crashdump/run.dmp.json", R"({"Character": "Aria", "Server": "Lumen"})");
+        m_Parts.installation.writeFile("crashdump/run.dmp.session", "SESSION-BYTES");
+    }
+
+    THttpTestServer m_Service;
+};
+
+TEST_F(LifecycleSlotsAfterACrash, TheReportIsOfferedAndTheFullReportCarriesTheDumpAndTheRecording)
+{
+    const auto pSender = m_pClient->getCrashReportSender();
+    ASSERT_NE(pSender, nullptr);
+    EXPECT_EQ(pSender->getMinidumpFilePath(), m_Parts.installation.path("crashdump/run.dmp"));
+    EXPECT_EQ(pSender->getSessionFilePath(), m_Parts.installation.path("crashdump/run.dmp.session"));
+    auto* pDialog = m_pClient->getCrashReportDialog();
+    ASSERT_NE(pDialog->getDialogItem(), nullptr);
+    ASSERT_NE(pDialog->getCrashReportData(), nullptr);
+    EXPECT_EQ(pDialog->getCrashReportData()->value("Character"), "Aria");
+    EXPECT_TRUE(pDialog->getSubmittedInformation().contains("Server: Lumen"));
+
+    pDialog->sendReport("It froze.", true);
+    ASSERT_TRUE(m_Service.waitForRequests(1));
+    const QByteArray Body = m_Service.requests().front().body;
+    EXPECT_EQ(m_Service.requests().front().path, "/crash");
+    EXPECT_TRUE(Body.contains("MINIDUMP-BYTES"));
+    EXPECT_TRUE(Body.contains("SESSION-BYTES"));
+    EXPECT_TRUE(Body.contains("It froze."));
 }
 
 } // namespace
