@@ -618,6 +618,17 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
 
 void TGameClient::onGameSessionConnected()
 {
+    // The frame-drop reports name the character being played and its world.
+    if (m_pFPSDropsLogger)
+    {
+        norva::authentication::TCharacterLoginData Character;
+        if (m_pAuthenticationProcessController && !m_pAuthenticationProcessController->getSelectedCharacters().empty())
+        {
+            Character = m_pAuthenticationProcessController->getSelectedCharacters().front();
+        }
+        m_pFPSDropsLogger->setCharacterName(Character.characterName);
+        m_pFPSDropsLogger->setWorldName(Character.worldName);
+    }
     if (m_pDisconnectReactionController)
     {
         m_pDisconnectReactionController->onGameSessionConnected();
@@ -777,6 +788,15 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::cr
     // The hotkey set stored for this character becomes active.
     pClientRouter->getInternalRouter()->handleGameActionInternal(
         std::make_shared<norva::input::TGameActionTryToSwitchHotkeySet>(pCreature->getDisplayName(), false));
+    // The frame-drop reports say where the character stood.
+    if (const auto pLogger = m_pFPSDropsLogger)
+    {
+        connect(
+            pCreature.get(), &norva::creatures::TCreature::positionWasUpdated, pLogger.get(),
+            [Logger = pLogger.get()](norva::worldmap::TWorldMapCoordinate Position)
+            { Logger->setPlayerPosition(Position); },
+            Qt::QueuedConnection);
+    }
 }
 
 void TGameClient::onGameSessionLoginSuccessful()
