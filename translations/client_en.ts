@@ -1587,5 +1587,73 @@
         <source>A game file is damaged. Please restart the client to repair it.</source>
         <translation>A game file is damaged. Please restart the client to repair it.</translation>
     </message>
+    <message id="login_wait_delay">
+        <source>You will be connected in %1.</source>
+        <translation>You will be connected in %1.</translation>
+    </message>
+    <message id="warning">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="game_server_not_responding">
+        <source>The game server is not responding. The connection will be closed if it does not answer again.</source>
+        <translation>The game server is not responding. The connection will be closed if it does not answer again.</translation>
+    </message>
+    <message id="game_server_not_responding_delay">
+        <source>Closing the connection in %1.</source>
+        <translation>Closing the connection in %1.</translation>
+    </message>
+    <message id="gameserver_reconnection_attempt">
+        <source>The game server could not be reached. Reconnection attempt %1.</source>
+        <translation>The game server could not be reached. Reconnection attempt %1.</translation>
+    </message>
+    <message id="connection_lost_caption">
+        <source>Connection Lost</source>
+        <translation>Connection Lost</translation>
+    </message>
+    <message id="connection_lost_with_reason">
+        <source>The connection to the game server was lost.
+
+Reason: %1</source>
+        <translation>The connection to the game server was lost.
+
+Reason: %1</translation>
+    </message>
+    <message id="connection_failed_caption">
+        <source>Connection Failed</source>
+        <translation>Connection Failed</translation>
+    </message>
+    <message id="connection_failed_with_reason">
+        <source>The connection to the game server could not be established.
+
+Reason: %1</source>
+        <translation>The connection to the game server could not be established.
+
+Reason: %1</translation>
+    </message>
+    <message id="client_too_old">
+        <source>This client is too old for the game server. Restart it to install the update.</source>
+        <translation>This client is too old for the game server. Restart it to install the update.</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="quit_game_exit_button">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="quit_game_logout_button">
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="quit_game_logout_warning">
+        <source>Do you want to exit the game or log out and return to the character list?</source>
+        <translation>Do you want to exit the game or log out and return to the character list?</translation>
+    </message>
+    <message id="quit_game_end_tutorial_warning">
+        <source>Do you want to end the tutorial and exit the game?</source>
+        <translation>Do you want to end the tutorial and exit the game?</translation>
+    </message>
 </context>
 </TS>

@@ -140,12 +140,14 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameWindow},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::LoginStateMachine},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::DisconnectReactions},
         // The dialogs that follow the game session, in the window's dialog placeholder.
         {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
+        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::CrashReportOffer},
 
         // Every module starts writing, then each waits for its disk, in this order.
         {Step::SaveBeforeClose, Module::Minimap, NoPhase},

@@ -12,8 +12,11 @@
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
 #include "effects/numericaleffect.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
@@ -102,6 +105,9 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
     case MessageDialogs:
         createMessageDialogs(Context);
         return;
+    case DisconnectReactions:
+        createDisconnectReactions(Context);
+        return;
     case ReportDialogs:
         createReportDialogs(Context);
         return;
@@ -111,6 +117,9 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
         return;
     case StartUpReports:
         reportStartUpProblems(Context);
+        return;
+    case CrashReportOffer:
+        gameClient().offerCrashReport();
         return;
     }
 }
@@ -213,6 +222,24 @@ void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Contex
     Client.m_pServerModalDialog =
         std::make_unique<norva::gamewindow::TServerModalDialogController>(Context.qmlEngine(), pPlaceholder, nullptr);
     Client.m_pServerModalDialog->connectToGameSession(Client.getCurrentGameSession());
+}
+
+void TClientWindowLevelModule::createDisconnectReactions(TClientModuleContext& Context)
+{
+    using norva::gamewindow::TGameSessionDisconnectReactionController;
+    TGameClient& Client = gameClient();
+    const auto pReactions = std::make_shared<TGameSessionDisconnectReactionController>(
+        Client.m_pAuthenticationProcessController, Context.require<norva::gamewindow::TGameWindowController>(),
+        Context.qmlEngine(), Client.m_pDialogPlaceholder);
+    Client.m_pDisconnectReactionController = pReactions;
+    pReactions->setGameSession(Client.getCurrentGameSession());
+    // Logging in again runs on the next turn, after the wait dialog has finished its own reaction.
+    QObject::connect(pReactions.get(), &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed,
+                     &Client, &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    QObject::connect(pReactions.get(), &TGameSessionDisconnectReactionController::quitAndPatchClient, &Client,
+                     &TGameClient::onTryToPatchClient);
+    QObject::connect(&Client.m_GameSessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, &Client,
+                     &TGameClient::onGameSessionConnected);
 }
 
 void TClientWindowLevelModule::reportStartUpProblems(TClientModuleContext& Context)

@@ -40,6 +40,8 @@ public:
         LoginStateMachine,
         // The client's message dialogs in the game window.
         MessageDialogs,
+        // What the player sees when a session fails or ends, following the client's sessions.
+        DisconnectReactions,
         // The crash report dialog.
         ReportDialogs,
         // The objects of the game window build publish into the client's game-action router and
@@ -48,6 +50,8 @@ public:
         // An error kept from before the window, or a problem of the options file or of a renderer
         // waiting for confirmation, is shown now.
         StartUpReports,
+        // The report of an earlier run's crash is offered.
+        CrashReportOffer,
     };
 
     explicit TClientWindowLevelModule(TGameClientBase& Client);
@@ -66,6 +70,7 @@ private:
     void createLoginStateMachine(TClientModuleContext& Context);
     void createMessageDialogs(TClientModuleContext& Context);
     void createReportDialogs(TClientModuleContext& Context);
+    void createDisconnectReactions(TClientModuleContext& Context);
     void reportStartUpProblems(TClientModuleContext& Context);
 
     TGameClientBase& m_Client;

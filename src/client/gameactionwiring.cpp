@@ -6,6 +6,7 @@
 #include "client/module/clientmodulecontext.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
@@ -38,6 +39,12 @@ QObject* gameClient(TGameClient& Client, const TClientModuleContext&)
 QObject* loginStateMachine(TGameClient& Client, const TClientModuleContext&)
 {
     return Client.getAuthenticationProcessController().get();
+}
+
+// Every routed action reaches the disconnect reactions, so they see each quit and who asked for it.
+QObject* disconnectReactions(TGameClient& Client, const TClientModuleContext&)
+{
+    return Client.getDisconnectReactionController().get();
 }
 
 QObject* textCopy(TGameClient&, const TClientModuleContext&)
@@ -77,6 +84,7 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"login state machine", &loginStateMachine},
         {"chat mode manager", &service<norva::chat::TChatModeManager>},
         {"session dialogs", &service<norva::gamewindow::TSessionDialogs>},
+        {"disconnect reaction controller", &disconnectReactions},
         // The frame-rate overlay's hotkey, and screenshot requests.
         {"frame-rate and latency indicator", &service<norva::gamewindow::TFPSLatencyIndicatorController>},
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},

@@ -130,7 +130,17 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     // A quit request from the desktop session or a terminal takes the same road as closing the
     // window.
     m_pQuitSignalBridge = new TQuitSignalBridge(this);
-    connect(m_pQuitSignalBridge, &TQuitSignalBridge::quitRequested, this, &TGameApplication::onCloseRequested);
+    // A termination signal has nobody to answer the exit question: the client closes at once.
+    connect(m_pQuitSignalBridge, &TQuitSignalBridge::quitRequested, this,
+            [this]
+            {
+                if (m_pGameClient != nullptr)
+                {
+                    m_pGameClient->closeClient();
+                    return;
+                }
+                onClientPluginReadyToClose();
+            });
 
     // The program's classes that QML names as types, known before the first QML file loads.
     norva::qmlcomponents::registerQmlTypes();

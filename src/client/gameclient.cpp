@@ -24,10 +24,12 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
-#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
+#include "gamewindow/messagedialogbutton.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
@@ -49,6 +51,7 @@
 #include "renderer/framepulse.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/crashhandler.h"
+#include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumenthttppostsender.h"
@@ -536,8 +539,82 @@ void TGameClient::showLauncherStartFailed()
 
 void TGameClient::onExitClientRequested()
 {
-    // Without a game session there is nothing to confirm: the client closes at once.
-    closeClient();
+    using norva::gamewindow::EMessageDialogButtonIdentifier;
+    using norva::gamewindow::TMessageDialogButton;
+    if (!m_pCurrentGameSession || !m_pExitConfirmationDialog)
+    {
+        // Nothing to confirm: the client closes at once.
+        closeClient();
+        return;
+    }
+    const bool Tutorial = std::dynamic_pointer_cast<norva::game::TTutorialSessiondumpGameSessionMetaInfo>(
+                              m_pCurrentGameSessionMetaInfo) != nullptr;
+    if (Tutorial)
+    {
+        // The tutorial has no character list to return to.
+        m_pExitConfirmationDialog->showDialog(
+            qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
+            {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("quit_game_exit_button"), 0),
+             TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                                  TMessageDialogButton::EscapeKey)});
+        return;
+    }
+    const QString ExitLabel = qtTrId("quit_game_exit_button");
+    m_pExitConfirmationDialog->showDialog(
+        qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+        {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, ExitLabel, 0, QKeySequence(QStringLiteral("E"))),
+         TMessageDialogButton(EMessageDialogButtonIdentifier::Custom, qtTrId("quit_game_logout_button"),
+                              TMessageDialogButton::ReturnAndEnterKeys),
+         TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                              TMessageDialogButton::EscapeKey)});
+}
+
+void TGameClient::onTryToPatchClient()
+{
+    saveBeforeClose();
+    if (patchClient())
+    {
+        emit clientReadyToClose();
+    }
+}
+
+void TGameClient::offerCrashReport()
+{
+    const auto pFileSystem = getNorvaFileSystemHelper();
+    const QString DumpPath = pFileSystem->getOldestCrashdumpFilePath();
+    if (DumpPath.isEmpty())
+    {
+        return;
+    }
+    auto pData = std::make_shared<::shared::TCrashReportData>(
+        ::shared::stringMapFromJson(pFileSystem->readCrashdumpJsonFile(DumpPath)));
+    const QString SessionPath = pFileSystem->getFilePath(norva::shared::EDirectory::Crashdump,
+                                                         pFileSystem->getCrashdumpSessionFileName(DumpPath));
+    qInfo().noquote() << "Offering the report of the crash" << DumpPath;
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(DumpPath, SessionPath, pData);
+    if (m_pCrashReportDialog)
+    {
+        m_pCrashReportDialog->showDialog(pData);
+    }
+}
+
+void TGameClient::onGameSessionConnected()
+{
+    // The frame-drop reports name the character being played and its world.
+    if (m_pFPSDropsLogger)
+    {
+        norva::authentication::TCharacterLoginData Character;
+        if (m_pAuthenticationProcessController && !m_pAuthenticationProcessController->getSelectedCharacters().empty())
+        {
+            Character = m_pAuthenticationProcessController->getSelectedCharacters().front();
+        }
+        m_pFPSDropsLogger->setCharacterName(Character.characterName);
+        m_pFPSDropsLogger->setWorldName(Character.worldName);
+    }
+    if (m_pDisconnectReactionController)
+    {
+        m_pDisconnectReactionController->onGameSessionConnected();
+    }
 }
 
 void TGameClient::onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier)
@@ -687,6 +764,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     {
         pScreenshots->setGameSession(pGameSession);
     }
+    if (m_pDisconnectReactionController)
+    {
+        m_pDisconnectReactionController->setGameSession(pGameSession);
+    }
     if (m_pAuthenticationProcessController)
     {
         m_pAuthenticationProcessController->setCurrentGameSession(pGameSession);
@@ -702,6 +783,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     }
 
     m_pCurrentGameSession = std::move(pGameSession);
+    if (!m_pCurrentGameSession)
+    {
+        m_pCurrentGameSessionMetaInfo.reset();
+    }
     // The game screen shows the new session's world, or none.
     showCurrentGameSessionWorld();
     if (!m_pCurrentGameSession)
@@ -762,11 +847,35 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::cr
     // The hotkey set stored for this character becomes active.
     pClientRouter->getInternalRouter()->handleGameActionInternal(
         std::make_shared<norva::input::TGameActionTryToSwitchHotkeySet>(pCreature->getDisplayName(), false));
+    // The frame-drop reports say where the character stood.
+    if (const auto pLogger = m_pFPSDropsLogger)
+    {
+        connect(
+            pCreature.get(), &norva::creatures::TCreature::positionWasUpdated, pLogger.get(),
+            [Logger = pLogger.get()](norva::worldmap::TWorldMapCoordinate Position)
+            { Logger->setPlayerPosition(Position); },
+            Qt::QueuedConnection);
+    }
 }
 
 void TGameClient::onGameSessionLoginSuccessful()
 {
+    updateWindowTitleExtension();
     refreshCrashInformationOfCharacter();
+}
+
+void TGameClient::updateWindowTitleExtension()
+{
+    if (m_pPlaceholderItem == nullptr)
+    {
+        return;
+    }
+    QString Extension;
+    if (m_pCurrentGameSession && !m_CharacterLoginData.empty())
+    {
+        Extension = m_CharacterLoginData.front().characterName;
+    }
+    m_pPlaceholderItem->setProperty("windowTitleExtension", Extension);
 }
 
 void TGameClient::refreshCrashInformationOfCharacter()
@@ -788,10 +897,10 @@ void TGameClient::refreshCrashInformationOfCharacter()
 
 void TGameClient::onGameSessionDisconnected()
 {
-    // Whatever follows (the next queued session or none), the crash information names it.
-    const auto RefreshCrashInformation = qScopeGuard([this] { refreshCrashInformationOfCharacter(); });
     if (!m_pCurrentGameSession)
     {
+        // Nothing ended; the crash information names no character of an earlier session.
+        refreshCrashInformationOfCharacter();
         return;
     }
     for (norva::gamewindow::TMessageDialogController* pDialog : {m_pConnectingDialog.get(), m_pLoginAdviceDialog.get()})
@@ -814,7 +923,20 @@ void TGameClient::onGameSessionDisconnected()
         return;
     }
     setCurrentGameSession(nullptr);
-    // Back to the start screen, with the characters of the last login to choose from again.
+    updateWindowTitleExtension();
+    refreshCrashInformationOfCharacter();
+    if (m_pDisconnectReactionController)
+    {
+        // The reactions have shown the start screen and, where due, the character list; a session
+        // the client ended to log in again connects anew.
+        if (m_pDisconnectReactionController->isQuitWithoutCharacterSelection())
+        {
+            connectClientToGameserverWithExistingCredentials();
+        }
+        return;
+    }
+    // Without the game window's reactions: back to the start screen and the characters of the
+    // last login.
     if (const auto pController = getGameWindowController())
     {
         pController->showStartScreen();
@@ -933,6 +1055,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     {
         if (Row.kind == pMetaInfo->getType())
         {
+            m_pCurrentGameSessionMetaInfo = pMetaInfo;
             Row.start(*this, pMetaInfo);
             return;
         }
@@ -1241,14 +1364,19 @@ void TGameClient::onConnectClientToGameserver()
 
 void TGameClient::onAbortConnectClientToGameserver()
 {
-    // Ending a session without a successor already brings the character list back.
-    const bool EndsSession = m_pCurrentGameSession && m_SessionQueue.empty();
+    // The player gave up: the coming disconnect must not connect again.
+    if (m_pDisconnectReactionController)
+    {
+        m_pDisconnectReactionController->setQuitWithoutCharacterSelection(false);
+    }
+    // Without the reactions, ending a session without a successor already brings the list back.
+    const bool ListShown = !m_pDisconnectReactionController && m_pCurrentGameSession && m_SessionQueue.empty();
     onGameSessionDisconnected();
     if (m_pConnectingDialog)
     {
         m_pConnectingDialog->close();
     }
-    if (!EndsSession)
+    if (!ListShown)
     {
         onShowCharacterSelectionDialogRequested();
     }

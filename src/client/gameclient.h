@@ -39,6 +39,7 @@ class TAuthenticationProcessController;
 namespace norva::gamewindow
 {
 class TCrashReportDialogController;
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class THirelingNameChangeController;
 class TMessageDialogController;
@@ -193,6 +194,13 @@ public:
         return m_pExitConfirmationDialog.get();
     }
     norva::gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
+    // Offers the report of the oldest crash dump left by an earlier run; nothing without one.
+    void offerCrashReport();
+    // What the player sees when a session fails or ends; made with the game window, null before.
+    std::shared_ptr<norva::gamewindow::TGameSessionDisconnectReactionController> getDisconnectReactionController() const
+    {
+        return m_pDisconnectReactionController;
+    }
     norva::gamewindow::TMessageDialogController* getConfigurationProblemsDialog() const
     {
         return m_pConfigurationProblemsDialog.get();
@@ -290,9 +298,15 @@ public slots:
     void onAssetFinishedLoading(norva::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void onFpsTrackingActiveChanged(bool Active);
     void onOptionsTrackingActiveChanged(bool Active);
+    // With a session: asks whether to exit or log out (in the tutorial: exit or cancel); without
+    // one the client closes at once.
     void onExitClientRequested();
     // The exit confirmation's answer: closing the client, logging out, or nothing (cancel).
     void onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
+    // The game server wants a newer client: saves, then hands over to the launcher to patch.
+    void onTryToPatchClient();
+    // The current session's connection stands.
+    void onGameSessionConnected();
     // Saves, then starts the launcher's window; the client closes when it started.
     void onOpenLauncherRequested();
     // The game server's advice before entering the world is shown in a message box.
@@ -357,6 +371,8 @@ private:
     // With a current session and a character of the last login: the crash information names the
     // first character and its world; otherwise it names no character, world or position.
     void refreshCrashInformationOfCharacter();
+    // The main window's title names the character of the current session, or nothing.
+    void updateWindowTitleExtension();
 
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
@@ -406,6 +422,9 @@ private:
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::shared_ptr<norva::gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
+    // The description the current session was started from; empty without a session.
+    std::shared_ptr<norva::game::TGameSessionMetaInfo> m_pCurrentGameSessionMetaInfo;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
     std::unique_ptr<norva::gamewindow::TServerModalDialogController> m_pServerModalDialog;
     std::unique_ptr<norva::gamewindow::TCrashReportDialogController> m_pCrashReportDialog;

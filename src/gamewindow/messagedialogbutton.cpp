@@ -22,6 +22,13 @@ TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier Identi
     }
 }
 
+TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label,
+                                           int KeyFlags, const QKeySequence& Shortcut)
+    : TMessageDialogButton(Identifier, Label, KeyFlags)
+{
+    m_Shortcuts.append(Shortcut);
+}
+
 TMessageDialogButton::TMessageDialogButton(const TMessageDialogButton& Other)
     : QObject(Other.parent())
     , m_Identifier(Other.m_Identifier)

@@ -24,6 +24,9 @@ public:
     static constexpr int EscapeKey = 2;
 
     TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label, int KeyFlags);
+    // A button pressed by one key of its own besides the flags' keys.
+    TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label, int KeyFlags,
+                         const QKeySequence& Shortcut);
     TMessageDialogButton(const TMessageDialogButton& Other);
     TMessageDialogButton& operator=(const TMessageDialogButton& Other);
     ~TMessageDialogButton() override = default;

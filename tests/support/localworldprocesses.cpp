@@ -124,6 +124,28 @@ void TLocalWorldProcesses::stop()
     end(m_World);
 }
 
+void TLocalWorldProcesses::stopWorld()
+{
+    collect(m_World, m_WorldOutputText);
+    end(m_World);
+}
+
+void TLocalWorldProcesses::restartWorld()
+{
+    // The earlier run's output stays; the new run's banner is read from what it adds.
+    QString Output;
+    const QString KeyFile = m_Folder.filePath(QStringLiteral("localworld.key"));
+    const QString Banner = startAndReadFirstLine(
+        m_World, Output, WorldServer,
+        QStringList{QStringLiteral("--key"), KeyFile, QStringLiteral("--port"), QString::number(m_WorldPort)} +
+            m_ExtraWorldArguments);
+    m_WorldOutputText += Output;
+    if (!Banner.endsWith(QStringLiteral(":%1").arg(m_WorldPort)))
+    {
+        fail(QStringLiteral("the local world's server did not listen on its earlier port again"), Banner);
+    }
+}
+
 bool TLocalWorldProcesses::isRunning() const
 {
     return m_World.state() == QProcess::Running && m_LoginService.state() == QProcess::Running;

@@ -33,6 +33,10 @@ public:
     void start();
     // Ends both programs and waits for them.
     void stop();
+    // Ends the game server alone, as a crash of the world would; the login service keeps running.
+    void stopWorld();
+    // Starts the game server again with the same key on the same port; throws as start does.
+    void restartWorld();
 
     bool isRunning() const;
     QString worldName() const { return m_WorldName; }

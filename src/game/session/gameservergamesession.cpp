@@ -100,6 +100,14 @@ void TGameserverGameSession::startGameserverLogin()
     getGameserverLoginProcessController()->connectToGameserver(m_LoginRequestData);
 }
 
+void TGameserverGameSession::closeConnection()
+{
+    if (m_pPipeline)
+    {
+        m_pPipeline->getDualConnection()->disconnectFromGameserver();
+    }
+}
+
 void TGameserverGameSession::stop()
 {
     if (const auto pCharacterConfiguration = getCharacterConfigurationManager())

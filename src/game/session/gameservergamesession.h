@@ -72,6 +72,8 @@ public:
     // Saves the per-character settings, disconnects, stops the packet processing, cuts the
     // packet and client-message paths and wipes the account's password and session key.
     void stop() override;
+    // Ends both links; the dual connection reports the end as disconnected.
+    void closeConnection() override;
     // The dual connection's connections in use; none before start.
     norva::network::EConnectionsUsed getConnectionsUsed() const override;
     // The dual connection's housekeeping, and once the game login has succeeded the ping

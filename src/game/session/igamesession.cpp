@@ -7,4 +7,6 @@ IGameSession::IGameSession() = default;
 
 IGameSession::~IGameSession() = default;
 
+void IGameSession::closeConnection() {}
+
 } // namespace norva::game

@@ -144,6 +144,9 @@ public:
     virtual void activate() = 0;
     // Called by the client before it lets go of the session.
     virtual void stop() = 0;
+    // Closes the game-server connection of a live session, which then reports disconnected.
+    // A replay has no connection: nothing happens.
+    virtual void closeConnection();
     virtual bool isLoginRampUpFinished() const = 0;
     virtual bool getCanChangePvPFrameSetting() const = 0;
     virtual std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;

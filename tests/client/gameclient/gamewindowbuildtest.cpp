@@ -281,8 +281,9 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     EXPECT_TRUE(pController->findItem("gameScreen")->isVisible());
 
     emit pSession->disconnected();
-    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState().isEmpty(); }));
-    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    // The start screen comes at once; the client lets go of the session on the next turn.
+    EXPECT_TRUE(pController->getGameWindowState().isEmpty());
+    ASSERT_TRUE(processEventsUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
     EXPECT_TRUE(pController->findItem("startScreen")->isVisible());
     EXPECT_FALSE(pWorldMap->isReady()) << "the ended session's world is released";
     EXPECT_EQ(pLightMap->getViewport(), nullptr);

@@ -20,6 +20,8 @@ constexpr uint8_t ClientOpcodeLogin = 10;
 constexpr uint8_t ClientOpcodeSecondaryLogin = 11;
 constexpr uint8_t ClientOpcodeEnterWorld = 15;
 constexpr uint8_t ClientOpcodePing = 29;
+constexpr uint8_t ClientOpcodeQuitGame = 20;
+constexpr uint8_t ServerOpcodeSessionEndInformation = 24;
 constexpr uint8_t ClientOpcodeAnswerModalDialog = 249;
 constexpr uint8_t ServerOpcodeShowModalDialog = 250;
 
@@ -405,6 +407,12 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     else if (opcode == ClientOpcodePing)
     {
         sendMessages(Session, {pingBackMessage()});
+    }
+    else if (opcode == ClientOpcodeQuitGame)
+    {
+        // A logout: the session ends normally (reason 0), then the server closes the link.
+        sendMessages(Session, {TWireBuilder().u8(ServerOpcodeSessionEndInformation).u8(0).data()});
+        closeSession(Session, QStringLiteral("logged out"));
     }
     else if (opcode == ClientOpcodeAnswerModalDialog)
     {

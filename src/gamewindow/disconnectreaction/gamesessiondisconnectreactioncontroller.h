@@ -1,0 +1,138 @@
+#pragma once
+
+#include "game/types/sessionendinformation.h"
+#include "gamewindow/messagedialogbuttonidentifier.h"
+#include "shared/clockservice.h"
+#include "shared/qtconnectionmanager.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace norva::authentication
+{
+class TAuthenticationProcessController;
+}
+namespace norva::game
+{
+class IGameSession;
+}
+namespace norva::input
+{
+class IGameAction;
+}
+
+namespace norva::gamewindow
+{
+
+class TGameWindowController;
+class TMessageDialogController;
+class TWaitDialogController;
+
+// Decides what the player sees when a game-server session cannot be opened, is refused, has to
+// wait, stops answering or ends: a countdown before logging in again, a limited series of automatic
+// reconnection attempts, an error message, the offer to update a client that is too old, the
+// character list or the start screen. One for the whole run; the game client hands it every
+// session. GUI thread only.
+class TGameSessionDisconnectReactionController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Automatic reconnection attempts before a failed connection is reported.
+    static constexpr int MaximumReconnectAttempts = 9;
+    // How long a session may stop answering before it is closed.
+    static constexpr ::shared::TSeconds PingTimeoutWaitSeconds = 60;
+
+    TGameSessionDisconnectReactionController(
+        std::shared_ptr<norva::authentication::TAuthenticationProcessController> pAuthenticationProcessController,
+        std::shared_ptr<TGameWindowController> pGameWindowController, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
+    ~TGameSessionDisconnectReactionController() override;
+
+    // Follows pGameSession (may be empty) from now on and forgets the previous one.
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
+
+    // The wait before reconnection attempt Attempt (counted from 1).
+    static ::shared::TSeconds getReconnectWaitSeconds(int Attempt);
+    // Whether a refused login means that this client is too old for the server.
+    static bool isClientTooOldMessage(const QString& ErrorMessage);
+
+    int getReconnectAttempts() const { return m_ReconnectAttempts; }
+    bool isServerReached() const { return m_ServerReached; }
+    bool isLoginSuccessful() const { return m_LoginSuccessful; }
+    bool isDisconnectExpected() const { return m_DisconnectExpected; }
+    bool isShowCharacterSelectionAfterDisconnect() const { return m_ShowCharacterSelectionAfterDisconnect; }
+    // Set by a quit that was not a plain logout: the game client connects again after the
+    // disconnect instead of leaving the player at the character list.
+    bool isQuitWithoutCharacterSelection() const { return m_QuitWithoutCharacterSelection; }
+    void setQuitWithoutCharacterSelection(bool Quit) { m_QuitWithoutCharacterSelection = Quit; }
+
+    TMessageDialogController& getLoginErrorDialog() const { return *m_pLoginErrorDialog; }
+    TMessageDialogController& getConnectionErrorDialog() const { return *m_pConnectionErrorDialog; }
+    TMessageDialogController& getClientTooOldDialog() const { return *m_pClientTooOldDialog; }
+    TWaitDialogController& getLoginWaitDialog() const { return *m_pLoginWaitDialog; }
+    TWaitDialogController& getPingTimeoutWaitDialog() const { return *m_pPingTimeoutWaitDialog; }
+    TWaitDialogController& getReconnectionWaitDialog() const { return *m_pReconnectionWaitDialog; }
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void loginAgainAfterLoginWaitElapsed();
+    void quitAndPatchClient();
+
+public slots:
+    // A quit-game action tells whether the coming disconnect was asked for by the player.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void onGameSessionConnected();
+    void onGameSessionLoginSuccessful();
+    void onWorldEntered();
+    void onDeadMessage();
+    void onSessionEndInformation(norva::game::ESessionEndInformation Reason);
+    void onGameSessionDisconnected();
+    void onConnectionError(QString ErrorDescription);
+    void onGameLoginErrorMessage(QString ErrorMessage);
+    void onGameLoginWaitMessage(QString WaitMessage, ::shared::TSeconds WaitSeconds);
+    void onGameLoginChallengeMessage();
+    void onDialogResponseShowCharacterSelection(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onWaitAbortedShowCharacterSelection();
+    void onGameSessionPingTimeout();
+    void onGameSessionPingTimeoutRecovered();
+    void onPingTimeoutWaitTimeElapsed();
+    void onPingTimeoutWaitTimeAborted();
+    void onFailedConnectionWaitAborted();
+
+protected:
+    // The three effects on the login state machine and the game window.
+    virtual void openCharacterSelection();
+    virtual void showStartScreen();
+    virtual void resetAuthentication();
+
+private:
+    // The character list, which a later disconnect shows again.
+    void showCharacterSelection();
+    void onClientTooOldDialogButtonClicked(EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onServerAnswered();
+    void closeConnectionAfterPingTimeout();
+
+    std::shared_ptr<TMessageDialogController> m_pLoginErrorDialog;
+    std::shared_ptr<TMessageDialogController> m_pConnectionErrorDialog;
+    std::shared_ptr<TMessageDialogController> m_pClientTooOldDialog;
+    std::shared_ptr<TWaitDialogController> m_pLoginWaitDialog;
+    std::shared_ptr<TWaitDialogController> m_pPingTimeoutWaitDialog;
+    std::shared_ptr<TWaitDialogController> m_pReconnectionWaitDialog;
+    int m_ReconnectAttempts = 0;
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    std::shared_ptr<norva::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<TGameWindowController> m_pGameWindowController;
+    bool m_ServerReached = false;
+    bool m_LoginSuccessful = false;
+    bool m_DisconnectExpected = false;
+    bool m_ShowCharacterSelectionAfterDisconnect = true;
+    bool m_QuitWithoutCharacterSelection = false;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,282 @@
+// The client's lifecycle slots in a shown main window with the game window built: the exit
+// question with its keys (exit, logout, cancel; the tutorial without logout), the disconnect
+// reactions handed every session, a disconnect that logs in again after the client's own quit and
+// not after the player gave up connecting, and the update the reactions ask for.
+#include "gameclienttestsupport.h"
+
+#include "authentication/authenticationprocesscontroller.h"
+#include "game/session/testgamesession.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/messagedialogbutton.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/waitdialogcontroller.h"
+#include "input/actions/gameactionquitgame.h"
+#include "input/actions/gameactionsessiondumpstart.h"
+#include "input/actions/gameactiontype.h"
+#include "shared/crashreportdata.h"
+#include "shared/crashreportsender/crashreportsender.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
+#include "support/httpserver/httptestserver.h"
+
+#include <QFile>
+#include <QQuickWindow>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace norva::test
+{
+namespace
+{
+
+using norva::client::TGameClient;
+using norva::gamewindow::EMessageDialogButtonIdentifier;
+using norva::gamewindow::TMessageDialogController;
+
+// Replays of every kind become test sessions; nothing is downloaded.
+void startTestSession(TGameClient& Client, const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    auto pSession = std::make_shared<TTestGameSession>(
+        Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
+        Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
+        Client.getItemPriceStorage());
+    pSession->start(pMetaInfo);
+    Client.setCurrentGameSession(pSession);
+}
+
+class TReplayingGameClient : public TGameClient
+{
+public:
+    using TGameClient::TGameClient;
+
+protected:
+    const std::vector<norva::client::TGameSessionKindRow>& getGameSessionKinds() const override
+    {
+        static const std::vector<norva::client::TGameSessionKindRow> Kinds = {
+            {norva::game::TSessiondumpGameSessionMetaInfo().getType(), &startTestSession},
+            {norva::game::TTutorialSessiondumpGameSessionMetaInfo().getType(), &startTestSession},
+        };
+        return Kinds;
+    }
+};
+
+std::shared_ptr<norva::input::IGameAction> replayStart(int32_t Mode)
+{
+    return std::make_shared<norva::input::TGameActionSessiondumpStart>(QUrl("https://replays.example/a.dump"), QUrl(),
+                                                                       4096, 90000, Mode, 0);
+}
+
+QStringList labelsOf(const TMessageDialogController& Dialog)
+{
+    QStringList Labels;
+    for (const auto* pButton : Dialog.getButtons())
+    {
+        Labels.append(pButton->getLabel());
+    }
+    return Labels;
+}
+
+void pressKey(TMessageDialogController& Dialog, int Key)
+{
+    Dialog.onDialogKeyPressed(Key, Qt::NoModifier);
+}
+
+class LifecycleSlots : public ::testing::Test
+{
+protected:
+    // What the installation holds before the client starts.
+    virtual void prepareInstallation() {}
+
+    void SetUp() override
+    {
+        requireDisplay();
+        prepareInstallation();
+        norva::gamewindow::registerGameWindowQmlTypes();
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        m_Window.resize(1024, 768);
+        m_Parts.placeholder.setParentItem(m_Window.contentItem());
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_pClient = m_Parts.makeClient<TReplayingGameClient>();
+        m_pClient->init();
+        m_pClient->startGameWindowBuild();
+        ASSERT_TRUE(processEventsUntil([&] { return m_pClient->isGameWindowBuilt(); }));
+        ASSERT_NE(m_pClient->getDisconnectReactionController(), nullptr);
+        ASSERT_NE(m_pClient->getExitConfirmationDialog(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TMessageDialogController& exitDialog() { return *m_pClient->getExitConfirmationDialog(); }
+    bool exitDialogShown() { return exitDialog().getDialogItem() != nullptr; }
+
+    QQuickWindow m_Window;
+    TGameClientParts m_Parts;
+    std::unique_ptr<TReplayingGameClient> m_pClient;
+};
+
+TEST_F(LifecycleSlots, ExitQuestionOffersExitLogoutAndCancelByTheirKeys)
+{
+    m_pClient->handleGameAction(replayStart(0));
+    ASSERT_NE(m_pClient->getCurrentGameSession(), nullptr);
+    // The reactions follow the session the client made current.
+    const auto pReactions = m_pClient->getDisconnectReactionController();
+    emit m_pClient->getCurrentGameSession()->pingTimeout();
+    EXPECT_NE(pReactions->getPingTimeoutWaitDialog().getDialogItem(), nullptr);
+    emit m_pClient->getCurrentGameSession()->pingTimeoutRecovered();
+
+    QSignalSpy Closes(m_pClient.get(), &TGameClient::clientReadyToClose);
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(m_pClient.get(), &TGameClient::publishGameAction,
+                     [&](std::shared_ptr<norva::input::IGameAction> pAction) { Published.push_back(pAction); });
+
+    m_pClient->onExitClientRequested();
+    ASSERT_TRUE(exitDialogShown());
+    EXPECT_EQ(exitDialog().getDialogItem()->property("caption").toString(), qtTrId("warning"));
+    EXPECT_EQ(exitDialog().getDialogItem()->property("message").toString(), qtTrId("quit_game_logout_warning"));
+    EXPECT_EQ(labelsOf(exitDialog()),
+              QStringList({qtTrId("quit_game_exit_button"), qtTrId("quit_game_logout_button"), qtTrId("cancel")}));
+
+    // Esc cancels: nothing leaves, the client stays.
+    pressKey(exitDialog(), Qt::Key_Escape);
+    EXPECT_FALSE(exitDialogShown());
+    EXPECT_TRUE(Published.empty());
+
+    // A second request asks again; Enter logs out: exactly one quit, the player's own.
+    m_pClient->onExitClientRequested();
+    m_pClient->onExitClientRequested();
+    EXPECT_EQ(exitDialog().getButtons().size(), 3u);
+    pressKey(exitDialog(), Qt::Key_Enter);
+    EXPECT_FALSE(exitDialogShown());
+    ASSERT_EQ(Published.size(), 1u);
+    ASSERT_EQ(Published[0]->getType(), norva::input::GameActionType::QuitGame);
+    EXPECT_TRUE(std::static_pointer_cast<norva::input::TGameActionQuitGame>(Published[0])->isFromLogoutHotkey());
+    EXPECT_FALSE(pReactions->isQuitWithoutCharacterSelection());
+    EXPECT_EQ(Closes.count(), 0);
+
+    EXPECT_EQ(m_pClient->getCrashReportSender(), nullptr) << "no crash dump, no report";
+    EXPECT_EQ(m_pClient->getCrashReportDialog()->getDialogItem(), nullptr);
+
+    // E exits.
+    m_pClient->onExitClientRequested();
+    pressKey(exitDialog(), Qt::Key_E);
+    EXPECT_EQ(Closes.count(), 1);
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(Published.size(), 1u);
+}
+
+TEST_F(LifecycleSlots, TutorialExitQuestionHasNoLogout)
+{
+    m_pClient->handleGameAction(replayStart(1));
+    ASSERT_NE(m_pClient->getCurrentGameSession(), nullptr);
+    QSignalSpy Closes(m_pClient.get(), &TGameClient::clientReadyToClose);
+    m_pClient->onExitClientRequested();
+    ASSERT_TRUE(exitDialogShown());
+    EXPECT_EQ(exitDialog().getDialogItem()->property("message").toString(), qtTrId("quit_game_end_tutorial_warning"));
+    EXPECT_EQ(labelsOf(exitDialog()), QStringList({qtTrId("quit_game_exit_button"), qtTrId("cancel")}));
+    pressKey(exitDialog(), Qt::Key_Return);
+    EXPECT_TRUE(exitDialogShown()) << "no button answers Return in the tutorial";
+    m_pClient->onConfirmOrCancelExitGame(EMessageDialogButtonIdentifier::Ok);
+    EXPECT_FALSE(exitDialogShown());
+    EXPECT_EQ(Closes.count(), 1);
+}
+
+TEST_F(LifecycleSlots, ClientsOwnQuitConnectsAgainAfterTheDisconnectUnlessThePlayerGaveUp)
+{
+    const auto pReactions = m_pClient->getDisconnectReactionController();
+    for (const bool GiveUp : {false, true})
+    {
+        SCOPED_TRACE(GiveUp ? "gave up" : "connects again");
+        m_pClient->getConnectingDialog().close();
+        m_pClient->handleGameAction(replayStart(0));
+        const auto pSession = m_pClient->getCurrentGameSession();
+        ASSERT_NE(pSession, nullptr);
+        // The client ends the session to log in again: its quit reaches the reactions.
+        m_pClient->connectClientToGameserverWithExistingCredentials();
+        ASSERT_TRUE(pReactions->isQuitWithoutCharacterSelection());
+        if (GiveUp)
+        {
+            m_pClient->onAbortConnectClientToGameserver();
+            EXPECT_FALSE(pReactions->isQuitWithoutCharacterSelection());
+        }
+        else
+        {
+            emit pSession->sessionEndInformation(norva::game::ESessionEndInformation(0));
+            emit pSession->disconnected();
+        }
+        ASSERT_TRUE(processEventsUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+        QCoreApplication::processEvents();
+        // Connecting again shows the connecting box.
+        EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem() != nullptr, !GiveUp);
+        EXPECT_TRUE(m_pClient->getGameWindowController()->findItem("startScreen")->isVisible());
+    }
+}
+
+TEST_F(LifecycleSlots, TheUpdateTheReactionsAskForSavesAndHandsOverToThePatch)
+{
+    // The launcher has just reported the files as current: the patch is marked, not started.
+    m_pClient->setPackageIsUpToDate(true);
+    QStringList Errors;
+    QObject::connect(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog,
+                     [&](const QString& Text) { Errors.append(Text); });
+    QSignalSpy Closes(m_pClient.get(), &TGameClient::clientReadyToClose);
+    emit m_pClient->getDisconnectReactionController()->quitAndPatchClient();
+    EXPECT_EQ(Errors, QStringList({qtTrId("launcher_start_pointless_due_to_files_uptodate")}));
+    EXPECT_TRUE(QFile::exists(m_Parts.installation.path("FORCE_PATCH")));
+    EXPECT_EQ(Closes.count(), 0);
+}
+
+// An earlier run crashed: its dump, its crash information and its session recording lie in the
+// crash dump folder, and the report goes to the crash report service of config.ini.
+class LifecycleSlotsAfterACrash : public LifecycleSlots
+{
+protected:
+    void prepareInstallation() override
+    {
+        ASSERT_TRUE(m_Service.isListening());
+        m_Service.setRoute("/crash", 200, "ok");
+        m_Parts.installation.writeFile("conf/config.ini",
+                                       "[URLS]\ncrashReportUrl=" + m_Service.url("/crash").toString().toUtf8() + "\n");
+        m_Parts.installation.writeFile("crashdump/run.dmp", "MINIDUMP-BYTES");
+        m_Parts.installation.writeFile("crashdump/run.dmp.json", R"({"Character": "Aria", "Server": "Lumen"})");
+        m_Parts.installation.writeFile("crashdump/run.dmp.session", "SESSION-BYTES");
+    }
+
+    THttpTestServer m_Service;
+};
+
+TEST_F(LifecycleSlotsAfterACrash, TheReportIsOfferedAndTheFullReportCarriesTheDumpAndTheRecording)
+{
+    const auto pSender = m_pClient->getCrashReportSender();
+    ASSERT_NE(pSender, nullptr);
+    EXPECT_EQ(pSender->getMinidumpFilePath(), m_Parts.installation.path("crashdump/run.dmp"));
+    EXPECT_EQ(pSender->getSessionFilePath(), m_Parts.installation.path("crashdump/run.dmp.session"));
+    auto* pDialog = m_pClient->getCrashReportDialog();
+    ASSERT_NE(pDialog->getDialogItem(), nullptr);
+    ASSERT_NE(pDialog->getCrashReportData(), nullptr);
+    EXPECT_EQ(pDialog->getCrashReportData()->value("Character"), "Aria");
+    EXPECT_TRUE(pDialog->getSubmittedInformation().contains("Server: Lumen"));
+
+    pDialog->sendReport("It froze.", true);
+    ASSERT_TRUE(m_Service.waitForRequests(1));
+    const QByteArray Body = m_Service.requests().front().body;
+    EXPECT_EQ(m_Service.requests().front().path, "/crash");
+    EXPECT_TRUE(Body.contains("MINIDUMP-BYTES"));
+    EXPECT_TRUE(Body.contains("SESSION-BYTES"));
+    EXPECT_TRUE(Body.contains("It froze."));
+}
+
+} // namespace
+} // namespace norva::test

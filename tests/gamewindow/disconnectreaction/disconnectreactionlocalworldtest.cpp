@@ -1,0 +1,156 @@
+// The game client with its game window in a shown main window, logged into the local world's
+// server over loopback: the reactions to the real link. The server going away leaves the lost
+// connection's message over the start screen; a login while it is gone is retried with the
+// reconnection wait; a ping timeout that runs out closes the real connection.
+#include "../../client/gameclient/gameclienttestsupport.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/types/characterlogindata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
+#include "game/session/igamesession.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/waitdialogcontroller.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
+#include "support/gameserver/localworld/localworldserver.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::gamewindow::TGameSessionDisconnectReactionController;
+using norva::test::processEventsUntil;
+
+class DisconnectReactionsInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        norva::test::requireDisplay();
+        norva::gamewindow::registerGameWindowQmlTypes();
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+
+        world.worldName = QStringLiteral("Lumen");
+        world.sessionKey = QStringLiteral("session-key");
+        startServer(0);
+        parts.installation.writeFile("conf/config.ini",
+                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+
+        window.resize(1024, 768);
+        parts.placeholder.setParentItem(window.contentItem());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        client = parts.makeClient();
+        client->start();
+        ASSERT_TRUE(processEventsUntil(
+            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        client->startGameWindowBuild();
+        ASSERT_TRUE(processEventsUntil([this] { return client->isGameWindowBuilt(); }));
+        reactions = client->getDisconnectReactionController();
+        ASSERT_NE(reactions, nullptr);
+        port = server->getPort();
+    }
+
+    void TearDown() override
+    {
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void startServer(quint16 Port)
+    {
+        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
+        ASSERT_TRUE(server->listen(QHostAddress::LocalHost, Port)) << server->errorString().toStdString();
+    }
+
+    void login()
+    {
+        norva::authentication::TGameserverLoginRequestData credentials;
+        credentials.email = QStringLiteral("player@example.org");
+        credentials.password = QStringLiteral("secret");
+        credentials.sessionKey = world.sessionKey;
+        norva::authentication::TCharacterLoginData character;
+        character.characterName = QStringLiteral("Aria");
+        character.worldName = world.worldName;
+        character.protectedAddress = QStringLiteral("127.0.0.1");
+        character.protectedPort = port;
+        character.unprotectedAddress = QStringLiteral("127.0.0.1");
+        character.unprotectedPort = port;
+        client->queueGameSessionsOfLogin(credentials, {character});
+        ASSERT_NE(client->getCurrentGameSession(), nullptr);
+    }
+
+    void enterWorld()
+    {
+        login();
+        ASSERT_TRUE(processEventsUntil(
+            [this] { return !server->getSessions().empty() && server->getSessions().back()->enteredWorld; }, 20000));
+        ASSERT_TRUE(
+            processEventsUntil([this] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }));
+    }
+
+    bool startScreenShown() const { return client->getGameWindowController()->getGameWindowState().isEmpty(); }
+
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    quint16 port = 0;
+    QQuickWindow window;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+    std::shared_ptr<TGameSessionDisconnectReactionController> reactions;
+};
+
+TEST_F(DisconnectReactionsInTheLocalWorld, ServerGoneInTheWorldIsReportedAndALoginWhileItIsGoneIsRetried)
+{
+    enterWorld();
+    ASSERT_TRUE(reactions->isLoginSuccessful());
+
+    server.reset();
+    auto& Message = reactions->getConnectionErrorDialog();
+    ASSERT_TRUE(processEventsUntil([&] { return Message.getDialogItem() != nullptr; }, 10000));
+    EXPECT_EQ(Message.getDialogItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
+    EXPECT_TRUE(client->getDialogPlaceholder()->isAncestorOf(Message.getDialogItem()));
+    EXPECT_EQ(reactions->getReconnectAttempts(), 0) << "a logged-in link is not retried";
+    ASSERT_TRUE(processEventsUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+    EXPECT_TRUE(startScreenShown());
+    Message.onDialogReturnKeyPressed();
+    EXPECT_EQ(Message.getDialogItem(), nullptr);
+
+    // Nobody listens on the port now: the refused connection is retried after a second.
+    login();
+    auto& Wait = reactions->getReconnectionWaitDialog();
+    ASSERT_TRUE(processEventsUntil([&] { return Wait.getDialogItem() != nullptr; }, 20000));
+    EXPECT_EQ(reactions->getReconnectAttempts(), 1);
+    EXPECT_EQ(Wait.getDialogText(), qtTrId("gameserver_reconnection_attempt").arg(1));
+    EXPECT_EQ(Message.getDialogItem(), nullptr) << "no message while retrying";
+}
+
+TEST_F(DisconnectReactionsInTheLocalWorld, PingTimeoutThatRunsOutClosesTheRealConnection)
+{
+    enterWorld();
+    const auto pSession = client->getCurrentGameSession();
+    emit pSession->pingTimeout();
+    auto& Wait = reactions->getPingTimeoutWaitDialog();
+    ASSERT_NE(Wait.getDialogItem(), nullptr);
+    // The player stops waiting: the connection is closed from this end.
+    Wait.abortWait();
+    ASSERT_TRUE(processEventsUntil([&] { return client->getCurrentGameSession() == nullptr; }, 10000));
+    EXPECT_TRUE(startScreenShown());
+    EXPECT_EQ(reactions->getConnectionErrorDialog().getDialogItem(), nullptr) << "an expected end shows no error";
+    ASSERT_TRUE(processEventsUntil([&] { return !server->getSessions().back()->connection->isConnected(); }, 10000));
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+// The real program in the local world when the world's game server goes away: the player is in
+// the world, the server stops, the window shows the lost connection over the start screen, the
+// player goes back to the character list and connects again while the server is still down (the
+// client retries with its counted attempts), the server comes back, the retry enters the world,
+// and a logout leads to the character list. Keys reach the program through the X server.
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+
+// The start screen's background.
+const QColor Background(QStringLiteral("#041020"));
+
+// Generous: the machine may be busy building while the program renders in software.
+constexpr int ScreenTimeoutMilliseconds = 60000;
+
+bool isNear(const QColor& Pixel, const QColor& Color)
+{
+    return std::abs(Pixel.red() - Color.red()) <= 2 && std::abs(Pixel.green() - Color.green()) <= 2 &&
+           std::abs(Pixel.blue() - Color.blue()) <= 2;
+}
+
+// The share of the pixels in Area (every other row and column) that show Color.
+double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
+{
+    int Near = 0;
+    int All = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Near += isNear(Image.pixelColor(X, Y), Color);
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
+}
+
+// A strip along the window's top edge, where only the start screen's background shows.
+QRect topStrip(const QImage& Image)
+{
+    return QRect(Image.width() / 4, 0, Image.width() / 2, 20);
+}
+
+// The middle of the window, where the dialogs are drawn.
+QRect middle(const QImage& Image)
+{
+    return QRect(Image.width() / 2 - 180, Image.height() / 2 - 120, 360, 240);
+}
+
+// Asks the window to close as a window manager does when the player clicks its close button.
+bool askToClose(WId Window)
+{
+    Display* pDisplay = XOpenDisplay(nullptr);
+    if (pDisplay == nullptr)
+    {
+        return false;
+    }
+    XEvent Event{};
+    Event.xclient.type = ClientMessage;
+    Event.xclient.window = static_cast<::Window>(Window);
+    Event.xclient.message_type = XInternAtom(pDisplay, "WM_PROTOCOLS", False);
+    Event.xclient.format = 32;
+    Event.xclient.data.l[0] = static_cast<long>(XInternAtom(pDisplay, "WM_DELETE_WINDOW", False));
+    Event.xclient.data.l[1] = CurrentTime;
+    const bool Sent = XSendEvent(pDisplay, static_cast<::Window>(Window), False, NoEventMask, &Event) != 0;
+    XFlush(pDisplay);
+    XCloseDisplay(pDisplay);
+    return Sent;
+}
+
+int countOf(const QString& Text, const QString& Part)
+{
+    return Text.count(Part);
+}
+
+TEST(DisconnectReactionsInTheProgram, LostWorldServerIsReportedRetriedAndLogoutReturnsToTheCharacterList)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+
+    Client.process().setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_TRUE(Client.start());
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
+    TWindowDriver Window;
+    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const QImage Shot = Window.screenshot();
+            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) > 0.95;
+        },
+        ScreenTimeoutMilliseconds));
+
+    // Sign in and enter the world with the first character.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.type(QStringLiteral("player@local")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Tab")}));
+    ASSERT_TRUE(Window.type(QStringLiteral("player")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for player@local: signed in"));
+        },
+        ScreenTimeoutMilliseconds))
+        << World.loginServiceOutput().toStdString();
+    // The list needs a moment to take the keyboard after the login's answer.
+    QTest::qWait(1000);
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString() << World.worldOutput().toStdString();
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const QImage Shot = Window.screenshot();
+            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) < 0.5;
+        },
+        ScreenTimeoutMilliseconds))
+        << "the game screen replaces the start screen";
+
+    // The world's server goes away: the lost connection is reported over the start screen, and no
+    // reconnection is tried for a connection that had logged in.
+    World.stopWorld();
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Connection to the game server lost:"), ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    QImage Lost;
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            Lost = Window.screenshot();
+            return !Lost.isNull() && shareNear(Lost, topStrip(Lost), Background) > 0.95 &&
+                   shareNear(Lost, middle(Lost), Background) < 0.5;
+        },
+        ScreenTimeoutMilliseconds))
+        << "the start screen with the message in the middle";
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("reconnection attempt")));
+    EXPECT_EQ(countOf(Client.logOfThisRun(), QStringLiteral("Back to the character list")), 0);
+
+    // Return answers the message: the character list of the login comes back.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Back to the character list"), ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+
+    // Connecting while the server is down: the client retries with counted attempts.
+    QTest::qWait(1000);
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("reconnection attempt 1 in 1 s"), ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("reconnection attempt 2 in 1 s"), ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("Connection to the game server failed")));
+
+    // The server is back: the next attempt enters the world again.
+    ASSERT_NO_THROW(World.restartWorld());
+    ASSERT_TRUE(waitFor([&]
+                        { return countOf(World.worldOutput(), QStringLiteral("character entered the world")) == 2; },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(waitFor([&]
+                        { return countOf(Client.logOfThisRun(), QStringLiteral("Player creature Local Knight")) == 2; },
+                        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("reconnection attempt 9")));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const QImage Shot = Window.screenshot();
+            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) < 0.5;
+        },
+        ScreenTimeoutMilliseconds))
+        << "the game screen again";
+
+    // Closing the window asks whether to exit or log out; Return logs out: the server ends the
+    // session normally, and the character list returns without a message.
+    const int ListsBefore = countOf(Client.logOfThisRun(), QStringLiteral("Back to the character list"));
+    ASSERT_TRUE(askToClose(Window.window()));
+    QImage Question;
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            Question = Window.screenshot();
+            return !Question.isNull() && shareNear(Question, middle(Question), Background) < 0.5 &&
+                   shareNear(Question, topStrip(Question), Background) < 0.5;
+        },
+        ScreenTimeoutMilliseconds))
+        << "the question over the game screen";
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("connection closed: logged out")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(waitFor(
+        [&] { return countOf(Client.logOfThisRun(), QStringLiteral("Back to the character list")) == ListsBefore + 1; },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    EXPECT_EQ(countOf(Client.logOfThisRun(), QStringLiteral("Connection to the game server lost:")), 1);
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            const QImage Shot = Window.screenshot();
+            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) > 0.95;
+        },
+        ScreenTimeoutMilliseconds))
+        << "the start screen behind the character list";
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace
