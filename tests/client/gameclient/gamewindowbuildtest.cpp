@@ -13,6 +13,7 @@
 #include "game/internalgameactionrouter.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
@@ -483,6 +484,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->getAuthenticationProcessController().get(),
         m_pClient->getChatModeManager().get(),
         m_pClient->findService<norva::gamewindow::TSessionDialogs>().get(),
+        m_pClient->getDisconnectReactionController().get(),
         m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
     };

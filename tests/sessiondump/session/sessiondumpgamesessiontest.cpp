@@ -16,6 +16,7 @@
 #include "game/session/gameservergamesession.h"
 #include "game/session/sessiondumpgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/gamewindowqmltypes.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "sessiondump/sessiondumpplayer.h"
@@ -76,7 +77,12 @@ std::map<TWorldMapCoordinate, std::vector<int>> mapContents(const norva::worldma
 class ReplayedSession : public ::testing::Test
 {
 protected:
-    void SetUp() override { norva::test::assetgen::generateAssets(parts.installation.baseDirectory()); }
+    void SetUp() override
+    {
+        // The window's dialogs, which a replay that ends in an error shows, as the program registers them.
+        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+    }
 
     void startClient()
     {
