@@ -20,7 +20,10 @@ class TPartialUpdateVectorAbstractListModel : public QAbstractListModel
 public:
     using TEntries = std::vector<TEntry>;
 
-    explicit TPartialUpdateVectorAbstractListModel(QObject* pParent = nullptr) : QAbstractListModel(pParent) {}
+    explicit TPartialUpdateVectorAbstractListModel(QObject* pParent = nullptr)
+        : QAbstractListModel(pParent)
+    {
+    }
 
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override
     {
@@ -33,9 +36,8 @@ public:
         std::vector<std::size_t> Order(NewEntries.size());
         std::iota(Order.begin(), Order.end(), std::size_t(0));
         const TLess Less;
-        std::stable_sort(Order.begin(), Order.end(), [&](std::size_t A, std::size_t B) {
-            return Less(NewEntries[A], NewEntries[B]);
-        });
+        std::stable_sort(Order.begin(), Order.end(),
+                         [&](std::size_t A, std::size_t B) { return Less(NewEntries[A], NewEntries[B]); });
 
         if (m_Entries.empty())
         {
@@ -90,14 +92,19 @@ public:
                 ++Next;
             }
         }
-        for (; Next < Order.size(); ++Next)
+        // The walk ends when either side is used up: what is left of the other is appended or
+        // removed.
+        if (Next < Order.size())
         {
-            const int At = int(m_Entries.size());
-            beginInsertRows(QModelIndex(), At, At);
-            m_Entries.push_back(NewEntries[Order[Next]]);
-            endInsertRows();
+            for (; Next < Order.size(); ++Next)
+            {
+                const int At = int(m_Entries.size());
+                beginInsertRows(QModelIndex(), At, At);
+                m_Entries.push_back(NewEntries[Order[Next]]);
+                endInsertRows();
+            }
         }
-        if (Row < m_Entries.size())
+        else if (Row < m_Entries.size())
         {
             beginRemoveRows(QModelIndex(), int(Row), int(m_Entries.size()) - 1);
             m_Entries.erase(m_Entries.begin() + std::ptrdiff_t(Row), m_Entries.end());

@@ -18,7 +18,10 @@ class TSimpleVectorAbstractListModel : public QAbstractListModel
 public:
     using TValues = std::vector<TValue>;
 
-    explicit TSimpleVectorAbstractListModel(QObject* pParent = nullptr) : QAbstractListModel(pParent) {}
+    explicit TSimpleVectorAbstractListModel(QObject* pParent = nullptr)
+        : QAbstractListModel(pParent)
+    {
+    }
 
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override
     {

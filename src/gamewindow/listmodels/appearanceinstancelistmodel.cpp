@@ -24,8 +24,10 @@ using TInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 // Registered once so that QML and queued connections know the two enumerations by name.
 void registerEnumMetaTypes()
 {
-    static const bool Registered = [] {
-        qRegisterMetaType<TInfo::ELiquidType>("norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType");
+    static const bool Registered = []
+    {
+        qRegisterMetaType<TInfo::ELiquidType>(
+            "norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType");
         qRegisterMetaType<TInfo::EHookDirection>(
             "norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection");
         return true;
@@ -37,8 +39,10 @@ void registerEnumMetaTypes()
 
 TAppearanceInstanceListModel::TAppearanceInstanceListModel(std::shared_ptr<config::TClientOptions> pClientOptions,
                                                            int MinimumRowCount, bool CompactCount, QObject* pParent)
-    : TSimpleVectorAbstractListModel(pParent), m_pClientOptions(std::move(pClientOptions)),
-      m_MinimumRowCount(MinimumRowCount), m_CompactCount(CompactCount)
+    : TSimpleVectorAbstractListModel(pParent)
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_MinimumRowCount(MinimumRowCount)
+    , m_CompactCount(CompactCount)
 {
     registerEnumMetaTypes();
     if (m_pClientOptions)
@@ -76,24 +80,32 @@ QVariant TAppearanceInstanceListModel::data(const QModelIndex& Index, int Role) 
         // Padding rows and empty slots.
         switch (Role)
         {
-        case CumulativeCountRole: return 1;
-        case TypeCountRole: return 0u;
+        case CumulativeCountRole:
+            return 1;
+        case TypeCountRole:
+            return 0u;
         case CountStringRole:
         case LootValueImageSourceUnderItemRole:
         case LootValueImageSourceOverItemRole:
-        case LootContainerTooltipRole: return QString();
-        case LiquidTypeRole: return QVariant::fromValue(TInfo::EMPTY);
-        case HookDirectionRole: return QVariant::fromValue(TInfo::NONE);
+        case LootContainerTooltipRole:
+            return QString();
+        case LiquidTypeRole:
+            return QVariant::fromValue(TInfo::EMPTY);
+        case HookDirectionRole:
+            return QVariant::fromValue(TInfo::NONE);
         case TypeIDRole:
-        case UpgradeTierRole: return 0;
-        default: return QVariant();
+        case UpgradeTierRole:
+            return 0;
+        default:
+            return QVariant();
         }
     }
 
     const appearances::TAppearanceType& Type = pInstance->getAppearanceType();
     const int CumulativeCount = TInfo::getQmlCumulativeCount(pInstance);
     const int Tier = TInfo::getQmlUpgradeTier(pInstance);
-    const auto typeCount = [&]() -> std::uint32_t {
+    const auto typeCount = [&]() -> std::uint32_t
+    {
         if (!m_pObjectCountStorage)
         {
             return std::uint32_t(CumulativeCount);
@@ -102,13 +114,18 @@ QVariant TAppearanceInstanceListModel::data(const QModelIndex& Index, int Role) 
     };
     switch (Role)
     {
-    case TypeIDRole: return int(Type.getId());
-    case CumulativeCountRole: return CumulativeCount;
-    case TypeCountRole: return typeCount();
+    case TypeIDRole:
+        return int(Type.getId());
+    case CumulativeCountRole:
+        return CumulativeCount;
+    case TypeCountRole:
+        return typeCount();
     case CountStringRole:
         return m_CompactCount ? ::shared::formatCompactCount(typeCount()) : buildAmountSearchText(typeCount());
-    case LiquidTypeRole: return QVariant::fromValue(TInfo::getQmlLiquidType(pInstance));
-    case HookDirectionRole: return QVariant::fromValue(TInfo::getQmlHookDirection(pInstance));
+    case LiquidTypeRole:
+        return QVariant::fromValue(TInfo::getQmlLiquidType(pInstance));
+    case HookDirectionRole:
+        return QVariant::fromValue(TInfo::getQmlHookDirection(pInstance));
     case LootValueImageSourceUnderItemRole:
         return lootValueImageSource(getTradeAsObjectId(Type), ELootValueMarkerPlace::UnderItem, m_pItemPriceStorage,
                                     m_pClientOptions);
@@ -119,10 +136,12 @@ QVariant TAppearanceInstanceListModel::data(const QModelIndex& Index, int Role) 
     {
         const auto* pContainer = dynamic_cast<const appearances::TContainerObjectAppearanceInstance*>(pInstance.get());
         return pContainer && pContainer->hasCategories() ? lootCategoriesTooltip(pContainer->getCategories())
-                                                          : QString();
+                                                         : QString();
     }
-    case UpgradeTierRole: return Tier;
-    default: return QVariant();
+    case UpgradeTierRole:
+        return Tier;
+    default:
+        return QVariant();
     }
 }
 
@@ -179,7 +198,8 @@ void TAppearanceInstanceListModel::setMinimumRowCount(int MinimumRowCount)
     {
         return;
     }
-    // Every row goes and comes back, so a grid of slots rebuilds with the new size.
+    // Every row goes and comes back, so a grid of slots rebuilds with the new size. The rows stay
+    // hidden until the insertion has begun, so the model never shows the new count too early.
     const int OldRows = rowCount();
     if (OldRows > 0)
     {
@@ -187,6 +207,7 @@ void TAppearanceInstanceListModel::setMinimumRowCount(int MinimumRowCount)
         m_RowsHidden = true;
         endRemoveRows();
     }
+    m_RowsHidden = true;
     m_MinimumRowCount = MinimumRowCount;
     const int NewRows = std::max(int(m_Values.size()), m_MinimumRowCount);
     if (NewRows > 0)
@@ -209,8 +230,9 @@ void TAppearanceInstanceListModel::setStorages(std::shared_ptr<cyclopedia::TItem
         m_StorageConnections.add(connect(m_pItemPriceStorage.get(),
                                          &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput, this,
                                          &TAppearanceInstanceListModel::onItemPriceVisualizationChanged));
-        m_StorageConnections.add(connect(m_pItemPriceStorage.get(), &cyclopedia::TItemPriceStorage::marketPricesAvailable,
-                                         this, &TAppearanceInstanceListModel::onItemPriceVisualizationChanged));
+        m_StorageConnections.add(connect(m_pItemPriceStorage.get(),
+                                         &cyclopedia::TItemPriceStorage::marketPricesAvailable, this,
+                                         &TAppearanceInstanceListModel::onItemPriceVisualizationChanged));
     }
     if (m_pObjectCountStorage)
     {

@@ -30,7 +30,7 @@ namespace norva::gamewindow
 // results of a depot search: one row per instance, padded with empty rows up to a minimum so that
 // a grid of slots keeps its size.
 class TAppearanceInstanceListModel
-    : public shared::TSimpleVectorAbstractListModel<std::shared_ptr<appearances::TObjectAppearanceInstance>>
+    : public ::shared::TSimpleVectorAbstractListModel<std::shared_ptr<appearances::TObjectAppearanceInstance>>
 {
     Q_OBJECT
 

@@ -58,9 +58,11 @@ bool TAppearanceTypeListModelIdentifierEqual::operator()(const appearances::TUpg
 TAppearanceTypeListModel::TAppearanceTypeListModel(bool CompactCount, bool HighlightTrackedItems, bool CountByOwnTypeId,
                                                    std::shared_ptr<config::TClientOptions> pClientOptions,
                                                    QObject* pParent)
-    : TPartialUpdateVectorAbstractListModel(pParent), m_CompactCount(CompactCount),
-      m_HighlightTrackedItems(HighlightTrackedItems), m_CountByOwnTypeId(CountByOwnTypeId),
-      m_pClientOptions(std::move(pClientOptions))
+    : TPartialUpdateVectorAbstractListModel(pParent)
+    , m_CompactCount(CompactCount)
+    , m_HighlightTrackedItems(HighlightTrackedItems)
+    , m_CountByOwnTypeId(CountByOwnTypeId)
+    , m_pClientOptions(std::move(pClientOptions))
 {
     if (m_pClientOptions)
     {
@@ -107,10 +109,14 @@ QVariant TAppearanceTypeListModel::data(const QModelIndex& Index, int Role) cons
     const appearances::TAppearanceType& Type = pEntry->Type;
     switch (Role)
     {
-    case TypeIDRole: return int(Type.getId());
-    case DisplayTypeIDRole: return int(getDisplayTypeId(*pEntry));
-    case CumulativeCountRole: return int(std::min<std::uint32_t>(getOwnedCount(*pEntry), 255));
-    case TypeCountRole: return getOwnedCount(*pEntry);
+    case TypeIDRole:
+        return int(Type.getId());
+    case DisplayTypeIDRole:
+        return int(getDisplayTypeId(*pEntry));
+    case CumulativeCountRole:
+        return int(std::min<std::uint32_t>(getOwnedCount(*pEntry), 255));
+    case TypeCountRole:
+        return getOwnedCount(*pEntry);
     case CountStringRole:
     {
         const std::uint32_t Count = getOwnedCount(*pEntry);
@@ -144,10 +150,14 @@ QVariant TAppearanceTypeListModel::data(const QModelIndex& Index, int Role) cons
     case HighlightTextRole:
         return m_HighlightTrackedItems && m_pItemTrackingStorage &&
                m_pItemTrackingStorage->isItemTypeTracked(getTradeAsObjectId(Type));
-    case ClassificationRole: return int(Type.getUpgradeClassification().value_or(0));
-    case TierRole: return int(tierOf(*pEntry));
-    case MarketCategoryRole: return Type.getObjectCategory();
-    default: return QVariant();
+    case ClassificationRole:
+        return int(Type.getUpgradeClassification().value_or(0));
+    case TierRole:
+        return int(tierOf(*pEntry));
+    case MarketCategoryRole:
+        return Type.getObjectCategory();
+    default:
+        return QVariant();
     }
 }
 

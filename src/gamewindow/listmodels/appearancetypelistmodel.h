@@ -19,7 +19,7 @@ namespace norva::cyclopedia
 {
 class IItemTrackingStorage;
 class TItemPriceStorage;
-}
+} // namespace norva::cyclopedia
 
 namespace norva::gamewindow
 {
@@ -47,9 +47,9 @@ struct TAppearanceTypeListModelIdentifierEqual
 // The object types of the depot search, the item information, the loot container management and
 // the market, one row per type (and tier), with what the player owns of each.
 class TAppearanceTypeListModel
-    : public shared::TPartialUpdateVectorAbstractListModel<appearances::TUpgradeableAppearanceType,
-                                                           TAppearanceTypeListModelIdentifierLess,
-                                                           TAppearanceTypeListModelIdentifierEqual>
+    : public ::shared::TPartialUpdateVectorAbstractListModel<appearances::TUpgradeableAppearanceType,
+                                                             TAppearanceTypeListModelIdentifierLess,
+                                                             TAppearanceTypeListModelIdentifierEqual>
 {
     Q_OBJECT
 

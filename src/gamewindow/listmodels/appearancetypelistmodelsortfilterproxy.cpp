@@ -33,15 +33,23 @@ bool categoryMatches(int RowCategory, int FilterCategory)
     return FilterCategory == OBJECT_CATEGORY_ALL_WEAPONS && isSingleWeaponCategory(RowCategory);
 }
 
+// The C locale collates by code point and ignores the numeric mode, so names would sort "10"
+// before "2"; English collation stands in for it.
+QLocale collationLocale()
+{
+    const QLocale Default;
+    return Default.language() == QLocale::C ? QLocale(QLocale::English) : Default;
+}
+
 } // namespace
 
 TAppearanceTypeListModelSortFilterProxy::TAppearanceTypeListModelSortFilterProxy(
     bool CompactCount, bool HighlightTrackedItems, bool CountByOwnTypeId,
     std::shared_ptr<config::TClientOptions> pClientOptions, QObject* pParent)
-    : QSortFilterProxyModel(pParent),
-      m_pModel(std::make_unique<TAppearanceTypeListModel>(CompactCount, HighlightTrackedItems, CountByOwnTypeId,
-                                                          std::move(pClientOptions))),
-      m_Collator(QLocale())
+    : QSortFilterProxyModel(pParent)
+    , m_pModel(std::make_unique<TAppearanceTypeListModel>(CompactCount, HighlightTrackedItems, CountByOwnTypeId,
+                                                          std::move(pClientOptions)))
+    , m_Collator(collationLocale())
 {
     m_Collator.setNumericMode(true);
     m_Collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -142,8 +150,8 @@ bool TAppearanceTypeListModelSortFilterProxy::hasClassifiedTypesInCategory(int C
     for (const auto& Entry : m_pModel->getEntries())
     {
         const int RowCategory = Entry.Type.getObjectCategory();
-        const bool Counted = RowCategory == Category ||
-                             (Category == OBJECT_CATEGORY_ALL_WEAPONS && isSingleWeaponCategory(RowCategory));
+        const bool Counted =
+            RowCategory == Category || (Category == OBJECT_CATEGORY_ALL_WEAPONS && isSingleWeaponCategory(RowCategory));
         if (Counted && Entry.Type.getUpgradeClassification().value_or(0) != 0)
         {
             return true;

@@ -23,7 +23,7 @@ namespace norva::cyclopedia
 {
 class IItemTrackingStorage;
 class TItemPriceStorage;
-}
+} // namespace norva::cyclopedia
 namespace norva::game
 {
 class TPlayerData;

@@ -26,7 +26,8 @@ void registerUncreatable(const char* QmlName)
 
 void registerSidebarModelsQmlTypes()
 {
-    static const bool Registered = [] {
+    static const bool Registered = []
+    {
         registerUncreatable<TAppearanceInstanceListModel>("AppearanceInstanceListModel");
         registerUncreatable<TAppearanceTypeListModel>("AppearanceTypeListModel");
         registerUncreatable<TAppearanceTypeListModelSortFilterProxy>("AppearanceTypeListModelSortFilterProxy");
