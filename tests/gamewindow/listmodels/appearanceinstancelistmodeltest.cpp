@@ -31,41 +31,41 @@ using TCreation = appearances::TAppearanceInstanceCreation;
 class AppearanceInstanceListModelTest : public ::testing::Test
 {
 protected:
-    const appearances::TAppearanceType& type(const test::TListTypeSpec& Spec)
+    const appearances::TAppearanceType& type(const test::TListTypeFields& Fields)
     {
-        m_Types.push_back(test::makeListType(Spec));
+        m_Types.push_back(test::makeListType(Fields));
         return m_Types.back();
     }
 
     TInstance plain(std::uint16_t Id = 100)
     {
         return std::make_shared<appearances::TPatternObjectAppearanceInstance>(
-            type(test::TListTypeSpec(Id)), worldmap::TWorldMapCoordinate(), TCreation{});
+            type(test::TListTypeFields(Id)), worldmap::TWorldMapCoordinate(), TCreation{});
     }
     TInstance stack(std::uint8_t Count)
     {
         return std::make_shared<appearances::TCumulativeObjectAppearanceInstance>(
-            type(test::TListTypeSpec(101, "", 15).cumulative()), Count, TCreation{});
+            type(test::TListTypeFields(101, "", 15).cumulative()), Count, TCreation{});
     }
     TInstance liquid(std::uint8_t LiquidType)
     {
-        return std::make_shared<appearances::TLiquidObjectAppearanceInstance>(type(test::TListTypeSpec(102)),
+        return std::make_shared<appearances::TLiquidObjectAppearanceInstance>(type(test::TListTypeFields(102)),
                                                                               LiquidType, TCreation{});
     }
     TInstance hangable(std::int32_t Direction)
     {
-        return std::make_shared<appearances::THangableObjectAppearanceInstance>(type(test::TListTypeSpec(103).hang()),
+        return std::make_shared<appearances::THangableObjectAppearanceInstance>(type(test::TListTypeFields(103).hang()),
                                                                                 Direction, TCreation{});
     }
     TInstance upgradeable(std::uint8_t Tier)
     {
         return std::make_shared<appearances::TUpgradeableObjectAppearanceInstance>(
-            type(test::TListTypeSpec(104, "", 1)), Tier, TCreation{});
+            type(test::TListTypeFields(104, "", 1)), Tier, TCreation{});
     }
     TInstance lootContainer(std::set<int> Categories)
     {
         return std::make_shared<appearances::TContainerObjectAppearanceInstance>(
-            type(test::TListTypeSpec(105)), !Categories.empty(), Categories, false, 0, TCreation{});
+            type(test::TListTypeFields(105)), !Categories.empty(), Categories, false, 0, TCreation{});
     }
 
     QVariant value(const TModel& Model, int Row, int Role) const { return Model.data(Model.index(Row, 0), Role); }

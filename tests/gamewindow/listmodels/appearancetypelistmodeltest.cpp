@@ -18,11 +18,11 @@ using namespace norva;
 using TModel = gamewindow::TAppearanceTypeListModel;
 using TProxy = gamewindow::TAppearanceTypeListModelSortFilterProxy;
 using TEntry = appearances::TUpgradeableAppearanceType;
-using TSpec = test::TListTypeSpec;
+using TFields = test::TListTypeFields;
 
-TEntry entry(const TSpec& Spec, std::optional<std::uint8_t> Tier = std::nullopt)
+TEntry entry(const TFields& Fields, std::optional<std::uint8_t> Tier = std::nullopt)
 {
-    return {test::makeListType(Spec), Tier};
+    return {test::makeListType(Fields), Tier};
 }
 
 std::vector<int> typeIds(const QAbstractItemModel& Model)
@@ -76,31 +76,32 @@ TEST_F(AppearanceTypeListModelTest, PartialUpdateMergesByIdentifierAndTier)
     QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     TSignalLog Log(Model);
 
-    const std::vector<TEntry> Given{entry(TSpec(30, "C")), entry(TSpec(10, "A")), entry(TSpec(20, "B"))};
+    const std::vector<TEntry> Given{entry(TFields(30, "C")), entry(TFields(10, "A")), entry(TFields(20, "B"))};
     Model.setEntries(Given);
     EXPECT_EQ(Log.take(), QStringList{"insert 0-2"});
     EXPECT_EQ(typeIds(Model), (std::vector<int>{10, 20, 30}));
     // The given list keeps its order.
     EXPECT_EQ(Given.front().Type.getId(), 30);
 
-    Model.setEntries({entry(TSpec(20, "B")), entry(TSpec(30, "C")), entry(TSpec(10, "A"))});
+    Model.setEntries({entry(TFields(20, "B")), entry(TFields(30, "C")), entry(TFields(10, "A"))});
     EXPECT_EQ(Log.take(), QStringList{});
 
-    Model.setEntries({entry(TSpec(30, "C")), entry(TSpec(10, "A")), entry(TSpec(25, "D")), entry(TSpec(20, "B"), 0),
-                      entry(TSpec(20, "B"), 3)});
+    Model.setEntries({entry(TFields(30, "C")), entry(TFields(10, "A")), entry(TFields(25, "D")),
+                      entry(TFields(20, "B"), 0), entry(TFields(20, "B"), 3)});
     // 20 without tier and 20 with tier 0 order alike, so that row is overwritten; tier 3 follows.
     EXPECT_EQ(Log.take(), (QStringList{"change 1-1", "insert 2-2", "insert 3-3"}));
     EXPECT_EQ(typeIds(Model), (std::vector<int>{10, 20, 20, 25, 30}));
     EXPECT_EQ(Model.index(2, 0).data(TModel::TierRole).toInt(), 3);
 
-    Model.setEntries({entry(TSpec(5, "E")), entry(TSpec(25, "D"))});
+    Model.setEntries({entry(TFields(5, "E")), entry(TFields(25, "D"))});
     EXPECT_EQ(Log.take(), (QStringList{"insert 0-0", "remove 1-1", "remove 1-1", "remove 1-1", "remove 2-2"}));
     EXPECT_EQ(typeIds(Model), (std::vector<int>{5, 25}));
 
-    Model.setEntries({entry(TSpec(5, "E")), entry(TSpec(25, "D")), entry(TSpec(40, "F")), entry(TSpec(50, "G"))});
+    Model.setEntries(
+        {entry(TFields(5, "E")), entry(TFields(25, "D")), entry(TFields(40, "F")), entry(TFields(50, "G"))});
     EXPECT_EQ(Log.take(), (QStringList{"insert 2-2", "insert 3-3"}));
 
-    Model.setEntries({entry(TSpec(5, "E"))});
+    Model.setEntries({entry(TFields(5, "E"))});
     EXPECT_EQ(Log.take(), QStringList{"remove 1-3"});
 
     Model.setEntries({});
@@ -111,8 +112,8 @@ TEST_F(AppearanceTypeListModelTest, PartialUpdateMergesByIdentifierAndTier)
 TEST_F(AppearanceTypeListModelTest, RolesByTheConstructionFlags)
 {
     // 700 trades as itself and the market shows it as 701; 702 is not on the market.
-    const std::vector<TEntry> Entries{entry(TSpec(700, "Magic Sword", 20).showAs(701).classification(2), 1),
-                                      entry(TSpec(702, ""))};
+    const std::vector<TEntry> Entries{entry(TFields(700, "Magic Sword", 20).showAs(701).classification(2), 1),
+                                      entry(TFields(702, ""))};
     auto pCounts = std::make_shared<container::TObjectCountStorage>();
     pCounts->setObjectCounts({{{700, 1}, 70000}, {{700, 0}, 4}, {{702, 0}, 9}});
     auto pTracking = std::make_shared<test::TSetItemTrackingStorage>();
@@ -189,13 +190,13 @@ protected:
     void SetUp() override
     {
         m_Types = {
-            test::makeListType(TSpec(1, "sword 10", 20)),
-            test::makeListType(TSpec(2, "Sword 2", 20)),
-            test::makeListType(TSpec(3, "Axe", 17).classification(1)),
-            test::makeListType(TSpec(4, "Weapon Kit", 9).category(29)),
-            test::makeListType(TSpec(5, "Arrow", 16).classification(3)),
-            test::makeListType(TSpec(6, "Boots", 3).minimumLevel(50)),
-            test::makeListType(TSpec(7, "Sword Stand", 5).showAs(2)),
+            test::makeListType(TFields(1, "sword 10", 20)),
+            test::makeListType(TFields(2, "Sword 2", 20)),
+            test::makeListType(TFields(3, "Axe", 17).classification(1)),
+            test::makeListType(TFields(4, "Weapon Kit", 9).category(29)),
+            test::makeListType(TFields(5, "Arrow", 16).classification(3)),
+            test::makeListType(TFields(6, "Boots", 3).minimumLevel(50)),
+            test::makeListType(TFields(7, "Sword Stand", 5).showAs(2)),
         };
         m_pPlayer->setLevel(20);
         m_Proxy.setAppearanceTypes(m_Types);

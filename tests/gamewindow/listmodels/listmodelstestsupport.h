@@ -17,9 +17,9 @@ namespace norva::test
 {
 
 // What an object type of a list needs: its id, name, market data and category.
-struct TListTypeSpec
+struct TListTypeFields
 {
-    explicit TListTypeSpec(std::uint16_t TypeId, QString TypeName = QString(), int Market = 0)
+    explicit TListTypeFields(std::uint16_t TypeId, QString TypeName = QString(), int Market = 0)
         : Id(TypeId)
         , Name(std::move(TypeName))
         , MarketCategory(Market)
@@ -27,32 +27,32 @@ struct TListTypeSpec
     }
 
     // For categories the market data cannot carry (29), set after conversion.
-    TListTypeSpec& category(int Category)
+    TListTypeFields& category(int Category)
     {
         ObjectCategory = Category;
         return *this;
     }
-    TListTypeSpec& showAs(std::uint16_t Id)
+    TListTypeFields& showAs(std::uint16_t Id)
     {
         ShowAs = Id;
         return *this;
     }
-    TListTypeSpec& minimumLevel(std::uint16_t Level)
+    TListTypeFields& minimumLevel(std::uint16_t Level)
     {
         MinimumLevel = Level;
         return *this;
     }
-    TListTypeSpec& classification(std::uint8_t Value)
+    TListTypeFields& classification(std::uint8_t Value)
     {
         Classification = Value;
         return *this;
     }
-    TListTypeSpec& cumulative()
+    TListTypeFields& cumulative()
     {
         Cumulative = true;
         return *this;
     }
-    TListTypeSpec& hang()
+    TListTypeFields& hang()
     {
         Hang = true;
         return *this;
@@ -71,42 +71,42 @@ struct TListTypeSpec
 };
 
 // Converted from an asset record, as the appearance data makes its types.
-inline appearances::TAppearanceType makeListType(const TListTypeSpec& Spec)
+inline appearances::TAppearanceType makeListType(const TListTypeFields& Fields)
 {
     pb::Appearance Appearance;
-    Appearance.set_id(Spec.Id);
-    if (!Spec.Name.isEmpty())
+    Appearance.set_id(Fields.Id);
+    if (!Fields.Name.isEmpty())
     {
-        Appearance.set_name(Spec.Name.toStdString());
+        Appearance.set_name(Fields.Name.toStdString());
     }
     pb::FrameGroup* pGroup = Appearance.add_frame_group();
     pGroup->set_fixed_frame_group(pb::FIXED_FRAME_GROUP_OBJECT_INITIAL);
     *pGroup->mutable_sprite_info() = makeGroupSpriteInfo(TGroupLayout());
     pb::AppearanceFlags& Flags = *Appearance.mutable_flags();
-    if (Spec.MarketCategory != 0)
+    if (Fields.MarketCategory != 0)
     {
         pb::AppearanceFlagMarket* pMarket = Flags.mutable_market();
-        pMarket->set_category(static_cast<protobuf::shared::ITEM_CATEGORY>(Spec.MarketCategory));
-        pMarket->set_trade_as_object_id(Spec.Id);
-        pMarket->set_show_as_object_id(Spec.ShowAs);
-        pMarket->set_minimum_level(Spec.MinimumLevel);
+        pMarket->set_category(static_cast<protobuf::shared::ITEM_CATEGORY>(Fields.MarketCategory));
+        pMarket->set_trade_as_object_id(Fields.Id);
+        pMarket->set_show_as_object_id(Fields.ShowAs);
+        pMarket->set_minimum_level(Fields.MinimumLevel);
     }
-    if (Spec.Cumulative)
+    if (Fields.Cumulative)
     {
         Flags.set_cumulative(true);
     }
-    if (Spec.Hang)
+    if (Fields.Hang)
     {
         Flags.set_hang(true);
     }
     appearances::TAppearanceType Type = appearances::TAppearanceType::fromProtobuf(0, Appearance, makeMetadata());
-    if (Spec.ObjectCategory)
+    if (Fields.ObjectCategory)
     {
-        Type.setObjectCategory(*Spec.ObjectCategory);
+        Type.setObjectCategory(*Fields.ObjectCategory);
     }
-    if (Spec.Classification)
+    if (Fields.Classification)
     {
-        Type.setUpgradeClassification(*Spec.Classification);
+        Type.setUpgradeClassification(*Fields.Classification);
     }
     return Type;
 }

@@ -74,10 +74,10 @@ TEST(ListModelsViewTest, QmlShowsTheRolesAndFollowsTheStorages)
     gamewindow::registerSidebarModelsQmlTypes();
 
     std::deque<appearances::TAppearanceType> Types{
-        test::makeListType(test::TListTypeSpec(100, "Crate")),
-        test::makeListType(test::TListTypeSpec(101, "Coin", 15).cumulative()),
-        test::makeListType(test::TListTypeSpec(102, "Shield 10", 13)),
-        test::makeListType(test::TListTypeSpec(103, "shield 9", 13))};
+        test::makeListType(test::TListTypeFields(100, "Crate")),
+        test::makeListType(test::TListTypeFields(101, "Coin", 15).cumulative()),
+        test::makeListType(test::TListTypeFields(102, "Shield 10", 13)),
+        test::makeListType(test::TListTypeFields(103, "shield 9", 13))};
     auto pOptions = std::make_shared<config::TClientOptions>();
     auto pCounts = std::make_shared<container::TObjectCountStorage>();
     pCounts->setObjectCounts({{{101, 0}, 1234}, {{102, 0}, 2}});
