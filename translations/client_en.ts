@@ -1655,5 +1655,133 @@ Reason: %1</translation>
         <source>Do you want to end the tutorial and exit the game?</source>
         <translation>Do you want to end the tutorial and exit the game?</translation>
     </message>
+    <message id="market_category_armors">
+        <source>Armors</source>
+        <translation>Armors</translation>
+    </message>
+    <message id="market_category_amulets">
+        <source>Amulets</source>
+        <translation>Amulets</translation>
+    </message>
+    <message id="market_category_boots">
+        <source>Boots</source>
+        <translation>Boots</translation>
+    </message>
+    <message id="market_category_containers">
+        <source>Containers</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="market_category_decoration">
+        <source>Decoration</source>
+        <translation>Decoration</translation>
+    </message>
+    <message id="market_category_food">
+        <source>Food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="market_category_helmets">
+        <source>Helmets and Hats</source>
+        <translation>Helmets and Hats</translation>
+    </message>
+    <message id="market_category_legs">
+        <source>Legs</source>
+        <translation>Legs</translation>
+    </message>
+    <message id="market_category_others">
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message id="market_category_potions">
+        <source>Potions</source>
+        <translation>Potions</translation>
+    </message>
+    <message id="market_category_rings">
+        <source>Rings</source>
+        <translation>Rings</translation>
+    </message>
+    <message id="market_category_runes">
+        <source>Runes</source>
+        <translation>Runes</translation>
+    </message>
+    <message id="market_category_shields">
+        <source>Shields</source>
+        <translation>Shields</translation>
+    </message>
+    <message id="market_category_tools">
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="market_category_valuables">
+        <source>Valuables</source>
+        <translation>Valuables</translation>
+    </message>
+    <message id="market_category_ammo">
+        <source>Ammunition</source>
+        <translation>Ammunition</translation>
+    </message>
+    <message id="market_category_axes">
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message id="market_category_clubs">
+        <source>Clubs</source>
+        <translation>Clubs</translation>
+    </message>
+    <message id="market_category_distanceweapons">
+        <source>Distance Weapons</source>
+        <translation>Distance Weapons</translation>
+    </message>
+    <message id="market_category_swords">
+        <source>Swords</source>
+        <translation>Swords</translation>
+    </message>
+    <message id="market_category_wands">
+        <source>Wands and Rods</source>
+        <translation>Wands and Rods</translation>
+    </message>
+    <message id="market_category_premiumscrolls">
+        <source>Premium Scrolls</source>
+        <translation>Premium Scrolls</translation>
+    </message>
+    <message id="market_category_norvacoins">
+        <source>Norva Coins</source>
+        <translation>Norva Coins</translation>
+    </message>
+    <message id="market_category_creature_products">
+        <source>Creature Products</source>
+        <translation>Creature Products</translation>
+    </message>
+    <message id="market_category_quiver">
+        <source>Quivers</source>
+        <translation>Quivers</translation>
+    </message>
+    <message id="market_category_retrieve">
+        <source>Retrieve</source>
+        <translation>Retrieve</translation>
+    </message>
+    <message id="market_category_unsorted">
+        <source>Unsorted</source>
+        <translation>Unsorted</translation>
+    </message>
+    <message id="market_category_all_weapons">
+        <source>All Weapons</source>
+        <translation>All Weapons</translation>
+    </message>
+    <message id="market_category_gold">
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="market_category_default">
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="market_category_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="market_category_unknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 </TS>

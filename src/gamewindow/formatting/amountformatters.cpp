@@ -1,0 +1,122 @@
+#include "gamewindow/formatting/amountformatters.h"
+
+#include "gamewindow/formatting/objectcategories.h"
+#include "shared/textformatting.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace norva::gamewindow
+{
+
+namespace
+{
+
+const QLocale& englishLocale()
+{
+    static const QLocale Locale(QLocale::English, QLocale::AnyCountry);
+    return Locale;
+}
+
+QString thousandSuffix(int Level, bool WithBlank)
+{
+    return (WithBlank ? QStringLiteral(" ") : QString()) + QString(Level, QLatin1Char('k'));
+}
+
+} // namespace
+
+QString formatNumberWithThousandSeparators(std::int64_t Value)
+{
+    return englishLocale().toString(qlonglong(Value));
+}
+
+QString formatNumberWithThousandSeparators(std::uint32_t Value)
+{
+    return englishLocale().toString(qulonglong(Value));
+}
+
+QString formatNumberWithThousandSeparators(double Value)
+{
+    return englishLocale().toString(Value, 'f', 0);
+}
+
+QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(std::int64_t Value,
+                                                                            bool WithPlusForPositiveValues)
+{
+    // Negative values carry the locale's minus sign.
+    const QString Prefix = WithPlusForPositiveValues && Value > 0 ? QStringLiteral("+") : QString();
+    QStringList Renderings{Prefix + formatNumberWithThousandSeparators(Value)};
+    std::int64_t Power = 1;
+    for (int Level = 1; Level <= 6; ++Level)
+    {
+        Power *= 1000;
+        if (Value < Power && Value > -Power)
+        {
+            break;
+        }
+        const QString Quotient = Prefix + formatNumberWithThousandSeparators(std::int64_t(Value / Power));
+        Renderings << Quotient + thousandSuffix(Level, true) << Quotient + thousandSuffix(Level, false);
+    }
+    return shared::joinTextVariants(Renderings);
+}
+
+QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(std::uint32_t Value)
+{
+    QStringList Renderings{formatNumberWithThousandSeparators(Value)};
+    std::uint32_t Power = 1;
+    for (int Level = 1; Level <= 3; ++Level)
+    {
+        Power *= 1000;
+        if (Value < Power)
+        {
+            break;
+        }
+        const QString Quotient = formatNumberWithThousandSeparators(std::uint32_t(Value / Power));
+        Renderings << Quotient + thousandSuffix(Level, true) << Quotient + thousandSuffix(Level, false);
+    }
+    return shared::joinTextVariants(Renderings);
+}
+
+QString buildLargeValueSearchText(double Value)
+{
+    QStringList Renderings{formatNumberWithThousandSeparators(Value)};
+    double Power = 1;
+    for (int Level = 1; Level <= 6; ++Level)
+    {
+        Power *= 1000;
+        if (Value < Power && Value > -Power)
+        {
+            break;
+        }
+        const QString Quotient = formatNumberWithThousandSeparators(Value / Power);
+        Renderings << Quotient + thousandSuffix(Level, true) << Quotient + thousandSuffix(Level, false);
+    }
+    return shared::joinTextVariants(Renderings);
+}
+
+QString buildAmountSearchText(std::uint32_t Amount)
+{
+    return shared::joinTextVariants({formatNumberWithThousandSeparators(Amount), QString::number(Amount),
+                                     QString::number(Amount / 1000) + QStringLiteral("k"),
+                                     QString::number(Amount / 1000000) + QStringLiteral("kk")});
+}
+
+QString lootCategoriesTooltip(const std::set<int>& Categories)
+{
+    if (Categories.empty())
+    {
+        return QString();
+    }
+    QStringList Names;
+    for (const int Category : Categories)
+    {
+        Names << getObjectCategoryDisplayName(Category);
+    }
+    std::sort(Names.begin(), Names.end());
+    //: Heads the list of quick-loot categories of a loot container.
+    return qtTrId("quickloot_categories_tooltip_caption") + Names.join(QStringLiteral("<br>"));
+}
+
+} // namespace norva::gamewindow
