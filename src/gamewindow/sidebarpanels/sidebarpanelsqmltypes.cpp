@@ -3,6 +3,8 @@
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
+#include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"
+#include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 
@@ -25,6 +27,9 @@ void registerSidebarPanelsQmlTypes()
     qmlRegisterUncreatableType<TButtonBarController>(Uri, 1, 0, "ButtonBarController", reason);
     qmlRegisterUncreatableType<TButtonBarModel>(Uri, 1, 0, "ButtonBarModel", reason);
     qmlRegisterUncreatableType<THitpointManabarController>(Uri, 1, 0, "HitpointManabarController", reason);
+    qmlRegisterUncreatableType<TPlayerInventoryAndStatusController>(Uri, 1, 0, "PlayerInventoryAndStatusController",
+                                                                    reason);
+    qmlRegisterUncreatableType<TInventorySlotQmlInformation>(Uri, 1, 0, "InventorySlotInformation", reason);
     qmlRegisterUncreatableType<TPremiumPanelController>(Uri, 1, 0, "PremiumPanelController", reason);
 }
 

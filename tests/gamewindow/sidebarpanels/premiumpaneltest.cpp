@@ -135,7 +135,7 @@ TEST_F(PremiumPanelTest, TheFeatureListFillsTheMessagesAndHighlightsBriefly)
               static_cast<uint8_t>(EPremiumFeature::AllAreas));
     EXPECT_TRUE(m_Controller.isHighlightMaximizeButton());
     EXPECT_TRUE(m_Controller.getHighlightTimer().isActive());
-    EXPECT_LE(m_Controller.getHighlightTimer().remainingTime(), 5000);
+    EXPECT_EQ(m_Controller.getHighlightTimer().interval(), TPremiumPanelController::HighlightAfterFeatureListMs);
 
     // The maximised panel lists them in its QML; maximising ends the highlight.
     m_Controller.maximizePanel();
