@@ -12,6 +12,7 @@
 #include "game/qmlblessingwithcharges.h"
 #include "game/session/igamesession.h"
 #include "gamewindow/draganddropcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionselection.h"
@@ -25,6 +26,7 @@
 #include "shared/imageproviders.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -96,6 +98,8 @@ void TPlayerInventoryAndStatusController::setPanelItem(QQuickItem* pItem)
     }
     pItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_SlotModels));
     QObject::connect(pItem, SIGNAL(slotClicked(int, int, int)), this, SLOT(onSlotClicked(int, int, int)));
+    QObject::connect(pItem, SIGNAL(slotEntered(int)), this, SLOT(onSlotEntered(int)));
+    QObject::connect(pItem, SIGNAL(slotExited(int)), this, SLOT(onSlotExited(int)));
     QObject::connect(pItem, SIGNAL(slotStartDrag(int, QObject*)), this, SLOT(onSlotStartDrag(int, QObject*)));
     QObject::connect(pItem, SIGNAL(slotDragDropped(int)), this, SLOT(onSlotDragDropped(int)));
     QObject::connect(pItem, SIGNAL(stopClicked()), this, SLOT(onStopButtonClicked()));
@@ -284,6 +288,7 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
             pSlot->setObject(pInventory->getObject(slotId));
         }
     }
+    updateMouseCursorForCurrentSlot();
 }
 
 void TPlayerInventoryAndStatusController::writeTacticsToOptions()
@@ -492,6 +497,44 @@ void TPlayerInventoryAndStatusController::onSlotClicked(int SlotId, int MouseBut
         return;
     }
     emit publishGameAction(bound.front());
+}
+
+void TPlayerInventoryAndStatusController::onSlotEntered(int SlotId)
+{
+    m_HoveredSlot = SlotId;
+    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    {
+        pCursor->onEnterRegion(TMouseCursorController::RegionContainer);
+    }
+    updateMouseCursorForCurrentSlot();
+}
+
+void TPlayerInventoryAndStatusController::onSlotExited(int SlotId)
+{
+    // The pointer may already have entered the next slot, whose enter came first.
+    if (SlotId == m_HoveredSlot)
+    {
+        m_HoveredSlot = -1;
+    }
+    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    {
+        pCursor->onExitRegion(TMouseCursorController::RegionContainer);
+    }
+}
+
+void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
+{
+    const auto pCursor = TMouseCursorController::getSharedInstance();
+    if (m_HoveredSlot < 0 || !m_pGameSession || !pCursor || !m_pMouseMapper)
+    {
+        return;
+    }
+    const auto bound = m_pMouseMapper->getAvailableGameActionsForMouseInput(
+        InputContextSlots, Qt::LeftButton, QGuiApplication::queryKeyboardModifiers(), slotActions(m_HoveredSlot));
+    const int cursorType = bound.empty() || !bound.front()
+                               ? static_cast<int>(TMouseCursorController::CursorDefault)
+                               : TMouseCursorController::getCursorTypeForGameAction(bound.front());
+    pCursor->setRegionCursor(TMouseCursorController::RegionContainer, cursorType);
 }
 
 void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotId, QObject* pSourceItem)

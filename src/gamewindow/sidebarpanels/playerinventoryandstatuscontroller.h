@@ -74,6 +74,8 @@ public:
 
     const QList<QObject*>& getSlotModels() const { return m_SlotModels; }
     TInventorySlotQmlInformation* getSlotModel(int SlotId) const;
+    // The slot under the pointer; -1 for none.
+    int getHoveredSlot() const { return m_HoveredSlot; }
 
     bool isInventoryMinimized() const;
     void setInventoryMinimized(bool Minimized);
@@ -124,12 +126,16 @@ signals:
 
 public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    // Sets the slot region's cursor to what a left click on the hovered slot would do.
+    void updateMouseCursorForCurrentSlot();
     void applyPlayerTacticsAndInventorySizeFromOptions();
 
 private slots:
     void onPlayerDataChanged();
     void onInventoryChanged();
     void onSlotClicked(int SlotId, int MouseButton, int KeyboardModifiers);
+    void onSlotEntered(int SlotId);
+    void onSlotExited(int SlotId);
     void onSlotStartDrag(int SlotId, QObject* pSourceItem);
     void onSlotDragDropped(int SlotId);
     void onStopButtonClicked();
@@ -167,6 +173,7 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_SlotModels;
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    int m_HoveredSlot = -1;
 };
 
 } // namespace norva::gamewindow

@@ -15,9 +15,12 @@
 #include "game/player/playerdata.h"
 #include "game/qmlblessingwithcharges.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/draganddropcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
+#include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsetcombatmode.h"
 #include "input/actions/gameactionsetpvpmode.h"
 #include "input/actions/gameactionsettactics.h"
@@ -28,6 +31,7 @@
 #include "support/tempinstallation.h"
 
 #include <QCoreApplication>
+#include <QQmlContext>
 #include <QTranslator>
 
 namespace
@@ -401,6 +405,93 @@ TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
     // The store inbox button opens the inbox only when something lies in its slot.
     m_Controller.onStoreInboxButtonClicked();
     EXPECT_EQ(published.count(), 2);
+}
+
+} // namespace
+
+namespace
+{
+
+// The process-wide cursor for one test, given back afterwards.
+class TSharedCursor
+{
+public:
+    TSharedCursor(QQmlEngine* pEngine, std::shared_ptr<norva::config::TClientOptions> pOptions)
+        : m_pCursor(std::make_shared<norva::gamewindow::TMouseCursorController>(pEngine, std::move(pOptions)))
+    {
+        norva::gamewindow::TMouseCursorController::setSharedInstance(m_pCursor);
+    }
+    ~TSharedCursor() { norva::gamewindow::TMouseCursorController::setSharedInstance(nullptr); }
+    norva::gamewindow::TMouseCursorController& operator*() const { return *m_pCursor; }
+
+private:
+    std::shared_ptr<norva::gamewindow::TMouseCursorController> m_pCursor;
+};
+
+TEST_F(InventoryStatusTest, TheCursorOverASlotShowsWhatALeftClickWouldDo)
+{
+    using norva::gamewindow::TMouseCursorController;
+    TSharedCursor cursor(m_Window.engine(), m_Services.pClientOptions);
+    inventory()->setObject(1, makeFactory()->createObject(HelmetType, {}, {}));
+
+    QMetaObject::invokeMethod(m_pItem, "slotEntered", Q_ARG(int, 1));
+    EXPECT_EQ(m_Controller.getHoveredSlot(), 1);
+    EXPECT_EQ((*cursor).getTopRegion(), TMouseCursorController::RegionContainer);
+    (*cursor).updateCursor();
+    EXPECT_EQ((*cursor).getChosenCursorType(), TMouseCursorController::CursorLook);
+
+    // The helmet taken off: nothing to do there any more.
+    inventory()->setObject(1, nullptr);
+    (*cursor).updateCursor();
+    EXPECT_EQ((*cursor).getChosenCursorType(), TMouseCursorController::CursorDefault);
+
+    // Leaving another slot keeps the hovered one but leaves the region.
+    QMetaObject::invokeMethod(m_pItem, "slotExited", Q_ARG(int, 4));
+    EXPECT_EQ(m_Controller.getHoveredSlot(), 1);
+    EXPECT_EQ((*cursor).getTopRegion(), 0);
+    QMetaObject::invokeMethod(m_pItem, "slotExited", Q_ARG(int, 1));
+    EXPECT_EQ(m_Controller.getHoveredSlot(), -1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(InventoryStatusTest, ADragFromOneSlotDroppedOnAnotherMovesTheObjectThere)
+{
+    norva::gamewindow::TDragAndDropController dragAndDrop(m_Window.contentItem(), nullptr, nullptr);
+    m_Window.engine()->rootContext()->setContextProperty(
+        QString::fromLatin1(norva::gamewindow::TDragAndDropController::ContextPropertyName), &dragAndDrop);
+    inventory()->setObject(5, makeFactory()->createObject(HelmetType, {}, {}));
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+
+    // An empty slot has nothing to drag.
+    QObject* pEmptySlot = findItem(m_pItem, "slot_6");
+    QMetaObject::invokeMethod(m_pItem, "slotStartDrag", Q_ARG(int, 6), Q_ARG(QObject*, pEmptySlot));
+    EXPECT_FALSE(dragAndDrop.isDragging());
+
+    QObject* pSlot = findItem(m_pItem, "slot_5");
+    ASSERT_NE(pSlot, nullptr);
+    QMetaObject::invokeMethod(m_pItem, "slotStartDrag", Q_ARG(int, 5), Q_ARG(QObject*, pSlot));
+    ASSERT_TRUE(dragAndDrop.isDragging());
+    QMetaObject::invokeMethod(m_pItem, "slotDragDropped", Q_ARG(int, 6));
+    ASSERT_EQ(published.count(), 1);
+    const auto pMove = publishedAction<norva::input::TGameActionMoveObject>(published, 0);
+    ASSERT_NE(pMove, nullptr);
+    const auto pFrom = std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pMove->getSource());
+    const auto pTo =
+        std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pMove->getDestination());
+    ASSERT_NE(pFrom, nullptr);
+    ASSERT_NE(pTo, nullptr);
+    EXPECT_EQ(pFrom->getInventorySlot(), 5);
+    EXPECT_EQ(pTo->getInventorySlot(), 6);
+
+    // A second drop without a drag publishes nothing.
+    QMetaObject::invokeMethod(m_pItem, "slotDragDropped", Q_ARG(int, 7));
+    EXPECT_EQ(published.count(), 1);
+    m_Window.engine()->rootContext()->setContextProperty(
+        QString::fromLatin1(norva::gamewindow::TDragAndDropController::ContextPropertyName), nullptr);
 }
 
 } // namespace
