@@ -62,11 +62,35 @@ NorvaSidebarPanel {
                         font.pixelSize: 9
                         text: modelData.objectCount > 1 ? String(modelData.objectCount) : ""
                     }
+                    // Objects dragged inside the game window land here.
+                    DropArea {
+                        anchors.fill: parent
+                        keys: ["application/x-move-norva-object"]
+                        onDropped: inventoryPanel.slotDragDropped(parent.slotId)
+                    }
                     MouseArea {
+                        id: slotMouseArea
+                        property point pressPosition
+                        property bool dragStarted: false
                         anchors.fill: parent
                         hoverEnabled: true
                         acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-                        onClicked: inventoryPanel.slotClicked(parent.slotId, mouse.button, mouse.modifiers)
+                        onPressed: {
+                            pressPosition = Qt.point(mouse.x, mouse.y)
+                            dragStarted = false
+                        }
+                        // A drag starts once a held left button has moved a few pixels.
+                        onPositionChanged: {
+                            if (!dragStarted && (pressedButtons & Qt.LeftButton) && modelData.hasObject
+                                    && Math.abs(mouse.x - pressPosition.x) + Math.abs(mouse.y - pressPosition.y) > 4) {
+                                dragStarted = true
+                                inventoryPanel.slotStartDrag(parent.slotId, slotMouseArea)
+                            }
+                        }
+                        onClicked: {
+                            if (!dragStarted)
+                                inventoryPanel.slotClicked(parent.slotId, mouse.button, mouse.modifiers)
+                        }
                         onEntered: inventoryPanel.slotEntered(parent.slotId)
                         onExited: inventoryPanel.slotExited(parent.slotId)
                     }

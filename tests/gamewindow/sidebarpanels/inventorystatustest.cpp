@@ -31,6 +31,7 @@
 #include "support/tempinstallation.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QQmlContext>
 #include <QTranslator>
 
@@ -487,9 +488,38 @@ TEST_F(InventoryStatusTest, ADragFromOneSlotDroppedOnAnotherMovesTheObjectThere)
     EXPECT_EQ(pFrom->getInventorySlot(), 5);
     EXPECT_EQ(pTo->getInventorySlot(), 6);
 
+    // With the pointer: pressing on the slot and moving starts the drag, releasing over another
+    // slot drops there.
+    published.clear();
+    inventory()->setObject(5, makeFactory()->createObject(HelmetType, {}, {}));
+    TDialogTestWindow::settle();
+    auto* pFromItem = qobject_cast<QQuickItem*>(pSlot);
+    auto* pToItem = findItem(m_pItem, "slot_9");
+    ASSERT_NE(pToItem, nullptr);
+    const QPoint from = pFromItem->mapToScene(QPointF(20, 20)).toPoint();
+    const QPoint to = pToItem->mapToScene(QPointF(20, 20)).toPoint();
+    auto send = [this](QEvent::Type Type, const QPoint& At, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+        QMouseEvent event(Type, At, At, m_Window.window()->mapToGlobal(At), Button, Buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Window.window(), &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(dragAndDrop.isDragging());
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(published.count(), 1);
+    const auto pPointerMove = publishedAction<norva::input::TGameActionMoveObject>(published, 0);
+    ASSERT_NE(pPointerMove, nullptr);
+    const auto pPointerTo =
+        std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pPointerMove->getDestination());
+    ASSERT_NE(pPointerTo, nullptr);
+    EXPECT_EQ(pPointerTo->getInventorySlot(), 9);
+
     // A second drop without a drag publishes nothing.
     QMetaObject::invokeMethod(m_pItem, "slotDragDropped", Q_ARG(int, 7));
     EXPECT_EQ(published.count(), 1);
+    EXPECT_FALSE(dragAndDrop.isDragging());
     m_Window.engine()->rootContext()->setContextProperty(
         QString::fromLatin1(norva::gamewindow::TDragAndDropController::ContextPropertyName), nullptr);
 }
