@@ -1713,5 +1713,21 @@
         <source>You have no blessings.</source>
         <translation>You have no blessings.</translation>
     </message>
+    <message id="unjustified_points_caption">
+        <source>Unjustified Points</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_points_skull_duration">
+        <source>Skull time left (days):</source>
+        <translation>Skull time left (days):</translation>
+    </message>
+    <message id="unjustified_points_kills_left">
+        <source>Kills left:</source>
+        <translation>Kills left:</translation>
+    </message>
+    <message id="unjustified_points_open_pvp_situations">
+        <source>Open PvP situations:</source>
+        <translation>Open PvP situations:</translation>
+    </message>
 </context>
 </TS>

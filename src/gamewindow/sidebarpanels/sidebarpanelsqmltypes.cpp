@@ -7,6 +7,7 @@
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
 
 #include <QtQml>
 
@@ -31,6 +32,8 @@ void registerSidebarPanelsQmlTypes()
                                                                     reason);
     qmlRegisterUncreatableType<TInventorySlotQmlInformation>(Uri, 1, 0, "InventorySlotInformation", reason);
     qmlRegisterUncreatableType<TPremiumPanelController>(Uri, 1, 0, "PremiumPanelController", reason);
+    qmlRegisterUncreatableType<TUnjustifiedPointsData>(Uri, 1, 0, "UnjustifiedPointsData",
+                                                       QStringLiteral("made by the unjustified points widget"));
 }
 
 } // namespace norva::gamewindow
