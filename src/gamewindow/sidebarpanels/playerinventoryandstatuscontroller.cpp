@@ -102,6 +102,7 @@ void TPlayerInventoryAndStatusController::setPanelItem(QQuickItem* pItem)
     QObject::connect(pItem, SIGNAL(slotExited(int)), this, SLOT(onSlotExited(int)));
     QObject::connect(pItem, SIGNAL(slotStartDrag(int, QObject*)), this, SLOT(onSlotStartDrag(int, QObject*)));
     QObject::connect(pItem, SIGNAL(slotDragDropped(int)), this, SLOT(onSlotDragDropped(int)));
+    QObject::connect(pItem, SIGNAL(slotTargetSelected(int)), this, SLOT(onSlotTargetSelected(int)));
     QObject::connect(pItem, SIGNAL(stopClicked()), this, SLOT(onStopButtonClicked()));
 }
 
@@ -572,6 +573,18 @@ void TPlayerInventoryAndStatusController::onSlotDragDropped(int SlotId)
     const bool moveAll = m_pClientOptions && m_pClientOptions->getBoolOption(
                                                  norva::config::EClientOption::dragAndDropDefaultActionIsMoveAll);
     emit publishGameAction(prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), moveAll));
+}
+
+void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotId)
+{
+    if (!m_pGameSession)
+    {
+        return;
+    }
+    if (const auto pSelected = norva::input::findGameActionByType(slotActions(SlotId), ActionType::TargetSelected))
+    {
+        emit publishGameAction(pSelected);
+    }
 }
 
 void TPlayerInventoryAndStatusController::onStopButtonClicked()

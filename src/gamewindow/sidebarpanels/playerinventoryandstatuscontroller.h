@@ -138,6 +138,7 @@ private slots:
     void onSlotExited(int SlotId);
     void onSlotStartDrag(int SlotId, QObject* pSourceItem);
     void onSlotDragDropped(int SlotId);
+    void onSlotTargetSelected(int SlotId);
     void onStopButtonClicked();
 
 private:

@@ -24,6 +24,7 @@
 #include "input/actions/gameactionsetcombatmode.h"
 #include "input/actions/gameactionsetpvpmode.h"
 #include "input/actions/gameactionsettactics.h"
+#include "input/actions/gameactiontargetselected.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/locationinventorygameactioncontext.h"
 #include "input/mousebinding.h"
@@ -406,6 +407,17 @@ TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
     // The store inbox button opens the inbox only when something lies in its slot.
     m_Controller.onStoreInboxButtonClicked();
     EXPECT_EQ(published.count(), 2);
+
+    // In targeting mode a slot with an object is the chosen target; an empty one is none.
+    QMetaObject::invokeMethod(m_pItem, "slotTargetSelected", Q_ARG(int, 2));
+    EXPECT_EQ(published.count(), 2);
+    QMetaObject::invokeMethod(m_pItem, "slotTargetSelected", Q_ARG(int, 1));
+    ASSERT_EQ(published.count(), 3);
+    const auto pTarget = publishedAction<norva::input::TGameActionTargetSelected>(published, 2);
+    ASSERT_NE(pTarget, nullptr);
+    const auto pWhere = std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pTarget->getLocation());
+    ASSERT_NE(pWhere, nullptr);
+    EXPECT_EQ(pWhere->getInventorySlot(), 1);
 }
 
 } // namespace
