@@ -1,7 +1,7 @@
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 
-#include "config/clientoptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "game/premiumtimestorage.h"
 #include "game/session/igamesession.h"
@@ -346,7 +346,8 @@ void TButtonBarController::handleGameAction(std::shared_ptr<norva::input::IGameA
     }
     case ActionType::HighlightTournamentButton:
     {
-        const auto pHighlight = std::dynamic_pointer_cast<norva::input::TGameActionHighlightTournamentButton>(pGameAction);
+        const auto pHighlight =
+            std::dynamic_pointer_cast<norva::input::TGameActionHighlightTournamentButton>(pGameAction);
         if (!pHighlight || pHighlight->isHighlight() == m_HighlightTournamentButton)
         {
             return;

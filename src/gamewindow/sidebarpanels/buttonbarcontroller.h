@@ -53,12 +53,12 @@ class TButtonBarController : public TSidebarPanelControllerBase
     Q_PROPERTY(bool bestiaryTrackerVisible READ isBestiaryTrackerVisible NOTIFY buttonDownChanged FINAL)
     Q_PROPERTY(bool controlButtonsVisible READ isControlButtonsVisible WRITE setControlButtonsVisible NOTIFY
                    controlButtonsVisibleChanged FINAL)
-    Q_PROPERTY(bool highlightRewardWallButton READ isHighlightRewardWallButton NOTIFY
-                   highlightRewardWallButtonChanged FINAL)
-    Q_PROPERTY(bool highlightTournamentButton READ isHighlightTournamentButton NOTIFY
-                   highlightTournamentButtonChanged FINAL)
-    Q_PROPERTY(bool isLeaderboardWidgetEnabled READ isLeaderboardWidgetEnabled NOTIFY leaderboardButtonEnabledChanged
-                   FINAL)
+    Q_PROPERTY(
+        bool highlightRewardWallButton READ isHighlightRewardWallButton NOTIFY highlightRewardWallButtonChanged FINAL)
+    Q_PROPERTY(
+        bool highlightTournamentButton READ isHighlightTournamentButton NOTIFY highlightTournamentButtonChanged FINAL)
+    Q_PROPERTY(
+        bool isLeaderboardWidgetEnabled READ isLeaderboardWidgetEnabled NOTIFY leaderboardButtonEnabledChanged FINAL)
 
 public:
     enum EButtons

@@ -22,7 +22,8 @@ int TInventorySlotQmlInformation::getObjectTypeId() const
 
 int TInventorySlotQmlInformation::getObjectCount() const
 {
-    const auto* pCumulative = dynamic_cast<const norva::appearances::TCumulativeObjectAppearanceInstance*>(m_pObject.get());
+    const auto* pCumulative =
+        dynamic_cast<const norva::appearances::TCumulativeObjectAppearanceInstance*>(m_pObject.get());
     return pCumulative ? pCumulative->getCount() : 0;
 }
 

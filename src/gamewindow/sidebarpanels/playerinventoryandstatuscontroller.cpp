@@ -44,19 +44,33 @@ namespace ActionType = norva::input::GameActionType;
 constexpr int AdventurersBlessing = 1;
 
 // The order of a slot's actions; a separator marks the end of a group.
-const std::vector<int32_t> SlotActionOrder = {
-    ActionType::Look, ActionType::InspectObject, ActionType::OpenCyclopedia, ActionType::Use, ActionType::UseWith,
-    ActionType::OpenInNewWindow, ActionType::ContextMenu, ActionType::ContextMenuSeparator,
-    ActionType::PlayerTradeItem, ActionType::MarketBrowse, ActionType::SmartClick, ActionType::ContextMenuSeparator,
-    ActionType::OpenManageLootContainer, ActionType::AddToLootList, ActionType::RemoveFromLootList,
-    ActionType::ContextMenuSeparator, ActionType::StashOpenStowStackDialog, ActionType::StashStowContainerContent,
-    ActionType::ContextMenuSeparator, ActionType::GetTextForReport};
+const std::vector<int32_t> SlotActionOrder = {ActionType::Look,
+                                              ActionType::InspectObject,
+                                              ActionType::OpenCyclopedia,
+                                              ActionType::Use,
+                                              ActionType::UseWith,
+                                              ActionType::OpenInNewWindow,
+                                              ActionType::ContextMenu,
+                                              ActionType::ContextMenuSeparator,
+                                              ActionType::PlayerTradeItem,
+                                              ActionType::MarketBrowse,
+                                              ActionType::SmartClick,
+                                              ActionType::ContextMenuSeparator,
+                                              ActionType::OpenManageLootContainer,
+                                              ActionType::AddToLootList,
+                                              ActionType::RemoveFromLootList,
+                                              ActionType::ContextMenuSeparator,
+                                              ActionType::StashOpenStowStackDialog,
+                                              ActionType::StashStowContainerContent,
+                                              ActionType::ContextMenuSeparator,
+                                              ActionType::GetTextForReport};
 
 QString slotBackgroundImage(int SlotId)
 {
     const auto found = ::shared::INVENTORY_SLOT_NAMES.find(SlotId);
-    return found == ::shared::INVENTORY_SLOT_NAMES.end() ? QString()
-                                                          : QStringLiteral("/images/inventory-%1.png").arg(found->second);
+    return found == ::shared::INVENTORY_SLOT_NAMES.end()
+               ? QString()
+               : QStringLiteral("/images/inventory-%1.png").arg(found->second);
 }
 
 } // namespace
@@ -136,16 +150,16 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
         {
             if (const auto pInventory = pContainers->getInventoryContainer())
             {
-                m_SessionConnections.add(QObject::connect(pInventory.get(),
-                                                          &norva::container::TInventoryContainer::inventoryChanged, this,
-                                                          &TPlayerInventoryAndStatusController::onInventoryChanged));
+                m_SessionConnections.add(
+                    QObject::connect(pInventory.get(), &norva::container::TInventoryContainer::inventoryChanged, this,
+                                     &TPlayerInventoryAndStatusController::onInventoryChanged));
             }
         }
         if (m_pSidebarOptions)
         {
-            m_SessionConnections.add(
-                QObject::connect(m_pSidebarOptions.get(), &norva::config::TSidebarOptions::sidebarPanelsOptionsChanged,
-                                 this, &TPlayerInventoryAndStatusController::applyPlayerTacticsAndInventorySizeFromOptions));
+            m_SessionConnections.add(QObject::connect(
+                m_pSidebarOptions.get(), &norva::config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
+                &TPlayerInventoryAndStatusController::applyPlayerTacticsAndInventorySizeFromOptions));
             const norva::config::TSidebarPanelsOptions& options = m_pSidebarOptions->getSidebarPanelsOptions();
             m_CombatMode = options.combatMode;
             m_ChaseMode = options.chaseModeEnabled;

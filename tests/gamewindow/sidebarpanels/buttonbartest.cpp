@@ -196,7 +196,8 @@ TEST_F(ButtonBarTest, WidgetFlagsFollowTheWidgetsManager)
         {19, &TButtonBarController::isAnalyticsSelectorWidgetVisible},
         {20, &TButtonBarController::isLeaderboardWidgetVisible},
     };
-    auto shownFlags = [&] {
+    auto shownFlags = [&]
+    {
         std::vector<int> shown;
         for (const auto& flag : flags)
         {
@@ -262,11 +263,8 @@ TEST_F(ButtonBarTest, TheModelFollowsTheButtonListKeepingRowIdentity)
         int removedFirst, removedLast, insertedFirst, insertedLast, changedLast;
     };
     const TCase cases[] = {
-        {{3, 0}, 2, 2, -1, -1, 1},
-        {{3, 0, 20, 19}, -1, -1, 2, 3, 1},
-        {{19, 20, 0, 3}, -1, -1, -1, -1, 3},
-        {{}, 0, 3, -1, -1, -1},
-        {{5}, -1, -1, 0, 0, -1},
+        {{3, 0}, 2, 2, -1, -1, 1}, {{3, 0, 20, 19}, -1, -1, 2, 3, 1}, {{19, 20, 0, 3}, -1, -1, -1, -1, 3},
+        {{}, 0, 3, -1, -1, -1},    {{5}, -1, -1, 0, 0, -1},
     };
     for (const TCase& step : cases)
     {

@@ -115,10 +115,8 @@ TEST_F(HitpointManabarTest, BarsFollowThePlayerDataAndOnlyChangedValuesAreAnnoun
     };
     // Values above 32767 stay unsigned; a step with equal values announces nothing.
     const TCase cases[] = {
-        {180, 200, 50, 90, {1, 1, 1, 1}},
-        {180, 200, 50, 90, {0, 0, 0, 0}},
-        {120, 200, 50, 90, {1, 0, 0, 0}},
-        {40000, 65535, 33000, 65535, {1, 1, 1, 1}},
+        {180, 200, 50, 90, {1, 1, 1, 1}},   {180, 200, 50, 90, {0, 0, 0, 0}},
+        {120, 200, 50, 90, {1, 0, 0, 0}},   {40000, 65535, 33000, 65535, {1, 1, 1, 1}},
         {0, 65535, 0, 65535, {1, 0, 1, 0}},
     };
     int expected[4] = {0, 0, 0, 0};

@@ -214,9 +214,9 @@ TEST_F(InventoryStatusTest, EquipmentSlotsShowTheInventory)
         EXPECT_EQ(shown.at(slotId).value<QObject*>(), slotModels.at(slotId));
     }
     const std::pair<int, const char*> backgrounds[] = {{0, ""},
-                                                      {1, "/images/inventory-head.png"},
-                                                      {5, "/images/inventory-right-hand.png"},
-                                                      {11, "/images/inventory-store-inbox.png"}};
+                                                       {1, "/images/inventory-head.png"},
+                                                       {5, "/images/inventory-right-hand.png"},
+                                                       {11, "/images/inventory-store-inbox.png"}};
     for (const auto& background : backgrounds)
     {
         EXPECT_EQ(m_Controller.getSlotModel(background.first)->getSlotId(), background.first);
@@ -415,7 +415,8 @@ TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
     ASSERT_EQ(published.count(), 3);
     const auto pTarget = publishedAction<norva::input::TGameActionTargetSelected>(published, 2);
     ASSERT_NE(pTarget, nullptr);
-    const auto pWhere = std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pTarget->getLocation());
+    const auto pWhere =
+        std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pTarget->getLocation());
     ASSERT_NE(pWhere, nullptr);
     EXPECT_EQ(pWhere->getInventorySlot(), 1);
 }
@@ -510,7 +511,8 @@ TEST_F(InventoryStatusTest, ADragFromOneSlotDroppedOnAnotherMovesTheObjectThere)
     ASSERT_NE(pToItem, nullptr);
     const QPoint from = pFromItem->mapToScene(QPointF(20, 20)).toPoint();
     const QPoint to = pToItem->mapToScene(QPointF(20, 20)).toPoint();
-    auto send = [this](QEvent::Type Type, const QPoint& At, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+    auto send = [this](QEvent::Type Type, const QPoint& At, Qt::MouseButton Button, Qt::MouseButtons Buttons)
+    {
         QMouseEvent event(Type, At, At, m_Window.window()->mapToGlobal(At), Button, Buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(m_Window.window(), &event);
     };

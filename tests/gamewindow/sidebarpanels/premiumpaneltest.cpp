@@ -13,8 +13,8 @@
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactiontype.h"
-#include "store/storeopenparameters.h"
 #include "shared/imageproviders.h"
+#include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
 
 namespace
@@ -78,12 +78,9 @@ TEST_F(PremiumPanelTest, TheSessionShowsThePanelToFreeAccountsAndToPremiumEnding
         bool expectShown;
     };
     const TCase cases[] = {
-        {"no premium-time storage", false, false, 0, true},
-        {"free account", true, false, 0, true},
-        {"3 whole days left", true, true, 345599, true},
-        {"4 whole days left", true, true, 345600, false},
-        {"premium without an end time", true, true, 0, false},
-        {"ended premium", true, false, 1000, false},
+        {"no premium-time storage", false, false, 0, true},    {"free account", true, false, 0, true},
+        {"3 whole days left", true, true, 345599, true},       {"4 whole days left", true, true, 345600, false},
+        {"premium without an end time", true, true, 0, false}, {"ended premium", true, false, 1000, false},
     };
     for (const TCase& account : cases)
     {
@@ -211,8 +208,8 @@ TEST_F(PremiumPanelTest, TheRenewMessageCountsTheRemainingDays)
 
 TEST_F(PremiumPanelTest, UpdateActionTogglesThePanelExceptForFreeAccounts)
 {
-    const auto update = std::make_shared<norva::input::TGameActionSimple>(
-        norva::input::GameActionType::UpdatePremiumPanel);
+    const auto update =
+        std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::UpdatePremiumPanel);
 
     // A free account: only the highlight ends; with the highlight off nothing changes.
     setPremium(false, 0);

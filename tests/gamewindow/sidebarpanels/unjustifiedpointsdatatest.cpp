@@ -93,8 +93,8 @@ TEST_F(UnjustifiedPointsTest, TheStoragesBytesBecomeTheDisplayedValues)
     for (const TCase& step : cases)
     {
         SCOPED_TRACE(static_cast<int>(step.day));
-        storage()->setUnjustifiedPoints(step.day, step.dayKills, step.week, step.weekKills, step.month,
-                                        step.monthKills, step.duration);
+        storage()->setUnjustifiedPoints(step.day, step.dayKills, step.week, step.weekKills, step.month, step.monthKills,
+                                        step.duration);
         storage()->setOpenPvpSituationCount(step.openPvp);
         EXPECT_GT(changed.count(), expectedSignals);
         expectedSignals = changed.count();
@@ -175,7 +175,8 @@ TEST_F(UnjustifiedPointsTest, TheWidgetShowsTheValues)
     pItem->setProperty("widgetController", QVariant::fromValue<QObject*>(&controller));
     TDialogTestWindow::settle();
 
-    auto text = [pItem](const char* Name) {
+    auto text = [pItem](const char* Name)
+    {
         QQuickItem* pText = norva::test::findItem(pItem, QString::fromLatin1(Name));
         return pText ? pText->property("text").toString() : QStringLiteral("(missing)");
     };
