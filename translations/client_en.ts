@@ -1783,5 +1783,147 @@ Reason: %1</translation>
         <source>Unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="buttonbar_logout_warning">
+        <source>Do you really want to leave the game?</source>
+        <translation>Do you really want to leave the game?</translation>
+    </message>
+    <message id="buttonbar_options">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="buttonbar_logout">
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="buttonbar_skills">
+        <source>Skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="buttonbar_battle">
+        <source>Battle</source>
+        <translation>Battle</translation>
+    </message>
+    <message id="buttonbar_party">
+        <source>Party</source>
+        <translation>Party</translation>
+    </message>
+    <message id="buttonbar_vip">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="buttonbar_spells">
+        <source>Spells</source>
+        <translation>Spells</translation>
+    </message>
+    <message id="buttonbar_questlog">
+        <source>Quest log</source>
+        <translation>Quest log</translation>
+    </message>
+    <message id="buttonbar_questtracker">
+        <source>Quest tracker</source>
+        <translation>Quest tracker</translation>
+    </message>
+    <message id="buttonbar_unjustified">
+        <source>Unjustified points</source>
+        <translation>Unjustified points</translation>
+    </message>
+    <message id="buttonbar_preydialog">
+        <source>Prey dialog</source>
+        <translation>Prey dialog</translation>
+    </message>
+    <message id="buttonbar_prey">
+        <source>Prey</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="buttonbar_rewardwall">
+        <source>Reward wall</source>
+        <translation>Reward wall</translation>
+    </message>
+    <message id="buttonbar_analytics">
+        <source>Analytics</source>
+        <translation>Analytics</translation>
+    </message>
+    <message id="buttonbar_compendium">
+        <source>Compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="buttonbar_cyclopedia">
+        <source>Cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="buttonbar_bestiarytracker">
+        <source>Bestiary tracker</source>
+        <translation>Bestiary tracker</translation>
+    </message>
+    <message id="buttonbar_exaltationforge">
+        <source>Exaltation forge</source>
+        <translation>Exaltation forge</translation>
+    </message>
+    <message id="buttonbar_social">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="buttonbar_leaderboard">
+        <source>Leaderboard</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="buttonbar_tournament">
+        <source>Tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="buttonbar_lenshelp">
+        <source>Lens help</source>
+        <translation>Lens help</translation>
+    </message>
+    <message id="buttonbar_highscores">
+        <source>Highscores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="premium_panel_caption">
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message id="inventory_soul">
+        <source>Soul:</source>
+        <translation>Soul:</translation>
+    </message>
+    <message id="inventory_capacity">
+        <source>Cap:</source>
+        <translation>Cap:</translation>
+    </message>
+    <message id="inventory_stop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="inventory_blessings">
+        <source>Blessings</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="inventory_blessing_tooltip">
+        <source>Your blessings:
+%1</source>
+        <translation>Your blessings:
+%1</translation>
+    </message>
+    <message id="inventory_blessing_tooltip_empty">
+        <source>You have no blessings.</source>
+        <translation>You have no blessings.</translation>
+    </message>
+    <message id="unjustified_points_caption">
+        <source>Unjustified Points</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_points_skull_duration">
+        <source>Skull time left (days):</source>
+        <translation>Skull time left (days):</translation>
+    </message>
+    <message id="unjustified_points_kills_left">
+        <source>Kills left:</source>
+        <translation>Kills left:</translation>
+    </message>
+    <message id="unjustified_points_open_pvp_situations">
+        <source>Open PvP situations:</source>
+        <translation>Open PvP situations:</translation>
+    </message>
 </context>
 </TS>

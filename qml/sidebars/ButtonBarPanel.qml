@@ -1,0 +1,123 @@
+import QtQuick 2.12
+import Norva.Components 1.0
+
+// The button bar: one button per shown entry of the button list, pressed down while its widget is
+// shown, and a row of control buttons (options, logout) that the drop-down button folds away.
+NorvaSidebarPanel {
+    id: buttonBarPanel
+    objectName: "buttonBarPanel"
+
+    readonly property var controller: panelController
+
+    // The text id and the click of each button id of the list.
+    function buttonText(buttonId) {
+        var names = ["skills", "battle", "party", "vip", "spells", "questlog", "questtracker", "unjustified",
+                     "preydialog", "prey", "rewardwall", "analytics", "compendium", "cyclopedia", "bestiarytracker",
+                     "exaltationforge", "social", "leaderboard", "tournament", "lenshelp", "highscores"]
+        return buttonId >= 0 && buttonId < names.length ? qsTrId("buttonbar_" + names[buttonId]) : ""
+    }
+    function isDown(buttonId) {
+        if (!controller)
+            return false
+        switch (buttonId) {
+        case 0: return controller.skillWidgetVisible
+        case 1: return controller.battleListVisible
+        case 2: return controller.partyListVisible
+        case 3: return controller.vipWidgetVisible
+        case 4: return controller.spellListWidgetVisible
+        case 6: return controller.questTrackerVisible
+        case 7: return controller.unjustifiedWidgetVisible
+        case 9: return controller.preyWidgetVisible
+        case 11: return controller.analyticsSelectorWidgetVisible
+        case 14: return controller.bestiaryTrackerVisible
+        case 17: return controller.leaderboardWidgetVisible
+        }
+        return false
+    }
+    function click(buttonId) {
+        if (!controller)
+            return
+        switch (buttonId) {
+        case 0: controller.onSkillButtonClicked(); break
+        case 1: controller.onBattleListButtonClicked(); break
+        case 2: controller.onPartyListButtonClicked(); break
+        case 3: controller.onVipWidgetButtonClicked(); break
+        case 4: controller.onSpellListWidgetButtonClicked(); break
+        case 5: controller.onQuestLogButtonClicked(); break
+        case 6: controller.onQuestTrackerButtonClicked(); break
+        case 7: controller.onUnjustifiedPointsButtonClicked(); break
+        case 8: controller.onPreyDialogButtonClicked(); break
+        case 9: controller.onPreyWidgetButtonClicked(); break
+        case 10: controller.onRewardWallButtonClicked(); break
+        case 11: controller.onAnalyticsSelectorWidgetButtonClicked(); break
+        case 14: controller.onBestiaryTrackerButtonClicked(); break
+        case 15: controller.onExaltationForgeDialogButtonClicked(); break
+        case 17: controller.onLeaderboardButtonClicked(); break
+        case 18: controller.onTournamentButtonClicked(); break
+        case 19: controller.onLenshelpButtonClicked(); break
+        case 20: controller.onHighscoresDialogButtonClicked(); break
+        }
+    }
+
+    width: 172
+
+    content: Column {
+        width: buttonBarPanel.width
+        spacing: 2
+
+        Flow {
+            width: parent.width
+            spacing: 2
+
+            Repeater {
+                objectName: "buttonRepeater"
+                model: buttonBarPanel.controller ? buttonBarPanel.controller.buttonsModel : null
+                delegate: NorvaButton {
+                    objectName: "button_" + model.buttonId
+                    width: 40
+                    height: 20
+                    text: buttonBarPanel.buttonText(model.buttonId)
+                    checkable: false
+                    useButtonShouldBeChecked: true
+                    buttonShouldBeChecked: buttonBarPanel.isDown(model.buttonId)
+                    enabled: model.buttonId !== 17 || (buttonBarPanel.controller
+                                                        && buttonBarPanel.controller.isLeaderboardWidgetEnabled)
+                    onClicked: buttonBarPanel.click(model.buttonId)
+
+                    NorvaBreathingHighlight {
+                        anchors.fill: parent
+                        visible: buttonBarPanel.controller
+                                 && ((model.buttonId === 10 && buttonBarPanel.controller.highlightRewardWallButton)
+                                     || (model.buttonId === 18 && buttonBarPanel.controller.highlightTournamentButton))
+                    }
+                }
+            }
+        }
+        Row {
+            spacing: 2
+            NorvaButton {
+                objectName: "dropdownButton"
+                width: 20
+                height: 20
+                text: buttonBarPanel.controller && buttonBarPanel.controller.controlButtonsVisible ? "^" : "v"
+                onClicked: if (buttonBarPanel.controller) buttonBarPanel.controller.onDropdownButtonClicked()
+            }
+            NorvaButton {
+                objectName: "optionsButton"
+                visible: buttonBarPanel.controller ? buttonBarPanel.controller.controlButtonsVisible : false
+                width: 70
+                height: 20
+                text: qsTrId("buttonbar_options")
+                onClicked: buttonBarPanel.controller.onOptionsButtonClicked()
+            }
+            NorvaButton {
+                objectName: "logoutButton"
+                visible: buttonBarPanel.controller ? buttonBarPanel.controller.controlButtonsVisible : false
+                width: 70
+                height: 20
+                text: qsTrId("buttonbar_logout")
+                onClicked: buttonBarPanel.controller.onLogoutButtonClicked()
+            }
+        }
+    }
+}

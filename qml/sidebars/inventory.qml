@@ -1,0 +1,170 @@
+import QtQuick 2.12
+import Norva.Components 1.0
+
+// The equipment slots with soul points and capacity beside them, and the tactics buttons: combat
+// mode, chase mode, secure mode and PvP mode. A slot reports clicks, drags and drops by its id;
+// the controller turns them into game actions.
+NorvaSidebarPanel {
+    id: inventoryPanel
+    objectName: "inventoryPanel"
+
+    // The slot models by slot id (0 to 11), set by the controller.
+    property var inventoryContainerSlotsModel: []
+    readonly property var controller: panelController
+    readonly property bool minimized: controller ? controller.inventoryMinimized : false
+
+    signal slotClicked(int slotId, int mouseButton, int keyboardModifiers)
+    signal slotEntered(int slotId)
+    signal slotExited(int slotId)
+    signal slotStartDrag(int slotId, QtObject sourceItem)
+    signal slotDragDropped(int slotId)
+    signal slotTargetSelected(int slotId)
+    signal stopClicked()
+
+    width: 172
+
+    content: Column {
+        width: inventoryPanel.width
+        spacing: 2
+
+        Grid {
+            objectName: "slotGrid"
+            visible: !inventoryPanel.minimized
+            columns: 4
+            spacing: 2
+
+            Repeater {
+                model: inventoryPanel.inventoryContainerSlotsModel.slice(1)
+                delegate: Rectangle {
+                    objectName: "slot_" + modelData.slotId
+                    readonly property int slotId: modelData.slotId
+                    width: 40
+                    height: 40
+                    color: "#303030"
+                    border.color: "#606060"
+
+                    Image {
+                        anchors.fill: parent
+                        source: modelData.hasObject ? "" : modelData.backgroundImage
+                    }
+                    Text {
+                        objectName: "slotObject_" + modelData.slotId
+                        anchors.centerIn: parent
+                        color: "#f0f0f0"
+                        font.pixelSize: 9
+                        text: modelData.hasObject ? String(modelData.objectTypeId) : ""
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 1
+                        color: "#f0f0f0"
+                        font.pixelSize: 9
+                        text: modelData.objectCount > 1 ? String(modelData.objectCount) : ""
+                    }
+                    // Objects dragged inside the game window land here.
+                    DropArea {
+                        anchors.fill: parent
+                        keys: ["application/x-move-norva-object"]
+                        onDropped: inventoryPanel.slotDragDropped(parent.slotId)
+                    }
+                    MouseArea {
+                        id: slotMouseArea
+                        property point pressPosition
+                        property bool dragStarted: false
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                        onPressed: {
+                            pressPosition = Qt.point(mouse.x, mouse.y)
+                            dragStarted = false
+                        }
+                        // A drag starts once a held left button has moved a few pixels.
+                        onPositionChanged: {
+                            if (!dragStarted && (pressedButtons & Qt.LeftButton) && modelData.hasObject
+                                    && Math.abs(mouse.x - pressPosition.x) + Math.abs(mouse.y - pressPosition.y) > 4) {
+                                dragStarted = true
+                                inventoryPanel.slotStartDrag(parent.slotId, slotMouseArea)
+                            }
+                        }
+                        onClicked: {
+                            if (!dragStarted)
+                                inventoryPanel.slotClicked(parent.slotId, mouse.button, mouse.modifiers)
+                        }
+                        onEntered: inventoryPanel.slotEntered(parent.slotId)
+                        onExited: inventoryPanel.slotExited(parent.slotId)
+                    }
+                }
+            }
+        }
+        Row {
+            spacing: 6
+            Text {
+                objectName: "soulText"
+                color: "#f0f0f0"
+                font.pixelSize: 10
+                text: qsTrId("inventory_soul") + " " + (inventoryPanel.controller ? inventoryPanel.controller.soulpoints : 0)
+            }
+            Text {
+                objectName: "capacityText"
+                color: inventoryPanel.controller && inventoryPanel.controller.hasZeroCapacity ? "#f05050" : "#f0f0f0"
+                font.pixelSize: 10
+                text: qsTrId("inventory_capacity") + " " + (inventoryPanel.controller ? inventoryPanel.controller.capacity : 0)
+            }
+        }
+        Row {
+            spacing: 2
+            Repeater {
+                model: [
+                    { name: "offensive", request: "onCombatModeOffensiveRequested", property: "combatOffensive" },
+                    { name: "balanced", request: "onCombatModeBalancedRequested", property: "combatBalanced" },
+                    { name: "defensive", request: "onCombatModeDefensiveRequested", property: "combatDefensive" }
+                ]
+                delegate: NorvaButton {
+                    objectName: "combat_" + modelData.name
+                    width: 24
+                    height: 20
+                    text: modelData.name.charAt(0).toUpperCase()
+                    useButtonShouldBeChecked: true
+                    buttonShouldBeChecked: inventoryPanel.controller ? inventoryPanel.controller[modelData.property] : false
+                    onClicked: if (inventoryPanel.controller) inventoryPanel.controller[modelData.request]()
+                }
+            }
+            NorvaButton {
+                objectName: "chaseButton"
+                width: 24
+                height: 20
+                text: "C"
+                useButtonShouldBeChecked: true
+                buttonShouldBeChecked: inventoryPanel.controller ? inventoryPanel.controller.chaseEnabled : false
+                onClicked: if (inventoryPanel.controller) inventoryPanel.controller.onToggleChaseMode()
+            }
+            NorvaButton {
+                objectName: "secureButton"
+                width: 24
+                height: 20
+                text: "S"
+                useButtonShouldBeChecked: true
+                buttonShouldBeChecked: inventoryPanel.controller ? inventoryPanel.controller.secureModeEnabled : false
+                onClicked: if (inventoryPanel.controller)
+                               inventoryPanel.controller.onSecureModeEnabledRequested(!inventoryPanel.controller.secureModeEnabled)
+            }
+            NorvaButton {
+                objectName: "stopButton"
+                width: 30
+                height: 20
+                text: qsTrId("inventory_stop")
+                onClicked: inventoryPanel.stopClicked()
+            }
+        }
+        NorvaButton {
+            objectName: "blessingsButton"
+            width: 100
+            height: 20
+            text: qsTrId("inventory_blessings")
+            tooltipText: inventoryPanel.controller ? inventoryPanel.controller.blessings : ""
+            color: inventoryPanel.controller ? inventoryPanel.controller.blessingButtonColor : ""
+            onClicked: if (inventoryPanel.controller) inventoryPanel.controller.onBlessingsButtonClicked()
+        }
+    }
+}

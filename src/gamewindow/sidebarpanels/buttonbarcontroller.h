@@ -1,0 +1,193 @@
+#pragma once
+
+#include "gamewindow/messagedialogbuttonidentifier.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "shared/qtconnectionmanager.h"
+
+#include "game/types/worldtournamenttype.h"
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace norva::config
+{
+class TClientOptions;
+class TSidebarOptions;
+} // namespace norva::config
+namespace norva::game
+{
+class IGameSession;
+class TPremiumTimeStorage;
+} // namespace norva::game
+namespace norva::input
+{
+class IGameAction;
+}
+
+namespace norva::gamewindow
+{
+
+class TButtonBarModel;
+class TMessageDialogController;
+
+// The sidebar panel with the buttons that open widgets and dialogs. Each click publishes one game
+// action; the shown-widget flags follow the sidebar widgets manager, the list of buttons follows
+// the client options, and the logout button asks for confirmation first.
+class TButtonBarController : public TSidebarPanelControllerBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* buttonsModel READ getButtonsModelObject CONSTANT FINAL)
+    Q_PROPERTY(bool hasPremiumStatus READ hasPremiumStatus NOTIFY premiumTimeChanged FINAL)
+    Q_PROPERTY(bool skillWidgetVisible READ isSkillWidgetVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool battleListVisible READ isBattleListVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool partyListVisible READ isPartyListVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool vipWidgetVisible READ isVipWidgetVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool unjustifiedWidgetVisible READ isUnjustifiedWidgetVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool preyWidgetVisible READ isPreyWidgetVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool spellListWidgetVisible READ isSpellListWidgetVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool analyticsSelectorWidgetVisible READ isAnalyticsSelectorWidgetVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool leaderboardWidgetVisible READ isLeaderboardWidgetVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool questTrackerVisible READ isQuestTrackerVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool bestiaryTrackerVisible READ isBestiaryTrackerVisible NOTIFY buttonDownChanged FINAL)
+    Q_PROPERTY(bool controlButtonsVisible READ isControlButtonsVisible WRITE setControlButtonsVisible NOTIFY
+                   controlButtonsVisibleChanged FINAL)
+    Q_PROPERTY(
+        bool highlightRewardWallButton READ isHighlightRewardWallButton NOTIFY highlightRewardWallButtonChanged FINAL)
+    Q_PROPERTY(
+        bool highlightTournamentButton READ isHighlightTournamentButton NOTIFY highlightTournamentButtonChanged FINAL)
+    Q_PROPERTY(
+        bool isLeaderboardWidgetEnabled READ isLeaderboardWidgetEnabled NOTIFY leaderboardButtonEnabledChanged FINAL)
+
+public:
+    enum EButtons
+    {
+        SKILLS_WIDGET = 0,
+        BATTLE_WIDGET = 1,
+        PARTY_WIDGET = 2,
+        VIP_WIDGET = 3,
+        SPELLS_WIDGET = 4,
+        QUEST_DIALOG = 5,
+        QUEST_TRACKER_WIDGET = 6,
+        UNJUSTIFIED_WIDGET = 7,
+        PREY_DIALOG = 8,
+        PREY_WIDGET = 9,
+        DAILY_REWARD_DIALOG = 10,
+        ANALYTICS_WIDGET = 11,
+        COMPENDIUM_DIALOG = 12,
+        CYCLOPEDIA_DIALOG = 13,
+        BESTIARY_TRACKER_WIDGET = 14,
+        EXALTATION_FORGE_DIALOG = 15,
+        SOCIAL_DIALOG = 16,
+        TOURNAMENT_LEADERBOARD_WIDGET = 17,
+        TOURNAMENT_DIALOG = 18,
+        LENSHELP = 19,
+        HIGHSCORES_DIALOG = 20,
+    };
+    Q_ENUM(EButtons)
+
+    // The logout confirmation is shown under pDialogParentItem.
+    TButtonBarController(QQmlEngine* pQmlEngine, QQuickItem* pDialogParentItem, QObject* pParent,
+                         std::shared_ptr<norva::config::TClientOptions> pClientOptions);
+    ~TButtonBarController() override;
+
+    QObject* getButtonsModelObject() const;
+    TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
+    TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
+
+    bool hasPremiumStatus() const;
+    bool isSkillWidgetVisible() const { return m_SkillWidgetVisible; }
+    bool isBattleListVisible() const { return m_BattleListVisible; }
+    bool isPartyListVisible() const { return m_PartyListVisible; }
+    bool isVipWidgetVisible() const { return m_VipWidgetVisible; }
+    bool isUnjustifiedWidgetVisible() const { return m_UnjustifiedWidgetVisible; }
+    bool isPreyWidgetVisible() const { return m_PreyWidgetVisible; }
+    bool isSpellListWidgetVisible() const { return m_SpellListWidgetVisible; }
+    bool isAnalyticsSelectorWidgetVisible() const { return m_AnalyticsSelectorWidgetVisible; }
+    bool isLeaderboardWidgetVisible() const { return m_LeaderboardWidgetVisible; }
+    bool isQuestTrackerVisible() const { return m_QuestTrackerVisible; }
+    bool isBestiaryTrackerVisible() const { return m_BestiaryTrackerVisible; }
+    bool isControlButtonsVisible() const { return m_ControlButtonsVisible; }
+    // Stores a changed flag in the character's sidebar panels options, when there are any.
+    void setControlButtonsVisible(bool Visible);
+    bool isHighlightRewardWallButton() const { return m_HighlightRewardWallButton; }
+    bool isHighlightTournamentButton() const { return m_HighlightTournamentButton; }
+    bool isLeaderboardWidgetEnabled() const { return m_LeaderboardWidgetEnabled; }
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void buttonDownChanged();
+    void premiumTimeChanged();
+    void controlButtonsVisibleChanged();
+    void highlightRewardWallButtonChanged();
+    void leaderboardButtonEnabledChanged();
+    void highlightTournamentButtonChanged();
+
+public slots:
+    void onDropdownButtonClicked();
+    void onSkillButtonClicked();
+    void onBattleListButtonClicked();
+    void onPartyListButtonClicked();
+    void onVipWidgetButtonClicked();
+    void onQuestLogButtonClicked();
+    void onQuestTrackerButtonClicked();
+    void onBestiaryTrackerButtonClicked();
+    void onUnjustifiedPointsButtonClicked();
+    void onPreyWidgetButtonClicked();
+    void onPreyDialogButtonClicked();
+    void onSpellListWidgetButtonClicked();
+    void onOptionsButtonClicked();
+    void onLogoutButtonClicked();
+    void onRewardWallButtonClicked();
+    void onAnalyticsSelectorWidgetButtonClicked();
+    void onTournamentButtonClicked();
+    void onLeaderboardButtonClicked();
+    void onLenshelpButtonClicked();
+    void onHighscoresDialogButtonClicked();
+    void onExaltationForgeDialogButtonClicked();
+    // A sidebar widget of the given type (the widgets manager's numbering) was shown or hidden.
+    void onWidgetVisible(int WidgetType);
+    void onWidgetHidden(int WidgetType);
+    void onGamesessionChanged();
+    void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
+    void connectToPremiumTimeStorage(const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage);
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
+private slots:
+    void onLogoutRequestConfirmedOrCanceled(norva::gamewindow::EMessageDialogButtonIdentifier Identifier);
+    void onTournamentWorldTypeSet(norva::game::EWorldTournamentType TournamentType);
+    void onButtonOptionsChanged();
+
+private:
+    void publishToggleWidget(int WidgetType);
+    void setWidgetFlag(int WidgetType, bool Visible);
+    void readControlButtonsVisibleFromOptions();
+
+    std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    QMetaObject::Connection m_PremiumTimeConnection;
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
+    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<TMessageDialogController> m_pLogoutDialog;
+    TButtonBarModel* m_pButtonsModel = nullptr;
+
+    bool m_SkillWidgetVisible = false;
+    bool m_BattleListVisible = false;
+    bool m_PartyListVisible = false;
+    bool m_VipWidgetVisible = false;
+    bool m_UnjustifiedWidgetVisible = false;
+    bool m_PreyWidgetVisible = false;
+    bool m_SpellListWidgetVisible = false;
+    bool m_AnalyticsSelectorWidgetVisible = false;
+    bool m_QuestTrackerVisible = false;
+    bool m_BestiaryTrackerVisible = false;
+    bool m_LeaderboardWidgetVisible = false;
+    bool m_ControlButtonsVisible = false;
+    bool m_HighlightRewardWallButton = false;
+    bool m_LeaderboardWidgetEnabled = false;
+    bool m_HighlightTournamentButton = false;
+};
+
+} // namespace norva::gamewindow

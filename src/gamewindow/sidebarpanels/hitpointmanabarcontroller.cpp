@@ -1,0 +1,82 @@
+#include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
+
+#include "config/clientoptions.h"
+#include "game/player/playerdata.h"
+#include "game/session/igamesession.h"
+
+namespace norva::gamewindow
+{
+
+namespace
+{
+
+// Stores a changed value and announces it; an equal value stays silent.
+template <typename TSignal>
+void applyValue(THitpointManabarController* pController, int& Member, int Value, TSignal Signal)
+{
+    if (Member != Value)
+    {
+        Member = Value;
+        emit(pController->*Signal)();
+    }
+}
+
+} // namespace
+
+THitpointManabarController::THitpointManabarController(std::shared_ptr<norva::config::TClientOptions> pClientOptions)
+    : m_pClientOptions(std::move(pClientOptions))
+{
+    if (m_pClientOptions)
+    {
+        QObject::connect(m_pClientOptions.get(), &norva::config::TClientOptions::statusPanelEnabledChanged, this,
+                         &THitpointManabarController::readVisibility);
+    }
+    readVisibility();
+}
+
+THitpointManabarController::~THitpointManabarController() = default;
+
+void THitpointManabarController::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
+{
+    m_SessionConnections.disconnectAll();
+    m_pGameSession = pGameSession;
+    if (m_pGameSession)
+    {
+        if (const auto pPlayerData = m_pGameSession->getPlayerData())
+        {
+            m_SessionConnections.add(QObject::connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged,
+                                                      this, &THitpointManabarController::onPlayerDataChanged));
+        }
+        onPlayerDataChanged();
+    }
+    readVisibility();
+}
+
+void THitpointManabarController::onPlayerDataChanged()
+{
+    if (!m_pGameSession)
+    {
+        return;
+    }
+    const auto pPlayerData = m_pGameSession->getPlayerData();
+    if (!pPlayerData)
+    {
+        return;
+    }
+    applyValue(this, m_CurrentHitpoints, pPlayerData->getHitPoints(),
+               &THitpointManabarController::currentHitpointsChanged);
+    applyValue(this, m_MaxHitpoints, pPlayerData->getMaxHitPoints(), &THitpointManabarController::maxHitpointsChanged);
+    applyValue(this, m_CurrentMana, pPlayerData->getMana(), &THitpointManabarController::currentManaChanged);
+    applyValue(this, m_MaxMana, pPlayerData->getMaxMana(), &THitpointManabarController::maxManaChanged);
+}
+
+void THitpointManabarController::readVisibility()
+{
+    if (m_pClientOptions)
+    {
+        m_Visible = m_pClientOptions->getBoolOption(norva::config::EClientOption::statusPanelEnabled);
+    }
+    emit visibilityChanged();
+}
+
+} // namespace norva::gamewindow

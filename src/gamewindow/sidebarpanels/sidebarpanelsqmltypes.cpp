@@ -1,0 +1,39 @@
+#include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
+
+#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
+#include "gamewindow/sidebarpanels/buttonbarmodel.h"
+#include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
+#include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"
+#include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
+#include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
+
+#include <QtQml>
+
+namespace norva::gamewindow
+{
+
+void registerSidebarPanelsQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+    {
+        return;
+    }
+    registered = true;
+    constexpr const char* Uri = "Norva.SidebarPanels";
+    const QString reason = QStringLiteral("made by the sidebar panels manager");
+    qmlRegisterUncreatableType<TSidebarPanelControllerBase>(Uri, 1, 0, "SidebarPanelController", reason);
+    qmlRegisterUncreatableType<TButtonBarController>(Uri, 1, 0, "ButtonBarController", reason);
+    qmlRegisterUncreatableType<TButtonBarModel>(Uri, 1, 0, "ButtonBarModel", reason);
+    qmlRegisterUncreatableType<THitpointManabarController>(Uri, 1, 0, "HitpointManabarController", reason);
+    qmlRegisterUncreatableType<TPlayerInventoryAndStatusController>(Uri, 1, 0, "PlayerInventoryAndStatusController",
+                                                                    reason);
+    qmlRegisterUncreatableType<TInventorySlotQmlInformation>(Uri, 1, 0, "InventorySlotInformation", reason);
+    qmlRegisterUncreatableType<TPremiumPanelController>(Uri, 1, 0, "PremiumPanelController", reason);
+    qmlRegisterUncreatableType<TUnjustifiedPointsData>(Uri, 1, 0, "UnjustifiedPointsData",
+                                                       QStringLiteral("made by the unjustified points widget"));
+}
+
+} // namespace norva::gamewindow

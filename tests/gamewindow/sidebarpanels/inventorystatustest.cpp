@@ -1,0 +1,541 @@
+// The inventory and status panel on a real test session and its real QML: soul points, capacity
+// and blessings from the player data, the equipment slots from the inventory, the tactics kept in
+// the character's options and sent as game actions, and clicks on slots through the mouse bindings.
+#include "sidebarpanelstestsupport.h"
+#include "testgamesession.h"
+
+#include "../../appearances/appearancestestsupport.h"
+#include "appearances/appearanceinstancefactory.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
+#include "config/sidebaroptions.h"
+#include "container/containerstorage.h"
+#include "container/inventorycontainer.h"
+#include "creatures/creaturestorage.h"
+#include "game/player/playerdata.h"
+#include "game/qmlblessingwithcharges.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/draganddropcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"
+#include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
+#include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
+#include "input/actions/gameactionmoveobject.h"
+#include "input/actions/gameactionsetcombatmode.h"
+#include "input/actions/gameactionsetpvpmode.h"
+#include "input/actions/gameactionsettactics.h"
+#include "input/actions/gameactiontargetselected.h"
+#include "input/actions/gameactiontype.h"
+#include "input/actions/locationinventorygameactioncontext.h"
+#include "input/mousebinding.h"
+#include "input/mouseinputtogameactionmapper.h"
+#include "support/tempinstallation.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQmlContext>
+#include <QTranslator>
+
+namespace
+{
+
+using norva::gamewindow::TInventorySlotQmlInformation;
+using norva::gamewindow::TPlayerInventoryAndStatusController;
+using norva::input::IGameAction;
+using norva::input::TGameActionSetTactics;
+using norva::test::findItem;
+using norva::test::publishedAction;
+using norva::test::TDialogTestWindow;
+namespace ActionType = norva::input::GameActionType;
+
+constexpr uint16_t HelmetType = 3100;
+constexpr uint16_t ArrowsType = 3200;
+
+// A mapper with one scheme: left click looks, right click opens the context menu.
+std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeMapper()
+{
+    auto pMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
+    norva::input::TMouseBinding left;
+    left.inputContext = TPlayerInventoryAndStatusController::InputContextSlots;
+    left.mouseButton = Qt::LeftButton;
+    left.actionTypeIds = {ActionType::Look};
+    norva::input::TMouseBinding right = left;
+    right.mouseButton = Qt::RightButton;
+    right.actionTypeIds = {ActionType::ContextMenu};
+    pMapper->registerMappingScheme(0, {left, right});
+    pMapper->setControlScheme(0);
+    return pMapper;
+}
+
+std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> makeFactory()
+{
+    norva::test::pb::Appearances message;
+    norva::test::addAppearance(message.mutable_object(), HelmetType);
+    norva::test::addAppearance(message.mutable_object(), ArrowsType).mutable_flags()->set_cumulative(true);
+    norva::test::addAppearance(message.mutable_effect(), 13);
+    return std::make_shared<norva::appearances::TAppearanceInstanceFactory>(
+        norva::test::makeAppearancesManager(message));
+}
+
+// Gives the blessings tooltip a text of its own, so the names it takes can be seen.
+class TTooltipTranslator : public QTranslator
+{
+public:
+    QString translate(const char* Context, const char* SourceText, const char* Disambiguation, int N) const override
+    {
+        Q_UNUSED(Context);
+        Q_UNUSED(Disambiguation);
+        Q_UNUSED(N);
+        return qstrcmp(SourceText, "inventory_blessing_tooltip") == 0 ? QStringLiteral("Blessed by:\n%1") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class InventoryStatusTest : public testing::Test
+{
+protected:
+    InventoryStatusTest()
+    {
+        norva::gamewindow::registerSidebarPanelsQmlTypes();
+        norva::input::registerGameActionMetaType();
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pItem = norva::test::createPanelItem(m_Window, QStringLiteral("qrc:/qml/inventory.qml"));
+        m_Controller.setPanelItem(m_pItem);
+        m_Controller.connectToGameSession(m_pSession);
+    }
+    ~InventoryStatusTest() override
+    {
+        m_Controller.connectToGameSession(nullptr);
+        m_Controller.destroyPanelItem();
+        TDialogTestWindow::settle();
+    }
+
+    std::shared_ptr<norva::game::TPlayerData> player() const { return m_pSession->getPlayerData(); }
+    // The player data announces its changes together on a timer; the tests announce them at once.
+    void announcePlayerData() const { emit player()->playerDataChanged(); }
+    std::shared_ptr<norva::config::TSidebarOptions> sidebarOptions() const
+    {
+        return m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    }
+    std::shared_ptr<norva::container::TInventoryContainer> inventory() const
+    {
+        return m_pSession->getContainerStorage()->getInventoryContainer();
+    }
+
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
+    TDialogTestWindow m_Window;
+    TPlayerInventoryAndStatusController m_Controller{m_Services.pClientOptions, makeMapper()};
+    QQuickItem* m_pItem = nullptr;
+};
+
+TEST_F(InventoryStatusTest, SoulAndCapacityFollowThePlayerData)
+{
+    struct TCase
+    {
+        uint8_t soul;
+        uint32_t freeCapacity, baseCapacity, totalCapacity;
+        int capacity;
+        bool zero, boost;
+    };
+    // Capacity comes in hundredths and is shown rounded down.
+    const TCase cases[] = {
+        {100, 1999, 5000, 5000, 19, false, false},
+        {100, 0, 5000, 5000, 0, true, false},
+        {12, 450000, 400000, 500000, 4500, false, true},
+        {0, 99, 500000, 500000, 0, false, false},
+    };
+    for (const TCase& step : cases)
+    {
+        SCOPED_TRACE(step.freeCapacity);
+        player()->setSoulPoints(step.soul);
+        player()->setBaseCapacity(step.baseCapacity);
+        player()->setTotalCapacity(step.totalCapacity);
+        player()->setFreeCapacity(step.freeCapacity);
+        announcePlayerData();
+        EXPECT_EQ(m_Controller.getSoulpoints(), step.soul);
+        EXPECT_EQ(m_Controller.getCapacity(), step.capacity);
+        EXPECT_EQ(m_Controller.hasZeroCapacity(), step.zero);
+        EXPECT_EQ(m_Controller.hasCapacityBoost(), step.boost);
+    }
+
+    // Unchanged values announce nothing; the QML shows the last ones.
+    QSignalSpy capacity(&m_Controller, &TPlayerInventoryAndStatusController::capacityChanged);
+    QSignalSpy soul(&m_Controller, &TPlayerInventoryAndStatusController::soulpointsChanged);
+    emit player()->playerDataChanged();
+    EXPECT_EQ(capacity.count(), 0);
+    EXPECT_EQ(soul.count(), 0);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(findItem(m_pItem, "capacityText")->property("text").toString().endsWith(QStringLiteral(" 0")));
+    EXPECT_TRUE(findItem(m_pItem, "soulText")->property("text").toString().endsWith(QStringLiteral(" 0")));
+}
+
+TEST_F(InventoryStatusTest, BlessingsGiveTheButtonColourAndTheTooltip)
+{
+    EXPECT_EQ(m_Controller.getBlessingButtonColor(), QStringLiteral("grey"));
+    EXPECT_EQ(m_Controller.getBlessingsTooltip(), QStringLiteral("inventory_blessing_tooltip_empty"));
+    EXPECT_FALSE(m_Controller.hasAdventurersBlessing());
+
+    const std::pair<int, const char*> colours[] = {{2, "green"}, {1, "gold"}, {0, "grey"}, {7, "grey"}};
+    for (const auto& colour : colours)
+    {
+        player()->setBlessingCompletion(colour.first);
+        announcePlayerData();
+        EXPECT_EQ(m_Controller.getBlessingButtonColor(), QLatin1String(colour.second)) << colour.first;
+    }
+
+    TTooltipTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QSignalSpy blessing(&m_Controller, &TPlayerInventoryAndStatusController::blessingChanged);
+    player()->setBlessings({4, 1});
+    announcePlayerData();
+    EXPECT_EQ(blessing.count(), 1);
+    EXPECT_TRUE(m_Controller.hasAdventurersBlessing());
+    // The names in ascending bit order, one a line.
+    EXPECT_EQ(m_Controller.getBlessingsTooltip(), QStringLiteral("Blessed by:\nblessing_adventurers_blessing\n") +
+                                                      norva::game::TQmlBlessingWithCharges(4, 0, 0).getBlessingName());
+    QCoreApplication::removeTranslator(&translator);
+    player()->setBlessings({4});
+    announcePlayerData();
+    EXPECT_FALSE(m_Controller.hasAdventurersBlessing());
+    EXPECT_EQ(blessing.count(), 2);
+}
+
+TEST_F(InventoryStatusTest, EquipmentSlotsShowTheInventory)
+{
+    const auto pFactory = makeFactory();
+    const QList<QObject*>& slotModels = m_Controller.getSlotModels();
+    ASSERT_EQ(slotModels.size(), 12);
+    const QVariantList shown = m_pItem->property("inventoryContainerSlotsModel").toList();
+    ASSERT_EQ(shown.size(), 12);
+    for (int slotId = 0; slotId < 12; ++slotId)
+    {
+        EXPECT_EQ(shown.at(slotId).value<QObject*>(), slotModels.at(slotId));
+    }
+    const std::pair<int, const char*> backgrounds[] = {{0, ""},
+                                                       {1, "/images/inventory-head.png"},
+                                                       {5, "/images/inventory-right-hand.png"},
+                                                       {11, "/images/inventory-store-inbox.png"}};
+    for (const auto& background : backgrounds)
+    {
+        EXPECT_EQ(m_Controller.getSlotModel(background.first)->getSlotId(), background.first);
+        EXPECT_EQ(m_Controller.getSlotModel(background.first)->getBackgroundImage(), QLatin1String(background.second));
+    }
+
+    inventory()->setObject(1, pFactory->createObject(HelmetType, {}, {}));
+    inventory()->setObject(10, pFactory->createCumulativeObject(ArrowsType, 37, {}));
+    TInventorySlotQmlInformation* pHead = m_Controller.getSlotModel(1);
+    TInventorySlotQmlInformation* pHip = m_Controller.getSlotModel(10);
+    EXPECT_TRUE(pHead->hasObject());
+    EXPECT_EQ(pHead->getObjectTypeId(), HelmetType);
+    EXPECT_EQ(pHead->getObjectCount(), 0);
+    EXPECT_EQ(pHip->getObjectTypeId(), ArrowsType);
+    EXPECT_EQ(pHip->getObjectCount(), 37);
+    EXPECT_FALSE(m_Controller.getSlotModel(2)->hasObject());
+    TDialogTestWindow::settle();
+    EXPECT_EQ(findItem(m_pItem, "slotObject_1")->property("text").toString(), QString::number(HelmetType));
+    EXPECT_EQ(findItem(m_pItem, "slotObject_2")->property("text").toString(), QString());
+
+    // Taking the helmet off empties its slot; a new session starts from its own inventory.
+    inventory()->setObject(1, nullptr);
+    EXPECT_FALSE(pHead->hasObject());
+    const auto pOther = m_Services.makeSession();
+    pOther->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    m_Controller.connectToGameSession(pOther);
+    EXPECT_FALSE(pHip->hasObject());
+    EXPECT_EQ(m_Controller.getSlotModels(), slotModels);
+}
+
+TEST_F(InventoryStatusTest, TacticsRequestsAreKeptAndSent)
+{
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+    auto lastTactics = [&published] {
+        return published.isEmpty() ? nullptr : publishedAction<TGameActionSetTactics>(published, published.count() - 1);
+    };
+
+    m_Controller.onCombatModeOffensiveRequested();
+    ASSERT_EQ(published.count(), 1);
+    EXPECT_TRUE(m_Controller.isCombatOffensive());
+    EXPECT_EQ(sidebarOptions()->getSidebarPanelsOptions().combatMode, 1);
+    EXPECT_EQ(lastTactics()->getType(), ActionType::SetTactics);
+    EXPECT_EQ(lastTactics()->getCombatMode(), 1);
+
+    // A request equal to the current mode announces the mode but sends nothing.
+    QSignalSpy combat(&m_Controller, &TPlayerInventoryAndStatusController::combatModeChanged);
+    m_Controller.onCombatModeOffensiveRequested();
+    EXPECT_EQ(combat.count(), 1);
+    EXPECT_EQ(published.count(), 1);
+
+    const bool chase = m_Controller.isChaseEnabled();
+    m_Controller.onToggleChaseMode();
+    EXPECT_EQ(m_Controller.isChaseEnabled(), !chase);
+    EXPECT_EQ(sidebarOptions()->getSidebarPanelsOptions().chaseModeEnabled, !chase);
+    EXPECT_EQ(lastTactics()->getChaseMode(), !chase ? 1 : 0);
+    m_Controller.onChaseModeChangeRequested(!chase);
+    EXPECT_EQ(published.count(), 2);
+
+    QSignalSpy secure(&m_Controller, &TPlayerInventoryAndStatusController::secureModeEnabledChanged);
+    m_Controller.onSecureModeEnabledRequested(m_Controller.isSecureModeEnabled());
+    EXPECT_EQ(secure.count(), 1);
+    EXPECT_EQ(published.count(), 2);
+    m_Controller.onSecureModeEnabledRequested(false);
+    EXPECT_EQ(lastTactics()->getSecureMode(), 0);
+
+    m_Controller.onPvPModeRedFistRequested();
+    EXPECT_TRUE(m_Controller.isPvpModeRedFist());
+    EXPECT_EQ(lastTactics()->getPvpMode(), 3);
+    m_Controller.onPvPModeRedFistRequested();
+    EXPECT_EQ(published.count(), 4);
+    EXPECT_EQ(lastTactics()->getCombatMode(), 1);
+    EXPECT_EQ(lastTactics()->getChaseMode(), !chase ? 1 : 0);
+}
+
+TEST_F(InventoryStatusTest, TacticsGameActions)
+{
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<IGameAction> action;
+        bool sends;
+    };
+    m_Controller.onCombatModeBalancedRequested();
+    m_Controller.onPvPModeDoveRequested();
+    published.clear();
+    const TCase cases[] = {
+        {"defensive", std::make_shared<norva::input::TGameActionSetCombatMode>(3), true},
+        {"defensive again", std::make_shared<norva::input::TGameActionSetCombatMode>(3), false},
+        {"combat mode out of range", std::make_shared<norva::input::TGameActionSetCombatMode>(7), false},
+        {"yellow hand", std::make_shared<norva::input::TGameActionSetPvPMode>(2), true},
+        {"pvp mode out of range", std::make_shared<norva::input::TGameActionSetPvPMode>(4), false},
+        {"toggle chase", std::make_shared<norva::input::TGameActionSimple>(ActionType::ToggleChaseOpponents), true},
+        {"toggle secure", std::make_shared<norva::input::TGameActionSimple>(ActionType::ToggleSecureMode), true},
+        {"toggle secure again", std::make_shared<norva::input::TGameActionSimple>(ActionType::ToggleSecureMode), true},
+        {"other type", std::make_shared<norva::input::TGameActionSimple>(ActionType::ShowQuestlog), false},
+    };
+    int sent = 0;
+    for (const TCase& step : cases)
+    {
+        SCOPED_TRACE(step.name);
+        m_Controller.handleGameAction(step.action);
+        sent += step.sends ? 1 : 0;
+        EXPECT_EQ(published.count(), sent);
+    }
+    EXPECT_TRUE(m_Controller.isCombatDefensive());
+    EXPECT_TRUE(m_Controller.isPvpModeYellowHand());
+
+    // Without a session game actions are ignored.
+    m_Controller.connectToGameSession(nullptr);
+    m_Controller.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(ActionType::ToggleSecureMode));
+    EXPECT_EQ(published.count(), sent);
+}
+
+TEST_F(InventoryStatusTest, WalkingStopsTheChaseOnlyWithATargetAndWithoutAutoChase)
+{
+    const auto walking = std::make_shared<norva::input::TGameActionSimple>(ActionType::PlayerWalkingStarted);
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+    m_Controller.onChaseModeChangeRequested(true);
+    published.clear();
+    m_Services.pClientOptions->setBoolOption(norva::config::EClientOption::autoChaseEnabled, false);
+
+    m_Controller.handleGameAction(walking);
+    EXPECT_TRUE(m_Controller.isChaseEnabled());
+
+    const auto pCreatures = m_pSession->getCreatureStorage();
+    pCreatures->createCreature(0x40000001);
+    pCreatures->setAttackTarget(0x40000001);
+    ASSERT_EQ(pCreatures->getAttackTargetId(), 0x40000001u);
+    m_Services.pClientOptions->setBoolOption(norva::config::EClientOption::autoChaseEnabled, true);
+    m_Controller.handleGameAction(walking);
+    EXPECT_TRUE(m_Controller.isChaseEnabled());
+    EXPECT_EQ(published.count(), 0);
+
+    m_Services.pClientOptions->setBoolOption(norva::config::EClientOption::autoChaseEnabled, false);
+    m_Controller.handleGameAction(walking);
+    EXPECT_FALSE(m_Controller.isChaseEnabled());
+    ASSERT_EQ(published.count(), 1);
+    EXPECT_EQ(publishedAction<TGameActionSetTactics>(published, 0)->getChaseMode(), 0);
+    m_Controller.handleGameAction(walking);
+    EXPECT_EQ(published.count(), 1);
+}
+
+TEST_F(InventoryStatusTest, TheMinimisedInventoryIsKeptInTheOptions)
+{
+    QSignalSpy minimized(&m_Controller, &TPlayerInventoryAndStatusController::inventoryMinimizedChanged);
+    const bool initial = m_Controller.isInventoryMinimized();
+    m_Controller.setProperty("inventoryMinimized", !initial);
+    EXPECT_EQ(m_Controller.isInventoryMinimized(), !initial);
+    EXPECT_EQ(sidebarOptions()->getSidebarPanelsOptions().minimizeInventory, !initial);
+    EXPECT_GE(minimized.count(), 1);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(findItem(m_pItem, "slotGrid")->isVisible(), initial);
+
+    // Without options the flag reads false and cannot be set.
+    m_Controller.connectToGameSession(nullptr);
+    EXPECT_FALSE(m_Controller.isInventoryMinimized());
+    minimized.clear();
+    m_Controller.setInventoryMinimized(true);
+    EXPECT_FALSE(m_Controller.isInventoryMinimized());
+    EXPECT_EQ(minimized.count(), 0);
+}
+
+TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
+{
+    const auto pFactory = makeFactory();
+    inventory()->setObject(1, pFactory->createObject(HelmetType, {}, {}));
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+
+    // The QML slot's click: the left button's bound look, for the head slot.
+    QMetaObject::invokeMethod(m_pItem, "slotClicked", Q_ARG(int, 1), Q_ARG(int, Qt::LeftButton),
+                              Q_ARG(int, Qt::NoModifier));
+    ASSERT_EQ(published.count(), 1);
+    const auto pLook = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
+    EXPECT_EQ(pLook->getType(), ActionType::Look);
+
+    // A bound context menu is not published, nor is a click on an empty slot.
+    QMetaObject::invokeMethod(m_pItem, "slotClicked", Q_ARG(int, 1), Q_ARG(int, Qt::RightButton),
+                              Q_ARG(int, Qt::NoModifier));
+    QMetaObject::invokeMethod(m_pItem, "slotClicked", Q_ARG(int, 2), Q_ARG(int, Qt::LeftButton),
+                              Q_ARG(int, Qt::NoModifier));
+    EXPECT_EQ(published.count(), 1);
+
+    QMetaObject::invokeMethod(m_pItem, "stopClicked");
+    ASSERT_EQ(published.count(), 2);
+    EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getType(), ActionType::StopPlayer);
+
+    // The store inbox button opens the inbox only when something lies in its slot.
+    m_Controller.onStoreInboxButtonClicked();
+    EXPECT_EQ(published.count(), 2);
+
+    // In targeting mode a slot with an object is the chosen target; an empty one is none.
+    QMetaObject::invokeMethod(m_pItem, "slotTargetSelected", Q_ARG(int, 2));
+    EXPECT_EQ(published.count(), 2);
+    QMetaObject::invokeMethod(m_pItem, "slotTargetSelected", Q_ARG(int, 1));
+    ASSERT_EQ(published.count(), 3);
+    const auto pTarget = publishedAction<norva::input::TGameActionTargetSelected>(published, 2);
+    ASSERT_NE(pTarget, nullptr);
+    const auto pWhere =
+        std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pTarget->getLocation());
+    ASSERT_NE(pWhere, nullptr);
+    EXPECT_EQ(pWhere->getInventorySlot(), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+// The process-wide cursor for one test, given back afterwards.
+class TSharedCursor
+{
+public:
+    TSharedCursor(QQmlEngine* pEngine, std::shared_ptr<norva::config::TClientOptions> pOptions)
+        : m_pCursor(std::make_shared<norva::gamewindow::TMouseCursorController>(pEngine, std::move(pOptions)))
+    {
+        norva::gamewindow::TMouseCursorController::setSharedInstance(m_pCursor);
+    }
+    ~TSharedCursor() { norva::gamewindow::TMouseCursorController::setSharedInstance(nullptr); }
+    norva::gamewindow::TMouseCursorController& operator*() const { return *m_pCursor; }
+
+private:
+    std::shared_ptr<norva::gamewindow::TMouseCursorController> m_pCursor;
+};
+
+TEST_F(InventoryStatusTest, TheCursorOverASlotShowsWhatALeftClickWouldDo)
+{
+    using norva::gamewindow::TMouseCursorController;
+    TSharedCursor cursor(m_Window.engine(), m_Services.pClientOptions);
+    inventory()->setObject(1, makeFactory()->createObject(HelmetType, {}, {}));
+
+    QMetaObject::invokeMethod(m_pItem, "slotEntered", Q_ARG(int, 1));
+    EXPECT_EQ(m_Controller.getHoveredSlot(), 1);
+    EXPECT_EQ((*cursor).getTopRegion(), TMouseCursorController::RegionContainer);
+    (*cursor).updateCursor();
+    EXPECT_EQ((*cursor).getChosenCursorType(), TMouseCursorController::CursorLook);
+
+    // The helmet taken off: nothing to do there any more.
+    inventory()->setObject(1, nullptr);
+    (*cursor).updateCursor();
+    EXPECT_EQ((*cursor).getChosenCursorType(), TMouseCursorController::CursorDefault);
+
+    // Leaving another slot keeps the hovered one but leaves the region.
+    QMetaObject::invokeMethod(m_pItem, "slotExited", Q_ARG(int, 4));
+    EXPECT_EQ(m_Controller.getHoveredSlot(), 1);
+    EXPECT_EQ((*cursor).getTopRegion(), 0);
+    QMetaObject::invokeMethod(m_pItem, "slotExited", Q_ARG(int, 1));
+    EXPECT_EQ(m_Controller.getHoveredSlot(), -1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(InventoryStatusTest, ADragFromOneSlotDroppedOnAnotherMovesTheObjectThere)
+{
+    norva::gamewindow::TDragAndDropController dragAndDrop(m_Window.contentItem(), nullptr, nullptr);
+    m_Window.engine()->rootContext()->setContextProperty(
+        QString::fromLatin1(norva::gamewindow::TDragAndDropController::ContextPropertyName), &dragAndDrop);
+    inventory()->setObject(5, makeFactory()->createObject(HelmetType, {}, {}));
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+
+    // An empty slot has nothing to drag.
+    QObject* pEmptySlot = findItem(m_pItem, "slot_6");
+    QMetaObject::invokeMethod(m_pItem, "slotStartDrag", Q_ARG(int, 6), Q_ARG(QObject*, pEmptySlot));
+    EXPECT_FALSE(dragAndDrop.isDragging());
+
+    QObject* pSlot = findItem(m_pItem, "slot_5");
+    ASSERT_NE(pSlot, nullptr);
+    QMetaObject::invokeMethod(m_pItem, "slotStartDrag", Q_ARG(int, 5), Q_ARG(QObject*, pSlot));
+    ASSERT_TRUE(dragAndDrop.isDragging());
+    QMetaObject::invokeMethod(m_pItem, "slotDragDropped", Q_ARG(int, 6));
+    ASSERT_EQ(published.count(), 1);
+    const auto pMove = publishedAction<norva::input::TGameActionMoveObject>(published, 0);
+    ASSERT_NE(pMove, nullptr);
+    const auto pFrom = std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pMove->getSource());
+    const auto pTo =
+        std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pMove->getDestination());
+    ASSERT_NE(pFrom, nullptr);
+    ASSERT_NE(pTo, nullptr);
+    EXPECT_EQ(pFrom->getInventorySlot(), 5);
+    EXPECT_EQ(pTo->getInventorySlot(), 6);
+
+    // With the pointer: pressing on the slot and moving starts the drag, releasing over another
+    // slot drops there.
+    published.clear();
+    inventory()->setObject(5, makeFactory()->createObject(HelmetType, {}, {}));
+    TDialogTestWindow::settle();
+    auto* pFromItem = qobject_cast<QQuickItem*>(pSlot);
+    auto* pToItem = findItem(m_pItem, "slot_9");
+    ASSERT_NE(pToItem, nullptr);
+    const QPoint from = pFromItem->mapToScene(QPointF(20, 20)).toPoint();
+    const QPoint to = pToItem->mapToScene(QPointF(20, 20)).toPoint();
+    auto send = [this](QEvent::Type Type, const QPoint& At, Qt::MouseButton Button, Qt::MouseButtons Buttons)
+    {
+        QMouseEvent event(Type, At, At, m_Window.window()->mapToGlobal(At), Button, Buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Window.window(), &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(dragAndDrop.isDragging());
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(published.count(), 1);
+    const auto pPointerMove = publishedAction<norva::input::TGameActionMoveObject>(published, 0);
+    ASSERT_NE(pPointerMove, nullptr);
+    const auto pPointerTo =
+        std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pPointerMove->getDestination());
+    ASSERT_NE(pPointerTo, nullptr);
+    EXPECT_EQ(pPointerTo->getInventorySlot(), 9);
+
+    // A second drop without a drag publishes nothing.
+    QMetaObject::invokeMethod(m_pItem, "slotDragDropped", Q_ARG(int, 7));
+    EXPECT_EQ(published.count(), 1);
+    EXPECT_FALSE(dragAndDrop.isDragging());
+    m_Window.engine()->rootContext()->setContextProperty(
+        QString::fromLatin1(norva::gamewindow::TDragAndDropController::ContextPropertyName), nullptr);
+}
+
+} // namespace
