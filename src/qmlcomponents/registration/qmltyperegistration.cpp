@@ -3,6 +3,8 @@
 #include "game/player/skillswidgetentrydata.h"
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
+#include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
@@ -95,6 +97,10 @@ void registerQmlTypes()
     // The tooltips, the text and clipboard helpers, the dynamically loaded image and lens help.
     registerQmlLibraryQmlTypes();
     registerLenshelpQmlTypes();
+
+    // The sidebar's panels and the object list models the feature widgets show.
+    norva::gamewindow::registerSidebarPanelsQmlTypes();
+    norva::gamewindow::registerSidebarModelsQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);
