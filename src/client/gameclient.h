@@ -37,6 +37,7 @@ class TAuthenticationProcessController;
 namespace norva::gamewindow
 {
 class TGameWindowController;
+class TMapWindowController;
 class TMessageDialogController;
 class TServerModalDialogController;
 } // namespace norva::gamewindow
@@ -84,9 +85,7 @@ class TRecordKeyboardShortcutHandler;
 } // namespace norva::input
 namespace norva::worldmap
 {
-class TLightmapPaintedItem;
 class TNextFrameTimestampPredictor;
-class TWorldMapQuickItem;
 } // namespace norva::worldmap
 namespace norva::game
 {
@@ -179,6 +178,8 @@ public:
     // game window build.
     std::shared_ptr<norva::gamewindow::TGameWindowController> getGameWindowController() const;
     QQuickItem* getDialogPlaceholder() const;
+    // The map window's controller on the game window's map pane; null before the game window build.
+    std::shared_ptr<norva::gamewindow::TMapWindowController> getMapWindowController() const;
     // The message boxes of the game window build; null before it.
     norva::gamewindow::TMessageDialogController* getReturnToCharacterSelectionDialog() const
     {
@@ -316,11 +317,8 @@ protected:
     norva::minimap::TMinimapConverter makeMinimapConverter() const;
 
 private:
-    // Hands the current session's render sources to the game screen's world-map and light-map
-    // items, or releases them without a session.
+    // Hands the current session, or none, to the map window.
     void showCurrentGameSessionWorld();
-    // Places the light map over the map and repaints it, or hides it while there is none.
-    void updateLightMapItem();
     friend class TClientWindowLevelModule;
 
     // Takes the window-level objects that the per-frame step uses from the services.
@@ -370,9 +368,6 @@ private:
     QPointer<QQuickItem> m_pDialogPlaceholder;
     // The game screen's items that show the current session's world, found with the game window.
     QPointer<QQuickItem> m_pRenderDriver;
-    QPointer<QQuickItem> m_pMapWindowPane;
-    QPointer<norva::worldmap::TWorldMapQuickItem> m_pWorldMapItem;
-    QPointer<norva::worldmap::TLightmapPaintedItem> m_pLightMapItem;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;

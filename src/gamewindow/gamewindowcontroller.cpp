@@ -22,6 +22,8 @@
 #include "shared/qnetworkaccessmanagerwrapper.h"
 #include "shared/randomhints/randomhints.h"
 #include "shared/textformatting.h"
+#include "worldmap/hud/creaturehudqmltypes.h"
+#include "worldmap/overlays/worldmapoverlayqmltypes.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
 
 #include <QCoreApplication>
@@ -130,6 +132,8 @@ void TGameWindowController::createGameWindowQml()
     }
     // The game screen draws the world with these items.
     norva::worldmap::registerWorldMapQmlTypes();
+    norva::worldmap::registerWorldMapOverlayQmlTypes();
+    norva::worldmap::registerCreatureHUDQmlTypes();
     m_pGameWindowRoot = norva::qmlcomponents::createQuickItem(QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")),
                                                               m_pQmlEngine, pParentItem, m_pMainWindowRootObject);
     m_pRenderDriver = findItem(QStringLiteral("renderDriver"));
