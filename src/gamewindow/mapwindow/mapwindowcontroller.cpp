@@ -120,7 +120,6 @@ TMapWindowController::TMapWindowController(
     if (m_pPaneItem)
     {
         m_pPaneItem->setProperty("mapWindowController", QVariant::fromValue<QObject*>(this));
-        m_pWindow = m_pPaneItem->window();
     }
     m_pMapWindowItem = findPaneChild<QQuickItem>(pPaneItem, "mapWindow");
     m_pWorldMapItem = findPaneChild<norva::worldmap::TWorldMapQuickItem>(pPaneItem, "worldmap");
@@ -335,11 +334,12 @@ bool TMapWindowController::pointerInsideMapWindow(QPointF& Point) const
     {
         return false;
     }
-    if (!m_pMapWindowItem || !m_pWindow)
+    QQuickWindow* pWindow = m_pMapWindowItem ? m_pMapWindowItem->window() : nullptr;
+    if (pWindow == nullptr)
     {
         return false;
     }
-    const QPointF InWindow = m_pWindow->mapFromGlobal(QCursor::pos());
+    const QPointF InWindow = pWindow->mapFromGlobal(QCursor::pos());
     Point = m_pMapWindowItem->mapFromScene(InWindow);
     return m_pMapWindowItem->contains(Point);
 }

@@ -19,7 +19,6 @@
 #include <vector>
 
 class QQmlEngine;
-class QQuickWindow;
 
 namespace norva::config
 {
@@ -184,7 +183,6 @@ private:
     int m_AntialiasingMode = 0;
     bool m_ShowNumericalEffects = true;
     bool m_LensHelpShown = false;
-    QPointer<QQuickWindow> m_pWindow;
 };
 
 } // namespace norva::gamewindow

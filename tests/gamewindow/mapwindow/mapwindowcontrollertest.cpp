@@ -2,6 +2,7 @@
 // which action a click publishes through the real mouse bindings and the session's world-map
 // action provider, the context menu's arrangement, the render options and the unused width.
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 
 #include "../../input/providers/providerstestsupport.h"
 #include "client/mousebindingtables.h"
@@ -17,6 +18,7 @@
 #include "input/actions/movementintenttargetcoordinate.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "renderer/volume/rendervolumeprovider.h"
+#include "support/display.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 #include "worldmap/model/worldmapfield.h"
@@ -27,10 +29,13 @@
 #include "worldmap/worldmapviewport.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -427,6 +432,53 @@ TEST_F(MapWindowControllerTest, LeavingTheMapClearsTheHighlights)
     pController->onMapWindowExited();
     EXPECT_EQ(pProvider->getHoveredAppearanceInstance(), nullptr);
     EXPECT_NE(pProvider->getHighlightBaseplateField(), FreeField);
+}
+
+// While the pointer rests over the map, every frame shows the cursor of what a left click would do
+// there and highlights the field under it; once the pointer has left the map's items, the
+// default cursor shows and no object is highlighted.
+TEST_F(MapWindowControllerTest, TheFrameFollowsThePointerOverTheMap)
+{
+    norva::test::requireDisplay();
+    using norva::gamewindow::TMouseCursorController;
+    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
+    TMouseCursorController::setSharedInstance(pCursor);
+    QQuickWindow Window;
+    Window.resize(700, 500);
+    pane->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+
+    const auto pController = makeController();
+    pController->setGameSession(session);
+    const auto pProvider = session->getWorldMapRenderProvider();
+    const auto pointerTo = [&](const QPoint& Point)
+    { QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(Point).toPoint())); };
+
+    // Outside the map window's region nothing is updated.
+    pointerTo(pointOf(FreeField));
+    pController->onFrame();
+    EXPECT_NE(pProvider->getHighlightBaseplateField(), FreeField);
+
+    pController->onMapWindowEntered();
+    pController->onFrame();
+    pCursor->updateCursor();
+    EXPECT_EQ(pCursor->getChosenCursorType(), TMouseCursorController::CursorWalk);
+    EXPECT_EQ(pProvider->getHighlightBaseplateField(), FreeField);
+    EXPECT_EQ(pController->getFieldUnderPointer(), FreeField);
+
+    // Beside the pane, still in the window: no actions, the default cursor and no highlighted object.
+    pProvider->setHoveredAppearanceInstance(player->getPlaceholderInstance().get());
+    pointerTo(QPoint(650, 450));
+    pController->onFrame();
+    pCursor->updateCursor();
+    EXPECT_TRUE(pController->getActionsUnderPointer().empty());
+    EXPECT_EQ(pCursor->getChosenCursorType(), TMouseCursorController::CursorDefault);
+    EXPECT_EQ(pProvider->getHoveredAppearanceInstance(), nullptr);
+    EXPECT_EQ(pController->getFieldUnderPointer(), TWorldMapCoordinate(0, 0, 0));
+
+    pController->onMapWindowExited();
+    TMouseCursorController::setSharedInstance(nullptr);
 }
 
 } // namespace
