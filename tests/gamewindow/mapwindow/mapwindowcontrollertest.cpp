@@ -13,10 +13,12 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactioncontextmenuseparator.h"
 #include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/gameactionshowlenshelp.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/movementintenttargetcoordinate.h"
 #include "input/mouseinputtogameactionmapper.h"
+#include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "support/display.h"
 #include "support/tempinstallation.h"
@@ -170,10 +172,11 @@ protected:
     }
 
     std::unique_ptr<TMapWindowController>
-    makeController(norva::config::EQtRenderer Renderer = norva::config::EQtRenderer::OpenGL)
+    makeController(norva::config::EQtRenderer Renderer = norva::config::EQtRenderer::OpenGL,
+                   std::shared_ptr<norva::qmlcomponents::TLenshelpManager> pLenshelp = nullptr)
     {
         auto pController = std::make_unique<TMapWindowController>(&engine, pane.get(), services.pClientOptions, mapper,
-                                                                  nullptr, Renderer);
+                                                                  std::move(pLenshelp), Renderer);
         pController->setContextMenuPresenter(
             [this](const TGameActionList& Actions, int InputContext, auto)
             {
@@ -477,6 +480,69 @@ TEST_F(MapWindowControllerTest, TheFrameFollowsThePointerOverTheMap)
     EXPECT_EQ(pProvider->getHoveredAppearanceInstance(), nullptr);
     EXPECT_EQ(pController->getFieldUnderPointer(), TWorldMapCoordinate(0, 0, 0));
 
+    pController->onMapWindowExited();
+    TMouseCursorController::setSharedInstance(nullptr);
+}
+
+// In lens-help mode a frame round the field under the pointer is published every frame while
+// the pointer rests over something with a help text, and a single hide follows when it leaves.
+TEST_F(MapWindowControllerTest, LensHelpFramesFollowThePointerAndOneHideFollows)
+{
+    norva::test::requireDisplay();
+    using norva::gamewindow::TMouseCursorController;
+    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
+    TMouseCursorController::setSharedInstance(pCursor);
+    QQuickWindow Window;
+    Window.resize(700, 500);
+    pane->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    const auto pLenshelp = std::make_shared<norva::qmlcomponents::TLenshelpManager>(&engine, pane.get());
+    const auto pController = makeController(norva::config::EQtRenderer::OpenGL, pLenshelp);
+    pController->setGameSession(session);
+    std::vector<std::shared_ptr<IGameAction>> Published;
+    QObject::connect(pController.get(), &TMapWindowController::publishGameAction,
+                     [&](std::shared_ptr<IGameAction> pAction) { Published.push_back(std::move(pAction)); });
+    const auto lensActions = [&](int Type)
+    {
+        std::vector<std::shared_ptr<IGameAction>> Found;
+        for (const auto& pAction : Published)
+        {
+            if (pAction->getType() == Type)
+            {
+                Found.push_back(pAction);
+            }
+        }
+        return Found;
+    };
+    const auto pointerTo = [&](const QPoint& Point)
+    { QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(Point).toPoint())); };
+
+    pController->onMapWindowEntered();
+    pointerTo(pointOf(MonsterField));
+    pController->onFrame();
+    EXPECT_TRUE(lensActions(193).empty()) << "no frame outside lens-help mode";
+
+    pLenshelp->enableLenshelp();
+    ASSERT_TRUE(norva::qmlcomponents::TLenshelpManager::isLenshelpEnabled());
+    pController->onFrame();
+    pController->onFrame();
+    const auto Frames = lensActions(193);
+    ASSERT_EQ(Frames.size(), 2u);
+    // The frame lies two pixels round the field, in the scene's pixels.
+    const QPointF FieldCorner = mapWindow()->mapToScene(pointOf(MonsterField) - QPoint(16, 16));
+    const auto pFrame = std::dynamic_pointer_cast<norva::input::TGameActionShowLenshelp>(Frames.back());
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->getTriggerRectangle(), QRectF(FieldCorner - QPointF(2, 2), QSizeF(36, 36)));
+    EXPECT_TRUE(lensActions(194).empty());
+
+    pointerTo(QPoint(650, 450));
+    pController->onFrame();
+    pController->onFrame();
+    EXPECT_EQ(lensActions(193).size(), 2u);
+    EXPECT_EQ(lensActions(194).size(), 1u) << "one hide when the pointer leaves";
+
+    pLenshelp->disableLenshelp();
     pController->onMapWindowExited();
     TMouseCursorController::setSharedInstance(nullptr);
 }
