@@ -441,10 +441,23 @@ Item {
                         id: mapWindowPane
                         objectName: "mapWindowPane"
 
-                        // Set every frame by the client: whether the light map darkens the map, and
-                        // where its first field lies in the map's view pixels.
+                        // Set by the map window's controller when it is made.
+                        property QtObject mapWindowController: null
+                        // Set every frame by the controller: whether the light map darkens the
+                        // map, and where its first field lies in the map's view pixels.
                         property bool lightEffectsShown: false
                         property point lightMapPosition: Qt.point(0, 0)
+                        // The map's zoom: the largest that fits the pane, whole multiples only
+                        // when the player asks for them; never below the map's own size, which a
+                        // small pane clips instead.
+                        readonly property real fittingScaleFactor: Math.max(1, Math.min(mapWindowPane.width / 480,
+                                                                                         mapWindowPane.height / 352))
+                        readonly property real mapWindowScaleFactor:
+                            mapWindowPane.mapWindowController !== null
+                            && mapWindowPane.mapWindowController.mapWindowScaleOnlyByEvenMultiples
+                            ? Math.floor(mapWindowPane.fittingScaleFactor) : mapWindowPane.fittingScaleFactor
+                        // The width beside the map that sidebars may take.
+                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width - worldMap.width))
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined
@@ -452,15 +465,18 @@ Item {
                         anchors.bottom: bottomActionBars.top
                         clip: true
 
-                        // The visible 15 x 11 fields at their own size, centred in the pane, so the
+                        // The visible 15 x 11 fields, zoomed to fit and centred in the pane, so the
                         // player's field lies in the pane's middle.
                         WorldMap {
                             id: worldMap
-                            objectName: "worldMap"
+                            objectName: "worldmap"
 
                             anchors.centerIn: parent
-                            width: 480
-                            height: 352
+                            width: 480 * mapWindowPane.mapWindowScaleFactor
+                            height: 352 * mapWindowPane.mapWindowScaleFactor
+                            renderScaleFactor: mapWindowPane.mapWindowScaleFactor
+                            smoothTextureFiltering: mapWindowPane.mapWindowController !== null
+                                                    && mapWindowPane.mapWindowController.antialiasingMode === 1
                             // The render volume reaches beyond the visible fields.
                             clip: true
 
@@ -474,10 +490,10 @@ Item {
 
                             Loader {
                                 active: mapWindowPane.lightEffectsShown
-                                x: mapWindowPane.lightMapPosition.x
-                                y: mapWindowPane.lightMapPosition.y
-                                width: lightMap.width * 32
-                                height: lightMap.height * 32
+                                x: mapWindowPane.lightMapPosition.x * mapWindowPane.mapWindowScaleFactor
+                                y: mapWindowPane.lightMapPosition.y * mapWindowPane.mapWindowScaleFactor
+                                width: lightMap.width * 32 * mapWindowPane.mapWindowScaleFactor
+                                height: lightMap.height * 32 * mapWindowPane.mapWindowScaleFactor
 
                                 sourceComponent: ShaderEffect {
                                     property variant source: ShaderEffectSource {
@@ -497,6 +513,93 @@ Item {
                                             gl_FragColor = vec4(0.0, 0.0, 0.0, dark) * qt_Opacity;
                                         }"
                                 }
+                            }
+
+                            // Over the map, in the map's own pixels: creature bars and names, the
+                            // tutorial's markers, the rising numbers and the spoken texts.
+                            Item {
+                                id: worldmapCreatureHUDOverlay
+                                objectName: "worldmapCreatureHUDOverlay"
+
+                                anchors.fill: parent
+                            }
+
+                            Item {
+                                id: tutorialMarkerOverlay
+                                objectName: "tutorialMarkerOverlay"
+
+                                anchors.fill: parent
+                            }
+
+                            NumericalEffectOverlay {
+                                id: numericalEffectOverlay
+                                objectName: "numericalEffectOverlay"
+
+                                anchors.fill: parent
+                                visible: mapWindowPane.mapWindowController === null
+                                         || mapWindowPane.mapWindowController.showNumericalEffects
+                            }
+
+                            SpeechBubbleOvelay {
+                                id: speechBubbleOvelay
+                                objectName: "speechBubbleOvelay"
+
+                                anchors.fill: parent
+                            }
+                        }
+
+                        // Receives the pointer over the whole pane: clicks, drags of map objects,
+                        // drops onto the map and the point chosen during a target selection.
+                        MouseArea {
+                            id: mapWindow
+                            objectName: "mapWindow"
+
+                            // Set by the target selection while the player chooses a target.
+                            property bool targetSelectionActive: false
+                            property point pressPoint: Qt.point(0, 0)
+                            property bool dragStarted: false
+
+                            signal mapWindowClicked(int mouseX, int mouseY, int mouseButton, int keyboardModifiers)
+                            signal mapWindowStartDrag(int scaledMouseX, int scaledMouseY, QtObject source)
+                            signal mapWindowDragDropped(int mouseX, int mouseY)
+                            signal mapWindowTargetSelected(int mouseX, int mouseY)
+
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+
+                            onEntered: if (mapWindowPane.mapWindowController !== null)
+                                           mapWindowPane.mapWindowController.onMapWindowEntered()
+                            onExited: if (mapWindowPane.mapWindowController !== null)
+                                          mapWindowPane.mapWindowController.onMapWindowExited()
+                            onPressed: {
+                                mapWindow.pressPoint = Qt.point(mouse.x, mouse.y)
+                                mapWindow.dragStarted = false
+                            }
+                            onPositionChanged: {
+                                if (!mapWindow.pressed || mapWindow.dragStarted
+                                        || !(mouse.buttons & Qt.LeftButton) || mapWindow.targetSelectionActive)
+                                    return
+                                if (Math.abs(mouse.x - mapWindow.pressPoint.x) + Math.abs(mouse.y - mapWindow.pressPoint.y) < 8)
+                                    return
+                                mapWindow.dragStarted = true
+                                mapWindow.mapWindowStartDrag(mapWindow.pressPoint.x, mapWindow.pressPoint.y, mapWindow)
+                            }
+                            onClicked: {
+                                if (mapWindow.dragStarted)
+                                    return
+                                if (mapWindow.targetSelectionActive)
+                                    mapWindow.mapWindowTargetSelected(mouse.x, mouse.y)
+                                else
+                                    mapWindow.mapWindowClicked(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+                            }
+
+                            DropArea {
+                                objectName: "mapWindowDropArea"
+
+                                anchors.fill: parent
+                                keys: ["application/x-move-norva-object"]
+                                onDropped: mapWindow.mapWindowDragDropped(drop.x, drop.y)
                             }
                         }
                     }

@@ -7,10 +7,12 @@
 #include "client/clientwindowlevelmodule.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/mousebindingtables.h"
+#include "client/rendererselection.h"
 #include "config/norvaconfig.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
+#include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
@@ -41,6 +43,7 @@ using Game = norva::game::TGameClientModule;
 using GameWindow = norva::gamewindow::TGameWindowClientModule;
 using Input = norva::input::TInputClientModule;
 using Lenshelp = norva::qmlcomponents::TLenshelpClientModule;
+using MapWindow = norva::gamewindow::TMapWindowClientModule;
 using Minimap = norva::minimap::TMinimapClientModule;
 using News = norva::news::TNewsClientModule;
 using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
@@ -137,6 +140,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::GameWindow, GameWindow::GameWindowController},
         // Lens help over the window's "mainFrame", before the controllers that ask it.
         {Step::GameWindowBuild, Module::Lenshelp, Lenshelp::LenshelpManager},
+        // The map window's controller on the window's map pane, before the client takes the window.
+        {Step::GameWindowBuild, Module::MapWindow, MapWindow::MapWindowController},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameWindow},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::LoginStateMachine},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
@@ -201,6 +206,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<Lenshelp>();
     case Module::SessionDialogs:
         return std::make_unique<SessionDialogs>();
+    case Module::MapWindow:
+        return std::make_unique<MapWindow>(&getQtRendererInUse);
     }
     return nullptr;
 }

@@ -56,6 +56,7 @@ enum class EClientModule
     News,
     Lenshelp,
     SessionDialogs,
+    MapWindow,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

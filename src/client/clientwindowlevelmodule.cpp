@@ -29,9 +29,7 @@
 #include "shared/norvaclipboardhelper.h"
 #include "shared/norvaurltools.h"
 #include "shared/ringbufferstopwatch.h"
-#include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
-#include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -134,11 +132,6 @@ void TClientWindowLevelModule::attachGameWindow(TClientModuleContext& Context)
     Client.setMainWindow(pWindow);
     Client.m_pDialogPlaceholder = pController->findItem(QStringLiteral("dialogPlaceholder"));
     Client.m_pRenderDriver = pController->getRenderDriver();
-    Client.m_pMapWindowPane = pController->findMapWindowPane();
-    Client.m_pWorldMapItem =
-        qobject_cast<norva::worldmap::TWorldMapQuickItem*>(pController->findItem(QStringLiteral("worldMap")));
-    Client.m_pLightMapItem =
-        qobject_cast<norva::worldmap::TLightmapPaintedItem*>(pController->findItem(QStringLiteral("lightmap")));
     Client.showCurrentGameSessionWorld();
 
     const auto pFilters = Context.require<norva::input::TEventFilterManager>();

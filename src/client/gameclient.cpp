@@ -30,6 +30,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/messagedialogbutton.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
@@ -65,9 +66,7 @@
 #include "systemsurvey/fpshistorytojsonconverter.h"
 #include "systemsurvey/fpshistoryuploader.h"
 #include "systemsurvey/slidingfpscounter.h"
-#include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/nextframetimestamppredictor.h"
-#include "worldmap/quickitem/worldmapquickitem.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -469,6 +468,11 @@ QQuickItem* TGameClient::getDialogPlaceholder() const
 std::shared_ptr<norva::gamewindow::TGameWindowController> TGameClient::getGameWindowController() const
 {
     return m_Services.find<norva::gamewindow::TGameWindowController>();
+}
+
+std::shared_ptr<norva::gamewindow::TMapWindowController> TGameClient::getMapWindowController() const
+{
+    return m_Services.find<norva::gamewindow::TMapWindowController>();
 }
 
 void TGameClient::onAssetsComplete()
@@ -1153,7 +1157,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
         pIndicator->updateIndicator(m_pSlidingFPSCounter ? m_pSlidingFPSCounter->getFPS() : 0.0,
                                     *m_pCurrentGameSession);
     }
-    updateLightMapItem();
+    // The map, its light and overlays, and the pointer's feedback over the map.
+    if (const auto pMapWindow = m_Services.find<norva::gamewindow::TMapWindowController>())
+    {
+        pMapWindow->onFrame();
+    }
     // The world changes every frame: the driver makes the window render the next one even when
     // no item asked for it.
     if (m_pRenderDriver)
@@ -1168,52 +1176,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
 
 void TGameClient::showCurrentGameSessionWorld()
 {
-    const std::shared_ptr<norva::game::IGameSession>& pSession = m_pCurrentGameSession;
-    if (m_pWorldMapItem)
+    // The map window shows the session's world and its overlays, or none.
+    if (const auto pMapWindow = m_Services.find<norva::gamewindow::TMapWindowController>())
     {
-        if (pSession)
-        {
-            m_pWorldMapItem->setRenderSources(pSession->getWorldMapRenderProvider(), pSession->getWorldMapViewport(),
-                                              pSession->getWorldMapCamera());
-        }
-        else
-        {
-            m_pWorldMapItem->clearRenderSources();
-        }
+        pMapWindow->setGameSession(m_pCurrentGameSession);
     }
-    if (m_pLightMapItem)
-    {
-        m_pLightMapItem->setGameSession(pSession);
-    }
-    updateLightMapItem();
-}
-
-void TGameClient::updateLightMapItem()
-{
-    if (!m_pMapWindowPane)
-    {
-        return;
-    }
-    const auto pProvider = m_pCurrentGameSession ? m_pCurrentGameSession->getWorldMapRenderProvider() : nullptr;
-    const auto pViewport = m_pLightMapItem ? m_pLightMapItem->getViewport() : nullptr;
-    // The render provider builds no light map while light effects are off or the renderer is the
-    // software one.
-    const bool Shown = pProvider && pViewport && m_pLightMapItem && pProvider->getLightMap() != nullptr;
-    if (m_pMapWindowPane->property("lightEffectsShown").toBool() != Shown)
-    {
-        m_pMapWindowPane->setProperty("lightEffectsShown", Shown);
-    }
-    if (!Shown)
-    {
-        return;
-    }
-    // The light map's first field is the volume's first corner; the map's view starts at the
-    // visible top-left sub-field.
-    const norva::worldmap::TWorldMapCoordinate Corner = pViewport->getWorldMapVolume().getHighestTopLeftCoordinate();
-    const norva::worldmap::TWorldMapSubfieldCoordinate TopLeft = pViewport->getVisibleTopLeftSubfield();
-    const QPoint Position(Corner.getX() * 32 - TopLeft.getX(), Corner.getY() * 32 - TopLeft.getY());
-    m_pMapWindowPane->setProperty("lightMapPosition", QPointF(Position));
-    m_pLightMapItem->update(QRect());
 }
 
 void TGameClient::onFpsTrackingActiveChanged(bool Active)

@@ -42,6 +42,7 @@ class TCrashReportDialogController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class THirelingNameChangeController;
+class TMapWindowController;
 class TMessageDialogController;
 class TServerModalDialogController;
 } // namespace norva::gamewindow
@@ -89,9 +90,7 @@ class TRecordKeyboardShortcutHandler;
 } // namespace norva::input
 namespace norva::worldmap
 {
-class TLightmapPaintedItem;
 class TNextFrameTimestampPredictor;
-class TWorldMapQuickItem;
 } // namespace norva::worldmap
 namespace norva::game
 {
@@ -184,6 +183,8 @@ public:
     // game window build.
     std::shared_ptr<norva::gamewindow::TGameWindowController> getGameWindowController() const;
     QQuickItem* getDialogPlaceholder() const;
+    // The map window's controller on the game window's map pane; null before the game window build.
+    std::shared_ptr<norva::gamewindow::TMapWindowController> getMapWindowController() const;
     // The message boxes of the game window build; null before it.
     norva::gamewindow::TMessageDialogController* getReturnToCharacterSelectionDialog() const
     {
@@ -359,11 +360,8 @@ protected:
     norva::minimap::TMinimapConverter makeMinimapConverter() const;
 
 private:
-    // Hands the current session's render sources to the game screen's world-map and light-map
-    // items, or releases them without a session.
+    // Hands the current session, or none, to the map window.
     void showCurrentGameSessionWorld();
-    // Places the light map over the map and repaints it, or hides it while there is none.
-    void updateLightMapItem();
     friend class TClientWindowLevelModule;
 
     // Takes the window-level objects that the per-frame step uses from the services.
@@ -416,9 +414,6 @@ private:
     QPointer<QQuickItem> m_pDialogPlaceholder;
     // The game screen's items that show the current session's world, found with the game window.
     QPointer<QQuickItem> m_pRenderDriver;
-    QPointer<QQuickItem> m_pMapWindowPane;
-    QPointer<norva::worldmap::TWorldMapQuickItem> m_pWorldMapItem;
-    QPointer<norva::worldmap::TLightmapPaintedItem> m_pLightMapItem;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

@@ -27,6 +27,8 @@
 #include "shared/qnetworkaccessmanagerwrapper.h"
 #include "shared/randomhints/randomhints.h"
 #include "shared/textformatting.h"
+#include "worldmap/hud/creaturehudqmltypes.h"
+#include "worldmap/overlays/worldmapoverlayqmltypes.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
 
 #include <QCoreApplication>
@@ -288,6 +290,8 @@ void TGameWindowController::createGameWindowQml()
     // appearance renderers.
     norva::worldmap::registerWorldMapQmlTypes();
     norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+    norva::worldmap::registerWorldMapOverlayQmlTypes();
+    norva::worldmap::registerCreatureHUDQmlTypes();
     m_pGameWindowRoot = norva::qmlcomponents::createQuickItem(QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")),
                                                               m_pQmlEngine, pParentItem, m_pMainWindowRootObject);
     m_pRenderDriver = findItem(QStringLiteral("renderDriver"));

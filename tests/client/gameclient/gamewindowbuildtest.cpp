@@ -20,6 +20,7 @@
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
@@ -262,13 +263,17 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
     m_pClient->setCurrentGameSession(pSession);
     // The game screen's world map and light map show the session's world from now on.
-    auto* pWorldMap = qobject_cast<norva::worldmap::TWorldMapQuickItem*>(pController->findItem("worldMap"));
+    auto* pWorldMap = qobject_cast<norva::worldmap::TWorldMapQuickItem*>(pController->findItem("worldmap"));
     auto* pLightMap = qobject_cast<norva::worldmap::TLightmapPaintedItem*>(pController->findItem("lightmap"));
     ASSERT_NE(pWorldMap, nullptr);
     ASSERT_NE(pLightMap, nullptr);
     ASSERT_NE(pSession->getWorldMapRenderProvider(), nullptr);
     EXPECT_TRUE(pWorldMap->isReady());
     EXPECT_EQ(pLightMap->getViewport(), pSession->getWorldMapViewport());
+    // The map window's controller was made with the window and follows the session.
+    ASSERT_NE(m_pClient->getMapWindowController(), nullptr);
+    EXPECT_EQ(m_pClient->getMapWindowController()->getGameSession(), pSession);
+    EXPECT_EQ(m_pClient->getMapWindowController()->getWorldMapItem(), pWorldMap);
     // The connection stands: the login's character list goes.
     emit pSession->connected();
     ASSERT_TRUE(processEventsUntil([&] { return pPlaceholder->childItems().isEmpty(); }));
@@ -288,6 +293,7 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     EXPECT_TRUE(pController->findItem("startScreen")->isVisible());
     EXPECT_FALSE(pWorldMap->isReady()) << "the ended session's world is released";
     EXPECT_EQ(pLightMap->getViewport(), nullptr);
+    EXPECT_EQ(m_pClient->getMapWindowController()->getGameSession(), nullptr);
     // The characters of the last login come back without a new login.
     EXPECT_TRUE(processEventsUntil([&] { return !pPlaceholder->childItems().isEmpty(); }));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
@@ -347,7 +353,11 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
         QRegularExpression("^\\d{4}-\\d{2}-\\d{2}_\\d{9}_Typed One_Hotkey\\.png$").match(Files.front()).hasMatch())
         << Files.front().toStdString();
     const QImage Picture(Screenshots.filePath(Files.front()));
-    EXPECT_EQ(Picture.size(), m_Window.size() * m_Window.devicePixelRatio());
+    // By default the picture shows the map window only.
+    ASSERT_TRUE(m_pClient->getClientOptions()->getBoolOption(norva::config::EClientOption::screnshotsOnlyGameWindow));
+    QQuickItem* pMapWindow = pController->findItem("mapWindow");
+    ASSERT_NE(pMapWindow, nullptr);
+    EXPECT_EQ(Picture.size(), QSize(int(pMapWindow->width()), int(pMapWindow->height())));
     EXPECT_EQ(Picture.text("Software"), "Norva Client");
     m_pClient->setCurrentGameSession(nullptr);
 }

@@ -370,7 +370,9 @@ TEST_F(GameWindowController, TheNamedItemsAreFoundAndFollowTheOptions)
          {"dialogPlaceholder", "mainFrame", "mapWindowPane", "gamewindowUpperPane", "chat", "bottomActionBars",
           "leftActionBars", "rightActionBars", "cooldownBar", "leftSidebarManager", "leftSidebarPlaceholder",
           "rightSidebarManager", "rightSidebarPlaceholder", "norvaFpsLatencyIndicator",
-          "norvaRemainingTournamentPlaytimeIndicator", "tutorialOverlay", "dragApperanceInstanceIcon"})
+          "norvaRemainingTournamentPlaytimeIndicator", "tutorialOverlay", "dragApperanceInstanceIcon", "mapWindow",
+          "worldmap", "lightmap", "numericalEffectOverlay", "speechBubbleOvelay", "worldmapCreatureHUDOverlay",
+          "tutorialMarkerOverlay"})
     {
         EXPECT_NE(Controller.findItem(Name), nullptr) << Name;
     }
@@ -390,9 +392,9 @@ TEST_F(GameWindowController, TheNamedItemsAreFoundAndFollowTheOptions)
     ASSERT_NE(Controller.getRenderDriver(), nullptr);
     EXPECT_EQ(Controller.getRenderDriver(), item("renderDriver"));
     EXPECT_STREQ(Controller.getRenderDriver()->metaObject()->className(), "norva::qmlcomponents::TRenderDriver");
-    EXPECT_STREQ(item("worldMap")->metaObject()->className(), "norva::worldmap::TWorldMapQuickItem");
+    EXPECT_STREQ(item("worldmap")->metaObject()->className(), "norva::worldmap::TWorldMapQuickItem");
     EXPECT_STREQ(item("lightmap")->metaObject()->className(), "norva::worldmap::TLightmapPaintedItem");
-    EXPECT_EQ(item("lightmap")->parentItem(), item("worldMap"));
+    EXPECT_EQ(item("lightmap")->parentItem(), item("worldmap"));
 
     // Dialogs lie above both screens.
     QQuickItem* pPlaceholder = item("dialogPlaceholder");

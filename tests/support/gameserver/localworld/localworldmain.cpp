@@ -148,6 +148,8 @@ int main(int argc, char* argv[])
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
                          [&out] { out << "character entered the world" << Qt::endl; });
         QObject::connect(&server, &TLocalWorldServer::deathReported, [&out] { out << "character died" << Qt::endl; });
+        QObject::connect(&server, &TLocalWorldServer::pathWalked, [&out](int X, int Y, int Z)
+                         { out << "character stands at " << X << "," << Y << "," << Z << " after the path" << Qt::endl; });
         QObject::connect(&server, &TLocalWorldServer::sessionStarted, &server,
                          [&server, &out]
                          {

@@ -443,9 +443,14 @@ void TLocalWorldServer::schedulePath(TSession& Session)
 {
     if (!Session.game || !Session.game->isWalkingPath())
     {
-        if (Session.pathTimer)
+        if (Session.pathTimer && Session.pathTimer->isActive())
         {
             Session.pathTimer->stop();
+            if (Session.game)
+            {
+                const TLocalWorldPosition& End = Session.game->getPlayer().position;
+                emit pathWalked(End.x, End.y, End.z);
+            }
         }
         return;
     }

@@ -192,6 +192,8 @@ signals:
     void clientMessageReceived(QByteArray Message);
     void worldEntered();
     void deathReported();
+    // The player's character stands at the end of a path the server walked for it.
+    void pathWalked(int X, int Y, int Z);
     void sessionClosed(QString Reason);
 
 private slots:

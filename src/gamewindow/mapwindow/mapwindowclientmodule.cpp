@@ -1,0 +1,61 @@
+#include "gamewindow/mapwindow/mapwindowclientmodule.h"
+
+#include "client/module/clientmodulecontext.h"
+#include "client/module/clientserviceregistry.h"
+#include "config/clientoptions.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "input/mouseinputtogameactionmapper.h"
+#include "qmlcomponents/lenshelp/lenshelpmanager.h"
+#include "worldmap/hud/creaturehudqmltypes.h"
+#include "worldmap/overlays/worldmapoverlayqmltypes.h"
+#include "worldmap/quickitem/worldmapqmltypes.h"
+
+namespace norva::gamewindow
+{
+
+TMapWindowClientModule::TMapWindowClientModule(std::function<norva::config::EQtRenderer()> RendererInUse)
+    : m_RendererInUse(std::move(RendererInUse))
+{
+}
+
+TMapWindowClientModule::~TMapWindowClientModule() = default;
+
+void TMapWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<TMapWindowController>("m_pMapWindowController");
+}
+
+void TMapWindowClientModule::registerQmlTypes()
+{
+    norva::worldmap::registerWorldMapQmlTypes();
+    norva::worldmap::registerWorldMapOverlayQmlTypes();
+    norva::worldmap::registerCreatureHUDQmlTypes();
+}
+
+void TMapWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+{
+    if (static_cast<EPhase>(Phase) != MapWindowController)
+    {
+        return;
+    }
+    const auto pGameWindow = Context.require<TGameWindowController>();
+    const norva::config::EQtRenderer Renderer =
+        m_RendererInUse ? m_RendererInUse() : norva::config::EQtRenderer::Automatic;
+    const auto pController = std::make_shared<TMapWindowController>(
+        Context.qmlEngine(), pGameWindow->findMapWindowPane(), Context.require<norva::config::TClientOptions>(),
+        Context.require<norva::input::TMouseInputToGameActionMapper>(),
+        Context.find<norva::qmlcomponents::TLenshelpManager>(), Renderer);
+    Context.publish(pController);
+    pController->onUnusedWidthChanged();
+
+    // The map's actions reach the client's router, which hands the tutorial markers back.
+    const auto pRouter = Context.require<norva::game::TGameActionRouter>()->getInternalRouter();
+    QObject::connect(pController.get(), &TMapWindowController::publishGameAction, pRouter.get(),
+                     &norva::game::TInternalGameActionRouter::handleGameActionInternal);
+    pRouter->addGameActionHandler(pController.get());
+}
+
+} // namespace norva::gamewindow

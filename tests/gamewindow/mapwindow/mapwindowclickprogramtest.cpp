@@ -1,0 +1,289 @@
+// The real program walks its character where the player clicks: a left click on a free field a few
+// fields away, delivered through the X server onto the map window, reaches the local world's game
+// server as a path, the server walks it, and the game screen shows the character on that field.
+// The login web service and the game server run as programs of their own.
+#include "config/clientoptions.h"
+#include "config/controlscheme.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+
+// Generous: the machine may be busy building while the program starts, renders in software and
+// signs in.
+constexpr int ScreenTimeoutMilliseconds = 60000;
+constexpr int FieldSize = 32;
+
+const QColor Background(QStringLiteral("#041020"));
+
+bool isNear(const QColor& Pixel, const QColor& Color)
+{
+    return std::abs(Pixel.red() - Color.red()) <= 2 && std::abs(Pixel.green() - Color.green()) <= 2 &&
+           std::abs(Pixel.blue() - Color.blue()) <= 2;
+}
+
+double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
+{
+    int Near = 0;
+    int All = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Near += isNear(Image.pixelColor(X, Y), Color);
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
+}
+
+double shareChanged(const QImage& Before, const QImage& After, const QRect& Area)
+{
+    if (Before.size() != After.size())
+    {
+        return 1.0;
+    }
+    int Changed = 0;
+    int All = 0;
+    const QRect Inside = Area.intersected(Before.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Changed += !isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y));
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
+}
+
+// The generated ground: a tile of hue 47 and saturation 160; the light map keeps hue and saturation.
+bool isGround(const QColor& Pixel)
+{
+    return Pixel.value() > 60 && std::abs(Pixel.hsvHue() - 47) <= 5 && std::abs(Pixel.hsvSaturation() - 160) <= 16;
+}
+
+// A pixel of a generated sprite: saturated tiles, while the rest of the game screen is black and grey.
+bool isColourful(const QColor& Pixel)
+{
+    return std::max({Pixel.red(), Pixel.green(), Pixel.blue()}) - std::min({Pixel.red(), Pixel.green(), Pixel.blue()}) >
+           40;
+}
+
+double shareOfGround(const QImage& Image, const QRect& Area)
+{
+    int Ground = 0;
+    int All = 0;
+    for (int Y = Area.top(); Y <= Area.bottom(); Y += 2)
+    {
+        for (int X = Area.left(); X <= Area.right(); X += 2)
+        {
+            Ground += isGround(Image.pixelColor(X, Y));
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Ground) / All;
+}
+
+// The bounding box of the colourful pixels: the part of the world the map window shows.
+QRect worldMapArea(const QImage& Image)
+{
+    QRect Area;
+    for (int Y = 0; Y < Image.height(); Y += 2)
+    {
+        for (int X = 0; X < Image.width(); X += 2)
+        {
+            if (isColourful(Image.pixelColor(X, Y)))
+            {
+                Area |= QRect(X, Y, 2, 2);
+            }
+        }
+    }
+    return Area;
+}
+
+// The share of the things on the ground in Area of Before (colourful pixels other than the ground)
+// that After shows moved by Shift.
+double shareMoved(const QImage& Before, const QImage& After, const QRect& Area, const QPoint& Shift)
+{
+    int Same = 0;
+    int All = 0;
+    for (int Y = Area.top(); Y <= Area.bottom(); Y += 2)
+    {
+        for (int X = Area.left(); X <= Area.right(); X += 2)
+        {
+            const QColor Pixel = Before.pixelColor(X, Y);
+            const QPoint To = QPoint(X, Y) + Shift;
+            if (!isColourful(Pixel) || isGround(Pixel) || !After.rect().contains(To))
+            {
+                continue;
+            }
+            const QColor Moved = After.pixelColor(To);
+            Same += Moved.value() > 40 && std::abs(Pixel.hsvHue() - Moved.hsvHue()) <= 6 &&
+                    std::abs(Pixel.hsvSaturation() - Moved.hsvSaturation()) <= 20;
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Same) / All;
+}
+
+QRect middle(const QImage& Image)
+{
+    return QRect(Image.width() / 2 - 180, Image.height() / 2 - 120, 360, 240);
+}
+
+QRect topStrip(const QImage& Image)
+{
+    return QRect(Image.width() / 4, 0, Image.width() / 2, 20);
+}
+
+TEST(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    // The player's options choose the classic mouse scheme, in which a plain left click on the map
+    // walks (the smart-click scheme looks at plain ground instead).
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        Options.setControlScheme(norva::config::EControlScheme::Classic);
+        Options.save();
+    }
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+
+    Client.process().setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_TRUE(Client.start());
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
+    TWindowDriver Window;
+    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
+
+    // Sign in through the start screen and the character list.
+    QImage StartScreen;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            StartScreen = Window.screenshot();
+            return !StartScreen.isNull() && shareNear(StartScreen, topStrip(StartScreen), Background) > 0.95 &&
+                   shareNear(StartScreen, middle(StartScreen), Background) < 0.5;
+        },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.type(QStringLiteral("player@local")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Tab")}));
+    ASSERT_TRUE(Window.type(QStringLiteral("player")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for player@local: signed in"));
+        },
+        ScreenTimeoutMilliseconds))
+        << World.loginServiceOutput().toStdString();
+    const QImage LoggedIn = Window.screenshot();
+    ASSERT_TRUE(waitFor([&] { return shareChanged(LoggedIn, Window.screenshot(), middle(LoggedIn)) > 0.3; },
+                        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    // Return confirms the first character; a press that comes before the list has the keyboard is
+    // repeated.
+    bool Entered = false;
+    for (int Attempt = 0; Attempt < 3 && !Entered; ++Attempt)
+    {
+        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+        Entered = waitFor([&] { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
+                          ScreenTimeoutMilliseconds / 3);
+    }
+    ASSERT_TRUE(Entered) << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+
+    // The map window shows the world round the character, who starts on (100, 102, 7). The world
+    // ends a few fields west of the start, so the player's field is found from the view's east
+    // edge, which the world fills: the player stands in column 7 of 15, in the middle row.
+    QImage Before;
+    QRect MapArea;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Before = Window.screenshot();
+            MapArea = Before.isNull() ? QRect() : worldMapArea(Before);
+            return MapArea.width() >= 10 * FieldSize && MapArea.height() >= 8 * FieldSize;
+        },
+        ScreenTimeoutMilliseconds))
+        << "map area " << MapArea.width() << "x" << MapArea.height() << " " << Client.logOfThisRun().toStdString();
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Before.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/mapwindow-before-click.png");
+    }
+    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * FieldSize / 2, MapArea.center().y());
+    const QRect PlayerSquare(PlayerCentre - QPoint(10, 10), QSize(20, 20));
+    ASSERT_LT(shareOfGround(Before, PlayerSquare), 0.2) << "the player's outfit marks the player's field";
+
+    // A free field three fields east and three south, (103, 105, 7): ground, nothing on it.
+    const QPoint Offset(3 * FieldSize, 3 * FieldSize);
+    const QPoint Target = PlayerCentre + Offset;
+    ASSERT_GT(shareOfGround(Before, QRect(Target - QPoint(10, 10), QSize(20, 20))), 0.8) << "the target is free ground";
+    ASSERT_FALSE(World.worldOutput().contains(QStringLiteral("client path")));
+
+    ASSERT_TRUE(Window.click(Target, 1));
+
+    // The server receives one path for the whole walk and walks the character to the clicked field.
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("after the path")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    const QString WorldOutput = World.worldOutput();
+    EXPECT_EQ(WorldOutput.count(QStringLiteral("client path")), 1) << WorldOutput.toStdString();
+    EXPECT_FALSE(WorldOutput.contains(QStringLiteral("client step"))) << WorldOutput.toStdString();
+    EXPECT_TRUE(WorldOutput.contains(QStringLiteral("character stands at 103,105,7 after the path")))
+        << WorldOutput.toStdString();
+
+    // The game screen follows the character onto that field: the things on the ground moved by the
+    // walk's offset, and the character is drawn in the middle again.
+    const QRect Inner = MapArea.adjusted(48, 48, -48, -48);
+    QImage After;
+    const bool Moved = waitFor(
+        [&]
+        {
+            After = Window.screenshot();
+            return !After.isNull() && shareMoved(Before, After, Inner, -Offset) > 0.6 &&
+                   shareMoved(Before, After, Inner, -Offset) > shareMoved(Before, After, Inner, QPoint(0, 0)) + 0.2;
+        },
+        ScreenTimeoutMilliseconds);
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        After.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/mapwindow-after-walk.png");
+    }
+    EXPECT_TRUE(Moved) << "moved share " << shareMoved(Before, After, Inner, -Offset) << ", unmoved share "
+                       << shareMoved(Before, After, Inner, QPoint(0, 0));
+    EXPECT_LT(shareOfGround(After, PlayerSquare), 0.2) << "the character is drawn in the middle";
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+    const QString Output = QString::fromLocal8Bit(Client.process().readAll());
+    EXPECT_FALSE(Output.contains(QStringLiteral("Error:"))) << Output.toStdString();
+}
+
+} // namespace
