@@ -9,6 +9,7 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/clipboardgameactionhandler.h"
@@ -60,6 +61,7 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
     // intents of held keys reach the router from the start.
     static const std::vector<TGameActionWiringRow> Table = {
         {"keyboard shortcut handler", &service<norva::input::TKeyboardShortcutHandler>},
+        {"map window controller", &service<norva::gamewindow::TMapWindowController>},
         {"game window controller", &service<norva::gamewindow::TGameWindowController>},
         {"login state machine", &loginStateMachine},
         {"clipboard game action handler", &service<norva::input::TClipboardGameActionHandler>},
@@ -77,6 +79,7 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
     static const std::vector<TGameActionWiringRow> Table = {
         {"game client", &gameClient},
         {"keyboard shortcut handler", &service<norva::input::TKeyboardShortcutHandler>},
+        {"map window controller", &service<norva::gamewindow::TMapWindowController>},
         {"minimap marker game action handler", &service<norva::minimap::TMinimapMarkerGameActionHandler>},
         {"open website game action handler", &service<norva::input::TOpenWebsiteGameActionHandler>},
         {"clipboard game action handler", &service<norva::input::TClipboardGameActionHandler>},

@@ -3,8 +3,6 @@
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "config/clientoptions.h"
-#include "game/gameactionrouter.h"
-#include "game/internalgameactionrouter.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "input/mouseinputtogameactionmapper.h"
@@ -48,14 +46,10 @@ void TMapWindowClientModule::createServices(norva::client::TClientModuleContext&
         Context.qmlEngine(), pGameWindow->findMapWindowPane(), Context.require<norva::config::TClientOptions>(),
         Context.require<norva::input::TMouseInputToGameActionMapper>(),
         Context.find<norva::qmlcomponents::TLenshelpManager>(), Renderer);
+    // The client's game-action wiring joins it to the router: its clicks go out, the tutorial
+    // markers come back.
     Context.publish(pController);
     pController->onUnusedWidthChanged();
-
-    // The map's actions reach the client's router, which hands the tutorial markers back.
-    const auto pRouter = Context.require<norva::game::TGameActionRouter>()->getInternalRouter();
-    QObject::connect(pController.get(), &TMapWindowController::publishGameAction, pRouter.get(),
-                     &norva::game::TInternalGameActionRouter::handleGameActionInternal);
-    pRouter->addGameActionHandler(pController.get());
 }
 
 } // namespace norva::gamewindow

@@ -487,6 +487,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
     const std::vector<QObject*> Expected = {
         m_pClient.get(),
         m_pClient->getKeyboardShortcutHandler().get(),
+        m_pClient->getMapWindowController().get(),
         m_pClient->getMinimapMarkerGameActionHandler().get(),
         m_pClient->getOpenWebsiteGameActionHandler().get(),
         m_pClient->getClipboardGameActionHandler().get(),
