@@ -11,10 +11,29 @@ NorvaSidebarPanel {
 
     // The text id and the click of each button id of the list.
     function buttonText(buttonId) {
-        var names = ["skills", "battle", "party", "vip", "spells", "questlog", "questtracker", "unjustified",
-                     "preydialog", "prey", "rewardwall", "analytics", "compendium", "cyclopedia", "bestiarytracker",
-                     "exaltationforge", "social", "leaderboard", "tournament", "lenshelp", "highscores"]
-        return buttonId >= 0 && buttonId < names.length ? qsTrId("buttonbar_" + names[buttonId]) : ""
+        var ids = [
+                   QT_TRID_NOOP("buttonbar_skills"),
+                   QT_TRID_NOOP("buttonbar_battle"),
+                   QT_TRID_NOOP("buttonbar_party"),
+                   QT_TRID_NOOP("buttonbar_vip"),
+                   QT_TRID_NOOP("buttonbar_spells"),
+                   QT_TRID_NOOP("buttonbar_questlog"),
+                   QT_TRID_NOOP("buttonbar_questtracker"),
+                   QT_TRID_NOOP("buttonbar_unjustified"),
+                   QT_TRID_NOOP("buttonbar_preydialog"),
+                   QT_TRID_NOOP("buttonbar_prey"),
+                   QT_TRID_NOOP("buttonbar_rewardwall"),
+                   QT_TRID_NOOP("buttonbar_analytics"),
+                   QT_TRID_NOOP("buttonbar_compendium"),
+                   QT_TRID_NOOP("buttonbar_cyclopedia"),
+                   QT_TRID_NOOP("buttonbar_bestiarytracker"),
+                   QT_TRID_NOOP("buttonbar_exaltationforge"),
+                   QT_TRID_NOOP("buttonbar_social"),
+                   QT_TRID_NOOP("buttonbar_leaderboard"),
+                   QT_TRID_NOOP("buttonbar_tournament"),
+                   QT_TRID_NOOP("buttonbar_lenshelp"),
+                   QT_TRID_NOOP("buttonbar_highscores")]
+        return buttonId >= 0 && buttonId < ids.length ? qsTrId(ids[buttonId]) : ""
     }
     function isDown(buttonId) {
         if (!controller)

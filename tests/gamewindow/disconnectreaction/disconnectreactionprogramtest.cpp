@@ -6,6 +6,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
@@ -119,20 +120,8 @@ TEST(DisconnectReactionsInTheProgram, LostWorldServerIsReportedRetriedAndLogoutR
         ScreenTimeoutMilliseconds));
 
     // Sign in and enter the world with the first character.
-    ASSERT_TRUE(Window.focus());
-    ASSERT_TRUE(Window.type(QStringLiteral("player@local")));
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Tab")}));
-    ASSERT_TRUE(Window.type(QStringLiteral("player")));
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for player@local: signed in"));
-        },
-        ScreenTimeoutMilliseconds))
-        << World.loginServiceOutput().toStdString();
-    // The list needs a moment to take the keyboard after the login's answer.
-    QTest::qWait(1000);
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
+    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString() << World.worldOutput().toStdString();
     ASSERT_TRUE(waitFor(

@@ -9,6 +9,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
@@ -194,31 +195,8 @@ TEST(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
         },
         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
-    ASSERT_TRUE(Window.focus());
-    ASSERT_TRUE(Window.type(QStringLiteral("player@local")));
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Tab")}));
-    ASSERT_TRUE(Window.type(QStringLiteral("player")));
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for player@local: signed in"));
-        },
-        ScreenTimeoutMilliseconds))
-        << World.loginServiceOutput().toStdString();
-    const QImage LoggedIn = Window.screenshot();
-    ASSERT_TRUE(waitFor([&] { return shareChanged(LoggedIn, Window.screenshot(), middle(LoggedIn)) > 0.3; },
-                        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
-    // Return confirms the first character; a press that comes before the list has the keyboard is
-    // repeated.
-    bool Entered = false;
-    for (int Attempt = 0; Attempt < 3 && !Entered; ++Attempt)
-    {
-        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-        Entered = waitFor([&] { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
-                          ScreenTimeoutMilliseconds / 3);
-    }
-    ASSERT_TRUE(Entered) << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
+    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
 
     // The map window shows the world round the character, who starts on (100, 102, 7). The world
     // ends a few fields west of the start, so the player's field is found from the view's east

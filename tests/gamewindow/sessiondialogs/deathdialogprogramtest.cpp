@@ -5,6 +5,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
@@ -148,25 +149,9 @@ TEST(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWo
         },
         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
-    ASSERT_TRUE(Window.focus());
-    ASSERT_TRUE(Window.type(QStringLiteral("player@local")));
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Tab")}));
-    ASSERT_TRUE(Window.type(QStringLiteral("player")));
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for player@local: signed in"));
-        },
-        ScreenTimeoutMilliseconds))
-        << World.loginServiceOutput().toStdString();
-    // The character list takes a moment to replace the login form.
-    const QImage LoggedIn = Window.screenshot();
-    ASSERT_TRUE(waitFor([&] { return shareChanged(LoggedIn, Window.screenshot(), middle(LoggedIn)) > 0.3; },
-                        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-    ASSERT_TRUE(waitFor([&] { return World.worldOutput().count(Entered) == 1; }, ScreenTimeoutMilliseconds))
-        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
+    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+    ASSERT_EQ(World.worldOutput().count(Entered), 1) << World.worldOutput().toStdString();
 
     // The game screen shows the world round the character before the death arrives.
     QImage Alive;

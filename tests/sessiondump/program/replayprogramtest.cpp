@@ -11,6 +11,7 @@
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 #include "support/localworldprocesses.h"
+#include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
@@ -243,21 +244,10 @@ TEST(ReplayInTheProgram, ARecordingOfTheLocalWorldShowsTheSameMapAsTheLiveView)
     {
         TWindowDriver Window;
         ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
+        // The start screen takes a moment to be drawn.
         QTest::qWait(2000);
-        ASSERT_TRUE(Window.focus());
-        ASSERT_TRUE(Window.type(QStringLiteral("player@local")));
-        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Tab")}));
-        ASSERT_TRUE(Window.type(QStringLiteral("player")));
-        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return World.loginServiceOutput().contains(
-                    QStringLiteral("request \"login\" for player@local: signed in"));
-            },
-            ScreenTimeoutMilliseconds))
-            << World.loginServiceOutput().toStdString();
-        QTest::qWait(2000);
-        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+        const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
+        ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
         ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
             << Client.logOfThisRun().toStdString();
         Live = settledWorldView(Window, LiveArea);

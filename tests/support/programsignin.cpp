@@ -1,0 +1,45 @@
+#include "programsignin.h"
+
+#include "clientprocess.h"
+#include "localworldprocesses.h"
+#include "windowdriver.h"
+
+#include <QStringList>
+
+namespace norva::test
+{
+
+QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, int TimeoutMilliseconds,
+                            int EntriesBefore)
+{
+    if (!Window.focus() || !Window.type(QStringLiteral("player@local")) || !Window.pressKeys({QStringLiteral("Tab")}) ||
+        !Window.type(QStringLiteral("player")) || !Window.pressKeys({QStringLiteral("Return")}))
+    {
+        return QStringLiteral("the login form could not be typed into");
+    }
+    const bool SignedIn = waitFor(
+        [&World] {
+            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for player@local: signed in"));
+        },
+        TimeoutMilliseconds);
+    if (!SignedIn)
+    {
+        return QStringLiteral("the login service did not sign the account in:\n") + World.loginServiceOutput();
+    }
+    const auto Entered = [&World, EntriesBefore]
+    { return World.worldOutput().count(QStringLiteral("character entered the world")) > EntriesBefore; };
+    for (int Attempt = 0; Attempt < 3; ++Attempt)
+    {
+        if (!Window.pressKeys({QStringLiteral("Return")}))
+        {
+            return QStringLiteral("Return could not be pressed on the character list");
+        }
+        if (waitFor(Entered, TimeoutMilliseconds / 3))
+        {
+            return QString();
+        }
+    }
+    return QStringLiteral("the character did not enter the world:\n") + World.worldOutput();
+}
+
+} // namespace norva::test
