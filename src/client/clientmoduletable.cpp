@@ -12,6 +12,7 @@
 #include "game/gameclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
+#include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimaptilemanager.h"
@@ -46,6 +47,7 @@ using News = norva::news::TNewsClientModule;
 using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
 using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
+using Sidebar = norva::gamewindow::TSidebarClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
@@ -144,6 +146,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
         // The dialogs that follow the game session, in the window's dialog placeholder.
         {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
+        // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
+        {Step::GameWindowBuild, Module::Sidebar, Sidebar::Sidebars},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
 
         // Every module starts writing, then each waits for its disk, in this order.
@@ -198,6 +202,12 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<Lenshelp>();
     case Module::SessionDialogs:
         return std::make_unique<SessionDialogs>();
+    case Module::Sidebar:
+        // The widget types and fixed panels that the sidebars offer, each with how it is made.
+        return std::make_unique<Sidebar>(
+            std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind>{},
+            std::array<norva::gamewindow::TSidebarPanelFactory,
+                       norva::gamewindow::TSidebarPanelsManager::PanelCount>{});
     }
     return nullptr;
 }

@@ -55,6 +55,7 @@ enum class EClientModule
     News,
     Lenshelp,
     SessionDialogs,
+    Sidebar,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;
