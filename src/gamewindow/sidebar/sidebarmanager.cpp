@@ -1,7 +1,7 @@
 #include "gamewindow/sidebar/sidebarmanager.h"
 
 #include "gamewindow/sidebar/sidebarcontroller.h"
-#include "gamewindow/sidebar/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 
 #include <QQuickItem>

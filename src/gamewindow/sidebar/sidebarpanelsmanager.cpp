@@ -4,7 +4,7 @@
 #include "config/sidebaroptions.h"
 #include "game/session/igamesession.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -28,7 +29,6 @@ namespace norva::gamewindow
 {
 
 class TSidebarManager;
-class TSidebarPanelControllerBase;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
 

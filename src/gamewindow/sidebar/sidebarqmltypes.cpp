@@ -2,7 +2,6 @@
 
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
@@ -33,7 +32,6 @@ void registerSidebarQmlTypes()
         registerUncreatable<TSidebarController>("SidebarController");
         registerUncreatable<TSidebarManager>("SidebarManager");
         registerUncreatable<TSidebarWidgetControllerBase>("SidebarWidgetControllerBase");
-        registerUncreatable<TSidebarPanelControllerBase>("SidebarPanelControllerBase");
         return true;
     }();
     Q_UNUSED(Registered);

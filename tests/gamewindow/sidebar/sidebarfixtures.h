@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/sidebaroptions.h"
-#include "gamewindow/sidebar/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarwidgetkind.h"

@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,8 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
     EXPECT_TRUE(pOpenLeft->isEnabled());
     pSidebars->openAdditionalSidebar(QStringLiteral("left"));
     pSidebars->openAdditionalSidebar(QStringLiteral("right"));
+    // The X server resizes the window in its own time.
+    ASSERT_TRUE(QTest::qWaitFor([&Window] { return Window.window()->size() == QSize(1100, 700); }, 5000));
     Widgets.handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(0, 100));
     Widgets.handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(3, 1));
     TDialogTestWindow::settle();
@@ -99,15 +102,23 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
     QQuickItem* pLeftColumn = pSidebars->getSidebar(100)->getSidebarItem();
     QQuickItem* pRightEdgeColumn = pSidebars->getSidebar(0)->getSidebarItem();
     QQuickItem* pRightInnerColumn = pSidebars->getSidebar(1)->getSidebarItem();
-    const QRectF Left = pLeftColumn->mapRectToScene(QRectF(0, 0, pLeftColumn->width(), pLeftColumn->height()));
-    const QRectF RightEdge =
-        pRightEdgeColumn->mapRectToScene(QRectF(0, 0, pRightEdgeColumn->width(), pRightEdgeColumn->height()));
-    const QRectF RightInner =
-        pRightInnerColumn->mapRectToScene(QRectF(0, 0, pRightInnerColumn->width(), pRightInnerColumn->height()));
-    // Column 100 at the left edge, column 0 at the right edge, column 1 beside it towards the map.
-    EXPECT_EQ(Left.left(), 0);
-    EXPECT_EQ(RightEdge.right(), Window.window()->width());
-    EXPECT_EQ(RightInner.right(), RightEdge.left());
+    const auto sceneRect = [](QQuickItem* pItem)
+    { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
+    // The rows place their columns when the window polishes them for its next frame: column 100 at
+    // the left edge, column 0 at the right edge, column 1 beside it towards the map.
+    const bool Placed = QTest::qWaitFor(
+        [&]
+        {
+            Window.window()->update();
+            return sceneRect(pLeftColumn).left() == 0 &&
+                   sceneRect(pRightEdgeColumn).right() == Window.window()->width() &&
+                   sceneRect(pRightInnerColumn).right() == sceneRect(pRightEdgeColumn).left();
+        },
+        5000);
+    EXPECT_TRUE(Placed);
+    const QRectF Left = sceneRect(pLeftColumn);
+    const QRectF RightEdge = sceneRect(pRightEdgeColumn);
+    const QRectF RightInner = sceneRect(pRightInnerColumn);
     EXPECT_EQ(Left.height(), Window.window()->height());
 
     QSignalSpy Swapped(Window.window(), &QQuickWindow::frameSwapped);

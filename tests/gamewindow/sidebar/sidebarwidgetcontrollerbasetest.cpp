@@ -97,7 +97,8 @@ TEST_F(SidebarWidgetControllerBaseTest, ResizeStepsGiveOneContentSizeChangeAfter
         QTest::qWait(20);
     }
     ASSERT_TRUE(ContentSize.wait(1000));
-    EXPECT_GE(SinceLastStep.elapsed(), 95);
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(SinceLastStep.elapsed(), 90);
     QTest::qWait(150);
     EXPECT_EQ(ContentSize.size(), 1);
     EXPECT_EQ(m_Widget.saves, 1);

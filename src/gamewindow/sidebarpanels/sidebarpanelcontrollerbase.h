@@ -9,9 +9,9 @@ class QQuickItem;
 namespace norva::gamewindow
 {
 
-// The base of the fixed sidebar panels' controllers: it adopts the panel's QML item, owns and
-// deletes it, and reports the item's place in its column. The item gets the controller as its
-// property "panelController" and declares the signal "positionInSidebarChanged()".
+// The common base of the fixed sidebar panels' controllers. It owns the panel's QML item once
+// the item is handed over, gives the item the controller as its property "panelController" and
+// forwards the item's own "positionInSidebarChanged()" signal.
 class TSidebarPanelControllerBase : public QObject
 {
     Q_OBJECT
@@ -22,10 +22,12 @@ public:
 
     virtual void hidePanelItem();
     virtual void showPanelItem();
-    virtual void setPanelItem(QQuickItem* pPanelItem);
+    virtual void setPanelItem(QQuickItem* pItem);
+    // Detaches and deletes the item; nothing without one.
     virtual void destroyPanelItem();
+
     QQuickItem* getPanelItem() const { return m_pPanelItem; }
-    // The item's "identifier"; -1 without an item.
+    // The item's QML property "identifier"; -1 without an item.
     int getPanelItemIdentifier() const;
 
 signals:
@@ -33,11 +35,14 @@ signals:
     void positionInSidebarChanged();
 
 public slots:
+    // The column that holds the panel is going away: the item goes with it, and the panel asks
+    // its manager to close it.
     virtual void onSidebarDestroyed();
+    // The item is already being deleted elsewhere: forget it without touching it.
     virtual void onPanelQuickItemDestroyed();
 
 private:
-    ::shared::TQtConnectionManager m_ItemConnections;
+    ::shared::TQtConnectionManager m_Connections;
     QQuickItem* m_pPanelItem = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "gamewindow/sidebar/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 
 #include <QQuickItem>
 #include <QVariant>
@@ -13,6 +13,7 @@ TSidebarPanelControllerBase::TSidebarPanelControllerBase(QObject* pParent)
 
 TSidebarPanelControllerBase::~TSidebarPanelControllerBase()
 {
+    // The base's own version: a derived class's override no longer exists here.
     TSidebarPanelControllerBase::destroyPanelItem();
 }
 
@@ -32,18 +33,18 @@ void TSidebarPanelControllerBase::showPanelItem()
     }
 }
 
-void TSidebarPanelControllerBase::setPanelItem(QQuickItem* pPanelItem)
+void TSidebarPanelControllerBase::setPanelItem(QQuickItem* pItem)
 {
-    m_pPanelItem = pPanelItem;
+    m_pPanelItem = pItem;
     if (!m_pPanelItem)
     {
         return;
     }
     m_pPanelItem->setProperty("panelController", QVariant::fromValue<QObject*>(this));
-    m_ItemConnections.add(
-        connect(m_pPanelItem, SIGNAL(positionInSidebarChanged()), this, SIGNAL(positionInSidebarChanged())));
-    m_ItemConnections.add(
-        connect(m_pPanelItem, &QObject::destroyed, this, &TSidebarPanelControllerBase::onPanelQuickItemDestroyed));
+    m_Connections.add(QObject::connect(m_pPanelItem, SIGNAL(positionInSidebarChanged()), this,
+                                       SIGNAL(positionInSidebarChanged())));
+    m_Connections.add(QObject::connect(m_pPanelItem, &QObject::destroyed, this,
+                                       &TSidebarPanelControllerBase::onPanelQuickItemDestroyed));
 }
 
 void TSidebarPanelControllerBase::destroyPanelItem()
@@ -52,16 +53,12 @@ void TSidebarPanelControllerBase::destroyPanelItem()
     {
         return;
     }
-    m_ItemConnections.disconnectAll();
-    m_pPanelItem->setParentItem(nullptr);
-    m_pPanelItem->setProperty("panelController", QVariant::fromValue<QObject*>(nullptr));
-    delete m_pPanelItem;
+    m_Connections.disconnectAll();
+    QQuickItem* pItem = m_pPanelItem;
     m_pPanelItem = nullptr;
-}
-
-int TSidebarPanelControllerBase::getPanelItemIdentifier() const
-{
-    return m_pPanelItem ? m_pPanelItem->property("identifier").toInt() : -1;
+    pItem->setParentItem(nullptr);
+    pItem->setProperty("panelController", QVariant::fromValue<QObject*>(nullptr));
+    delete pItem;
 }
 
 void TSidebarPanelControllerBase::onSidebarDestroyed()
@@ -72,8 +69,17 @@ void TSidebarPanelControllerBase::onSidebarDestroyed()
 
 void TSidebarPanelControllerBase::onPanelQuickItemDestroyed()
 {
-    m_ItemConnections.disconnectAll();
+    m_Connections.disconnectAll();
     m_pPanelItem = nullptr;
+}
+
+int TSidebarPanelControllerBase::getPanelItemIdentifier() const
+{
+    if (!m_pPanelItem)
+    {
+        return -1;
+    }
+    return m_pPanelItem->property("identifier").toInt();
 }
 
 } // namespace norva::gamewindow
