@@ -150,6 +150,26 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
     EXPECT_TRUE(RightInner.contains(Vip));
     EXPECT_TRUE(mostlyColoured(Image, QRect(Skills.left() + 10, Skills.top() + 30, 150, 30), WidgetColour));
     EXPECT_TRUE(mostlyColoured(Image, QRect(Vip.left() + 10, Vip.top() + 30, 150, 30), WidgetColour));
+
+    // The widget frame asks its controller: a move to the left column, then its close button.
+    QMetaObject::invokeMethod(pVip, "requestMoveToSidebar", Q_ARG(QVariant, 100));
+    EXPECT_EQ(Widgets.getWidget(norva::gamewindow::VIP_WIDGET)->getParentSidebarId(), 100);
+    EXPECT_EQ(pVip->parentItem(), pSidebars->getSidebar(100)->getLowerPane());
+    TDialogTestWindow::settle();
+    QQuickItem* pClose = norva::test::findItem(pVip, QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            Window.window()->update();
+            return Window.window()->contentItem()->childAt(pClose->mapToScene(QPointF(7, 7)).x(),
+                                                           pClose->mapToScene(QPointF(7, 7)).y()) != nullptr &&
+                   pClose->mapToScene(QPointF(0, 0)).x() < Left.right();
+        },
+        5000));
+    QTest::mouseClick(Window.window(), Qt::LeftButton, Qt::NoModifier, pClose->mapToScene(QPointF(7, 7)).toPoint());
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Widgets.getWidget(norva::gamewindow::VIP_WIDGET), nullptr);
 }
 
 } // namespace
