@@ -1,8 +1,8 @@
 #include "gamewindow/sidebar/sidebarmanager.h"
 
 #include "gamewindow/sidebar/sidebarcontroller.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 
 #include <QQuickItem>
 #include <QVariant>

@@ -52,8 +52,10 @@ struct TSidebarWidgetCreationContext
 struct TSidebarWidgetKind
 {
     std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TSidebarWidgetCreationContext&)> create;
-    // Connects the widget's publishGameAction to the manager's.
-    std::function<void(TSidebarWidgetControllerBase&, TSidebarWidgetsManager&)> forwardGameActions;
+    // Connects the widget to the manager right after it is made: its publishGameAction to the
+    // manager's, and for the analytics selector the manager's widgetVisible and widgetHidden, with
+    // the analysers open at that moment (TSidebarWidgetsManager::getWidget).
+    std::function<void(TSidebarWidgetControllerBase&, TSidebarWidgetsManager&)> connectToManager;
     std::function<void(TSidebarWidgetControllerBase&, const std::shared_ptr<norva::game::TPremiumTimeStorage>&)>
         setPremiumTimeStorage;
     std::function<void(TSidebarWidgetControllerBase&, const std::shared_ptr<norva::input::IGameAction>&)>

@@ -183,9 +183,9 @@ void TSidebarWidgetsManager::toggleWidget(EWidgetType Type, TSidebarID TargetSid
             &Widget, &TSidebarWidgetControllerBase::widgetClosed, this, [this, Type] { closeWidget(Type, true); },
             Qt::QueuedConnection);
     }
-    if (Kind->second.forwardGameActions)
+    if (Kind->second.connectToManager)
     {
-        Kind->second.forwardGameActions(Widget, *this);
+        Kind->second.connectToManager(Widget, *this);
     }
     Widget.connectToGameSession(m_pGameSession);
     if (Kind->second.setPremiumTimeStorage)

@@ -221,6 +221,53 @@ TEST_F(SidebarWidgetsManagerTest, AWidgetThatAsksTwiceToCloseIsDeletedOnceOnTheN
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}}, 0));
 }
 
+TEST(SidebarWidgetsManagerKindTest, AWidgetIsConnectedGivenSessionAndPremiumThenPlacedAndAnnounced)
+{
+    norva::test::TTempInstallation Installation;
+    norva::test::TGameSessionServices Services{Installation.baseDirectory()};
+    TDialogTestWindow Window;
+    QQuickItem Placeholder(Window.contentItem());
+    Placeholder.setHeight(600);
+    auto pSidebars = std::make_shared<TSidebarManager>(Window.engine(), &Placeholder, nullptr, nullptr, nullptr);
+    auto pLog = std::make_shared<QStringList>();
+    const auto logged = [pLog](const QString& Step) { return [pLog, Step](auto&&...) { pLog->append(Step); }; };
+    norva::gamewindow::TSidebarWidgetKind Vip = makeTestWidgetKind(Plain, QStringLiteral("vip"));
+    Vip.connectToManager = [pLog](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager&)
+    {
+        pLog->append(QStringLiteral("manager, sessions %1, column %2")
+                         .arg(dynamic_cast<TTestSidebarWidget&>(Widget).sessionConnections)
+                         .arg(Widget.getParentSidebarId()));
+    };
+    Vip.setPremiumTimeStorage =
+        [pLog](TSidebarWidgetControllerBase& Widget, const std::shared_ptr<norva::game::TPremiumTimeStorage>& pStorage)
+    {
+        pLog->append(QStringLiteral("premium %1, sessions %2")
+                         .arg(pStorage != nullptr)
+                         .arg(dynamic_cast<TTestSidebarWidget&>(Widget).sessionConnections));
+    };
+    Vip.handleGameAction = logged(QStringLiteral("vip action"));
+    norva::gamewindow::TSidebarWidgetKind Quest = makeTestWidgetKind(Plain, QStringLiteral("quest"));
+    Quest.triggerUpdate = logged(QStringLiteral("quest update"));
+    TSidebarWidgetsManager Widgets(
+        pSidebars, {nullptr, Window.engine(), nullptr, nullptr, nullptr, nullptr},
+        {{norva::gamewindow::VIP_WIDGET, Vip}, {norva::gamewindow::QUEST_TRACKER_WIDGET, Quest}});
+    Widgets.setPremiumTimeStorage(std::make_shared<norva::game::TPremiumTimeStorage>(Services.pClock));
+    QObject::connect(
+        &Widgets, &TSidebarWidgetsManager::widgetVisible,
+        [pLog, &Widgets](EWidgetType Type)
+        { pLog->append(QStringLiteral("visible in %1").arg(Widgets.getWidget(Type)->getParentSidebarId())); });
+
+    Widgets.triggerUpdate();
+    Widgets.onToggleVipWidget(0);
+    EXPECT_EQ(*pLog, (QStringList{"manager, sessions 0, column 255", "premium 1, sessions 1", "visible in 0"}));
+    pLog->clear();
+    // The open VIP widget sees every action, the open quest tracker every frame.
+    Widgets.onToggleQuestTrackerWidget(0);
+    Widgets.handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(13, 255));
+    Widgets.triggerUpdate();
+    EXPECT_EQ(*pLog, (QStringList{"visible in 0", "vip action", "quest update"}));
+}
+
 TEST_F(SidebarWidgetsManagerTest, TheLeaderboardStaysClosedOnAWorldWithoutTournaments)
 {
     QSignalSpy Visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
