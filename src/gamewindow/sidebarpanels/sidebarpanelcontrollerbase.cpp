@@ -41,8 +41,8 @@ void TSidebarPanelControllerBase::setPanelItem(QQuickItem* pItem)
         return;
     }
     m_pPanelItem->setProperty("panelController", QVariant::fromValue<QObject*>(this));
-    m_Connections.add(QObject::connect(m_pPanelItem, SIGNAL(positionInSidebarChanged()), this,
-                                       SIGNAL(positionInSidebarChanged())));
+    m_Connections.add(
+        QObject::connect(m_pPanelItem, SIGNAL(positionInSidebarChanged()), this, SIGNAL(positionInSidebarChanged())));
     m_Connections.add(QObject::connect(m_pPanelItem, &QObject::destroyed, this,
                                        &TSidebarPanelControllerBase::onPanelQuickItemDestroyed));
 }
