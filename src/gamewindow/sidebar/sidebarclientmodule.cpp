@@ -69,6 +69,7 @@ void TSidebarClientModule::createServices(norva::client::TClientModuleContext& C
     PanelCreation.pQmlEngine = Context.qmlEngine();
     PanelCreation.pGameWindowItem = pGameWindowItem;
     PanelCreation.pClientOptions = Creation.pClientOptions;
+    PanelCreation.pMouseInputMapper = Creation.pMouseInputMapper;
     const auto pPanels = std::make_shared<TSidebarPanelsManager>(pSidebars, PanelCreation, m_PanelFactories);
     Context.publish(pPanels);
 

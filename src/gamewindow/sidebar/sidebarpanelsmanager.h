@@ -25,6 +25,11 @@ class IGameSession;
 class TPremiumTimeStorage;
 } // namespace norva::game
 
+namespace norva::input
+{
+class TMouseInputToGameActionMapper;
+}
+
 namespace norva::gamewindow
 {
 
@@ -52,6 +57,7 @@ struct TSidebarPanelCreationContext
     QQmlEngine* pQmlEngine = nullptr;
     QQuickItem* pGameWindowItem = nullptr;
     std::shared_ptr<norva::config::TClientOptions> pClientOptions;
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseInputMapper;
 };
 using TSidebarPanelFactory = std::function<TSidebarPanel(const TSidebarPanelCreationContext&)>;
 
