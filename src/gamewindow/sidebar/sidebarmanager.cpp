@@ -240,9 +240,10 @@ void TSidebarManager::addPanel(TSidebarPanelControllerBase& Panel)
     const int Identifier = pSidebar->takeNextPanelIdentifier();
     if (QQuickItem* pItem = Panel.getPanelItem())
     {
+        // The pane only shows the item: the panel's controller, which the panels manager owns,
+        // keeps and deletes it.
         pItem->setProperty("identifier", Identifier);
         pItem->setParentItem(pSidebar->getUpperPane());
-        pItem->setParent(pSidebar->getUpperPane());
     }
     m_PanelConfigurationTimer.start();
 }

@@ -52,7 +52,8 @@ public:
     void addWidget(TSidebarID SidebarId, TSidebarWidgetControllerBase& Widget);
     void addWidgetToSidebar(TSidebarID SidebarId, TSidebarWidgetControllerBase& Widget);
     void addWidgetToSidebarWithFreeSpace(TSidebarWidgetControllerBase& Widget);
-    // Panels always go to column 0, below the panels already there.
+    // Panels always go to column 0, below the panels already there. The column shows the panel's
+    // item; the panel keeps owning it.
     void addPanel(TSidebarPanelControllerBase& Panel);
     // Gives the panel the next identifier of column 0, so it comes after every panel so far.
     void assignPanelIdentifier(TSidebarPanelControllerBase& Panel);

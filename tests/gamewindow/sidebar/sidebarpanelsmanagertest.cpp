@@ -136,6 +136,12 @@ TEST_F(SidebarPanelsManagerTest, TheManagerOwnsThePanelsAndTheirItems)
         Panels.emplace_back(m_pPanels->getPanel(Index));
         Items.emplace_back(m_pPanels->getPanel(Index)->getPanelItem());
     }
+    // The column only shows the items.
+    for (const auto& pItem : Items)
+    {
+        EXPECT_EQ(pItem->parentItem(), m_pSidebars->getSidebar(0)->getUpperPane());
+        EXPECT_NE(pItem->parent(), m_pSidebars->getSidebar(0)->getUpperPane());
+    }
     m_pPanels = makePanels();
     for (std::size_t Index = 0; Index < Items.size(); ++Index)
     {
@@ -145,6 +151,23 @@ TEST_F(SidebarPanelsManagerTest, TheManagerOwnsThePanelsAndTheirItems)
     // The new panels follow the old numbers in column 0.
     EXPECT_EQ(m_pPanels->getPanel(0)->getPanelItemIdentifier(), 6);
     EXPECT_EQ(m_pSidebars->getSidebar(0)->getUpperPane()->childItems().size(), 5);
+}
+
+TEST(SidebarPanelColumnTest, APanelWhoseColumnGoesLosesItsItemAndAsksToClose)
+{
+    TDialogTestWindow Window;
+    QQuickItem Placeholder(Window.contentItem());
+    auto pSidebars = std::make_unique<TSidebarManager>(Window.engine(), &Placeholder, nullptr, nullptr, nullptr);
+    const auto pLog = std::make_shared<QStringList>();
+    norva::gamewindow::TSidebarPanel Panel =
+        makeTestPanelFactory(QStringLiteral("lonely"), pLog)({Window.engine(), Window.contentItem(), nullptr});
+    pSidebars->addPanel(*Panel.pController);
+    QPointer<QQuickItem> pItem = Panel.pController->getPanelItem();
+    QSignalSpy Closing(Panel.pController.get(), &TSidebarPanelControllerBase::requestClose);
+    pSidebars.reset();
+    EXPECT_EQ(Closing.size(), 1);
+    EXPECT_EQ(pItem, nullptr);
+    EXPECT_EQ(Panel.pController->getPanelItem(), nullptr);
 }
 
 TEST_F(SidebarPanelsManagerTest, TheStoredOrderComesFirstThenTheMissingPanelsThenPremium)
