@@ -108,7 +108,9 @@ MouseArea {
 
     // Asks the controller to close the widget, or hides it when there is none.
     function tryClose() {
-        if (widgetController && typeof widgetController.close === "function")
+        if (widgetController && typeof widgetController.onCloseClicked === "function")
+            widgetController.onCloseClicked()
+        else if (widgetController && typeof widgetController.close === "function")
             widgetController.close()
         else
             visible = false
@@ -164,7 +166,9 @@ MouseArea {
 
     // Moves the widget to the sidebar with the given id through its controller.
     function requestMoveToSidebar(sidebarId) {
-        if (widgetController && typeof widgetController.requestMoveToSidebar === "function")
+        if (widgetController && typeof widgetController.onRequestMoveToSidebar === "function")
+            widgetController.onRequestMoveToSidebar(sidebarId)
+        else if (widgetController && typeof widgetController.requestMoveToSidebar === "function")
             widgetController.requestMoveToSidebar(sidebarId)
         parentSidebarId = sidebarId
         positionInSidebarChanged()

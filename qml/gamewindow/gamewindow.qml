@@ -363,37 +363,106 @@ Item {
 
             anchors.fill: parent
 
+            // The left sidebar columns, 100 at the window's edge and the latest beside the map, with
+            // the buttons that open and close a column on the map's side. The sidebar manager is
+            // set as the controller while the game window exists.
             Item {
                 id: leftSidebarManager
                 objectName: "leftSidebarManager"
 
+                property QtObject controller: null
+
                 anchors.left: parent ? parent.left : undefined
                 anchors.top: parent ? parent.top : undefined
                 anchors.bottom: parent ? parent.bottom : undefined
-                width: leftSidebarPlaceholder.childrenRect.width
+                width: leftSidebarPlaceholder.width + leftSidebarButtons.width
 
-                Item {
+                Row {
                     id: leftSidebarPlaceholder
                     objectName: "leftSidebarPlaceholder"
 
-                    anchors.fill: parent
+                    anchors.left: parent ? parent.left : undefined
+                    anchors.top: parent ? parent.top : undefined
+                    anchors.bottom: parent ? parent.bottom : undefined
+                }
+
+                Column {
+                    id: leftSidebarButtons
+
+                    anchors.left: leftSidebarPlaceholder.right
+                    anchors.top: parent ? parent.top : undefined
+                    width: 14
+                    spacing: 2
+
+                    NorvaButton {
+                        objectName: "openLeftSidebarButton"
+                        width: parent.width
+                        height: 14
+                        text: "+"
+                        activeFocusOnTab: false
+                        enabled: leftSidebarManager.controller !== null && leftSidebarManager.controller.canOpenSidebar
+                        onClicked: leftSidebarManager.controller.openAdditionalSidebar("left")
+                    }
+                    NorvaButton {
+                        objectName: "closeLeftSidebarButton"
+                        width: parent.width
+                        height: 14
+                        text: "-"
+                        activeFocusOnTab: false
+                        enabled: leftSidebarManager.controller !== null && leftSidebarManager.controller.canCloseLeftSidebar
+                        onClicked: leftSidebarManager.controller.closeSidebarClosestToGamewindow("left")
+                    }
                 }
             }
 
+            // The right sidebar columns, 0 at the window's edge and the latest beside the map.
             Item {
                 id: rightSidebarManager
                 objectName: "rightSidebarManager"
 
+                property QtObject controller: null
+
                 anchors.right: parent ? parent.right : undefined
                 anchors.top: parent ? parent.top : undefined
                 anchors.bottom: parent ? parent.bottom : undefined
-                width: rightSidebarPlaceholder.childrenRect.width
+                width: rightSidebarPlaceholder.width + rightSidebarButtons.width
 
-                Item {
+                Row {
                     id: rightSidebarPlaceholder
                     objectName: "rightSidebarPlaceholder"
 
-                    anchors.fill: parent
+                    anchors.right: parent ? parent.right : undefined
+                    anchors.top: parent ? parent.top : undefined
+                    anchors.bottom: parent ? parent.bottom : undefined
+                    layoutDirection: Qt.RightToLeft
+                }
+
+                Column {
+                    id: rightSidebarButtons
+
+                    anchors.right: rightSidebarPlaceholder.left
+                    anchors.top: parent ? parent.top : undefined
+                    width: 14
+                    spacing: 2
+
+                    NorvaButton {
+                        objectName: "openRightSidebarButton"
+                        width: parent.width
+                        height: 14
+                        text: "+"
+                        activeFocusOnTab: false
+                        enabled: rightSidebarManager.controller !== null && rightSidebarManager.controller.canOpenSidebar
+                        onClicked: rightSidebarManager.controller.openAdditionalSidebar("right")
+                    }
+                    NorvaButton {
+                        objectName: "closeRightSidebarButton"
+                        width: parent.width
+                        height: 14
+                        text: "-"
+                        activeFocusOnTab: false
+                        enabled: rightSidebarManager.controller !== null && rightSidebarManager.controller.canCloseRightSidebar
+                        onClicked: rightSidebarManager.controller.closeSidebarClosestToGamewindow("right")
+                    }
                 }
             }
 

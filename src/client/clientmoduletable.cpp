@@ -14,6 +14,7 @@
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
+#include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimaptilemanager.h"
@@ -49,6 +50,7 @@ using News = norva::news::TNewsClientModule;
 using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
 using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
+using Sidebar = norva::gamewindow::TSidebarClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
@@ -149,6 +151,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The dialogs that follow the game session, in the window's dialog placeholder.
         {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
+        // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
+        {Step::GameWindowBuild, Module::Sidebar, Sidebar::Sidebars},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
@@ -208,6 +212,12 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<SessionDialogs>();
     case Module::MapWindow:
         return std::make_unique<MapWindow>(&getQtRendererInUse);
+    case Module::Sidebar:
+        // The widget types and fixed panels that the sidebars offer, each with how it is made.
+        return std::make_unique<Sidebar>(
+            std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind>{},
+            std::array<norva::gamewindow::TSidebarPanelFactory,
+                       norva::gamewindow::TSidebarPanelsManager::PanelCount>{});
     }
     return nullptr;
 }

@@ -57,6 +57,7 @@ enum class EClientModule
     Lenshelp,
     SessionDialogs,
     MapWindow,
+    Sidebar,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

@@ -11,6 +11,8 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/sidebar/sidebarpanelsmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
@@ -70,6 +72,8 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         {"session dialogs", &service<norva::gamewindow::TSessionDialogs>},
         // Its console messages.
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
+        {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
+        {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
     };
     return Table;
 }
@@ -91,6 +95,8 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         // The frame-rate overlay's hotkey, and screenshot requests.
         {"frame-rate and latency indicator", &service<norva::gamewindow::TFPSLatencyIndicatorController>},
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
+        {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
+        {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
     };
     return Table;
 }

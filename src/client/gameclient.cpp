@@ -36,6 +36,9 @@
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarpanelsmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
@@ -451,6 +454,13 @@ void TGameClient::buildGameWindow()
     m_pModules->getContext().setMainWindowRootObject(m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window()
                                                                                    : nullptr);
     runClientModuleStep(EClientStep::GameWindowBuild);
+    // The main window learns how many sidebar columns stand beside the map.
+    if (const auto pSidebars = m_Services.find<norva::gamewindow::TSidebarManager>())
+    {
+        connect(pSidebars.get(), &norva::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
+                &TGameClient::numberOfSidebarsChanged);
+        emit numberOfSidebarsChanged(pSidebars->getTotalNumberOfSidebars());
+    }
     onBeforeRenderFrameMainThread();
     if (!m_StartupSessiondumpUrl.isEmpty())
     {
@@ -784,6 +794,15 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (m_pServerModalDialog)
     {
         m_pServerModalDialog->connectToGameSession(pGameSession);
+    }
+    // The sidebars close the old character's widgets; the new one's come back with its configuration.
+    if (const auto pSidebarWidgets = m_Services.find<norva::gamewindow::TSidebarWidgetsManager>())
+    {
+        pSidebarWidgets->connectToGameSession(pGameSession);
+    }
+    if (const auto pSidebarPanels = m_Services.find<norva::gamewindow::TSidebarPanelsManager>())
+    {
+        pSidebarPanels->connectToGameSession(pGameSession);
     }
 
     m_pCurrentGameSession = std::move(pGameSession);
@@ -1152,6 +1171,10 @@ void TGameClient::onBeforeRenderFrameMainThread()
     }
     // The session advances its world to the time the frame will be shown.
     m_pCurrentGameSession->onPrepareNextFrameToRender(NextFrameTimestamp);
+    if (const auto pSidebarWidgets = m_Services.find<norva::gamewindow::TSidebarWidgetsManager>())
+    {
+        pSidebarWidgets->triggerUpdate();
+    }
     if (const auto pIndicator = m_Services.find<norva::gamewindow::TFPSLatencyIndicatorController>())
     {
         pIndicator->updateIndicator(m_pSlidingFPSCounter ? m_pSlidingFPSCounter->getFPS() : 0.0,

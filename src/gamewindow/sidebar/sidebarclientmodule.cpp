@@ -1,0 +1,82 @@
+#include "gamewindow/sidebar/sidebarclientmodule.h"
+
+#include "client/module/clientmodulecontext.h"
+#include "client/module/clientserviceregistry.h"
+#include "config/clientoptions.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarqmltypes.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "input/eventfiltermanager.h"
+#include "input/mouseinputtogameactionmapper.h"
+#include "shared/norvafilesystemhelper.h"
+
+namespace norva::gamewindow
+{
+
+TSidebarClientModule::TSidebarClientModule(
+    std::map<EWidgetType, TSidebarWidgetKind> WidgetKinds,
+    std::array<TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> PanelFactories)
+    : m_WidgetKinds(std::move(WidgetKinds))
+    , m_PanelFactories(std::move(PanelFactories))
+{
+}
+
+TSidebarClientModule::~TSidebarClientModule() = default;
+
+void TSidebarClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<TSidebarManager>("m_pSidebarManager");
+    Services.declare<TSidebarWidgetsManager>("m_pSidebarWidgetsManager");
+    Services.declare<TSidebarPanelsManager>("m_pSidebarPanelsManager");
+}
+
+void TSidebarClientModule::registerQmlTypes()
+{
+    registerSidebarQmlTypes();
+}
+
+void TSidebarClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+{
+    if (static_cast<EPhase>(Phase) != Sidebars)
+    {
+        return;
+    }
+    registerSidebarQmlTypes();
+    const auto pGameWindow = Context.require<TGameWindowController>();
+    QQuickItem* pGameWindowItem = pGameWindow->getGameWindowRoot();
+    const auto pSidebars = std::make_shared<TSidebarManager>(
+        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("rightSidebarPlaceholder")),
+        pGameWindow->findItem(QStringLiteral("rightSidebarManager")),
+        pGameWindow->findItem(QStringLiteral("leftSidebarPlaceholder")),
+        pGameWindow->findItem(QStringLiteral("leftSidebarManager")));
+    Context.publish(pSidebars);
+
+    TSidebarWidgetCreationContext Creation;
+    Creation.pGameWindowItem = pGameWindowItem;
+    Creation.pQmlEngine = Context.qmlEngine();
+    Creation.pMouseInputMapper = Context.find<norva::input::TMouseInputToGameActionMapper>();
+    Creation.pEventFilterManager = Context.find<norva::input::TEventFilterManager>();
+    Creation.pClientOptions = Context.find<norva::config::TClientOptions>();
+    Creation.pFileSystemHelper = Context.find<norva::shared::TNorvaFileSystemHelper>();
+    const auto pWidgets = std::make_shared<TSidebarWidgetsManager>(pSidebars, Creation, m_WidgetKinds);
+    Context.publish(pWidgets);
+
+    TSidebarPanelCreationContext PanelCreation;
+    PanelCreation.pQmlEngine = Context.qmlEngine();
+    PanelCreation.pGameWindowItem = pGameWindowItem;
+    PanelCreation.pClientOptions = Creation.pClientOptions;
+    PanelCreation.pMouseInputMapper = Creation.pMouseInputMapper;
+    const auto pPanels = std::make_shared<TSidebarPanelsManager>(pSidebars, PanelCreation, m_PanelFactories);
+    Context.publish(pPanels);
+
+    const auto pPremiumTime = Context.find<norva::game::TPremiumTimeStorage>();
+    pWidgets->setPremiumTimeStorage(pPremiumTime);
+    pPanels->setPremiumTimeStorage(pPremiumTime);
+    // The client's game-action wiring joins both managers to its router; the restore of a layout
+    // relies on the router handing their actions back at once.
+    pPanels->connectToWidgetsManager(*pWidgets);
+}
+
+} // namespace norva::gamewindow

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+#include "gamewindow/sidebar/sidebarpanelsmanager.h"
+#include "gamewindow/sidebar/sidebartypes.h"
+#include "gamewindow/sidebar/sidebarwidgetkind.h"
+
+#include <array>
+#include <map>
+
+namespace norva::gamewindow
+{
+
+// The sidebars of the game window: once the game window's items exist, the sidebar manager on its
+// sidebar-manager items, the widgets manager with the widget types it is given and the panels
+// manager with the panels it is given, both on the client's game-action router.
+class TSidebarClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The three managers, after the game window controller.
+        Sidebars,
+    };
+
+    TSidebarClientModule(std::map<EWidgetType, TSidebarWidgetKind> WidgetKinds,
+                         std::array<TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> PanelFactories);
+    ~TSidebarClientModule() override;
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void registerQmlTypes() override;
+
+private:
+    std::map<EWidgetType, TSidebarWidgetKind> m_WidgetKinds;
+    std::array<TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> m_PanelFactories;
+};
+
+} // namespace norva::gamewindow

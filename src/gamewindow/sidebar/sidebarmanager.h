@@ -1,0 +1,106 @@
+#pragma once
+
+#include "gamewindow/sidebar/sidebartypes.h"
+#include "shared/qtconnectionmanager.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace norva::gamewindow
+{
+
+class TSidebarController;
+class TSidebarPanelControllerBase;
+class TSidebarWidgetControllerBase;
+
+// Owns the sidebar columns on both sides of the map: opens and closes them, places widgets and
+// panels into them, moves widgets between them, marks the drop targets while a widget is dragged
+// and coalesces layout changes into panelConfigurationChanged and widgetConfigurationChanged,
+// 100 ms after the last change. Right column 0 always exists and carries the panels. The two
+// sidebar-manager items of the game window get the manager as their property "controller".
+class TSidebarManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool canOpenSidebar READ canOpenSidebar NOTIFY sidebarMangerOptionsChanged)
+    Q_PROPERTY(bool canCloseRightSidebar READ canCloseRightSidebar NOTIFY sidebarMangerOptionsChanged)
+    Q_PROPERTY(bool canCloseLeftSidebar READ canCloseLeftSidebar NOTIFY sidebarMangerOptionsChanged)
+
+public:
+    // The unused width of the map window that a further column needs.
+    static constexpr int SidebarWidth = 176;
+    static constexpr int ConfigurationSettleMilliseconds = 100;
+
+    TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightPlaceholder, QQuickItem* pRightSidebarManagerItem,
+                    QQuickItem* pLeftPlaceholder, QQuickItem* pLeftSidebarManagerItem);
+    ~TSidebarManager() override;
+
+    bool isValidSidebarId(TSidebarID SidebarId) const;
+    // The column of a valid id; null for any other.
+    std::shared_ptr<TSidebarController> getSidebar(TSidebarID SidebarId) const;
+    const std::map<TSidebarID, std::shared_ptr<TSidebarController>>& getSidebars() const { return m_Sidebars; }
+
+    // Puts the widget into the column, or into the first column with room when the id is 255 or
+    // names no column.
+    void addWidget(TSidebarID SidebarId, TSidebarWidgetControllerBase& Widget);
+    void addWidgetToSidebar(TSidebarID SidebarId, TSidebarWidgetControllerBase& Widget);
+    void addWidgetToSidebarWithFreeSpace(TSidebarWidgetControllerBase& Widget);
+    // Panels always go to column 0, below the panels already there. The column shows the panel's
+    // item; the panel keeps owning it.
+    void addPanel(TSidebarPanelControllerBase& Panel);
+    // Gives the panel the next identifier of column 0, so it comes after every panel so far.
+    void assignPanelIdentifier(TSidebarPanelControllerBase& Panel);
+
+    void setNumberOfSidebars(ESidebarSide Side, quint8 Count);
+    void openSidebar(ESidebarSide Side);
+    // Closes the side's column closest to the map.
+    void closeSidebar(ESidebarSide Side);
+    quint8 getNumberOfSidebars(ESidebarSide Side) const;
+    std::size_t getTotalNumberOfSidebars() const { return m_Sidebars.size(); }
+
+    bool canOpenSidebar() const { return m_UnusedWidth >= SidebarWidth; }
+    bool canCloseRightSidebar() const { return getNumberOfSidebars(ESidebarSide::RIGHT_SIDE) > 1; }
+    bool canCloseLeftSidebar() const { return getNumberOfSidebars(ESidebarSide::LEFT_SIDE) > 0; }
+
+    // "left" opens a left column, any other text a right one.
+    Q_INVOKABLE void openAdditionalSidebar(const QString& Position);
+    Q_INVOKABLE void closeSidebarClosestToGamewindow(const QString& Position);
+
+signals:
+    void sidebarMangerOptionsChanged();
+    void numberOfSidebarsChanged(std::size_t NewNumber);
+    void panelConfigurationChanged();
+    void widgetConfigurationChanged();
+
+public slots:
+    void onUnusedWidthChanged(int UnusedWidth);
+    void onWidgetWantsToMoveToSidebar(norva::gamewindow::TSidebarID TargetSidebarId,
+                                      norva::gamewindow::TSidebarWidgetControllerBase* pWidgetToMove);
+    void onWidgetDragChanged(norva::gamewindow::TSidebarID StartSidebarId, bool IsDragging);
+    void enqueuePanelConfigurationChangedToBeEmitted();
+    void enqueueWidgetConfigurationChangedToBeEmitted();
+
+private:
+    QQuickItem* getPlaceholder(ESidebarSide Side) const;
+
+    ::shared::TQtConnectionManager m_Connections;
+    QTimer m_PanelConfigurationTimer;
+    QTimer m_WidgetConfigurationTimer;
+    QQmlEngine* m_pQmlEngine = nullptr;
+    QQuickItem* m_pRightPlaceholder = nullptr;
+    QQuickItem* m_pRightSidebarManagerItem = nullptr;
+    QQuickItem* m_pLeftPlaceholder = nullptr;
+    QQuickItem* m_pLeftSidebarManagerItem = nullptr;
+    std::map<TSidebarID, std::shared_ptr<TSidebarController>> m_Sidebars;
+    std::map<ESidebarSide, quint8> m_NumberOfSidebars;
+    int m_UnusedWidth = 0;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "input/actions/igameaction.h"
+#include "shared/qtconnectionmanager.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace norva::config
+{
+class TClientOptions;
+class TSidebarOptions;
+} // namespace norva::config
+
+namespace norva::game
+{
+class IGameSession;
+class TPremiumTimeStorage;
+} // namespace norva::game
+
+namespace norva::input
+{
+class TMouseInputToGameActionMapper;
+}
+
+namespace norva::gamewindow
+{
+
+class TSidebarManager;
+class TSidebarPanelsManager;
+class TSidebarWidgetsManager;
+
+// One fixed panel: its controller, which has adopted the panel's QML item, and what the panels
+// manager hands it besides (each may be empty where the panel takes no part).
+struct TSidebarPanel
+{
+    std::unique_ptr<TSidebarPanelControllerBase> pController;
+    // Connects the panel's publishGameAction (and, for the premium panel, isVisibleChanged) to the
+    // manager's signals.
+    std::function<void(TSidebarPanelsManager&)> connectToManager;
+    std::function<void(const std::shared_ptr<norva::game::IGameSession>&)> connectToGameSession;
+    std::function<void(const std::shared_ptr<norva::input::IGameAction>&)> handleGameAction;
+    std::function<void(const std::shared_ptr<norva::game::TPremiumTimeStorage>&)> setPremiumTimeStorage;
+    std::function<void(TSidebarWidgetsManager&)> connectToWidgetsManager;
+};
+
+// What a panel is made from, and how each panel is made (an empty factory leaves its panel out).
+struct TSidebarPanelCreationContext
+{
+    QQmlEngine* pQmlEngine = nullptr;
+    QQuickItem* pGameWindowItem = nullptr;
+    std::shared_ptr<norva::config::TClientOptions> pClientOptions;
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseInputMapper;
+};
+using TSidebarPanelFactory = std::function<TSidebarPanel(const TSidebarPanelCreationContext&)>;
+
+// Creates the five fixed panels of right column 0 once with the game window and puts them there
+// in the order minimap, inventory and status, hitpoint and mana bars, button bar, premium; lets
+// the player reorder the first four and keeps that order per character; owns the panels (their
+// controllers own their items); forwards their game actions and hands them the game session, the
+// premium-time storage and the game actions.
+class TSidebarPanelsManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The panel ids of the stored order; the premium panel has none and always comes last.
+    enum EPanelId : int
+    {
+        MINIMAP = 0,
+        INVENTORY_STATUS = 1,
+        HITPOINT_MANABAR = 2,
+        BUTTONS = 3,
+    };
+    static constexpr int PanelCount = 5;
+    static constexpr int PremiumPanelIndex = 4;
+
+    // Factories by panel id, the premium panel's at PremiumPanelIndex.
+    TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                          const TSidebarPanelCreationContext& Creation,
+                          const std::array<TSidebarPanelFactory, PanelCount>& Factories);
+    ~TSidebarPanelsManager() override;
+
+    void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
+    void setPremiumTimeStorage(const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage);
+    void connectToWidgetsManager(TSidebarWidgetsManager& WidgetsManager);
+
+    // The panel of an id 0 to 3 or PremiumPanelIndex; null where no panel was made.
+    TSidebarPanelControllerBase* getPanel(int Index) const;
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void premiumPanelIsVisibleChanged(bool Visible);
+
+public slots:
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void reorderPanelsFromOptions();
+    void saveCurrentOpenPanels();
+
+private:
+    ::shared::TQtConnectionManager m_OptionsConnections;
+    std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
+    std::array<TSidebarPanel, PanelCount> m_Panels;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,524 @@
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
+#include "game/premiumtimestorage.h"
+#include "game/session/igamesession.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "input/actions/gameactionopencontainerinspecificsidebar.h"
+#include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
+#include "input/actions/gameactiontogglewidget.h"
+#include "input/actions/gameactiontype.h"
+
+#include <QDebug>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+namespace norva::gamewindow
+{
+
+namespace
+{
+
+using norva::config::TSidebarWidgetsManagerOptions;
+
+// The widget types that the battle-list storage and the container storage open and close.
+bool isOpenedByAnotherStorage(int Type)
+{
+    return Type == BATTLE_LIST_WIDGET || Type == PARTY_LIST_WIDGET || Type == CONTAINER_WIDGET;
+}
+
+// The order in which the manager holds its widgets; it deletes them in the reverse order.
+const std::array<EWidgetType, 17> MemberOrder = {
+    VIP_WIDGET,
+    SKILLS_WIDGET,
+    UNJUSTIFIED_POINTS_WIDGET,
+    PREY_WIDGET,
+    SPELL_LIST_WIDGET,
+    BESTIARY_TRACKER_WIDGET,
+    QUEST_TRACKER_WIDGET,
+    LOOT_TRACKER_WIDGET,
+    LOOT_ANALYSER_WIDGET,
+    WASTE_ANALYSER_WIDGET,
+    IMPACT_ANALYSER_WIDGET,
+    DAMAGE_INPUT_ANALYSER_WIDGET,
+    HUNTING_SESSION_ANALYSER_WIDGET,
+    PROGRESS_ANALYSER_WIDGET,
+    ANALYTICS_SELECTOR_WIDGET,
+    TOURNAMENT_LEADERBOARD_WIDGET,
+    PARTY_HUNT_ANALYSER_WIDGET,
+};
+
+} // namespace
+
+const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesInClosingOrder()
+{
+    static const std::array<EWidgetType, 17> Order = {
+        VIP_WIDGET,
+        SKILLS_WIDGET,
+        UNJUSTIFIED_POINTS_WIDGET,
+        PREY_WIDGET,
+        SPELL_LIST_WIDGET,
+        LOOT_TRACKER_WIDGET,
+        LOOT_ANALYSER_WIDGET,
+        WASTE_ANALYSER_WIDGET,
+        BESTIARY_TRACKER_WIDGET,
+        QUEST_TRACKER_WIDGET,
+        IMPACT_ANALYSER_WIDGET,
+        DAMAGE_INPUT_ANALYSER_WIDGET,
+        PROGRESS_ANALYSER_WIDGET,
+        HUNTING_SESSION_ANALYSER_WIDGET,
+        ANALYTICS_SELECTOR_WIDGET,
+        TOURNAMENT_LEADERBOARD_WIDGET,
+        PARTY_HUNT_ANALYSER_WIDGET,
+    };
+    return Order;
+}
+
+const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesInLayoutOrder()
+{
+    static const std::array<EWidgetType, 17> Order = {
+        VIP_WIDGET,
+        SKILLS_WIDGET,
+        UNJUSTIFIED_POINTS_WIDGET,
+        PREY_WIDGET,
+        SPELL_LIST_WIDGET,
+        BESTIARY_TRACKER_WIDGET,
+        QUEST_TRACKER_WIDGET,
+        LOOT_TRACKER_WIDGET,
+        LOOT_ANALYSER_WIDGET,
+        WASTE_ANALYSER_WIDGET,
+        IMPACT_ANALYSER_WIDGET,
+        DAMAGE_INPUT_ANALYSER_WIDGET,
+        PROGRESS_ANALYSER_WIDGET,
+        HUNTING_SESSION_ANALYSER_WIDGET,
+        ANALYTICS_SELECTOR_WIDGET,
+        TOURNAMENT_LEADERBOARD_WIDGET,
+        PARTY_HUNT_ANALYSER_WIDGET,
+    };
+    return Order;
+}
+
+TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                                               TSidebarWidgetCreationContext Creation,
+                                               std::map<EWidgetType, TSidebarWidgetKind> Kinds)
+    : QObject(nullptr)
+    , m_pSidebarManager(std::move(pSidebarManager))
+    , m_Creation(std::move(Creation))
+    , m_Kinds(std::move(Kinds))
+{
+    registerSidebarMetaTypes();
+    if (m_pSidebarManager)
+    {
+        m_Connections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
+                                  &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    }
+}
+
+TSidebarWidgetsManager::~TSidebarWidgetsManager()
+{
+    m_Connections.disconnectAll();
+    m_SessionConnections.disconnectAll();
+    QObject::disconnect(m_PremiumConnection);
+    QObject::disconnect(m_GameWindowWidthConnection);
+    for (auto Type = MemberOrder.rbegin(); Type != MemberOrder.rend(); ++Type)
+    {
+        m_Widgets.erase(*Type);
+    }
+}
+
+TSidebarWidgetControllerBase* TSidebarWidgetsManager::getWidget(EWidgetType Type) const
+{
+    const auto Found = m_Widgets.find(Type);
+    return Found != m_Widgets.end() ? Found->second.get() : nullptr;
+}
+
+void TSidebarWidgetsManager::toggleWidget(EWidgetType Type, TSidebarID TargetSidebarId)
+{
+    if (Type == TOURNAMENT_LEADERBOARD_WIDGET && m_pGameSession &&
+        m_pGameSession->getWorldTournamentType() ==
+            norva::game::EWorldTournamentType::WorldTournamentTypeNoTournamentWorld)
+    {
+        return;
+    }
+    if (getWidget(Type))
+    {
+        closeWidget(Type, true);
+        return;
+    }
+    const auto Kind = m_Kinds.find(Type);
+    if (Kind == m_Kinds.end() || !Kind->second.create)
+    {
+        return;
+    }
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
+    try
+    {
+        pWidget = Kind->second.create(m_Creation);
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "The sidebar widget" << static_cast<int>(Type)
+                              << "could not be opened:" << Error.what();
+        return;
+    }
+    if (!pWidget)
+    {
+        return;
+    }
+    TSidebarWidgetControllerBase& Widget = *pWidget;
+    if (Type == TOURNAMENT_LEADERBOARD_WIDGET)
+    {
+        connect(
+            &Widget, &TSidebarWidgetControllerBase::widgetClosed, this,
+            [this] { onToggleTournamentLeaderboardWidget(1); }, Qt::QueuedConnection);
+    }
+    else
+    {
+        connect(
+            &Widget, &TSidebarWidgetControllerBase::widgetClosed, this, [this, Type] { closeWidget(Type, true); },
+            Qt::QueuedConnection);
+    }
+    if (Kind->second.connectToManager)
+    {
+        Kind->second.connectToManager(Widget, *this);
+    }
+    Widget.connectToGameSession(m_pGameSession);
+    if (Kind->second.setPremiumTimeStorage)
+    {
+        Kind->second.setPremiumTimeStorage(Widget, m_pPremiumTimeStorage);
+    }
+    if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
+    {
+        Widget.maximize();
+    }
+    m_Widgets[Type] = std::move(pWidget);
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->addWidget(TargetSidebarId, Widget);
+    }
+    emit widgetVisible(Type);
+}
+
+void TSidebarWidgetsManager::closeWidget(EWidgetType Type, bool SaveWidgetOptions)
+{
+    const auto Found = m_Widgets.find(Type);
+    if (Found != m_Widgets.end())
+    {
+        std::unique_ptr<TSidebarWidgetControllerBase> pWidget = std::move(Found->second);
+        m_Widgets.erase(Found);
+        if (SaveWidgetOptions && pWidget)
+        {
+            pWidget->saveWidgetOptions();
+        }
+        pWidget.reset();
+    }
+    if (!m_RestoringLayout && m_pSidebarOptions)
+    {
+        saveCurrentOpenWidgets();
+    }
+    emit widgetHidden(Type);
+}
+
+void TSidebarWidgetsManager::closeAllToggleWidgets()
+{
+    for (const EWidgetType Type : getToggleWidgetTypesInClosingOrder())
+    {
+        m_Widgets.erase(Type);
+        emit widgetHidden(Type);
+    }
+}
+
+void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
+{
+    m_SessionConnections.disconnectAll();
+    QObject::disconnect(m_GameWindowWidthConnection);
+    m_pSidebarOptions.reset();
+    m_pGameSession = pGameSession;
+    closeAllToggleWidgets();
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->setNumberOfSidebars(ESidebarSide::RIGHT_SIDE, 1);
+        m_pSidebarManager->setNumberOfSidebars(ESidebarSide::LEFT_SIDE, 0);
+    }
+    if (m_pGameSession)
+    {
+        if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
+        {
+            m_pSidebarOptions = pConfiguration->getSidebarOptions();
+            m_SessionConnections.add(connect(
+                pConfiguration.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        }
+        if (m_pSidebarOptions)
+        {
+            m_SessionConnections.add(connect(m_pSidebarOptions.get(),
+                                             &norva::config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
+                                             &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        }
+    }
+    for (const auto& [Type, pWidget] : m_Widgets)
+    {
+        pWidget->connectToGameSession(m_pGameSession);
+    }
+}
+
+void TSidebarWidgetsManager::setPremiumTimeStorage(
+    const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage)
+{
+    QObject::disconnect(m_PremiumConnection);
+    m_pPremiumTimeStorage = pPremiumTimeStorage;
+    if (m_pPremiumTimeStorage)
+    {
+        m_PremiumConnection =
+            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                    &TSidebarWidgetsManager::onPremiumTimeChanged);
+    }
+    closeHuntingSessionAnalyserWithoutPremium();
+    for (const auto& [Type, pWidget] : m_Widgets)
+    {
+        const auto Kind = m_Kinds.find(Type);
+        if (Kind != m_Kinds.end() && Kind->second.setPremiumTimeStorage)
+        {
+            Kind->second.setPremiumTimeStorage(*pWidget, m_pPremiumTimeStorage);
+        }
+    }
+}
+
+void TSidebarWidgetsManager::onPremiumTimeChanged()
+{
+    closeHuntingSessionAnalyserWithoutPremium();
+}
+
+void TSidebarWidgetsManager::closeHuntingSessionAnalyserWithoutPremium()
+{
+    if (m_pPremiumTimeStorage && !m_pPremiumTimeStorage->hasPremium() && getWidget(HUNTING_SESSION_ANALYSER_WIDGET))
+    {
+        closeWidget(HUNTING_SESSION_ANALYSER_WIDGET, false);
+    }
+}
+
+void TSidebarWidgetsManager::triggerUpdate()
+{
+    if (TSidebarWidgetControllerBase* pQuestTracker = getWidget(QUEST_TRACKER_WIDGET))
+    {
+        const auto Kind = m_Kinds.find(QUEST_TRACKER_WIDGET);
+        if (Kind != m_Kinds.end() && Kind->second.triggerUpdate)
+        {
+            Kind->second.triggerUpdate(*pQuestTracker);
+        }
+    }
+}
+
+void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+    {
+        return;
+    }
+    if (pGameAction->getType() == norva::input::GameActionType::ToggleWidget)
+    {
+        if (const auto pToggle = std::dynamic_pointer_cast<norva::input::TGameActionToggleWidget>(pGameAction))
+        {
+            const int Type = pToggle->getWidgetType();
+            const auto& Types = getToggleWidgetTypesInClosingOrder();
+            if (!isOpenedByAnotherStorage(Type) && std::find(Types.begin(), Types.end(), Type) != Types.end())
+            {
+                toggleWidget(static_cast<EWidgetType>(Type), pToggle->getSidebarID());
+            }
+        }
+    }
+    if (TSidebarWidgetControllerBase* pVip = getWidget(VIP_WIDGET))
+    {
+        const auto Kind = m_Kinds.find(VIP_WIDGET);
+        if (Kind != m_Kinds.end() && Kind->second.handleGameAction)
+        {
+            Kind->second.handleGameAction(*pVip, pGameAction);
+        }
+    }
+}
+
+TSidebarWidgetsManagerOptions TSidebarWidgetsManager::getCurrentWidgetLayout() const
+{
+    TSidebarWidgetsManagerOptions Layout;
+    if (m_RestoringLayout || !m_pSidebarOptions || !m_pSidebarManager)
+    {
+        return Layout;
+    }
+    // Per column: (position, type, instance) of each widget in it.
+    std::map<TSidebarID, std::vector<std::tuple<int, qint32, qint32>>> Columns;
+    for (const auto& [Id, pSidebar] : m_pSidebarManager->getSidebars())
+    {
+        Columns[Id];
+    }
+    for (const EWidgetType Type : getToggleWidgetTypesInLayoutOrder())
+    {
+        if (const TSidebarWidgetControllerBase* pWidget = getWidget(Type))
+        {
+            // A widget outside every column (waiting for its place) is not part of the layout.
+            const auto Column = Columns.find(pWidget->getParentSidebarId());
+            if (Column != Columns.end())
+            {
+                Column->second.emplace_back(pWidget->getPositionInSidebar(), Type, 0);
+            }
+        }
+    }
+    Layout.openWidgetsOrderPerSidebar.clear();
+    for (auto& [Id, Entries] : Columns)
+    {
+        std::stable_sort(Entries.begin(), Entries.end(),
+                         [](const auto& Left, const auto& Right) { return std::get<0>(Left) < std::get<0>(Right); });
+        TSidebarWidgetsManagerOptions::TSidebarWidgets Widgets;
+        for (const auto& [Position, Type, Instance] : Entries)
+        {
+            if (Position > 0)
+            {
+                Widgets.emplace_back(Type, Instance);
+            }
+        }
+        Layout.openWidgetsOrderPerSidebar.push_back(std::move(Widgets));
+    }
+    Layout.leftSidebarCount = m_pSidebarManager->getNumberOfSidebars(ESidebarSide::LEFT_SIDE);
+    return Layout;
+}
+
+void TSidebarWidgetsManager::saveCurrentOpenWidgets()
+{
+    if (m_RestoringLayout || !m_pSidebarOptions)
+    {
+        return;
+    }
+    m_pSidebarOptions->setSidebarWidgetsManagerOptions(getCurrentWidgetLayout());
+}
+
+void TSidebarWidgetsManager::layoutToGameActions(const TSidebarWidgetsManagerOptions::TSidebarWidgets& Column,
+                                                 TSidebarID SidebarId,
+                                                 std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions)
+{
+    for (const auto& [Type, Instance] : Column)
+    {
+        if (Type == BATTLE_LIST_WIDGET)
+        {
+            Actions.push_back(std::make_shared<norva::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
+                SidebarId, static_cast<quint8>(Instance)));
+        }
+        else if (Type == CONTAINER_WIDGET)
+        {
+            Actions.push_back(std::make_shared<norva::input::TGameActionOpenContainerInSpecificSidebar>(
+                SidebarId, static_cast<quint8>(Instance)));
+        }
+        else
+        {
+            Actions.push_back(std::make_shared<norva::input::TGameActionToggleWidget>(Type, SidebarId));
+        }
+    }
+}
+
+void TSidebarWidgetsManager::restoreWhenGameWindowHasWidth()
+{
+    if (m_GameWindowWidthConnection)
+    {
+        return;
+    }
+    m_GameWindowWidthConnection = connect(m_Creation.pGameWindowItem, &QQuickItem::widthChanged, this,
+                                          [this]
+                                          {
+                                              if (m_Creation.pGameWindowItem->width() > 0)
+                                              {
+                                                  QObject::disconnect(m_GameWindowWidthConnection);
+                                                  restoreSidebarConfigurationFromOptions();
+                                              }
+                                          });
+}
+
+void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
+{
+    if (!m_pSidebarOptions || !m_pSidebarManager)
+    {
+        m_RestoringLayout = false;
+        return;
+    }
+    // The number of columns that fit depends on the window's width: an unlaid window restores
+    // once it has one.
+    if (m_Creation.pGameWindowItem && m_Creation.pGameWindowItem->width() <= 0)
+    {
+        restoreWhenGameWindowHasWidth();
+        return;
+    }
+    const TSidebarWidgetsManagerOptions Stored = m_pSidebarOptions->getSidebarWidgetsManagerOptions();
+    if (Stored == getCurrentWidgetLayout())
+    {
+        m_RestoringLayout = false;
+        return;
+    }
+    m_RestoringLayout = true;
+    closeAllToggleWidgets();
+
+    const int StoredColumns = static_cast<int>(Stored.openWidgetsOrderPerSidebar.size());
+    int Columns = std::max(StoredColumns, 1);
+    const double Width = m_Creation.pGameWindowItem ? m_Creation.pGameWindowItem->width() : 0.0;
+    if (Width > 0 && Width < MapWindowMinimumWidth + TSidebarManager::SidebarWidth * Columns)
+    {
+        Columns = 1;
+    }
+    const int Left = Stored.leftSidebarCount < Columns ? Stored.leftSidebarCount : 0;
+    const int Right = Columns - Left;
+    m_pSidebarManager->setNumberOfSidebars(ESidebarSide::RIGHT_SIDE, static_cast<quint8>(Right));
+    m_pSidebarManager->setNumberOfSidebars(ESidebarSide::LEFT_SIDE, static_cast<quint8>(Left));
+
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Actions;
+    for (int I = 0; I < StoredColumns && I < Right; ++I)
+    {
+        layoutToGameActions(Stored.openWidgetsOrderPerSidebar[static_cast<std::size_t>(I)], static_cast<TSidebarID>(I),
+                            Actions);
+    }
+    for (int J = 0; J < StoredColumns && J < Left && Right + J < StoredColumns; ++J)
+    {
+        layoutToGameActions(Stored.openWidgetsOrderPerSidebar[static_cast<std::size_t>(Right + J)],
+                            static_cast<TSidebarID>(FirstLeftSidebarId + J), Actions);
+    }
+    for (const auto& pAction : Actions)
+    {
+        emit publishGameAction(pAction);
+    }
+    m_RestoringLayout = false;
+}
+
+#define NORVA_SIDEBAR_WIDGET_SLOTS(ToggleSlot, CloseSlot, Type)                                                        \
+    void TSidebarWidgetsManager::ToggleSlot(TSidebarID TargetSidebarId)                                                \
+    {                                                                                                                  \
+        toggleWidget(Type, TargetSidebarId);                                                                           \
+    }                                                                                                                  \
+    void TSidebarWidgetsManager::CloseSlot(bool SaveWidgetOptions)                                                     \
+    {                                                                                                                  \
+        closeWidget(Type, SaveWidgetOptions);                                                                          \
+    }
+
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleVipWidget, onVipWidgetClosed, VIP_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleSkillsWidget, onSkillsWidgetClosed, SKILLS_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleUnjustifiedPointsWidget, onUnjustifiedPointsWidgetClosed, UNJUSTIFIED_POINTS_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onTogglePreyWidget, onPreyWidgetClosed, PREY_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleSpellListWidget, onSpellListWidgetClosed, SPELL_LIST_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleBestiaryTrackerWidget, onBestiaryTrackerWidgetClosed, BESTIARY_TRACKER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleQuestTrackerWidget, onQuestTrackerWidgetClosed, QUEST_TRACKER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleLootTrackerWidget, onLootTrackingWidgetClosed, LOOT_TRACKER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleLootAnalyserWidget, onLootAnalyserWidgetClosed, LOOT_ANALYSER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleWasteAnalyserWidget, onWasteAnalyserWidgetClosed, WASTE_ANALYSER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleImpactAnalyserWidget, onImpactAnalyserWidgetClosed, IMPACT_ANALYSER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleDamageInputAnalyserWidget, onDamageInputAnalyserWidgetClosed,
+                           DAMAGE_INPUT_ANALYSER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleHuntingSessionAnalyserWidget, onHuntingSessionAnalyserWidgetClosed,
+                           HUNTING_SESSION_ANALYSER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleProgressAnalyserWidget, onProgressAnalyserWidgetClosed, PROGRESS_ANALYSER_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleAnalyticsSelectorWidget, onAnalyticsSelectorWidgetClosed, ANALYTICS_SELECTOR_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onToggleTournamentLeaderboardWidget, onTournamentLeaderboardWidgetClosed,
+                           TOURNAMENT_LEADERBOARD_WIDGET)
+NORVA_SIDEBAR_WIDGET_SLOTS(onTogglePartyHuntAnalyserWidget, onPartyHuntAnalyserWidgetClosed, PARTY_HUNT_ANALYSER_WIDGET)
+
+#undef NORVA_SIDEBAR_WIDGET_SLOTS
+
+} // namespace norva::gamewindow

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "config/sidebarwidgetsmanageroptions.h"
+#include "gamewindow/sidebar/sidebartypes.h"
+#include "gamewindow/sidebar/sidebarwidgetkind.h"
+#include "input/actions/igameaction.h"
+#include "shared/qtconnectionmanager.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QQuickItem;
+
+namespace norva::config
+{
+class TSidebarOptions;
+}
+
+namespace norva::game
+{
+class IGameSession;
+class TPremiumTimeStorage;
+} // namespace norva::game
+
+namespace norva::gamewindow
+{
+
+class TSidebarManager;
+class TSidebarWidgetControllerBase;
+
+// Creates and destroys the movable sidebar widgets that the player switches on and off: a toggle
+// game action opens a widget (in the named column or the first with room) or closes it, a widget
+// that asks to close is deleted one event-loop turn later. It announces which widget types are
+// shown, hands every widget the current game session and premium-time storage, and keeps the
+// character's widget layout: it writes the layout into the character's sidebar options after
+// every change and rebuilds columns and widgets from them once the character's configuration is
+// loaded. Lives once with the game window, across game sessions.
+class TSidebarWidgetsManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The widget types the manager toggles, in the order a session change closes them.
+    static const std::array<EWidgetType, 17>& getToggleWidgetTypesInClosingOrder();
+    // The same types in the order the layout lists them before sorting by position.
+    static const std::array<EWidgetType, 17>& getToggleWidgetTypesInLayoutOrder();
+    // The game window's width that leaves the map its room beside K columns is above
+    // MapWindowMinimumWidth + K * TSidebarManager::SidebarWidth.
+    static constexpr int MapWindowMinimumWidth = 240;
+
+    // Kinds lists the widget types that exist, each with how its controller is made; a toggle of
+    // a type without a kind changes nothing.
+    TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager, TSidebarWidgetCreationContext Creation,
+                           std::map<EWidgetType, TSidebarWidgetKind> Kinds);
+    ~TSidebarWidgetsManager() override;
+
+    void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
+    void setPremiumTimeStorage(const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage);
+
+    // The open widget of a toggled type, or null.
+    TSidebarWidgetControllerBase* getWidget(EWidgetType Type) const;
+    bool isRestoringLayout() const { return m_RestoringLayout; }
+
+    // The layout of the open widgets; the default layout while a restore runs or without options.
+    norva::config::TSidebarWidgetsManagerOptions getCurrentWidgetLayout() const;
+    // Appends the actions that reopen one stored column's widgets in the column SidebarId.
+    static void layoutToGameActions(const norva::config::TSidebarWidgetsManagerOptions::TSidebarWidgets& Column,
+                                    TSidebarID SidebarId,
+                                    std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions);
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void widgetVisible(norva::gamewindow::EWidgetType WidgetType);
+    void widgetHidden(norva::gamewindow::EWidgetType WidgetType);
+
+public slots:
+    void saveCurrentOpenWidgets();
+    void restoreSidebarConfigurationFromOptions();
+    void onToggleVipWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleSkillsWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleUnjustifiedPointsWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onTogglePreyWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleSpellListWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleBestiaryTrackerWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleQuestTrackerWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleLootTrackerWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleLootAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleWasteAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleImpactAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleDamageInputAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleHuntingSessionAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleProgressAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleAnalyticsSelectorWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleTournamentLeaderboardWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onTogglePartyHuntAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    // Once per rendered frame while a game session exists.
+    void triggerUpdate();
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
+private slots:
+    void onVipWidgetClosed(bool SaveWidgetOptions);
+    void onSkillsWidgetClosed(bool SaveWidgetOptions);
+    void onUnjustifiedPointsWidgetClosed(bool SaveWidgetOptions);
+    void onPreyWidgetClosed(bool SaveWidgetOptions);
+    void onSpellListWidgetClosed(bool SaveWidgetOptions);
+    void onBestiaryTrackerWidgetClosed(bool SaveWidgetOptions);
+    void onQuestTrackerWidgetClosed(bool SaveWidgetOptions);
+    void onLootTrackingWidgetClosed(bool SaveWidgetOptions);
+    void onLootAnalyserWidgetClosed(bool SaveWidgetOptions);
+    void onWasteAnalyserWidgetClosed(bool SaveWidgetOptions);
+    void onImpactAnalyserWidgetClosed(bool SaveWidgetOptions);
+    void onDamageInputAnalyserWidgetClosed(bool SaveWidgetOptions);
+    void onHuntingSessionAnalyserWidgetClosed(bool SaveWidgetOptions);
+    void onProgressAnalyserWidgetClosed(bool SaveWidgetOptions);
+    void onAnalyticsSelectorWidgetClosed(bool SaveWidgetOptions);
+    void onTournamentLeaderboardWidgetClosed(bool SaveWidgetOptions);
+    void onPartyHuntAnalyserWidgetClosed(bool SaveWidgetOptions);
+    void onPremiumTimeChanged();
+
+private:
+    void toggleWidget(EWidgetType Type, TSidebarID TargetSidebarId);
+    void closeWidget(EWidgetType Type, bool SaveWidgetOptions);
+    // Deletes every toggled widget without saving its options, announcing each type as hidden.
+    void closeAllToggleWidgets();
+    void closeHuntingSessionAnalyserWithoutPremium();
+    // Runs the restore once the game window has a width.
+    void restoreWhenGameWindowHasWidth();
+
+    ::shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    TSidebarWidgetCreationContext m_Creation;
+    std::map<EWidgetType, TSidebarWidgetKind> m_Kinds;
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
+    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    QMetaObject::Connection m_PremiumConnection;
+    QMetaObject::Connection m_GameWindowWidthConnection;
+    bool m_RestoringLayout = false;
+    std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
+};
+
+} // namespace norva::gamewindow

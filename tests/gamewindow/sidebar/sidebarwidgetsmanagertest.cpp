@@ -1,0 +1,495 @@
+// The widgets manager on a real test game session with the character's configuration in a
+// temporary installation: toggles open, close and place widgets; the layout goes into the
+// character's sidebar options and comes back from them, at the next login too, fitted to the game
+// window's width and only once the window has one.
+#include "dialogtestwindow.h"
+#include "sidebarfixtures.h"
+#include "testgamesession.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
+#include "game/premiumtimestorage.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/sidebar/sidebarcontroller.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
+#include "input/actions/gameactiontogglewidget.h"
+#include "support/tempinstallation.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using norva::config::TSidebarWidgetsManagerOptions;
+using norva::gamewindow::ESidebarSide;
+using norva::gamewindow::EWidgetType;
+using norva::gamewindow::TSidebarID;
+using norva::gamewindow::TSidebarManager;
+using norva::gamewindow::TSidebarWidgetControllerBase;
+using norva::gamewindow::TSidebarWidgetsManager;
+using norva::test::makeTestWidgetKind;
+using norva::test::TDialogTestWindow;
+using norva::test::TTestSidebarWidget;
+
+constexpr quint32 CharacterId = 4711;
+const QString Framed = QStringLiteral("qrc:/test/FramedSidebarWidget.qml");
+const QString Plain = QStringLiteral("qrc:/test/PlainSidebarWidget.qml");
+
+using TLayout = std::vector<std::vector<std::pair<qint32, qint32>>>;
+
+TSidebarWidgetsManagerOptions makeLayout(const TLayout& Columns, quint8 LeftCount)
+{
+    TSidebarWidgetsManagerOptions Layout;
+    Layout.openWidgetsOrderPerSidebar = Columns;
+    Layout.leftSidebarCount = LeftCount;
+    return Layout;
+}
+
+class SidebarWidgetsManagerTest : public testing::Test
+{
+protected:
+    SidebarWidgetsManagerTest()
+    {
+        norva::test::registerSidebarTestQmlTypes();
+        for (QQuickItem* pItem : {&m_GameWindowItem, &m_RightManagerItem, &m_LeftManagerItem})
+        {
+            pItem->setParentItem(m_Window.contentItem());
+        }
+        m_RightPlaceholder.setParentItem(&m_RightManagerItem);
+        m_LeftPlaceholder.setParentItem(&m_LeftManagerItem);
+        m_RightPlaceholder.setHeight(600);
+        m_LeftPlaceholder.setHeight(600);
+        m_GameWindowItem.setWidth(1200);
+        m_GameWindowItem.setHeight(600);
+        // The routing hands the manager's actions straight back, as the game client's router does.
+        QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         {
+                             m_Published.push_back(pAction);
+                             m_pWidgets->handleGameAction(pAction);
+                         });
+    }
+
+    ~SidebarWidgetsManagerTest() override
+    {
+        m_pWidgets->connectToGameSession(nullptr);
+        TDialogTestWindow::settle();
+    }
+
+    std::shared_ptr<norva::test::TTestGameSession> startSession()
+    {
+        auto pSession = m_Services.makeSession();
+        pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pWidgets->connectToGameSession(pSession);
+        return pSession;
+    }
+
+    // The character's configuration is read: the stored layout comes back.
+    void login(const std::shared_ptr<norva::test::TTestGameSession>& pSession)
+    {
+        pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        TDialogTestWindow::settle();
+    }
+
+    std::shared_ptr<norva::config::TSidebarOptions> options() const
+    {
+        return m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    }
+
+    void toggle(EWidgetType Type, TSidebarID Sidebar = 255)
+    {
+        m_pWidgets->handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(Type, Sidebar));
+    }
+
+    TTestSidebarWidget* widget(EWidgetType Type) const
+    {
+        return dynamic_cast<TTestSidebarWidget*>(m_pWidgets->getWidget(Type));
+    }
+
+    // The sidebar manager's save follows 100 ms after the last placement.
+    void waitForLayoutSave()
+    {
+        QSignalSpy Saved(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
+        ASSERT_TRUE(Saved.wait(1000));
+        TDialogTestWindow::settle();
+    }
+
+    std::vector<TSidebarID> sidebarIds() const
+    {
+        std::vector<TSidebarID> Ids;
+        for (const auto& [Id, pSidebar] : m_pSidebars->getSidebars())
+        {
+            Ids.push_back(Id);
+        }
+        return Ids;
+    }
+
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    TDialogTestWindow m_Window;
+    QQuickItem m_GameWindowItem;
+    QQuickItem m_RightManagerItem;
+    QQuickItem m_LeftManagerItem;
+    QQuickItem m_RightPlaceholder;
+    QQuickItem m_LeftPlaceholder;
+    std::shared_ptr<TSidebarManager> m_pSidebars = std::make_shared<TSidebarManager>(
+        m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
+    std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
+        m_pSidebars,
+        norva::gamewindow::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
+                                                         m_Services.pClientOptions, m_Services.pFileSystemHelper},
+        std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind>{
+            {norva::gamewindow::SKILLS_WIDGET, makeTestWidgetKind(Framed, QStringLiteral("skills"))},
+            {norva::gamewindow::PREY_WIDGET, makeTestWidgetKind(Framed, QStringLiteral("prey"), true)},
+            {norva::gamewindow::VIP_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("vip"))},
+            {norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("hunting"))},
+            {norva::gamewindow::TOURNAMENT_LEADERBOARD_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("board"))},
+        });
+    std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
+    std::shared_ptr<norva::test::TTestGameSession> m_pSession = startSession();
+};
+
+TEST_F(SidebarWidgetsManagerTest, ANewCharacterGetsThePrimaryBattleListInTheRightColumn)
+{
+    login(m_pSession);
+    // The default layout differs from the empty one: its battle list is asked for in column 0.
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pBattleList =
+        std::dynamic_pointer_cast<norva::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(m_Published[0]);
+    ASSERT_NE(pBattleList, nullptr);
+    EXPECT_EQ(pBattleList->getType(), 72);
+    EXPECT_EQ(pBattleList->getSidebarID(), 0);
+    EXPECT_EQ(pBattleList->getBattleListID(), 254);
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{{1, 254}}}, 0));
+    EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
+}
+
+TEST_F(SidebarWidgetsManagerTest, TwoTogglesOpenAndCloseTheWidgetAndTheCloseSavesItsOptionsAndTheLayout)
+{
+    login(m_pSession);
+    QSignalSpy Visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+
+    toggle(norva::gamewindow::SKILLS_WIDGET, 0);
+    TTestSidebarWidget* pSkills = widget(norva::gamewindow::SKILLS_WIDGET);
+    ASSERT_NE(pSkills, nullptr);
+    EXPECT_EQ(pSkills->getParentSidebarId(), 0);
+    EXPECT_EQ(pSkills->getWidgetItem()->parentItem(), m_pSidebars->getSidebar(0)->getLowerPane());
+    EXPECT_EQ(pSkills->sessionConnections, 1);
+    ASSERT_EQ(Visible.size(), 1);
+    EXPECT_EQ(Visible.at(0).at(0).value<EWidgetType>(), norva::gamewindow::SKILLS_WIDGET);
+    waitForLayoutSave();
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{{0, 0}}}, 0));
+
+    // The second toggle closes the widget at once, saving its options and the layout.
+    QPointer<TTestSidebarWidget> pClosed = pSkills;
+    toggle(norva::gamewindow::SKILLS_WIDGET, 0);
+    EXPECT_EQ(pClosed, nullptr);
+    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::SKILLS_WIDGET), nullptr);
+    ASSERT_EQ(Hidden.size(), 1);
+    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::gamewindow::SKILLS_WIDGET);
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}}, 0));
+}
+
+TEST_F(SidebarWidgetsManagerTest, AWidgetThatAsksTwiceToCloseIsDeletedOnceOnTheNextTurn)
+{
+    login(m_pSession);
+    toggle(norva::gamewindow::VIP_WIDGET);
+    QPointer<TSidebarWidgetControllerBase> pVip = m_pWidgets->getWidget(norva::gamewindow::VIP_WIDGET);
+    ASSERT_NE(pVip, nullptr);
+    QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    pVip->onCloseClicked();
+    pVip->onCloseClicked();
+    // Not inside its own signal.
+    EXPECT_NE(pVip, nullptr);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pVip, nullptr);
+    EXPECT_EQ(Hidden.size(), 2);
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}}, 0));
+}
+
+TEST(SidebarWidgetsManagerKindTest, AWidgetIsConnectedGivenSessionAndPremiumThenPlacedAndAnnounced)
+{
+    norva::test::TTempInstallation Installation;
+    norva::test::TGameSessionServices Services{Installation.baseDirectory()};
+    TDialogTestWindow Window;
+    QQuickItem Placeholder(Window.contentItem());
+    Placeholder.setHeight(600);
+    auto pSidebars = std::make_shared<TSidebarManager>(Window.engine(), &Placeholder, nullptr, nullptr, nullptr);
+    auto pLog = std::make_shared<QStringList>();
+    const auto logged = [pLog](const QString& Step) { return [pLog, Step](auto&&...) { pLog->append(Step); }; };
+    norva::gamewindow::TSidebarWidgetKind Vip = makeTestWidgetKind(Plain, QStringLiteral("vip"));
+    Vip.connectToManager = [pLog](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager&)
+    {
+        pLog->append(QStringLiteral("manager, sessions %1, column %2")
+                         .arg(dynamic_cast<TTestSidebarWidget&>(Widget).sessionConnections)
+                         .arg(Widget.getParentSidebarId()));
+    };
+    Vip.setPremiumTimeStorage =
+        [pLog](TSidebarWidgetControllerBase& Widget, const std::shared_ptr<norva::game::TPremiumTimeStorage>& pStorage)
+    {
+        pLog->append(QStringLiteral("premium %1, sessions %2")
+                         .arg(pStorage != nullptr)
+                         .arg(dynamic_cast<TTestSidebarWidget&>(Widget).sessionConnections));
+    };
+    Vip.handleGameAction = logged(QStringLiteral("vip action"));
+    norva::gamewindow::TSidebarWidgetKind Quest = makeTestWidgetKind(Plain, QStringLiteral("quest"));
+    Quest.triggerUpdate = logged(QStringLiteral("quest update"));
+    TSidebarWidgetsManager Widgets(
+        pSidebars, {nullptr, Window.engine(), nullptr, nullptr, nullptr, nullptr},
+        {{norva::gamewindow::VIP_WIDGET, Vip}, {norva::gamewindow::QUEST_TRACKER_WIDGET, Quest}});
+    Widgets.setPremiumTimeStorage(std::make_shared<norva::game::TPremiumTimeStorage>(Services.pClock));
+    QObject::connect(
+        &Widgets, &TSidebarWidgetsManager::widgetVisible,
+        [pLog, &Widgets](EWidgetType Type)
+        { pLog->append(QStringLiteral("visible in %1").arg(Widgets.getWidget(Type)->getParentSidebarId())); });
+
+    Widgets.triggerUpdate();
+    Widgets.onToggleVipWidget(0);
+    EXPECT_EQ(*pLog, (QStringList{"manager, sessions 0, column 255", "premium 1, sessions 1", "visible in 0"}));
+    pLog->clear();
+    // The open VIP widget sees every action, the open quest tracker every frame.
+    Widgets.onToggleQuestTrackerWidget(0);
+    Widgets.handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(13, 255));
+    Widgets.triggerUpdate();
+    EXPECT_EQ(*pLog, (QStringList{"visible in 0", "vip action", "quest update"}));
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheLeaderboardStaysClosedOnAWorldWithoutTournaments)
+{
+    QSignalSpy Visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    toggle(norva::gamewindow::TOURNAMENT_LEADERBOARD_WIDGET);
+    m_pWidgets->onToggleTournamentLeaderboardWidget(0);
+    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::TOURNAMENT_LEADERBOARD_WIDGET), nullptr);
+    EXPECT_EQ(Visible.size(), 0);
+}
+
+TEST_F(SidebarWidgetsManagerTest, ASessionChangeClosesEverythingWithoutTouchingTheStoredLayout)
+{
+    login(m_pSession);
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    toggle(norva::gamewindow::SKILLS_WIDGET, 100);
+    toggle(norva::gamewindow::VIP_WIDGET, 0);
+    waitForLayoutSave();
+    const TSidebarWidgetsManagerOptions Stored = options()->getSidebarWidgetsManagerOptions();
+    EXPECT_EQ(Stored, makeLayout({{{3, 0}}, {{0, 0}}}, 1));
+
+    QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    m_pWidgets->connectToGameSession(nullptr);
+    ASSERT_EQ(Hidden.size(), 17);
+    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::gamewindow::VIP_WIDGET);
+    EXPECT_EQ(Hidden.at(16).at(0).value<EWidgetType>(), norva::gamewindow::PARTY_HUNT_ANALYSER_WIDGET);
+    EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
+    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::SKILLS_WIDGET), nullptr);
+    QTest::qWait(150);
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), Stored);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheHuntingSessionAnalyserClosesWhenThePremiumStatusIsMissing)
+{
+    auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    m_pWidgets->setPremiumTimeStorage(pPremium);
+    toggle(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET);
+    ASSERT_NE(m_pWidgets->getWidget(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
+    QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    pPremium->setPremiumTime(false, 0);
+    emit pPremium->premiumTimeChanged();
+    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
+    EXPECT_GE(Hidden.size(), 1);
+
+    // With premium it stays.
+    pPremium->setPremiumTime(true, 0);
+    toggle(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET);
+    emit pPremium->premiumTimeChanged();
+    EXPECT_NE(m_pWidgets->getWidget(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheLayoutListsEachColumnInPositionOrderAndLeavesOutUnplacedWidgets)
+{
+    // Without the character's options the builder answers the default.
+    m_pWidgets->connectToGameSession(nullptr);
+    EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), TSidebarWidgetsManagerOptions());
+    m_pWidgets->connectToGameSession(m_pSession);
+    login(m_pSession);
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("right"));
+    toggle(norva::gamewindow::VIP_WIDGET, 1);
+    toggle(norva::gamewindow::SKILLS_WIDGET, 1);
+    toggle(norva::gamewindow::PREY_WIDGET, 1);
+    EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), makeLayout({{}, {{3, 0}, {0, 0}, {5, 0}}}, 0));
+    // The QML reorders: the prey widget goes to the top; a widget at position 0 is left out.
+    widget(norva::gamewindow::PREY_WIDGET)->getWidgetItem()->setProperty("identifier", -3);
+    widget(norva::gamewindow::VIP_WIDGET)->getWidgetItem()->setProperty("identifier", 0);
+    EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), makeLayout({{}, {{0, 0}}}, 0));
+    widget(norva::gamewindow::PREY_WIDGET)->getWidgetItem()->setProperty("identifier", 1);
+    widget(norva::gamewindow::SKILLS_WIDGET)->getWidgetItem()->setProperty("identifier", 7);
+    EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), makeLayout({{}, {{5, 0}, {0, 0}}}, 0));
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheRestoreFitsTheStoredColumnsIntoTheWindowsWidth)
+{
+    login(m_pSession);
+    struct TCase
+    {
+        int Width;
+        TLayout Stored;
+        quint8 StoredLeft;
+        std::vector<TSidebarID> Columns;
+        std::map<EWidgetType, TSidebarID> Placed;
+    };
+    const std::vector<TCase> Cases = {
+        // 240 + 3 * 176 = 768: too narrow, one right column with the first stored column.
+        {700, {{{0, 0}}, {{5, 0}}, {{3, 0}}}, 1, {0}, {{norva::gamewindow::SKILLS_WIDGET, 0}}},
+        {800,
+         {{{0, 0}}, {{5, 0}}, {{3, 0}}},
+         1,
+         {0, 1, 100},
+         {{norva::gamewindow::SKILLS_WIDGET, 0},
+          {norva::gamewindow::PREY_WIDGET, 1},
+          {norva::gamewindow::VIP_WIDGET, 100}}},
+        // A left count that is not below the number of columns: every column on the right.
+        {1200,
+         {{{3, 0}, {0, 0}}, {{5, 0}}},
+         2,
+         {0, 1},
+         {{norva::gamewindow::VIP_WIDGET, 0},
+          {norva::gamewindow::SKILLS_WIDGET, 0},
+          {norva::gamewindow::PREY_WIDGET, 1}}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        m_GameWindowItem.setWidth(Case.Width);
+        options()->setSidebarWidgetsManagerOptions(makeLayout(Case.Stored, Case.StoredLeft));
+        EXPECT_EQ(sidebarIds(), Case.Columns) << Case.Width;
+        for (const EWidgetType Type :
+             {norva::gamewindow::SKILLS_WIDGET, norva::gamewindow::PREY_WIDGET, norva::gamewindow::VIP_WIDGET})
+        {
+            const auto Expected = Case.Placed.find(Type);
+            TSidebarWidgetControllerBase* pWidget = m_pWidgets->getWidget(Type);
+            if (Expected == Case.Placed.end())
+            {
+                EXPECT_EQ(pWidget, nullptr) << Case.Width << " " << int(Type);
+                continue;
+            }
+            ASSERT_NE(pWidget, nullptr) << Case.Width << " " << int(Type);
+            EXPECT_EQ(pWidget->getParentSidebarId(), Expected->second) << Case.Width << " " << int(Type);
+        }
+        waitForLayoutSave();
+    }
+    // The last layout was reopened whole: its save stores what was stored, in the stored order.
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{{3, 0}, {0, 0}}, {{5, 0}}}, 0));
+}
+
+TEST_F(SidebarWidgetsManagerTest, ARestoreIntoANarrowWindowStoresTheOneColumnLayoutAfterwards)
+{
+    login(m_pSession);
+    m_GameWindowItem.setWidth(500);
+    options()->setSidebarWidgetsManagerOptions(makeLayout({{{0, 0}}, {{5, 0}}}, 1));
+    EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
+    waitForLayoutSave();
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{{0, 0}}}, 0));
+}
+
+TEST_F(SidebarWidgetsManagerTest, AStoredLayoutEqualToTheOpenOneReopensNothing)
+{
+    login(m_pSession);
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    toggle(norva::gamewindow::SKILLS_WIDGET, 100);
+    waitForLayoutSave();
+    TTestSidebarWidget* pSkills = widget(norva::gamewindow::SKILLS_WIDGET);
+    QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    m_pWidgets->restoreSidebarConfigurationFromOptions();
+    EXPECT_EQ(Hidden.size(), 0);
+    EXPECT_EQ(widget(norva::gamewindow::SKILLS_WIDGET), pSkills);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheRestoreWaitsUntilTheGameWindowHasItsWidth)
+{
+    m_GameWindowItem.setWidth(0);
+    login(m_pSession);
+    options()->setSidebarWidgetsManagerOptions(makeLayout({{{0, 0}}, {{5, 0}}}, 1));
+    EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
+    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::SKILLS_WIDGET), nullptr);
+    EXPECT_TRUE(m_Published.empty());
+
+    // Laid out wide enough for both columns: the restore runs once, with both.
+    m_GameWindowItem.setWidth(900);
+    EXPECT_EQ(sidebarIds(), (std::vector<TSidebarID>{0, 100}));
+    ASSERT_NE(widget(norva::gamewindow::SKILLS_WIDGET), nullptr);
+    EXPECT_EQ(widget(norva::gamewindow::SKILLS_WIDGET)->getParentSidebarId(), 0);
+    EXPECT_EQ(widget(norva::gamewindow::PREY_WIDGET)->getParentSidebarId(), 100);
+    m_GameWindowItem.setWidth(950);
+    EXPECT_EQ(m_Published.size(), 2u);
+}
+
+TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextLogin)
+{
+    login(m_pSession);
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    toggle(norva::gamewindow::PREY_WIDGET, 100);
+    toggle(norva::gamewindow::SKILLS_WIDGET, 0);
+    widget(norva::gamewindow::SKILLS_WIDGET)->onRequestMoveToSidebar(100);
+
+    // The player drags the prey widget's bottom edge 40 pixels down.
+    QQuickItem* pPrey = widget(norva::gamewindow::PREY_WIDGET)->getWidgetItem();
+    const int ChromeHeight = pPrey->property("_chromeHeight").toInt();
+    const int HeightBefore = static_cast<int>(pPrey->height());
+    QMetaObject::invokeMethod(pPrey, "rememberStateBeforeResize", Q_ARG(QVariant, 0));
+    QMetaObject::invokeMethod(pPrey, "resizeHeight", Q_ARG(QVariant, 40));
+    ASSERT_EQ(static_cast<int>(pPrey->height()), HeightBefore + 40);
+    QSignalSpy ContentSize(widget(norva::gamewindow::PREY_WIDGET), &TSidebarWidgetControllerBase::contentSizeChanged);
+    ASSERT_TRUE(ContentSize.wait(1000));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(options()->getPreyWidgetOptions().contentHeight, HeightBefore + 40 - ChromeHeight);
+    QTest::qWait(150);
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}, {{5, 0}, {0, 0}}}, 1));
+
+    // The session ends and writes the character's files.
+    m_pWidgets->connectToGameSession(nullptr);
+    m_pSession->getCharacterConfigurationManager()->saveCharacterConfiguration();
+    m_pSession.reset();
+    const QJsonObject Stored =
+        QJsonDocument::fromJson(
+            m_Installation.readFile(QStringLiteral("characterdata/%1/sidebars.json").arg(CharacterId)))
+            .object()
+            .value(QStringLiteral("sidebarWidgetsMangerOptions"))
+            .toObject();
+    EXPECT_EQ(Stored.value(QStringLiteral("leftSidebarCount")).toInt(), 1);
+    const QJsonArray Columns = Stored.value(QStringLiteral("openWidgetsOrderPerSidebar")).toArray();
+    ASSERT_EQ(Columns.size(), 2);
+    EXPECT_TRUE(Columns.at(0).toArray().isEmpty());
+    ASSERT_EQ(Columns.at(1).toArray().size(), 2);
+    EXPECT_EQ(Columns.at(1).toArray().at(0).toObject().value(QStringLiteral("type")).toString(), "prey");
+    EXPECT_EQ(Columns.at(1).toArray().at(1).toObject().value(QStringLiteral("type")).toString(), "skills");
+
+    // The next login: the same columns, the same widgets in the same order, the same height.
+    m_pSession = startSession();
+    EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
+    login(m_pSession);
+    EXPECT_EQ(sidebarIds(), (std::vector<TSidebarID>{0, 100}));
+    TTestSidebarWidget* pPreyAgain = widget(norva::gamewindow::PREY_WIDGET);
+    TTestSidebarWidget* pSkillsAgain = widget(norva::gamewindow::SKILLS_WIDGET);
+    ASSERT_NE(pPreyAgain, nullptr);
+    ASSERT_NE(pSkillsAgain, nullptr);
+    EXPECT_EQ(pPreyAgain->getParentSidebarId(), 100);
+    EXPECT_EQ(pSkillsAgain->getParentSidebarId(), 100);
+    EXPECT_LT(pPreyAgain->getPositionInSidebar(), pSkillsAgain->getPositionInSidebar());
+    EXPECT_EQ(static_cast<int>(pPreyAgain->getWidgetItem()->height()), HeightBefore + 40);
+    // Everything came back: the save after the restore finds the stored layout unchanged.
+    QTest::qWait(250);
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}, {{5, 0}, {0, 0}}}, 1));
+}
+
+} // namespace
