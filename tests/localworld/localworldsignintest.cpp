@@ -226,11 +226,16 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     ASSERT_TRUE(ListShown) << Client.logOfThisRun().toStdString();
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("login of")));
 
-    // Return confirms the first character, which the list selects.
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
-                        ScreenTimeoutMilliseconds))
-        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    // Return confirms the first character, which the list selects. The list takes the keyboard a
+    // moment after it is drawn: a Return the world did not answer is pressed again.
+    bool InTheWorld = false;
+    for (int Attempt = 0; Attempt < 3 && !InTheWorld; ++Attempt)
+    {
+        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+        InTheWorld = waitFor([&] { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
+                          ScreenTimeoutMilliseconds / 3);
+    }
+    EXPECT_TRUE(InTheWorld) << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     const QString WorldOutput = World.worldOutput();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("login of \"Local Knight\" \\(client type \\d+, version [^)]+\\)\\n"))
                     .match(WorldOutput)

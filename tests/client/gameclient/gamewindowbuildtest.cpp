@@ -24,6 +24,8 @@
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/sidebar/sidebarpanelsmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsethirelingname.h"
@@ -498,6 +500,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->getDisconnectReactionController().get(),
         m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
+        m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>().get(),
+        m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>().get(),
     };
     for (QObject* pExpected : Expected)
     {
