@@ -4,10 +4,13 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace norva::gamewindow
 {
 
 class TStoreAndResourceBalanceHelperController;
+class TTargetSelectionController;
 
 // The game client's services of the game window: before the window, the process-wide
 // mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack;
@@ -24,6 +27,11 @@ public:
         DialogStack,
         // The game window controller with its items under the main window's root object.
         GameWindowController,
+        // The process-wide context menu in the window's dialog placeholder, routed both ways.
+        ContextMenu,
+        // The window's target selection over its root item, a root context property and routed
+        // both ways.
+        TargetSelection,
     };
 
     TGameWindowClientModule();
@@ -37,9 +45,13 @@ public:
 private:
     void createQmlHelpers(norva::client::TClientModuleContext& Context);
     void createGameWindowController(norva::client::TClientModuleContext& Context);
+    void createContextMenu(norva::client::TClientModuleContext& Context);
+    void createTargetSelection(norva::client::TClientModuleContext& Context);
 
     // Deleted with the QML engine, not with the client.
     QPointer<TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
+    std::unique_ptr<TTargetSelectionController> m_pTargetSelectionController;
+    bool m_OwnsContextMenu = false;
 };
 
 } // namespace norva::gamewindow
