@@ -9,11 +9,22 @@ NorvaFrame3PixelFilled {
 
     readonly property int contentStartMargin: borderWidth + 2
     readonly property int rowHeight: 18
+    readonly property int separatorHeight: 6
+    readonly property int minimumRowWidth: 40
     property QtObject controller: null
     property var entries: controller ? controller.entries : []
+    // The size follows the entries at once, not the column's next layout pass: the controller
+    // places the menu by its size right after handing it new entries.
+    readonly property int contentHeight: {
+        var height = 0;
+        for (var i = 0; i < entries.length; ++i) {
+            height += entries[i] && entries[i].isSeparator ? separatorHeight : rowHeight;
+        }
+        return height;
+    }
 
-    width: placeholder.childrenRect.width + 2 * contentStartMargin
-    height: placeholder.childrenRect.height + 2 * contentStartMargin
+    width: (entries.length > 0 ? Math.max(rows.widest, minimumRowWidth) : 0) + 2 * contentStartMargin
+    height: contentHeight + 2 * contentStartMargin
 
     Item {
         id: placeholder
@@ -56,9 +67,9 @@ NorvaFrame3PixelFilled {
                                                         + (shortcut.text.length > 0 ? shortcut.implicitWidth + 24 : 0)
 
                     objectName: separator ? "contextMenuSeparator" : "contextMenuEntry"
-                    width: Math.max(rows.widest, 40)
+                    width: Math.max(rows.widest, menu.minimumRowWidth)
+                    height: separator ? menu.separatorHeight : menu.rowHeight
                     onNaturalWidthChanged: rows.measure()
-                    height: separator ? 6 : menu.rowHeight
 
                     Rectangle {
                         anchors.fill: parent
