@@ -203,6 +203,21 @@ int32_t boundType(const TContextMenuController::TGameActions& Actions, const std
     return 0;
 }
 
+// Calls a range function of a text item: a C++ TextInput or TextEdit takes ints, the functions
+// that the QML controls declare take variants.
+void invokeWithRange(QObject* pItem, const char* Name, int Start, int End)
+{
+    const QMetaObject* pMeta = pItem->metaObject();
+    if (pMeta->indexOfMethod(QMetaObject::normalizedSignature(QByteArray(Name) + "(int,int)")) >= 0)
+    {
+        QMetaObject::invokeMethod(pItem, Name, Q_ARG(int, Start), Q_ARG(int, End));
+    }
+    else
+    {
+        QMetaObject::invokeMethod(pItem, Name, Q_ARG(QVariant, Start), Q_ARG(QVariant, End));
+    }
+}
+
 } // namespace
 
 TContextMenuController::TContextMenuController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
@@ -501,8 +516,8 @@ void TContextMenuController::showContextMenuForTextInputQmlItem(QObject* pTextIn
         {
             return;
         }
-        QMetaObject::invokeMethod(pInput, "remove", Q_ARG(int, pInput->property("selectionStart").toInt()),
-                                  Q_ARG(int, pInput->property("selectionEnd").toInt()));
+        invokeWithRange(pInput, "remove", pInput->property("selectionStart").toInt(),
+                        pInput->property("selectionEnd").toInt());
         QMetaObject::invokeMethod(pInput, "deselect");
     };
 

@@ -410,4 +410,49 @@ TEST_F(ContextMenuTest, TextInputMenusFollowSelectionEchoModeWriteAccessAndClipb
     delete pInput;
 }
 
+// A right click on the library's text field opens its menu unless the field switches it off, and
+// the menu works on the field's own selection.
+TEST_F(ContextMenuTest, ARightClickOnATextFieldOpensItsEditingMenu)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QQuickItem* pField = norva::qmlcomponents::createQuickItem(
+        QUrl(QStringLiteral("qrc:/qmlcomponents/NorvaTextField.qml")), fixture.window.engine(),
+        fixture.window.contentItem(), fixture.window.engine());
+    ASSERT_NE(pField, nullptr);
+    pField->setSize(QSizeF(300, 24));
+    pField->setProperty("text", QStringLiteral("hello world"));
+    // The control declares its functions in QML: they take variants.
+    QMetaObject::invokeMethod(pField, "select", Q_ARG(QVariant, 0), Q_ARG(QVariant, 5));
+    TDialogTestWindow::settle();
+
+    std::vector<std::shared_ptr<IGameAction>> Published;
+    QObject::connect(fixture.menu.get(), &TContextMenuController::publishGameAction,
+                     [&](std::shared_ptr<IGameAction> pAction) { Published.push_back(pAction); });
+    QTest::mouseClick(fixture.window.window(), Qt::RightButton, Qt::NoModifier, QPoint(150, 12));
+    TDialogTestWindow::settle();
+    ASSERT_TRUE(fixture.menu->isOpen());
+    EXPECT_EQ(fixture.entries(), (Rows{"Cut|", "Copy|", "Paste|", "-", "Delete|", "-", "Select All|"}));
+    fixture.clickRow(fixture.entryRows().at(1));
+    ASSERT_EQ(Published.size(), 1u);
+    const auto pCopy = std::dynamic_pointer_cast<norva::input::TGameActionCopyTextToClipboard>(Published[0]);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->getText(), QStringLiteral("hello"));
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("hello world"));
+
+    // Delete takes the selection out of the control.
+    QMetaObject::invokeMethod(pField, "select", Q_ARG(QVariant, 0), Q_ARG(QVariant, 6));
+    QTest::mouseClick(fixture.window.window(), Qt::RightButton, Qt::NoModifier, QPoint(150, 12));
+    TDialogTestWindow::settle();
+    ASSERT_EQ(fixture.entries().at(4), "Delete|");
+    fixture.clickRow(fixture.entryRows().at(3));
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("world"));
+    EXPECT_EQ(Published.size(), 1u);
+
+    pField->setProperty("contextMenuEnabled", false);
+    QTest::mouseClick(fixture.window.window(), Qt::RightButton, Qt::NoModifier, QPoint(150, 12));
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(fixture.menu->isOpen());
+    delete pField;
+}
+
 } // namespace
