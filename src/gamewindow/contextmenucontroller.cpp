@@ -251,6 +251,13 @@ TContextMenuController::~TContextMenuController()
         QObject::disconnect(m_pEventFilterManager->getContextMenuEscapeConnection());
         m_pEventFilterManager->getContextMenuEscapeConnection() = QMetaObject::Connection();
     }
+    // QML that outlives the menu finds no controller rather than a destroyed one.
+    if (m_pQmlEngine != nullptr &&
+        m_pQmlEngine->rootContext()->contextProperty(QStringLiteral("norvaContextMenuController")).value<QObject*>() ==
+            this)
+    {
+        m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("norvaContextMenuController"), nullptr);
+    }
     qDeleteAll(m_Entries);
     m_Entries.clear();
     // The items belong to the scene; they go once the scene is done with them.

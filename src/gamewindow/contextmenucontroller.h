@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QString>
 #include <QTimer>
@@ -10,8 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-class QQmlEngine;
 
 namespace norva::input
 {
@@ -98,7 +97,7 @@ signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 private:
-    QQmlEngine* m_pQmlEngine = nullptr;
+    QPointer<QQmlEngine> m_pQmlEngine;
     QPointer<QQuickItem> m_pParentItem;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     QPointer<QQuickItem> m_pMouseShieldItem;
