@@ -4,7 +4,8 @@ import QtQuick.Controls.Styles 1.4
 import "."
 
 // A single-line text field on a sunken background. Spaces and newlines can be refused; the wanted
-// text in shouldBeText replaces the text whenever it changes to something else.
+// text in shouldBeText replaces the text whenever it changes to something else. A right click
+// opens the client's cut, copy and paste menu unless contextMenuEnabled is cleared.
 TextField {
     id: textField
 
@@ -16,6 +17,8 @@ TextField {
     property string shouldBeText: ""
 
     font: NorvaStyle.textFieldFont
+    // The client's own menu replaces the platform's edit menu.
+    menu: null
 
     onShouldBeTextChanged: {
         if (text !== shouldBeText)
@@ -34,5 +37,16 @@ TextField {
         selectedTextColor: NorvaStyle.white4
         padding.right: textField.paddingRight + 2
         background: NorvaSunkenRectangle {}
+    }
+
+    MouseArea {
+        objectName: "textContextMenuArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        enabled: textField.contextMenuEnabled
+        onClicked: {
+            if (typeof norvaContextMenuController !== "undefined" && norvaContextMenuController !== null)
+                norvaContextMenuController.showContextMenuForTextInputQmlItem(textField)
+        }
     }
 }

@@ -347,6 +347,410 @@
         <source>The file %1 could not be restored: %2</source>
         <translation>The file %1 could not be restored: %2</translation>
     </message>
+    <message id="context_add_player_to_vip">
+        <source>Add %1 to VIP List</source>
+        <translation>Add %1 to VIP List</translation>
+    </message>
+    <message id="context_add_to_loot_blackwhitelist">
+        <source>Add to Loot List</source>
+        <translation>Add to Loot List</translation>
+    </message>
+    <message id="context_add_vip">
+        <source>Add to VIP List</source>
+        <translation>Add to VIP List</translation>
+    </message>
+    <message id="context_add_vip_group">
+        <source>Add Group</source>
+        <translation>Add Group</translation>
+    </message>
+    <message id="context_add_vip_to_tracer_whitelist">
+        <source>Add %1 to Tracer Whitelist</source>
+        <translation>Add %1 to Tracer Whitelist</translation>
+    </message>
+    <message id="context_allow_inspect_player">
+        <source>Allow %1 to Inspect</source>
+        <translation>Allow %1 to Inspect</translation>
+    </message>
+    <message id="context_ask_to_inspect">
+        <source>Ask %1 to Inspect</source>
+        <translation>Ask %1 to Inspect</translation>
+    </message>
+    <message id="context_attack">
+        <source>Attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="context_browsefield">
+        <source>Browse Field</source>
+        <translation>Browse Field</translation>
+    </message>
+    <message id="context_buy_hireling_name_or_sex_change">
+        <source>Change Hireling Name or Sex</source>
+        <translation>Change Hireling Name or Sex</translation>
+    </message>
+    <message id="context_clear_chat">
+        <source>Clear Messages</source>
+        <translation>Clear Messages</translation>
+    </message>
+    <message id="context_close_chat">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="context_configure_show_off_socket">
+        <source>Configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message id="context_copy_message">
+        <source>Copy Message</source>
+        <translation>Copy Message</translation>
+    </message>
+    <message id="context_copy_name">
+        <source>Copy Name</source>
+        <translation>Copy Name</translation>
+    </message>
+    <message id="context_copy_selection">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="context_create_mark">
+        <source>Create Mark</source>
+        <translation>Create Mark</translation>
+    </message>
+    <message id="context_delete_mark">
+        <source>Delete Mark</source>
+        <translation>Delete Mark</translation>
+    </message>
+    <message id="context_dismount">
+        <source>Dismount</source>
+        <translation>Dismount</translation>
+    </message>
+    <message id="context_edit_guild_message">
+        <source>Edit Guild Message</source>
+        <translation>Edit Guild Message</translation>
+    </message>
+    <message id="context_edit_mark">
+        <source>Edit Mark</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="context_edit_vip">
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="context_edit_vip_group">
+        <source>Rename Group %1</source>
+        <translation>Rename Group %1</translation>
+    </message>
+    <message id="context_exclude">
+        <source>Exclude</source>
+        <translation>Exclude</translation>
+    </message>
+    <message id="context_follow">
+        <source>Follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message id="context_hide_as_secondary_chat">
+        <source>Hide Secondary Chat</source>
+        <translation>Hide Secondary Chat</translation>
+    </message>
+    <message id="context_hide_join_leave_messages">
+        <source>Hide Join/Leave Messages</source>
+        <translation>Hide Join/Leave Messages</translation>
+    </message>
+    <message id="context_hide_offline_vips">
+        <source>Hide Offline VIPs</source>
+        <translation>Hide Offline VIPs</translation>
+    </message>
+    <message id="context_hide_server_messages">
+        <source>Hide Server Messages</source>
+        <translation>Hide Server Messages</translation>
+    </message>
+    <message id="context_hide_vip_groups">
+        <source>Hide Groups</source>
+        <translation>Hide Groups</translation>
+    </message>
+    <message id="context_ignore">
+        <source>Ignore %1</source>
+        <translation>Ignore %1</translation>
+    </message>
+    <message id="context_inspect_object">
+        <source>Inspect</source>
+        <translation>Inspect</translation>
+    </message>
+    <message id="context_inspect_player">
+        <source>Inspect %1</source>
+        <translation>Inspect %1</translation>
+    </message>
+    <message id="context_invite">
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="context_invite_to_channel">
+        <source>Invite to Private Chat</source>
+        <translation>Invite to Private Chat</translation>
+    </message>
+    <message id="context_invite_to_inspect_player">
+        <source>Invite %1 to Inspect</source>
+        <translation>Invite %1 to Inspect</translation>
+    </message>
+    <message id="context_invite_to_party">
+        <source>Invite %1 to Party</source>
+        <translation>Invite %1 to Party</translation>
+    </message>
+    <message id="context_join_aggression">
+        <source>Join %1&apos;s Aggression</source>
+        <translation>Join %1&apos;s Aggression</translation>
+    </message>
+    <message id="context_join_party">
+        <source>Join %1&apos;s Party</source>
+        <translation>Join %1&apos;s Party</translation>
+    </message>
+    <message id="context_keymodifier_alt">
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="context_keymodifier_ctrl">
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="context_keymodifier_shift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="context_leave_party">
+        <source>Leave Party</source>
+        <translation>Leave Party</translation>
+    </message>
+    <message id="context_look">
+        <source>Look</source>
+        <translation>Look</translation>
+    </message>
+    <message id="context_loot">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="context_loot_all">
+        <source>Loot All</source>
+        <translation>Loot All</translation>
+    </message>
+    <message id="context_message_to">
+        <source>Message to %1</source>
+        <translation>Message to %1</translation>
+    </message>
+    <message id="context_mount">
+        <source>Mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="context_move_up">
+        <source>Move Up</source>
+        <translation>Move Up</translation>
+    </message>
+    <message id="context_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="context_open_in_cyclopedia">
+        <source>Cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="context_open_new_window">
+        <source>Open in New Window</source>
+        <translation>Open in New Window</translation>
+    </message>
+    <message id="context_open_parent_container">
+        <source>Open Parent Container</source>
+        <translation>Open Parent Container</translation>
+    </message>
+    <message id="context_open_prey_dialog">
+        <source>Open Prey Dialog</source>
+        <translation>Open Prey Dialog</translation>
+    </message>
+    <message id="context_pass_party_leadership">
+        <source>Pass Leadership to %1</source>
+        <translation>Pass Leadership to %1</translation>
+    </message>
+    <message id="context_recently_traded">
+        <source>Recently Traded</source>
+        <translation>Recently Traded</translation>
+    </message>
+    <message id="context_remove_from_loot_blackwhitelist">
+        <source>Remove from Loot List</source>
+        <translation>Remove from Loot List</translation>
+    </message>
+    <message id="context_remove_vip">
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message id="context_remove_vip_from_tracer_whitelist">
+        <source>Remove %1 from Tracer Whitelist</source>
+        <translation>Remove %1 from Tracer Whitelist</translation>
+    </message>
+    <message id="context_remove_vip_group">
+        <source>Remove Group %1</source>
+        <translation>Remove Group %1</translation>
+    </message>
+    <message id="context_report_bot">
+        <source>Report Bot/Macro</source>
+        <translation>Report Bot/Macro</translation>
+    </message>
+    <message id="context_report_coordinate">
+        <source>Report Coordinate</source>
+        <translation>Report Coordinate</translation>
+    </message>
+    <message id="context_report_hireling_name">
+        <source>Report Hireling Name</source>
+        <translation>Report Hireling Name</translation>
+    </message>
+    <message id="context_report_name">
+        <source>Report Name</source>
+        <translation>Report Name</translation>
+    </message>
+    <message id="context_report_statement">
+        <source>Report Statement</source>
+        <translation>Report Statement</translation>
+    </message>
+    <message id="context_report_text">
+        <source>Report Text</source>
+        <translation>Report Text</translation>
+    </message>
+    <message id="context_report_typo">
+        <source>Report Typo</source>
+        <translation>Report Typo</translation>
+    </message>
+    <message id="context_revoke_inspect_player">
+        <source>Revoke Inspection of %1</source>
+        <translation>Revoke Inspection of %1</translation>
+    </message>
+    <message id="context_revoke_party_invitation">
+        <source>Revoke %1&apos;s Invitation</source>
+        <translation>Revoke %1&apos;s Invitation</translation>
+    </message>
+    <message id="context_rotate">
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message id="context_save_channel">
+        <source>Save Channel</source>
+        <translation>Save Channel</translation>
+    </message>
+    <message id="context_select_all">
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message id="context_select_as_secondary_chat">
+        <source>Select %1 as Secondary Chat</source>
+        <translation>Select %1 as Secondary Chat</translation>
+    </message>
+    <message id="context_select_outfit">
+        <source>Set Outfit</source>
+        <translation>Set Outfit</translation>
+    </message>
+    <message id="context_shared_exp_off">
+        <source>Disable Shared Experience</source>
+        <translation>Disable Shared Experience</translation>
+    </message>
+    <message id="context_shared_exp_on">
+        <source>Enable Shared Experience</source>
+        <translation>Enable Shared Experience</translation>
+    </message>
+    <message id="context_show_as_secondary_chat">
+        <source>Show as Secondary Chat</source>
+        <translation>Show as Secondary Chat</translation>
+    </message>
+    <message id="context_show_join_leave_messages">
+        <source>Show Join/Leave Messages</source>
+        <translation>Show Join/Leave Messages</translation>
+    </message>
+    <message id="context_show_offline_vips">
+        <source>Show Offline VIPs</source>
+        <translation>Show Offline VIPs</translation>
+    </message>
+    <message id="context_show_server_messages">
+        <source>Show Server Messages</source>
+        <translation>Show Server Messages</translation>
+    </message>
+    <message id="context_show_vip_groups">
+        <source>Show Groups</source>
+        <translation>Show Groups</translation>
+    </message>
+    <message id="context_sort_vip_by_icon">
+        <source>Sort by Icon</source>
+        <translation>Sort by Icon</translation>
+    </message>
+    <message id="context_sort_vip_by_name">
+        <source>Sort by Name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="context_sort_vip_by_status">
+        <source>Sort by Status</source>
+        <translation>Sort by Status</translation>
+    </message>
+    <message id="context_stash_open_retrieve_dialog">
+        <source>Retrieve ...</source>
+        <translation>Retrieve ...</translation>
+    </message>
+    <message id="context_stash_open_stow_stack_dialog">
+        <source>Stow ...</source>
+        <translation>Stow ...</translation>
+    </message>
+    <message id="context_stash_stow_container_content">
+        <source>Stow Container&apos;s Content</source>
+        <translation>Stow Container&apos;s Content</translation>
+    </message>
+    <message id="context_stash_stow_type">
+        <source>Stow All Items of This Type</source>
+        <translation>Stow All Items of This Type</translation>
+    </message>
+    <message id="context_stop_attack">
+        <source>Stop Attack</source>
+        <translation>Stop Attack</translation>
+    </message>
+    <message id="context_stop_follow">
+        <source>Stop Follow</source>
+        <translation>Stop Follow</translation>
+    </message>
+    <message id="context_store_dialog">
+        <source>(Store)</source>
+        <translation>(Store)</translation>
+    </message>
+    <message id="context_talk">
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message id="context_thank_player">
+        <source>Thank Player</source>
+        <translation>Thank Player</translation>
+    </message>
+    <message id="context_trade">
+        <source>Trade with ...</source>
+        <translation>Trade with ...</translation>
+    </message>
+    <message id="context_trade_via_market">
+        <source>Show in Market</source>
+        <translation>Show in Market</translation>
+    </message>
+    <message id="context_unignore">
+        <source>Unignore %1</source>
+        <translation>Unignore %1</translation>
+    </message>
+    <message id="context_unwrap">
+        <source>Unwrap</source>
+        <translation>Unwrap</translation>
+    </message>
+    <message id="context_use">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="context_use_with">
+        <source>Use with ...</source>
+        <translation>Use with ...</translation>
+    </message>
+    <message id="context_wrap">
+        <source>Wrap</source>
+        <translation>Wrap</translation>
+    </message>
+    <message id="copy_text">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
     <message id="crashreport_dialog_basic_report_caption">
         <source>Basic Report</source>
         <translation>Basic Report</translation>
@@ -390,6 +794,10 @@
     <message id="critical_hit_caption">
         <source>Critical Hit</source>
         <translation>Critical Hit</translation>
+    </message>
+    <message id="cut_text">
+        <source>Cut</source>
+        <translation>Cut</translation>
     </message>
     <message id="daily_remaining_tournament_playtime_short">
         <source>Daily Playtime</source>
@@ -442,6 +850,10 @@
     <message id="damagetype_physical">
         <source>Physical</source>
         <translation>Physical</translation>
+    </message>
+    <message id="delete_text">
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
     <message id="distance_fighting">
         <source>Distance Fighting</source>
@@ -583,6 +995,10 @@
         <source>Mana Leech</source>
         <translation>Mana Leech</translation>
     </message>
+    <message id="managelootcontainer_caption">
+        <source>Manage Loot Containers</source>
+        <translation>Manage Loot Containers</translation>
+    </message>
     <message id="momentum_caption">
         <source>Momentum</source>
         <translation>Momentum</translation>
@@ -618,6 +1034,10 @@
     <message id="paladin_promoted">
         <source>Promoted Paladin</source>
         <translation>Promoted Paladin</translation>
+    </message>
+    <message id="paste_text">
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
     <message id="perfect_shot_extra_damage_caption">
         <source>Perfect Shot Damage</source>
@@ -842,6 +1262,10 @@
     <message id="ruse_caption">
         <source>Ruse</source>
         <translation>Ruse</translation>
+    </message>
+    <message id="select_all_text">
+        <source>Select All</source>
+        <translation>Select All</translation>
     </message>
     <message id="shielding">
         <source>Shielding</source>

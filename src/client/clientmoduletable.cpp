@@ -140,6 +140,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The controller and its items first: the main window is the one that shows them, and
         // every dialog after them is placed into their dialog placeholder.
         {Step::GameWindowBuild, Module::GameWindow, GameWindow::GameWindowController},
+        {Step::GameWindowBuild, Module::GameWindow, GameWindow::ContextMenu},
+        {Step::GameWindowBuild, Module::GameWindow, GameWindow::TargetSelection},
         // Lens help over the window's "mainFrame", before the controllers that ask it.
         {Step::GameWindowBuild, Module::Lenshelp, Lenshelp::LenshelpManager},
         // The map window's controller on the window's map pane, before the client takes the window.

@@ -1,5 +1,6 @@
 #include "gamewindow/dialogcontrollerbase.h"
 
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "qmlcomponents/qmlcomponentloader.h"
 
@@ -50,6 +51,14 @@ TDialogControllerBase::~TDialogControllerBase()
 
 void TDialogControllerBase::show()
 {
+    // A dialog never opens under a context menu.
+    if (TContextMenuController* pContextMenu = TContextMenuController::getInstance())
+    {
+        if (pContextMenu->isOpen())
+        {
+            pContextMenu->onRequestClose();
+        }
+    }
     if (const auto pStack = TDialogStackController::getSharedInstance())
     {
         pStack->pushDialog(this);

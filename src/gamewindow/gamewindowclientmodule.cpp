@@ -5,11 +5,14 @@
 #include "config/norvaconfig.h"
 #include "config/sharedconstants.h"
 #include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/eventfiltermanager.h"
 #include "screenshot/screenshotmanager.h"
@@ -25,9 +28,36 @@
 namespace norva::gamewindow
 {
 
+namespace
+{
+
+// Publisher and handler of the client's router, after the routing step has run.
+template <typename TController>
+void routeBothWays(norva::client::TClientModuleContext& Context, TController* pController)
+{
+    const auto pRouter = Context.find<norva::game::TGameActionRouter>();
+    if (pRouter == nullptr)
+    {
+        return;
+    }
+    norva::game::TInternalGameActionRouter* pInternal = pRouter->getInternalRouter().get();
+    QObject::connect(pController, &TController::publishGameAction, pInternal,
+                     &norva::game::TInternalGameActionRouter::handleGameActionInternal);
+    pInternal->addGameActionHandler(pController);
+}
+
+} // namespace
+
 TGameWindowClientModule::TGameWindowClientModule() = default;
 
-TGameWindowClientModule::~TGameWindowClientModule() = default;
+TGameWindowClientModule::~TGameWindowClientModule()
+{
+    // The client's end releases the process-wide menu it made.
+    if (m_OwnsContextMenu)
+    {
+        TContextMenuController::setSharedInstance(nullptr);
+    }
+}
 
 void TGameWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
@@ -56,6 +86,12 @@ void TGameWindowClientModule::createServices(norva::client::TClientModuleContext
     case GameWindowController:
         createGameWindowController(Context);
         return;
+    case ContextMenu:
+        createContextMenu(Context);
+        return;
+    case TargetSelection:
+        createTargetSelection(Context);
+        return;
     }
 }
 
@@ -80,6 +116,33 @@ void TGameWindowClientModule::createGameWindowController(norva::client::TClientM
     Context.publish(pIndicator);
 
     createScreenshotManager(Context, *pController);
+}
+
+void TGameWindowClientModule::createContextMenu(norva::client::TClientModuleContext& Context)
+{
+    const auto pGameWindow = Context.find<TGameWindowController>();
+    if (pGameWindow == nullptr)
+    {
+        return;
+    }
+    const auto pMenu = std::make_shared<TContextMenuController>(
+        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
+        Context.require<norva::input::TEventFilterManager>());
+    TContextMenuController::setSharedInstance(pMenu);
+    m_OwnsContextMenu = true;
+    routeBothWays(Context, pMenu.get());
+}
+
+void TGameWindowClientModule::createTargetSelection(norva::client::TClientModuleContext& Context)
+{
+    const auto pGameWindow = Context.find<TGameWindowController>();
+    if (pGameWindow == nullptr)
+    {
+        return;
+    }
+    m_pTargetSelectionController = std::make_unique<TTargetSelectionController>(pGameWindow->getGameWindowRoot());
+    Context.setContextProperty(QStringLiteral("norvaTargetSelectionController"), m_pTargetSelectionController.get());
+    routeBothWays(Context, m_pTargetSelectionController.get());
 }
 
 void TGameWindowClientModule::createScreenshotManager(norva::client::TClientModuleContext& Context,

@@ -4,11 +4,14 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace norva::gamewindow
 {
 
 class TGameWindowController;
 class TStoreAndResourceBalanceHelperController;
+class TTargetSelectionController;
 
 // The game client's services of the game window: before the window, the process-wide
 // mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack;
@@ -27,6 +30,11 @@ public:
         // frame-rate and latency overlay's controller on its item, and the screenshot manager on
         // the main window, which grabs at the frame swaps while the game screen shows.
         GameWindowController,
+        // The process-wide context menu in the window's dialog placeholder, routed both ways.
+        ContextMenu,
+        // The window's target selection over its root item, a root context property and routed
+        // both ways.
+        TargetSelection,
     };
 
     TGameWindowClientModule();
@@ -38,10 +46,14 @@ public:
 private:
     void createQmlHelpers(norva::client::TClientModuleContext& Context);
     void createGameWindowController(norva::client::TClientModuleContext& Context);
+    void createContextMenu(norva::client::TClientModuleContext& Context);
+    void createTargetSelection(norva::client::TClientModuleContext& Context);
     void createScreenshotManager(norva::client::TClientModuleContext& Context, TGameWindowController& Controller);
 
     // Deleted with the QML engine, not with the client.
     QPointer<TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
+    std::unique_ptr<TTargetSelectionController> m_pTargetSelectionController;
+    bool m_OwnsContextMenu = false;
 };
 
 } // namespace norva::gamewindow

@@ -15,6 +15,7 @@
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
@@ -30,6 +31,8 @@
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsethirelingname.h"
 #include "input/actions/gameactionsetstatusline.h"
+#include "gamewindow/targetselectioncontroller.h"
+#include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/clipboardgameactionhandler.h"
@@ -54,6 +57,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QResource>
@@ -64,6 +69,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +87,13 @@ const QByteArray Accounts = R"({
                 "externaladdressprotected": "127.0.0.1", "externalportunprotected": 7171,
                 "externalportprotected": 7172, "previewstate": 0, "location": "EUR", "pvptype": 0}],
     "accounts": [{"email": "typed@local", "password": "pw", "characters": [{"name": "Typed One", "worldid": 4}]}]})";
+
+// Whether a dialog shows in the placeholder; the context menu's hidden shield lives there too.
+bool showsADialog(const QQuickItem* pPlaceholder)
+{
+    const QList<QQuickItem*> Children = pPlaceholder->childItems();
+    return std::any_of(Children.begin(), Children.end(), [](const QQuickItem* pChild) { return pChild->isVisible(); });
+}
 
 // Notes what the build tells the login state machine and the player, in order; starts no session.
 class TBuildRecordingGameClient : public TGameClient
@@ -243,7 +256,7 @@ TEST_F(GameWindowBuild, ALoginTypedIntoTheStartScreenReachesTheLoginServiceAndOp
     EXPECT_EQ(m_Peer.receivedRequests()[0].value("email").toString(), "typed@local");
     EXPECT_TRUE(m_pClient->getAuthenticationProcessController()->isAuthenticated());
     // The character list stands in the game window's dialog placeholder.
-    EXPECT_TRUE(processEventsUntil([&] { return !m_pClient->getDialogPlaceholder()->childItems().isEmpty(); }));
+    EXPECT_TRUE(processEventsUntil([&] { return showsADialog(m_pClient->getDialogPlaceholder()); }));
 }
 
 TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTheStartScreenWithTheList)
@@ -256,7 +269,7 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     pController->findItem("passwordField")->setProperty("text", "pw");
     sendKey(pController->findItem("passwordField"), Qt::Key_Return);
     ASSERT_TRUE(processEventsUntil([&] { return pController->isAuthenticated(); }));
-    ASSERT_TRUE(processEventsUntil([&] { return !pPlaceholder->childItems().isEmpty(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return showsADialog(pPlaceholder); }));
 
     auto pSession = std::make_shared<TTestGameSession>(
         m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
@@ -278,7 +291,7 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     EXPECT_EQ(m_pClient->getMapWindowController()->getWorldMapItem(), pWorldMap);
     // The connection stands: the login's character list goes.
     emit pSession->connected();
-    ASSERT_TRUE(processEventsUntil([&] { return pPlaceholder->childItems().isEmpty(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !showsADialog(pPlaceholder); }));
     EXPECT_EQ(pController->getGameWindowState(), "");
 
     auto pPlayer = std::make_shared<norva::creatures::TCreature>();
@@ -297,7 +310,7 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     EXPECT_EQ(pLightMap->getViewport(), nullptr);
     EXPECT_EQ(m_pClient->getMapWindowController()->getGameSession(), nullptr);
     // The characters of the last login come back without a new login.
-    EXPECT_TRUE(processEventsUntil([&] { return !pPlaceholder->childItems().isEmpty(); }));
+    EXPECT_TRUE(processEventsUntil([&] { return showsADialog(pPlaceholder); }));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
 }
 
@@ -735,6 +748,42 @@ TEST_P(CrashReportAnswer, PostsTheEarlierRunsReportToTheConfiguredAddress)
 }
 
 INSTANTIATE_TEST_SUITE_P(FullAndShort, CrashReportAnswer, ::testing::Bool());
+
+// The build makes the process-wide context menu in the dialog placeholder and the window's target
+// selection; both answer the game actions the client routes, and the menu goes with the client.
+TEST_F(GameWindowBuild, TheContextMenuAndTheTargetSelectionAnswerTheRoutedGameActions)
+{
+    using norva::gamewindow::TContextMenuController;
+    using norva::gamewindow::TTargetSelectionController;
+    makeClient();
+    build();
+
+    TContextMenuController* pMenu = TContextMenuController::getInstance();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_TRUE(m_pClient->getDialogPlaceholder()->isAncestorOf(pMenu->getMenuItem()));
+    emit m_pClient->publishGameAction(std::make_shared<norva::input::TGameActionChangeContextMenuEnabled>(false));
+    EXPECT_FALSE(pMenu->isEnabled());
+
+    QQmlContext* pContext = QQmlEngine::contextForObject(m_pClient->getGameWindowController()->getGameWindowRoot());
+    ASSERT_NE(pContext, nullptr);
+    auto* pTargetSelection = qobject_cast<TTargetSelectionController*>(
+        pContext->engine()->rootContext()->contextProperty("norvaTargetSelectionController").value<QObject*>());
+    ASSERT_NE(pTargetSelection, nullptr);
+    std::vector<int> Routed;
+    QObject::connect(pTargetSelection, &TTargetSelectionController::publishGameAction,
+                     [&Routed](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Routed.push_back(pAction->getType()); });
+    emit m_pClient->publishGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::StartTargetSelection));
+    EXPECT_TRUE(pTargetSelection->isSelecting());
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &Release);
+    EXPECT_TRUE(processEventsUntil([&] { return !pTargetSelection->isSelecting(); }));
+    EXPECT_EQ(Routed, std::vector<int>{norva::input::GameActionType::TargetSelectionFinished});
+
+    m_pClient.reset();
+    EXPECT_EQ(TContextMenuController::getInstance(), nullptr);
+}
 
 } // namespace
 } // namespace norva::test

@@ -1,0 +1,127 @@
+// A context menu of the live session's actions for the player's own creature in the local world:
+// picking its look entry sends the look at the creature to the server over loopback, which the
+// server reads with its own wire code.
+#include "../../client/gameclient/gameclienttestsupport.h"
+#include "contextmenutestsupport.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/types/characterlogindata.h"
+#include "authentication/types/gameserverloginrequestdata.h"
+#include "creatures/listgameactions/battlelistgameactionprovider.h"
+#include "game/gameactionrouter.h"
+#include "game/session/gameservergamesession.h"
+#include "input/actions/gameactionselection.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::TDialogTestWindow;
+
+constexpr uint8_t ClientOpcodeLookAtCreature = 141;
+
+class ContextMenuInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world.worldName = QStringLiteral("Lumen");
+        world.sessionKey = QStringLiteral("session-key");
+        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
+        ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
+
+        parts.installation.writeFile("conf/config.ini",
+                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        client = parts.makeClient();
+        client->start();
+        ASSERT_TRUE(norva::test::processEventsUntil(
+            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+
+        norva::authentication::TGameserverLoginRequestData credentials;
+        credentials.email = QStringLiteral("player@example.org");
+        credentials.password = QStringLiteral("secret");
+        credentials.sessionKey = world.sessionKey;
+        norva::authentication::TCharacterLoginData character;
+        character.characterName = QStringLiteral("Aria");
+        character.worldName = world.worldName;
+        character.protectedAddress = QStringLiteral("127.0.0.1");
+        character.protectedPort = server->getPort();
+        character.unprotectedAddress = QStringLiteral("127.0.0.2");
+        character.unprotectedPort = server->getPort();
+        client->queueGameSessionsOfLogin(credentials, {character});
+        session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+        ASSERT_NE(session, nullptr);
+        QObject::connect(&frames, &QTimer::timeout,
+                         [this] { session->onPrepareNextFrameToRender(session->getCurrentTime()); });
+        frames.start(16);
+        ASSERT_TRUE(
+            norva::test::processEventsUntil([this] { return session->getPlayerCreature().lock() != nullptr; }, 10000));
+        // The menu publishes into the session's router, as the client's router hands its actions on.
+        QObject::connect(menu.menu.get(), SIGNAL(publishGameAction(std::shared_ptr<norva::input::IGameAction>)),
+                         session->getGameActionRouter().get(),
+                         SLOT(handleGameAction(std::shared_ptr<norva::input::IGameAction>)));
+    }
+
+    void TearDown() override
+    {
+        frames.stop();
+        session.reset();
+        client.reset();
+        TDialogTestWindow::settle();
+    }
+
+    norva::test::TLocalWorldServer::TSession& serverSession() const { return *server->getSessions().front(); }
+
+    std::vector<QByteArray> looks() const
+    {
+        std::vector<QByteArray> Looks;
+        for (const QByteArray& Message : serverSession().clientMessages)
+        {
+            if (static_cast<uint8_t>(Message.at(0)) == ClientOpcodeLookAtCreature)
+            {
+                Looks.push_back(Message);
+            }
+        }
+        return Looks;
+    }
+
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    QTimer frames;
+    norva::test::TEnglishTexts texts;
+    norva::test::TContextMenuFixture menu;
+};
+
+TEST_F(ContextMenuInTheLocalWorld, TheLookEntryOfThePlayersCreatureSendsTheLookAtItsId)
+{
+    const auto Offered = session->getBattleListGameActionProvider()->getGameActionsForCreature(world.playerCreatureId);
+    menu.menu->showGameActionsWithShortcuts(
+        norva::input::buildContextMenuGameActions(Offered, {10, 1, 100, 62, 80, 16, 1, 38}), {9, 10}, {}, {});
+    TDialogTestWindow::settle();
+    EXPECT_EQ(menu.entries(), (std::vector<std::string>{"Look|Shift", "-", "Set Outfit|", "Mount|", "Open Prey Dialog|",
+                                                        "Inspect Aria|", "-", "Copy Name|"}));
+
+    menu.clickRow(menu.entryRows().front());
+    ASSERT_TRUE(norva::test::processEventsUntil([this] { return !looks().empty(); }, 10000))
+        << serverSession().closeReason.toStdString();
+    ASSERT_EQ(looks().size(), 1u);
+    const QByteArray Look = looks().front();
+    norva::test::TWireCursor Cursor(Look);
+    EXPECT_EQ(Cursor.u8(), ClientOpcodeLookAtCreature);
+    EXPECT_EQ(Cursor.u32(), world.playerCreatureId);
+    EXPECT_TRUE(Cursor.atEnd());
+    EXPECT_FALSE(menu.menu->isShown());
+}
+
+} // namespace

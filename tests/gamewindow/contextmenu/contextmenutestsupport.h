@@ -1,0 +1,110 @@
+#pragma once
+
+#include "dialogtestwindow.h"
+
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
+#include "input/eventfiltermanager.h"
+#include "support/buildpaths.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace norva::test
+{
+
+// The English texts of the build, so entries read as the player reads them.
+class TEnglishTexts
+{
+public:
+    TEnglishTexts()
+    {
+        if (!m_Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")))
+        {
+            ADD_FAILURE() << "client.en is missing; build the client_resources target";
+        }
+        QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~TEnglishTexts() { QCoreApplication::removeTranslator(&m_Translator); }
+
+private:
+    QTranslator m_Translator;
+};
+
+// The menu in a shown window, over a placeholder that fills the window, with its own event-filter
+// manager. The menu is the process-wide one while the fixture lives.
+class TContextMenuFixture
+{
+public:
+    TContextMenuFixture()
+    {
+        placeholder.setParentItem(window.contentItem());
+        placeholder.setSize(window.window()->size());
+        filters = std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr);
+        menu = std::make_shared<norva::gamewindow::TContextMenuController>(window.engine(), &placeholder, filters);
+        norva::gamewindow::TContextMenuController::setSharedInstance(menu);
+        pointAt(QPoint(100, 100));
+    }
+    ~TContextMenuFixture()
+    {
+        norva::gamewindow::TContextMenuController::setSharedInstance(nullptr);
+        menu.reset();
+    }
+
+    // Moves the pointer to a point of the window.
+    void pointAt(const QPoint& WindowPoint)
+    {
+        QCursor::setPos(window.window()->mapToGlobal(WindowPoint));
+        QTest::qWait(20);
+    }
+
+    // "text|shortcut" per entry, "-" per separator.
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> Rows;
+        for (QObject* pObject : menu->getEntries())
+        {
+            const auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            Rows.push_back(pEntry->isSeparator()
+                               ? std::string("-")
+                               : (pEntry->getText() + "|" + pEntry->getShortcutString()).toStdString());
+        }
+        return Rows;
+    }
+
+    // The QML rows the menu shows for its entries, top to bottom.
+    QList<QQuickItem*> entryRows() const { return findItems(menu->getMenuItem(), QStringLiteral("contextMenuEntry")); }
+
+    // Clicks the middle of a row once the menu shows and the row has its place.
+    void clickRow(QQuickItem* pRow)
+    {
+        const bool Ready = QTest::qWaitFor(
+            [&] { return menu->isShown() && pRow->isVisible() && pRow->width() > 0 && pRow->height() > 0; }, 2000);
+        ASSERT_TRUE(Ready) << "the menu row never showed";
+        // The column places its rows when the scene is polished for the next frame.
+        QSignalSpy Swapped(window.window(), &QQuickWindow::frameSwapped);
+        window.window()->update();
+        ASSERT_TRUE(Swapped.wait(2000)) << "no frame was drawn";
+        QTest::mouseClick(window.window(), Qt::LeftButton, Qt::NoModifier,
+                          pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
+        TDialogTestWindow::settle();
+    }
+
+    TDialogTestWindow window;
+    QQuickItem placeholder;
+    std::shared_ptr<norva::input::TEventFilterManager> filters;
+    std::shared_ptr<norva::gamewindow::TContextMenuController> menu;
+};
+
+} // namespace norva::test
