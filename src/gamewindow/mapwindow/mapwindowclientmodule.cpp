@@ -3,6 +3,7 @@
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "config/clientoptions.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "input/mouseinputtogameactionmapper.h"
@@ -50,6 +51,16 @@ void TMapWindowClientModule::createServices(norva::client::TClientModuleContext&
     // markers come back.
     Context.publish(pController);
     pController->onUnusedWidthChanged();
+    // A context-menu click shows its arranged entries in the process-wide context menu.
+    pController->setContextMenuPresenter(
+        [](const TGameActionList& Actions, int InputContext,
+           const std::shared_ptr<norva::input::TMouseInputToGameActionMapper>& pMapper)
+        {
+            if (TContextMenuController* pMenu = TContextMenuController::getInstance(); pMenu != nullptr && pMapper)
+            {
+                pMenu->showGameActions(Actions, InputContext, *pMapper);
+            }
+        });
 }
 
 } // namespace norva::gamewindow
