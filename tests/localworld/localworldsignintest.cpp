@@ -5,6 +5,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programscreen.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
@@ -26,58 +27,18 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-
-// The start screen's background.
-const QColor Background(QStringLiteral("#041020"));
+using norva::test::isColourful;
+using norva::test::isNear;
+using norva::test::middle;
+using norva::test::shareChanged;
+using norva::test::shareNear;
+using norva::test::topStrip;
+using norva::test::worldMapArea;
+const QColor& Background = norva::test::StartScreenBackground;
 
 // Generous: the machine may be busy building while the program starts, renders in software and
 // signs in.
 constexpr int ScreenTimeoutMilliseconds = 60000;
-
-bool isNear(const QColor& Pixel, const QColor& Color)
-{
-    return std::abs(Pixel.red() - Color.red()) <= 2 && std::abs(Pixel.green() - Color.green()) <= 2 &&
-           std::abs(Pixel.blue() - Color.blue()) <= 2;
-}
-
-// The share of the pixels in Area (every other row and column) that show Color.
-double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
-{
-    int Near = 0;
-    int All = 0;
-    const QRect Inside = Area.intersected(Image.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); X += 2)
-        {
-            Near += isNear(Image.pixelColor(X, Y), Color);
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
-}
-
-// The share of the pixels in Area (every other row and column) that differ between two pictures of
-// the same size.
-double shareChanged(const QImage& Before, const QImage& After, const QRect& Area)
-{
-    if (Before.size() != After.size())
-    {
-        return 1.0;
-    }
-    int Changed = 0;
-    int All = 0;
-    const QRect Inside = Area.intersected(Before.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); X += 2)
-        {
-            Changed += !isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y));
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
-}
 
 // The generated ground: the first sprite of the generated sheets, a tile of hue 47 and saturation
 // 160. The light map darkens the map by scaling the colours, which keeps hue and saturation.
@@ -90,14 +51,6 @@ bool isNear(const QColor& Pixel, const QColor& Color, int Tolerance)
 {
     return std::abs(Pixel.red() - Color.red()) <= Tolerance && std::abs(Pixel.green() - Color.green()) <= Tolerance &&
            std::abs(Pixel.blue() - Color.blue()) <= Tolerance;
-}
-
-// A pixel of a generated sprite: the sprites are saturated tiles, the rest of the game screen is
-// black and greys.
-bool isColourful(const QColor& Pixel)
-{
-    return std::max({Pixel.red(), Pixel.green(), Pixel.blue()}) - std::min({Pixel.red(), Pixel.green(), Pixel.blue()}) >
-           40;
 }
 
 // The share of the pixels of Area that show the ground.
@@ -114,23 +67,6 @@ double shareOfGround(const QImage& Image, const QRect& Area)
         }
     }
     return All == 0 ? 0.0 : static_cast<double>(Ground) / All;
-}
-
-// The bounding box of the colourful pixels: the part of the world map the map window shows.
-QRect worldMapArea(const QImage& Image)
-{
-    QRect Area;
-    for (int Y = 0; Y < Image.height(); Y += 2)
-    {
-        for (int X = 0; X < Image.width(); X += 2)
-        {
-            if (isColourful(Image.pixelColor(X, Y)))
-            {
-                Area |= QRect(X, Y, 2, 2);
-            }
-        }
-    }
-    return Area;
 }
 
 // The share of the things on the ground in Area of Before (colourful pixels other than the
@@ -157,18 +93,6 @@ double shareMoved(const QImage& Before, const QImage& After, const QRect& Area, 
         }
     }
     return All == 0 ? 0.0 : static_cast<double>(Same) / All;
-}
-
-// The middle of the window, where the login form and the dialogs above it are drawn.
-QRect middle(const QImage& Image)
-{
-    return QRect(Image.width() / 2 - 180, Image.height() / 2 - 120, 360, 240);
-}
-
-// A strip along the window's top edge, where only the start screen's background shows.
-QRect topStrip(const QImage& Image)
-{
-    return QRect(Image.width() / 4, 0, Image.width() / 2, 20);
 }
 
 TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListAndEntersTheWorldOnTheGameScreen)

@@ -6,6 +6,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -29,47 +30,14 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-
-// The start screen's background.
-const QColor Background(QStringLiteral("#041020"));
+using norva::test::isNear;
+using norva::test::middle;
+using norva::test::shareNear;
+using norva::test::topStrip;
+const QColor& Background = norva::test::StartScreenBackground;
 
 // Generous: the machine may be busy building while the program renders in software.
 constexpr int ScreenTimeoutMilliseconds = 60000;
-
-bool isNear(const QColor& Pixel, const QColor& Color)
-{
-    return std::abs(Pixel.red() - Color.red()) <= 2 && std::abs(Pixel.green() - Color.green()) <= 2 &&
-           std::abs(Pixel.blue() - Color.blue()) <= 2;
-}
-
-// The share of the pixels in Area (every other row and column) that show Color.
-double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
-{
-    int Near = 0;
-    int All = 0;
-    const QRect Inside = Area.intersected(Image.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); X += 2)
-        {
-            Near += isNear(Image.pixelColor(X, Y), Color);
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
-}
-
-// A strip along the window's top edge, where only the start screen's background shows.
-QRect topStrip(const QImage& Image)
-{
-    return QRect(Image.width() / 4, 0, Image.width() / 2, 20);
-}
-
-// The middle of the window, where the dialogs are drawn.
-QRect middle(const QImage& Image)
-{
-    return QRect(Image.width() / 2 - 180, Image.height() / 2 - 120, 360, 240);
-}
 
 // Asks the window to close as a window manager does when the player clicks its close button.
 bool askToClose(WId Window)

@@ -5,6 +5,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -26,6 +27,13 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
+using norva::test::isColourful;
+using norva::test::isNear;
+using norva::test::shareChanged;
+using norva::test::shareNear;
+using norva::test::topStrip;
+using norva::test::worldMapArea;
+const QColor& Background = norva::test::StartScreenBackground;
 
 // Generous: the machine may be busy building while the program starts, renders in software and
 // signs in.
@@ -36,88 +44,10 @@ constexpr int DeathAfterMilliseconds = 12000;
 const QString Entered = QStringLiteral("character entered the world");
 const QString Died = QStringLiteral("character died");
 
-bool isNear(const QColor& Pixel, const QColor& Color)
-{
-    return std::abs(Pixel.red() - Color.red()) <= 2 && std::abs(Pixel.green() - Color.green()) <= 2 &&
-           std::abs(Pixel.blue() - Color.blue()) <= 2;
-}
-
-// The share of the pixels in Area (every other row and column) that differ between two pictures.
-double shareChanged(const QImage& Before, const QImage& After, const QRect& Area)
-{
-    if (Before.size() != After.size())
-    {
-        return 1.0;
-    }
-    int Changed = 0;
-    int All = 0;
-    const QRect Inside = Area.intersected(Before.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); X += 2)
-        {
-            Changed += !isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y));
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
-}
-
-// A pixel of a generated sprite: the sprites are saturated tiles, the rest of the game screen is
-// black and greys.
-bool isColourful(const QColor& Pixel)
-{
-    return std::max({Pixel.red(), Pixel.green(), Pixel.blue()}) - std::min({Pixel.red(), Pixel.green(), Pixel.blue()}) >
-           40;
-}
-
-// The bounding box of the colourful pixels: the part of the world map the map window shows.
-QRect worldMapArea(const QImage& Image)
-{
-    QRect Area;
-    for (int Y = 0; Y < Image.height(); Y += 2)
-    {
-        for (int X = 0; X < Image.width(); X += 2)
-        {
-            if (isColourful(Image.pixelColor(X, Y)))
-            {
-                Area |= QRect(X, Y, 2, 2);
-            }
-        }
-    }
-    return Area;
-}
-
 // The middle of the window, where dialogs are drawn.
-QRect middle(const QImage& Image)
+QRect dialogMiddle(const QImage& Image)
 {
     return QRect(Image.width() / 2 - 150, Image.height() / 2 - 100, 300, 200);
-}
-
-// The start screen's background.
-const QColor Background(QStringLiteral("#041020"));
-
-// A strip along the window's top edge, where only the start screen's background shows.
-QRect topStrip(const QImage& Image)
-{
-    return QRect(Image.width() / 4, 0, Image.width() / 2, 20);
-}
-
-// The share of the pixels in Area (every other row and column) that show Color.
-double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
-{
-    int Near = 0;
-    int All = 0;
-    const QRect Inside = Area.intersected(Image.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); X += 2)
-        {
-            Near += isNear(Image.pixelColor(X, Y), Color);
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
 }
 
 TEST(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWorldAgain)
@@ -145,7 +75,7 @@ TEST(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWo
         {
             StartScreen = Window.screenshot();
             return !StartScreen.isNull() && shareNear(StartScreen, topStrip(StartScreen), Background) > 0.95 &&
-                   shareNear(StartScreen, middle(StartScreen), Background) < 0.5;
+                   shareNear(StartScreen, dialogMiddle(StartScreen), Background) < 0.5;
         },
         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
@@ -174,10 +104,10 @@ TEST(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWo
         [&]
         {
             Dead = Window.screenshot();
-            return !Dead.isNull() && shareChanged(Alive, Dead, middle(Dead)) > 0.3;
+            return !Dead.isNull() && shareChanged(Alive, Dead, dialogMiddle(Dead)) > 0.3;
         },
         ScreenTimeoutMilliseconds))
-        << "changed " << shareChanged(Alive, Dead, middle(Dead));
+        << "changed " << shareChanged(Alive, Dead, dialogMiddle(Dead));
     // The character does not re-enter the world before the player answers.
     EXPECT_EQ(World.worldOutput().count(Entered), 1) << World.worldOutput().toStdString();
 
@@ -192,10 +122,10 @@ TEST(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWo
         [&]
         {
             Again = Window.screenshot();
-            return !Again.isNull() && shareChanged(Alive, Again, middle(Again)) < 0.15;
+            return !Again.isNull() && shareChanged(Alive, Again, dialogMiddle(Again)) < 0.15;
         },
         ScreenTimeoutMilliseconds))
-        << "changed " << shareChanged(Alive, Again, middle(Again));
+        << "changed " << shareChanged(Alive, Again, dialogMiddle(Again));
     // The death is reported once per connection: nothing more arrives.
     EXPECT_EQ(World.worldOutput().count(Died), 1);
 }

@@ -11,6 +11,7 @@
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 #include "support/localworldprocesses.h"
+#include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -38,35 +39,12 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
+using norva::test::isColourful;
+using norva::test::worldMapArea;
 namespace pb = norva::protobuf::protocol;
 
 constexpr int ScreenTimeoutMilliseconds = 60000;
 const QString Character = QStringLiteral("Local Knight");
-
-// A pixel of a generated sprite: the sprites are saturated tiles, the rest of the game screen is
-// black and greys.
-bool isColourful(const QColor& Pixel)
-{
-    return std::max({Pixel.red(), Pixel.green(), Pixel.blue()}) - std::min({Pixel.red(), Pixel.green(), Pixel.blue()}) >
-           40;
-}
-
-// The bounding box of the colourful pixels: the part of the world map the map window shows.
-QRect worldMapArea(const QImage& Image)
-{
-    QRect Area;
-    for (int Y = 0; Y < Image.height(); Y += 2)
-    {
-        for (int X = 0; X < Image.width(); X += 2)
-        {
-            if (isColourful(Image.pixelColor(X, Y)))
-            {
-                Area |= QRect(X, Y, 2, 2);
-            }
-        }
-    }
-    return Area;
-}
 
 // The share of the pixels of Area (every other row and column) that differ between two pictures by
 // more than Tolerance in a colour channel.

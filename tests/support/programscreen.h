@@ -1,0 +1,102 @@
+#pragma once
+
+// What the tests of the real program read from its window's pictures: the start screen's
+// background, the shares of pixels that show a colour or changed, and the part of the picture
+// where the world map shows the generated sprites.
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace norva::test
+{
+
+// The start screen's background.
+inline const QColor StartScreenBackground{QStringLiteral("#041020")};
+
+inline bool isNear(const QColor& Pixel, const QColor& Color)
+{
+    return std::abs(Pixel.red() - Color.red()) <= 2 && std::abs(Pixel.green() - Color.green()) <= 2 &&
+           std::abs(Pixel.blue() - Color.blue()) <= 2;
+}
+
+// The share of the pixels in Area (every other row and column) that show Color.
+inline double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
+{
+    int Near = 0;
+    int All = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Near += isNear(Image.pixelColor(X, Y), Color);
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
+}
+
+// The share of the pixels in Area (every other row and column) that differ between two pictures;
+// pictures of different sizes differ everywhere.
+inline double shareChanged(const QImage& Before, const QImage& After, const QRect& Area)
+{
+    if (Before.size() != After.size())
+    {
+        return 1.0;
+    }
+    int Changed = 0;
+    int All = 0;
+    const QRect Inside = Area.intersected(Before.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Changed += !isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y));
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
+}
+
+// A pixel of a generated sprite: the sprites are saturated tiles, the rest of the game screen is
+// black and greys.
+inline bool isColourful(const QColor& Pixel)
+{
+    return std::max({Pixel.red(), Pixel.green(), Pixel.blue()}) - std::min({Pixel.red(), Pixel.green(), Pixel.blue()}) >
+           40;
+}
+
+// The bounding box of the colourful pixels: the part of the world map the map window shows.
+inline QRect worldMapArea(const QImage& Image)
+{
+    QRect Area;
+    for (int Y = 0; Y < Image.height(); Y += 2)
+    {
+        for (int X = 0; X < Image.width(); X += 2)
+        {
+            if (isColourful(Image.pixelColor(X, Y)))
+            {
+                Area |= QRect(X, Y, 2, 2);
+            }
+        }
+    }
+    return Area;
+}
+
+// The middle of the window, where the login form and the dialogs above it are drawn.
+inline QRect middle(const QImage& Image)
+{
+    return QRect(Image.width() / 2 - 180, Image.height() / 2 - 120, 360, 240);
+}
+
+// A strip along the window's top edge, where only the start screen's background shows.
+inline QRect topStrip(const QImage& Image)
+{
+    return QRect(Image.width() / 4, 0, Image.width() / 2, 20);
+}
+
+} // namespace norva::test
