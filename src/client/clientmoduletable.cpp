@@ -16,6 +16,7 @@
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
@@ -200,6 +201,19 @@ std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::Panel
     return Factories;
 }
 
+// The toggled sidebar widgets by their widget type.
+std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> sidebarWidgetKinds()
+{
+    using norva::gamewindow::TSidebarWidgetCreationContext;
+    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    Kinds[norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET].create = [](const TSidebarWidgetCreationContext& Creation)
+    {
+        return std::make_unique<norva::gamewindow::TUnjustifiedPointsWidgetController>(Creation.pGameWindowItem,
+                                                                                       Creation.pQmlEngine);
+    };
+    return Kinds;
+}
+
 } // namespace
 
 const std::vector<TClientModuleRow>& getClientModuleTable()
@@ -339,8 +353,7 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<MapWindow>(&getQtRendererInUse);
     case Module::Sidebar:
         // The widget types and fixed panels that the sidebars offer, each with how it is made.
-        return std::make_unique<Sidebar>(
-            std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind>{}, sidebarPanelFactories());
+        return std::make_unique<Sidebar>(sidebarWidgetKinds(), sidebarPanelFactories());
     }
     return nullptr;
 }
