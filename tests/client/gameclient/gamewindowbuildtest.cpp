@@ -583,6 +583,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->getDisconnectReactionController().get(),
         m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
+        m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>().get(),
+        m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>().get(),
     };
     for (QObject* pExpected : Expected)
     {
