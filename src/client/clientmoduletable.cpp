@@ -15,6 +15,12 @@
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
+#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
+#include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
+#include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
+#include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimaptilemanager.h"
@@ -27,6 +33,12 @@
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
 #include "worldmap/worldmapclientmodule.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <stdexcept>
 
 namespace norva::client
 {
@@ -73,6 +85,133 @@ std::uint32_t spritesheetCacheCapacity(TClientModuleContext& Context)
 std::shared_ptr<norva::sprites::IMinimapTileImageSource> minimapTileSource(TClientModuleContext& Context)
 {
     return Context.require<norva::minimap::TMinimapTileManager>();
+}
+
+using norva::gamewindow::TSidebarPanel;
+using norva::gamewindow::TSidebarPanelCreationContext;
+using norva::gamewindow::TSidebarPanelsManager;
+
+// A panel's QML item from its resource, without a parent: the panel's controller adopts it and the
+// panels manager puts it into its column. A QML error throws with the component's error string.
+QQuickItem* createPanelItem(const TSidebarPanelCreationContext& Creation, const QString& Url)
+{
+    QQmlComponent Component(Creation.pQmlEngine, QUrl(Url));
+    QObject* pObject = Component.create();
+    auto* pItem = qobject_cast<QQuickItem*>(pObject);
+    if (!pItem)
+    {
+        delete pObject;
+        throw std::runtime_error(Component.errorString().toStdString());
+    }
+    QQmlEngine::setObjectOwnership(pItem, QQmlEngine::CppOwnership);
+    return pItem;
+}
+
+TSidebarPanel makeInventoryAndStatusPanel(const TSidebarPanelCreationContext& Creation)
+{
+    using norva::gamewindow::TPlayerInventoryAndStatusController;
+    auto pController =
+        std::make_unique<TPlayerInventoryAndStatusController>(Creation.pClientOptions, Creation.pMouseInputMapper);
+    pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/inventory.qml")));
+    auto* pPanel = pController.get();
+    TSidebarPanel Panel;
+    Panel.pController = std::move(pController);
+    Panel.connectToManager = [pPanel](TSidebarPanelsManager& Manager)
+    {
+        QObject::connect(pPanel, &TPlayerInventoryAndStatusController::publishGameAction, &Manager,
+                         &TSidebarPanelsManager::publishGameAction);
+    };
+    Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->connectToGameSession(pGameSession); };
+    Panel.handleGameAction = [pPanel](const auto& pGameAction) { pPanel->handleGameAction(pGameAction); };
+    return Panel;
+}
+
+TSidebarPanel makeHitpointManabarPanel(const TSidebarPanelCreationContext& Creation)
+{
+    using norva::gamewindow::THitpointManabarController;
+    auto pController = std::make_unique<THitpointManabarController>(Creation.pClientOptions);
+    pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/HitpointsManaPanel.qml")));
+    auto* pPanel = pController.get();
+    TSidebarPanel Panel;
+    Panel.pController = std::move(pController);
+    Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->connectToGameSession(pGameSession); };
+    return Panel;
+}
+
+TSidebarPanel makeButtonBarPanel(const TSidebarPanelCreationContext& Creation)
+{
+    using norva::gamewindow::TButtonBarController;
+    using norva::gamewindow::TSidebarWidgetsManager;
+    auto pController = std::make_unique<TButtonBarController>(Creation.pQmlEngine, Creation.pGameWindowItem, nullptr,
+                                                              Creation.pClientOptions);
+    pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/ButtonBarPanel.qml")));
+    auto* pPanel = pController.get();
+    TSidebarPanel Panel;
+    Panel.pController = std::move(pController);
+    Panel.connectToManager = [pPanel](TSidebarPanelsManager& Manager)
+    {
+        QObject::connect(pPanel, &TButtonBarController::publishGameAction, &Manager,
+                         &TSidebarPanelsManager::publishGameAction);
+    };
+    Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->connectToGameSession(pGameSession); };
+    Panel.handleGameAction = [pPanel](const auto& pGameAction) { pPanel->handleGameAction(pGameAction); };
+    Panel.setPremiumTimeStorage = [pPanel](const auto& pStorage) { pPanel->connectToPremiumTimeStorage(pStorage); };
+    // The buttons of the widgets show whether their widget is open.
+    Panel.connectToWidgetsManager = [pPanel](TSidebarWidgetsManager& Widgets)
+    {
+        QObject::connect(&Widgets, &TSidebarWidgetsManager::widgetVisible, pPanel,
+                         [pPanel](norva::gamewindow::EWidgetType Type)
+                         { pPanel->onWidgetVisible(static_cast<int>(Type)); });
+        QObject::connect(&Widgets, &TSidebarWidgetsManager::widgetHidden, pPanel,
+                         [pPanel](norva::gamewindow::EWidgetType Type)
+                         { pPanel->onWidgetHidden(static_cast<int>(Type)); });
+    };
+    return Panel;
+}
+
+TSidebarPanel makePremiumPanel(const TSidebarPanelCreationContext& Creation)
+{
+    using norva::gamewindow::TPremiumPanelController;
+    auto pController = std::make_unique<TPremiumPanelController>(Creation.pClientOptions);
+    pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/PremiumPanel.qml")));
+    auto* pPanel = pController.get();
+    TSidebarPanel Panel;
+    Panel.pController = std::move(pController);
+    Panel.connectToManager = [pPanel](TSidebarPanelsManager& Manager)
+    {
+        QObject::connect(pPanel, &TPremiumPanelController::publishGameAction, &Manager,
+                         &TSidebarPanelsManager::publishGameAction);
+        QObject::connect(pPanel, &TPremiumPanelController::isVisibleChanged, &Manager,
+                         &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
+    };
+    Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->connectToGameSession(pGameSession); };
+    Panel.handleGameAction = [pPanel](const auto& pGameAction) { pPanel->handleGameAction(pGameAction); };
+    Panel.setPremiumTimeStorage = [pPanel](const auto& pStorage) { pPanel->setPremiumTimeStorage(pStorage); };
+    return Panel;
+}
+
+// The fixed panels of right column 0 by panel id; the minimap has no panel.
+std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> sidebarPanelFactories()
+{
+    std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> Factories;
+    Factories[TSidebarPanelsManager::INVENTORY_STATUS] = &makeInventoryAndStatusPanel;
+    Factories[TSidebarPanelsManager::HITPOINT_MANABAR] = &makeHitpointManabarPanel;
+    Factories[TSidebarPanelsManager::BUTTONS] = &makeButtonBarPanel;
+    Factories[TSidebarPanelsManager::PremiumPanelIndex] = &makePremiumPanel;
+    return Factories;
+}
+
+// The toggled sidebar widgets by their widget type.
+std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> sidebarWidgetKinds()
+{
+    using norva::gamewindow::TSidebarWidgetCreationContext;
+    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    Kinds[norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET].create = [](const TSidebarWidgetCreationContext& Creation)
+    {
+        return std::make_unique<norva::gamewindow::TUnjustifiedPointsWidgetController>(Creation.pGameWindowItem,
+                                                                                       Creation.pQmlEngine);
+    };
+    return Kinds;
 }
 
 } // namespace
@@ -216,10 +355,7 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<MapWindow>(&getQtRendererInUse);
     case Module::Sidebar:
         // The widget types and fixed panels that the sidebars offer, each with how it is made.
-        return std::make_unique<Sidebar>(
-            std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind>{},
-            std::array<norva::gamewindow::TSidebarPanelFactory,
-                       norva::gamewindow::TSidebarPanelsManager::PanelCount>{});
+        return std::make_unique<Sidebar>(sidebarWidgetKinds(), sidebarPanelFactories());
     }
     return nullptr;
 }

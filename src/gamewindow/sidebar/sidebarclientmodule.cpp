@@ -5,6 +5,7 @@
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -52,6 +53,13 @@ void TSidebarClientModule::createServices(norva::client::TClientModuleContext& C
         pGameWindow->findItem(QStringLiteral("leftSidebarPlaceholder")),
         pGameWindow->findItem(QStringLiteral("leftSidebarManager")));
     Context.publish(pSidebars);
+    // The + buttons follow the room the map window leaves beside it, from its width at this moment on.
+    if (const auto pMapWindow = Context.find<TMapWindowController>())
+    {
+        QObject::connect(pMapWindow.get(), &TMapWindowController::unusedWidthChanged, pSidebars.get(),
+                         &TSidebarManager::onUnusedWidthChanged);
+        pMapWindow->onUnusedWidthChanged();
+    }
 
     TSidebarWidgetCreationContext Creation;
     Creation.pGameWindowItem = pGameWindowItem;

@@ -4,6 +4,7 @@
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
+#include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
@@ -100,6 +101,8 @@ void registerQmlTypes()
 
     // The sidebar's panels and the object list models the feature widgets show.
     norva::gamewindow::registerSidebarPanelsQmlTypes();
+    // The sidebar columns, their managers and the widgets in them.
+    norva::gamewindow::registerSidebarQmlTypes();
     norva::gamewindow::registerSidebarModelsQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);

@@ -25,8 +25,15 @@
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/sidebar/sidebarcontroller.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
+#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
+#include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
+#include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
+#include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsethirelingname.h"
@@ -34,6 +41,7 @@
 #include "gamewindow/targetselectioncontroller.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
@@ -312,6 +320,81 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     // The characters of the last login come back without a new login.
     EXPECT_TRUE(processEventsUntil([&] { return showsADialog(pPlaceholder); }));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
+}
+
+// Right column 0 holds the fixed panels in the panels manager's order, each with the item its
+// controller adopted; the minimap has no panel. The + button follows the room the map window
+// leaves beside the map, from the width it had when the sidebars were made on.
+TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFourPanelsAndThePlusButtonFollowsTheRoomBesideTheMap)
+{
+    using norva::gamewindow::TSidebarManager;
+    using norva::gamewindow::TSidebarPanelsManager;
+    makeClient();
+    build();
+    const auto pSidebars = m_pClient->findService<TSidebarManager>();
+    const auto pPanels = m_pClient->findService<TSidebarPanelsManager>();
+    ASSERT_NE(pSidebars, nullptr);
+    ASSERT_NE(pPanels, nullptr);
+    const auto pColumn = pSidebars->getSidebar(0);
+    ASSERT_NE(pColumn, nullptr);
+    EXPECT_EQ(pPanels->getPanel(TSidebarPanelsManager::MINIMAP), nullptr);
+
+    const std::vector<std::pair<int, const QMetaObject*>> Expected = {
+        {TSidebarPanelsManager::INVENTORY_STATUS, &norva::gamewindow::TPlayerInventoryAndStatusController::staticMetaObject},
+        {TSidebarPanelsManager::HITPOINT_MANABAR, &norva::gamewindow::THitpointManabarController::staticMetaObject},
+        {TSidebarPanelsManager::BUTTONS, &norva::gamewindow::TButtonBarController::staticMetaObject},
+        {TSidebarPanelsManager::PremiumPanelIndex, &norva::gamewindow::TPremiumPanelController::staticMetaObject},
+    };
+    int PreviousIdentifier = -1;
+    for (const auto& [Id, pMetaObject] : Expected)
+    {
+        SCOPED_TRACE(pMetaObject->className());
+        norva::gamewindow::TSidebarPanelControllerBase* pPanel = pPanels->getPanel(Id);
+        ASSERT_NE(pPanel, nullptr);
+        EXPECT_EQ(pPanel->metaObject(), pMetaObject);
+        QQuickItem* pItem = pPanel->getPanelItem();
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->parentItem(), pColumn->getUpperPane());
+        EXPECT_EQ(pItem->property("panelController").value<QObject*>(), pPanel);
+        EXPECT_GT(pPanel->getPanelItemIdentifier(), PreviousIdentifier);
+        PreviousIdentifier = pPanel->getPanelItemIdentifier();
+    }
+
+    const auto pController = m_pClient->getGameWindowController();
+    QQuickItem* pPane = pController->findItem("mapWindowPane");
+    QQuickItem* pPlus = pController->findItem("openRightSidebarButton");
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(pPlus, nullptr);
+    ASSERT_GE(pPane->property("unusedWidth").toInt(), TSidebarManager::SidebarWidth)
+        << "the window leaves room beside the map";
+    EXPECT_TRUE(pSidebars->canOpenSidebar()) << "the width the map window had at the build counts";
+    // The button takes part once the game screen is shown.
+    pController->showGameScreen();
+    EXPECT_TRUE(processEventsUntil([&] { return pPlus->isEnabled(); }));
+
+    m_Window.resize(560, 768);
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return pPane->property("unusedWidth").toInt() < TSidebarManager::SidebarWidth; }));
+    EXPECT_FALSE(pPlus->isEnabled());
+    m_Window.resize(1400, 768);
+    ASSERT_TRUE(processEventsUntil([&] { return pPlus->isEnabled(); }));
+    EXPECT_TRUE(pSidebars->canOpenSidebar());
+}
+
+// The program's widget table offers the unjustified points widget under its widget type.
+TEST_F(GameWindowBuild, TheWidgetsManagerOpensTheUnjustifiedPointsWidget)
+{
+    makeClient();
+    build();
+    const auto pWidgets = m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>();
+    ASSERT_NE(pWidgets, nullptr);
+    pWidgets->handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(
+        norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET, norva::gamewindow::TSidebarID(0)));
+    auto* pWidget = dynamic_cast<norva::gamewindow::TUnjustifiedPointsWidgetController*>(
+        pWidgets->getWidget(norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET));
+    ASSERT_NE(pWidget, nullptr);
+    ASSERT_NE(pWidget->getWidgetItem(), nullptr);
+    EXPECT_EQ(pWidget->getWidgetItem()->property("points").value<QObject*>(), &pWidget->getUnjustifiedPoints());
 }
 
 // In game, the hotkeys' actions reach the overlay of frame rate and latency, which the frames

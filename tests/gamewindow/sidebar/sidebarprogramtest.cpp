@@ -1,0 +1,166 @@
+// The real program signed in to the local world shows right column 0 with its fixed panels: the
+// column is drawn beside the map, and the hit point and mana bars are full, as the local world's
+// game server reports as many hit points and as much mana as the character can have.
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/programsignin.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+
+// Generous: the machine may be busy building while the program starts, renders in software and
+// signs in.
+constexpr int ScreenTimeoutMilliseconds = 60000;
+// The column and its buttons at the window's right edge.
+constexpr int ColumnWidth = 200;
+
+const QColor StartScreenBackground(QStringLiteral("#041020"));
+// The bars' colours in the hit point and mana panel.
+const QColor HitpointsColour(QStringLiteral("#c83232"));
+const QColor ManaColour(QStringLiteral("#3250c8"));
+
+bool isNear(const QColor& Pixel, const QColor& Color)
+{
+    return std::abs(Pixel.red() - Color.red()) <= 6 && std::abs(Pixel.green() - Color.green()) <= 6 &&
+           std::abs(Pixel.blue() - Color.blue()) <= 6;
+}
+
+QRect column(const QImage& Image)
+{
+    return QRect(Image.width() - ColumnWidth, 0, ColumnWidth, Image.height());
+}
+
+// The most pixels of one row of Area near Color: a bar's filled length, less its text.
+int longestRowNear(const QImage& Image, const QRect& Area, const QColor& Color)
+{
+    int Longest = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        int Near = 0;
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            Near += isNear(Image.pixelColor(X, Y), Color);
+        }
+        Longest = std::max(Longest, Near);
+    }
+    return Longest;
+}
+
+int distinctColours(const QImage& Image, const QRect& Area)
+{
+    QSet<QRgb> Colours;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Colours.insert(Image.pixel(X, Y));
+        }
+    }
+    return Colours.size();
+}
+
+double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
+{
+    int Near = 0;
+    int All = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Near += isNear(Image.pixelColor(X, Y), Color);
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
+}
+
+TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAndMana)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    // The player's options switch the hit point and mana panel on; it starts switched off.
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        Options.setBoolOption(norva::config::EClientOption::statusPanelEnabled, true);
+        Options.save();
+    }
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+
+    Client.process().setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_TRUE(Client.start());
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
+    TWindowDriver Window;
+    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
+
+    QImage StartScreen;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            StartScreen = Window.screenshot();
+            const QRect Top(StartScreen.width() / 4, 0, StartScreen.width() / 2, 20);
+            return !StartScreen.isNull() && shareNear(StartScreen, Top, StartScreenBackground) > 0.95;
+        },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
+    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+
+    // A full bar is its 170 pixels less the few its centred text covers.
+    constexpr int FullBar = 120;
+    QImage Picture;
+    const bool Shown = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && longestRowNear(Picture, column(Picture), HitpointsColour) >= FullBar &&
+                   longestRowNear(Picture, column(Picture), ManaColour) >= FullBar;
+        },
+        ScreenTimeoutMilliseconds);
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/sidebar-panels-in-game.png");
+    }
+    ASSERT_FALSE(Picture.isNull());
+    EXPECT_TRUE(Shown) << "hit point bar " << longestRowNear(Picture, column(Picture), HitpointsColour) << ", mana bar "
+                       << longestRowNear(Picture, column(Picture), ManaColour) << " "
+                       << Client.logOfThisRun().toStdString();
+    // The bars stand in the column, not in the map: the map beside it shows neither colour in a row.
+    const QRect Left(0, 0, Picture.width() - ColumnWidth, Picture.height());
+    EXPECT_LT(longestRowNear(Picture, Left, HitpointsColour), FullBar);
+    // The panels above and below the bars are drawn too: the column is far from one flat colour.
+    EXPECT_GT(distinctColours(Picture, column(Picture)), 20);
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace
