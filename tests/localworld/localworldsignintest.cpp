@@ -22,17 +22,17 @@
 namespace
 {
 
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
-using norva::test::waitFor;
 using norva::test::isColourful;
 using norva::test::isNear;
 using norva::test::middle;
 using norva::test::shareChanged;
 using norva::test::shareNear;
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
 using norva::test::topStrip;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
 using norva::test::worldMapArea;
 const QColor& Background = norva::test::StartScreenBackground;
 
@@ -70,8 +70,9 @@ double shareOfGround(const QImage& Image, const QRect& Area)
 }
 
 // The share of the things on the ground in Area of Before (colourful pixels other than the
-// ground, which looks the same on every field) that After shows moved by Shift.
-double shareMoved(const QImage& Before, const QImage& After, const QRect& Area, const QPoint& Shift)
+// ground, which looks the same on every field), outside Staying, that After shows moved by Shift.
+double shareMoved(const QImage& Before, const QImage& After, const QRect& Area, const QPoint& Shift,
+                  const QRect& Staying)
 {
     int Same = 0;
     int All = 0;
@@ -81,7 +82,7 @@ double shareMoved(const QImage& Before, const QImage& After, const QRect& Area, 
         {
             const QColor Pixel = Before.pixelColor(X, Y);
             const QPoint To = QPoint(X, Y) + Shift;
-            if (!isColourful(Pixel) || isGround(Pixel) || !After.rect().contains(To))
+            if (!isColourful(Pixel) || isGround(Pixel) || !After.rect().contains(To) || Staying.contains(X, Y))
             {
                 continue;
             }
@@ -156,8 +157,9 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     for (int Attempt = 0; Attempt < 3 && !InTheWorld; ++Attempt)
     {
         ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-        InTheWorld = waitFor([&] { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
-                          ScreenTimeoutMilliseconds / 3);
+        InTheWorld =
+            waitFor([&] { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
+                    ScreenTimeoutMilliseconds / 3);
     }
     EXPECT_TRUE(InTheWorld) << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     const QString WorldOutput = World.worldOutput();
@@ -244,24 +246,26 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("client path"))) << World.worldOutput().toStdString();
 
     // The camera follows the character one field north: the world moves down by one field while
-    // the player stays in the middle.
+    // the player, with its name and bars above it, stays in the middle.
     const QRect Inner = MapArea.adjusted(48, 48, -48, -48);
+    const QRect Staying = PlayerSquare.adjusted(-48, -32, 48, 0);
     QImage World2;
     const bool Moved = waitFor(
         [&]
         {
             World2 = Window.screenshot();
             // The walk takes a moment: until it ends the picture lies between the two fields.
-            return !World2.isNull() && shareMoved(World1, World2, Inner, QPoint(0, 32)) > 0.65 &&
-                   shareMoved(World1, World2, Inner, QPoint(0, 32)) >
-                       shareMoved(World1, World2, Inner, QPoint(0, 0)) + 0.2;
+            return !World2.isNull() && shareMoved(World1, World2, Inner, QPoint(0, 32), Staying) > 0.65 &&
+                   shareMoved(World1, World2, Inner, QPoint(0, 32), Staying) >
+                       shareMoved(World1, World2, Inner, QPoint(0, 0), Staying) + 0.2;
         },
         ScreenTimeoutMilliseconds);
-    EXPECT_TRUE(Moved) << "moved share " << shareMoved(World1, World2, Inner, QPoint(0, 32)) << ", unmoved share "
-                       << shareMoved(World1, World2, Inner, QPoint(0, 0));
+    EXPECT_TRUE(Moved) << "moved share " << shareMoved(World1, World2, Inner, QPoint(0, 32), Staying)
+                       << ", unmoved share " << shareMoved(World1, World2, Inner, QPoint(0, 0), Staying);
     // The player and walking creatures stay, and long runs of one colour (a row of the same tiles)
     // match themselves unmoved as well: the moved picture matches clearly better.
-    EXPECT_GT(shareMoved(World1, World2, Inner, QPoint(0, 32)), shareMoved(World1, World2, Inner, QPoint(0, 0)) + 0.2)
+    EXPECT_GT(shareMoved(World1, World2, Inner, QPoint(0, 32), Staying),
+              shareMoved(World1, World2, Inner, QPoint(0, 0), Staying) + 0.2)
         << "the things on the ground moved";
     EXPECT_EQ(worldMapArea(World2).right(), MapArea.right());
     EXPECT_LT(shareOfGround(World2, PlayerSquare), 0.2) << "the player is still drawn in the middle";

@@ -70,13 +70,17 @@ inline bool isColourful(const QColor& Pixel)
            40;
 }
 
-// The bounding box of the colourful pixels: the part of the world map the map window shows.
+// The width of the right sidebar column at the window's right edge, which holds the panels.
+constexpr int RightSidebarColumnWidth = 176;
+
+// The bounding box of the colourful pixels left of the right sidebar column: the part of the
+// world map the map window shows.
 inline QRect worldMapArea(const QImage& Image)
 {
     QRect Area;
     for (int Y = 0; Y < Image.height(); Y += 2)
     {
-        for (int X = 0; X < Image.width(); X += 2)
+        for (int X = 0; X < Image.width() - RightSidebarColumnWidth; X += 2)
         {
             if (isColourful(Image.pixelColor(X, Y)))
             {

@@ -437,9 +437,8 @@ void TMapWindowController::onMapWindowDragDropped(int MouseX, int MouseY)
     pMove->setDestination(std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
         Found.found ? Found.coordinate : norva::worldmap::TWorldMapCoordinate(0, 0, 0)));
     // Shift moves one piece, Ctrl (or its absence, by the option) asks for the amount first.
-    const bool MoveAll =
-        m_pClientOptions &&
-        m_pClientOptions->getBoolOption(norva::config::EClientOption::dragAndDropDefaultActionIsMoveAll);
+    const bool MoveAll = m_pClientOptions && m_pClientOptions->getBoolOption(
+                                                 norva::config::EClientOption::dragAndDropDefaultActionIsMoveAll);
     if (const auto pAction = prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), MoveAll))
     {
         emit publishGameAction(pAction);
