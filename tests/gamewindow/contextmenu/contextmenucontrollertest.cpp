@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -439,9 +440,13 @@ TEST_F(ContextMenuTest, ARightClickOnATextFieldOpensItsEditingMenu)
     EXPECT_EQ(pCopy->getText(), QStringLiteral("hello"));
     EXPECT_EQ(pField->property("text").toString(), QStringLiteral("hello world"));
 
-    // Delete takes the selection out of the control.
+    // Delete takes the selection out of the control. Each further right click waits out the
+    // double-click interval, so that it is a click of its own.
     QMetaObject::invokeMethod(pField, "select", Q_ARG(QVariant, 0), Q_ARG(QVariant, 6));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(fixture.window.window(), Qt::RightButton, Qt::NoModifier, QPoint(150, 12));
+    TDialogTestWindow::settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.menu->isOpen(); }));
     TDialogTestWindow::settle();
     ASSERT_EQ(fixture.entries().at(4), "Delete|");
     fixture.clickRow(fixture.entryRows().at(3));
@@ -449,6 +454,7 @@ TEST_F(ContextMenuTest, ARightClickOnATextFieldOpensItsEditingMenu)
     EXPECT_EQ(Published.size(), 1u);
 
     pField->setProperty("contextMenuEnabled", false);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(fixture.window.window(), Qt::RightButton, Qt::NoModifier, QPoint(150, 12));
     TDialogTestWindow::settle();
     EXPECT_FALSE(fixture.menu->isOpen());
