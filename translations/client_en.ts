@@ -1983,6 +1983,14 @@
         <source>Other</source>
         <translation>Other</translation>
     </message>
+    <message id="bugreport_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="bugreport_not_authorised">
+        <source>You are not authorised to report bugs.</source>
+        <translation>You are not authorised to report bugs.</translation>
+    </message>
     <message id="ruleviolation_caption">
         <source>Report a Rule Violation</source>
         <translation>Report a Rule Violation</translation>
