@@ -1999,6 +1999,14 @@
         <source>Comment</source>
         <translation>Comment</translation>
     </message>
+    <message id="ruleviolation_submit">
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="new_report_too_soon_error">
+        <source>You can only send a new report once the previous one has been handled.</source>
+        <translation>You can only send a new report once the previous one has been handled.</translation>
+    </message>
     <message id="ruleviolation_translation">
         <source>Translation</source>
         <translation>Translation</translation>
