@@ -1983,6 +1983,14 @@
         <source>Other</source>
         <translation>Other</translation>
     </message>
+    <message id="bugreport_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="bugreport_not_authorised">
+        <source>You are not authorised to report bugs.</source>
+        <translation>You are not authorised to report bugs.</translation>
+    </message>
     <message id="ruleviolation_caption">
         <source>Report a Rule Violation</source>
         <translation>Report a Rule Violation</translation>
@@ -1990,6 +1998,14 @@
     <message id="ruleviolation_comment">
         <source>Comment</source>
         <translation>Comment</translation>
+    </message>
+    <message id="ruleviolation_submit">
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="new_report_too_soon_error">
+        <source>You can only send a new report once the previous one has been handled.</source>
+        <translation>You can only send a new report once the previous one has been handled.</translation>
     </message>
     <message id="ruleviolation_translation">
         <source>Translation</source>

@@ -66,6 +66,11 @@ NorvaDialog {
                 onClicked: aboutDialog.controller.requestOpenWebsite()
             }
             NorvaButton {
+                objectName: "licencesButton"
+                text: qsTrId("aboutdialog_licenses")
+                onClicked: aboutDialog.controller.requestShowLicensesDialog()
+            }
+            NorvaButton {
                 objectName: "closeButton"
                 text: qsTrId("close")
                 onClicked: aboutDialog.closeDialog()

@@ -65,11 +65,26 @@ NorvaDialog {
             Layout.fillWidth: true
         }
 
-        NorvaButton {
-            objectName: "closeButton"
+        RowLayout {
             Layout.alignment: Qt.AlignRight
-            text: qsTrId("close")
-            onClicked: bugReportDialog.closeDialog()
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "sendButton"
+                text: qsTrId("bugreport_send")
+                enabled: bugReportDialog.comment.length > 0
+                onClicked: {
+                    if (bugReportDialog.controller)
+                        bugReportDialog.controller.requestSendBugReport(bugReportDialog.selectedClassificationIndex,
+                                                                        bugReportDialog.comment)
+                }
+            }
+
+            NorvaButton {
+                objectName: "closeButton"
+                text: qsTrId("close")
+                onClicked: bugReportDialog.closeDialog()
+            }
         }
     }
 }

@@ -126,11 +126,26 @@ NorvaDialog {
             Layout.fillWidth: true
         }
 
-        NorvaButton {
-            objectName: "cancelButton"
+        RowLayout {
             Layout.alignment: Qt.AlignRight
-            text: qsTrId("cancel")
-            onClicked: reportDialog.cancel()
+            spacing: NorvaStyle.marginRelated
+
+            // A report needs a reason; the server refuses one without.
+            NorvaButton {
+                objectName: "submitButton"
+                text: qsTrId("ruleviolation_submit")
+                enabled: reportDialog.selectedReasonIndex >= 0
+                onClicked: {
+                    if (reportDialog.controller)
+                        reportDialog.controller.submitReport(reportDialog.comment, reportDialog.translation)
+                }
+            }
+
+            NorvaButton {
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: reportDialog.cancel()
+            }
         }
     }
 }

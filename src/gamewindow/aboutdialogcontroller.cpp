@@ -56,6 +56,19 @@ void TAboutDialogController::requestOpenWebsite()
     emit publishGameAction(std::make_shared<input::TGameActionSimple>(input::GameActionType::OpenNorvaPageUrl));
 }
 
+void TAboutDialogController::requestShowLicensesDialog()
+{
+    if (m_LicenceTextViewer)
+    {
+        m_LicenceTextViewer(qtTrId("aboutdialog_licenses"), getLicenceText());
+    }
+}
+
+void TAboutDialogController::setLicenceTextViewer(TReadOnlyTextViewer Viewer)
+{
+    m_LicenceTextViewer = std::move(Viewer);
+}
+
 QString TAboutDialogController::getClientType() const
 {
     return qtTrId("aboutdialog_clientype_regular");

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace shared
@@ -38,6 +39,8 @@ public:
     static constexpr const char* ClientVersion = "12.85";
     static constexpr const char* BuildNumber = "11525";
     static constexpr int FirstCopyrightYear = 2024;
+    // Shows a caption and a text that cannot be edited, on top of the about dialog.
+    using TReadOnlyTextViewer = std::function<void(const QString& Caption, const QString& Text)>;
 
     TAboutDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                            std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper,
@@ -49,6 +52,11 @@ public:
     Q_INVOKABLE void requestClose();
     // Asks the open-website handler for the product page.
     Q_INVOKABLE void requestOpenWebsite();
+    // Shows every licence of the installation, read-only, under the caption "aboutdialog_licenses".
+    Q_INVOKABLE void requestShowLicensesDialog();
+
+    // The dialog the licences are shown in; the about dialog owns it.
+    void setLicenceTextViewer(TReadOnlyTextViewer Viewer);
 
     QString getClientType() const;
     QString getOperatingSystemName() const;
@@ -69,6 +77,7 @@ public slots:
 
 private:
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
+    TReadOnlyTextViewer m_LicenceTextViewer;
 };
 
 } // namespace norva::gamewindow

@@ -1,6 +1,15 @@
 #include "gamewindow/bugreportdialogcontroller.h"
 
+#include "creatures/creature.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/session/igamesession.h"
+#include "input/actions/gameactionreportbug.h"
+#include "input/actions/gameactionsetstatusline.h"
+#include "input/actions/gameactiontype.h"
 #include "input/actions/igameaction.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+
+#include <QColor>
 
 #include <QUrl>
 
@@ -71,6 +80,98 @@ void TBugReportDialogController::showReportTypoDialog(QString SpeakerName, QStri
     m_ReportedText = std::move(Text);
     createQml();
     show();
+}
+
+void TBugReportDialogController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    close();
+    QObject::disconnect(m_PermissionConnection);
+    m_pGameSession = std::move(pGameSession);
+    m_CanReportBugs = false;
+    if (!m_pGameSession)
+    {
+        return;
+    }
+    if (const auto pHandler = m_pGameSession->getGameProtocolMessageHandler())
+    {
+        m_PermissionConnection = connect(pHandler.get(), &game::TGameProtocolMessageHandler::canReportBugsSettingReceived,
+                                         this, &TBugReportDialogController::onCanReportBugsSettingReceived);
+    }
+}
+
+void TBugReportDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+    {
+        return;
+    }
+    const int32_t Type = pGameAction->getType();
+    if (Type != input::GameActionType::Bugreport && Type != input::GameActionType::ReportMapBug &&
+        Type != input::GameActionType::ReportTypo)
+    {
+        return;
+    }
+    if (!m_CanReportBugs)
+    {
+        emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("bugreport_not_authorised"),
+                                                                                 QColor(240, 240, 240)));
+        return;
+    }
+    if (Type == input::GameActionType::ReportMapBug)
+    {
+        if (const auto* pMapBug = dynamic_cast<const input::TGameActionReportMapBug*>(pGameAction.get()))
+        {
+            showReportMapBugDialog(pMapBug->getCoordinate());
+        }
+    }
+    else if (Type == input::GameActionType::ReportTypo)
+    {
+        if (const auto* pTypo = dynamic_cast<const input::TGameActionReportTypo*>(pGameAction.get()))
+        {
+            showReportTypoDialog(pTypo->getSpeakerName(), pTypo->getText());
+        }
+    }
+    else
+    {
+        showReportOtherDialog();
+    }
+}
+
+void TBugReportDialogController::requestSendBugReport(int ClassificationIndex, QString Comment)
+{
+    const std::shared_ptr<reporting::TBugReportProtocolMessageHandler> pHandler =
+        m_pGameSession ? m_pGameSession->getBugReportProtocolMessageHandler() : nullptr;
+    if (pHandler)
+    {
+        const int32_t Classification = ClassificationIndex >= 0 && ClassificationIndex < int(ClassificationList.size())
+                                           ? ClassificationList[static_cast<std::size_t>(ClassificationIndex)]
+                                           : ClassificationOther;
+        switch (Classification)
+        {
+        case ClassificationMap: {
+            worldmap::TWorldMapCoordinate Position = m_ReportedCoordinate;
+            if (Position.getX() == 0 && Position.getY() == 0 && Position.getZ() == 0)
+            {
+                if (const auto pPlayer = m_pGameSession->getPlayerCreature().lock())
+                {
+                    Position = pPlayer->getPosition();
+                }
+            }
+            pHandler->sendMapBugReport(Comment, Position);
+            break;
+        }
+        case ClassificationTypo:
+            pHandler->sendTypoReport(Comment, m_ReportedSpeakerName, m_ReportedText);
+            break;
+        case ClassificationTechnical:
+            pHandler->sendTechnicalBugReport(Comment);
+            break;
+        default:
+            pHandler->sendOtherBugReport(Comment);
+            break;
+        }
+    }
+    close();
 }
 
 void TBugReportDialogController::onCanReportBugsSettingReceived(bool CanReportBugs)

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace norva::game
+{
+class IGameSession;
+}
 namespace norva::input
 {
 class IGameAction;
@@ -45,6 +49,14 @@ public:
     void close() override;
 
     Q_INVOKABLE void requestClose();
+    // Sends the report of the classification at that list position (any other position counts as
+    // "other") through the session's bug-report handler, then closes; without a session it only
+    // closes. A map report without a field reports where the player stands.
+    Q_INVOKABLE void requestSendBugReport(int ClassificationIndex, QString Comment);
+
+    // Closes the dialog and follows the new session, or none; reporting waits for the session's
+    // permission.
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
 
     // The position of the current classification in the list, -1 when it is not in it.
     int getPreselectedClassificationIndex() const;
@@ -66,6 +78,9 @@ public slots:
     void showReportMapBugDialog(norva::worldmap::TWorldMapCoordinate ReportedCoordinate);
     void showReportTypoDialog(QString SpeakerName, QString Text);
     void closeDialog();
+    // 168 opens the report of another bug, 169 of a map bug, 170 of a typo; without the server's
+    // permission only a status line says so.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 protected slots:
     void onCanReportBugsSettingReceived(bool CanReportBugs);
@@ -73,6 +88,8 @@ protected slots:
 private:
     void resetReport();
 
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    QMetaObject::Connection m_PermissionConnection;
     int32_t m_Classification = ClassificationOther;
     norva::worldmap::TWorldMapCoordinate m_ReportedCoordinate;
     QString m_ReportedSpeakerName;

@@ -2,6 +2,7 @@
 
 #include "gamewindow/dialogcontrollerbase.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+namespace norva::game
+{
+class IGameSession;
+}
 namespace norva::input
 {
 class IGameAction;
@@ -46,6 +51,8 @@ public:
     static constexpr int32_t KindBot = 2;
     static constexpr int32_t KindHireling = 3;
     static constexpr int32_t KindText = 4;
+    // A new report waits this long for the server to confirm the previous one.
+    static constexpr int64_t MinimumSecondsBetweenReports = 600;
 
     // The reasons offered for a report kind, in the order the dialog lists them.
     using TReasonTable = std::function<std::vector<TRuleViolationReason>(int32_t ReportKind)>;
@@ -56,11 +63,20 @@ public:
 
     void createQml() override;
 
+    // Closes the dialog and follows the new session, or none: its clock dates the reports and its
+    // rule-violation handler sends them and tells when the server confirmed one.
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
+
     // Opens the report of a kind about a character, with the statement or text and the id of the
-    // statement, hireling or text where the kind has one. No reason is selected.
+    // statement, hireling or text where the kind has one. No reason is selected. Within ten minutes
+    // of an unconfirmed report it only tells the player, in the console and on the map.
     void openDialog(int32_t ReportKind, QString CharacterName, QString Statement, uint32_t StatementId,
                     uint32_t HirelingId, uint32_t TextId);
 
+    // Sends the report with the selected reason through the session's handler and closes. A bot
+    // report goes without translation. When the handler refuses the values (no reason selected),
+    // nothing is sent and the dialog stays open.
+    Q_INVOKABLE void submitReport(QString Comment, QString Translation);
     Q_INVOKABLE void cancelReport();
     // Selects the reason at that position of the list; a position outside it changes nothing.
     Q_INVOKABLE void selectReportReason(int ModelIndex);
@@ -79,12 +95,26 @@ public:
     uint32_t getStatementId() const { return m_StatementId; }
     uint32_t getHirelingId() const { return m_HirelingId; }
     uint32_t getTextId() const { return m_TextId; }
+    // Invalid when no report waits for the server's confirmation.
+    QDateTime getLastReportTime() const { return m_LastReportTime; }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void selectedReportReasonChanged();
 
+public slots:
+    // 146 to 150 open the report of their kind; 151 asks the server for the text to report.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
+private slots:
+    void onRuleViolationReportConfirmedByServer();
+
 private:
+    QDateTime currentDateTime() const;
+
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    QMetaObject::Connection m_ConfirmationConnection;
+    QDateTime m_LastReportTime;
     TReasonTable m_ReasonTable;
     int32_t m_ReportKind = KindName;
     QString m_ReportedCharacterName;

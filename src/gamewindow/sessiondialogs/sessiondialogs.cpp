@@ -1,6 +1,7 @@
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 
 #include "game/session/igamesession.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"
 #include "gamewindow/sessiondialogs/edittextcontroller.h"
@@ -17,6 +18,7 @@ TSessionDialogs::TSessionDialogs(QQmlEngine* pQmlEngine, QQuickItem* pDialogPare
     , m_pHirelingNameChange(std::make_unique<THirelingNameChangeController>(pQmlEngine, pDialogParentItem))
     , m_pLinkCopyWarning(std::make_unique<TLinkCopyWarningDialogController>(pQmlEngine, pDialogParentItem))
     , m_pSelectObjectAmountDialog(std::make_unique<TSelectObjectAmountDialogController>(pQmlEngine, pDialogParentItem))
+    , m_pBugReportDialog(std::make_unique<TBugReportDialogController>(pQmlEngine, pDialogParentItem))
 {
     registerSessionDialogsQmlTypes();
     connect(m_pDeathDialog.get(), &TDeathDialogController::publishGameAction, this,
@@ -31,6 +33,8 @@ TSessionDialogs::TSessionDialogs(QQmlEngine* pQmlEngine, QQuickItem* pDialogPare
             &TSessionDialogs::publishGameAction);
     connect(m_pSelectObjectAmountDialog.get(), &TSelectObjectAmountDialogController::publishGameAction, this,
             &TSessionDialogs::publishGameAction);
+    connect(m_pBugReportDialog.get(), &TBugReportDialogController::publishGameAction, this,
+            &TSessionDialogs::publishGameAction);
 }
 
 TSessionDialogs::~TSessionDialogs() = default;
@@ -41,6 +45,7 @@ void TSessionDialogs::connectToGameSession(const std::shared_ptr<game::IGameSess
     m_pEditTextDialog->connectToGameSession(pGameSession);
     m_pHirelingNameChange->connectToGameSession(pGameSession);
     m_pSelectObjectAmountDialog->connectToGameSession(pGameSession);
+    m_pBugReportDialog->setGameSession(pGameSession);
 }
 
 void TSessionDialogs::onFrame()
@@ -52,6 +57,7 @@ void TSessionDialogs::handleGameAction(std::shared_ptr<input::IGameAction> pGame
 {
     m_pLinkCopyWarning->handleGameAction(pGameAction);
     m_pSelectObjectAmountDialog->handleGameAction(pGameAction);
+    m_pBugReportDialog->handleGameAction(pGameAction);
 }
 
 } // namespace norva::gamewindow

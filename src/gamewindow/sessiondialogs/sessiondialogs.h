@@ -18,6 +18,7 @@ class IGameSession;
 namespace norva::gamewindow
 {
 
+class TBugReportDialogController;
 class TDeathDialogController;
 class TEditTextController;
 class THirelingNameChangeController;
@@ -46,6 +47,7 @@ public:
     THirelingNameChangeController& getHirelingNameChange() const { return *m_pHirelingNameChange; }
     TLinkCopyWarningDialogController& getLinkCopyWarning() const { return *m_pLinkCopyWarning; }
     TSelectObjectAmountDialogController& getSelectObjectAmountDialog() const { return *m_pSelectObjectAmountDialog; }
+    TBugReportDialogController& getBugReportDialog() const { return *m_pBugReportDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -60,6 +62,8 @@ private:
     std::unique_ptr<THirelingNameChangeController> m_pHirelingNameChange;
     std::unique_ptr<TLinkCopyWarningDialogController> m_pLinkCopyWarning;
     std::unique_ptr<TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
+    // Opened by the bug report actions; sends through the session's bug-report handler.
+    std::unique_ptr<TBugReportDialogController> m_pBugReportDialog;
 };
 
 } // namespace norva::gamewindow

@@ -9,6 +9,7 @@
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"
@@ -17,7 +18,9 @@
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionrequestconformationforcopyingtexttoclipboard.h"
+#include "input/actions/gameactionreportbug.h"
 #include "input/actions/gameactionstash.h"
+#include "input/actions/gameactiontype.h"
 #include "input/actions/gameactionstashdialogs.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -138,6 +141,34 @@ TEST_F(SessionDialogsTest, ActionsReachTheirDialogsAndEveryDialogPublishesThroug
         Types.push_back(Arguments.at(0).value<std::shared_ptr<IGameAction>>()->getType());
     }
     EXPECT_EQ(Types, (std::vector<int>{140, 270, 66, 103, 150}));
+}
+
+// The bug report actions reach the bug report dialog, which follows the handed-over session's
+// permission and publishes its status line through the one signal.
+TEST_F(SessionDialogsTest, TheBugReportActionsOpenTheBugReportDialogOnceTheSessionAllowsIt)
+{
+    QSignalSpy Published(&m_Dialogs, &TSessionDialogs::publishGameAction);
+    m_Dialogs.connectToGameSession(m_pSession);
+    const auto pTypo = std::make_shared<norva::input::TGameActionReportTypo>("Sam", "teh");
+    m_Dialogs.handleGameAction(pTypo);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Dialogs.getBugReportDialog().getDialogItem(), nullptr);
+    ASSERT_EQ(Published.count(), 1);
+    EXPECT_EQ(Published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getType(),
+              norva::input::GameActionType::SetStatusLine);
+
+    emit m_pSession->getGameProtocolMessageHandler()->canReportBugsSettingReceived(true);
+    m_Dialogs.handleGameAction(pTypo);
+    TDialogTestWindow::settle();
+    ASSERT_NE(m_Dialogs.getBugReportDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(m_Dialogs.getBugReportDialog().getReportedText(), "teh");
+
+    const auto pNext = m_Services.makeSession();
+    pNext->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    m_Dialogs.connectToGameSession(pNext);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Dialogs.getBugReportDialog().getDialogItem(), nullptr);
+    EXPECT_FALSE(m_Dialogs.getBugReportDialog().canReportBugs());
 }
 
 } // namespace
