@@ -1,6 +1,7 @@
 // A live description queued by the login starts the live game-server session, which logs the
 // character in on the local world's server and enters the world, and the log follows it there.
 #include "gameclienttestsupport.h"
+#include "localworldlogin.h"
 
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
@@ -43,18 +44,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     const std::unique_ptr<TGameClient> pClient = parts.makeClient();
     pClient->init();
 
-    TGameserverLoginRequestData credentials;
-    credentials.email = QStringLiteral("player@example.org");
-    credentials.password = QStringLiteral("secret");
-    credentials.sessionKey = world.sessionKey;
-    TCharacterLoginData character;
-    character.characterName = QStringLiteral("Aria");
-    character.worldName = world.worldName;
-    character.protectedAddress = QStringLiteral("127.0.0.1");
-    character.protectedPort = server.getPort();
-    character.unprotectedAddress = QStringLiteral("127.0.0.2");
-    character.unprotectedPort = server.getPort();
-    pClient->queueGameSessionsOfLogin(credentials, {character});
+    norva::test::queueLocalWorldLogin(*pClient, world, server.getPort());
 
     const auto pSession =
         std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pClient->getCurrentGameSession());
@@ -91,9 +81,10 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     // Every field of the room has its ground; the map around [100,102,7] reaches x 92 to 109 and
     // y 96 to 109, so 14 of the room's 16 columns (x 96 to 111) and all its 12 rows (y 96 to 107).
     EXPECT_EQ(mapMatch.captured(1).toInt(), 14 * 12);
+    // Neither the session key nor the test account's password is logged.
     for (const QString& line : lines)
     {
-        EXPECT_FALSE(line.contains(world.sessionKey) || line.contains(credentials.password)) << line.toStdString();
+        EXPECT_FALSE(line.contains(world.sessionKey) || line.contains(QStringLiteral("secret"))) << line.toStdString();
     }
 
     // The player's creature, once the session's creature storage announces it, gets its line.

@@ -3,6 +3,7 @@
 // connection's message over the start screen; a login while it is gone is retried with the
 // reconnection wait; a ping timeout that runs out closes the real connection.
 #include "../../client/gameclient/gameclienttestsupport.h"
+#include "../../client/gameclient/localworldlogin.h"
 
 #include "assets/assetmanager.h"
 #include "authentication/types/characterlogindata.h"
@@ -77,18 +78,7 @@ protected:
 
     void login()
     {
-        norva::authentication::TGameserverLoginRequestData credentials;
-        credentials.email = QStringLiteral("player@example.org");
-        credentials.password = QStringLiteral("secret");
-        credentials.sessionKey = world.sessionKey;
-        norva::authentication::TCharacterLoginData character;
-        character.characterName = QStringLiteral("Aria");
-        character.worldName = world.worldName;
-        character.protectedAddress = QStringLiteral("127.0.0.1");
-        character.protectedPort = port;
-        character.unprotectedAddress = QStringLiteral("127.0.0.1");
-        character.unprotectedPort = port;
-        client->queueGameSessionsOfLogin(credentials, {character});
+        norva::test::queueLocalWorldLogin(*client, world, port, QStringLiteral("127.0.0.1"));
         ASSERT_NE(client->getCurrentGameSession(), nullptr);
     }
 

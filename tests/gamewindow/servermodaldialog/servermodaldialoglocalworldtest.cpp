@@ -2,6 +2,7 @@
 // dialog the server sends appears in the window's dialog placeholder, and the button the player
 // presses reaches the server as the answer with the server's ids.
 #include "../../client/gameclient/gameclienttestsupport.h"
+#include "../../client/gameclient/localworldlogin.h"
 
 #include "assets/assetmanager.h"
 #include "authentication/types/characterlogindata.h"
@@ -73,18 +74,7 @@ protected:
         ASSERT_TRUE(processEventsUntil([this] { return client->isGameWindowBuilt(); }));
         ASSERT_NE(client->getServerModalDialog(), nullptr);
 
-        norva::authentication::TGameserverLoginRequestData credentials;
-        credentials.email = QStringLiteral("player@example.org");
-        credentials.password = QStringLiteral("secret");
-        credentials.sessionKey = world.sessionKey;
-        norva::authentication::TCharacterLoginData character;
-        character.characterName = QStringLiteral("Aria");
-        character.worldName = world.worldName;
-        character.protectedAddress = QStringLiteral("127.0.0.1");
-        character.protectedPort = server->getPort();
-        character.unprotectedAddress = QStringLiteral("127.0.0.1");
-        character.unprotectedPort = server->getPort();
-        client->queueGameSessionsOfLogin(credentials, {character});
+        norva::test::queueLocalWorldLogin(*client, world, server->getPort(), QStringLiteral("127.0.0.1"));
         ASSERT_NE(client->getCurrentGameSession(), nullptr);
         ASSERT_TRUE(processEventsUntil(
             [this] { return !server->getSessions().empty() && server->getSessions().front()->enteredWorld; }, 20000));

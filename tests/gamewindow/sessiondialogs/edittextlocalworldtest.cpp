@@ -2,6 +2,7 @@
 // receives the server's list, the dialog shows it, and OK sends the edited list, which the
 // server reads with its own wire code.
 #include "../../client/gameclient/gameclienttestsupport.h"
+#include "../../client/gameclient/localworldlogin.h"
 #include "dialogtestwindow.h"
 
 #include "assets/assetmanager.h"
@@ -50,18 +51,7 @@ protected:
         ASSERT_TRUE(norva::test::processEventsUntil(
             [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
 
-        norva::authentication::TGameserverLoginRequestData credentials;
-        credentials.email = QStringLiteral("player@example.org");
-        credentials.password = QStringLiteral("secret");
-        credentials.sessionKey = world.sessionKey;
-        norva::authentication::TCharacterLoginData character;
-        character.characterName = QStringLiteral("Aria");
-        character.worldName = world.worldName;
-        character.protectedAddress = QStringLiteral("127.0.0.1");
-        character.protectedPort = server->getPort();
-        character.unprotectedAddress = QStringLiteral("127.0.0.2");
-        character.unprotectedPort = server->getPort();
-        client->queueGameSessionsOfLogin(credentials, {character});
+        norva::test::queueLocalWorldLogin(*client, world, server->getPort());
         session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
         ASSERT_NE(session, nullptr);
         QObject::connect(&frames, &QTimer::timeout,

@@ -1,6 +1,7 @@
 // The hit point and mana bars against the local world: the real game client's live session reads
 // the server's player data over loopback, and the panel's QML shows the values the server sent.
 #include "../../client/gameclient/gameclienttestsupport.h"
+#include "../../client/gameclient/localworldlogin.h"
 #include "dialogtestwindow.h"
 #include "sidebarpanelstestsupport.h"
 
@@ -84,18 +85,7 @@ protected:
         ASSERT_NE(item, nullptr);
         panel->setPanelItem(item);
 
-        norva::authentication::TGameserverLoginRequestData credentials;
-        credentials.email = QStringLiteral("player@example.org");
-        credentials.password = QStringLiteral("secret");
-        credentials.sessionKey = world.sessionKey;
-        norva::authentication::TCharacterLoginData character;
-        character.characterName = QStringLiteral("Aria");
-        character.worldName = world.worldName;
-        character.protectedAddress = QStringLiteral("127.0.0.1");
-        character.protectedPort = server->getPort();
-        character.unprotectedAddress = QStringLiteral("127.0.0.2");
-        character.unprotectedPort = server->getPort();
-        client->queueGameSessionsOfLogin(credentials, {character});
+        norva::test::queueLocalWorldLogin(*client, world, server->getPort());
         session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
         ASSERT_NE(session, nullptr);
         panel->connectToGameSession(session);

@@ -2,6 +2,7 @@
 // reach the server as single steps, a walk to a field several fields away as a path that the
 // server walks, and the client's character ends where the server put it.
 #include "../../client/gameclient/gameclienttestsupport.h"
+#include "../../client/gameclient/localworldlogin.h"
 
 #include "assets/assetmanager.h"
 #include "authentication/types/characterlogindata.h"
@@ -48,18 +49,7 @@ protected:
         ASSERT_TRUE(norva::test::processEventsUntil(
             [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
 
-        norva::authentication::TGameserverLoginRequestData credentials;
-        credentials.email = QStringLiteral("player@example.org");
-        credentials.password = QStringLiteral("secret");
-        credentials.sessionKey = world.sessionKey;
-        norva::authentication::TCharacterLoginData character;
-        character.characterName = QStringLiteral("Aria");
-        character.worldName = world.worldName;
-        character.protectedAddress = QStringLiteral("127.0.0.1");
-        character.protectedPort = server->getPort();
-        character.unprotectedAddress = QStringLiteral("127.0.0.2");
-        character.unprotectedPort = server->getPort();
-        client->queueGameSessionsOfLogin(credentials, {character});
+        norva::test::queueLocalWorldLogin(*client, world, server->getPort());
         session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
         ASSERT_NE(session, nullptr);
 
