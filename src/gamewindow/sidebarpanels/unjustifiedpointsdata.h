@@ -45,7 +45,7 @@ public:
     ~TUnjustifiedPointsData() override;
 
     // Drops the old session's connections; with a session, follows its storage and the player's
-    // mark (from the player's arrival on when the player is not there yet) and announces once.
+    // mark (taken when the player arrives, if the player is missing at first) and announces once.
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
 
     // Progress values are the storage's percentages as fractions; everything is 0 without a storage.
