@@ -65,6 +65,7 @@ TLocalWorldServer::TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescripti
     , m_World(std::move(World))
 {
     connect(&m_Server, &QTcpServer::newConnection, this, &TLocalWorldServer::onNewConnection);
+    m_Features = makeLocalWorldFeatures();
 }
 
 TLocalWorldServer::~TLocalWorldServer() = default;
@@ -185,6 +186,14 @@ void TLocalWorldServer::onNewConnection()
                     if (TSession* found = findSession(connection))
                     {
                         onFrame(*found, Frame);
+                    }
+                });
+        connect(connection, &TTestGameServerConnection::disconnected, this,
+                [this, connection]
+                {
+                    if (TSession* found = findSession(connection))
+                    {
+                        endFeatures(*found);
                     }
                 });
         // Bytes that came with the connection were read before the signals were connected.
@@ -400,6 +409,13 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
                 messages.push_back(message);
             }
         }
+        for (const auto& feature : m_Features)
+        {
+            for (QByteArray& message : feature->enterWorld(*this, Session))
+            {
+                messages.push_back(std::move(message));
+            }
+        }
         sendMessages(Session, messages);
         emit worldEntered();
         scheduleDeath(Session);
@@ -427,6 +443,9 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
             throw std::runtime_error("bytes after the modal dialog answer");
         }
         Session.modalDialogAnswers.push_back(Answer);
+    }
+    else if (Session.enteredWorld && readByFeature(Session, opcode, Message))
+    {
     }
     else if (Session.enteredWorld && Session.game)
     {
@@ -511,8 +530,34 @@ void TLocalWorldServer::scheduleDeath(TSession& Session)
 void TLocalWorldServer::closeSession(TSession& Session, const QString& Reason)
 {
     Session.closeReason = Reason;
+    endFeatures(Session);
     Session.connection->close();
     emit sessionClosed(Reason);
+}
+
+bool TLocalWorldServer::readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message)
+{
+    for (const auto& feature : m_Features)
+    {
+        if (feature->readClientMessage(*this, Session, Opcode, Message))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TLocalWorldServer::endFeatures(TSession& Session)
+{
+    if (Session.featuresEnded)
+    {
+        return;
+    }
+    Session.featuresEnded = true;
+    for (const auto& feature : m_Features)
+    {
+        feature->sessionClosed(*this, Session);
+    }
 }
 
 } // namespace norva::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/gameserver/localworld/localworldfeature.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/testgameserverconnection.h"
@@ -106,6 +107,36 @@ struct TLocalWorldModalDialogAnswer
     uint8_t choiceId = 0;
 };
 
+// One client connection of the local world's server and what it said.
+struct TLocalWorldSession
+{
+    TTestGameServerConnection* connection = nullptr;
+    uint32_t challengeFirstValue = 0;
+    uint8_t challengeSecondValue = 0;
+    bool challengeSent = false;
+    // A challenge went out and its answer has not been read yet.
+    bool awaitingLogin = false;
+    bool loggedIn = false;
+    bool enteredWorld = false;
+    // The death of deathAfterWorldEntryMilliseconds is on its way or was reported.
+    bool deathScheduled = false;
+    // The logged-in character's world; it answers world entry, steps and talk.
+    std::unique_ptr<TLocalWorldGame> game;
+    std::unique_ptr<TGameServerPacketBuilder> packets;
+    // Walks the rest of a path, one step per tick.
+    std::unique_ptr<QTimer> pathTimer;
+    uint32_t nextSequenceNumber = 1;
+    // Client messages after the login, decrypted: opcode and fields.
+    std::vector<QByteArray> clientMessages;
+    // The answers to the server's dialogs, in the order they came.
+    std::vector<TLocalWorldModalDialogAnswer> modalDialogAnswers;
+    // Client frames as they came, the login's included.
+    std::vector<TTestGameServerConnection::TFrame> frames;
+    QString closeReason;
+    // The features were told that the session ended.
+    bool featuresEnded = false;
+};
+
 // The local world's game server: on each connection it takes the world line, sends a login
 // challenge, reads the login with its RSA private key, switches the connection to XTEA with the
 // client's key and to compression, and answers login success with the pending state; an
@@ -119,32 +150,7 @@ class TLocalWorldServer : public QObject
     Q_OBJECT
 
 public:
-    struct TSession
-    {
-        TTestGameServerConnection* connection = nullptr;
-        uint32_t challengeFirstValue = 0;
-        uint8_t challengeSecondValue = 0;
-        bool challengeSent = false;
-        // A challenge went out and its answer has not been read yet.
-        bool awaitingLogin = false;
-        bool loggedIn = false;
-        bool enteredWorld = false;
-        // The death of deathAfterWorldEntryMilliseconds is on its way or was reported.
-        bool deathScheduled = false;
-        // The logged-in character's world; it answers world entry, steps and talk.
-        std::unique_ptr<TLocalWorldGame> game;
-        std::unique_ptr<TGameServerPacketBuilder> packets;
-        // Walks the rest of a path, one step per tick.
-        std::unique_ptr<QTimer> pathTimer;
-        uint32_t nextSequenceNumber = 1;
-        // Client messages after the login, decrypted: opcode and fields.
-        std::vector<QByteArray> clientMessages;
-        // The answers to the server's dialogs, in the order they came.
-        std::vector<TLocalWorldModalDialogAnswer> modalDialogAnswers;
-        // Client frames as they came, the login's included.
-        std::vector<TTestGameServerConnection::TFrame> frames;
-        QString closeReason;
-    };
+    using TSession = TLocalWorldSession;
 
     TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescription World);
     ~TLocalWorldServer() override;
@@ -207,6 +213,10 @@ private:
     void readSecondaryLogin(TSession& Session, const QByteArray& Payload);
     void readClientMessage(TSession& Session, const QByteArray& Message);
     void closeSession(TSession& Session, const QString& Reason);
+    // Hands a client message to the features in turn; false when none knows it.
+    bool readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message);
+    // Tells every feature once that the session ended.
+    void endFeatures(TSession& Session);
     // Keeps the session's path timer running while a path is left to walk.
     void schedulePath(TSession& Session);
     // Reports the character's death once, deathAfterWorldEntryMilliseconds after its first entry.
@@ -219,6 +229,7 @@ private:
     std::vector<TLocalWorldLogin> m_Logins;
     std::vector<TLocalWorldSecondaryLogin> m_SecondaryLogins;
     QString m_SecondaryToken;
+    std::vector<std::unique_ptr<TLocalWorldFeature>> m_Features;
 };
 
 } // namespace norva::test
