@@ -320,12 +320,12 @@ void TContextMenuController::addSeparator()
 
 QPoint TContextMenuController::placeMenu(const QPoint& Pointer, const QSize& MenuSize, const QRect& Area)
 {
-    int X = Pointer.x();
+    int X = Area.isValid() ? std::min(Pointer.x(), Area.right()) : Pointer.x();
     if (X + MenuSize.width() > Area.right())
     {
         X -= MenuSize.width();
     }
-    int Y = Pointer.y();
+    int Y = Area.isValid() ? std::min(Pointer.y(), Area.bottom()) : Pointer.y();
     if (Y + MenuSize.height() > Area.bottom())
     {
         Y -= MenuSize.height();

@@ -83,7 +83,8 @@ public:
 
     // Where the menu's top-left corner goes for a pointer at Pointer: right of and below it,
     // flipped left or up when it would cross the area's right or bottom edge, never above or left
-    // of the area.
+    // of the area. A pointer right of or below the area (a menu opened from the keyboard while the
+    // pointer is elsewhere) counts as standing on the area's edge, so the menu stays reachable.
     static QPoint placeMenu(const QPoint& Pointer, const QSize& MenuSize, const QRect& Area);
 
 public slots:

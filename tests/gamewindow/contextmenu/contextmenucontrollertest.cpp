@@ -259,6 +259,7 @@ TEST_F(ContextMenuTest, OpensBesideThePointerAndFlipsAtTheRightAndBottomEdges)
         {"the bottom-right corner", QPoint(400, 310), QPoint(300, 230)},
         {"flipping would leave the area: held at its top-left", QPoint(60, 300), QPoint(60, 220)},
         {"a pointer left of and above the area", QPoint(0, 0), QPoint(10, 20)},
+        {"a pointer right of and below the area: opened from its corner", QPoint(900, 700), QPoint(309, 239)},
     };
     for (const TCase& Case : Cases)
     {

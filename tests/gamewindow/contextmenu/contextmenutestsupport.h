@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,16 +87,33 @@ public:
     // The QML rows the menu shows for its entries, top to bottom.
     QList<QQuickItem*> entryRows() const { return findItems(menu->getMenuItem(), QStringLiteral("contextMenuEntry")); }
 
+    // Every row and separator of the menu below the one before it.
+    bool rowsArePlaced() const
+    {
+        QList<QQuickItem*> Rows = entryRows();
+        Rows += findItems(menu->getMenuItem(), QStringLiteral("contextMenuSeparator"));
+        std::sort(Rows.begin(), Rows.end(), [](QQuickItem* pA, QQuickItem* pB) { return pA->y() < pB->y(); });
+        for (int Index = 1; Index < Rows.size(); ++Index)
+        {
+            if (Rows[Index]->y() < Rows[Index - 1]->y() + Rows[Index - 1]->height())
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Clicks the middle of a row once the menu shows and the row has its place.
     void clickRow(QQuickItem* pRow)
     {
         const bool Ready = QTest::qWaitFor(
             [&] { return menu->isShown() && pRow->isVisible() && pRow->width() > 0 && pRow->height() > 0; }, 2000);
         ASSERT_TRUE(Ready) << "the menu row never showed";
-        // The column places its rows when the scene is polished for the next frame.
-        QSignalSpy Swapped(window.window(), &QQuickWindow::frameSwapped);
+        // The column places its rows when the scene is polished for a frame; until then every row
+        // stands at the column's top and the last one takes the click. A frame drawn before the
+        // rows came proves nothing, so wait for the rows themselves.
         window.window()->update();
-        ASSERT_TRUE(Swapped.wait(2000)) << "no frame was drawn";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowsArePlaced(); }, 2000)) << "the menu's rows were never placed";
         QTest::mouseClick(window.window(), Qt::LeftButton, Qt::NoModifier,
                           pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
         TDialogTestWindow::settle();
