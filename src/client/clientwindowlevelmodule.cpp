@@ -231,8 +231,6 @@ void TClientWindowLevelModule::createDisconnectReactions(TClientModuleContext& C
                      &Client, &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
     QObject::connect(pReactions.get(), &TGameSessionDisconnectReactionController::quitAndPatchClient, &Client,
                      &TGameClient::onTryToPatchClient);
-    QObject::connect(&Client.m_GameSessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, &Client,
-                     &TGameClient::onGameSessionConnected);
 }
 
 void TClientWindowLevelModule::reportStartUpProblems(TClientModuleContext& Context)

@@ -39,6 +39,7 @@
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
@@ -79,6 +80,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -145,6 +148,10 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
         pRelay->setAsynchronous();
         pRelay->setOnlyFirst(true);
     }
+    // Whatever of the window exists hears of each connected session (the frame-drop logger, the
+    // disconnect reactions, the option upload).
+    connect(&m_GameSessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionConnected);
     if (m_pPlaceholderItem != nullptr)
     {
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
@@ -628,6 +635,28 @@ void TGameClient::onGameSessionConnected()
     if (m_pDisconnectReactionController)
     {
         m_pDisconnectReactionController->onGameSessionConnected();
+    }
+    // While the login service asks for option tracking, the options go up once per uploader.
+    if (m_pClientOptionsUploader && m_pClientOptions)
+    {
+        const QString Account = m_pAuthenticationProcessController
+                                    ? m_pAuthenticationProcessController->getLoginRequestData().email
+                                    : QString();
+        m_pClientOptionsUploader->uploadOnce(Account, m_pClientOptions->toCompressedBase64());
+    }
+}
+
+void TGameClient::onStartTargetSelection()
+{
+    if (m_pQmlEngine == nullptr)
+    {
+        return;
+    }
+    auto* pController = qobject_cast<norva::gamewindow::TTargetSelectionController*>(
+        m_pQmlEngine->rootContext()->contextProperty(QStringLiteral("norvaTargetSelectionController")).value<QObject*>());
+    if (pController != nullptr)
+    {
+        pController->startTargetSelection();
     }
 }
 

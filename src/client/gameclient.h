@@ -314,6 +314,9 @@ public slots:
     void onGameSessionLoginAdvice(QString LoginAdvice);
     // The game server refused the login: connecting is over (the session ends on its own).
     void onGameSessionLoginError(QString LoginError);
+    // The session asks for a target: the game window's target selection starts at once, without
+    // looking at the dialog stack.
+    void onStartTargetSelection();
     void onPatchClient();
     void onRenderThreadFrameSwapped();
     // Looks at the held keys again after the delay; several calls, several looks.

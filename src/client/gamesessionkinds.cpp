@@ -29,6 +29,10 @@ void startGameserverGameSession(TGameClient& Client,
                      &TGameClient::onGameSessionLoginAdvice);
     QObject::connect(pSession.get(), &norva::game::IGameSession::gameLoginErrorMessage, &Client,
                      &TGameClient::onGameSessionLoginError);
+    QObject::connect(pSession.get(), &norva::game::IGameSession::startTargetSelection, &Client,
+                     &TGameClient::onStartTargetSelection);
+    QObject::connect(pSession.get(), &norva::game::IGameSession::showCharacterSelectionDialog, &Client,
+                     &TGameClient::onShowCharacterSelectionDialogRequested);
     pSession->startGameserverLogin();
     pSession->activate();
 }

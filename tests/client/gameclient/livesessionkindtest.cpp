@@ -5,13 +5,17 @@
 
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
+#include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/session/gameservergamesession.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/httpserver/httptestserver.h"
 #include "support/messagecapture.h"
 #include "worldmap/worldmapcoordinate.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -100,6 +104,47 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     EXPECT_TRUE(pSession->getAuthenticationInfo()->getSessionKey().isEmpty());
     EXPECT_TRUE(norva::test::processEventsUntil(
         [&server] { return !server.getSessions().front()->connection->isConnected(); }, 10000));
+}
+
+// While the login service asks for option tracking, the first session that connects sends the
+// complete options once to the diagnostics service; the next session of the run sends nothing.
+TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
+{
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    world.sessionKey = QStringLiteral("session-key");
+    world.map.items.clear();
+    norva::test::TLocalWorldServer server(key, world);
+    ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
+    norva::test::THttpTestServer diagnostics;
+    diagnostics.setRoute(QStringLiteral("/diagnostics"), 200, "{}");
+
+    norva::test::TGameClientParts parts;
+    parts.installation.writeFile("conf/config.ini",
+                                 "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() +
+                                     "\n[URLS]\nfpsHistoryRecipient=" +
+                                     diagnostics.url(QStringLiteral("/diagnostics")).toString().toLatin1() + "\n");
+    const std::unique_ptr<TGameClient> pClient = parts.makeClient();
+    pClient->init();
+    pClient->onOptionsTrackingActiveChanged(true);
+
+    norva::test::queueLocalWorldLogin(*pClient, world, server.getPort());
+    ASSERT_TRUE(diagnostics.waitForRequests(1, 10000));
+    const norva::test::THttpRequest request = diagnostics.requests().front();
+    EXPECT_EQ(request.method, QByteArray("POST"));
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    EXPECT_EQ(body.value(QStringLiteral("dataType")).toInt(), 4);
+    EXPECT_EQ(body.value(QStringLiteral("config")).toString().toLatin1(),
+              pClient->getClientOptions()->toCompressedBase64());
+    EXPECT_FALSE(request.body.contains("secret"));
+
+    // A second session of the same run connects and sends nothing more.
+    pClient->setCurrentGameSession(nullptr);
+    norva::test::queueLocalWorldLogin(*pClient, world, server.getPort());
+    ASSERT_TRUE(norva::test::processEventsUntil([&server] { return server.getLogins().size() == 2; }, 10000));
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [&server] { return server.getSessions().size() == 2 && server.getSessions().back()->enteredWorld; }, 10000));
+    EXPECT_FALSE(diagnostics.waitForRequests(2, 500));
 }
 
 } // namespace
