@@ -58,6 +58,50 @@ bool TWindowDriver::click(const QPoint& Position, int Button) const
                                  QString::number(Position.y()), QStringLiteral("click"), QString::number(Button)});
 }
 
+bool TWindowDriver::clickWithKeys(const QPoint& Position, int Button, const QStringList& Modifiers) const
+{
+    if (m_Window == 0)
+    {
+        return false;
+    }
+    QStringList Arguments{QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                          QString::number(m_Window), QString::number(Position.x()), QString::number(Position.y())};
+    for (const QString& Modifier : Modifiers)
+    {
+        Arguments << QStringLiteral("keydown") << Modifier;
+    }
+    Arguments << QStringLiteral("click") << QString::number(Button);
+    for (const QString& Modifier : Modifiers)
+    {
+        Arguments << QStringLiteral("keyup") << Modifier;
+    }
+    return run(Arguments);
+}
+
+bool TWindowDriver::drag(const QPoint& From, const QPoint& To, int Button) const
+{
+    if (m_Window == 0)
+    {
+        return false;
+    }
+    const auto moveTo = [this](const QPoint& Position)
+    {
+        return QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                           QString::number(m_Window), QString::number(Position.x()), QString::number(Position.y()),
+                           QStringLiteral("sleep"), QStringLiteral("0.1")};
+    };
+    QStringList Arguments = moveTo(From);
+    Arguments << QStringLiteral("mousedown") << QString::number(Button);
+    // Several steps, so that the program sees the pointer leave the drag distance while pressed.
+    constexpr int Steps = 4;
+    for (int Step = 1; Step <= Steps; ++Step)
+    {
+        Arguments += moveTo(From + (To - From) * Step / Steps);
+    }
+    Arguments << QStringLiteral("mouseup") << QString::number(Button);
+    return run(Arguments);
+}
+
 QImage TWindowDriver::screenshot() const
 {
     QScreen* pScreen = QGuiApplication::primaryScreen();

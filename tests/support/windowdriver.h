@@ -28,6 +28,11 @@ public:
     bool pressKeys(const QStringList& Keys) const;
     // Clicks a mouse button at a position in the window's coordinates.
     bool click(const QPoint& Position, int Button = 1) const;
+    // The same click with modifier keys held by their X names ("ctrl", "shift", "alt").
+    bool clickWithKeys(const QPoint& Position, int Button, const QStringList& Modifiers) const;
+    // Presses a button at From, moves the pointer to To in a few steps and releases it there, as a
+    // person drags.
+    bool drag(const QPoint& From, const QPoint& To, int Button = 1) const;
     // What the window shows now; a null image when it cannot be read.
     QImage screenshot() const;
 

@@ -21,6 +21,12 @@ using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldServer;
 
+namespace
+{
+// Pings come every few seconds; the output leaves them out.
+constexpr uint8_t ClientOpcodePing = 29;
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
@@ -143,6 +149,11 @@ int main(int argc, char* argv[])
                                      out << " " << (step <= 8 ? PathNames[step] : "?");
                                  }
                                  out << Qt::endl;
+                             }
+                             else if (opcode != ClientOpcodePing)
+                             {
+                                 // Every other request by its opcode, e.g. 140 look, 120 move.
+                                 out << "client message " << static_cast<int>(opcode) << Qt::endl;
                              }
                          });
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
