@@ -23,7 +23,9 @@ namespace
 {
 
 using norva::test::isColourful;
+using norva::test::isGround;
 using norva::test::isNear;
+using norva::test::shareOfGround;
 using norva::test::middle;
 using norva::test::shareChanged;
 using norva::test::shareNear;
@@ -39,35 +41,6 @@ const QColor& Background = norva::test::StartScreenBackground;
 // Generous: the machine may be busy building while the program starts, renders in software and
 // signs in.
 constexpr int ScreenTimeoutMilliseconds = 60000;
-
-// The generated ground: the first sprite of the generated sheets, a tile of hue 47 and saturation
-// 160. The light map darkens the map by scaling the colours, which keeps hue and saturation.
-bool isGround(const QColor& Pixel)
-{
-    return Pixel.value() > 60 && std::abs(Pixel.hsvHue() - 47) <= 5 && std::abs(Pixel.hsvSaturation() - 160) <= 16;
-}
-
-bool isNear(const QColor& Pixel, const QColor& Color, int Tolerance)
-{
-    return std::abs(Pixel.red() - Color.red()) <= Tolerance && std::abs(Pixel.green() - Color.green()) <= Tolerance &&
-           std::abs(Pixel.blue() - Color.blue()) <= Tolerance;
-}
-
-// The share of the pixels of Area that show the ground.
-double shareOfGround(const QImage& Image, const QRect& Area)
-{
-    int Ground = 0;
-    int All = 0;
-    for (int Y = Area.top(); Y <= Area.bottom(); Y += 2)
-    {
-        for (int X = Area.left(); X <= Area.right(); X += 2)
-        {
-            Ground += isGround(Image.pixelColor(X, Y));
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Ground) / All;
-}
 
 // The share of the things on the ground in Area of Before (colourful pixels other than the
 // ground, which looks the same on every field), outside Staying, that After shows moved by Shift.

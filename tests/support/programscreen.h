@@ -103,4 +103,41 @@ inline QRect topStrip(const QImage& Image)
     return QRect(Image.width() / 4, 0, Image.width() / 2, 20);
 }
 
+// The start screen with something in the middle: its background along the top edge, the login
+// form, the character list or a dialog over it.
+inline bool showsStartScreenWithForm(const QImage& Image)
+{
+    return !Image.isNull() && shareNear(Image, topStrip(Image), StartScreenBackground) > 0.95 &&
+           shareNear(Image, middle(Image), StartScreenBackground) < 0.5;
+}
+
+// The game screen: the start screen's background is gone from the top edge.
+inline bool showsGameScreen(const QImage& Image)
+{
+    return !Image.isNull() && shareNear(Image, topStrip(Image), StartScreenBackground) < 0.5;
+}
+
+// The generated ground: the first sprite of the generated sheets, a tile of hue 47 and saturation
+// 160. The light map darkens the map by scaling the colours, which keeps hue and saturation.
+inline bool isGround(const QColor& Pixel)
+{
+    return Pixel.value() > 60 && std::abs(Pixel.hsvHue() - 47) <= 5 && std::abs(Pixel.hsvSaturation() - 160) <= 16;
+}
+
+// The share of the pixels of Area (every other row and column) that show the ground.
+inline double shareOfGround(const QImage& Image, const QRect& Area)
+{
+    int Ground = 0;
+    int All = 0;
+    for (int Y = Area.top(); Y <= Area.bottom(); Y += 2)
+    {
+        for (int X = Area.left(); X <= Area.right(); X += 2)
+        {
+            Ground += isGround(Image.pixelColor(X, Y));
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Ground) / All;
+}
+
 } // namespace norva::test

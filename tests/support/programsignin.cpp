@@ -2,12 +2,43 @@
 
 #include "clientprocess.h"
 #include "localworldprocesses.h"
+#include "programscreen.h"
 #include "windowdriver.h"
 
 #include <QStringList>
 
 namespace norva::test
 {
+
+QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window, int TimeoutMilliseconds)
+{
+    Client.process().setProcessChannelMode(QProcess::MergedChannels);
+    if (!Client.start())
+    {
+        return QStringLiteral("the program did not start:\n") + Client.log();
+    }
+    if (!Client.waitForLog(QStringLiteral("Building the game window")))
+    {
+        return QStringLiteral("the program did not build its game window:\n") + Client.log();
+    }
+    if (!Window.findWindowOf(Client.process().processId()))
+    {
+        return QStringLiteral("the program showed no window:\n") + Client.logOfThisRun();
+    }
+    QImage Shot;
+    if (!waitFor(
+            [&]
+            {
+                Shot = Window.screenshot();
+                return showsStartScreenWithForm(Shot);
+            },
+            TimeoutMilliseconds))
+    {
+        return QStringLiteral("no start screen in a window of %1x%2:\n").arg(Shot.width()).arg(Shot.height()) +
+               Client.logOfThisRun();
+    }
+    return QString();
+}
 
 QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, int TimeoutMilliseconds,
                             int EntriesBefore)

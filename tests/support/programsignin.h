@@ -5,8 +5,19 @@
 namespace norva::test
 {
 
+class TClientProcess;
 class TLocalWorldProcesses;
 class TWindowDriver;
+
+// Generous: the machine may be busy building while the program starts, renders in software and
+// signs in.
+constexpr int ProgramScreenTimeoutMilliseconds = 60000;
+
+// Starts the installed program with its output merged into its log, waits until it builds its
+// game window, finds the window and waits for the start screen with its login form. Returns an
+// empty text, else what went wrong with the program's log.
+QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
+                                  int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
 
 // Signs the real program in to the local world with the example account through its start
 // screen and enters the world with the first character: the e-mail field has the keyboard, Tab

@@ -30,14 +30,12 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::isNear;
 using norva::test::middle;
 using norva::test::shareNear;
 using norva::test::topStrip;
 const QColor& Background = norva::test::StartScreenBackground;
 
-// Generous: the machine may be busy building while the program renders in software.
-constexpr int ScreenTimeoutMilliseconds = 60000;
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 
 // Asks the window to close as a window manager does when the player clicks its close button.
 bool askToClose(WId Window)
@@ -74,31 +72,16 @@ TEST(DisconnectReactionsInTheProgram, LostWorldServerIsReportedRetriedAndLogoutR
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    Client.process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(Client.start());
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
     TWindowDriver Window;
-    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            const QImage Shot = Window.screenshot();
-            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) > 0.95;
-        },
-        ScreenTimeoutMilliseconds));
+    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
+    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
 
     // Sign in and enter the world with the first character.
     const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
     ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString() << World.worldOutput().toStdString();
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            const QImage Shot = Window.screenshot();
-            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) < 0.5;
-        },
-        ScreenTimeoutMilliseconds))
+    ASSERT_TRUE(waitFor([&] { return norva::test::showsGameScreen(Window.screenshot()); }, ScreenTimeoutMilliseconds))
         << "the game screen replaces the start screen";
 
     // The world's server goes away: the lost connection is reported over the start screen, and no
@@ -145,13 +128,7 @@ TEST(DisconnectReactionsInTheProgram, LostWorldServerIsReportedRetriedAndLogoutR
                         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("reconnection attempt 9")));
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            const QImage Shot = Window.screenshot();
-            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) < 0.5;
-        },
-        ScreenTimeoutMilliseconds))
+    ASSERT_TRUE(waitFor([&] { return norva::test::showsGameScreen(Window.screenshot()); }, ScreenTimeoutMilliseconds))
         << "the game screen again";
 
     // Closing the window asks whether to exit or log out; Return logs out: the server ends the

@@ -37,14 +37,12 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::middle;
 using norva::test::shareNear;
 using norva::test::topStrip;
 using norva::test::worldMapArea;
 const QColor& Background = norva::test::StartScreenBackground;
 
-// Generous: the machine may be busy building while the program renders in software.
-constexpr int ScreenTimeoutMilliseconds = 60000;
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 constexpr int FieldSize = 32;
 const QString ScreenshotKeys = QStringLiteral("ctrl+shift+p");
 
@@ -97,20 +95,9 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    Client.process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(Client.start());
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
     TWindowDriver Window;
-    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            const QImage Shot = Window.screenshot();
-            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) > 0.95 &&
-                   shareNear(Shot, middle(Shot), Background) < 0.5;
-        },
-        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
+    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
+    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
 
     // Sign in: the map shows the room round the character with its creatures.
     const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
@@ -227,13 +214,7 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
                         { return countOf(World.worldOutput(), QStringLiteral("character entered the world")) == 2; },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            const QImage Shot = Window.screenshot();
-            return !Shot.isNull() && shareNear(Shot, topStrip(Shot), Background) < 0.5;
-        },
-        ScreenTimeoutMilliseconds))
+    ASSERT_TRUE(waitFor([&] { return norva::test::showsGameScreen(Window.screenshot()); }, ScreenTimeoutMilliseconds))
         << "the game screen again";
 
     // Ctrl+L logs out: the server ends the session normally and the character list returns.

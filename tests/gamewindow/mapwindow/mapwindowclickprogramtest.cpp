@@ -33,39 +33,12 @@ using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
 using norva::test::isColourful;
-using norva::test::isNear;
-using norva::test::middle;
-using norva::test::shareChanged;
-using norva::test::shareNear;
-using norva::test::topStrip;
+using norva::test::isGround;
+using norva::test::shareOfGround;
 using norva::test::worldMapArea;
-const QColor& Background = norva::test::StartScreenBackground;
 
-// Generous: the machine may be busy building while the program starts, renders in software and
-// signs in.
-constexpr int ScreenTimeoutMilliseconds = 60000;
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 constexpr int FieldSize = 32;
-
-// The generated ground: a tile of hue 47 and saturation 160; the light map keeps hue and saturation.
-bool isGround(const QColor& Pixel)
-{
-    return Pixel.value() > 60 && std::abs(Pixel.hsvHue() - 47) <= 5 && std::abs(Pixel.hsvSaturation() - 160) <= 16;
-}
-
-double shareOfGround(const QImage& Image, const QRect& Area)
-{
-    int Ground = 0;
-    int All = 0;
-    for (int Y = Area.top(); Y <= Area.bottom(); Y += 2)
-    {
-        for (int X = Area.left(); X <= Area.right(); X += 2)
-        {
-            Ground += isGround(Image.pixelColor(X, Y));
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Ground) / All;
-}
 
 // The share of the things on the ground in Area of Before (colourful pixels other than the ground)
 // that After shows moved by Shift.
@@ -109,23 +82,11 @@ TEST(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    Client.process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(Client.start());
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
     TWindowDriver Window;
-    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
+    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
+    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
 
     // Sign in through the start screen and the character list.
-    QImage StartScreen;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            StartScreen = Window.screenshot();
-            return !StartScreen.isNull() && shareNear(StartScreen, topStrip(StartScreen), Background) > 0.95 &&
-                   shareNear(StartScreen, middle(StartScreen), Background) < 0.5;
-        },
-        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
     const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
     ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
 

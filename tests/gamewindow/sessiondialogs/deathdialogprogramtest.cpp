@@ -27,17 +27,10 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::isColourful;
-using norva::test::isNear;
 using norva::test::shareChanged;
-using norva::test::shareNear;
-using norva::test::topStrip;
 using norva::test::worldMapArea;
-const QColor& Background = norva::test::StartScreenBackground;
 
-// Generous: the machine may be busy building while the program starts, renders in software and
-// signs in.
-constexpr int ScreenTimeoutMilliseconds = 60000;
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 // Long enough for the game screen to show the world before the death arrives.
 constexpr int DeathAfterMilliseconds = 12000;
 
@@ -60,25 +53,11 @@ TEST(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWo
     World.setExtraWorldArguments({QStringLiteral("--death-after"), QString::number(DeathAfterMilliseconds)});
     ASSERT_NO_THROW(World.start());
 
-    Client.process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(Client.start());
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
     TWindowDriver Window;
-    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
+    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
+    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
 
-    // Sign in: the e-mail field has the keyboard, Tab moves to the password, Return logs in, and
-    // Return on the character list enters the world with the first character.
-    // The start screen: its background round the window's edge, the login form in the middle.
-    QImage StartScreen;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            StartScreen = Window.screenshot();
-            return !StartScreen.isNull() && shareNear(StartScreen, topStrip(StartScreen), Background) > 0.95 &&
-                   shareNear(StartScreen, dialogMiddle(StartScreen), Background) < 0.5;
-        },
-        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
+    // Sign in and enter the world with the first character.
     const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
     ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_EQ(World.worldOutput().count(Entered), 1) << World.worldOutput().toStdString();

@@ -30,13 +30,10 @@ using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
-// Generous: the machine may be busy building while the program starts, renders in software and
-// signs in.
-constexpr int ScreenTimeoutMilliseconds = 60000;
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 // The column and its buttons at the window's right edge.
 constexpr int ColumnWidth = 200;
 
-const QColor StartScreenBackground(QStringLiteral("#041020"));
 // The bars' colours in the hit point and mana panel.
 const QColor HitpointsColour(QStringLiteral("#c83232"));
 const QColor ManaColour(QStringLiteral("#3250c8"));
@@ -83,22 +80,6 @@ int distinctColours(const QImage& Image, const QRect& Area)
     return Colours.size();
 }
 
-double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
-{
-    int Near = 0;
-    int All = 0;
-    const QRect Inside = Area.intersected(Image.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); X += 2)
-        {
-            Near += isNear(Image.pixelColor(X, Y), Color);
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
-}
-
 TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAndMana)
 {
     norva::test::requireDisplay();
@@ -115,22 +96,9 @@ TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAnd
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    Client.process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(Client.start());
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
     TWindowDriver Window;
-    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
-
-    QImage StartScreen;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            StartScreen = Window.screenshot();
-            const QRect Top(StartScreen.width() / 4, 0, StartScreen.width() / 2, 20);
-            return !StartScreen.isNull() && shareNear(StartScreen, Top, StartScreenBackground) > 0.95;
-        },
-        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
+    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
+    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
     const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
     ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
 
