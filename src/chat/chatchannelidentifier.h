@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace norva::chat
 {
@@ -113,3 +116,5 @@ public:
 };
 
 } // namespace norva::chat
+
+Q_DECLARE_METATYPE(std::shared_ptr<norva::chat::TChatChannelIdentifierBase>)
