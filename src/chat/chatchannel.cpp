@@ -158,8 +158,8 @@ bool TChatChannel::setTutorialMarker(int MarkerId, const QString& Keyword)
     {
         if (m_Entries[Id - m_FirstEntryId].text.contains(Pattern, Qt::CaseSensitive))
         {
-            m_pTutorialMarker = std::make_shared<TKeywordGuiTutorialMarkerInfo>(
-                TKeywordGuiTutorialMarkerInfo{MarkerId, Keyword, Id});
+            m_pTutorialMarker =
+                std::make_shared<TKeywordGuiTutorialMarkerInfo>(TKeywordGuiTutorialMarkerInfo{MarkerId, Keyword, Id});
         }
     }
     if (!m_pTutorialMarker)

@@ -32,9 +32,9 @@ TChatEntry makeTalkEntry(const QDateTime& Time, const QColor& Colour, const QStr
 TChatChannelStorage::TChatChannelStorage(uint32_t MaxEntriesPerChannel,
                                          std::shared_ptr<TClientChatEntryFactory> pEntryFactory)
     : m_MaxEntriesPerChannel(MaxEntriesPerChannel)
-    , m_pEntryFactory(pEntryFactory ? std::move(pEntryFactory)
-                                    : std::make_shared<TClientChatEntryFactory>(
-                                          std::make_shared<::shared::TClockService>()))
+    , m_pEntryFactory(pEntryFactory
+                          ? std::move(pEntryFactory)
+                          : std::make_shared<TClientChatEntryFactory>(std::make_shared<::shared::TClockService>()))
 {
     m_pLocalChatChannel = openChannel(std::make_shared<TLocalChatChannelIdentifier>());
     m_pServerLogChannel = openChannel(std::make_shared<TServerLogChannelIdentifier>());
@@ -55,8 +55,7 @@ void TChatChannelStorage::addToServerLogChannels(const TChatEntry& Entry)
     }
 }
 
-void TChatChannelStorage::addTextToServerLogChannels(const QDateTime& Time, const QColor& Colour,
-                                                     const QString& Text)
+void TChatChannelStorage::addTextToServerLogChannels(const QDateTime& Time, const QColor& Colour, const QString& Text)
 {
     addToServerLogChannels(TChatEntry(Time, Colour, Text));
 }
@@ -81,8 +80,7 @@ void TChatChannelStorage::addCharacterTrackingText(const QDateTime& Time, const 
 }
 
 void TChatChannelStorage::addLocalChatTalk(const QDateTime& Time, const QColor& Colour, const QString& Text,
-                                           const QString& Speaker, uint16_t Level, bool Traded,
-                                           uint32_t StatementId)
+                                           const QString& Speaker, uint16_t Level, bool Traded, uint32_t StatementId)
 {
     m_pLocalChatChannel->addEntry(Level != 0 ? makeTalkEntry(Time, Colour, Text, Speaker, Level, Traded, StatementId)
                                              : makeTextChatEntry(Time, Colour, Speaker, Text));
@@ -91,7 +89,8 @@ void TChatChannelStorage::addLocalChatTalk(const QDateTime& Time, const QColor& 
 void TChatChannelStorage::addNpcText(const QDateTime& Time, const QColor& Colour, const QString& Text,
                                      const QString& Speaker)
 {
-    openChannel(std::make_shared<TNpcChatChannelIdentifier>())->addEntry(makeTextChatEntry(Time, Colour, Speaker, Text));
+    openChannel(std::make_shared<TNpcChatChannelIdentifier>())
+        ->addEntry(makeTextChatEntry(Time, Colour, Speaker, Text));
 }
 
 void TChatChannelStorage::addNpcTalk(const QDateTime& Time, const QColor& Colour, const QString& Text,
@@ -193,8 +192,7 @@ TChatChannelStorage::openChannel(const std::shared_ptr<TChatChannelIdentifierBas
 
 std::shared_ptr<TChatChannel> TChatChannelStorage::openServerChannel(uint16_t ChannelId, const QString& Name, bool Own,
                                                                      const QStringList& Participants,
-                                                                     const QStringList& Invitees,
-                                                                     const QDateTime& Time)
+                                                                     const QStringList& Invitees, const QDateTime& Time)
 {
     Q_UNUSED(Invitees);
     const std::shared_ptr<TChatChannel> pChannel =
@@ -202,8 +200,9 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::openServerChannel(uint16_t Ch
     pChannel->setOwnChannel(Own);
     if (!Participants.isEmpty())
     {
-        pChannel->addEntry(TChatEntry(Time, getChatWhiteColor(),
-                                      qtTrId("chat_channel_participants").arg(Participants.join(QStringLiteral(", ")))));
+        pChannel->addEntry(
+            TChatEntry(Time, getChatWhiteColor(),
+                       qtTrId("chat_channel_participants").arg(Participants.join(QStringLiteral(", ")))));
     }
     return pChannel;
 }

@@ -64,8 +64,7 @@ public:
                                 const QString& Text, const QString& Speaker, uint16_t Level, bool Traded,
                                 uint32_t StatementId);
     virtual void addTalkToServerLogChannels(const QDateTime& Time, const QColor& Colour, const QString& Text,
-                                            const QString& Speaker, uint16_t Level, bool Traded,
-                                            uint32_t StatementId);
+                                            const QString& Speaker, uint16_t Level, bool Traded, uint32_t StatementId);
 
     // Re-opens a channel found by identifier, else opens a new one; never empty. A new help or
     // advertising channel starts with its introduction line.

@@ -1,6 +1,6 @@
+#include "chat/chatchannelstorage.h"
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
-#include "chat/chatchannelstorage.h"
 #include "chat/chatmessagemodecolor.h"
 #include "chat/clientchatentryfactory.h"
 #include "shared/clockservice.h"
@@ -27,8 +27,8 @@ struct EqualityCase
 TEST(ChatChannelIdentifier, ComparesByKindThenByNameAndNumber)
 {
     const std::vector<EqualityCase> Cases = {
-        {"two NPC channels", std::make_shared<TNpcChatChannelIdentifier>(), std::make_shared<TNpcChatChannelIdentifier>(),
-         true},
+        {"two NPC channels", std::make_shared<TNpcChatChannelIdentifier>(),
+         std::make_shared<TNpcChatChannelIdentifier>(), true},
         {"local chat and server log", std::make_shared<TLocalChatChannelIdentifier>(),
          std::make_shared<TServerLogChannelIdentifier>(), false},
         {"the help channel and channel 7 of another name", std::make_shared<THelpChannelIdentifier>(),
@@ -37,7 +37,8 @@ TEST(ChatChannelIdentifier, ComparesByKindThenByNameAndNumber)
          std::make_shared<TChannelIDChatChannelIdentifier>(7, qtTrId("chat_channel_name_help")), true},
         {"one name, two numbers", std::make_shared<TChannelIDChatChannelIdentifier>(10, QStringLiteral("Trade")),
          std::make_shared<TChannelIDChatChannelIdentifier>(11, QStringLiteral("Trade")), false},
-        {"conversations differing in letter case", std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Ann")),
+        {"conversations differing in letter case",
+         std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Ann")),
          std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("ann")), false},
         {"a conversation and the own channel to open of one name",
          std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Ann")),
@@ -88,10 +89,12 @@ TEST(ChatChannelStorage, TheOwnPrivateChannelIsTheFirstOwnOneInThePrivateRange)
         ->setOwnChannel(true);
     Storage.openChannel(std::make_shared<TChannelIDChatChannelIdentifier>(40, QStringLiteral("Theirs")));
     EXPECT_EQ(Storage.getOwnPrivateChannelIdentifier(), nullptr);
-    const auto pMine = Storage.openChannel(std::make_shared<TChannelIDChatChannelIdentifier>(9999, QStringLiteral("Mine")));
+    const auto pMine =
+        Storage.openChannel(std::make_shared<TChannelIDChatChannelIdentifier>(9999, QStringLiteral("Mine")));
     pMine->setOwnChannel(true);
     pMine->setClosed(true);
-    Storage.openChannel(std::make_shared<TChannelIDChatChannelIdentifier>(10, QStringLiteral("Later")))->setOwnChannel(true);
+    Storage.openChannel(std::make_shared<TChannelIDChatChannelIdentifier>(10, QStringLiteral("Later")))
+        ->setOwnChannel(true);
     const auto pOwn = Storage.getOwnPrivateChannelIdentifier();
     ASSERT_NE(pOwn, nullptr);
     EXPECT_EQ(pOwn->getChannelId(), 9999);
@@ -106,13 +109,15 @@ TEST(ChatChannel, NumbersEntriesBeyondItsLimitAndAcrossAClear)
 {
     TChatChannel Channel(5, std::make_shared<TLocalChatChannelIdentifier>());
     std::vector<QString> Order;
-    QObject::connect(&Channel, &TChatChannel::idRangeChanged, [&](TChatEntryID First, TChatEntryID AfterLast) {
-        Order.push_back(QStringLiteral("range %1-%2").arg(First).arg(AfterLast));
-    });
-    QObject::connect(&Channel, &TChatChannel::chatEntryAdded, [&](auto pIdentifier) {
-        EXPECT_EQ(pIdentifier, Channel.getIdentifier());
-        Order.push_back(QStringLiteral("added"));
-    });
+    QObject::connect(&Channel, &TChatChannel::idRangeChanged,
+                     [&](TChatEntryID First, TChatEntryID AfterLast)
+                     { Order.push_back(QStringLiteral("range %1-%2").arg(First).arg(AfterLast)); });
+    QObject::connect(&Channel, &TChatChannel::chatEntryAdded,
+                     [&](auto pIdentifier)
+                     {
+                         EXPECT_EQ(pIdentifier, Channel.getIdentifier());
+                         Order.push_back(QStringLiteral("added"));
+                     });
     for (int I = 0; I < 6; ++I)
     {
         Channel.addEntry(line(QString::number(I)));
@@ -199,7 +204,8 @@ protected:
     }
 
     const QDateTime Now = QDateTime::currentDateTime();
-    TChatChannelStorage Storage{5, std::make_shared<TClientChatEntryFactory>(std::make_shared<::shared::TClockService>())};
+    TChatChannelStorage Storage{5,
+                                std::make_shared<TClientChatEntryFactory>(std::make_shared<::shared::TClockService>())};
 };
 
 TEST_F(ChatChannelStorageTargets, ChannelLinesOfAClosedChannelGoToTheServerLogOrNowhere)
@@ -231,8 +237,8 @@ TEST_F(ChatChannelStorageTargets, PrivateLootAndTrackingLinesFallBackOrDrop)
     const auto pAnn = Storage.openPrivateConversation(QStringLiteral("Ann"));
     Storage.addPrivateTalk(Now, Qt::cyan, QStringLiteral("Ann"), QStringLiteral("in the tab"), QStringLiteral("Ann"), 5,
                            true, 2);
-    Storage.addPrivateTalk(Now, Qt::cyan, QStringLiteral("ann"), QStringLiteral("other letters"),
-                           QStringLiteral("ann"), 5, false, 3);
+    Storage.addPrivateTalk(Now, Qt::cyan, QStringLiteral("ann"), QStringLiteral("other letters"), QStringLiteral("ann"),
+                           5, false, 3);
     EXPECT_EQ(texts(Storage.getLocalChatChannel()),
               (QStringList{QStringLiteral("no tab yet"), QStringLiteral("other letters")}));
     EXPECT_EQ(texts(pAnn), QStringList{QStringLiteral("in the tab")});

@@ -1,8 +1,8 @@
+#include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
 #include "chat/clientchatentryfactory.h"
-#include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/text/textstorage.h"
 #include "config/clientoptions.h"
 #include "input/actions/gameactionaddtextmessage.h"
@@ -41,31 +41,39 @@ public:
         QObject::connect(&Handler, &H::sendLeaveChannel,
                          [this](const auto& M) { add(QStringLiteral("LeaveChannel %1").arg(M.channel_id())); });
         QObject::connect(&Handler, &H::sendOpenChannel, [this](const auto&) { add("OpenChannel"); });
-        QObject::connect(&Handler, &H::sendPrivateChannel, [this](const auto& M)
+        QObject::connect(&Handler, &H::sendPrivateChannel,
+                         [this](const auto& M)
                          { add(QStringLiteral("PrivateChannel %1").arg(QString::fromStdString(M.character_name()))); });
         QObject::connect(&Handler, &H::sendCloseNPCChannel, [this](const auto&) { add("CloseNPCChannel"); });
-        QObject::connect(&Handler, &H::sendInviteToChannel, [this](const auto& M) {
-            add(QStringLiteral("Invite %1 %2").arg(QString::fromStdString(M.character_name())).arg(M.channel_id()));
-        });
-        QObject::connect(&Handler, &H::sendExcludeFromChannel, [this](const auto& M) {
-            add(QStringLiteral("Exclude %1 %2").arg(QString::fromStdString(M.character_name())).arg(M.channel_id()));
-        });
+        QObject::connect(
+            &Handler, &H::sendInviteToChannel,
+            [this](const auto& M) {
+                add(QStringLiteral("Invite %1 %2").arg(QString::fromStdString(M.character_name())).arg(M.channel_id()));
+            });
+        QObject::connect(&Handler, &H::sendExcludeFromChannel,
+                         [this](const auto& M) {
+                             add(QStringLiteral("Exclude %1 %2")
+                                     .arg(QString::fromStdString(M.character_name()))
+                                     .arg(M.channel_id()));
+                         });
         QObject::connect(&Handler, &H::sendGuildMessage, [this](const auto&) { add("GuildMessage"); });
-        QObject::connect(&Handler, &H::sendSubscribeToUpdatesMessage, [this](const auto& M) {
-            add(QStringLiteral("Subscribe %1 %2").arg(M.subscribe()).arg(int(M.subscription())));
-        });
-        QObject::connect(&Handler, &H::sendTalkMessage, [this](const pb::GameclientMessageTalk& M) {
-            QString Line = QStringLiteral("Talk %1").arg(int(M.mode()));
-            if (M.has_channel_id())
-            {
-                Line += QStringLiteral(" channel %1").arg(M.channel_id());
-            }
-            if (M.has_recipient())
-            {
-                Line += QStringLiteral(" to %1").arg(QString::fromStdString(M.recipient()));
-            }
-            add(Line + QStringLiteral(": ") + QString::fromStdString(M.text()));
-        });
+        QObject::connect(&Handler, &H::sendSubscribeToUpdatesMessage,
+                         [this](const auto& M)
+                         { add(QStringLiteral("Subscribe %1 %2").arg(M.subscribe()).arg(int(M.subscription()))); });
+        QObject::connect(&Handler, &H::sendTalkMessage,
+                         [this](const pb::GameclientMessageTalk& M)
+                         {
+                             QString Line = QStringLiteral("Talk %1").arg(int(M.mode()));
+                             if (M.has_channel_id())
+                             {
+                                 Line += QStringLiteral(" channel %1").arg(M.channel_id());
+                             }
+                             if (M.has_recipient())
+                             {
+                                 Line += QStringLiteral(" to %1").arg(QString::fromStdString(M.recipient()));
+                             }
+                             add(Line + QStringLiteral(": ") + QString::fromStdString(M.text()));
+                         });
     }
 
     QStringList take()
@@ -107,8 +115,10 @@ TEST_F(ChatRequests, OpeningAndClosingChannelsAsksTheServerByTheChannelsKind)
     const auto pAds = std::make_shared<TChannelIDChatChannelIdentifier>(5, QStringLiteral("Advertising"));
 
     act(std::make_shared<TGameActionSimple>(Type::GetChatChannelList));
-    channelAction(Type::OpenChatChannel, std::make_shared<TChannelIDChatChannelIdentifier>(20, QStringLiteral("Trade")));
-    channelAction(Type::OpenPrivateChatChannel, std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Ann")));
+    channelAction(Type::OpenChatChannel,
+                  std::make_shared<TChannelIDChatChannelIdentifier>(20, QStringLiteral("Trade")));
+    channelAction(Type::OpenPrivateChatChannel,
+                  std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Ann")));
     channelAction(Type::OpenChatChannel, std::make_shared<TOwnPrivateChannelToOpenIdentifier>(QStringLiteral("Mine")));
     channelAction(Type::OpenChatChannel, pTracking);
     channelAction(Type::OpenChatChannel, pTracking);
@@ -126,7 +136,8 @@ TEST_F(ChatRequests, OpeningAndClosingChannelsAsksTheServerByTheChannelsKind)
     channelAction(Type::CloseChatChannel, pNpc);
     channelAction(Type::CloseChatChannel, std::make_shared<TLocalChatChannelIdentifier>());
     channelAction(Type::CloseChatChannel, pPrivate);
-    channelAction(Type::CloseChatChannel, std::make_shared<TChannelIDChatChannelIdentifier>(45, QStringLiteral("Gone")));
+    channelAction(Type::CloseChatChannel,
+                  std::make_shared<TChannelIDChatChannelIdentifier>(45, QStringLiteral("Gone")));
     channelAction(Type::CloseChatChannel, pAds);
     channelAction(Type::CloseChatChannel, pTracking);
     EXPECT_EQ(Sent.take(), (QStringList{QStringLiteral("CloseNPCChannel"), QStringLiteral("LeaveChannel 5"),
@@ -153,18 +164,18 @@ TEST_F(ChatRequests, TalkGoesOutWithItsModeAndEchoesWhatTheServerWillNotSendBack
     act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("rules"), 20, true));
     Channels->openPrivateConversation(QStringLiteral("Ann"));
     act(std::make_shared<TGameActionSendChatMessageWithRecipient>(QStringLiteral("hi Ann"), QStringLiteral("Ann"),
-                                                                   QStringLiteral("Hero"), 42, 0));
+                                                                  QStringLiteral("Hero"), 42, 0));
     act(std::make_shared<TGameActionSendChatMessageWithRecipient>(QStringLiteral("hi Bob"), QStringLiteral("Bob"),
-                                                                   QStringLiteral("Hero"), 42, 0));
+                                                                  QStringLiteral("Hero"), 42, 0));
     act(std::make_shared<TGameActionSendChatMessageWithRecipient>(QStringLiteral("help"), QStringLiteral("Gm"),
-                                                                   QStringLiteral("Hero"), 42, 1));
+                                                                  QStringLiteral("Hero"), 42, 1));
     act(std::make_shared<TGameActionSendChatMessageToNpc>(QStringLiteral("trade"), QStringLiteral("Hero"), 42));
     EXPECT_EQ(Sent.take(),
-              (QStringList{QStringLiteral("Talk 2: hush"), QStringLiteral("Talk 1: hello"), QStringLiteral("Talk 3: hey"),
-                           QStringLiteral("Talk 13: all"), QStringLiteral("Talk 7 channel 20: wts"),
-                           QStringLiteral("Talk 14 channel 20: rules"), QStringLiteral("Talk 5 to Ann: hi Ann"),
-                           QStringLiteral("Talk 5 to Bob: hi Bob"), QStringLiteral("Talk 16 to Gm: help"),
-                           QStringLiteral("Talk 12: trade")}));
+              (QStringList{QStringLiteral("Talk 2: hush"), QStringLiteral("Talk 1: hello"),
+                           QStringLiteral("Talk 3: hey"), QStringLiteral("Talk 13: all"),
+                           QStringLiteral("Talk 7 channel 20: wts"), QStringLiteral("Talk 14 channel 20: rules"),
+                           QStringLiteral("Talk 5 to Ann: hi Ann"), QStringLiteral("Talk 5 to Bob: hi Bob"),
+                           QStringLiteral("Talk 16 to Gm: help"), QStringLiteral("Talk 12: trade")}));
 
     const auto pAnn = Channels->findChannel(TMessageToChatChannelIdentifier(QStringLiteral("Ann")));
     ASSERT_EQ(pAnn->getEntryCount(), 1u);

@@ -151,9 +151,8 @@ TEST_F(ChatInTheLocalWorld, LocalTalkReachesTheSpeakerAndTheOtherCharacter)
 
 TEST_F(ChatInTheLocalWorld, PrivateMessagesPassBetweenTheTwoCharacters)
 {
-    aria->act(std::make_shared<TGameActionChatChannel>(Type::OpenPrivateChatChannel,
-                                                       std::make_shared<TMessageToChatChannelIdentifier>(
-                                                           QStringLiteral("bren"))));
+    aria->act(std::make_shared<TGameActionChatChannel>(
+        Type::OpenPrivateChatChannel, std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("bren"))));
     const TMessageToChatChannelIdentifier WithBren(QStringLiteral("Bren"));
     ASSERT_TRUE(waitFor([this, &WithBren] { return aria->channels()->findChannel(WithBren) != nullptr; }))
         << "the server names the partner as the character is spelt";
@@ -161,27 +160,27 @@ TEST_F(ChatInTheLocalWorld, PrivateMessagesPassBetweenTheTwoCharacters)
     aria->act(std::make_shared<TGameActionSendChatMessageWithRecipient>(
         QStringLiteral("Meet me at the well."), QStringLiteral("Bren"), QStringLiteral("Aria"), 8, 0));
     ASSERT_TRUE(waitFor([this] { return bren->channels()->getLocalChatChannel()->getEntryCount() == 1; }));
-    EXPECT_EQ(lines(aria->channels()->findChannel(WithBren)), QStringList{QStringLiteral("Aria: Meet me at the well.")});
-    EXPECT_EQ(lines(bren->channels()->getLocalChatChannel()), QStringList{QStringLiteral("Aria: Meet me at the well.")});
+    EXPECT_EQ(lines(aria->channels()->findChannel(WithBren)),
+              QStringList{QStringLiteral("Aria: Meet me at the well.")});
+    EXPECT_EQ(lines(bren->channels()->getLocalChatChannel()),
+              QStringList{QStringLiteral("Aria: Meet me at the well.")});
     EXPECT_TRUE(aria->channels()->getLocalChatChannel()->getEntryCount() == 0);
     EXPECT_TRUE(bren->session->getTextStorage()->isPrivateMessageVisible());
-    EXPECT_EQ(bren->session->getTextStorage()->getPrivateMessageText(),
-              QStringLiteral("Aria:\nMeet me at the well."));
+    EXPECT_EQ(bren->session->getTextStorage()->getPrivateMessageText(), QStringLiteral("Aria:\nMeet me at the well."));
 
     // Bren answers in a tab of his own.
     bren->channels()->openPrivateConversation(QStringLiteral("Aria"));
-    bren->act(std::make_shared<TGameActionSendChatMessageWithRecipient>(QStringLiteral("On my way."),
-                                                                         QStringLiteral("Aria"),
-                                                                         QStringLiteral("Bren"), 8, 0));
+    bren->act(std::make_shared<TGameActionSendChatMessageWithRecipient>(
+        QStringLiteral("On my way."), QStringLiteral("Aria"), QStringLiteral("Bren"), 8, 0));
     ASSERT_TRUE(waitFor([this, &WithBren] { return aria->channels()->findChannel(WithBren)->getEntryCount() == 2; }));
     EXPECT_EQ(lines(aria->channels()->findChannel(WithBren)).last(), QStringLiteral("Bren: On my way."));
 
     // Nobody of that name: the server's message stands on the status line.
     aria->act(std::make_shared<TGameActionSendChatMessageWithRecipient>(
         QStringLiteral("Anyone?"), QStringLiteral("Nobody"), QStringLiteral("Aria"), 8, 0));
-    ASSERT_TRUE(waitFor([this]
-                        { return aria->session->getTextStorage()->getStatusText() ==
-                                 norva::test::TLocalWorldChat::notOnlineText(); }));
+    ASSERT_TRUE(waitFor(
+        [this]
+        { return aria->session->getTextStorage()->getStatusText() == norva::test::TLocalWorldChat::notOnlineText(); }));
 }
 
 TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)

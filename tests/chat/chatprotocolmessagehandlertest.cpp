@@ -1,9 +1,9 @@
+#include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
 #include "chat/chatmessagemode.h"
 #include "chat/clientchatentryfactory.h"
-#include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -96,8 +96,8 @@ struct TChatWorld
         pPlayer->setName(QStringLiteral("Hero"));
         return pPlayer;
     }();
-    TChatProtocolMessageHandler Handler{Effects, Texts, Channels, nullptr, Clock, Options,
-                                        std::make_shared<norva::shared::TNorvaUrlTools>(), Player};
+    TChatProtocolMessageHandler Handler{
+        Effects, Texts, Channels, nullptr, Clock, Options, std::make_shared<norva::shared::TNorvaUrlTools>(), Player};
 };
 
 class ChatProtocol : public ::testing::Test, public TChatWorld
@@ -143,8 +143,8 @@ TEST_F(ChatProtocol, TalkModesGoToTheirChannelsAndOntoTheMap)
         SCOPED_TRACE(int(Route.Mode));
         TChatWorld Fresh;
         const bool Npc = Route.Mode == EChatmessageMode::NpcFrom || Route.Mode == EChatmessageMode::NpcFromStartBlock;
-        Fresh.Handler.handleTalkMessage(talk(Route.Mode, Npc ? Hello : Hi, Npc ? QStringLiteral("Trader")
-                                                                             : QStringLiteral("Ann"), 20));
+        Fresh.Handler.handleTalkMessage(
+            talk(Route.Mode, Npc ? Hello : Hi, Npc ? QStringLiteral("Trader") : QStringLiteral("Ann"), 20));
         EXPECT_EQ(texts(Fresh.Channels->getLocalChatChannel()), Route.Local);
         EXPECT_EQ(texts(Fresh.Channels->getServerLogChannel()), Route.ServerLog);
         EXPECT_EQ(texts(Fresh.Channels->findOpenChannelById(20)), Route.Trade);

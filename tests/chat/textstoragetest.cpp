@@ -92,7 +92,8 @@ TEST_F(TextStorage, SpeechBubblesGatherLinesByPlaceAndEvictTheOneEndingFirst)
     EXPECT_EQ(Storage.getSpeechBubble(0)->getHeader(), qtTrId("speech_bubble_volume_say").arg(QStringLiteral("Ann")));
     Storage.addSpeechBubble(QStringLiteral("Ann"), ESpeechVolume::Say, QStringLiteral("moved"), Qt::yellow,
                             TWorldMapCoordinate(101, 100, 7));
-    Storage.addSpeechBubble(QStringLiteral("Ann"), ESpeechVolume::Yell, QStringLiteral("louder words"), Qt::yellow, Here);
+    Storage.addSpeechBubble(QStringLiteral("Ann"), ESpeechVolume::Yell, QStringLiteral("louder words"), Qt::yellow,
+                            Here);
     ASSERT_EQ(Storage.getSpeechBubbleCount(), 3);
     EXPECT_EQ(Storage.getSpeechBubble(2)->getLines().front().text, QStringLiteral("LOUDER WORDS"));
 
@@ -143,9 +144,9 @@ TEST_F(TextStorage, NpcBubblesShowColouredKeywordsAndGoWhenThePlayerWalksAway)
     ASSERT_TRUE(Storage.getNpcBubble(0).isVisible());
     EXPECT_EQ(Storage.getNpcBubble(0).getCurrentText(),
               QStringLiteral("Ask for a <font color=\"#20a0ff\">trade</font> if 1 &lt; 2"));
-    EXPECT_EQ(Storage.getNpcBubble(0).getDisplayText(),
-              qtTrId("speech_npc_header").arg(QStringLiteral("Npc 5")) + QStringLiteral("\n") +
-                  Storage.getNpcBubble(0).getCurrentText());
+    EXPECT_EQ(Storage.getNpcBubble(0).getDisplayText(), qtTrId("speech_npc_header").arg(QStringLiteral("Npc 5")) +
+                                                            QStringLiteral("\n") +
+                                                            Storage.getNpcBubble(0).getCurrentText());
     // 4000 + 26 x 4000 / 256, rounded down.
     EXPECT_EQ(Storage.getNpcBubble(0).getEndTime() - Storage.getNpcBubble(0).getStartTime(), 4406);
 

@@ -318,8 +318,7 @@ void TChatGameActionHandler::handleIgnoreNameGameAction(const std::shared_ptr<no
     // The white and black lists act on these themselves.
 }
 
-void TChatGameActionHandler::handleUnignoreNameGameAction(
-    const std::shared_ptr<norva::input::TGameActionUnignoreName>&)
+void TChatGameActionHandler::handleUnignoreNameGameAction(const std::shared_ptr<norva::input::TGameActionUnignoreName>&)
 {
 }
 
@@ -328,8 +327,8 @@ void TChatGameActionHandler::handleGetGuildMessage()
     emit sendGuildMessage(norva::protobuf::protocol::GameclientMessageGuildMessage());
 }
 
-void TChatGameActionHandler::sendTalk(EChatmessageMode ChatMode, const QString& Text,
-                                      std::optional<uint32_t> ChannelId, std::optional<QString> Recipient)
+void TChatGameActionHandler::sendTalk(EChatmessageMode ChatMode, const QString& Text, std::optional<uint32_t> ChannelId,
+                                      std::optional<QString> Recipient)
 {
     norva::protobuf::protocol::GameclientMessageTalk Message;
     Message.set_mode(norva::protobuf::protocol::CHATMESSAGE_MODE(

@@ -107,8 +107,8 @@ public slots:
         const std::shared_ptr<norva::input::TGameActionSendChatMessageWithRecipient>& pAction);
     void handleSendTalkChatMessageToNpcGameAction(
         const std::shared_ptr<norva::input::TGameActionSendChatMessageToNpc>& pAction);
-    void handleAddGUITutorialMarkerGameAction(
-        const std::shared_ptr<norva::input::TGameActionAddGUITutorialMarker>& pAction);
+    void
+    handleAddGUITutorialMarkerGameAction(const std::shared_ptr<norva::input::TGameActionAddGUITutorialMarker>& pAction);
     void handleRemoveAllTutorialMarkersGameAction();
     void handleToggleChannelJoinLeaveMessagesGameAction(bool ShowJoinLeaveMessages);
 

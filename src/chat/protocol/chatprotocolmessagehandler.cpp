@@ -62,7 +62,8 @@ TChatProtocolMessageHandler::TChatProtocolMessageHandler(
     std::shared_ptr<norva::effects::TEffectStorage> pEffectStorage, std::shared_ptr<TTextStorage> pTextStorage,
     std::shared_ptr<TChatChannelStorage> pChannelStorage,
     std::shared_ptr<norva::cyclopedia::TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<::shared::IClockService> pClockService, std::shared_ptr<norva::config::TClientOptions> pClientOptions,
+    std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<norva::config::TClientOptions> pClientOptions,
     std::shared_ptr<norva::shared::TNorvaUrlTools> pUrlTools, std::weak_ptr<norva::creatures::TCreature> pPlayer,
     int64_t NumericalEffectDisplayDuration)
     : m_pEffectStorage(std::move(pEffectStorage))

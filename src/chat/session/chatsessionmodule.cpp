@@ -66,9 +66,8 @@ void TChatSessionModule::runPhase(norva::game::TGameSessionModuleContext& Contex
         Context.publish(std::make_shared<TChatProtocolMessageHandler>(
             Context.require<norva::effects::TEffectStorage>(), Context.require<TTextStorage>(),
             Context.require<TChatChannelStorage>(), Context.find<norva::cyclopedia::TItemPriceStorage>(),
-            Context.clockService(), Context.require<norva::config::TClientOptions>(),
-            urlTools(Context), Context.playerCreature(),
-            Context.settings().numericalEffectDisplayDuration));
+            Context.clockService(), Context.require<norva::config::TClientOptions>(), urlTools(Context),
+            Context.playerCreature(), Context.settings().numericalEffectDisplayDuration));
         return;
     case ChatProtocolMessageHandlerFollowsPlayer:
         QObject::connect(Context.require<norva::creatures::TCreatureStorage>().get(),
@@ -99,14 +98,14 @@ void TChatSessionModule::runPhase(norva::game::TGameSessionModuleContext& Contex
                              "OpenChannel");
         connectServerMessage(pQueue, &Queue::receivedOpenOwnChannelMessage, pHandler,
                              &Handler::handleOpenOwnChannelMessage, "OpenOwnChannel");
-        connectServerMessage(pQueue, &Queue::receivedCloseChannelMessage, pHandler,
-                             &Handler::handleCloseChannelMessage, "CloseChannel");
+        connectServerMessage(pQueue, &Queue::receivedCloseChannelMessage, pHandler, &Handler::handleCloseChannelMessage,
+                             "CloseChannel");
         connectServerMessage(pQueue, &Queue::receivedChannelsMessage, pHandler, &Handler::handleChannelsMessage,
                              "Channels");
         connectServerMessage(pQueue, &Queue::receivedPrivateChannelMessage, pHandler,
                              &Handler::handlePrivateChannelMessage, "PrivateChannel");
-        connectServerMessage(pQueue, &Queue::receivedChannelEventMessage, pHandler,
-                             &Handler::handleChannelEventMessage, "ChannelEvent");
+        connectServerMessage(pQueue, &Queue::receivedChannelEventMessage, pHandler, &Handler::handleChannelEventMessage,
+                             "ChannelEvent");
         return;
     }
     case ChatGameActionHandlerSends:

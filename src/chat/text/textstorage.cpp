@@ -140,8 +140,7 @@ void TNpcSpeechBubble::addNpcLine(const QString& Text, int64_t Duration)
     enqueueItem(Line, Duration, m_NpcColour);
 }
 
-TPersonalizedSpeechBubble::TPersonalizedSpeechBubble(const QString& Speaker, ESpeechVolume Volume,
-                                                     const QColor& Colour,
+TPersonalizedSpeechBubble::TPersonalizedSpeechBubble(const QString& Speaker, ESpeechVolume Volume, const QColor& Colour,
                                                      const worldmap::TWorldMapCoordinate& Position)
     : m_Speaker(Speaker)
     , m_Volume(Volume)
@@ -250,16 +249,15 @@ void TTextStorage::updateTexts(int64_t Now)
     if (const std::shared_ptr<creatures::TCreature> pPlayer = m_pPlayer.lock())
     {
         const worldmap::TWorldMapCoordinate PlayerPosition = pPlayer->getPosition();
-        m_NpcBubbles.erase(std::remove_if(m_NpcBubbles.begin(), m_NpcBubbles.end(),
-                                          [&](const TNpcSpeechBubble& Bubble)
-                                          {
-                                              return Bubble.isVisible() &&
-                                                     (std::abs(Bubble.getPosition().getX() - PlayerPosition.getX()) >
-                                                          NpcBubbleReach ||
-                                                      std::abs(Bubble.getPosition().getY() - PlayerPosition.getY()) >
-                                                          NpcBubbleReach);
-                                          }),
-                           m_NpcBubbles.end());
+        m_NpcBubbles.erase(
+            std::remove_if(m_NpcBubbles.begin(), m_NpcBubbles.end(),
+                           [&](const TNpcSpeechBubble& Bubble)
+                           {
+                               return Bubble.isVisible() &&
+                                      (std::abs(Bubble.getPosition().getX() - PlayerPosition.getX()) > NpcBubbleReach ||
+                                       std::abs(Bubble.getPosition().getY() - PlayerPosition.getY()) > NpcBubbleReach);
+                           }),
+            m_NpcBubbles.end());
     }
     for (TNpcSpeechBubble& Bubble : m_NpcBubbles)
     {

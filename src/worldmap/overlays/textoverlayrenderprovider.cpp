@@ -18,13 +18,10 @@ std::vector<TTextOverlayEntry> TTextOverlayRenderProvider::getChangedScreenMessa
 {
     const chat::TTextStorage& Storage = *m_pTextStorage;
     const std::array<TScreenMessageState, 4> Slots = {{
-        {Storage.isStatusTextVisible(), Storage.getStatusText(), Storage.getStatusColour(),
-         Storage.isStatusTextRich()},
-        {Storage.isCentreTextVisible(), Storage.getCentreText(), Storage.getCentreColour(),
-         Storage.isCentreTextRich()},
+        {Storage.isStatusTextVisible(), Storage.getStatusText(), Storage.getStatusColour(), Storage.isStatusTextRich()},
+        {Storage.isCentreTextVisible(), Storage.getCentreText(), Storage.getCentreColour(), Storage.isCentreTextRich()},
         {Storage.isMessageVisible(), Storage.getMessageText(), Storage.getMessageColour(), false},
-        {Storage.isPrivateMessageVisible(), Storage.getPrivateMessageText(), Storage.getPrivateMessageColour(),
-         false},
+        {Storage.isPrivateMessageVisible(), Storage.getPrivateMessageText(), Storage.getPrivateMessageColour(), false},
     }};
     return m_ScreenMessages.takeChanged(Slots);
 }
@@ -60,7 +57,8 @@ std::vector<TTextOverlayEntry> TTextOverlayRenderProvider::getSpeechBubbles()
         {
             Lines << Line.text;
         }
-        if (auto Entry = makeSpeechBubbleEntry(pBubble->getHeader(), Lines, pBubble->getColour(), pBubble->getPosition()))
+        if (auto Entry =
+                makeSpeechBubbleEntry(pBubble->getHeader(), Lines, pBubble->getColour(), pBubble->getPosition()))
         {
             Entries.push_back(*Entry);
         }

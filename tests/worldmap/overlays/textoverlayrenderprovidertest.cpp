@@ -1,6 +1,6 @@
+#include "worldmap/overlays/textoverlayrenderprovider.h"
 #include "chat/text/textstorage.h"
 #include "shared/clockservice.h"
-#include "worldmap/overlays/textoverlayrenderprovider.h"
 
 #include <gtest/gtest.h>
 

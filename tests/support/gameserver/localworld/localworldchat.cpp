@@ -107,15 +107,10 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
         const QString Name = Cursor.str16();
         noMoreBytes(Cursor, "the name");
         const TLocalWorldSession* pPartner = findCharacter(Server, Name);
-        Server.sendMessages(Session, {pPartner != nullptr ? TWireBuilder()
-                                                                .u8(ServerOpcodePrivateChannel)
-                                                                .str16(pPartner->game->getPlayer().name)
-                                                                .data()
-                                                          : TWireBuilder()
-                                                                .u8(ServerOpcodeMessage)
-                                                                .u8(ModeFailure)
-                                                                .str16(notOnlineText())
-                                                                .data()});
+        Server.sendMessages(
+            Session, {pPartner != nullptr
+                          ? TWireBuilder().u8(ServerOpcodePrivateChannel).str16(pPartner->game->getPlayer().name).data()
+                          : TWireBuilder().u8(ServerOpcodeMessage).u8(ModeFailure).str16(notOnlineText()).data()});
         return true;
     }
     case ClientOpcodeCloseNpcChannel:
@@ -199,10 +194,8 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
 
     if (Mode == ModeSay || Mode == ModeWhisper || Mode == ModeYell)
     {
-        const QByteArray Said = header(Mode)
-                                    .coordinate(Speaker.position.x, Speaker.position.y, Speaker.position.z)
-                                    .str16(Text)
-                                    .data();
+        const QByteArray Said =
+            header(Mode).coordinate(Speaker.position.x, Speaker.position.y, Speaker.position.z).str16(Text).data();
         // The speaker first, then everyone else in the world.
         Server.sendMessages(Session, {Said});
         for (const auto& pOther : Server.getSessions())
@@ -232,7 +225,8 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
         TLocalWorldSession* pRecipient = findCharacter(Server, Recipient);
         if (pRecipient == nullptr)
         {
-            Server.sendMessages(Session, {TWireBuilder().u8(ServerOpcodeMessage).u8(ModeFailure).str16(notOnlineText()).data()});
+            Server.sendMessages(Session,
+                                {TWireBuilder().u8(ServerOpcodeMessage).u8(ModeFailure).str16(notOnlineText()).data()});
             return;
         }
         Server.sendMessages(*pRecipient, {header(ModePrivateFrom).str16(Text).data()});
