@@ -1719,6 +1719,54 @@
         <source>Character Tracking</source>
         <translation>Character Tracking</translation>
     </message>
+    <message id="chat_channel_closed_message">
+        <source>The channel has been closed. You need to re-join the channel if you get invited.</source>
+        <translation>The channel has been closed. You need to re-join the channel if you get invited.</translation>
+    </message>
+    <message id="chat_team_finder_channel_closed_message">
+        <source>The team channel has been closed.</source>
+        <translation>The team channel has been closed.</translation>
+    </message>
+    <message id="chat_help_channel_introduction">
+        <source>Welcome to the help channel. Ask your questions about the game here; please keep to the topic.</source>
+        <translation>Welcome to the help channel. Ask your questions about the game here; please keep to the topic.</translation>
+    </message>
+    <message id="chat_advertising_channel_introduction">
+        <source>Here you may offer and look for trades. Offers only, please.</source>
+        <translation>Here you may offer and look for trades. Offers only, please.</translation>
+    </message>
+    <message id="chat_channel_participants">
+        <source>Channel participants: %1</source>
+        <translation>Channel participants: %1</translation>
+    </message>
+    <message id="chat_user_entered_channel">
+        <source> has joined the channel.</source>
+        <translation> has joined the channel.</translation>
+    </message>
+    <message id="chat_user_left_channel">
+        <source> has left the channel.</source>
+        <translation> has left the channel.</translation>
+    </message>
+    <message id="speech_bubble_volume_whisper">
+        <source>%1 whispers:</source>
+        <translation>%1 whispers:</translation>
+    </message>
+    <message id="speech_bubble_volume_say">
+        <source>%1 says:</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_bubble_volume_yell">
+        <source>%1 yells:</source>
+        <translation>%1 yells:</translation>
+    </message>
+    <message id="speech_bubble_volume_cast">
+        <source>%1 casts:</source>
+        <translation>%1 casts:</translation>
+    </message>
+    <message id="speech_npc_header">
+        <source>%1 says:</source>
+        <translation>%1 says:</translation>
+    </message>
     <message id="sorry_not_possible">
         <source>Sorry, not possible.</source>
         <translation>Sorry, not possible.</translation>

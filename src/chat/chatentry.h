@@ -18,6 +18,10 @@ struct TChatEntry
         SpeakerText = 1,
         SpeakerTalk = 2,
         MarkupText = 3,
+        // The names the chat window and the storage write.
+        Text = ClientText,
+        Talk = SpeakerTalk,
+        ModeText = MarkupText,
     };
 
     TChatEntry() = default;
@@ -39,5 +43,8 @@ TChatEntry makeTextChatEntry(const QDateTime& Timestamp, const QColor& Color, co
 TChatEntry makeTalkChatEntry(const QDateTime& Timestamp, const QColor& Color, const QString& SpeakerName,
                              uint16_t SpeakerLevel, uint8_t Traded, const QString& Text, int32_t StatementId);
 TChatEntry makeMarkupChatEntry(const QDateTime& Timestamp, const QColor& Color, const QString& Text);
+
+// The running number of an entry within one channel; never reused inside a channel.
+using TChatEntryID = uint32_t;
 
 } // namespace norva::chat

@@ -137,4 +137,14 @@ QColor getTextOverlayColorForChatMessageMode(EChatmessageMode Mode)
     return lookUp(Mode, &TModeColors::overlayColor, "No text overlay color selected for EChatmessageMode %1!");
 }
 
+QColor getChatRedColor()
+{
+    return toQColor(EColor::Red);
+}
+
+QColor getChatWhiteColor()
+{
+    return toQColor(EColor::White);
+}
+
 } // namespace norva::chat

@@ -15,4 +15,8 @@ QColor getColorForChatMessageMode(EChatmessageMode Mode);
 // shown there throw std::runtime_error "No text overlay color selected for EChatmessageMode %1!".
 QColor getTextOverlayColorForChatMessageMode(EChatmessageMode Mode);
 
+// The red and the white of the chat colours, for the lines the client writes on its own.
+QColor getChatRedColor();
+QColor getChatWhiteColor();
+
 } // namespace norva::chat
