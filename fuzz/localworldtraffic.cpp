@@ -1,6 +1,7 @@
 #include "fuzz/localworldtraffic.h"
 
 #include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldserver.h"
 
@@ -23,7 +24,7 @@ QByteArray joined(const std::vector<QByteArray>& Messages)
 QByteArray sayMessage(const QByteArray& Text)
 {
     QByteArray message;
-    message.append(static_cast<char>(TLocalWorldGame::ClientOpcodeTalk));
+    message.append(static_cast<char>(TLocalWorldChat::ClientOpcodeTalk));
     // Said aloud.
     message.append(char(1));
     message.append(static_cast<char>(Text.size() & 0xFF));
