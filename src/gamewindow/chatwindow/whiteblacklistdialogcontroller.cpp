@@ -2,6 +2,7 @@
 
 #include "chat/whiteblacklist.h"
 #include "gamewindow/chatwindow/whiteblacklistqmlentry.h"
+#include "input/actions/igameaction.h"
 
 #include <QQuickItem>
 #include <QUrl>
@@ -154,6 +155,15 @@ void TWhiteBlacklistDialogController::removeEntryAtIndexFromWhitelist(int RowInd
         m_WhitelistRows.erase(m_WhitelistRows.begin() + RowIndex);
     }
     publishRows();
+}
+
+void TWhiteBlacklistDialogController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
+{
+    constexpr int32_t ShowIgnoreList = 152;
+    if (pGameAction && pGameAction->getType() == ShowIgnoreList)
+    {
+        openWithCurrentLists();
+    }
 }
 
 void TWhiteBlacklistDialogController::onCancelClicked()

@@ -10,6 +10,11 @@ namespace norva::chat
 class TWhiteBlacklist;
 }
 
+namespace norva::input
+{
+class IGameAction;
+}
+
 namespace norva::gamewindow
 {
 
@@ -63,6 +68,8 @@ signals:
     void displayDataChanged();
 
 public slots:
+    // The ignore-list hotkey and the chat window's button open the dialog.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void onCancelClicked();
     void onOkClicked();
     void onControllerFinished();
