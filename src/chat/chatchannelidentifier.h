@@ -115,6 +115,10 @@ public:
     EChatChannelIdentifierType getType() const override;
 };
 
+// Channels as the server offers them to be opened, in the order offered.
+using TChatChannelIdentifierList = std::vector<std::shared_ptr<TChatChannelIdentifierBase>>;
+
 } // namespace norva::chat
 
 Q_DECLARE_METATYPE(std::shared_ptr<norva::chat::TChatChannelIdentifierBase>)
+Q_DECLARE_METATYPE(norva::chat::TChatChannelIdentifierList)

@@ -15,6 +15,7 @@ void TGameSessionMetaInfo::fillConfigurationFromConfig(const config::TNorvaConfi
     millisecondsForAmbientLightChange = Config.getMillisecondsForAmbientLightChange();
     maxChatBacklogLength =
         Config.getUIntValueAtLeast(QStringLiteral("CHAT"), QStringLiteral("maxChatBacklogLength"), 1000, 5);
+    numericalEffectDisplayDuration = Config.getNumericalEffectDisplayDuration();
     pProtocolMessageQueueConfiguration = protocol::TProtocolMessageQueueConfiguration::fromNorvaConfig(Config);
 }
 

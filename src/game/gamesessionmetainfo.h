@@ -40,6 +40,7 @@ public:
     uint32_t maximumNumberOfEffects = 0;
     int64_t millisecondsForAmbientLightChange = 0;
     uint32_t maxChatBacklogLength = 0;
+    int64_t numericalEffectDisplayDuration = 1000;
     std::shared_ptr<TPlayerMovementIntentHandlerConfiguration> pPlayerMovementIntentHandlerConfiguration =
         std::make_shared<TPlayerMovementIntentHandlerConfiguration>();
 

@@ -1,10 +1,21 @@
 #include "chat/session/chatsessionmodule.h"
 
 #include "chat/chatchannelstorage.h"
+#include "chat/clientchatentryfactory.h"
+#include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
+#include "chat/protocol/chatprotocolmessagehandler.h"
+#include "chat/text/textstorage.h"
 #include "config/clientoptions.h"
+#include "creatures/creaturestorage.h"
+#include "cyclopedia/itempricestorage.h"
+#include "effects/effectstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
 #include "input/providers/genericchatgameactionprovider.h"
+#include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
+#include "shared/norvaurltools.h"
 
 namespace norva::chat
 {
@@ -13,19 +24,99 @@ void TChatSessionModule::declareParts(norva::client::TClientServiceRegistry& Par
 {
     Parts.declare<TChatChannelStorage>("m_pChatChannelStorage");
     Parts.declare<TChatGameActionProvider>("m_pChatGameActionProvider");
+    Parts.declare<TTextStorage>("m_pTextStorage");
+    Parts.declare<TChatProtocolMessageHandler>("m_pChatProtocolMessageHandler");
+    Parts.declare<TChatGameActionHandler>("m_pChatGameActionHandler");
 }
 
 void TChatSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
 {
+    using Queue = norva::protocol::TProtocolMessageQueue;
     switch (static_cast<EPhase>(Phase))
     {
     case ChatChannelStorage:
-        Context.publish(std::make_shared<TChatChannelStorage>());
+    {
+        const uint32_t Backlog = Context.settings().maxChatBacklogLength;
+        Context.publish(std::make_shared<TChatChannelStorage>(
+            Backlog != 0 ? Backlog : TChatChannelStorage::DefaultMaxEntriesPerChannel,
+            std::make_shared<TClientChatEntryFactory>(Context.clockService())));
         return;
+    }
     case ChatGameActionProvider:
         Context.publish(std::make_shared<TChatGameActionProvider>(
             Context.require<TChatChannelStorage>(), Context.require<norva::input::TGenericChatGameActionProvider>(),
             Context.require<norva::config::TClientOptions>()));
+        return;
+    case TextStorage:
+        Context.publish(std::make_shared<TTextStorage>(Context.clockService()));
+        return;
+    case ChatProtocolMessageHandler:
+        Context.publish(std::make_shared<TChatProtocolMessageHandler>(
+            Context.require<norva::effects::TEffectStorage>(), Context.require<TTextStorage>(),
+            Context.require<TChatChannelStorage>(), Context.find<norva::cyclopedia::TItemPriceStorage>(),
+            Context.clockService(), Context.require<norva::config::TClientOptions>(),
+            std::make_shared<norva::shared::TNorvaUrlTools>(), Context.playerCreature(),
+            Context.settings().numericalEffectDisplayDuration));
+        return;
+    case ChatProtocolMessageHandlerFollowsPlayer:
+        QObject::connect(Context.require<norva::creatures::TCreatureStorage>().get(),
+                         &norva::creatures::TCreatureStorage::playerAdded,
+                         Context.require<TChatProtocolMessageHandler>().get(),
+                         &TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+        return;
+    case NextFrameTexts:
+        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+            [pTextStorage = Context.require<TTextStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
+            { pTextStorage->updateTexts(NextFrameTimestamp); });
+        return;
+    case ChatGameActionHandler:
+        Context.publish(std::make_shared<TChatGameActionHandler>(
+            Context.require<TChatChannelStorage>(), Context.require<TTextStorage>(),
+            Context.require<norva::config::TClientOptions>(), Context.clockService()));
+        return;
+    case ChatProtocolMessages:
+    {
+        using Handler = TChatProtocolMessageHandler;
+        Queue* pQueue = Context.require<Queue>().get();
+        Handler* pHandler = Context.require<Handler>().get();
+        using norva::game::connectServerMessage;
+        connectServerMessage(pQueue, &Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage, "Talk");
+        connectServerMessage(pQueue, &Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage,
+                             "Message");
+        connectServerMessage(pQueue, &Queue::receivedOpenChannelMessage, pHandler, &Handler::handleOpenChannelMessage,
+                             "OpenChannel");
+        connectServerMessage(pQueue, &Queue::receivedOpenOwnChannelMessage, pHandler,
+                             &Handler::handleOpenOwnChannelMessage, "OpenOwnChannel");
+        connectServerMessage(pQueue, &Queue::receivedCloseChannelMessage, pHandler,
+                             &Handler::handleCloseChannelMessage, "CloseChannel");
+        connectServerMessage(pQueue, &Queue::receivedChannelsMessage, pHandler, &Handler::handleChannelsMessage,
+                             "Channels");
+        connectServerMessage(pQueue, &Queue::receivedPrivateChannelMessage, pHandler,
+                             &Handler::handlePrivateChannelMessage, "PrivateChannel");
+        connectServerMessage(pQueue, &Queue::receivedChannelEventMessage, pHandler,
+                             &Handler::handleChannelEventMessage, "ChannelEvent");
+        return;
+    }
+    case ChatGameActionHandlerSends:
+    {
+        using Handler = TChatGameActionHandler;
+        Handler* pHandler = Context.require<Handler>().get();
+        Queue* pQueue = Context.require<Queue>().get();
+        QObject::connect(pHandler, &Handler::sendGetChanneList, pQueue, &Queue::sendGetChanneList);
+        QObject::connect(pHandler, &Handler::sendJoinChannel, pQueue, &Queue::sendJoinChannel);
+        QObject::connect(pHandler, &Handler::sendOpenChannel, pQueue, &Queue::sendOpenChannel);
+        QObject::connect(pHandler, &Handler::sendPrivateChannel, pQueue, &Queue::sendPrivateChannel);
+        QObject::connect(pHandler, &Handler::sendCloseNPCChannel, pQueue, &Queue::sendCloseNPCChannel);
+        QObject::connect(pHandler, &Handler::sendLeaveChannel, pQueue, &Queue::sendLeaveChannel);
+        QObject::connect(pHandler, &Handler::sendInviteToChannel, pQueue, &Queue::sendInviteToChannel);
+        QObject::connect(pHandler, &Handler::sendExcludeFromChannel, pQueue, &Queue::sendExcludeFromChannel);
+        QObject::connect(pHandler, &Handler::sendGuildMessage, pQueue, &Queue::sendGuildMessage);
+        QObject::connect(pHandler, &Handler::sendTalkMessage, pQueue, &Queue::sendTalkMessage);
+        QObject::connect(pHandler, &Handler::sendSubscribeToUpdatesMessage, pQueue, &Queue::sendSubscribeToUpdates);
+        return;
+    }
+    case ChatGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TChatGameActionHandler>().get());
         return;
     }
 }

@@ -3,7 +3,10 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
 #include "chat/chatchannelstorage.h"
+#include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
+#include "chat/protocol/chatprotocolmessagehandler.h"
+#include "chat/text/textstorage.h"
 #include "chat/whiteblacklist.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "container/containerstorage.h"
@@ -312,6 +315,21 @@ std::shared_ptr<norva::chat::TChatChannelStorage> TGameSessionBase::getChatChann
     return m_Parts.find<norva::chat::TChatChannelStorage>();
 }
 
+std::shared_ptr<norva::chat::TTextStorage> TGameSessionBase::getTextStorage() const
+{
+    return m_Parts.find<norva::chat::TTextStorage>();
+}
+
+std::shared_ptr<norva::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::chat::TChatProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::chat::TChatGameActionHandler> TGameSessionBase::getChatGameActionHandler() const
+{
+    return m_Parts.find<norva::chat::TChatGameActionHandler>();
+}
+
 std::shared_ptr<norva::container::TContainerStorage> TGameSessionBase::getContainerStorage() const
 {
     return m_Parts.find<norva::container::TContainerStorage>();
@@ -502,6 +520,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         Settings.maximumNumberOfEffects = pMetaInfo->maximumNumberOfEffects;
         Settings.millisecondsForAmbientLightChange = pMetaInfo->millisecondsForAmbientLightChange;
         Settings.maxChatBacklogLength = pMetaInfo->maxChatBacklogLength;
+        Settings.numericalEffectDisplayDuration = pMetaInfo->numericalEffectDisplayDuration;
         Settings.pMovementConfiguration = pMetaInfo->pPlayerMovementIntentHandlerConfiguration;
     }
     m_pModuleContext->setSettings(Settings);

@@ -99,6 +99,9 @@ public:
     std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const override;
     std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
     std::shared_ptr<norva::chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::shared_ptr<norva::chat::TTextStorage> getTextStorage() const override;
+    std::shared_ptr<norva::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
+    std::shared_ptr<norva::chat::TChatGameActionHandler> getChatGameActionHandler() const override;
     std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<norva::container::TStashStorage> getStashStorage() const override;
     std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const override;

@@ -68,6 +68,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
         {Step::Storages, Module::Effects, Effects::EffectStorage},
         {Step::Storages, Module::Chat, Chat::ChatChannelStorage},
+        {Step::Storages, Module::Chat, Chat::TextStorage},
         {Step::Storages, Module::Container, Container::ContainerStorage},
         {Step::Storages, Module::Container, Container::StashStorage},
         {Step::Storages, Module::Container, Container::DepotSearchObjectCountStorage},
@@ -95,6 +96,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Game, Game::BlessingsProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessageHandlerFollowsPlayer},
+        {Step::ProtocolMessageHandlers, Module::Session, Session::ChatFollowsSession},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::NetworkQualityProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorder, Live},
@@ -109,6 +113,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Effects, Effects::NextFrameEffects},
         {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
         {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
+        {Step::RenderProviders, Module::Chat, Chat::NextFrameTexts},
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapRenderProvider},
         {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapPicker},
         {Step::RenderProviders, Module::Effects, Effects::NumericalEffectRenderProvider},
@@ -133,6 +138,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandler},
         {Step::GameActionHandlers, Module::Input, Input::UseWithGameActionHandler},
         {Step::GameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandler},
+        {Step::GameActionHandlers, Module::Chat, Chat::ChatGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
         {Step::GameActionHandlers, Module::Movement, Movement::IntentHandler, Live},
         {Step::GameActionHandlers, Module::Movement, Movement::GameActionHandler, Live},
@@ -151,6 +157,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PendingStateAndDeathMessages, Live},
@@ -173,6 +180,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Reporting, Reporting::ClientMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Screenshot, Screenshot::ScreenshotEventMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Movement, Movement::MovementSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatGameActionHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -183,6 +191,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Input, Input::UseWithGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::Chat, Chat::ChatGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Input, Input::UseWithGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},

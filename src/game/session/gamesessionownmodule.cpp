@@ -1,5 +1,7 @@
 #include "game/session/gamesessionownmodule.h"
 
+#include "chat/protocol/chatprotocolmessagehandler.h"
+#include "chat/text/textstorage.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -61,6 +63,18 @@ void TGameSessionOwnModule::runPhase(TGameSessionModuleContext& Context, int Pha
                              &norva::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage, &m_Session,
                              &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
         return;
+    case ChatFollowsSession:
+    {
+        const auto pTextStorage = Context.require<norva::chat::TTextStorage>();
+        const auto pChatHandler = Context.require<norva::chat::TChatProtocolMessageHandler>();
+        pTextStorage->onPlayerCreatureAddedToGameSession(m_Session.getPlayerCreature());
+        QObject::connect(&m_Session, &IGameSession::playerCreatureAddedToCreatureStorage, pTextStorage.get(),
+                         &norva::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+        pChatHandler->onWorldTournamentTypeSet(m_Session.getWorldTournamentType());
+        QObject::connect(&m_Session, &IGameSession::worldTournamentTypeSet, pChatHandler.get(),
+                         &norva::chat::TChatProtocolMessageHandler::onWorldTournamentTypeSet);
+        return;
+    }
     }
 }
 

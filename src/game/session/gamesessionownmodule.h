@@ -22,6 +22,9 @@ public:
         NextFrameUpdater,
         // The first PlayerDataCurrent to the session, before any other receiver of it.
         LoginRampUp,
+        // The session's player creature to the text storage and its world's tournament type (as
+        // it stands, then as it changes) to the chat protocol handler.
+        ChatFollowsSession,
     };
 
     explicit TGameSessionOwnModule(TGameSessionBase& Session);

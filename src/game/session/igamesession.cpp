@@ -9,4 +9,19 @@ IGameSession::~IGameSession() = default;
 
 void IGameSession::closeConnection() {}
 
+std::shared_ptr<norva::chat::TTextStorage> IGameSession::getTextStorage() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<norva::chat::TChatProtocolMessageHandler> IGameSession::getChatProtocolMessageHandler() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<norva::chat::TChatGameActionHandler> IGameSession::getChatGameActionHandler() const
+{
+    return nullptr;
+}
+
 } // namespace norva::game

@@ -20,7 +20,10 @@ class TAppearanceInstanceFactory;
 namespace norva::chat
 {
 class TChatChannelStorage;
+class TChatGameActionHandler;
 class TChatGameActionProvider;
+class TChatProtocolMessageHandler;
+class TTextStorage;
 class TWhiteBlacklist;
 } // namespace norva::chat
 namespace norva::container
@@ -190,6 +193,11 @@ public:
     // The chat, container, VIP and location-search storages and the action providers of the
     // containers, the battle list, the chat and the VIP list; empty before they are made.
     virtual std::shared_ptr<norva::chat::TChatChannelStorage> getChatChannelStorage() const = 0;
+    // The texts over the map, the chat protocol handler (which offers the channels to open) and
+    // the handler of the chat requests; empty before they are made and in a session without them.
+    virtual std::shared_ptr<norva::chat::TTextStorage> getTextStorage() const;
+    virtual std::shared_ptr<norva::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
+    virtual std::shared_ptr<norva::chat::TChatGameActionHandler> getChatGameActionHandler() const;
     virtual std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const = 0;
     virtual std::shared_ptr<norva::container::TStashStorage> getStashStorage() const = 0;
     virtual std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const = 0;

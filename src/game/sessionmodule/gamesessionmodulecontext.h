@@ -30,6 +30,8 @@ struct TGameSessionSettings
     uint32_t maximumNumberOfEffects = 0;
     int64_t millisecondsForAmbientLightChange = 0;
     uint32_t maxChatBacklogLength = 0;
+    // How long a number rises over a field, in milliseconds.
+    int64_t numericalEffectDisplayDuration = 1000;
     // How early walking sends its next step; empty without a description.
     std::shared_ptr<const TPlayerMovementIntentHandlerConfiguration> pMovementConfiguration;
 };

@@ -3,6 +3,7 @@
 #include "game/session/igamesession.h"
 #include "renderer/worldmapcamera.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
+#include "worldmap/overlays/textoverlayrenderprovider.h"
 
 #include <QDebug>
 #include <QQmlComponent>
@@ -75,6 +76,9 @@ void TSpeechBubbleOvelayQuickItem::initialize()
 void TSpeechBubbleOvelayQuickItem::setGameSession(const std::shared_ptr<game::IGameSession>& pSession)
 {
     setCamera(pSession != nullptr ? pSession->getWorldMapCamera() : nullptr);
+    const std::shared_ptr<chat::TTextStorage> pTextStorage = pSession != nullptr ? pSession->getTextStorage() : nullptr;
+    setTextOverlayEntrySource(pTextStorage != nullptr ? std::make_shared<TTextOverlayRenderProvider>(pTextStorage)
+                                                      : nullptr);
 }
 
 void TSpeechBubbleOvelayQuickItem::setCamera(std::shared_ptr<renderer::TWorldMapCamera> pCamera)

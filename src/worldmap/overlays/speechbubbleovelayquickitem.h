@@ -44,7 +44,7 @@ public:
     // Loads the template on the item's QML engine and makes the four screen-message controllers;
     // std::runtime_error with the component's errors when the template does not load.
     void initialize();
-    // Takes the session's camera; the texts come from the source given below.
+    // Takes the session's camera and the texts of its text storage, or drops both.
     void setGameSession(const std::shared_ptr<game::IGameSession>& pSession);
     void setCamera(std::shared_ptr<renderer::TWorldMapCamera> pCamera);
     void setTextOverlayEntrySource(std::shared_ptr<ITextOverlayEntrySource> pSource);
