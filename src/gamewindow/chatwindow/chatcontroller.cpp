@@ -6,6 +6,7 @@
 #include "chat/chatmessagemodecolor.h"
 #include "chat/chatmodemanager.h"
 #include "chat/gameactions/chatgameactionprovider.h"
+#include "chat/protocol/chatprotocolmessagehandler.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
@@ -200,7 +201,8 @@ void TChatController::setGameSession(std::shared_ptr<norva::game::IGameSession> 
     m_pGameSession = std::move(pGameSession);
 
     const auto pStorage = m_pGameSession ? m_pGameSession->getChatChannelStorage() : nullptr;
-    if (pStorage)
+    const auto pHandler = m_pGameSession ? m_pGameSession->getChatProtocolMessageHandler() : nullptr;
+    if (pStorage && pHandler)
     {
         m_pStorage = pStorage;
         m_Tabs.setChatChannelStorage(m_pStorage);
@@ -209,6 +211,9 @@ void TChatController::setGameSession(std::shared_ptr<norva::game::IGameSession> 
                                          &TChatController::showCurrentTabInMainView));
         m_SessionConnections.add(connect(m_pStorage.get(), &norva::chat::TChatChannelStorage::chatChannelRemoved, this,
                                          &TChatController::onChatChannelRemoved));
+        m_SessionConnections.add(connect(pHandler.get(),
+                                         &norva::chat::TChatProtocolMessageHandler::currentlyAvailableChannels,
+                                         &m_OpenChannelDialog, &TOpenChatChannelDialogController::openWithChannels));
         m_SessionConnections.add(connect(m_pGameSession.get(), &norva::game::IGameSession::gameLoginSuccessful, this,
                                          &TChatController::openChannelsFromConfig));
         m_SessionConnections.add(connect(m_pGameSession.get(), &norva::game::IGameSession::worldTypeSet, this,
