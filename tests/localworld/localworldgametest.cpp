@@ -146,10 +146,8 @@ TEST(LocalWorldGame, ClientMessagesOfTheWrongLengthAreErrors)
 {
     TLocalWorldGame game(TLocalWorldMapDescription::makeDefault(), 0x10000001, QStringLiteral("Mira"));
     game.enterWorld();
-    // A path of three steps with one step byte; a talk whose text is cut off (the server closes
-    // the connection on any of these).
+    // A path of three steps with one step byte (the server closes the connection on any of these).
     EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("640301")), std::runtime_error);
-    EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("9601050048")), std::runtime_error);
     // A path or a step with bytes after it.
     EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("64010101")), std::runtime_error);
     EXPECT_THROW(game.handleClientMessage(QByteArray::fromHex("6600")), std::runtime_error);

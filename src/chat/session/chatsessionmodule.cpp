@@ -20,6 +20,18 @@
 namespace norva::chat
 {
 
+namespace
+{
+
+// The session's URL tools, or tools of the handler's own when the session has none.
+std::shared_ptr<norva::shared::TNorvaUrlTools> urlTools(const norva::game::TGameSessionModuleContext& Context)
+{
+    const auto pUrlTools = Context.find<norva::shared::TNorvaUrlTools>();
+    return pUrlTools ? pUrlTools : std::make_shared<norva::shared::TNorvaUrlTools>();
+}
+
+} // namespace
+
 void TChatSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TChatChannelStorage>("m_pChatChannelStorage");
@@ -55,7 +67,7 @@ void TChatSessionModule::runPhase(norva::game::TGameSessionModuleContext& Contex
             Context.require<norva::effects::TEffectStorage>(), Context.require<TTextStorage>(),
             Context.require<TChatChannelStorage>(), Context.find<norva::cyclopedia::TItemPriceStorage>(),
             Context.clockService(), Context.require<norva::config::TClientOptions>(),
-            std::make_shared<norva::shared::TNorvaUrlTools>(), Context.playerCreature(),
+            urlTools(Context), Context.playerCreature(),
             Context.settings().numericalEffectDisplayDuration));
         return;
     case ChatProtocolMessageHandlerFollowsPlayer:

@@ -179,6 +179,9 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getDepotSearchDetailListStorage(), nullptr);
     EXPECT_NE(pSession->getContainerGameActionProvider(), nullptr);
     EXPECT_NE(pSession->getChatGameActionProvider(), nullptr);
+    EXPECT_NE(pSession->getTextStorage(), nullptr);
+    EXPECT_NE(pSession->getChatProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getChatGameActionHandler(), nullptr);
     EXPECT_NE(queueOf(*pSession), nullptr);
 
     // A second session has parts of its own; the client's services are shared.
@@ -222,6 +225,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pCreatureStorage",
                                         "m_pEffectStorage",
                                         "m_pChatChannelStorage",
+                                        "m_pTextStorage",
                                         "m_pContainerStorage",
                                         "m_pStashStorage",
                                         "m_pDepotSearchObjectCountStorage",
@@ -242,6 +246,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pUnjustifiedPointsProtocolMessageHandler",
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
+                                        "m_pChatProtocolMessageHandler",
                                         "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
                                         "m_pWorldMapRenderProvider",
@@ -265,6 +270,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pWorldMapGameActionHandler",
                                         "m_pUseWithGameActionHandler",
                                         "m_pPlayerTradeGameActionHandler",
+                                        "m_pChatGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
 }
 

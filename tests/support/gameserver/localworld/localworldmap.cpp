@@ -21,13 +21,6 @@ constexpr uint16_t EndOfField = 0xFF00;
 constexpr int MaximumSkip = 255;
 constexpr uint32_t FirstCreatureId = 0x40000001;
 
-constexpr uint8_t ModeSay = 1;
-constexpr uint8_t ModeWhisper = 2;
-constexpr uint8_t ModeYell = 3;
-constexpr uint8_t ModePrivateTo = 5;
-constexpr uint8_t ModeChannel = 7;
-constexpr uint8_t ModeGamemasterChannel = 14;
-constexpr uint8_t ModeGamemasterPrivateTo = 16;
 constexpr uint8_t ModeFailure = 21;
 
 constexpr uint8_t DirectionNorth = 0;
@@ -575,42 +568,6 @@ bool TLocalWorldGame::step(int Dx, int Dy, std::vector<QByteArray>& Messages)
     return true;
 }
 
-std::vector<QByteArray> TLocalWorldGame::talk(const QByteArray& Message)
-{
-    TWireCursor cursor(Message);
-    cursor.u8();
-    const uint8_t mode = cursor.u8();
-    if (mode == ModeChannel || mode == ModeGamemasterChannel)
-    {
-        cursor.u16();
-    }
-    if (mode == ModePrivateTo || mode == ModeGamemasterPrivateTo)
-    {
-        cursor.str16();
-    }
-    const QString text = cursor.str16();
-    if (!cursor.atEnd())
-    {
-        throw std::runtime_error("bytes after the talk text");
-    }
-    // Only what is said aloud on the map comes back, from the player's field.
-    if (mode != ModeSay && mode != ModeWhisper && mode != ModeYell)
-    {
-        return {};
-    }
-    const TLocalWorldPosition& p = m_Player.position;
-    return {TWireBuilder()
-                .u8(ServerOpcodeTalk)
-                .u32(m_NextStatementId++)
-                .str16(m_Player.name)
-                .boolean(false)
-                .u16(m_Map.playerLevel)
-                .u8(mode)
-                .coordinate(p.x, p.y, p.z)
-                .str16(text)
-                .data()};
-}
-
 std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& Message)
 {
     TWireCursor cursor(Message);
@@ -683,9 +640,6 @@ std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& M
         {
             throw std::runtime_error("bytes after a stop");
         }
-        break;
-    case ClientOpcodeTalk:
-        messages = talk(Message);
         break;
     default:
         break;

@@ -78,7 +78,8 @@ struct TLocalWorldMapDescription
 };
 
 // One player's view of the local world: the map with the player's creature on it, and the
-// server messages (opcode and fields each) that answer entering the world, steps and talk.
+// server messages (opcode and fields each) that answer entering the world and steps; what the
+// character says is the chat feature's (localworldchat.h).
 // Everything is written from the wire layouts; creature ids the client has seen are remembered,
 // so a creature is described in full once and as known afterwards.
 class TLocalWorldGame
@@ -88,7 +89,7 @@ public:
 
     // The full map around the player, the light, the player's data, current state and skills.
     std::vector<QByteArray> enterWorld();
-    // Answers a decrypted client message (opcode first): steps, paths, stop and talk; other
+    // Answers a decrypted client message (opcode first): steps, paths and stop; other
     // messages get no answer. A path's first step is made at once and the rest is kept for
     // continuePath; a single step or a stop drops what is left of a path. Throws
     // std::runtime_error for a message that ends early.
@@ -112,7 +113,6 @@ public:
     static constexpr uint8_t ClientOpcodeGoSouthEast = 107;
     static constexpr uint8_t ClientOpcodeGoSouthWest = 108;
     static constexpr uint8_t ClientOpcodeGoNorthWest = 109;
-    static constexpr uint8_t ClientOpcodeTalk = 150;
 
     static constexpr uint8_t ServerOpcodeFullMap = 100;
     static constexpr uint8_t ServerOpcodeTopRow = 101;
@@ -124,7 +124,6 @@ public:
     static constexpr uint8_t ServerOpcodePlayerDataBasic = 159;
     static constexpr uint8_t ServerOpcodePlayerDataCurrent = 160;
     static constexpr uint8_t ServerOpcodePlayerSkills = 161;
-    static constexpr uint8_t ServerOpcodeTalk = 170;
     static constexpr uint8_t ServerOpcodeMessage = 180;
     static constexpr uint8_t ServerOpcodeSnapBack = 181;
 
@@ -147,7 +146,6 @@ private:
 
     // One step by (Dx, Dy): the move and the map slices that come into view, or a snap back.
     bool step(int Dx, int Dy, std::vector<QByteArray>& Messages);
-    std::vector<QByteArray> talk(const QByteArray& Message);
 
     QByteArray playerDataBasic() const;
     QByteArray playerDataCurrent() const;
@@ -159,7 +157,6 @@ private:
     std::set<uint32_t> m_KnownCreatures;
     // The offsets of the path steps still to walk.
     std::deque<std::pair<int, int>> m_PathSteps;
-    uint32_t m_NextStatementId = 1;
 };
 
 } // namespace norva::test
