@@ -41,11 +41,9 @@ TChatInputDispatch dispatchChatInput(const QString& Input, const TChatInputConte
     }
     int Volume = speechVolumeOf(Context.speechVolume);
     TParsedChatInput Parsed = parseChatInput(Input);
-    QString Text = Parsed.text;
-    if (pUrlTools && pUrlTools->containsNonUrlCharacter(Text))
-    {
-        pUrlTools->replaceNonUrlCharacters(Text);
-    }
+    // Look-alike letters inside dotted words (addresses) become '?', so a line cannot pass off
+    // one address as another; other text stays as typed.
+    const QString Text = pUrlTools ? pUrlTools->neutraliseDottedWords(Parsed.text) : Parsed.text;
 
     auto publish = [&Result](std::shared_ptr<norva::input::IGameAction> pAction)
     { Result.gameActions.push_back(std::move(pAction)); };

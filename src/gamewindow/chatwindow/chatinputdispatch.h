@@ -52,7 +52,8 @@ struct TChatInputDispatch
 
 // Turns one typed line into the game actions it asks for: by its prefix, then by the kind of the
 // current tab for plain lines (local talk, a non-player character, a numbered channel, a private
-// conversation). The URL tools, when given, neutralise link-like text before it is sent.
+// conversation). The URL tools, when given, neutralise look-alike letters in dotted words (addresses)
+// before the line is sent.
 TChatInputDispatch dispatchChatInput(const QString& Input, const TChatInputContext& Context,
                                      const norva::shared::TNorvaUrlTools* pUrlTools);
 

@@ -4,6 +4,7 @@
 #include "input/actions/gameactionchatchannelmoderation.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsetstatusline.h"
+#include "shared/norvaurltools.h"
 
 #include <QStringList>
 
@@ -174,6 +175,18 @@ TEST(ChatInputDispatchTest, InviteAndExcludeAddressTheOwnPrivateChannel)
     // A line to local chat is never sent while the tab is missing.
     Context.pCurrentTab.reset();
     EXPECT_TRUE(dispatchChatInput("hello", Context, nullptr).gameActions.empty());
+}
+
+TEST(ChatInputDispatchTest, OnlyLookAlikeLettersInAddressesAreNeutralised)
+{
+    const norva::shared::TNorvaUrlTools UrlTools;
+    TChatInputContext Context;
+    Context.pCurrentTab = std::make_shared<TLocalChatChannelIdentifier>();
+    Context.writesToLocalChat = true;
+    EXPECT_EQ(describeAll(dispatchChatInput("hello from the program, 2.50 oz", Context, &UrlTools)),
+              QStringList{"197|hello from the program, 2.50 oz|1"});
+    EXPECT_EQ(describeAll(dispatchChatInput(QString::fromUtf8("visit www.ex\xc3\xa4mple.com now"), Context, &UrlTools)),
+              QStringList{"197|visit www.ex?mple.com now|1"});
 }
 
 } // namespace
