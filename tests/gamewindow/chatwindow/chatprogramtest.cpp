@@ -20,6 +20,7 @@
 #include "support/windowdriver.h"
 
 #include <QImage>
+#include <QTest>
 #include <QStringList>
 #include <QTimer>
 
@@ -42,10 +43,11 @@ constexpr int ScreenTimeoutMilliseconds = 60000;
 // The chat field's background in the game window.
 const QColor ChatFieldBackground(QStringLiteral("#363636"));
 
-// The middle of the lowest long run of the chat field's colour: the chat field below the map.
+// The middle of the chat field: a run of its colour over half the window's width in the window's
+// bottom rows, where the game screen puts it.
 QPoint chatFieldCentre(const QImage& Image)
 {
-    for (int Y = Image.height() - 1; Y >= 0; --Y)
+    for (int Y = Image.height() - 1; Y >= std::max(Image.height() - 40, 0); --Y)
     {
         int RunStart = -1;
         for (int X = 0; X <= Image.width(); ++X)
@@ -57,7 +59,7 @@ QPoint chatFieldCentre(const QImage& Image)
             }
             else if (!Field && RunStart >= 0)
             {
-                if (X - RunStart >= 200)
+                if (X - RunStart >= Image.width() / 2)
                 {
                     return QPoint((RunStart + X) / 2, Y - 4);
                 }
@@ -66,6 +68,21 @@ QPoint chatFieldCentre(const QImage& Image)
         }
     }
     return QPoint(-1, -1);
+}
+
+// Pixels in the yellow of spoken lines in the rows just above the chat field.
+int spokenPixelsAbove(const QImage& Image, const QPoint& Field)
+{
+    int Count = 0;
+    for (int Y = std::max(Field.y() - 60, 0); Y < Field.y() - 12 && Y < Image.height(); ++Y)
+    {
+        for (int X = 0; X < std::min(Field.x() * 2, Image.width()); ++X)
+        {
+            const QColor Pixel = Image.pixelColor(X, Y);
+            Count += Pixel.red() > 180 && Pixel.green() > 180 && Pixel.blue() < 100;
+        }
+    }
+    return Count;
 }
 
 QStringList linesOf(const norva::chat::TChatChannel& Channel)
@@ -133,6 +150,7 @@ TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherCli
         },
         ScreenTimeoutMilliseconds));
     ASSERT_TRUE(Window.click(Field));
+    QTest::qWait(500);
     const QString Line = QStringLiteral("hello from the program");
     ASSERT_TRUE(Window.type(Line));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
@@ -145,10 +163,21 @@ TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherCli
                                [&](const QString& Text) { return Text.endsWith(": " + Line); });
         },
         ScreenTimeoutMilliseconds);
+    // The program shows its own line in its local chat, just above the field, in the yellow of
+    // spoken lines.
+    QImage Picture;
+    const bool Shown = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return spokenPixelsAbove(Picture, Field) >= 30;
+        },
+        ScreenTimeoutMilliseconds);
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
-        Window.screenshot().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/chat-typed-in-program.png");
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/chat-typed-in-program.png");
     }
+    EXPECT_TRUE(Shown) << spokenPixelsAbove(Picture, Field);
     EXPECT_TRUE(Arrived) << linesOf(*pLocalChat).join('\n').toStdString() << "\n"
                          << World.worldOutput().toStdString() << Program.logOfThisRun().toStdString();
     // The line came from the program's character, not from the other client itself.
