@@ -860,8 +860,13 @@ Item {
 
                             MouseArea {
                                 anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
                                 cursorShape: rowText.linkAt(mouseX, mouseY) !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+                                // The bound chat-line action or the line's menu, by button and keys.
+                                onClicked: rowText.ListView.view.model.onChannelClicked(index, mouse.button, mouse.modifiers)
                                 onPressed: {
+                                    if (mouse.button !== Qt.LeftButton)
+                                        return
                                     const link = rowText.linkAt(mouse.x, mouse.y)
                                     if (link !== "") {
                                         rowText.linkActivated(link)

@@ -2,7 +2,13 @@
 
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
+#include "chat/gameactions/chatgameactionprovider.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "game/session/igamesession.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "input/actions/gameactionselection.h"
+#include "input/mouseinputtogameactionmapper.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
 #include "shared/textformatting.h"
 
@@ -22,6 +28,14 @@ using norva::chat::EChatChannelIdentifierType;
 using norva::chat::TChatEntry;
 
 const QColor KeywordLinkColor(32, 160, 255);
+
+constexpr int InputContextChatLine = 5;
+constexpr int ContextMenuAction = 2;
+constexpr std::uint16_t HelpChannelId = 7;
+
+// The line's context menu in this order; 1 separates groups.
+const std::vector<int32_t> LineContextMenuTypes = {44,  59, 121, 159, 160, 1,   55, 139, 56, 1,
+                                                   146, 147, 1, 170, 161, 1, 154, 1,   57};
 
 void layOut(QTextDocument& Document, const QString& Html, int Width, const QFont& Font)
 {
@@ -536,6 +550,63 @@ void TChatChannelController::closeChannel()
     if (m_pChannel)
     {
         emit requestCloseChannel(m_pChannel->getIdentifier());
+    }
+}
+
+void TChatChannelController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TChatChannelController::setMouseInputMapper(std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMapper)
+{
+    m_pMouseInputMapper = std::move(pMapper);
+}
+
+void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, int KeyboardModifiersRaw)
+{
+    if (!m_pGameSession || !m_pChannel || !m_pMouseInputMapper || EntryId < 0 ||
+        EntryId >= static_cast<int>(m_Rows.size()))
+    {
+        return;
+    }
+    const auto pProvider = m_pGameSession->getChatGameActionProvider();
+    if (!pProvider)
+    {
+        return;
+    }
+    const TChatEntryRow& Row = m_Rows[static_cast<std::size_t>(EntryId)];
+    const TChatEntry Entry = m_pChannel->getEntry(Row.entryId);
+    QString OwnName;
+    if (const auto pPlayer = m_pGameSession->getPlayerCreature().lock())
+    {
+        OwnName = pPlayer->getDisplayName();
+    }
+    const auto* pNumbered =
+        dynamic_cast<const norva::chat::TChannelIDChatChannelIdentifier*>(m_pChannel->getIdentifier().get());
+    const bool HelpChannel = pNumbered && m_pChannel->getIdentifier()->getType() == EChatChannelIdentifierType::ChannelId &&
+                             pNumbered->getChannelId() == HelpChannelId;
+    const auto Candidates =
+        pProvider->getGameActionsForChatEntry(Row.htmlText, Entry, selectedText(), OwnName, HelpChannel, m_Secondary);
+    const auto Bound = m_pMouseInputMapper->getAvailableGameActionsForMouseInput(
+        InputContextChatLine, static_cast<Qt::MouseButton>(MouseButtonRaw), Qt::KeyboardModifiers(KeyboardModifiersRaw),
+        Candidates);
+    if (Bound.empty() || !Bound.front())
+    {
+        return;
+    }
+    if (Bound.front()->getType() != ContextMenuAction)
+    {
+        emit publishGameAction(Bound.front());
+        return;
+    }
+    const auto Entries = norva::input::buildContextMenuGameActions(Candidates, LineContextMenuTypes);
+    if (!Entries.empty())
+    {
+        if (TContextMenuController* pMenu = TContextMenuController::getInstance())
+        {
+            pMenu->showGameActions(Entries, InputContextChatLine, *m_pMouseInputMapper);
+        }
     }
 }
 

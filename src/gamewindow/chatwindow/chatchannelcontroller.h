@@ -20,10 +20,16 @@ namespace norva::config
 class TClientOptions;
 }
 
+namespace norva::game
+{
+class IGameSession;
+}
+
 namespace norva::input
 {
 class IGameAction;
-}
+class TMouseInputToGameActionMapper;
+} // namespace norva::input
 
 namespace norva::gamewindow
 {
@@ -105,6 +111,9 @@ public:
     void resetChatChannel();
     const std::shared_ptr<norva::chat::TChatChannel>& getChatChannel() const { return m_pChannel; }
     bool isSecondary() const { return m_Secondary; }
+    // Line clicks ask the session's chat actions and the mapper's bindings.
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
+    void setMouseInputMapper(std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMapper);
 
     bool hasSelection() const;
     QString selectedText() const;
@@ -144,6 +153,8 @@ public:
     Q_INVOKABLE void setAutoScrollToEnd(bool AutoScroll);
     Q_INVOKABLE void setSubscribeToServerLog(bool Subscribe);
     Q_INVOKABLE void closeChannel();
+    // A click on the line of row EntryId: the bound chat-line action, or the line's context menu.
+    Q_INVOKABLE void onChannelClicked(int EntryId, int MouseButtonRaw, int KeyboardModifiersRaw);
 
 private:
     TChatEntryRow makeRow(norva::chat::TChatEntryID Id) const;
@@ -157,6 +168,8 @@ private:
     std::shared_ptr<norva::chat::TChatChannel> m_pChannel;
     std::vector<QMetaObject::Connection> m_ChannelConnections;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
     bool m_Secondary;
     bool m_ShowTimestamp = true;
     bool m_ShowLevel = true;

@@ -97,6 +97,8 @@ TChatController::TChatController(std::uint32_t MaxHistoryLength, QQmlEngine* pQm
                       pDialogParentItem)
     , m_MessageDialog(pQmlEngine, pDialogParentItem, nullptr)
 {
+    m_MainView.setMouseInputMapper(m_Services.pMouseInputMapper);
+    m_SecondaryView.setMouseInputMapper(m_Services.pMouseInputMapper);
     m_StartUpTimer.setSingleShot(true);
     m_StartUpTimer.setInterval(StartUpDelayMilliseconds);
     m_MessageIgnoredTimer.setSingleShot(true);
@@ -224,6 +226,8 @@ void TChatController::setGameSession(std::shared_ptr<norva::game::IGameSession> 
     {
         m_ChannelsOpenedFromConfig = false;
     }
+    m_MainView.setGameSession(m_pGameSession);
+    m_SecondaryView.setGameSession(m_pGameSession);
 }
 
 bool TChatController::getTracerOptionsAvailable() const

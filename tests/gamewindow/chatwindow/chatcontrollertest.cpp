@@ -15,6 +15,7 @@
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactionvisiblechatchannel.h"
+#include "input/mouseinputtogameactionmapper.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -52,6 +53,7 @@ protected:
         Services.pClockService = m_Services.pClock;
         Services.pUrlTools = m_Services.pUrlTools;
         Services.pChatModeManager = m_pModes;
+        Services.pMouseInputMapper = m_pMapper;
         auto pController = std::make_unique<TChatController>(3, nullptr, &m_ChatItem, nullptr, Services);
         QObject::connect(pController.get(), &TChatController::publishGameAction,
                          [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(pAction); });
@@ -85,6 +87,8 @@ protected:
         std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
     std::shared_ptr<TChatModeManager> m_pModes = std::make_shared<TChatModeManager>();
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<norva::input::TMouseInputToGameActionMapper>();
     QQuickItem m_ChatItem;
     std::vector<std::shared_ptr<IGameAction>> m_Published;
 };
@@ -233,6 +237,26 @@ TEST_F(ChatControllerTest, TheSecondaryViewShowsAChannelUntilItIsRemoved)
     pController->getTabs().onMakeChannelWithRowIdCurrent(0);
     pController->handleGameAction(std::make_shared<norva::input::TGameActionSimple>(46));
     EXPECT_TRUE(m_Published.empty());
+}
+
+TEST_F(ChatControllerTest, AClickOnALinePublishesTheActionItsBindingNames)
+{
+    // Ctrl and the left button on a chat line copy the line; the middle button is bound to nothing.
+    m_pMapper->registerMappingScheme(1, {{5, Qt::LeftButton, Qt::ControlModifier, {56}}});
+    auto pController = makeController();
+    pController->setGameSession(m_pSession);
+    storage()->getLocalChatChannel()->addEntry(
+        makeTalkChatEntry(QDateTime::currentDateTime(), Qt::yellow, "Eve", 3, 0, "copy me", 0));
+    TChatChannelController& View = pController->getMainView();
+    ASSERT_EQ(View.rowCount(), 1);
+
+    m_Published.clear();
+    View.onChannelClicked(0, Qt::MiddleButton, Qt::NoModifier);
+    View.onChannelClicked(4, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(m_Published.empty());
+    View.onChannelClicked(0, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published[0]->getType(), 56);
 }
 
 TEST_F(ChatControllerTest, FlashesLastASecondAfterTheLastEvent)
