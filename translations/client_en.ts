@@ -2413,5 +2413,81 @@ Reason: %1</translation>
         <source>Open PvP situations:</source>
         <translation>Open PvP situations:</translation>
     </message>
+    <message id="chat_invite_player_caption">
+        <source>Invite Player</source>
+        <translation>Invite Player</translation>
+    </message>
+    <message id="chat_exclude_player_caption">
+        <source>Exclude Player</source>
+        <translation>Exclude Player</translation>
+    </message>
+    <message id="chat_enter_character_name">
+        <source>Enter the name of the character:</source>
+        <translation>Enter the name of the character:</translation>
+    </message>
+    <message id="chat_invalid_channel">
+        <source>This is not a chat channel.</source>
+        <translation>This is not a chat channel.</translation>
+    </message>
+    <message id="chat_save_contents">
+        <source>Channel %1 saved at %2</source>
+        <translation>Channel %1 saved at %2</translation>
+    </message>
+    <message id="chat_append_contents">
+        <source>Channel %1 appended to '%2'</source>
+        <translation>Channel %1 appended to '%2'</translation>
+    </message>
+    <message id="recently_traded_titel">
+        <source>Recently Traded</source>
+        <translation>Recently Traded</translation>
+    </message>
+    <message id="recently_traded_text">
+        <source>%1 has traded with you recently.</source>
+        <translation>%1 has traded with you recently.</translation>
+    </message>
+    <message id="open_chat_channel_caption">
+        <source>Open Channel</source>
+        <translation>Open Channel</translation>
+    </message>
+    <message id="open_private_chat_channel_description">
+        <source>Or open a private channel with:</source>
+        <translation>Or open a private channel with:</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="white_blacklist_caption">
+        <source>Edit Lists</source>
+        <translation>Edit Lists</translation>
+    </message>
+    <message id="blacklist_active">
+        <source>Ignore listed players</source>
+        <translation>Ignore listed players</translation>
+    </message>
+    <message id="whitelist_active">
+        <source>Never ignore allowed players</source>
+        <translation>Never ignore allowed players</translation>
+    </message>
+    <message id="ignore_yelling">
+        <source>Ignore yelling</source>
+        <translation>Ignore yelling</translation>
+    </message>
+    <message id="ignore_private_messages">
+        <source>Ignore private messages</source>
+        <translation>Ignore private messages</translation>
+    </message>
+    <message id="allow_vips">
+        <source>Allow VIPs</source>
+        <translation>Allow VIPs</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
 </context>
 </TS>

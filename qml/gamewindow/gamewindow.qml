@@ -744,13 +744,185 @@ Item {
                     }
                 }
 
+                // The chat window: the tab row, the main view (the current tab's channel), the
+                // secondary view beside it when the player chose one, and the input line. The chat
+                // controller sets the models and reads the input through the properties below.
                 Rectangle {
                     id: chat
                     objectName: "chat"
 
+                    property QtObject chatController: null
+                    property QtObject chatChannelModel: null
+                    property QtObject chatChannelTabModel: null
+                    property QtObject secondaryChatChannelModel: null
+                    property alias currentChatInput: chatInput.text
+                    readonly property alias currentChatInputselectedText: chatInput.selectedText
+                    // -1 whisper, 0 say, 1 yell.
+                    property int currentSpeechVolume: 0
+                    property string currentSpeechVolumeButtonState: ""
+
+                    function onSelectAllChatInput() {
+                        chatInput.selectAll()
+                    }
+
+                    function onTriggerScrollChatListToEnd() {
+                        chatList.positionViewAtBeginning()
+                    }
+
+                    function onTriggerScrollSecondaryChatListToEnd() {
+                        secondaryChatList.positionViewAtBeginning()
+                    }
+
+                    function sendInput() {
+                        if (chat.chatController === null)
+                            return
+                        chatInput.text = chat.chatController.sendChatMessage(chatInput.text, chat.currentSpeechVolume)
+                        chat.currentSpeechVolume = 0
+                    }
+
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     color: NorvaStyle.black1
+
+                    ListView {
+                        id: chatTabs
+                        objectName: "chatTabs"
+
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.top: parent ? parent.top : undefined
+                        height: 20
+                        orientation: ListView.Horizontal
+                        clip: true
+                        spacing: 2
+                        model: chat.chatChannelTabModel
+                        delegate: Rectangle {
+                            objectName: "chatTab"
+                            width: tabText.implicitWidth + 16
+                            height: chatTabs.height
+                            // Current, flashing new entries, unread, or plain.
+                            color: tabHighlight === 1 ? NorvaStyle.grey3
+                                 : tabHighlight === 2 ? "#806020"
+                                 : tabHighlight === 3 ? "#603010" : NorvaStyle.black1
+                            border.color: NorvaStyle.grey2
+
+                            NorvaText {
+                                id: tabText
+                                anchors.centerIn: parent
+                                text: channelName
+                                textFormat: Text.PlainText
+                                color: NorvaStyle.white1
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                                onClicked: {
+                                    if (mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier)
+                                        chat.chatChannelTabModel.onMakeChannelWithRowIdCurrent(index)
+                                    else
+                                        chat.chatChannelTabModel.onChannelTabClicked(index, mouse.button, mouse.modifiers)
+                                }
+                            }
+                        }
+                    }
+
+                    // One chat view: rows from the bottom up, newest at the bottom. Links in the rich
+                    // text are keywords of a conversation; a click sends the keyword and opens nothing.
+                    Component {
+                        id: chatRowDelegate
+
+                        TextEdit {
+                            id: rowText
+                            objectName: "chatRow"
+
+                            property int selectionFrom: selectionStartIndex
+                            property int selectionTo: selectionEndIndex
+
+                            width: ListView.view ? ListView.view.width : 0
+                            readOnly: true
+                            selectByMouse: false
+                            wrapMode: TextEdit.Wrap
+                            textFormat: TextEdit.RichText
+                            text: chatText
+                            color: NorvaStyle.white1
+                            selectionColor: NorvaStyle.grey3
+                            font.family: "Verdana"
+                            font.pointSize: 8
+                            font.bold: true
+                            onSelectionFromChanged: rowText.select(selectionFrom, selectionTo)
+                            onSelectionToChanged: rowText.select(selectionFrom, selectionTo)
+                            Component.onCompleted: rowText.select(selectionFrom, selectionTo)
+                            onLinkActivated: {
+                                if (chat.chatController !== null)
+                                    chat.chatController.sendKeyword(link)
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                                cursorShape: rowText.linkAt(mouseX, mouseY) !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+                                // The bound chat-line action or the line's menu, by button and keys.
+                                onClicked: rowText.ListView.view.model.onChannelClicked(index, mouse.button, mouse.modifiers)
+                                onPressed: {
+                                    if (mouse.button !== Qt.LeftButton)
+                                        return
+                                    const link = rowText.linkAt(mouse.x, mouse.y)
+                                    if (link !== "") {
+                                        rowText.linkActivated(link)
+                                        return
+                                    }
+                                    rowText.ListView.view.model.startNewSelection(index, rowText.positionAt(mouse.x, mouse.y))
+                                }
+                                onPositionChanged: {
+                                    const view = rowText.ListView.view
+                                    const point = mapToItem(view.contentItem, mouse.x, mouse.y)
+                                    const row = view.indexAt(point.x, point.y)
+                                    if (row < 0)
+                                        return
+                                    const rowItem = view.itemAtIndex(row)
+                                    const local = mapToItem(rowItem, mouse.x, mouse.y)
+                                    view.model.updateSelection(row, rowItem.positionAt(local.x, local.y))
+                                }
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.top: chatTabs.bottom
+                        anchors.bottom: chatInput.top
+                        spacing: 2
+
+                        ListView {
+                            id: chatList
+                            objectName: "chatList"
+
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            clip: true
+                            verticalLayoutDirection: ListView.BottomToTop
+                            model: chat.chatChannelModel
+                            delegate: chatRowDelegate
+                            onWidthChanged: if (chat.chatChannelModel) chat.chatChannelModel.setChatWidth(width)
+                            onAtYBeginningChanged: if (chat.chatChannelModel) chat.chatChannelModel.setAutoScrollToEnd(atYBeginning)
+                        }
+
+                        ListView {
+                            id: secondaryChatList
+                            objectName: "secondaryChatList"
+
+                            visible: chat.secondaryChatChannelModel !== null
+                            Layout.fillWidth: visible
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: visible ? chatList.width : 0
+                            clip: true
+                            verticalLayoutDirection: ListView.BottomToTop
+                            model: chat.secondaryChatChannelModel
+                            delegate: chatRowDelegate
+                        }
+                    }
 
                     Controls2.TextField {
                         id: chatInput
@@ -762,6 +934,17 @@ Item {
                         selectByMouse: true
                         color: NorvaStyle.white1
                         background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+                        Keys.onReturnPressed: chat.sendInput()
+                        Keys.onEnterPressed: chat.sendInput()
+                        Keys.onUpPressed: {
+                            if (chat.chatController !== null)
+                                chatInput.text = chat.chatController.getOlderChatInputHistoryEntry()
+                        }
+                        Keys.onDownPressed: {
+                            if (chat.chatController !== null)
+                                chatInput.text = chat.chatController.getNewerChatInputHistoryEntry()
+                        }
+                        onPressed: if (chat.chatController !== null) chat.chatController.onChatInputClicked()
                     }
                 }
             }

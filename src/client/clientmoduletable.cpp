@@ -11,6 +11,7 @@
 #include "config/norvaconfig.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
+#include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
@@ -50,6 +51,7 @@ using Appearances = norva::appearances::TAppearancesClientModule;
 using Assets = norva::assets::TAssetsClientModule;
 using Chat = norva::chat::TChatClientModule;
 using ClientCore = TClientCoreModule;
+using ChatWindow = norva::gamewindow::TChatWindowClientModule;
 using ClientWindowLevel = TClientWindowLevelModule;
 using Cyclopedia = norva::cyclopedia::TCyclopediaClientModule;
 using Game = norva::game::TGameClientModule;
@@ -294,6 +296,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
         // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
         {Step::GameWindowBuild, Module::Sidebar, Sidebar::Sidebars},
+        // The chat window on the game window's chat item, and the white and black list dialog.
+        {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::ChatWindow},
+        {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::WhiteBlacklistDialog},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
@@ -356,6 +361,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
     case Module::Sidebar:
         // The widget types and fixed panels that the sidebars offer, each with how it is made.
         return std::make_unique<Sidebar>(sidebarWidgetKinds(), sidebarPanelFactories());
+    case Module::ChatWindow:
+        return std::make_unique<ChatWindow>();
     }
     return nullptr;
 }

@@ -6,6 +6,8 @@
 #include "client/module/clientmodulecontext.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "gamewindow/chatwindow/chatcontroller.h"
+#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -74,6 +76,8 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
         {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
+        // Typed lines, tab clicks and the chat views' menus.
+        {"chat window", &service<norva::gamewindow::TChatController>},
     };
     return Table;
 }
@@ -97,6 +101,8 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
         {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
+        {"chat window", &service<norva::gamewindow::TChatController>},
+        {"white and black list dialog", &service<norva::gamewindow::TWhiteBlacklistDialogController>},
     };
     return Table;
 }

@@ -8,6 +8,7 @@
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/loginrequestuploader.h"
 #include "chat/whiteblacklist.h"
+#include "gamewindow/chatwindow/chatcontroller.h"
 #include "client/clientmodules.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
@@ -832,6 +833,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (const auto pSidebarPanels = m_Services.find<norva::gamewindow::TSidebarPanelsManager>())
     {
         pSidebarPanels->connectToGameSession(pGameSession);
+    }
+    // The chat window stores the old session's channels and shows the new session's tabs.
+    if (const auto pChatWindow = m_Services.find<norva::gamewindow::TChatController>())
+    {
+        pChatWindow->setGameSession(pGameSession);
     }
 
     m_pCurrentGameSession = std::move(pGameSession);

@@ -2,6 +2,7 @@
 
 #include "game/player/skillswidgetentrydata.h"
 #include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/chatwindow/chatwindowqmltypes.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
@@ -104,6 +105,8 @@ void registerQmlTypes()
     // The sidebar columns, their managers and the widgets in them.
     norva::gamewindow::registerSidebarQmlTypes();
     norva::gamewindow::registerSidebarModelsQmlTypes();
+    // The chat window's tab row and the chat dialogs.
+    norva::gamewindow::registerChatWindowQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);

@@ -9,6 +9,8 @@
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "chat/chatmodemanager.h"
+#include "gamewindow/chatwindow/chatcontroller.h"
+#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -598,6 +600,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
         m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>().get(),
         m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>().get(),
+        m_pClient->findService<norva::gamewindow::TChatController>().get(),
+        m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {

@@ -1,0 +1,198 @@
+// Two clients chat through the local world: the real program, signed in through its start screen,
+// and an in-process game client signed in as another character. A line typed into the program's
+// chat field and sent with Return reaches the game server, which passes it on to the other
+// client: the line stands in that client's local chat channel under the program's character.
+#include "../../client/gameclient/gameclienttestsupport.h"
+#include "../../client/gameclient/localworldlogin.h"
+
+#include "assets/assetmanager.h"
+#include "chat/chatchannel.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/chatentry.h"
+#include "creatures/creature.h"
+#include "game/session/gameservergamesession.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/programsignin.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QImage>
+#include <QTest>
+#include <QStringList>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+
+// Generous: the machine may be busy building while the program starts, renders in software and
+// signs in.
+constexpr int ScreenTimeoutMilliseconds = 60000;
+// The chat field's background in the game window.
+const QColor ChatFieldBackground(QStringLiteral("#363636"));
+
+// The middle of the chat field: a run of its colour over half the window's width in the window's
+// bottom rows, where the game screen puts it.
+QPoint chatFieldCentre(const QImage& Image)
+{
+    for (int Y = Image.height() - 1; Y >= std::max(Image.height() - 40, 0); --Y)
+    {
+        int RunStart = -1;
+        for (int X = 0; X <= Image.width(); ++X)
+        {
+            const bool Field = X < Image.width() && Image.pixelColor(X, Y) == ChatFieldBackground;
+            if (Field && RunStart < 0)
+            {
+                RunStart = X;
+            }
+            else if (!Field && RunStart >= 0)
+            {
+                if (X - RunStart >= Image.width() / 2)
+                {
+                    return QPoint((RunStart + X) / 2, Y - 4);
+                }
+                RunStart = -1;
+            }
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+// Pixels in the yellow of spoken lines in the rows just above the chat field.
+int spokenPixelsAbove(const QImage& Image, const QPoint& Field)
+{
+    int Count = 0;
+    for (int Y = std::max(Field.y() - 60, 0); Y < Field.y() - 12 && Y < Image.height(); ++Y)
+    {
+        for (int X = 0; X < std::min(Field.x() * 2, Image.width()); ++X)
+        {
+            const QColor Pixel = Image.pixelColor(X, Y);
+            Count += Pixel.red() > 180 && Pixel.green() > 180 && Pixel.blue() < 100;
+        }
+    }
+    return Count;
+}
+
+QStringList linesOf(const norva::chat::TChatChannel& Channel)
+{
+    QStringList Lines;
+    for (auto Id = Channel.getFirstEntryId(); Id < Channel.getAfterLastEntryId(); ++Id)
+    {
+        const norva::chat::TChatEntry Entry = Channel.getEntry(Id);
+        Lines << Entry.speakerName + ": " + Entry.text;
+    }
+    return Lines;
+}
+
+TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherClient)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Program(Installation);
+    ASSERT_TRUE(Program.install());
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+
+    // The other client: in this process, on an installation of its own that knows the world's key.
+    norva::test::TGameClientParts Parts;
+    Parts.installation.writeFile("conf/config.ini",
+                                 "[NETWORK]\ngameserverRsaPublicKey=" + World.publicKeyModulus().toLatin1() + "\n");
+    norva::test::assetgen::generateAssets(Parts.installation.baseDirectory());
+    auto pOther = Parts.makeClient();
+    pOther->start();
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [&] { return pOther->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+
+    // The program signs in through its start screen.
+    Program.process().setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_TRUE(Program.start());
+    ASSERT_TRUE(Program.waitForLog(QStringLiteral("Building the game window"))) << Program.log().toStdString();
+    TWindowDriver Window;
+    ASSERT_TRUE(Window.findWindowOf(Program.process().processId()));
+    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
+    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Program.logOfThisRun().toStdString();
+
+    // The other client enters the same world as a second character.
+    norva::test::TLocalWorldDescription Description;
+    Description.worldName = World.worldName();
+    norva::test::queueLocalWorldLogin(*pOther, Description, World.worldPort());
+    const auto pSession =
+        std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pOther->getCurrentGameSession());
+    ASSERT_NE(pSession, nullptr);
+    QTimer Frames;
+    QObject::connect(&Frames, &QTimer::timeout,
+                     [&] { pSession->onPrepareNextFrameToRender(pSession->getCurrentTime()); });
+    Frames.start(16);
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pSession->getPlayerCreature().lock() != nullptr; },
+                                                ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    const auto pLocalChat = pSession->getChatChannelStorage()->getLocalChatChannel();
+
+    // The program's chat field takes a click, the line and Return.
+    QPoint Field(-1, -1);
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Field = chatFieldCentre(Window.screenshot());
+            return Field.x() >= 0;
+        },
+        ScreenTimeoutMilliseconds));
+    ASSERT_TRUE(Window.click(Field));
+    QTest::qWait(500);
+    const QString Line = QStringLiteral("hello from the program");
+    ASSERT_TRUE(Window.type(Line));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+
+    const bool Arrived = norva::test::processEventsUntil(
+        [&]
+        {
+            const QStringList Lines = linesOf(*pLocalChat);
+            return std::any_of(Lines.cbegin(), Lines.cend(),
+                               [&](const QString& Text) { return Text.endsWith(": " + Line); });
+        },
+        ScreenTimeoutMilliseconds);
+    // The program shows its own line in its local chat, just above the field, in the yellow of
+    // spoken lines.
+    QImage Picture;
+    const bool Shown = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return spokenPixelsAbove(Picture, Field) >= 30;
+        },
+        ScreenTimeoutMilliseconds);
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/chat-typed-in-program.png");
+    }
+    EXPECT_TRUE(Shown) << spokenPixelsAbove(Picture, Field);
+    EXPECT_TRUE(Arrived) << linesOf(*pLocalChat).join('\n').toStdString() << "\n"
+                         << World.worldOutput().toStdString() << Program.logOfThisRun().toStdString();
+    // The line came from the program's character, not from the other client itself.
+    const QString OwnName = pSession->getPlayerCreature().lock()->getDisplayName();
+    for (const QString& Text : linesOf(*pLocalChat))
+    {
+        if (Text.endsWith(": " + Line))
+        {
+            EXPECT_FALSE(Text.startsWith(OwnName + ": ")) << Text.toStdString();
+        }
+    }
+
+    Frames.stop();
+    ASSERT_TRUE(Program.quit());
+    EXPECT_EQ(Program.process().exitCode(), 0);
+}
+
+} // namespace
