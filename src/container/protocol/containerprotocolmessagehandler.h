@@ -7,6 +7,7 @@
 #include "protobuf/protocol/gameclient_questanddialog.pb.h"
 #include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 
 #include <QObject>
