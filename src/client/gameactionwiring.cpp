@@ -11,6 +11,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
@@ -74,6 +75,7 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
         {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
+        {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
     };
     return Table;
 }
@@ -97,6 +99,7 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
         {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
+        {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
     };
     return Table;
 }

@@ -58,6 +58,32 @@ bool TWindowDriver::click(const QPoint& Position, int Button) const
                                  QString::number(Position.y()), QStringLiteral("click"), QString::number(Button)});
 }
 
+bool TWindowDriver::drag(const QPoint& From, const QPoint& To) const
+{
+    if (m_Window == 0)
+    {
+        return false;
+    }
+    const auto moveTo = [this](const QPoint& Position)
+    {
+        return run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                    QString::number(m_Window), QString::number(Position.x()), QString::number(Position.y())});
+    };
+    if (!moveTo(From) || !run({QStringLiteral("mousedown"), QStringLiteral("1")}))
+    {
+        return false;
+    }
+    // Several moves, so the drag starts past its threshold and the drop target sees the pointer.
+    constexpr int Steps = 6;
+    bool moved = true;
+    for (int Step = 1; Step <= Steps && moved; ++Step)
+    {
+        moved = moveTo(From + (To - From) * Step / Steps);
+        QThread::msleep(30);
+    }
+    return run({QStringLiteral("mouseup"), QStringLiteral("1")}) && moved;
+}
+
 QImage TWindowDriver::screenshot() const
 {
     QScreen* pScreen = QGuiApplication::primaryScreen();

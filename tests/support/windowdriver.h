@@ -28,6 +28,9 @@ public:
     bool pressKeys(const QStringList& Keys) const;
     // Clicks a mouse button at a position in the window's coordinates.
     bool click(const QPoint& Position, int Button = 1) const;
+    // Holds the left button at From, moves in a few steps to To and lets go there, as a person
+    // drags; positions in the window's coordinates.
+    bool drag(const QPoint& From, const QPoint& To) const;
     // What the window shows now; a null image when it cannot be read.
     QImage screenshot() const;
 

@@ -53,7 +53,7 @@ TContainerProtocolMessageHandler::TContainerProtocolMessageHandler(
     std::shared_ptr<TObjectCountStorage> pDepotSearchObjectCountStorage,
     std::shared_ptr<TDepotSearchDetailListStorage> pDepotSearchDetailListStorage,
     std::shared_ptr<TObjectAppearanceInstanceInfoStorage> pObjectInfoStorage,
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory, std::shared_ptr<shared::IClockService> pClock)
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory, std::shared_ptr<::shared::IClockService> pClock)
     : m_pContainerStorage(std::move(pContainerStorage))
     , m_pStashStorage(std::move(pStashStorage))
     , m_pDepotSearchObjectCountStorage(std::move(pDepotSearchObjectCountStorage))
@@ -93,20 +93,20 @@ TContainerProtocolMessageHandler::toKind(const pb::ObjectIdentifier& Identifier)
     return Kind;
 }
 
-void TContainerProtocolMessageHandler::handleSetInventoryMessage(pb::GameserverMessageSetInventory Message)
+void TContainerProtocolMessageHandler::handleSetInventoryMessage(const pb::GameserverMessageSetInventory& Message)
 {
     const int Slot = protocol::convertInventorySlot(Message.position());
     m_pContainerStorage->getInventoryContainer()->setObject(
         Slot, Message.has_object() ? makeInstance(Message.object(), true) : nullptr);
 }
 
-void TContainerProtocolMessageHandler::handleDeleteInventoryMessage(pb::GameserverMessageDeleteInventory Message)
+void TContainerProtocolMessageHandler::handleDeleteInventoryMessage(const pb::GameserverMessageDeleteInventory& Message)
 {
     const int Slot = protocol::convertInventorySlot(Message.position());
     m_pContainerStorage->getInventoryContainer()->setObject(Slot, nullptr);
 }
 
-void TContainerProtocolMessageHandler::handlePlayerInventoryMessage(pb::GameserverMessagePlayerInventory Message)
+void TContainerProtocolMessageHandler::handlePlayerInventoryMessage(const pb::GameserverMessagePlayerInventory& Message)
 {
     m_pObjectInfoStorage->resetObjectCounts();
     for (const auto& Item : Message.items())
@@ -115,7 +115,7 @@ void TContainerProtocolMessageHandler::handlePlayerInventoryMessage(pb::Gameserv
     }
 }
 
-void TContainerProtocolMessageHandler::handleContainerMessage(pb::GameserverMessageContainer Message)
+void TContainerProtocolMessageHandler::handleContainerMessage(const pb::GameserverMessageContainer& Message)
 {
     TContainer::TDescription Description;
     Description.containerObject = makeInstance(Message.container_object(), true);
@@ -135,33 +135,33 @@ void TContainerProtocolMessageHandler::handleContainerMessage(pb::GameserverMess
     m_pContainerStorage->addContainer(std::make_shared<TContainer>(Description));
 }
 
-void TContainerProtocolMessageHandler::handleCloseContainerMessage(pb::GameserverMessageCloseContainer Message)
+void TContainerProtocolMessageHandler::handleCloseContainerMessage(const pb::GameserverMessageCloseContainer& Message)
 {
     m_pContainerStorage->removeContainer(toContainerID(Message.container_id()));
 }
 
-void TContainerProtocolMessageHandler::handleChangeInContainerMessage(pb::GameserverMessageChangeInContainer Message)
+void TContainerProtocolMessageHandler::handleChangeInContainerMessage(const pb::GameserverMessageChangeInContainer& Message)
 {
     m_pContainerStorage->changeObjectInContainer(toContainerID(Message.container_id()), Message.slot(),
                                                  Message.has_object() ? makeInstance(Message.object(), false)
                                                                       : nullptr);
 }
 
-void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(pb::GameserverMessageDeleteInContainer Message)
+void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(const pb::GameserverMessageDeleteInContainer& Message)
 {
     m_pContainerStorage->deleteObjectInContainer(toContainerID(Message.container_id()), Message.slot(),
                                                  Message.has_object() ? makeInstance(Message.object(), false)
                                                                       : nullptr);
 }
 
-void TContainerProtocolMessageHandler::handleCreateInContainerMessage(pb::GameserverMessageCreateInContainer Message)
+void TContainerProtocolMessageHandler::handleCreateInContainerMessage(const pb::GameserverMessageCreateInContainer& Message)
 {
     m_pContainerStorage->createObjectInContainer(toContainerID(Message.container_id()), Message.slot(),
                                                  Message.has_object() ? makeInstance(Message.object(), false)
                                                                       : nullptr);
 }
 
-void TContainerProtocolMessageHandler::handleObjectInfoMessage(pb::GameserverMessageObjectInfo Message)
+void TContainerProtocolMessageHandler::handleObjectInfoMessage(const pb::GameserverMessageObjectInfo& Message)
 {
     for (const auto& Info : Message.objects())
     {
@@ -169,7 +169,7 @@ void TContainerProtocolMessageHandler::handleObjectInfoMessage(pb::GameserverMes
     }
 }
 
-void TContainerProtocolMessageHandler::handleStashMessage(pb::GameserverMessageStash Message)
+void TContainerProtocolMessageHandler::handleStashMessage(const pb::GameserverMessageStash& Message)
 {
     TObjectCountStorage::TCounts Counts;
     for (const auto& Entry : Message.stowed_objects())
@@ -181,7 +181,7 @@ void TContainerProtocolMessageHandler::handleStashMessage(pb::GameserverMessageS
     emit requestShowOrRefreshStashDialog();
 }
 
-void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(pb::GameserverMessageShowMessageDialog Message)
+void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(const pb::GameserverMessageShowMessageDialog& Message)
 {
     if (int(Message.dialog_type()) == MessageRetrieveError)
     {
@@ -190,7 +190,7 @@ void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(pb::Gamese
 }
 
 void TContainerProtocolMessageHandler::handleSpecialContainersAvailableMessage(
-    pb::GameserverMessageSpecialContainersAvailable Message)
+    const pb::GameserverMessageSpecialContainersAvailable& Message)
 {
     if (!Message.stash_available())
     {
@@ -201,7 +201,7 @@ void TContainerProtocolMessageHandler::handleSpecialContainersAvailableMessage(
     m_pContainerStorage->setMarketAvailable(Message.second_special_container_available());
 }
 
-void TContainerProtocolMessageHandler::handleDepotSearchResultMessage(pb::GameserverMessageDepotSearchResult Message)
+void TContainerProtocolMessageHandler::handleDepotSearchResultMessage(const pb::GameserverMessageDepotSearchResult& Message)
 {
     TObjectCountStorage::TCounts Counts;
     for (const auto& Entry : Message.found_objects())
@@ -215,7 +215,7 @@ void TContainerProtocolMessageHandler::handleDepotSearchResultMessage(pb::Gamese
 }
 
 void TContainerProtocolMessageHandler::handleDepotSearchDetailListMessage(
-    pb::GameserverMessageDepotSearchDetailList Message)
+    const pb::GameserverMessageDepotSearchDetailList& Message)
 {
     std::vector<std::shared_ptr<appearances::TAppearanceInstance>> DepotObjects;
     for (const auto& Object : Message.depot_objects())
@@ -239,7 +239,7 @@ void TContainerProtocolMessageHandler::handleDepotSearchDetailListMessage(
     emit requestOpenDepotSearchWidget();
 }
 
-void TContainerProtocolMessageHandler::handleCloseDepotSearchMessage(pb::GameserverMessageCloseDepotSearch)
+void TContainerProtocolMessageHandler::handleCloseDepotSearchMessage(const pb::GameserverMessageCloseDepotSearch&)
 {
     emit requestCloseDepotSearchWidget();
 }

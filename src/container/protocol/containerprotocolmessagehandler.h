@@ -52,7 +52,7 @@ public:
                                      std::shared_ptr<TDepotSearchDetailListStorage> pDepotSearchDetailListStorage,
                                      std::shared_ptr<TObjectAppearanceInstanceInfoStorage> pObjectInfoStorage,
                                      std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pFactory,
-                                     std::shared_ptr<shared::IClockService> pClock);
+                                     std::shared_ptr<::shared::IClockService> pClock);
     ~TContainerProtocolMessageHandler() override;
 
 signals:
@@ -69,22 +69,22 @@ signals:
 
 public slots:
     // Throws std::runtime_error "unhandled enum value" for a position outside 1 to 13.
-    void handleSetInventoryMessage(norva::protobuf::protocol::GameserverMessageSetInventory Message);
-    void handleDeleteInventoryMessage(norva::protobuf::protocol::GameserverMessageDeleteInventory Message);
-    void handlePlayerInventoryMessage(norva::protobuf::protocol::GameserverMessagePlayerInventory Message);
-    void handleContainerMessage(norva::protobuf::protocol::GameserverMessageContainer Message);
-    void handleCloseContainerMessage(norva::protobuf::protocol::GameserverMessageCloseContainer Message);
-    void handleChangeInContainerMessage(norva::protobuf::protocol::GameserverMessageChangeInContainer Message);
-    void handleDeleteInContainerMessage(norva::protobuf::protocol::GameserverMessageDeleteInContainer Message);
-    void handleCreateInContainerMessage(norva::protobuf::protocol::GameserverMessageCreateInContainer Message);
-    void handleObjectInfoMessage(norva::protobuf::protocol::GameserverMessageObjectInfo Message);
-    void handleStashMessage(norva::protobuf::protocol::GameserverMessageStash Message);
-    void handleShowMessageDialogMessage(norva::protobuf::protocol::GameserverMessageShowMessageDialog Message);
+    void handleSetInventoryMessage(const norva::protobuf::protocol::GameserverMessageSetInventory& Message);
+    void handleDeleteInventoryMessage(const norva::protobuf::protocol::GameserverMessageDeleteInventory& Message);
+    void handlePlayerInventoryMessage(const norva::protobuf::protocol::GameserverMessagePlayerInventory& Message);
+    void handleContainerMessage(const norva::protobuf::protocol::GameserverMessageContainer& Message);
+    void handleCloseContainerMessage(const norva::protobuf::protocol::GameserverMessageCloseContainer& Message);
+    void handleChangeInContainerMessage(const norva::protobuf::protocol::GameserverMessageChangeInContainer& Message);
+    void handleDeleteInContainerMessage(const norva::protobuf::protocol::GameserverMessageDeleteInContainer& Message);
+    void handleCreateInContainerMessage(const norva::protobuf::protocol::GameserverMessageCreateInContainer& Message);
+    void handleObjectInfoMessage(const norva::protobuf::protocol::GameserverMessageObjectInfo& Message);
+    void handleStashMessage(const norva::protobuf::protocol::GameserverMessageStash& Message);
+    void handleShowMessageDialogMessage(const norva::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
     void handleSpecialContainersAvailableMessage(
-        norva::protobuf::protocol::GameserverMessageSpecialContainersAvailable Message);
-    void handleDepotSearchResultMessage(norva::protobuf::protocol::GameserverMessageDepotSearchResult Message);
-    void handleDepotSearchDetailListMessage(norva::protobuf::protocol::GameserverMessageDepotSearchDetailList Message);
-    void handleCloseDepotSearchMessage(norva::protobuf::protocol::GameserverMessageCloseDepotSearch Message);
+        const norva::protobuf::protocol::GameserverMessageSpecialContainersAvailable& Message);
+    void handleDepotSearchResultMessage(const norva::protobuf::protocol::GameserverMessageDepotSearchResult& Message);
+    void handleDepotSearchDetailListMessage(const norva::protobuf::protocol::GameserverMessageDepotSearchDetailList& Message);
+    void handleCloseDepotSearchMessage(const norva::protobuf::protocol::GameserverMessageCloseDepotSearch& Message);
 
     void requestCloseContainer(norva::container::TContainerID ContainerID);
     void requestUpContainer(norva::container::TContainerID ContainerID);
@@ -107,7 +107,7 @@ private:
     std::shared_ptr<TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
     std::shared_ptr<TObjectAppearanceInstanceInfoStorage> m_pObjectInfoStorage;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory;
-    std::shared_ptr<shared::IClockService> m_pClock;
+    std::shared_ptr<::shared::IClockService> m_pClock;
 };
 
 } // namespace norva::container

@@ -1,11 +1,14 @@
 #include "support/gameserver/localworld/localworldfeature.h"
 
+#include "support/gameserver/localworld/localworldcontainers.h"
+
 namespace norva::test
 {
 
 std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
 {
     std::vector<std::unique_ptr<TLocalWorldFeature>> features;
+    features.push_back(std::make_unique<TLocalWorldContainers>());
     return features;
 }
 
