@@ -226,6 +226,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pStashStorage",
                                         "m_pDepotSearchObjectCountStorage",
                                         "m_pDepotSearchDetailListStorage",
+                                        "m_pObjectAppearanceInstanceInfoStorage",
                                         "m_pVipStorage",
                                         "m_pCooldownStorage",
                                         "m_pUnjustifiedPointsStorage",
@@ -242,6 +243,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pUnjustifiedPointsProtocolMessageHandler",
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
+                                        "m_pContainerProtocolMessageHandler",
                                         "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
                                         "m_pWorldMapRenderProvider",
@@ -265,6 +267,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pWorldMapGameActionHandler",
                                         "m_pUseWithGameActionHandler",
                                         "m_pPlayerTradeGameActionHandler",
+                                        "m_pContainerGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
 }
 

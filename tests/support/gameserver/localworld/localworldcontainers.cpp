@@ -238,9 +238,14 @@ TLocalWorldContainers::TLocalWorldContainers() = default;
 
 TLocalWorldContainers::~TLocalWorldContainers() = default;
 
-std::vector<QByteArray> TLocalWorldContainers::enterWorld(TLocalWorldServer&, TLocalWorldSession& Session)
+std::vector<QByteArray> TLocalWorldContainers::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
     auto pState = std::make_unique<TState>();
+    if (!Server.getWorld().map.playerCarriesThings)
+    {
+        m_States[&Session] = std::move(pState);
+        return {};
+    }
     auto pBackpack = container(QStringLiteral("backpack"), BackpackSlots, false);
     put(pBackpack, thing(ids::GoldCoin, 37), 0);
     put(pBackpack, thing(ids::Sword), 1);
