@@ -173,8 +173,9 @@ NorvaSidebarWidget {
                 color: "#f0f0f0"
                 font.pixelSize: 10
                 text: containerWidget.controller
-                      ? qsTrId("container_page_information").arg(containerWidget.controller.currentPage)
-                            .arg(containerWidget.controller.numberOfPages)
+                      ? qsTrId("container_page_information")
+                            .replace("%1", containerWidget.controller.currentPage)
+                            .replace("%2", containerWidget.controller.numberOfPages)
                             + (containerWidget.controller.hasPossiblyMorePages ? "+" : "")
                       : ""
             }
