@@ -2489,5 +2489,29 @@ Reason: %1</translation>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
+    <message id="container_caption">
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message id="container_page_information">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="container_more_pages_tooltip">
+        <source>This container may hold more pages than shown.</source>
+        <translation>This container may hold more pages than shown.</translation>
+    </message>
+    <message id="container_depot_search_tooltip">
+        <source>Search the depot</source>
+        <translation>Search the depot</translation>
+    </message>
+    <message id="container_lenshelp_caption">
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message id="container_lenshelp">
+        <source>Shows the objects in an open container. Drag objects to move them, use the arrows to turn pages.</source>
+        <translation>Shows the objects in an open container. Drag objects to move them, use the arrows to turn pages.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
+#include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
@@ -65,6 +66,7 @@ using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
 using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
+using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
@@ -299,6 +301,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The chat window on the game window's chat item, and the white and black list dialog.
         {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::ChatWindow},
         {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::WhiteBlacklistDialog},
+        // The container windows, placed into those sidebars.
+        {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
@@ -363,6 +367,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<Sidebar>(sidebarWidgetKinds(), sidebarPanelFactories());
     case Module::ChatWindow:
         return std::make_unique<ChatWindow>();
+    case Module::ContainerWindows:
+        return std::make_unique<ContainerWindows>();
     }
     return nullptr;
 }

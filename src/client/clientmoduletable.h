@@ -59,6 +59,7 @@ enum class EClientModule
     MapWindow,
     Sidebar,
     ChatWindow,
+    ContainerWindows,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

@@ -13,6 +13,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
@@ -78,6 +79,7 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
         // Typed lines, tab clicks and the chat views' menus.
         {"chat window", &service<norva::gamewindow::TChatController>},
+        {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
     };
     return Table;
 }
@@ -103,6 +105,7 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
         {"chat window", &service<norva::gamewindow::TChatController>},
         {"white and black list dialog", &service<norva::gamewindow::TWhiteBlacklistDialogController>},
+        {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
     };
     return Table;
 }

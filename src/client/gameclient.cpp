@@ -37,6 +37,7 @@
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
+#include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -839,6 +840,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     {
         pChatWindow->setGameSession(pGameSession);
     }
+    // The old session's container windows go; the new session's open as its containers arrive.
+    if (const auto pContainers = m_Services.find<norva::gamewindow::TContainerStorageController>())
+    {
+        pContainers->setGameSession(pGameSession);
+    }
 
     m_pCurrentGameSession = std::move(pGameSession);
     if (!m_pCurrentGameSession)
@@ -1209,6 +1215,10 @@ void TGameClient::onBeforeRenderFrameMainThread()
     if (const auto pSidebarWidgets = m_Services.find<norva::gamewindow::TSidebarWidgetsManager>())
     {
         pSidebarWidgets->triggerUpdate();
+    }
+    if (const auto pContainers = m_Services.find<norva::gamewindow::TContainerStorageController>())
+    {
+        pContainers->refreshHoveredSlotCursors();
     }
     if (const auto pIndicator = m_Services.find<norva::gamewindow::TFPSLatencyIndicatorController>())
     {

@@ -204,22 +204,20 @@ void TContainer::decrementTotalNumberOfObjects()
 namespace norva::container
 {
 
-std::int32_t TContainer::getSlotTutorialMarkerID(std::uint32_t Index) const
+void TContainer::setTutorialMarker(std::int32_t MarkerID, std::uint32_t Index)
+{
+    m_SlotTutorialMarkerIDs[Index] = MarkerID;
+}
+
+std::int32_t TContainer::getTutorialMarker(std::uint32_t Index) const
 {
     const auto Found = m_SlotTutorialMarkerIDs.find(Index);
     return Found != m_SlotTutorialMarkerIDs.end() ? Found->second : 0;
 }
 
-void TContainer::setSlotTutorialMarkerID(std::uint32_t Index, std::int32_t MarkerID)
+void TContainer::clearTutorialMarkers()
 {
-    if (MarkerID == 0)
-    {
-        m_SlotTutorialMarkerIDs.erase(Index);
-    }
-    else
-    {
-        m_SlotTutorialMarkerIDs[Index] = MarkerID;
-    }
+    m_SlotTutorialMarkerIDs.clear();
 }
 
 } // namespace norva::container

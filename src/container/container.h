@@ -80,9 +80,11 @@ public:
     virtual std::uint32_t getNumberOfStoredObjects() const;
     virtual void incrementTotalNumberOfObjects();
     virtual void decrementTotalNumberOfObjects();
-    // The tutorial marker shown on the slot of an index over the whole container; 0 for none.
-    virtual std::int32_t getSlotTutorialMarkerID(std::uint32_t Index) const;
-    virtual void setSlotTutorialMarkerID(std::uint32_t Index, std::int32_t MarkerID);
+    // The tutorial marker shown on the slot of an index over the whole container.
+    virtual void setTutorialMarker(std::int32_t MarkerID, std::uint32_t Index);
+    // 0 for none.
+    virtual std::int32_t getTutorialMarker(std::uint32_t Index) const;
+    virtual void clearTutorialMarkers();
 
 private:
     TContainerID m_ContainerID;

@@ -9,6 +9,8 @@ namespace norva::container
 TContainerStorage::TContainerStorage()
     : m_pInventory(std::make_shared<TInventoryContainer>())
 {
+    // The signals name the id by its alias; queued receivers and spies look it up by that name.
+    qRegisterMetaType<TContainerID>("norva::container::TContainerID");
 }
 
 TContainerStorage::~TContainerStorage() = default;
@@ -44,6 +46,92 @@ void TContainerStorage::removeAllContainers()
     while (!m_Containers.empty())
     {
         removeContainer(m_Containers.begin()->first);
+    }
+}
+
+void TContainerStorage::changeObjectInContainer(TContainerID ContainerID, std::uint32_t Index,
+                                                const std::shared_ptr<appearances::TAppearanceInstance>& pObject)
+{
+    if (const auto pContainer = getContainer(ContainerID))
+    {
+        pContainer->changeObject(Index, pObject);
+        emit containerUpdated(ContainerID, false);
+    }
+}
+
+void TContainerStorage::deleteObjectInContainer(TContainerID ContainerID, std::uint32_t Index,
+                                                const std::shared_ptr<appearances::TAppearanceInstance>& pObject)
+{
+    if (const auto pContainer = getContainer(ContainerID))
+    {
+        pContainer->deleteObject(Index);
+        if (pObject)
+        {
+            pContainer->appendObject(pObject);
+        }
+        emit containerUpdated(ContainerID, false);
+    }
+}
+
+void TContainerStorage::createObjectInContainer(TContainerID ContainerID, std::uint32_t Index,
+                                                const std::shared_ptr<appearances::TAppearanceInstance>& pObject)
+{
+    if (const auto pContainer = getContainer(ContainerID))
+    {
+        if (pObject)
+        {
+            pContainer->insertObject(Index, pObject);
+        }
+        else
+        {
+            pContainer->incrementTotalNumberOfObjects();
+        }
+        emit containerUpdated(ContainerID, false);
+    }
+}
+
+std::uint32_t TContainerStorage::getIndexOfFirstObjectOfNextPage(TContainerID ContainerID) const
+{
+    const auto pContainer = getContainer(ContainerID);
+    return pContainer ? pContainer->getIndexOfFirstObjectOfNextPage() : 0;
+}
+
+std::uint32_t TContainerStorage::getIndexOfFirstObjectOfPreviousPage(TContainerID ContainerID) const
+{
+    const auto pContainer = getContainer(ContainerID);
+    return pContainer ? pContainer->getIndexOfFirstObjectOfPreviousPage() : 0;
+}
+
+std::uint32_t TContainerStorage::getPositionInPage(TContainerID ContainerID, std::uint32_t Index) const
+{
+    const auto pContainer = getContainer(ContainerID);
+    return pContainer ? pContainer->getPositionInPage(Index) : 0;
+}
+
+void TContainerStorage::setInventorySlotTutorialMarker(std::int32_t MarkerID, std::int32_t Slot)
+{
+    m_pInventory->setTutorialMarker(MarkerID, Slot);
+}
+
+void TContainerStorage::setContainerSlotTutorialMarker(std::int32_t MarkerID, TContainerID ContainerID,
+                                                       std::uint32_t Index)
+{
+    if (const auto pContainer = getContainer(ContainerID))
+    {
+        pContainer->setTutorialMarker(MarkerID, Index == 255 ? 0 : Index);
+        emit containerUpdated(ContainerID, false);
+    }
+}
+
+void TContainerStorage::removeAllTutorialMarkers()
+{
+    m_pInventory->clearTutorialMarkers();
+    // A copy: a receiver of the signal may close containers.
+    const auto Containers = m_Containers;
+    for (const auto& [Id, pContainer] : Containers)
+    {
+        pContainer->clearTutorialMarkers();
+        emit containerUpdated(Id, false);
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(ContainerRenderProviderTest, EveryInventorySlotHasARecordWithItsObjectCou
     pInventory->setObject(3, lootContainer(false, {}, true, 12345));
     pInventory->setObject(11, lootContainer(false, {}, true, 70000));
     pInventory->setObject(10, lootContainer(false, {}, false, 500));
-    pInventory->setSlotTutorialMarkerID(6, 42);
+    pInventory->setTutorialMarker(42, 6);
 
     const auto Infos = Provider.getInventorySlotRenderInfos();
     ASSERT_EQ(Infos.size(), 11u);
@@ -124,9 +124,9 @@ TEST_F(ContainerRenderProviderTest, AnOpenContainerGivesItsPageFlagsObjectsAndMa
     EXPECT_TRUE(Info.tutorialMarkerIds.isEmpty()) << "no marker gives an empty list, not zeros";
 
     // Markers count over the whole container: those of the page shown, one per slot.
-    pContainer->setSlotTutorialMarkerID(1, 99);
+    pContainer->setTutorialMarker(99, 1);
     EXPECT_TRUE(Provider.getContainerRenderInfo(3, false).tutorialMarkerIds.isEmpty()) << "slot 1 is on another page";
-    pContainer->setSlotTutorialMarkerID(6, 7);
+    pContainer->setTutorialMarker(7, 6);
     Info = Provider.getContainerRenderInfo(3, false);
     EXPECT_EQ(Info.tutorialMarkerIds, QList<int>({0, 0, 7, 0}));
     EXPECT_FALSE(Info.callerFlag);

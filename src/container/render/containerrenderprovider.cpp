@@ -97,7 +97,7 @@ std::map<int, TContainerSlotRenderInfo> TContainerRenderProvider::getInventorySl
         Info.acceptsDrop = true;
         Info.hasObject = pObject != nullptr;
         Info.isUpdatable = true;
-        Info.tutorialMarkerId = pInventory ? pInventory->getSlotTutorialMarkerID(Slot) : 0;
+        Info.tutorialMarkerId = pInventory ? pInventory->getTutorialMarker(Slot) : 0;
         Info.lootContainerTooltip = Tooltip;
     }
     return Infos;
@@ -133,7 +133,7 @@ TContainerRenderInfo TContainerRenderProvider::getContainerRenderInfo(TContainer
     bool AnyMarker = false;
     for (std::uint32_t Position = 0; Position < Capacity; ++Position)
     {
-        const int Marker = pContainer->getSlotTutorialMarkerID(FirstIndex + Position);
+        const int Marker = pContainer->getTutorialMarker(FirstIndex + Position);
         AnyMarker = AnyMarker || Marker != 0;
         Markers.append(Marker);
     }

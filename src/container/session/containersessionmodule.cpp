@@ -3,13 +3,20 @@
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
+#include "container/actions/containergameactionhandler.h"
+#include "container/objectappearanceinstanceinfostorage.h"
 #include "container/objectcountstorage.h"
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/render/containerrenderprovider.h"
 #include "container/stashstorage.h"
 #include "appearances/appearancesmanager.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
+#include "appearances/appearanceinstancefactory.h"
+#include "protocol/gameactioncontexthelper.h"
+#include "protocol/protocolmessagequeue.h"
 #include "input/providers/genericobjectgameactionprovider.h"
 
 namespace norva::container
@@ -23,6 +30,9 @@ void TContainerSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TDepotSearchDetailListStorage>("m_pDepotSearchDetailListStorage");
     Parts.declare<TContainerGameActionProvider>("m_pContainerGameActionProvider");
     Parts.declare<TContainerRenderProvider>("m_pContainerRenderProvider");
+    Parts.declare<TObjectAppearanceInstanceInfoStorage>("m_pObjectAppearanceInstanceInfoStorage");
+    Parts.declare<TContainerProtocolMessageHandler>("m_pContainerProtocolMessageHandler");
+    Parts.declare<TContainerGameActionHandler>("m_pContainerGameActionHandler");
 }
 
 void TContainerSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -53,6 +63,95 @@ void TContainerSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
         Context.publish(std::make_shared<TContainerRenderProvider>(Context.require<TContainerStorage>(),
                                                                    Context.require<norva::config::TClientOptions>()));
         return;
+    case ObjectAppearanceInstanceInfoStorage:
+        Context.publish(std::make_shared<TObjectAppearanceInstanceInfoStorage>());
+        return;
+    case ContainerProtocolMessageHandler:
+        Context.publish(std::make_shared<TContainerProtocolMessageHandler>(
+            Context.require<TContainerStorage>(), Context.require<TStashStorage>(),
+            Context.require<TObjectCountStorage>(), Context.require<TDepotSearchDetailListStorage>(),
+            Context.require<TObjectAppearanceInstanceInfoStorage>(),
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
+        return;
+    case ContainerProtocolMessages:
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = TContainerProtocolMessageHandler;
+        auto* pQueue = Context.require<Queue>().get();
+        auto* pHandler = Context.require<Handler>().get();
+        using norva::game::connectServerMessage;
+        connectServerMessage(pQueue, &Queue::receivedSetInventoryMessage, pHandler,
+                             &Handler::handleSetInventoryMessage, "SetInventory");
+        connectServerMessage(pQueue, &Queue::receivedDeleteInventoryMessage, pHandler,
+                             &Handler::handleDeleteInventoryMessage, "DeleteInventory");
+        connectServerMessage(pQueue, &Queue::receivedPlayerInventoryMessage, pHandler,
+                             &Handler::handlePlayerInventoryMessage, "PlayerInventory");
+        connectServerMessage(pQueue, &Queue::receivedContainerMessage, pHandler, &Handler::handleContainerMessage,
+                             "Container");
+        connectServerMessage(pQueue, &Queue::receivedCloseContainerMessage, pHandler,
+                             &Handler::handleCloseContainerMessage, "CloseContainer");
+        connectServerMessage(pQueue, &Queue::receivedChangeInContainerMessage, pHandler,
+                             &Handler::handleChangeInContainerMessage, "ChangeInContainer");
+        connectServerMessage(pQueue, &Queue::receivedDeleteInContainerMessage, pHandler,
+                             &Handler::handleDeleteInContainerMessage, "DeleteInContainer");
+        connectServerMessage(pQueue, &Queue::receivedCreateInContainerMessage, pHandler,
+                             &Handler::handleCreateInContainerMessage, "CreateInContainer");
+        connectServerMessage(pQueue, &Queue::receivedObjectInfoMessage, pHandler, &Handler::handleObjectInfoMessage,
+                             "ObjectInfo");
+        connectServerMessage(pQueue, &Queue::receivedStashMessage, pHandler, &Handler::handleStashMessage, "Stash");
+        connectServerMessage(pQueue, &Queue::receivedShowMessageDialogMessage, pHandler,
+                             &Handler::handleShowMessageDialogMessage, "ShowMessageDialog");
+        connectServerMessage(pQueue, &Queue::receivedSpecialContainersAvailableMessage, pHandler,
+                             &Handler::handleSpecialContainersAvailableMessage, "SpecialContainersAvailable");
+        connectServerMessage(pQueue, &Queue::receivedDepotSearchResultMessage, pHandler,
+                             &Handler::handleDepotSearchResultMessage, "DepotSearchResult");
+        connectServerMessage(pQueue, &Queue::receivedDepotSearchDetailListMessage, pHandler,
+                             &Handler::handleDepotSearchDetailListMessage, "DepotSearchDetailList");
+        connectServerMessage(pQueue, &Queue::receivedCloseDepotSearchMessage, pHandler,
+                             &Handler::handleCloseDepotSearchMessage, "CloseDepotSearch");
+        return;
+    }
+    case ContainerProtocolMessageHandlerSends:
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = TContainerProtocolMessageHandler;
+        auto* pQueue = Context.require<Queue>().get();
+        auto* pHandler = Context.require<Handler>().get();
+        QObject::connect(pHandler, &Handler::sendCloseContainerMessage, pQueue, &Queue::sendCloseContainer);
+        QObject::connect(pHandler, &Handler::sendUpContainerMessage, pQueue, &Queue::sendUpContainer);
+        QObject::connect(pHandler, &Handler::sendSeekInContainerMessage, pQueue, &Queue::sendSeekInContainer);
+        QObject::connect(pHandler, &Handler::sendGetObjectInfoMessage, pQueue, &Queue::sendGetObjectInfo);
+        return;
+    }
+    case ContainerGameActionHandler:
+        Context.publish(std::make_shared<TContainerGameActionHandler>(
+            Context.require<norva::config::TClientOptions>(), Context.require<TContainerStorage>(),
+            Context.require<TObjectAppearanceInstanceInfoStorage>(),
+            Context.require<norva::protocol::TGameActionContextHelper>(),
+            Context.require<norva::appearances::TAppearancesManager>()));
+        return;
+    case ContainerGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TContainerGameActionHandler>().get());
+        return;
+    case ContainerGameActionHandlerPublishes:
+        Context.addGameActionPublisher(Context.require<TContainerGameActionHandler>().get());
+        return;
+    case ContainerGameActionHandlerSends:
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = TContainerGameActionHandler;
+        auto* pQueue = Context.require<Queue>().get();
+        auto* pHandler = Context.require<Handler>().get();
+        QObject::connect(pHandler, &Handler::sendMoveObject, pQueue, &Queue::sendMoveObject);
+        QObject::connect(pHandler, &Handler::sendEquipObject, pQueue, &Queue::sendEquipObject);
+        QObject::connect(pHandler, &Handler::sendStashAction, pQueue, &Queue::sendStashAction);
+        QObject::connect(pHandler, &Handler::sendOpenDepotSearch, pQueue, &Queue::sendOpenDepotSearch);
+        QObject::connect(pHandler, &Handler::sendCloseDepotSearch, pQueue, &Queue::sendCloseDepotSearch);
+        QObject::connect(pHandler, &Handler::sendDepotSearchType, pQueue, &Queue::sendDepotSearchType);
+        QObject::connect(pHandler, &Handler::sendOpenParentContainer, pQueue, &Queue::sendOpenParentContainer);
+        QObject::connect(pHandler, &Handler::sendDepotSearchRetrieve, pQueue, &Queue::sendDepotSearchRetrieve);
+        return;
+    }
     }
 }
 

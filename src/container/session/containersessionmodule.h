@@ -27,6 +27,25 @@ public:
         // The records of the inventory slots and the open containers, on the container storage
         // and the client options.
         ContainerRenderProvider,
+        // The owned counts and names of object kinds, empty.
+        ObjectAppearanceInstanceInfoStorage,
+        // The handler of the server's container, inventory, stash and depot-search messages, on
+        // the storages above, the instance factory and the session's clock.
+        ContainerProtocolMessageHandler,
+        // The messages that handler reads, connected from the message queue.
+        ContainerProtocolMessages,
+        // The container windows' requests, sent through the message queue.
+        ContainerProtocolMessageHandlerSends,
+        // The handler of moves, equipping, stowing, the depot search and slot markers, on the
+        // client options, the container and object-information storages, the context helper and
+        // the appearances.
+        ContainerGameActionHandler,
+        // It receives every action of the session's router.
+        ContainerGameActionHandlerReceives,
+        // The confirmations it asks for go to the router.
+        ContainerGameActionHandlerPublishes,
+        // Its client messages, sent through the message queue.
+        ContainerGameActionHandlerSends,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

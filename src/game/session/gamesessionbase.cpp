@@ -12,7 +12,9 @@
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
+#include "container/objectappearanceinstanceinfostorage.h"
 #include "container/objectcountstorage.h"
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/stashstorage.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -338,6 +340,18 @@ std::shared_ptr<norva::container::TContainerStorage> TGameSessionBase::getContai
 std::shared_ptr<norva::container::TStashStorage> TGameSessionBase::getStashStorage() const
 {
     return m_Parts.find<norva::container::TStashStorage>();
+}
+
+std::shared_ptr<norva::container::TObjectAppearanceInstanceInfoStorage>
+TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
+{
+    return m_Parts.find<norva::container::TObjectAppearanceInstanceInfoStorage>();
+}
+
+std::shared_ptr<norva::container::TContainerProtocolMessageHandler>
+TGameSessionBase::getContainerProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::container::TContainerProtocolMessageHandler>();
 }
 
 std::shared_ptr<norva::container::TObjectCountStorage> TGameSessionBase::getDepotSearchObjectCountStorage() const

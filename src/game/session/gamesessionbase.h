@@ -104,6 +104,10 @@ public:
     std::shared_ptr<norva::chat::TChatGameActionHandler> getChatGameActionHandler() const override;
     std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<norva::container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<norva::container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override;
+    std::shared_ptr<norva::container::TContainerProtocolMessageHandler>
+    getContainerProtocolMessageHandler() const override;
     std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const override;
     std::shared_ptr<norva::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
     std::shared_ptr<norva::creatures::TVipStorage> getVipStorage() const override;

@@ -33,6 +33,8 @@ class TContainerStorage;
 class TDepotSearchDetailListStorage;
 class TObjectCountStorage;
 class TStashStorage;
+class TObjectAppearanceInstanceInfoStorage;
+class TContainerProtocolMessageHandler;
 } // namespace norva::container
 namespace norva::effects
 {
@@ -202,6 +204,12 @@ public:
     virtual std::shared_ptr<norva::container::TStashStorage> getStashStorage() const = 0;
     virtual std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const = 0;
     virtual std::shared_ptr<norva::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const = 0;
+    // Owned counts and names of object kinds, and the handler the container windows send their
+    // close, up and page requests through; empty before they are made.
+    virtual std::shared_ptr<norva::container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const = 0;
+    virtual std::shared_ptr<norva::container::TContainerProtocolMessageHandler>
+    getContainerProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<norva::creatures::TVipStorage> getVipStorage() const = 0;
     virtual std::shared_ptr<norva::traceroptions::TTracerOptionsStorage> getTracerOptionsStorage() const = 0;
     virtual std::shared_ptr<norva::container::TContainerGameActionProvider> getContainerGameActionProvider() const = 0;

@@ -37,6 +37,11 @@ QString formatNumberWithThousandSeparators(std::uint32_t Value)
     return englishLocale().toString(qulonglong(Value));
 }
 
+QString formatNumberWithThousandSeparators(quint64 Value)
+{
+    return englishLocale().toString(qulonglong(Value));
+}
+
 QString formatNumberWithThousandSeparators(double Value)
 {
     return englishLocale().toString(Value, 'f', 0);

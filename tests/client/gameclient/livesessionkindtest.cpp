@@ -38,6 +38,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     // The client here holds no appearances, so the map carries no thing whose extra bytes only the
     // appearances tell the client to read.
     world.map.items.clear();
+    world.map.playerCarriesThings = false;
     norva::test::TLocalWorldServer server(key, world);
     ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
 

@@ -127,6 +127,7 @@ protected:
         // The session's appearances manager here holds no appearances, so the map carries no thing
         // whose extra bytes only the appearances tell the client to read.
         description.map.items.clear();
+        description.map.playerCarriesThings = false;
         return description;
     }
 

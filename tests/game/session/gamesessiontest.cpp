@@ -230,6 +230,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pStashStorage",
                                         "m_pDepotSearchObjectCountStorage",
                                         "m_pDepotSearchDetailListStorage",
+                                        "m_pObjectAppearanceInstanceInfoStorage",
                                         "m_pVipStorage",
                                         "m_pCooldownStorage",
                                         "m_pUnjustifiedPointsStorage",
@@ -247,6 +248,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pPremiumProtocolMessageHandler",
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pChatProtocolMessageHandler",
+                                        "m_pContainerProtocolMessageHandler",
                                         "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
                                         "m_pWorldMapRenderProvider",
@@ -271,6 +273,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pUseWithGameActionHandler",
                                         "m_pPlayerTradeGameActionHandler",
                                         "m_pChatGameActionHandler",
+                                        "m_pContainerGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
 }
 

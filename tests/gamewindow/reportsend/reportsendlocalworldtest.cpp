@@ -112,6 +112,7 @@ protected:
         Description.sessionKey = SessionKey;
         // The session holds no appearances, so the map carries no thing it could not read.
         Description.map.items.clear();
+        Description.map.playerCarriesThings = false;
         return Description;
     }
 

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldfeature.h"
 
 #include "support/gameserver/localworld/localworldchat.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 
 namespace norva::test
 {
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
 {
     std::vector<std::unique_ptr<TLocalWorldFeature>> features;
     features.push_back(std::make_unique<TLocalWorldChat>());
+    features.push_back(std::make_unique<TLocalWorldContainers>());
     return features;
 }
 

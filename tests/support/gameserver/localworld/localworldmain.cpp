@@ -6,6 +6,7 @@
 //     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says.
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldserver.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldLogin;
 using norva::test::TLocalWorldRsaKey;
+using norva::test::TLocalWorldContainers;
 using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldServer;
 
@@ -139,6 +141,11 @@ int main(int argc, char* argv[])
                                  {
                                      out << "client step " << name << Qt::endl;
                                  }
+                             }
+                             else if (const QString Container = TLocalWorldContainers::describeClientMessage(Message);
+                                      !Container.isEmpty())
+                             {
+                                 out << "client container " << Container << Qt::endl;
                              }
                              else if (opcode == TLocalWorldGame::ClientOpcodeGoPath && Message.size() >= 2)
                              {

@@ -61,6 +61,10 @@ struct TLocalWorldMapDescription
     uint16_t playerLevel = 8;
     // 1 knight, 2 paladin, 3 sorcerer, 4 druid; plus 10 when promoted.
     uint8_t playerVocation = 1;
+    // The character carries a backpack with a few things and a paged bag in it (the container
+    // feature); a world whose client reads no appearances leaves this off, since the backpack's
+    // extra bytes are known from the appearances only.
+    bool playerCarriesThings = true;
 
     // A small room with an inner wall, coins, a sword, a backpack, a vial, a torch, a slime and
     // a trader.

@@ -1,0 +1,218 @@
+// The real program signed in to the local world: the player opens the backpack on the
+// character's back, opens the bag inside it into the same window, turns to the bag's next page and
+// drags an object onto another slot. The local world's game server prints each container request
+// it reads; the test checks those lines and keeps a picture of the window.
+#include "config/clientoptions.h"
+#include "config/controlscheme.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/programsignin.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+
+// Generous: the machine may be busy building while the program starts, renders in software and
+// signs in.
+constexpr int ScreenTimeoutMilliseconds = 60000;
+// A window or a page the server sent shows well within this.
+constexpr int WindowTimeoutMilliseconds = 15000;
+constexpr int RequestTimeoutMilliseconds = 20000;
+
+const QColor StartScreenBackground(QStringLiteral("#041020"));
+// The middle of the inventory's back slot, from the window's right and top edges.
+constexpr int BackSlotFromRight = 73;
+constexpr int BackSlotFromTop = 20;
+// The container window's empty slot.
+const QColor SlotColour(QStringLiteral("#303030"));
+const QColor SlotBorderColour(QStringLiteral("#606060"));
+
+bool isNear(const QColor& Pixel, const QColor& Color)
+{
+    return std::abs(Pixel.red() - Color.red()) <= 6 && std::abs(Pixel.green() - Color.green()) <= 6 &&
+           std::abs(Pixel.blue() - Color.blue()) <= 6;
+}
+
+double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
+{
+    int Near = 0;
+    int All = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Near += isNear(Image.pixelColor(X, Y), Color);
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
+}
+
+// The top-left corners of square slots of Size pixels: a border-coloured frame around a
+// slot-coloured inside, in the right-hand Width pixels of the picture, top to bottom, left to right.
+std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width)
+{
+    std::vector<QPoint> Slots;
+    const int Left = std::max(0, Image.width() - Width);
+    for (int Y = 0; Y + Size <= Image.height(); ++Y)
+    {
+        for (int X = Left; X + Size <= Image.width(); ++X)
+        {
+            if (!isNear(Image.pixelColor(X, Y), SlotBorderColour) ||
+                !isNear(Image.pixelColor(X + Size - 1, Y + Size - 1), SlotBorderColour) ||
+                !isNear(Image.pixelColor(X + Size - 1, Y), SlotBorderColour) ||
+                !isNear(Image.pixelColor(X, Y + Size - 1), SlotBorderColour) ||
+                (X > 0 && isNear(Image.pixelColor(X - 1, Y), SlotBorderColour)) ||
+                (Y > 0 && isNear(Image.pixelColor(X, Y - 1), SlotBorderColour)) ||
+                !isNear(Image.pixelColor(X + 1, Y + Size / 2), SlotColour))
+            {
+                continue;
+            }
+            Slots.emplace_back(X, Y);
+            X += Size;
+        }
+    }
+    return Slots;
+}
+
+void saveForTheRecord(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
+
+TEST(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorld)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    // The classic mouse: a right click uses or opens the object under the pointer.
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        Options.setControlScheme(norva::config::EControlScheme::Classic);
+        Options.save();
+    }
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+
+    Client.process().setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_TRUE(Client.start());
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
+    TWindowDriver Window;
+    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const QImage StartScreen = Window.screenshot();
+            const QRect Top(StartScreen.width() / 4, 0, StartScreen.width() / 2, 20);
+            return !StartScreen.isNull() && shareNear(StartScreen, Top, StartScreenBackground) > 0.95;
+        },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
+    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+
+    // Waits for the server's line of a request; without it, the picture shows what the window did.
+    const auto received = [&World, &Window](const QString& Line)
+    {
+        const bool Received = waitFor(
+            [&] { return World.worldOutput().contains(QStringLiteral("client container ") + Line); },
+            RequestTimeoutMilliseconds);
+        if (!Received)
+        {
+            saveForTheRecord(Window.screenshot(), "container-missing-request.png");
+        }
+        return Received;
+    };
+
+    // The inventory panel heads the right column: its back slot, the third of the first row,
+    // shows the backpack's type once the server set it.
+    QImage Picture = Window.screenshot();
+    ASSERT_FALSE(Picture.isNull());
+    const QPoint Back(Picture.width() - BackSlotFromRight, BackSlotFromTop);
+    saveForTheRecord(Picture, "container-before.png");
+
+    // A right click opens the backpack in a new window: the first free one, 0.
+    ASSERT_TRUE(Window.click(Back, 3));
+    ASSERT_TRUE(received(QStringLiteral("use 65535,3,0 type 105 window 0")))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+
+    // The window shows the backpack's eight slots of 36 pixels; the bag lies in the first.
+    std::vector<QPoint> ContainerSlots;
+    const bool BackpackShown = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            ContainerSlots = findSlots(Picture, 36, 200);
+            return ContainerSlots.size() >= 8;
+        },
+        WindowTimeoutMilliseconds);
+    saveForTheRecord(Picture, "container-backpack.png");
+    ASSERT_TRUE(BackpackShown) << "slots found: " << ContainerSlots.size() << Client.logOfThisRun().toStdString();
+    const QPoint Bag = ContainerSlots[0] + QPoint(18, 18);
+
+    // Using the bag in the window opens it into the same window.
+    ASSERT_TRUE(Window.click(Bag, 3));
+    ASSERT_TRUE(received(QStringLiteral("use 65535,64,0 type 105 window 0")))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+
+    // The bag shows four slots a page, with the page bar below them.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            ContainerSlots = findSlots(Picture, 36, 200);
+            return ContainerSlots.size() == 4;
+        },
+        ScreenTimeoutMilliseconds))
+        << "slots found: " << ContainerSlots.size();
+    saveForTheRecord(Picture, "container-bag-page-1.png");
+    // The next-page arrow stands right of the centred page text, below the slots.
+    const QPoint SlotsEnd = ContainerSlots.back() + QPoint(36, 36);
+    const int ColumnCentre = (ContainerSlots.front().x() + 172 / 2) - 4;
+    const QPoint NextPage(ColumnCentre + 44, SlotsEnd.y() + 10);
+    ASSERT_TRUE(Window.click(NextPage, 1));
+    ASSERT_TRUE(received(QStringLiteral("seek window 0 index 4")))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+
+    // An object of the second page dragged from the first slot onto the third.
+    QThread::msleep(500);
+    ASSERT_TRUE(Window.drag(ContainerSlots[0] + QPoint(18, 18), ContainerSlots[2] + QPoint(18, 18)));
+    ASSERT_TRUE(received(QStringLiteral("move 65535,64,0 type 107 to 65535,64,2 count 1")))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+
+    QThread::msleep(500);
+    Picture = Window.screenshot();
+    saveForTheRecord(Picture, "container-bag-page-2-moved.png");
+    EXPECT_EQ(findSlots(Picture, 36, 200).size(), 4u);
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace

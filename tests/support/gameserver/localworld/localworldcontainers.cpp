@@ -1,0 +1,514 @@
+#include "support/gameserver/localworld/localworldcontainers.h"
+
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace norva::test
+{
+
+namespace ids = assetgen::ids;
+
+namespace
+{
+
+// Positions outside the map: x 0xFFFF, then y names an inventory slot, or 0x40 plus a window.
+constexpr uint16_t NotOnMapX = 0xFFFF;
+constexpr uint16_t ContainerBaseY = 0x40;
+
+} // namespace
+
+// One object, or a container with its objects.
+struct TLocalWorldContainers::TThing
+{
+    uint16_t typeId = 0;
+    uint8_t count = 1;
+    QString name;
+    uint8_t slotsPerPage = 0;
+    bool paginated = false;
+    std::vector<std::shared_ptr<TThing>> contents;
+    TThing* parent = nullptr;
+
+    bool isContainer() const { return typeId == ids::Backpack; }
+};
+
+struct TLocalWorldContainers::TState
+{
+    std::map<uint8_t, std::shared_ptr<TThing>> inventory;
+    struct TWindow
+    {
+        std::shared_ptr<TThing> container;
+        uint16_t firstIndex = 0;
+    };
+    std::map<uint8_t, TWindow> windows;
+};
+
+namespace
+{
+
+using TThing = TLocalWorldContainers::TThing;
+
+std::shared_ptr<TThing> thing(uint32_t TypeId, uint8_t Count = 1)
+{
+    auto pThing = std::make_shared<TThing>();
+    pThing->typeId = static_cast<uint16_t>(TypeId);
+    pThing->count = Count;
+    return pThing;
+}
+
+std::shared_ptr<TThing> container(const QString& Name, uint8_t SlotsPerPage, bool Paginated)
+{
+    auto pThing = thing(ids::Backpack);
+    pThing->name = Name;
+    pThing->slotsPerPage = SlotsPerPage;
+    pThing->paginated = Paginated;
+    return pThing;
+}
+
+void put(const std::shared_ptr<TThing>& pContainer, const std::shared_ptr<TThing>& pThing, size_t Index)
+{
+    pThing->parent = pContainer.get();
+    auto& contents = pContainer->contents;
+    contents.insert(contents.begin() + static_cast<std::ptrdiff_t>(std::min(Index, contents.size())), pThing);
+}
+
+// The object as the wire carries it: its type, then what its appearance flags ask for.
+void appendThing(TWireBuilder& Wire, const TThing& Thing)
+{
+    Wire.u16(Thing.typeId);
+    switch (Thing.typeId)
+    {
+    case ids::GoldCoin:
+    case ids::PlatinumCoin:
+    case ids::CrystalCoin:
+    case ids::Vial:
+        Wire.u8(Thing.count);
+        break;
+    case ids::Backpack:
+        Wire.boolean(false).boolean(false);
+        break;
+    case ids::Axe:
+        Wire.u8(0);
+        break;
+    default:
+        break;
+    }
+}
+
+QByteArray containerMessage(uint8_t WindowId, const TThing& Container, uint16_t FirstIndex)
+{
+    TWireBuilder wire;
+    wire.u8(TLocalWorldContainers::ServerOpcodeContainer).u8(WindowId);
+    appendThing(wire, Container);
+    wire.str16(Container.name)
+        .u8(Container.slotsPerPage)
+        .boolean(Container.parent != nullptr)
+        .boolean(false)
+        .boolean(true)
+        .boolean(Container.paginated)
+        .u16(static_cast<uint32_t>(Container.contents.size()))
+        .u16(FirstIndex);
+    const size_t end = std::min(Container.contents.size(), size_t(FirstIndex) + Container.slotsPerPage);
+    wire.u8(static_cast<uint32_t>(end > FirstIndex ? end - FirstIndex : 0));
+    for (size_t index = FirstIndex; index < end; ++index)
+    {
+        appendThing(wire, *Container.contents[index]);
+    }
+    return wire.data();
+}
+
+QByteArray setInventoryMessage(uint8_t Slot, const TThing& Thing)
+{
+    TWireBuilder wire;
+    wire.u8(TLocalWorldContainers::ServerOpcodeSetInventory).u8(Slot);
+    appendThing(wire, Thing);
+    return wire.data();
+}
+
+struct TPosition
+{
+    uint16_t x = 0;
+    uint16_t y = 0;
+    uint8_t z = 0;
+
+    bool isInventory() const { return x == NotOnMapX && y > 0 && y < ContainerBaseY; }
+    bool isContainer() const { return x == NotOnMapX && (y & ContainerBaseY) != 0; }
+    bool isMap() const { return x != NotOnMapX; }
+    uint8_t window() const { return static_cast<uint8_t>(y - ContainerBaseY); }
+};
+
+TPosition readPosition(TWireCursor& Cursor)
+{
+    TPosition position;
+    position.x = Cursor.u16();
+    position.y = Cursor.u16();
+    position.z = Cursor.u8();
+    return position;
+}
+
+// The shared owner of a thing the state holds, searched through the inventory and every container.
+std::shared_ptr<TThing> findIn(const std::shared_ptr<TThing>& pHolder, const TThing* pWanted)
+{
+    if (pHolder.get() == pWanted)
+    {
+        return pHolder;
+    }
+    for (const auto& pThing : pHolder->contents)
+    {
+        if (auto pFound = findIn(pThing, pWanted))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<TThing> findShared(const TLocalWorldContainers::TState& State, const TThing* pWanted)
+{
+    for (const auto& [slot, pThing] : State.inventory)
+    {
+        if (auto pFound = pWanted ? findIn(pThing, pWanted) : nullptr)
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
+{
+    if (Message.isEmpty())
+    {
+        return QString();
+    }
+    TWireCursor cursor(Message);
+    const uint8_t opcode = cursor.u8();
+    const auto position = [](const TPosition& Position)
+    { return QStringLiteral("%1,%2,%3").arg(Position.x).arg(Position.y).arg(Position.z); };
+    try
+    {
+        switch (opcode)
+        {
+        case ClientOpcodeUseObject:
+        {
+            const TPosition at = readPosition(cursor);
+            const uint16_t typeId = cursor.u16();
+            cursor.u8();
+            return QStringLiteral("use %1 type %2 window %3").arg(position(at)).arg(typeId).arg(cursor.u8());
+        }
+        case ClientOpcodeCloseContainer:
+            return QStringLiteral("close window %1").arg(cursor.u8());
+        case ClientOpcodeUpContainer:
+            return QStringLiteral("up window %1").arg(cursor.u8());
+        case ClientOpcodeSeekInContainer:
+        {
+            const uint8_t window = cursor.u8();
+            return QStringLiteral("seek window %1 index %2").arg(window).arg(cursor.u16());
+        }
+        case ClientOpcodeMoveObject:
+        {
+            const TPosition from = readPosition(cursor);
+            const uint16_t typeId = cursor.u16();
+            cursor.u8();
+            const TPosition to = readPosition(cursor);
+            return QStringLiteral("move %1 type %2 to %3 count %4")
+                .arg(position(from))
+                .arg(typeId)
+                .arg(position(to))
+                .arg(cursor.u8());
+        }
+        default:
+            return QString();
+        }
+    }
+    catch (const std::runtime_error&)
+    {
+        return QStringLiteral("unreadable container request");
+    }
+}
+
+TLocalWorldContainers::TLocalWorldContainers() = default;
+
+TLocalWorldContainers::~TLocalWorldContainers() = default;
+
+std::vector<QByteArray> TLocalWorldContainers::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    auto pState = std::make_unique<TState>();
+    if (!Server.getWorld().map.playerCarriesThings)
+    {
+        m_States[&Session] = std::move(pState);
+        return {};
+    }
+    auto pBackpack = container(QStringLiteral("backpack"), BackpackSlots, false);
+    put(pBackpack, thing(ids::GoldCoin, 37), 0);
+    put(pBackpack, thing(ids::Sword), 1);
+    put(pBackpack, thing(ids::Vial, 0), 2);
+    put(pBackpack, thing(ids::Letter), 3);
+    auto pBag = container(QStringLiteral("small bag"), BagSlots, true);
+    const uint32_t bagTypes[] = {ids::Axe,    ids::GoldCoin, ids::Torch, ids::Letter, ids::Sword,
+                                 ids::GoldCoin, ids::Vial,   ids::Axe,   ids::Torch,  ids::Letter};
+    for (size_t index = 0; index < std::size(bagTypes); ++index)
+    {
+        put(pBag, thing(bagTypes[index], bagTypes[index] == ids::GoldCoin ? uint8_t(index + 1) : 1), index);
+    }
+    put(pBackpack, pBag, 0);
+    pState->inventory[BackSlot] = pBackpack;
+    auto pHeld = thing(ids::Axe);
+    pState->inventory[6] = pHeld;
+
+    std::vector<QByteArray> messages;
+    for (const auto& [slot, pThing] : pState->inventory)
+    {
+        messages.push_back(setInventoryMessage(slot, *pThing));
+    }
+    m_States[&Session] = std::move(pState);
+    return messages;
+}
+
+void TLocalWorldContainers::sessionClosed(TLocalWorldServer&, TLocalWorldSession& Session)
+{
+    m_States.erase(&Session);
+}
+
+bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                              const QByteArray& Message)
+{
+    const auto found = m_States.find(&Session);
+    if (found == m_States.end())
+    {
+        return false;
+    }
+    TState& state = *found->second;
+    TWireCursor cursor(Message);
+    cursor.u8();
+    std::vector<QByteArray> answers;
+
+    // The container shown in a window, or null.
+    const auto windowContainer = [&state](uint8_t Window) -> TState::TWindow*
+    {
+        const auto window = state.windows.find(Window);
+        return window == state.windows.end() ? nullptr : &window->second;
+    };
+    // The object at a position, with the container and index it lies at (none for the inventory).
+    struct TFound
+    {
+        std::shared_ptr<TThing> thing;
+        std::shared_ptr<TThing> container;
+        size_t index = 0;
+    };
+    const auto thingAt = [&](const TPosition& Position) -> TFound
+    {
+        TFound result;
+        if (Position.isInventory())
+        {
+            const auto slot = state.inventory.find(static_cast<uint8_t>(Position.y));
+            if (slot != state.inventory.end())
+            {
+                result.thing = slot->second;
+            }
+        }
+        else if (Position.isContainer())
+        {
+            if (TState::TWindow* pWindow = windowContainer(Position.window()))
+            {
+                result.container = pWindow->container;
+                result.index = size_t(pWindow->firstIndex) + Position.z;
+                if (result.index < pWindow->container->contents.size())
+                {
+                    result.thing = pWindow->container->contents[result.index];
+                }
+            }
+        }
+        return result;
+    };
+    // Every window showing the container gets the container anew at its page.
+    const auto refreshWindowsOf = [&](const TThing* pContainer)
+    {
+        for (auto& [window, shown] : state.windows)
+        {
+            if (shown.container.get() == pContainer)
+            {
+                const size_t total = pContainer->contents.size();
+                while (shown.firstIndex > 0 && shown.firstIndex >= total)
+                {
+                    shown.firstIndex = static_cast<uint16_t>(shown.firstIndex - pContainer->slotsPerPage);
+                }
+                answers.push_back(containerMessage(window, *pContainer, shown.firstIndex));
+            }
+        }
+    };
+
+    switch (Opcode)
+    {
+    case ClientOpcodeUseObject:
+    {
+        const TPosition position = readPosition(cursor);
+        const uint16_t typeId = cursor.u16();
+        cursor.u8();
+        const uint8_t window = cursor.u8();
+        const TFound used = thingAt(position);
+        if (!used.thing || used.thing->typeId != typeId || !used.thing->isContainer())
+        {
+            return position.isInventory() || position.isContainer();
+        }
+        state.windows[window] = {used.thing, 0};
+        answers.push_back(containerMessage(window, *used.thing, 0));
+        break;
+    }
+    case ClientOpcodeCloseContainer:
+    {
+        const uint8_t window = cursor.u8();
+        if (state.windows.erase(window) != 0)
+        {
+            answers.push_back(TWireBuilder().u8(ServerOpcodeCloseContainer).u8(window).data());
+        }
+        break;
+    }
+    case ClientOpcodeUpContainer:
+    {
+        const uint8_t window = cursor.u8();
+        TState::TWindow* pWindow = windowContainer(window);
+        if (!pWindow || !pWindow->container->parent)
+        {
+            break;
+        }
+        const std::shared_ptr<TThing> pParent = findShared(state, pWindow->container->parent);
+        if (!pParent)
+        {
+            break;
+        }
+        pWindow->container = pParent;
+        pWindow->firstIndex = 0;
+        answers.push_back(containerMessage(window, *pWindow->container, 0));
+        break;
+    }
+    case ClientOpcodeSeekInContainer:
+    {
+        const uint8_t window = cursor.u8();
+        const uint16_t index = cursor.u16();
+        TState::TWindow* pWindow = windowContainer(window);
+        if (!pWindow || pWindow->container->slotsPerPage == 0)
+        {
+            break;
+        }
+        const uint16_t pageStart = static_cast<uint16_t>(index - index % pWindow->container->slotsPerPage);
+        if (pageStart < pWindow->container->contents.size() || pageStart == 0)
+        {
+            pWindow->firstIndex = pageStart;
+        }
+        answers.push_back(containerMessage(window, *pWindow->container, pWindow->firstIndex));
+        break;
+    }
+    case ClientOpcodeMoveObject:
+    {
+        const TPosition from = readPosition(cursor);
+        const uint16_t typeId = cursor.u16();
+        const uint8_t stackPosition = cursor.u8();
+        const TPosition to = readPosition(cursor);
+        cursor.u8();
+        if (from.isMap() && to.isMap())
+        {
+            // Moves on the map belong to the world's own game.
+            return false;
+        }
+        std::shared_ptr<TThing> pMoved;
+        std::shared_ptr<TThing> pSourceContainer;
+        size_t sourceIndex = 0;
+        if (from.isMap())
+        {
+            pMoved = thing(typeId);
+            answers.push_back(TWireBuilder()
+                                  .u8(ServerOpcodeDeleteOnMap)
+                                  .coordinate(from.x, from.y, from.z)
+                                  .u8(stackPosition)
+                                  .data());
+        }
+        else
+        {
+            const TFound source = thingAt(from);
+            if (!source.thing || source.thing->typeId != typeId)
+            {
+                break;
+            }
+            pMoved = source.thing;
+            if (source.container)
+            {
+                source.container->contents.erase(source.container->contents.begin() +
+                                                 static_cast<std::ptrdiff_t>(source.index));
+                pSourceContainer = source.container;
+                sourceIndex = source.index;
+            }
+            else
+            {
+                state.inventory.erase(static_cast<uint8_t>(from.y));
+                answers.push_back(TWireBuilder().u8(ServerOpcodeDeleteInventory).u8(from.y).data());
+            }
+        }
+
+        if (to.isMap())
+        {
+            TWireBuilder wire;
+            wire.u8(ServerOpcodeCreateOnMap).coordinate(to.x, to.y, to.z).u8(1);
+            appendThing(wire, *pMoved);
+            answers.push_back(wire.data());
+            pMoved->parent = nullptr;
+        }
+        else if (to.isInventory())
+        {
+            const uint8_t slot = static_cast<uint8_t>(to.y);
+            const auto occupied = state.inventory.find(slot);
+            if (occupied != state.inventory.end() && pSourceContainer)
+            {
+                // The object worn there goes where the moved one came from.
+                put(pSourceContainer, occupied->second, sourceIndex);
+            }
+            pMoved->parent = nullptr;
+            state.inventory[slot] = pMoved;
+            answers.push_back(setInventoryMessage(slot, *pMoved));
+        }
+        else if (to.isContainer())
+        {
+            TState::TWindow* pWindow = windowContainer(to.window());
+            if (!pWindow)
+            {
+                break;
+            }
+            std::shared_ptr<TThing> pTarget = pWindow->container;
+            const size_t index = size_t(pWindow->firstIndex) + to.z;
+            // A drop onto a container object puts the object into it.
+            if (to.z != 255 && index < pTarget->contents.size() && pTarget->contents[index]->isContainer() &&
+                pTarget->contents[index] != pMoved)
+            {
+                pTarget = pTarget->contents[index];
+                put(pTarget, pMoved, 0);
+            }
+            else
+            {
+                put(pTarget, pMoved, to.z == 255 ? 0 : std::min(index, pTarget->contents.size()));
+            }
+            refreshWindowsOf(pTarget.get());
+        }
+        if (pSourceContainer)
+        {
+            refreshWindowsOf(pSourceContainer.get());
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    if (!answers.empty())
+    {
+        Server.sendMessages(Session, answers);
+    }
+    return true;
+}
+
+} // namespace norva::test
