@@ -12,7 +12,10 @@
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
+#include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -23,6 +26,8 @@
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilestorage.h"
 #include "minimap/minimaptilemanager.h"
 #include "news/newsclientmodule.h"
 #include "qmlcomponents/lenshelp/lenshelpclientmodule.h"
@@ -190,10 +195,51 @@ TSidebarPanel makePremiumPanel(const TSidebarPanelCreationContext& Creation)
     return Panel;
 }
 
-// The fixed panels of right column 0 by panel id; the minimap has no panel.
+// The minimap with its marker dialog, over the client's minimap storages. The dialog belongs to the
+// panel's controller and takes the same game actions.
+TSidebarPanel makeMinimapPanel(const TSidebarPanelCreationContext& Creation)
+{
+    using norva::gamewindow::TEditMinimapMarkerDialogController;
+    using norva::gamewindow::TMinimapController;
+    auto pController = std::make_unique<TMinimapController>(Creation.pMouseInputMapper);
+    pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/MinimapPanel.qml")));
+    std::shared_ptr<norva::minimap::TMinimapTileStorage> pTileStorage;
+    std::shared_ptr<norva::minimap::TMinimapMarkerStorage> pMarkerStorage;
+    QQuickItem* pDialogPlaceholder = nullptr;
+    if (Creation.pModuleContext)
+    {
+        pTileStorage = Creation.pModuleContext->find<norva::minimap::TMinimapTileStorage>();
+        pMarkerStorage = Creation.pModuleContext->find<norva::minimap::TMinimapMarkerStorage>();
+        if (const auto pGameWindow = Creation.pModuleContext->find<norva::gamewindow::TGameWindowController>())
+        {
+            pDialogPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
+        }
+    }
+    pController->setMinimapStorages(pTileStorage, pMarkerStorage);
+    auto* pDialog = new TEditMinimapMarkerDialogController(pMarkerStorage, Creation.pQmlEngine, pDialogPlaceholder,
+                                                           pController.get());
+    auto* pPanel = pController.get();
+    TSidebarPanel Panel;
+    Panel.pController = std::move(pController);
+    Panel.connectToManager = [pPanel](TSidebarPanelsManager& Manager)
+    {
+        QObject::connect(pPanel, &TMinimapController::publishGameAction, &Manager,
+                         &TSidebarPanelsManager::publishGameAction);
+    };
+    Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->setGameSession(pGameSession); };
+    Panel.handleGameAction = [pPanel, pDialog](const auto& pGameAction)
+    {
+        pPanel->handleGameAction(pGameAction);
+        pDialog->handleGameAction(pGameAction);
+    };
+    return Panel;
+}
+
+// The fixed panels of right column 0 by panel id.
 std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> sidebarPanelFactories()
 {
     std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> Factories;
+    Factories[TSidebarPanelsManager::MINIMAP] = &makeMinimapPanel;
     Factories[TSidebarPanelsManager::INVENTORY_STATUS] = &makeInventoryAndStatusPanel;
     Factories[TSidebarPanelsManager::HITPOINT_MANABAR] = &makeHitpointManabarPanel;
     Factories[TSidebarPanelsManager::BUTTONS] = &makeButtonBarPanel;
