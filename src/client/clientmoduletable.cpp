@@ -28,6 +28,7 @@
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
+#include "minimap/ui/minimapqmltypes.h"
 #include "minimap/minimaptilemanager.h"
 #include "news/newsclientmodule.h"
 #include "qmlcomponents/lenshelp/lenshelpclientmodule.h"
@@ -201,6 +202,8 @@ TSidebarPanel makeMinimapPanel(const TSidebarPanelCreationContext& Creation)
 {
     using norva::gamewindow::TEditMinimapMarkerDialogController;
     using norva::gamewindow::TMinimapController;
+    // The panel's "Minimap" item, also where the program's registration has not run.
+    norva::minimap::registerMinimapQmlTypes();
     auto pController = std::make_unique<TMinimapController>(Creation.pMouseInputMapper);
     pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/MinimapPanel.qml")));
     std::shared_ptr<norva::minimap::TMinimapTileStorage> pTileStorage;

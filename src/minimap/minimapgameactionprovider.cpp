@@ -38,7 +38,8 @@ TMinimapGameActionProvider::getGameActionsForCoordinate(const norva::worldmap::T
     return Actions;
 }
 
-TMinimapGameActionProvider::TGameActions TMinimapGameActionProvider::getGameActionsForMarker(const TMinimapMarker& Marker) const
+TMinimapGameActionProvider::TGameActions
+TMinimapGameActionProvider::getGameActionsForMarker(const TMinimapMarker& Marker) const
 {
     TGameActions Actions = commonActions(Marker.coordinate);
     Actions.push_back(std::make_shared<norva::input::TGameActionShowDialogEditMinimapMarker>(

@@ -28,8 +28,9 @@ void TMinimapVisibleArea::setSidebarOptions(std::shared_ptr<norva::config::TSide
     {
         return;
     }
-    m_Connections.add(QObject::connect(m_pSidebarOptions.get(), &norva::config::TSidebarOptions::sidebarPanelsOptionsChanged,
-                                       this, &TMinimapVisibleArea::restoreZoomLevelFromOptions));
+    m_Connections.add(QObject::connect(m_pSidebarOptions.get(),
+                                       &norva::config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
+                                       &TMinimapVisibleArea::restoreZoomLevelFromOptions));
     restoreZoomLevelFromOptions();
 }
 

@@ -56,10 +56,9 @@ TEST(MinimapGameActionProviderTest, FieldOffersWalkingAndCreatingAMarker)
     const TWorldMapCoordinate Field(32100, 32200, 6);
     const auto Actions = TMinimapGameActionProvider().getGameActionsForCoordinate(Field);
 
-    EXPECT_EQ(typesOf(Actions),
-              (std::vector<int32_t>{GameActionType::PlayerMovementIntent, GameActionType::SmartClick,
-                                    GameActionType::TeleportToCoordinate, GameActionType::ContextMenu,
-                                    GameActionType::ShowDialogCreateMinimapMarker}));
+    EXPECT_EQ(typesOf(Actions), (std::vector<int32_t>{GameActionType::PlayerMovementIntent, GameActionType::SmartClick,
+                                                      GameActionType::TeleportToCoordinate, GameActionType::ContextMenu,
+                                                      GameActionType::ShowDialogCreateMinimapMarker}));
     expectCommonActionsTo(Actions, Field);
     const auto pCreate = std::dynamic_pointer_cast<TGameActionShowDialogCreateMinimapMarker>(Actions[4]);
     ASSERT_NE(pCreate, nullptr);

@@ -1,5 +1,5 @@
-#include "minimap/minimapmarkerrenderprovider.h"
 #include "minimap/minimaprenderprovider.h"
+#include "minimap/minimapmarkerrenderprovider.h"
 
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"

@@ -137,7 +137,7 @@ TEST(MinimapVisibleAreaTest, MarkerMarginAndTileOverlap)
         bool Contained;
     };
     const TCase Cases[] = {
-        {{995, 2000, 7}, true},   {{994, 2000, 7}, false}, {{1025, 2000, 7}, true}, {{1026, 2000, 7}, false},
+        {{995, 2000, 7}, true},   {{994, 2000, 7}, false},  {{1025, 2000, 7}, true}, {{1026, 2000, 7}, false},
         {{1000, 1995, 7}, true},  {{1000, 1994, 7}, false}, {{1000, 2015, 7}, true}, {{1000, 2016, 7}, false},
         {{1010, 2005, 6}, false}, {{1010, 2005, 8}, false},
     };

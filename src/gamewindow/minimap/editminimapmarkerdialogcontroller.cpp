@@ -82,7 +82,8 @@ void TEditMinimapMarkerDialogController::handleGameAction(std::shared_ptr<norva:
         }
         break;
     case norva::input::GameActionType::ShowDialogEditMinimapMarker:
-        if (const auto pEdit = std::dynamic_pointer_cast<norva::input::TGameActionShowDialogEditMinimapMarker>(pGameAction))
+        if (const auto pEdit =
+                std::dynamic_pointer_cast<norva::input::TGameActionShowDialogEditMinimapMarker>(pGameAction))
         {
             m_Coordinate = pEdit->getCoordinate();
             showWithMarkerData(pEdit->getText(), static_cast<int>(pEdit->getSymbol()));

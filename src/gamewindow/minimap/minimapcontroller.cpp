@@ -84,12 +84,15 @@ void TMinimapController::setPanelItem(QQuickItem* pItem)
         m_ItemConnections.add(connect(m_pMinimapItem, &QQuickItem::heightChanged, this,
                                       &TMinimapController::updateMinimapVisibleAreaFromQuickitemSize));
         m_ItemConnections.add(connect(m_pMinimapItem, &norva::minimap::TMinimapQuickItem::mouseCursorRegionEntered,
-                                      this, [] {
+                                      this,
+                                      []
+                                      {
                                           if (const auto pCursor = TMouseCursorController::getSharedInstance())
                                               pCursor->onEnterRegion(TMouseCursorController::RegionMinimap);
                                       }));
         m_ItemConnections.add(connect(m_pMinimapItem, &norva::minimap::TMinimapQuickItem::mouseCursorRegionExited, this,
-                                      [] {
+                                      []
+                                      {
                                           if (const auto pCursor = TMouseCursorController::getSharedInstance())
                                               pCursor->onExitRegion(TMouseCursorController::RegionMinimap);
                                       }));
@@ -134,10 +137,9 @@ void TMinimapController::setGameSession(const std::shared_ptr<norva::game::IGame
         else
         {
             m_pPlayer.reset();
-            m_SessionConnections.add(connect(pGameSession.get(), &norva::game::IGameSession::playerCreatureAddedToCreatureStorage,
-                                             this, [this](std::weak_ptr<norva::creatures::TCreature> pPlayer) {
-                                                 takePlayerCreature(pPlayer.lock());
-                                             }));
+            m_SessionConnections.add(connect(
+                pGameSession.get(), &norva::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+                [this](std::weak_ptr<norva::creatures::TCreature> pPlayer) { takePlayerCreature(pPlayer.lock()); }));
         }
         if (const auto pConfiguration = pGameSession->getCharacterConfigurationManager())
             pSidebarOptions = pConfiguration->getSidebarOptions();
@@ -162,8 +164,9 @@ void TMinimapController::takePlayerCreature(const std::shared_ptr<norva::creatur
     onPlayerPositionChanged(m_pPlayer->getPosition());
 }
 
-void TMinimapController::setMinimapStorages(const std::shared_ptr<norva::minimap::TMinimapTileStorage>& pTileStorage,
-                                            const std::shared_ptr<norva::minimap::TMinimapMarkerStorage>& pMarkerStorage)
+void TMinimapController::setMinimapStorages(
+    const std::shared_ptr<norva::minimap::TMinimapTileStorage>& pTileStorage,
+    const std::shared_ptr<norva::minimap::TMinimapMarkerStorage>& pMarkerStorage)
 {
     if (pTileStorage)
     {
@@ -172,13 +175,12 @@ void TMinimapController::setMinimapStorages(const std::shared_ptr<norva::minimap
         m_pRenderProvider = std::make_shared<norva::minimap::TMinimapRenderProvider>(m_pTileStorage, m_pVisibleArea);
         if (m_pMinimapItem)
             m_pMinimapItem->setProviders(m_pRenderProvider, m_pVisibleArea);
-        m_TileStorageConnections.add(connect(m_pTileStorage.get(), &norva::minimap::TMinimapTileStorage::minimapTileChanged,
-                                             this, &TMinimapController::onMinimapDataChanged));
-        m_TileStorageConnections.add(connect(m_pTileStorage.get(), &norva::minimap::TMinimapTileStorage::reloadVisibleMinimap,
-                                             this, [this] {
-                                                 m_pTileStorage->reloadArea(m_pVisibleArea->getTopLeft(),
-                                                                            m_pVisibleArea->getBottomRight());
-                                             }));
+        m_TileStorageConnections.add(connect(m_pTileStorage.get(),
+                                             &norva::minimap::TMinimapTileStorage::minimapTileChanged, this,
+                                             &TMinimapController::onMinimapDataChanged));
+        m_TileStorageConnections.add(connect(
+            m_pTileStorage.get(), &norva::minimap::TMinimapTileStorage::reloadVisibleMinimap, this,
+            [this] { m_pTileStorage->reloadArea(m_pVisibleArea->getTopLeft(), m_pVisibleArea->getBottomRight()); }));
     }
     if (pMarkerStorage)
     {
@@ -194,8 +196,9 @@ void TMinimapController::setMinimapStorages(const std::shared_ptr<norva::minimap
             m_pMarkerOverlay = std::make_unique<norva::minimap::TMinimapMarkerOverlayController>(
                 pOverlay, m_pMarkerRenderProvider, m_pVisibleArea);
         }
-        m_MarkerStorageConnections.add(connect(m_pMarkerStorage.get(), &norva::minimap::TMinimapMarkerStorage::markersChanged,
-                                               this, &TMinimapController::onMinimapDataChanged));
+        m_MarkerStorageConnections.add(connect(m_pMarkerStorage.get(),
+                                               &norva::minimap::TMinimapMarkerStorage::markersChanged, this,
+                                               &TMinimapController::onMinimapDataChanged));
     }
     setItemSizeFromMinimapItem();
     refresh();
@@ -398,7 +401,8 @@ void TMinimapController::onMinimapMarkerClick(QObject* pMinimapMarkerQmlRenderIn
     Marker.text = pInfo->getTooltipText();
     Marker.lastModifiedTimestamp = pInfo->getLastModifiedTimestamp();
     dispatchMouseInput(m_pGameActionProvider->getGameActionsForMarker(Marker),
-                       {Type::ShowDialogEditMinimapMarker, Type::DeleteMinimapMarker}, TriggeringMouseButton, Modifiers);
+                       {Type::ShowDialogEditMinimapMarker, Type::DeleteMinimapMarker}, TriggeringMouseButton,
+                       Modifiers);
 }
 
 void TMinimapController::dispatchMouseInput(const TGameActions& Actions, const std::vector<int32_t>& ContextMenuTypes,

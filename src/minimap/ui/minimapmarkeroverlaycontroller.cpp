@@ -36,7 +36,8 @@ TMinimapMarkerOverlayController::TMinimapMarkerOverlayController(
     {
         throw std::runtime_error("the minimap marker overlay has no QML engine");
     }
-    m_pComponent = std::make_shared<QQmlComponent>(pEngine, QUrl(QStringLiteral("qrc:/qmlcomponents/MinimapMarker.qml")));
+    m_pComponent =
+        std::make_shared<QQmlComponent>(pEngine, QUrl(QStringLiteral("qrc:/qmlcomponents/MinimapMarker.qml")));
     if (m_pComponent->isError())
     {
         throw std::runtime_error(m_pComponent->errorString().toStdString());

@@ -33,7 +33,8 @@ public:
     ~TMinimapMarkerOverlayController() override;
 
     // The marker controller at the field; null when the field shows no marker.
-    std::shared_ptr<TMinimapMarkerController> getMarkerController(const norva::worldmap::TWorldMapCoordinate& Field) const;
+    std::shared_ptr<TMinimapMarkerController>
+    getMarkerController(const norva::worldmap::TWorldMapCoordinate& Field) const;
     std::size_t getMarkerCount() const { return m_Markers.size(); }
 
 public slots:

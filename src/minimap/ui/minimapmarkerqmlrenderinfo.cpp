@@ -15,8 +15,8 @@ QString TMinimapMarkerQmlRenderInfo::getSymbolSource() const
     return QStringLiteral("image://%1/%2").arg(QStringLiteral("minimap-markers")).arg(m_Symbol);
 }
 
-void TMinimapMarkerQmlRenderInfo::setMarkerData(const norva::worldmap::TWorldMapCoordinate& Coordinate,
-                                                uint8_t Symbol, const QString& Text, const QDateTime& LastModified)
+void TMinimapMarkerQmlRenderInfo::setMarkerData(const norva::worldmap::TWorldMapCoordinate& Coordinate, uint8_t Symbol,
+                                                const QString& Text, const QDateTime& LastModified)
 {
     m_Coordinate = Coordinate;
     const bool TextChanged = m_Text != Text;

@@ -16,9 +16,9 @@ void registerMinimapQmlTypes()
         using namespace norva::qmlcomponents;
         qmlRegisterType<TMinimapQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion,
                                            "Minimap");
-        qmlRegisterUncreatableType<TMinimapMarkerQmlRenderInfo>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,
-                                                                QmlTypesModuleMinorVersion, "MinimapMarkerQmlRenderInfo",
-                                                                QStringLiteral("made by the minimap's marker overlay"));
+        qmlRegisterUncreatableType<TMinimapMarkerQmlRenderInfo>(
+            QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion, "MinimapMarkerQmlRenderInfo",
+            QStringLiteral("made by the minimap's marker overlay"));
         return true;
     }();
     Q_UNUSED(Registered);

@@ -8,9 +8,9 @@
 #include "input/actions/gameactionshowdialogcreateminimapmarker.h"
 #include "input/actions/gameactionshowdialogeditminimapmarker.h"
 #include "minimap/minimapdiskioasync.h"
+#include "minimap/minimapmarkerfilecontent.h"
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "minimap/minimapmarkerstorage.h"
-#include "minimap/minimapmarkerfilecontent.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/imageproviders.h"
 #include "shared/norvafilesystemhelper.h"
@@ -48,8 +48,8 @@ protected:
         QObject::connect(m_pStorage.get(), &TMinimapMarkerStorage::requestDelayedCallback, &m_SaveTimer,
                          qOverload<>(&QTimer::start));
         QObject::connect(&m_SaveTimer, &QTimer::timeout, m_pStorage.get(), &TMinimapMarkerStorage::onDelayedCallback);
-        QObject::connect(m_pStorage.get(), &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
-                         &m_DiskIO, &norva::minimap::TMinimapDiskIO::startSavingMarkers);
+        QObject::connect(m_pStorage.get(), &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk, &m_DiskIO,
+                         &norva::minimap::TMinimapDiskIO::startSavingMarkers);
     }
 
     QQuickItem* dialog() const { return m_Controller.getDialogItem(); }

@@ -48,7 +48,9 @@ norva::input::TMouseBindings minimapBindings()
     constexpr int32_t AnyModifiers = norva::input::MOUSE_BINDING_ANY_MODIFIERS;
     return {
         {TMinimapController::InputContextMinimap, Qt::RightButton, AnyModifiers, {Type::ContextMenu}},
-        {TMinimapController::InputContextMinimap, Qt::LeftButton, int32_t(Qt::ShiftModifier | Qt::ControlModifier),
+        {TMinimapController::InputContextMinimap,
+         Qt::LeftButton,
+         int32_t(Qt::ShiftModifier | Qt::ControlModifier),
          {Type::TeleportToCoordinate}},
         {TMinimapController::InputContextMinimap, Qt::LeftButton, AnyModifiers, {Type::PlayerMovementIntent}},
     };
@@ -154,7 +156,9 @@ TEST_F(MinimapControllerTest, ScrollingMovesByTwelvePixelsWorthOfFieldsAtEveryZo
         int Presses;
         int Step;
     };
-    const TCase Cases[] = {{Type::MinimapZoomOut, 1, 24}, {Type::MinimapZoomIn, 1, 12}, {Type::MinimapZoomIn, 1, 6},
+    const TCase Cases[] = {{Type::MinimapZoomOut, 1, 24},
+                           {Type::MinimapZoomIn, 1, 12},
+                           {Type::MinimapZoomIn, 1, 6},
                            {Type::MinimapZoomIn, 1, 3}};
     for (const TCase& Case : Cases)
     {

@@ -122,7 +122,8 @@ TEST(MinimapInTheProgram, TheMinimapShowsTheExploredRoomAndAClickOnItWalksThere)
     // A left click on the field (97, 102) walks the character there: the server gets a path.
     const QPoint Target(RoomBefore.left() + (97 - RoomWest), RoomBefore.bottom() - (RoomSouth - 102));
     ASSERT_TRUE(Window.click(Target));
-    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client path")); },
+    // Three fields west, planned at once.
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client path W W W\n")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
     ASSERT_TRUE(waitFor(
