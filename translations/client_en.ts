@@ -999,6 +999,18 @@
         <source>Manage Loot Containers</source>
         <translation>Manage Loot Containers</translation>
     </message>
+    <message id="minimap_marker_dialog_caption">
+        <source>Minimap Marker</source>
+        <translation>Minimap Marker</translation>
+    </message>
+    <message id="minimap_marker_dialog_description">
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="minimap_marker_dialog_symbol">
+        <source>Symbol:</source>
+        <translation>Symbol:</translation>
+    </message>
     <message id="momentum_caption">
         <source>Momentum</source>
         <translation>Momentum</translation>

@@ -13,7 +13,10 @@
 #include "game/gameclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
+#include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
@@ -25,6 +28,9 @@
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilestorage.h"
+#include "minimap/ui/minimapqmltypes.h"
 #include "minimap/minimaptilemanager.h"
 #include "news/newsclientmodule.h"
 #include "qmlcomponents/lenshelp/lenshelpclientmodule.h"
@@ -194,10 +200,53 @@ TSidebarPanel makePremiumPanel(const TSidebarPanelCreationContext& Creation)
     return Panel;
 }
 
-// The fixed panels of right column 0 by panel id; the minimap has no panel.
+// The minimap with its marker dialog, over the client's minimap storages. The dialog belongs to the
+// panel's controller and takes the same game actions.
+TSidebarPanel makeMinimapPanel(const TSidebarPanelCreationContext& Creation)
+{
+    using norva::gamewindow::TEditMinimapMarkerDialogController;
+    using norva::gamewindow::TMinimapController;
+    // The panel's "Minimap" item, also where the program's registration has not run.
+    norva::minimap::registerMinimapQmlTypes();
+    auto pController = std::make_unique<TMinimapController>(Creation.pMouseInputMapper);
+    pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/MinimapPanel.qml")));
+    std::shared_ptr<norva::minimap::TMinimapTileStorage> pTileStorage;
+    std::shared_ptr<norva::minimap::TMinimapMarkerStorage> pMarkerStorage;
+    QQuickItem* pDialogPlaceholder = nullptr;
+    if (Creation.pModuleContext)
+    {
+        pTileStorage = Creation.pModuleContext->find<norva::minimap::TMinimapTileStorage>();
+        pMarkerStorage = Creation.pModuleContext->find<norva::minimap::TMinimapMarkerStorage>();
+        if (const auto pGameWindow = Creation.pModuleContext->find<norva::gamewindow::TGameWindowController>())
+        {
+            pDialogPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
+        }
+    }
+    pController->setMinimapStorages(pTileStorage, pMarkerStorage);
+    auto* pDialog = new TEditMinimapMarkerDialogController(pMarkerStorage, Creation.pQmlEngine, pDialogPlaceholder,
+                                                           pController.get());
+    auto* pPanel = pController.get();
+    TSidebarPanel Panel;
+    Panel.pController = std::move(pController);
+    Panel.connectToManager = [pPanel](TSidebarPanelsManager& Manager)
+    {
+        QObject::connect(pPanel, &TMinimapController::publishGameAction, &Manager,
+                         &TSidebarPanelsManager::publishGameAction);
+    };
+    Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->setGameSession(pGameSession); };
+    Panel.handleGameAction = [pPanel, pDialog](const auto& pGameAction)
+    {
+        pPanel->handleGameAction(pGameAction);
+        pDialog->handleGameAction(pGameAction);
+    };
+    return Panel;
+}
+
+// The fixed panels of right column 0 by panel id.
 std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> sidebarPanelFactories()
 {
     std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> Factories;
+    Factories[TSidebarPanelsManager::MINIMAP] = &makeMinimapPanel;
     Factories[TSidebarPanelsManager::INVENTORY_STATUS] = &makeInventoryAndStatusPanel;
     Factories[TSidebarPanelsManager::HITPOINT_MANABAR] = &makeHitpointManabarPanel;
     Factories[TSidebarPanelsManager::BUTTONS] = &makeButtonBarPanel;

@@ -1,5 +1,7 @@
 #include "minimap/minimapmarkerstorage.h"
 
+#include "minimap/minimapvisiblearea.h"
+
 namespace norva::minimap
 {
 
@@ -35,6 +37,18 @@ std::vector<std::shared_ptr<TMinimapMarker>> TMinimapMarkerStorage::getAllMarker
     Markers.reserve(m_Markers.size());
     for (const auto& Entry : m_Markers)
         Markers.push_back(Entry.second);
+    return Markers;
+}
+
+std::vector<std::shared_ptr<TMinimapMarker>>
+TMinimapMarkerStorage::getMarkersInArea(const TMinimapVisibleArea& VisibleArea) const
+{
+    std::vector<std::shared_ptr<TMinimapMarker>> Markers;
+    for (const auto& Entry : m_Markers)
+    {
+        if (VisibleArea.containsWithMargin(Entry.first))
+            Markers.push_back(Entry.second);
+    }
     return Markers;
 }
 

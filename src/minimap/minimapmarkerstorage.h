@@ -13,6 +13,8 @@
 namespace norva::minimap
 {
 
+class TMinimapVisibleArea;
+
 // The player's minimap markers for the whole run, at most one per field. Every change asks for a
 // delayed callback (the owner's 0 ms single-shot timer), so all changes of one event-loop turn end
 // in a single write of the whole markers file. GUI thread only.
@@ -33,6 +35,9 @@ public:
     virtual void removeMarker(const norva::worldmap::TWorldMapCoordinate& Coordinate);
     // In coordinate order (x, then y, then floor).
     virtual std::vector<std::shared_ptr<TMinimapMarker>> getAllMarkers() const;
+    // The markers that the visible area shows or nearly shows (its containment test with margin),
+    // in coordinate order.
+    virtual std::vector<std::shared_ptr<TMinimapMarker>> getMarkersInArea(const TMinimapVisibleArea& VisibleArea) const;
     // Hands a fresh copy of all markers to the disk I/O and clears the unsaved-changes flag.
     virtual void saveMarkersToDisk();
     virtual bool hasUnsavedChanges() const;

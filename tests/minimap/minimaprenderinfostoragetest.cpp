@@ -1,11 +1,14 @@
 // What the minimap's render info storage collects for an item: its own tiles for the local
 // minimap and the area names of the map's static data.
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
 #include "protobuf/assets/map.pb.h"
 
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 namespace
 {
@@ -81,6 +84,59 @@ TEST(MinimapRenderInfoStorageTest, LocalMinimapTilesOfTheAskedFloorsInView)
         EXPECT_EQ(Entry.area.getExtent(), norva::worldmap::TWorldMapExtent(256, 256, 1));
     }
     EXPECT_EQ(Origins, (std::vector<TWorldMapCoordinate>{{768, 768, 7}, {768, 768, 8}}));
+}
+
+TEST(MinimapRenderInfoStorageTest, MarkedFieldsShowThePlayersMarkersOfEnabledSymbolsOnly)
+{
+    auto pMarkers = std::make_shared<norva::minimap::TMinimapMarkerStorage>();
+    const auto mark = [&](const TWorldMapCoordinate& Field, uint8_t Symbol)
+    {
+        norva::minimap::TMinimapMarker Marker;
+        Marker.coordinate = Field;
+        Marker.symbol = Symbol;
+        Marker.text = QStringLiteral("symbol %1").arg(Symbol);
+        pMarkers->setMarker(Marker);
+    };
+    mark(TWorldMapCoordinate(1000, 1000, 7), 3);
+    mark(TWorldMapCoordinate(1002, 1001, 7), 5);
+    mark(TWorldMapCoordinate(4000, 4000, 7), 3); // out of view
+    auto pStaticData = std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(pMarkers);
+
+    TMinimapRenderInfoStorage Storage;
+    Storage.getCamera()->setViewSize(320, 240);
+    Storage.getCamera()->setPosition(TWorldMapSubfieldCoordinate(995 * 32, 995 * 32, 7));
+    Storage.setMinimapMarkersFilter(QList<bool>{true, true, true, true, true, true});
+    EXPECT_TRUE(Storage.collectMarkerEntries().empty()) << "no static data";
+
+    Storage.setCyclopediaMapStaticDataStorage(pStaticData);
+    const auto shownSymbols = [&]
+    {
+        std::vector<int> Symbols;
+        for (const TGenericWorldMapAreaData& Entry : Storage.collectMarkerEntries())
+        {
+            EXPECT_EQ(Entry.getKind(), TGenericWorldMapAreaData::MinimapMarker);
+            Symbols.push_back(boost::get<norva::worldmap::TMinimapMarkerWorldMapAreaData>(Entry.payload).icon);
+        }
+        return Symbols;
+    };
+    EXPECT_EQ(shownSymbols(), (std::vector<int>{3, 5}));
+
+    QList<bool> NoneShown;
+    for (int Symbol = 0; Symbol < 20; ++Symbol)
+        NoneShown.append(false);
+    Storage.setMinimapMarkersFilter(NoneShown);
+    EXPECT_TRUE(shownSymbols().empty()) << "every symbol switched off";
+    QList<bool> OnlyFive = NoneShown;
+    OnlyFive[5] = true;
+    Storage.setMinimapMarkersFilter(OnlyFive);
+    EXPECT_EQ(shownSymbols(), (std::vector<int>{5}));
+
+    // A marker the player adds reaches the storage's users at once.
+    QSignalSpy Changed(&Storage, &TMinimapRenderInfoStorage::renderInfosChanged);
+    mark(TWorldMapCoordinate(1004, 1001, 7), 5);
+    EXPECT_GE(Changed.size(), 1);
+    EXPECT_TRUE(Storage.areRenderInfosDirty());
+    EXPECT_EQ(shownSymbols(), (std::vector<int>{5, 5}));
 }
 
 } // namespace

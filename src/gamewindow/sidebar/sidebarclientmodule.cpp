@@ -76,6 +76,7 @@ void TSidebarClientModule::createServices(norva::client::TClientModuleContext& C
     PanelCreation.pGameWindowItem = pGameWindowItem;
     PanelCreation.pClientOptions = Creation.pClientOptions;
     PanelCreation.pMouseInputMapper = Creation.pMouseInputMapper;
+    PanelCreation.pModuleContext = &Context;
     const auto pPanels = std::make_shared<TSidebarPanelsManager>(pSidebars, PanelCreation, m_PanelFactories);
     Context.publish(pPanels);
 

@@ -19,6 +19,11 @@ class TClientOptions;
 class TSidebarOptions;
 } // namespace norva::config
 
+namespace norva::client
+{
+class TClientModuleContext;
+}
+
 namespace norva::game
 {
 class IGameSession;
@@ -58,6 +63,8 @@ struct TSidebarPanelCreationContext
     QQuickItem* pGameWindowItem = nullptr;
     std::shared_ptr<norva::config::TClientOptions> pClientOptions;
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseInputMapper;
+    // The client's services, for panels that show what other modules keep (the minimap's storages).
+    const norva::client::TClientModuleContext* pModuleContext = nullptr;
 };
 using TSidebarPanelFactory = std::function<TSidebarPanel(const TSidebarPanelCreationContext&)>;
 

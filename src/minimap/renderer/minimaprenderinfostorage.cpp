@@ -26,7 +26,37 @@ void TMinimapRenderInfoStorage::setMinimapTileStorage(std::shared_ptr<TMinimapTi
 void TMinimapRenderInfoStorage::setCyclopediaMapStaticDataStorage(
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage)
 {
+    QObject::disconnect(m_StaticDataConnection);
     m_pStaticDataStorage = std::move(pStorage);
+    m_RenderInfosDirty = true;
+    if (m_pStaticDataStorage)
+    {
+        // A changed marker of the player's reaches the next collection.
+        m_StaticDataConnection =
+            connect(m_pStaticDataStorage.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged, this,
+                    [this]
+                    {
+                        m_RenderInfosDirty = true;
+                        emit renderInfosChanged();
+                    });
+    }
+}
+
+void TMinimapRenderInfoStorage::setMinimapMarkersFilter(const QList<bool>& Filter)
+{
+    if (Filter == m_MinimapMarkersFilter)
+    {
+        return;
+    }
+    m_MinimapMarkersFilter = Filter;
+    m_EnabledMinimapMarkerSymbols.clear();
+    for (int Symbol = 0; Symbol < Filter.size(); ++Symbol)
+    {
+        if (Filter.at(Symbol))
+        {
+            m_EnabledMinimapMarkerSymbols.insert(Symbol);
+        }
+    }
     m_RenderInfosDirty = true;
 }
 
@@ -83,7 +113,32 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::colle
 
 std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectMarkerEntries()
 {
-    return {};
+    std::vector<worldmap::TGenericWorldMapAreaData> Entries;
+    if (!m_pStaticDataStorage)
+    {
+        return Entries;
+    }
+    for (const auto& [Area, Data] : m_pStaticDataStorage->getMarkersInArea(m_pCamera->getVisibleArea()))
+    {
+        bool Shown = false;
+        switch (Data.getKind())
+        {
+        case worldmap::TGenericWorldMapAreaData::MinimapMarker:
+            Shown = m_EnabledMinimapMarkerSymbols.count(
+                        boost::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon) != 0;
+            break;
+        case worldmap::TGenericWorldMapAreaData::HouseMarker:
+            Shown = m_ShowHouses;
+            break;
+        default:
+            break;
+        }
+        if (Shown)
+        {
+            Entries.push_back(Data);
+        }
+    }
+    return Entries;
 }
 
 std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectAreaCaptionEntries()

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace norva::sprites
@@ -71,7 +72,8 @@ public:
     virtual bool getShowHouses() const { return m_ShowHouses; }
     virtual void setShowHouses(bool Show) { m_ShowHouses = Show; }
     virtual const QList<bool>& getMinimapMarkersFilter() const { return m_MinimapMarkersFilter; }
-    virtual void setMinimapMarkersFilter(const QList<bool>& Filter) { m_MinimapMarkersFilter = Filter; }
+    // One flag per marker symbol: the player's markers of the symbols whose flag is set are shown.
+    virtual void setMinimapMarkersFilter(const QList<bool>& Filter);
 
     // Makes the next collection compute its entries anew.
     virtual void markRenderInfosDirty() { m_RenderInfosDirty = true; }
@@ -82,8 +84,9 @@ public:
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectTileEntries(int FloorCount);
     // The highlighted zones (sub-areas).
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectZoneEntries();
-    // The marker icons: NPCs, passages, points of interest, raids, the player, houses, user
-    // markers.
+    // The marker icons of the static data in the camera's view, in its order (NPCs, the player's
+    // markers, houses): the player's markers of enabled symbols, houses while shown. NPC markers
+    // need the areas the player has discovered, which this storage does not keep: none is shown.
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectMarkerEntries();
     // Whether the passage at the field is the one the player selected on the map.
     virtual bool isSelectedPassage(const worldmap::TWorldMapCoordinate& Position) const;
@@ -107,6 +110,8 @@ private:
     bool m_ShowPassages = false;
     bool m_ShowHouses = false;
     QList<bool> m_MinimapMarkersFilter;
+    std::set<int> m_EnabledMinimapMarkerSymbols;
+    QMetaObject::Connection m_StaticDataConnection;
     bool m_RenderInfosDirty = true;
     std::optional<worldmap::TWorldMapCoordinate> m_SelectedPassage;
 };

@@ -7,6 +7,7 @@
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
+#include "minimap/ui/minimapqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
@@ -95,6 +96,7 @@ void registerQmlTypes()
     // minimap renderer.
     registerMapQmlTypes();
     registerMinimapRendererQmlTypes();
+    norva::minimap::registerMinimapQmlTypes();
 
     // The tooltips, the text and clipboard helpers, the dynamically loaded image and lens help.
     registerQmlLibraryQmlTypes();

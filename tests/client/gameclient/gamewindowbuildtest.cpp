@@ -26,6 +26,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -324,10 +325,10 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
 }
 
-// Right column 0 holds the fixed panels in the panels manager's order, each with the item its
-// controller adopted; the minimap has no panel. The + button follows the room the map window
+// Right column 0 holds the fixed panels in the panels manager's order, the minimap first, each
+// with the item its controller adopted. The + button follows the room the map window
 // leaves beside the map, from the width it had when the sidebars were made on.
-TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFourPanelsAndThePlusButtonFollowsTheRoomBesideTheMap)
+TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFivePanelsAndThePlusButtonFollowsTheRoomBesideTheMap)
 {
     using norva::gamewindow::TSidebarManager;
     using norva::gamewindow::TSidebarPanelsManager;
@@ -339,9 +340,9 @@ TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFourPanelsAndThePlusButtonFollows
     ASSERT_NE(pPanels, nullptr);
     const auto pColumn = pSidebars->getSidebar(0);
     ASSERT_NE(pColumn, nullptr);
-    EXPECT_EQ(pPanels->getPanel(TSidebarPanelsManager::MINIMAP), nullptr);
 
     const std::vector<std::pair<int, const QMetaObject*>> Expected = {
+        {TSidebarPanelsManager::MINIMAP, &norva::gamewindow::TMinimapController::staticMetaObject},
         {TSidebarPanelsManager::INVENTORY_STATUS, &norva::gamewindow::TPlayerInventoryAndStatusController::staticMetaObject},
         {TSidebarPanelsManager::HITPOINT_MANABAR, &norva::gamewindow::THitpointManabarController::staticMetaObject},
         {TSidebarPanelsManager::BUTTONS, &norva::gamewindow::TButtonBarController::staticMetaObject},
