@@ -1,8 +1,11 @@
+#include "game/player/cooldownstorage.h"
+#include "game/spells/spellcooldowntable.h"
 #include "game/spells/spelltable.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -339,4 +342,27 @@ TEST(SpellTable, IncantationsAndRuneLookups)
     EXPECT_FALSE(isRuneObjectType(3151));
     EXPECT_TRUE(isRuneObjectType(17512));
     EXPECT_FALSE(isRuneObjectType(0));
+}
+
+TEST(SpellCooldownTable, CooldownStorageReadsDurationsGroupsAndRunesFromTheTables)
+{
+    using TCooldown = TCooldownStorage::TCooldown;
+    TCooldownStorage Storage(std::make_shared<TSpellCooldownTable>());
+
+    // Spell 54 is cast with rune 3165, whose own cooldown (6000) is the total.
+    Storage.setSpellCooldown(54, 10000);
+    EXPECT_EQ(Storage.getSpellCooldown(54, 4000), (TCooldown{6000, 6000, 10000}));
+    EXPECT_EQ(Storage.getObjectCooldown(3165, 4000), (TCooldown{6000, 6000, 10000}));
+    EXPECT_EQ(Storage.getObjectCooldown(3151, 4000).remaining, 0) << "3151 is no rune";
+
+    // An instant spell's total is its own cooldown; its combined cooldown takes its focus group.
+    Storage.setSpellCooldown(24, 40000);
+    EXPECT_EQ(Storage.getSpellCooldown(24, 0).total, 40000);
+    Storage.setSpellGroupCooldown(SPELL_GROUP_FOCUS, 0, 50000);
+    EXPECT_EQ(Storage.getCombinedSpellCooldown(24, 1000).end, 50000);
+    EXPECT_EQ(Storage.getCombinedSpellCooldown(2, 1000), (TCooldown{})) << "spell 2 has no focus group";
+
+    // Spell 179 casts rune 21352 but is not in the spell table: the storage treats it as unknown.
+    Storage.setSpellCooldown(179, 9000);
+    EXPECT_EQ(Storage.getSpellCooldown(179, 1000), (TCooldown{}));
 }
