@@ -1,4 +1,5 @@
 #include "support/gameserver/localworld/localworldfeature.h"
+#include "support/gameserver/localworld/localworldspells.h"
 
 namespace norva::test
 {
@@ -6,6 +7,7 @@ namespace norva::test
 std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
 {
     std::vector<std::unique_ptr<TLocalWorldFeature>> features;
+    features.push_back(std::make_unique<TLocalWorldSpells>());
     return features;
 }
 

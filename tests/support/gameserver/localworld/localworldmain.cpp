@@ -7,6 +7,7 @@
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says.
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldspells.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ using norva::test::TLocalWorldLogin;
 using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldServer;
+using norva::test::TLocalWorldSpells;
 
 int main(int argc, char* argv[])
 {
@@ -143,6 +145,18 @@ int main(int argc, char* argv[])
                                      out << " " << (step <= 8 ? PathNames[step] : "?");
                                  }
                                  out << Qt::endl;
+                             }
+                             else if (opcode == TLocalWorldSpells::ClientOpcodeUseOnCreature)
+                             {
+                                 // What an action button or a hotkey used, and on whom.
+                                 const TLocalWorldSpells::TUseOnCreature use = TLocalWorldSpells::readUseOnCreature(Message);
+                                 out << "client uses object " << use.objectTypeId << " on creature " << use.creatureId
+                                     << Qt::endl;
+                             }
+                             else if (opcode == TLocalWorldSpells::ClientOpcodeTalk)
+                             {
+                                 out << "client says \"" << TLocalWorldSpells::readTalkText(Message) << "\""
+                                     << Qt::endl;
                              }
                          });
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
