@@ -14,6 +14,7 @@
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
+#include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
@@ -63,6 +64,7 @@ using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
 using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
+using ActionBars = norva::gamewindow::TActionBarsClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
@@ -294,6 +296,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
         // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
         {Step::GameWindowBuild, Module::Sidebar, Sidebar::Sidebars},
+        // The action bars along the edges, after the game window controller.
+        {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
@@ -356,6 +360,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
     case Module::Sidebar:
         // The widget types and fixed panels that the sidebars offer, each with how it is made.
         return std::make_unique<Sidebar>(sidebarWidgetKinds(), sidebarPanelFactories());
+    case Module::ActionBars:
+        return std::make_unique<ActionBars>();
     }
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
@@ -74,6 +75,8 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
         {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
+        // The presses of action buttons.
+        {"action bars", &service<norva::gamewindow::TActionBars>},
     };
     return Table;
 }
@@ -97,6 +100,8 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
         {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
+        // The toggles of action bars and of their sides.
+        {"action bars", &service<norva::gamewindow::TActionBars>},
     };
     return Table;
 }
