@@ -47,6 +47,66 @@
         <source>Say &quot;%1&quot;</source>
         <translation>Say &quot;%1&quot;</translation>
     </message>
+    <message id="actionbar_contextmenu_assign">
+        <source>Assign %1</source>
+        <translation>Assign %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_clear_action">
+        <source>Clear Action</source>
+        <translation>Clear Action</translation>
+    </message>
+    <message id="actionbar_contextmenu_edit">
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_hotkey">
+        <source>Hotkey</source>
+        <translation>Hotkey</translation>
+    </message>
+    <message id="actionbar_contextmenu_object">
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="actionbar_contextmenu_spell">
+        <source>Spell</source>
+        <translation>Spell</translation>
+    </message>
+    <message id="actionbar_contextmenu_text">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="actionbar_select_object">
+        <source>Select Object</source>
+        <translation>Select Object</translation>
+    </message>
+    <message id="actionbar_show_only_known_spells">
+        <source>Show only known spells</source>
+        <translation>Show only known spells</translation>
+    </message>
+    <message id="actionbar_smart_mode">
+        <source>Smart mode</source>
+        <translation>Smart mode</translation>
+    </message>
+    <message id="actionbar_usetype_equip">
+        <source>Equip</source>
+        <translation>Equip</translation>
+    </message>
+    <message id="actionbar_usetype_use">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="actionbar_usetype_use_on_target">
+        <source>Use on target</source>
+        <translation>Use on target</translation>
+    </message>
+    <message id="actionbar_usetype_use_on_yourself">
+        <source>Use on yourself</source>
+        <translation>Use on yourself</translation>
+    </message>
+    <message id="actionbar_usetype_use_with_crosshair">
+        <source>Use with crosshair</source>
+        <translation>Use with crosshair</translation>
+    </message>
     <message id="antialiasingmode_antialiasing">
         <source>Antialiasing</source>
         <translation>Antialiasing</translation>
@@ -58,6 +118,10 @@
     <message id="antialiasingmode_retro">
         <source>Retro</source>
         <translation>Retro</translation>
+    </message>
+    <message id="apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
     <message id="area_value_tooltip">
         <source>Donations by area</source>

@@ -8,6 +8,8 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/session/igamesession.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -25,18 +27,32 @@ TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical,
                                            norva::config::EClientOption LockOption,
                                            std::shared_ptr<norva::config::TClientOptions> ClientOptions,
                                            std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager,
-                                           TActionButtonID ButtonCount, QQmlEngine* pEngine, QQuickItem* pParentItem)
+                                           TActionButtonID ButtonCount, QQmlEngine* pEngine, QQuickItem* pParentItem,
+                                           QQuickItem* pGameWindowItem)
     : m_ActionBarId(ActionBarId)
     , m_Vertical(Vertical)
     , m_LockOption(LockOption)
     , m_pClientOptions(std::move(ClientOptions))
     , m_pChatModeManager(std::move(ChatModeManager))
+    , m_SpellDialog(ActionBarId, pEngine, pGameWindowItem)
+    , m_ObjectDialog(ActionBarId, pEngine, pGameWindowItem)
+    , m_TextDialog(ActionBarId, pEngine, pGameWindowItem)
 {
+    connect(&m_SpellDialog, &TAssignSpellActionDialogController::requestAssignSpell, this,
+            &TActionBarController::onRequestAssignSpell);
+    connect(&m_ObjectDialog, &TAssignObjectActionDialogController::requestAssignObject, this,
+            &TActionBarController::onRequestAssignObject);
+    connect(&m_ObjectDialog, &TAssignObjectActionDialogController::publishGameAction, this,
+            &TActionBarController::publishGameAction);
+    connect(&m_TextDialog, &TAssignTextActionDialogController::requestAssignText, this,
+            &TActionBarController::onRequestAssignText);
     for (TActionButtonID Id = 1; Id <= ButtonCount; ++Id)
     {
         auto pButton = std::make_unique<TActionButtonController>(ActionBarId, Id);
         connect(pButton.get(), &TActionButtonController::publishGameAction, this,
                 &TActionBarController::publishGameAction);
+        connect(pButton.get(), &TActionButtonController::requestContextMenu, this,
+                &TActionBarController::onRequestContextMenu);
         m_ActionButtonModel.append(pButton.get());
         m_Buttons.push_back(std::move(pButton));
     }
@@ -126,6 +142,7 @@ void TActionBarController::setFirstVisibleButtonIdCanBeSaved(bool CanBeSaved)
 
 void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
+    closeAllDialogs();
     m_SessionConnections.disconnectAll();
     m_pPlayerData.reset();
     m_pCooldownStorage.reset();
@@ -158,6 +175,7 @@ void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
             }
         }
     }
+    m_SpellDialog.setKnownSpells(m_pPlayerData ? &m_pPlayerData->getKnownSpells() : nullptr);
     onActionBarOptionsChanged();
     m_FirstVisibleReloadPending = true;
     onHotkeyOptionsChanged();
@@ -329,6 +347,89 @@ void TActionBarController::writeMappings(const std::function<void(THotkeyActionB
     m_pClientOptions->setActivePresetActionBarMappings(Mappings);
 }
 
+void TActionBarController::onRequestContextMenu(uint ButtonId)
+{
+    TActionButtonController* pButton = button(ButtonId);
+    TContextMenuController* pMenu = TContextMenuController::getInstance();
+    if (!pButton || !pMenu)
+    {
+        return;
+    }
+    pMenu->clearEntries();
+    auto entry = [](bool Edit, const char* Kind)
+    {
+        return (Edit ? qtTrId("actionbar_contextmenu_edit") : qtTrId("actionbar_contextmenu_assign")).arg(qtTrId(Kind));
+    };
+    const auto Type = pButton->getType();
+    connect(pMenu->addEntry(entry(Type == TActionButtonController::SPELL, "actionbar_contextmenu_spell")),
+            &TContextMenuEntryItem::triggered, this, [this, ButtonId] { onOpenAssignSpellActionDialog(ButtonId); });
+    connect(pMenu->addEntry(entry(Type == TActionButtonController::OBJECT, "actionbar_contextmenu_object")),
+            &TContextMenuEntryItem::triggered, this, [this, ButtonId] { onOpenAssignObjectActionDialog(ButtonId); });
+    connect(pMenu->addEntry(entry(Type == TActionButtonController::TEXT, "actionbar_contextmenu_text")),
+            &TContextMenuEntryItem::triggered, this, [this, ButtonId] { onOpenAssignTextActionDialog(ButtonId); });
+    connect(pMenu->addEntry(entry(!pButton->getHotkeyShort().isEmpty(), "actionbar_contextmenu_hotkey")),
+            &TContextMenuEntryItem::triggered, this, [this, ButtonId] { onAssignHotkey(ButtonId); });
+    if (Type != TActionButtonController::EMPTY)
+    {
+        pMenu->addSeparator();
+        connect(pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action")), &TContextMenuEntryItem::triggered,
+                this, [this, ButtonId] { onClearAction(ButtonId); });
+    }
+    pMenu->showAtMousePosition();
+}
+
+void TActionBarController::onOpenAssignSpellActionDialog(uint ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::SPELL)
+    {
+        m_SpellDialog.openForEdit(ButtonId, pButton->getSpell(), pButton->getText());
+    }
+    else
+    {
+        m_SpellDialog.openForButton(ButtonId);
+    }
+}
+
+void TActionBarController::onOpenAssignObjectActionDialog(uint ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::OBJECT)
+    {
+        m_ObjectDialog.setObject(ButtonId, pButton->getObject().useObject, pButton->getUseType(),
+                                 pButton->getObject().useEquipSmartMode, false);
+    }
+    else
+    {
+        m_ObjectDialog.openForButton(ButtonId);
+    }
+}
+
+void TActionBarController::onOpenAssignTextActionDialog(uint ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::TEXT)
+    {
+        m_TextDialog.openForEdit(ButtonId, pButton->getText(), pButton->getSendAutomatically());
+    }
+    else
+    {
+        m_TextDialog.openForButton(ButtonId);
+    }
+}
+
+void TActionBarController::closeAllDialogs()
+{
+    m_SpellDialog.close();
+    m_ObjectDialog.close();
+    m_TextDialog.close();
+}
+
+void TActionBarController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
+{
+    m_ObjectDialog.handleGameAction(std::move(pGameAction));
+}
+
 void TActionBarController::onClearAction(uint ButtonId)
 {
     writeMappings([this, ButtonId](THotkeyActionBarMappings& Mappings)
@@ -383,6 +484,7 @@ bool TActionBarController::onSpellIconDropped(uint ButtonId, int SpellEnumId)
     const norva::game::TSpellInfo& Spell = norva::game::getSpellTable().at(static_cast<norva::game::ESpell>(SpellEnumId));
     if (!Spell.parameterHints.isEmpty())
     {
+        m_SpellDialog.openForEdit(ButtonId, Spell.spell, QString());
         return false;
     }
     onRequestAssignSpell(ButtonId, SpellEnumId, QString());

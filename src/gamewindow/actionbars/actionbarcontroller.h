@@ -3,6 +3,7 @@
 #include "gamewindow/actionbars/actionbarmappings.h"
 #include "gamewindow/actionbars/actionbartables.h"
 #include "gamewindow/actionbars/actionbuttoncontroller.h"
+#include "gamewindow/actionbars/assignactiondialogs.h"
 
 #include "config/clientoption.h"
 #include "input/actions/igameaction.h"
@@ -65,7 +66,7 @@ public:
     TActionBarController(uint8_t ActionBarId, bool Vertical, norva::config::EClientOption LockOption,
                          std::shared_ptr<norva::config::TClientOptions> ClientOptions,
                          std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, TActionButtonID ButtonCount,
-                         QQmlEngine* pEngine, QQuickItem* pParentItem);
+                         QQmlEngine* pEngine, QQuickItem* pParentItem, QQuickItem* pGameWindowItem = nullptr);
     ~TActionBarController() override;
 
     int getActionBarId() const { return m_ActionBarId; }
@@ -87,12 +88,25 @@ public:
     // first visible button.
     void updateCooldowns(int64_t Now);
 
+    TAssignSpellActionDialogController& spellDialog() { return m_SpellDialog; }
+    TAssignObjectActionDialogController& objectDialog() { return m_ObjectDialog; }
+    TAssignTextActionDialogController& textDialog() { return m_TextDialog; }
+
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void firstVisibleButtonIdChanged();
     void lockedChanged();
 
 public slots:
+    // Assign or edit entries per kind, the hotkey entry and, for a button with content, the clear
+    // entry, in the client's context menu at the pointer.
+    void onRequestContextMenu(uint ButtonId);
+    void onOpenAssignSpellActionDialog(uint ButtonId);
+    void onOpenAssignObjectActionDialog(uint ButtonId);
+    void onOpenAssignTextActionDialog(uint ButtonId);
+    void closeAllDialogs();
+    // Hands the action to the object dialog, which waits for a picked object.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void onClearAction(uint ButtonId);
     void onEnableConditionsChanged();
     void onActionBarOptionsChanged();
@@ -124,6 +138,9 @@ private:
     QQuickItem* m_pQmlItem = nullptr;
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
+    TAssignSpellActionDialogController m_SpellDialog;
+    TAssignObjectActionDialogController m_ObjectDialog;
+    TAssignTextActionDialogController m_TextDialog;
     std::vector<std::unique_ptr<TActionButtonController>> m_Buttons;
     QList<QObject*> m_ActionButtonModel;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;

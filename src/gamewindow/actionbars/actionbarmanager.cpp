@@ -43,9 +43,10 @@ QQuickItem* findContainer(QQuickItem* pItem)
 TActionBarManager::TActionBarManager(QQuickItem* pSideItem, QQmlEngine* pEngine,
                                      std::shared_ptr<norva::config::TClientOptions> ClientOptions,
                                      std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager,
-                                     EActionBarPosition Position)
+                                     EActionBarPosition Position, QQuickItem* pGameWindowItem)
     : m_pSideItem(pSideItem)
     , m_pEngine(pEngine)
+    , m_pGameWindowItem(pGameWindowItem)
     , m_pClientOptions(std::move(ClientOptions))
     , m_pChatModeManager(std::move(ChatModeManager))
     , m_Position(Position)
@@ -99,7 +100,7 @@ void TActionBarManager::createActionBar(uint8_t ActionBarId)
     }
     auto pBar = std::make_shared<TActionBarController>(ActionBarId, m_Vertical, actionBarSideLockTable().left.at(m_Position),
                                                        m_pClientOptions, m_pChatModeManager, ActionButtonsPerBar,
-                                                       m_pEngine, pContainer);
+                                                       m_pEngine, pContainer, m_pGameWindowItem);
     connect(pBar.get(), &TActionBarController::publishGameAction, this, &TActionBarManager::publishGameAction);
     m_Bars.push_back(pBar);
     pBar->setFirstVisibleButtonIdCanBeSaved(m_FirstVisibleButtonIdCanBeSaved);
@@ -186,7 +187,16 @@ void TActionBarManager::setFirstVisibleButtonIdCanBeSaved(bool CanBeSaved)
 
 void TActionBarManager::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
 {
-    if (!pGameAction || !m_pClientOptions)
+    if (!pGameAction)
+    {
+        return;
+    }
+    // The object dialogs wait for an object picked on screen.
+    for (const auto& pBar : m_Bars)
+    {
+        pBar->handleGameAction(pGameAction);
+    }
+    if (!m_pClientOptions)
     {
         return;
     }

@@ -52,7 +52,8 @@ public:
     // A position other than 0, 1 or 2 throws std::invalid_argument.
     TActionBarManager(QQuickItem* pSideItem, QQmlEngine* pEngine,
                       std::shared_ptr<norva::config::TClientOptions> ClientOptions,
-                      std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, EActionBarPosition Position);
+                      std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, EActionBarPosition Position,
+                      QQuickItem* pGameWindowItem = nullptr);
     ~TActionBarManager() override;
 
     uint getActionBarCount() const { return static_cast<uint>(m_Bars.size()); }
@@ -86,6 +87,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     QQuickItem* m_pSideItem;
     QQmlEngine* m_pEngine;
+    QQuickItem* m_pGameWindowItem;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::chat::TChatModeManager> m_pChatModeManager;
     EActionBarPosition m_Position;

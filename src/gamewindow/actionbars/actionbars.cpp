@@ -5,13 +5,13 @@ namespace norva::gamewindow
 
 TActionBars::TActionBars(QQuickItem* pBottomItem, QQuickItem* pLeftItem, QQuickItem* pRightItem, QQmlEngine* pEngine,
                          std::shared_ptr<norva::config::TClientOptions> ClientOptions,
-                         std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager)
+                         std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, QQuickItem* pGameWindowItem)
 {
     const std::array<QQuickItem*, 3> Items{pBottomItem, pLeftItem, pRightItem};
     for (uint32_t Position = ACTION_BAR_POSITION_BOTTOM; Position <= ACTION_BAR_POSITION_RIGHT; ++Position)
     {
         auto pManager = std::make_unique<TActionBarManager>(Items[Position], pEngine, ClientOptions, ChatModeManager,
-                                                            static_cast<EActionBarPosition>(Position));
+                                                            static_cast<EActionBarPosition>(Position), pGameWindowItem);
         connect(pManager.get(), &TActionBarManager::publishGameAction, this, &TActionBars::publishGameAction);
         pManager->restoreLastAktionBarConfiguration();
         m_Managers[Position] = std::move(pManager);

@@ -26,7 +26,8 @@ void TActionBarsClientModule::createServices(norva::client::TClientModuleContext
     Context.publish(std::make_shared<TActionBars>(
         pGameWindow->findItem(QStringLiteral("bottomActionBars")), pGameWindow->findItem(QStringLiteral("leftActionBars")),
         pGameWindow->findItem(QStringLiteral("rightActionBars")), Context.qmlEngine(),
-        Context.find<norva::config::TClientOptions>(), Context.find<norva::chat::TChatModeManager>()));
+        Context.find<norva::config::TClientOptions>(), Context.find<norva::chat::TChatModeManager>(),
+        pGameWindow->getGameWindowRoot()));
 }
 
 } // namespace norva::gamewindow
