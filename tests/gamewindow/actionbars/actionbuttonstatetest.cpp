@@ -5,6 +5,8 @@
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/actionbuttonstate.h"
 
+#include "config/actionbaroptions.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "container/objectcountstorage.h"
 #include "game/player/cooldownstorage.h"
@@ -171,6 +173,39 @@ TEST_F(ActionButtonStateTest, SessionChangeClearsButtonsThenRefillsThem)
     m_Bar.setGameSession(m_pSession);
     EXPECT_EQ(m_Bar.button(3)->getType(), TActionButtonController::OBJECT);
     EXPECT_EQ(m_Bar.button(3)->getObjectId(), 3160u);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ActionButtonStateTest, FirstVisibleButtonIsSavedForTheCharacterAndReloadedInTheFrameStep)
+{
+    const auto pConfiguration = m_pSession->getCharacterConfigurationManager();
+    ASSERT_TRUE(pConfiguration);
+    const auto pOptions = pConfiguration->getActionBarOptions();
+    ASSERT_TRUE(pOptions);
+    QSignalSpy Changed(&m_Bar, &TActionBarController::firstVisibleButtonIdChanged);
+
+    m_Bar.setFirstVisibleButtonId(12);
+    EXPECT_EQ(pOptions->getFirstVisibleButton(1), 12);
+    EXPECT_EQ(Changed.count(), 1);
+    m_Bar.setFirstVisibleButtonId(12);
+    EXPECT_EQ(Changed.count(), 1) << "an unchanged value is not announced";
+
+    // A change of the stored value only marks a reload, which the next frame step performs.
+    pOptions->setFirstVisibleButton(1, 30);
+    m_Bar.onActionBarCharacterOptionsChanged();
+    EXPECT_EQ(m_Bar.getFirstVisibleButtonId(), 12);
+    m_Bar.updateCooldowns(1000);
+    EXPECT_EQ(m_Bar.getFirstVisibleButtonId(), 30);
+    EXPECT_EQ(Changed.count(), 2);
+
+    // A bar that may not save leaves the character's value alone.
+    m_Bar.setFirstVisibleButtonIdCanBeSaved(false);
+    m_Bar.setFirstVisibleButtonId(40);
+    EXPECT_EQ(pOptions->getFirstVisibleButton(1), 30);
 }
 
 } // namespace
