@@ -4,6 +4,9 @@
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
+#include "appearances/types/objectappearanceinstancetypeid.h"
+#include "container/containerstorage.h"
+#include "container/inventorycontainer.h"
 #include "container/objectcountstorage.h"
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
@@ -147,6 +150,7 @@ void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
     m_pPlayerData.reset();
     m_pCooldownStorage.reset();
     m_pActionBarOptions.reset();
+    m_pInventory.reset();
     m_pGameSession = std::move(pGameSession);
     for (const auto& pButton : m_Buttons)
     {
@@ -160,6 +164,16 @@ void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
         {
             m_SessionConnections.add(connect(m_pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
                                              &TActionBarController::onEnableConditionsChanged));
+        }
+        if (const auto pContainers = m_pGameSession->getContainerStorage())
+        {
+            m_pInventory = pContainers->getInventoryContainer();
+            if (m_pInventory)
+            {
+                m_SessionConnections.add(connect(m_pInventory.get(),
+                                                 &norva::container::TInventoryContainer::inventoryChanged, this,
+                                                 &TActionBarController::onInventoryChanged));
+            }
         }
         if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
         {
@@ -226,7 +240,38 @@ void TActionBarController::onActionBarOptionsChanged()
             break;
         }
     }
+    onInventoryChanged();
     onEnableConditionsChanged();
+}
+
+void TActionBarController::onInventoryChanged()
+{
+    if (!m_pInventory)
+    {
+        return;
+    }
+    for (const auto& pButton : m_Buttons)
+    {
+        if (!pButton->isEquipAction())
+        {
+            continue;
+        }
+        const auto& Object = pButton->getObject();
+        bool Worn = false;
+        for (int32_t Slot = norva::container::TInventoryContainer::FirstSlot;
+             Slot <= norva::container::TInventoryContainer::LastSlot && !Worn; ++Slot)
+        {
+            const auto pWorn = m_pInventory->getObject(Slot);
+            if (!pWorn)
+            {
+                continue;
+            }
+            const auto Identity = norva::appearances::TObjectAppearanceInstanceTypeID::fromAppearanceInstance(pWorn);
+            Worn = Identity.typeId == Object.useObject &&
+                   (!Object.hasUpgradeTier() || Identity.upgradeTier == Object.upgradeTier);
+        }
+        pButton->setObjectEquipped(Worn);
+    }
 }
 
 void TActionBarController::onEnableConditionsChanged()

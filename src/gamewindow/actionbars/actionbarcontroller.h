@@ -32,8 +32,9 @@ class TChatModeManager;
 
 namespace norva::container
 {
+class TInventoryContainer;
 class TObjectCountStorage;
-}
+} // namespace norva::container
 
 namespace norva::game
 {
@@ -109,6 +110,8 @@ public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void onClearAction(uint ButtonId);
     void onEnableConditionsChanged();
+    // Marks equip buttons whose object the character wears.
+    void onInventoryChanged();
     void onActionBarOptionsChanged();
     void onActionBarCharacterOptionsChanged();
     void onActionBarCharacterOptionsChangedAsync();
@@ -148,6 +151,7 @@ private:
     std::shared_ptr<norva::game::TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<norva::config::TActionBarOptions> m_pActionBarOptions;
     std::shared_ptr<norva::container::TObjectCountStorage> m_pObjectCounts;
+    std::shared_ptr<norva::container::TInventoryContainer> m_pInventory;
     int m_FirstVisibleButtonId = 0;
     bool m_FirstVisibleCanBeSaved = true;
     bool m_FirstVisibleReloadPending = false;

@@ -175,6 +175,16 @@ void TActionButtonController::setEnabled(bool Enabled)
     emit changed();
 }
 
+void TActionButtonController::setObjectEquipped(bool Equipped)
+{
+    if (Equipped == m_ObjectIsEquipped)
+    {
+        return;
+    }
+    m_ObjectIsEquipped = Equipped;
+    emit changed();
+}
+
 void TActionButtonController::setHotkeys(const std::vector<QKeySequence>& Hotkeys)
 {
     if (Hotkeys == m_Hotkeys)

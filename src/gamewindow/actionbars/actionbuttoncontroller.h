@@ -85,6 +85,7 @@ public:
     void setObject(const norva::config::TNorvaHotkeyActionSetting& Object);
     void setObjectCount(int Count);
     void setEnabled(bool Enabled);
+    void setObjectEquipped(bool Equipped);
     void setHotkeys(const std::vector<QKeySequence>& Hotkeys);
     // Takes a queried cooldown over when it applies (see TActionButtonCooldown).
     void takeOverCooldown(int64_t End, int64_t Total, int64_t Now);

@@ -2,6 +2,11 @@
 // counts and the cooldowns taken over in the frame step.
 #include "testgamesession.h"
 
+#include "../../appearances/appearancestestsupport.h"
+#include "appearances/appearanceinstancefactory.h"
+#include "container/containerstorage.h"
+#include "container/inventorycontainer.h"
+
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/actionbuttonstate.h"
 
@@ -206,6 +211,36 @@ TEST_F(ActionButtonStateTest, FirstVisibleButtonIsSavedForTheCharacterAndReloade
     m_Bar.setFirstVisibleButtonIdCanBeSaved(false);
     m_Bar.setFirstVisibleButtonId(40);
     EXPECT_EQ(pOptions->getFirstVisibleButton(1), 30);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ActionButtonStateTest, EquipButtonsShowWhetherTheObjectIsWorn)
+{
+    constexpr uint32_t HelmetType = 3079;
+    norva::test::pb::Appearances Message;
+    norva::test::addAppearance(Message.mutable_object(), HelmetType);
+    norva::test::addAppearance(Message.mutable_object(), 3080);
+    // The factory looks its fixed effects up when it is made.
+    norva::test::addAppearance(Message.mutable_effect(), 13);
+    const auto pFactory =
+        std::make_shared<norva::appearances::TAppearanceInstanceFactory>(norva::test::makeAppearancesManager(Message));
+    const auto pInventory = m_pSession->getContainerStorage()->getInventoryContainer();
+
+    m_Bar.onRequestAssignObject(1, HelmetType, int(norva::config::EHotkeyUseObjectType::Equip), false);
+    m_Bar.onRequestAssignObject(2, HelmetType, int(norva::config::EHotkeyUseObjectType::Use), false);
+    TActionButtonController& Equip = *m_Bar.button(1);
+    ASSERT_TRUE(Equip.isEquipAction());
+    EXPECT_FALSE(Equip.isObjectEquipped());
+
+    pInventory->setObject(1, pFactory->createObject(HelmetType, {}, {}));
+    EXPECT_TRUE(Equip.isObjectEquipped());
+    EXPECT_FALSE(m_Bar.button(2)->isObjectEquipped()) << "only equip buttons are marked";
+    pInventory->setObject(1, pFactory->createObject(3080, {}, {}));
+    EXPECT_FALSE(Equip.isObjectEquipped());
 }
 
 } // namespace
