@@ -15,38 +15,6 @@
         <source>Action Button %1.%2</source>
         <translation>Action Button %1.%2</translation>
     </message>
-    <message id="actionbar_tooltip_label_action">
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message id="actionbar_tooltip_label_amount">
-        <source>Amount</source>
-        <translation>Amount</translation>
-    </message>
-    <message id="actionbar_tooltip_label_formula">
-        <source>Formula</source>
-        <translation>Formula</translation>
-    </message>
-    <message id="actionbar_tooltip_label_hotkeys">
-        <source>Hotkeys</source>
-        <translation>Hotkeys</translation>
-    </message>
-    <message id="actionbar_tooltip_label_sendautomatically">
-        <source>Send automatically</source>
-        <translation>Send automatically</translation>
-    </message>
-    <message id="actionbar_tooltip_mana_variable">
-        <source>variable</source>
-        <translation>variable</translation>
-    </message>
-    <message id="actionbar_tooltip_spell_action">
-        <source>Cast %1</source>
-        <translation>Cast %1</translation>
-    </message>
-    <message id="actionbar_tooltip_text_action">
-        <source>Say &quot;%1&quot;</source>
-        <translation>Say &quot;%1&quot;</translation>
-    </message>
     <message id="actionbar_contextmenu_assign">
         <source>Assign %1</source>
         <translation>Assign %1</translation>
@@ -86,6 +54,38 @@
     <message id="actionbar_smart_mode">
         <source>Smart mode</source>
         <translation>Smart mode</translation>
+    </message>
+    <message id="actionbar_tooltip_label_action">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="actionbar_tooltip_label_amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="actionbar_tooltip_label_formula">
+        <source>Formula</source>
+        <translation>Formula</translation>
+    </message>
+    <message id="actionbar_tooltip_label_hotkeys">
+        <source>Hotkeys</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="actionbar_tooltip_label_sendautomatically">
+        <source>Send automatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="actionbar_tooltip_mana_variable">
+        <source>variable</source>
+        <translation>variable</translation>
+    </message>
+    <message id="actionbar_tooltip_spell_action">
+        <source>Cast %1</source>
+        <translation>Cast %1</translation>
+    </message>
+    <message id="actionbar_tooltip_text_action">
+        <source>Say &quot;%1&quot;</source>
+        <translation>Say &quot;%1&quot;</translation>
     </message>
     <message id="actionbar_usetype_equip">
         <source>Equip</source>
