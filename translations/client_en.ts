@@ -15,6 +15,98 @@
         <source>Action Button %1.%2</source>
         <translation>Action Button %1.%2</translation>
     </message>
+    <message id="actionbar_contextmenu_assign">
+        <source>Assign %1</source>
+        <translation>Assign %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_clear_action">
+        <source>Clear Action</source>
+        <translation>Clear Action</translation>
+    </message>
+    <message id="actionbar_contextmenu_edit">
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_hotkey">
+        <source>Hotkey</source>
+        <translation>Hotkey</translation>
+    </message>
+    <message id="actionbar_contextmenu_object">
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="actionbar_contextmenu_spell">
+        <source>Spell</source>
+        <translation>Spell</translation>
+    </message>
+    <message id="actionbar_contextmenu_text">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="actionbar_select_object">
+        <source>Select Object</source>
+        <translation>Select Object</translation>
+    </message>
+    <message id="actionbar_show_only_known_spells">
+        <source>Show only known spells</source>
+        <translation>Show only known spells</translation>
+    </message>
+    <message id="actionbar_smart_mode">
+        <source>Smart mode</source>
+        <translation>Smart mode</translation>
+    </message>
+    <message id="actionbar_tooltip_label_action">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="actionbar_tooltip_label_amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="actionbar_tooltip_label_formula">
+        <source>Formula</source>
+        <translation>Formula</translation>
+    </message>
+    <message id="actionbar_tooltip_label_hotkeys">
+        <source>Hotkeys</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="actionbar_tooltip_label_sendautomatically">
+        <source>Send automatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="actionbar_tooltip_mana_variable">
+        <source>variable</source>
+        <translation>variable</translation>
+    </message>
+    <message id="actionbar_tooltip_spell_action">
+        <source>Cast %1</source>
+        <translation>Cast %1</translation>
+    </message>
+    <message id="actionbar_tooltip_text_action">
+        <source>Say &quot;%1&quot;</source>
+        <translation>Say &quot;%1&quot;</translation>
+    </message>
+    <message id="actionbar_usetype_equip">
+        <source>Equip</source>
+        <translation>Equip</translation>
+    </message>
+    <message id="actionbar_usetype_use">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="actionbar_usetype_use_on_target">
+        <source>Use on target</source>
+        <translation>Use on target</translation>
+    </message>
+    <message id="actionbar_usetype_use_on_yourself">
+        <source>Use on yourself</source>
+        <translation>Use on yourself</translation>
+    </message>
+    <message id="actionbar_usetype_use_with_crosshair">
+        <source>Use with crosshair</source>
+        <translation>Use with crosshair</translation>
+    </message>
     <message id="antialiasingmode_antialiasing">
         <source>Antialiasing</source>
         <translation>Antialiasing</translation>
@@ -26,6 +118,10 @@
     <message id="antialiasingmode_retro">
         <source>Retro</source>
         <translation>Retro</translation>
+    </message>
+    <message id="apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
     <message id="area_value_tooltip">
         <source>Donations by area</source>
@@ -1306,6 +1402,586 @@
     <message id="speed">
         <source>Speed</source>
         <translation>Speed</translation>
+    </message>
+    <message id="spell_name_kastor">
+        <source>Kastor</source>
+        <translation>Kastor</translation>
+    </message>
+    <message id="spell_name_kastor_ast">
+        <source>Kastor Ast</source>
+        <translation>Kastor Ast</translation>
+    </message>
+    <message id="spell_name_kastor_ber">
+        <source>Kastor Ber</source>
+        <translation>Kastor Ber</translation>
+    </message>
+    <message id="spell_name_kastor_cryo">
+        <source>Kastor Cryo</source>
+        <translation>Kastor Cryo</translation>
+    </message>
+    <message id="spell_name_kastor_dor">
+        <source>Kastor Dor</source>
+        <translation>Kastor Dor</translation>
+    </message>
+    <message id="spell_name_kastor_dor_ast">
+        <source>Kastor Dor Ast</source>
+        <translation>Kastor Dor Ast</translation>
+    </message>
+    <message id="spell_name_kastor_dor_cryo">
+        <source>Kastor Dor Cryo</source>
+        <translation>Kastor Dor Cryo</translation>
+    </message>
+    <message id="spell_name_kastor_dor_geo">
+        <source>Kastor Dor Geo</source>
+        <translation>Kastor Dor Geo</translation>
+    </message>
+    <message id="spell_name_kastor_dor_pyr">
+        <source>Kastor Dor Pyr</source>
+        <translation>Kastor Dor Pyr</translation>
+    </message>
+    <message id="spell_name_kastor_dor_sar">
+        <source>Kastor Dor Sar</source>
+        <translation>Kastor Dor Sar</translation>
+    </message>
+    <message id="spell_name_kastor_dor_zap">
+        <source>Kastor Dor Zap</source>
+        <translation>Kastor Dor Zap</translation>
+    </message>
+    <message id="spell_name_kastor_geo">
+        <source>Kastor Geo</source>
+        <translation>Kastor Geo</translation>
+    </message>
+    <message id="spell_name_kastor_lim_geo">
+        <source>Kastor Lim Geo</source>
+        <translation>Kastor Lim Geo</translation>
+    </message>
+    <message id="spell_name_kastor_lim_zap">
+        <source>Kastor Lim Zap</source>
+        <translation>Kastor Lim Zap</translation>
+    </message>
+    <message id="spell_name_kastor_mag_zap">
+        <source>Kastor Mag Zap</source>
+        <translation>Kastor Mag Zap</translation>
+    </message>
+    <message id="spell_name_kastor_nar">
+        <source>Kastor Nar</source>
+        <translation>Kastor Nar</translation>
+    </message>
+    <message id="spell_name_kastor_nar_sar">
+        <source>Kastor Nar Sar</source>
+        <translation>Kastor Nar Sar</translation>
+    </message>
+    <message id="spell_name_kastor_nek">
+        <source>Kastor Nek</source>
+        <translation>Kastor Nek</translation>
+    </message>
+    <message id="spell_name_kastor_pic">
+        <source>Kastor Pic</source>
+        <translation>Kastor Pic</translation>
+    </message>
+    <message id="spell_name_kastor_pic_pyr">
+        <source>Kastor Pic Pyr</source>
+        <translation>Kastor Pic Pyr</translation>
+    </message>
+    <message id="spell_name_kastor_pyr">
+        <source>Kastor Pyr</source>
+        <translation>Kastor Pyr</translation>
+    </message>
+    <message id="spell_name_kastor_sar">
+        <source>Kastor Sar</source>
+        <translation>Kastor Sar</translation>
+    </message>
+    <message id="spell_name_kastor_sol">
+        <source>Kastor Sol</source>
+        <translation>Kastor Sol</translation>
+    </message>
+    <message id="spell_name_kastor_ulm_cryo">
+        <source>Kastor Ulm Cryo</source>
+        <translation>Kastor Ulm Cryo</translation>
+    </message>
+    <message id="spell_name_kastor_ulm_geo">
+        <source>Kastor Ulm Geo</source>
+        <translation>Kastor Ulm Geo</translation>
+    </message>
+    <message id="spell_name_kastor_ulm_pyr">
+        <source>Kastor Ulm Pyr</source>
+        <translation>Kastor Ulm Pyr</translation>
+    </message>
+    <message id="spell_name_kastor_ulm_zap">
+        <source>Kastor Ulm Zap</source>
+        <translation>Kastor Ulm Zap</translation>
+    </message>
+    <message id="spell_name_kastor_vel">
+        <source>Kastor Vel</source>
+        <translation>Kastor Vel</translation>
+    </message>
+    <message id="spell_name_kastor_vent">
+        <source>Kastor Vent</source>
+        <translation>Kastor Vent</translation>
+    </message>
+    <message id="spell_name_kastor_zap">
+        <source>Kastor Zap</source>
+        <translation>Kastor Zap</translation>
+    </message>
+    <message id="spell_name_kesta_ast">
+        <source>Kesta Ast</source>
+        <translation>Kesta Ast</translation>
+    </message>
+    <message id="spell_name_kesta_kin">
+        <source>Kesta Kin</source>
+        <translation>Kesta Kin</translation>
+    </message>
+    <message id="spell_name_kesta_mag_kin">
+        <source>Kesta Mag Kin</source>
+        <translation>Kesta Mag Kin</translation>
+    </message>
+    <message id="spell_name_kevan_geo">
+        <source>Kevan Geo</source>
+        <translation>Kevan Geo</translation>
+    </message>
+    <message id="spell_name_kevan_vent">
+        <source>Kevan Vent</source>
+        <translation>Kevan Vent</translation>
+    </message>
+    <message id="spell_name_miran_ast">
+        <source>Miran Ast</source>
+        <translation>Miran Ast</translation>
+    </message>
+    <message id="spell_name_miran_ast_pyr">
+        <source>Miran Ast Pyr</source>
+        <translation>Miran Ast Pyr</translation>
+    </message>
+    <message id="spell_name_miran_cryo_vent">
+        <source>Miran Cryo Vent</source>
+        <translation>Miran Cryo Vent</translation>
+    </message>
+    <message id="spell_name_miran_dor_cryo_vent">
+        <source>Miran Dor Cryo Vent</source>
+        <translation>Miran Dor Cryo Vent</translation>
+    </message>
+    <message id="spell_name_miran_dor_nek">
+        <source>Miran Dor Nek</source>
+        <translation>Miran Dor Nek</translation>
+    </message>
+    <message id="spell_name_miran_dor_pyr_vent">
+        <source>Miran Dor Pyr Vent</source>
+        <translation>Miran Dor Pyr Vent</translation>
+    </message>
+    <message id="spell_name_miran_dor_vel_cryo">
+        <source>Miran Dor Vel Cryo</source>
+        <translation>Miran Dor Vel Cryo</translation>
+    </message>
+    <message id="spell_name_miran_dor_vel_geo">
+        <source>Miran Dor Vel Geo</source>
+        <translation>Miran Dor Vel Geo</translation>
+    </message>
+    <message id="spell_name_miran_dor_vel_pyr">
+        <source>Miran Dor Vel Pyr</source>
+        <translation>Miran Dor Vel Pyr</translation>
+    </message>
+    <message id="spell_name_miran_dor_vel_zap">
+        <source>Miran Dor Vel Zap</source>
+        <translation>Miran Dor Vel Zap</translation>
+    </message>
+    <message id="spell_name_miran_dor_zap_lum">
+        <source>Miran Dor Zap Lum</source>
+        <translation>Miran Dor Zap Lum</translation>
+    </message>
+    <message id="spell_name_miran_far_pyr_vent">
+        <source>Miran Far Pyr Vent</source>
+        <translation>Miran Far Pyr Vent</translation>
+    </message>
+    <message id="spell_name_miran_geo_vent">
+        <source>Miran Geo Vent</source>
+        <translation>Miran Geo Vent</translation>
+    </message>
+    <message id="spell_name_miran_gor">
+        <source>Miran Gor</source>
+        <translation>Miran Gor</translation>
+    </message>
+    <message id="spell_name_miran_lim_ast">
+        <source>Miran Lim Ast</source>
+        <translation>Miran Lim Ast</translation>
+    </message>
+    <message id="spell_name_miran_lim_cryo_vent">
+        <source>Miran Lim Cryo Vent</source>
+        <translation>Miran Lim Cryo Vent</translation>
+    </message>
+    <message id="spell_name_miran_lim_pyr_vent">
+        <source>Miran Lim Pyr Vent</source>
+        <translation>Miran Lim Pyr Vent</translation>
+    </message>
+    <message id="spell_name_miran_pyr_vent">
+        <source>Miran Pyr Vent</source>
+        <translation>Miran Pyr Vent</translation>
+    </message>
+    <message id="spell_name_miran_vel_sol">
+        <source>Miran Vel Sol</source>
+        <translation>Miran Vel Sol</translation>
+    </message>
+    <message id="spell_name_miran_zap_lum">
+        <source>Miran Zap Lum</source>
+        <translation>Miran Zap Lum</translation>
+    </message>
+    <message id="spell_name_miran_zap_vent">
+        <source>Miran Zap Vent</source>
+        <translation>Miran Zap Vent</translation>
+    </message>
+    <message id="spell_name_odlim_geo">
+        <source>Odlim Geo</source>
+        <translation>Odlim Geo</translation>
+    </message>
+    <message id="spell_name_odlim_tum">
+        <source>Odlim Tum</source>
+        <translation>Odlim Tum</translation>
+    </message>
+    <message id="spell_name_odrak_cryo">
+        <source>Odrak Cryo</source>
+        <translation>Odrak Cryo</translation>
+    </message>
+    <message id="spell_name_odrak_dor_nek">
+        <source>Odrak Dor Nek</source>
+        <translation>Odrak Dor Nek</translation>
+    </message>
+    <message id="spell_name_odrak_far_pic_zap">
+        <source>Odrak Far Pic Zap</source>
+        <translation>Odrak Far Pic Zap</translation>
+    </message>
+    <message id="spell_name_odrak_geo">
+        <source>Odrak Geo</source>
+        <translation>Odrak Geo</translation>
+    </message>
+    <message id="spell_name_odrak_pic_zap">
+        <source>Odrak Pic Zap</source>
+        <translation>Odrak Pic Zap</translation>
+    </message>
+    <message id="spell_name_odrak_pyr">
+        <source>Odrak Pyr</source>
+        <translation>Odrak Pyr</translation>
+    </message>
+    <message id="spell_name_odrak_sol">
+        <source>Odrak Sol</source>
+        <translation>Odrak Sol</translation>
+    </message>
+    <message id="spell_name_odrak_vel_cryo">
+        <source>Odrak Vel Cryo</source>
+        <translation>Odrak Vel Cryo</translation>
+    </message>
+    <message id="spell_name_odrak_vel_geo">
+        <source>Odrak Vel Geo</source>
+        <translation>Odrak Vel Geo</translation>
+    </message>
+    <message id="spell_name_odrak_vel_pyr">
+        <source>Odrak Vel Pyr</source>
+        <translation>Odrak Vel Pyr</translation>
+    </message>
+    <message id="spell_name_odrak_vel_zap">
+        <source>Odrak Vel Zap</source>
+        <translation>Odrak Vel Zap</translation>
+    </message>
+    <message id="spell_name_odrak_zap">
+        <source>Odrak Zap</source>
+        <translation>Odrak Zap</translation>
+    </message>
+    <message id="spell_name_odrin_ivo">
+        <source>Odrin Ivo</source>
+        <translation>Odrin Ivo</translation>
+    </message>
+    <message id="spell_name_odrin_kin_pyr">
+        <source>Odrin Kin Pyr</source>
+        <translation>Odrin Kin Pyr</translation>
+    </message>
+    <message id="spell_name_odrin_tum_geo">
+        <source>Odrin Tum Geo</source>
+        <translation>Odrin Tum Geo</translation>
+    </message>
+    <message id="spell_name_odrin_tum_pyr">
+        <source>Odrin Tum Pyr</source>
+        <translation>Odrin Tum Pyr</translation>
+    </message>
+    <message id="spell_name_odrin_tum_tox">
+        <source>Odrin Tum Tox</source>
+        <translation>Odrin Tum Tox</translation>
+    </message>
+    <message id="spell_name_odrin_tum_vim">
+        <source>Odrin Tum Vim</source>
+        <translation>Odrin Tum Vim</translation>
+    </message>
+    <message id="spell_name_odrin_tum_zap">
+        <source>Odrin Tum Zap</source>
+        <translation>Odrin Tum Zap</translation>
+    </message>
+    <message id="spell_name_odrin_vel_pyr">
+        <source>Odrin Vel Pyr</source>
+        <translation>Odrin Vel Pyr</translation>
+    </message>
+    <message id="spell_name_odrin_vel_tox">
+        <source>Odrin Vel Tox</source>
+        <translation>Odrin Vel Tox</translation>
+    </message>
+    <message id="spell_name_odrin_vel_tum_pyr">
+        <source>Odrin Vel Tum Pyr</source>
+        <translation>Odrin Vel Tum Pyr</translation>
+    </message>
+    <message id="spell_name_odrin_vel_tum_tox">
+        <source>Odrin Vel Tum Tox</source>
+        <translation>Odrin Vel Tum Tox</translation>
+    </message>
+    <message id="spell_name_odrin_vel_tum_zap">
+        <source>Odrin Vel Tum Zap</source>
+        <translation>Odrin Vel Tum Zap</translation>
+    </message>
+    <message id="spell_name_odrin_vel_vent">
+        <source>Odrin Vel Vent</source>
+        <translation>Odrin Vel Vent</translation>
+    </message>
+    <message id="spell_name_odrin_vel_zap">
+        <source>Odrin Vel Zap</source>
+        <translation>Odrin Vel Zap</translation>
+    </message>
+    <message id="spell_name_odsen_ossa">
+        <source>Odsen Ossa</source>
+        <translation>Odsen Ossa</translation>
+    </message>
+    <message id="spell_name_oduri_dor">
+        <source>Oduri Dor</source>
+        <translation>Oduri Dor</translation>
+    </message>
+    <message id="spell_name_oduri_vim">
+        <source>Oduri Vim</source>
+        <translation>Oduri Vim</translation>
+    </message>
+    <message id="spell_name_odvel_nek">
+        <source>Odvel Nek</source>
+        <translation>Odvel Nek</translation>
+    </message>
+    <message id="spell_name_odvel_pel">
+        <source>Odvel Pel</source>
+        <translation>Odvel Pel</translation>
+    </message>
+    <message id="spell_name_odvel_tox">
+        <source>Odvel Tox</source>
+        <translation>Odvel Tox</translation>
+    </message>
+    <message id="spell_name_olbir_cel">
+        <source>Olbir Cel</source>
+        <translation>Olbir Cel</translation>
+    </message>
+    <message id="spell_name_olbir_cel_sol">
+        <source>Olbir Cel Sol</source>
+        <translation>Olbir Cel Sol</translation>
+    </message>
+    <message id="spell_name_olbir_vel_ossa">
+        <source>Olbir Vel Ossa</source>
+        <translation>Olbir Vel Ossa</translation>
+    </message>
+    <message id="spell_name_olfen_cel_vent">
+        <source>Olfen Cel Vent</source>
+        <translation>Olfen Cel Vent</translation>
+    </message>
+    <message id="spell_name_olfen_dor_vent">
+        <source>Olfen Dor Vent</source>
+        <translation>Olfen Dor Vent</translation>
+    </message>
+    <message id="spell_name_olfen_vent">
+        <source>Olfen Vent</source>
+        <translation>Olfen Vent</translation>
+    </message>
+    <message id="spell_name_olmar_cel">
+        <source>Olmar Cel</source>
+        <translation>Olmar Cel</translation>
+    </message>
+    <message id="spell_name_olmar_cel_sol">
+        <source>Olmar Cel Sol</source>
+        <translation>Olmar Cel Sol</translation>
+    </message>
+    <message id="spell_name_olmar_vel_ossa">
+        <source>Olmar Vel Ossa</source>
+        <translation>Olmar Vel Ossa</translation>
+    </message>
+    <message id="spell_name_olmar_vim">
+        <source>Olmar Vim</source>
+        <translation>Olmar Vim</translation>
+    </message>
+    <message id="spell_name_olsav_oku">
+        <source>Olsav Oku</source>
+        <translation>Olsav Oku</translation>
+    </message>
+    <message id="spell_name_olvan_dor_kin_arb">
+        <source>Olvan Dor Kin Arb</source>
+        <translation>Olvan Dor Kin Arb</translation>
+    </message>
+    <message id="spell_name_olvan_dor_kin_ekv">
+        <source>Olvan Dor Kin Ekv</source>
+        <translation>Olvan Dor Kin Ekv</translation>
+    </message>
+    <message id="spell_name_olvan_dor_kin_hal">
+        <source>Olvan Dor Kin Hal</source>
+        <translation>Olvan Dor Kin Hal</translation>
+    </message>
+    <message id="spell_name_olvan_dor_kin_wol">
+        <source>Olvan Dor Kin Wol</source>
+        <translation>Olvan Dor Kin Wol</translation>
+    </message>
+    <message id="spell_name_olvan_dor_lum">
+        <source>Olvan Dor Lum</source>
+        <translation>Olvan Dor Lum</translation>
+    </message>
+    <message id="spell_name_olvan_kin">
+        <source>Olvan Kin</source>
+        <translation>Olvan Kin</translation>
+    </message>
+    <message id="spell_name_olvan_kin_ivo">
+        <source>Olvan Kin Ivo</source>
+        <translation>Olvan Kin Ivo</translation>
+    </message>
+    <message id="spell_name_olvan_lum">
+        <source>Olvan Lum</source>
+        <translation>Olvan Lum</translation>
+    </message>
+    <message id="spell_name_olvan_zap_lum">
+        <source>Olvan Zap Lum</source>
+        <translation>Olvan Zap Lum</translation>
+    </message>
+    <message id="spell_name_olzur">
+        <source>Olzur</source>
+        <translation>Olzur</translation>
+    </message>
+    <message id="spell_name_olzur_dor">
+        <source>Olzur Dor</source>
+        <translation>Olzur Dor</translation>
+    </message>
+    <message id="spell_name_olzur_vel_ossa">
+        <source>Olzur Vel Ossa</source>
+        <translation>Olzur Vel Ossa</translation>
+    </message>
+    <message id="spell_name_ostir_ber">
+        <source>Ostir Ber</source>
+        <translation>Ostir Ber</translation>
+    </message>
+    <message id="spell_name_ostir_nek">
+        <source>Ostir Nek</source>
+        <translation>Ostir Nek</translation>
+    </message>
+    <message id="spell_name_ostir_pyr">
+        <source>Ostir Pyr</source>
+        <translation>Ostir Pyr</translation>
+    </message>
+    <message id="spell_name_ostir_sol">
+        <source>Ostir Sol</source>
+        <translation>Ostir Sol</translation>
+    </message>
+    <message id="spell_name_ostir_tox">
+        <source>Ostir Tox</source>
+        <translation>Ostir Tox</translation>
+    </message>
+    <message id="spell_name_ostir_vel_ossa">
+        <source>Ostir Vel Ossa</source>
+        <translation>Ostir Vel Ossa</translation>
+    </message>
+    <message id="spell_name_ostir_zap">
+        <source>Ostir Zap</source>
+        <translation>Ostir Zap</translation>
+    </message>
+    <message id="spell_name_tracer">
+        <source>Tracer</source>
+        <translation>Tracer</translation>
+    </message>
+    <message id="spell_name_tracer_nar_kin">
+        <source>Tracer Nar Kin</source>
+        <translation>Tracer Nar Kin</translation>
+    </message>
+    <message id="spell_name_velna_ber">
+        <source>Velna Ber</source>
+        <translation>Velna Ber</translation>
+    </message>
+    <message id="spell_name_velna_ivo">
+        <source>Velna Ivo</source>
+        <translation>Velna Ivo</translation>
+    </message>
+    <message id="spell_name_velna_mag_kin">
+        <source>Velna Mag Kin</source>
+        <translation>Velna Mag Kin</translation>
+    </message>
+    <message id="spell_name_velna_nek">
+        <source>Velna Nek</source>
+        <translation>Velna Nek</translation>
+    </message>
+    <message id="spell_name_velna_pyr">
+        <source>Velna Pyr</source>
+        <translation>Velna Pyr</translation>
+    </message>
+    <message id="spell_name_velna_tox">
+        <source>Velna Tox</source>
+        <translation>Velna Tox</translation>
+    </message>
+    <message id="spell_name_velna_vim">
+        <source>Velna Vim</source>
+        <translation>Velna Vim</translation>
+    </message>
+    <message id="spell_name_velna_zap">
+        <source>Velna Zap</source>
+        <translation>Velna Zap</translation>
+    </message>
+    <message id="spell_name_velu">
+        <source>Velu</source>
+        <translation>Velu</translation>
+    </message>
+    <message id="spell_name_velu_dor">
+        <source>Velu Dor</source>
+        <translation>Velu Dor</translation>
+    </message>
+    <message id="spell_name_velu_dor_ossa">
+        <source>Velu Dor Ossa</source>
+        <translation>Velu Dor Ossa</translation>
+    </message>
+    <message id="spell_name_velu_dor_sar">
+        <source>Velu Dor Sar</source>
+        <translation>Velu Dor Sar</translation>
+    </message>
+    <message id="spell_name_velu_dor_sol">
+        <source>Velu Dor Sol</source>
+        <translation>Velu Dor Sol</translation>
+    </message>
+    <message id="spell_name_velu_dor_vel_kin">
+        <source>Velu Dor Vel Kin</source>
+        <translation>Velu Dor Vel Kin</translation>
+    </message>
+    <message id="spell_name_velu_far">
+        <source>Velu Far</source>
+        <translation>Velu Far</translation>
+    </message>
+    <message id="spell_name_velu_lim">
+        <source>Velu Lim</source>
+        <translation>Velu Lim</translation>
+    </message>
+    <message id="spell_name_velu_lim_sar">
+        <source>Velu Lim Sar</source>
+        <translation>Velu Lim Sar</translation>
+    </message>
+    <message id="spell_name_velu_mid_sar">
+        <source>Velu Mid Sar</source>
+        <translation>Velu Mid Sar</translation>
+    </message>
+    <message id="spell_name_velu_ossa">
+        <source>Velu Ossa</source>
+        <translation>Velu Ossa</translation>
+    </message>
+    <message id="spell_name_velu_sar">
+        <source>Velu Sar</source>
+        <translation>Velu Sar</translation>
+    </message>
+    <message id="spell_name_velu_sol">
+        <source>Velu Sol</source>
+        <translation>Velu Sol</translation>
+    </message>
+    <message id="spell_name_velu_ulm_vim">
+        <source>Velu Ulm Vim</source>
+        <translation>Velu Ulm Vim</translation>
+    </message>
+    <message id="spell_name_velu_vim">
+        <source>Velu Vim</source>
+        <translation>Velu Vim</translation>
     </message>
     <message id="spellcooldown_spell_attack">
         <source>Attack</source>

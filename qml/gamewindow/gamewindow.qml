@@ -469,23 +469,37 @@ Item {
             Item {
                 id: leftActionBars
                 objectName: "leftActionBars"
+                // The side's action bar manager.
+                property var controller: null
 
                 anchors.left: leftSidebarManager.right
                 anchors.top: parent ? parent.top : undefined
                 anchors.bottom: parent ? parent.bottom : undefined
                 width: childrenRect.width
                 onWidthChanged: gameWindow.reportStatusActionBarWidth()
+
+                Row {
+                    objectName: "actionBarContainer"
+                    height: parent.height
+                }
             }
 
             Item {
                 id: rightActionBars
                 objectName: "rightActionBars"
+                // The side's action bar manager.
+                property var controller: null
 
                 anchors.right: rightSidebarManager.left
                 anchors.top: parent ? parent.top : undefined
                 anchors.bottom: parent ? parent.bottom : undefined
                 width: childrenRect.width
                 onWidthChanged: gameWindow.reportStatusActionBarWidth()
+
+                Row {
+                    objectName: "actionBarContainer"
+                    height: parent.height
+                }
             }
 
             ColumnLayout {
@@ -676,11 +690,18 @@ Item {
                     Item {
                         id: bottomActionBars
                         objectName: "bottomActionBars"
+                        // The side's action bar manager.
+                        property var controller: null
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined
                         anchors.bottom: cooldownBar.top
                         height: childrenRect.height
+
+                        Column {
+                            objectName: "actionBarContainer"
+                            width: parent.width
+                        }
                     }
 
                     Item {

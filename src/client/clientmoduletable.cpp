@@ -19,6 +19,7 @@
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
@@ -73,6 +74,7 @@ using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
 using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
+using ActionBars = norva::gamewindow::TActionBarsClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
@@ -352,6 +354,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::WhiteBlacklistDialog},
         // The container windows, placed into those sidebars.
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
+        // The action bars along the edges, after the game window controller.
+        {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
@@ -418,6 +422,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<ChatWindow>();
     case Module::ContainerWindows:
         return std::make_unique<ContainerWindows>();
+    case Module::ActionBars:
+        return std::make_unique<ActionBars>();
     }
     return nullptr;
 }

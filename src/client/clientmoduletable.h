@@ -60,6 +60,7 @@ enum class EClientModule
     Sidebar,
     ChatWindow,
     ContainerWindows,
+    ActionBars,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

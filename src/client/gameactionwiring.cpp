@@ -14,6 +14,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
+#include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
@@ -80,6 +81,8 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         // Typed lines, tab clicks and the chat views' menus.
         {"chat window", &service<norva::gamewindow::TChatController>},
         {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
+        // The presses of action buttons.
+        {"action bars", &service<norva::gamewindow::TActionBars>},
     };
     return Table;
 }
@@ -106,6 +109,8 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"chat window", &service<norva::gamewindow::TChatController>},
         {"white and black list dialog", &service<norva::gamewindow::TWhiteBlacklistDialogController>},
         {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
+        // The toggles of action bars and of their sides.
+        {"action bars", &service<norva::gamewindow::TActionBars>},
     };
     return Table;
 }

@@ -25,6 +25,7 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -845,6 +846,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     {
         pContainers->setGameSession(pGameSession);
     }
+    // The action bars' buttons are cleared and refilled for the new session's character.
+    if (const auto pActionBars = m_Services.find<norva::gamewindow::TActionBars>())
+    {
+        pActionBars->setGameSession(pGameSession);
+    }
 
     m_pCurrentGameSession = std::move(pGameSession);
     if (!m_pCurrentGameSession)
@@ -1212,6 +1218,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
     }
     // The session advances its world to the time the frame will be shown.
     m_pCurrentGameSession->onPrepareNextFrameToRender(NextFrameTimestamp);
+    // The action buttons' cooldowns on the frame's time.
+    if (const auto pActionBars = m_Services.find<norva::gamewindow::TActionBars>())
+    {
+        pActionBars->updateCooldowns(NextFrameTimestamp);
+    }
     if (const auto pSidebarWidgets = m_Services.find<norva::gamewindow::TSidebarWidgetsManager>())
     {
         pSidebarWidgets->triggerUpdate();

@@ -16,6 +16,7 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/spells/spellcooldowntable.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -145,7 +146,7 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
         Context.publish(std::make_shared<TGameActionRouter>());
         return;
     case CooldownStorage:
-        Context.publish(std::make_shared<TCooldownStorage>());
+        Context.publish(std::make_shared<TCooldownStorage>(std::make_shared<TSpellCooldownTable>()));
         return;
     case PlayerProtocolMessageHandler:
     {

@@ -14,6 +14,7 @@
 
 #include "appearances/types/objectappearanceinstancekind.h"
 #include "config/hotkeyactionsetting.h"
+#include "game/spells/spelltable.h"
 
 namespace norva::input
 {
@@ -60,8 +61,11 @@ makeGameActionFromHotkeyActionSetting(const norva::config::TNorvaHotkeyActionSet
 {
     if (!Setting.chatText.isEmpty())
     {
-        return std::make_shared<TGameActionSetCurrentChatChannelInputText>(Setting.chatText, Setting.sendAutomatically,
-                                                                           false);
+        auto pAction = std::make_shared<TGameActionSetCurrentChatChannelInputText>(Setting.chatText,
+                                                                                   Setting.sendAutomatically, false);
+        // Text that starts with a spell's words is a cast.
+        pAction->setSpell(norva::game::parseSpellIncantation(Setting.chatText).second != norva::game::SPELL_NONE);
+        return pAction;
     }
     if (!Setting.action.isEmpty())
     {

@@ -90,7 +90,7 @@ protected:
             hotkeys.assignActionSetting(QStringLiteral("Playing"), norva::config::ChatModeOff,
                                         QKeySequence(QString::fromLatin1(Keys)), Setting);
         };
-        bindOff("F1", chatText(QStringLiteral("exura"), true));
+        bindOff("F1", chatText(QStringLiteral("velu"), true));
         bindOff("Ctrl+B", actionNamed(QStringLiteral("ToggleBattlelist")));
         bindOff("Alt+Up", actionNamed(QStringLiteral("MinimapScrollNorth")));
         bindOff("Ctrl+S", actionNamed(QStringLiteral("TakeScreenshot")));
@@ -166,7 +166,7 @@ TEST_F(KeyboardShortcutHandlerTest, AHeldSpellKeyRepeatsAtMostOncePerSecondFromT
     const auto text = std::dynamic_pointer_cast<norva::input::TGameActionSetCurrentChatChannelInputText>(actions[0]);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getType(), 67);
-    EXPECT_EQ(text->getText(), QStringLiteral("exura"));
+    EXPECT_EQ(text->getText(), QStringLiteral("velu"));
     EXPECT_TRUE(text->isSendAutomatically());
     EXPECT_FALSE(text->isToLocalChat());
 }
@@ -420,6 +420,23 @@ TEST(HotkeyActionSettingGameActionTest, ChatTextComesFirstAndEmptySettingsGiveNo
     EXPECT_EQ(norva::input::makeGameActionFromHotkeyActionSetting(setting)->getType(), 90);
     setting.chatText = QStringLiteral("hi");
     EXPECT_EQ(norva::input::makeGameActionFromHotkeyActionSetting(setting)->getType(), 67);
+}
+
+TEST(HotkeyActionSettingGameActionTest, ChatTextStartingWithSpellWordsIsMarkedAsSpell)
+{
+    const struct
+    {
+        const char* text;
+        bool spell;
+    } cases[] = {{" Velu Dor", true}, {"tracer Bubble", true}, {"velu x", false}, {"hello", false}};
+    for (const auto& entry : cases)
+    {
+        const auto action = std::dynamic_pointer_cast<norva::input::TGameActionSetCurrentChatChannelInputText>(
+            norva::input::makeGameActionFromHotkeyActionSetting(chatText(QString::fromLatin1(entry.text), true)));
+        ASSERT_TRUE(action) << entry.text;
+        EXPECT_EQ(action->isSpell(), entry.spell) << entry.text;
+        EXPECT_EQ(action->getText(), QString::fromLatin1(entry.text));
+    }
 }
 
 } // namespace

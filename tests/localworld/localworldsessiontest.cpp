@@ -19,9 +19,11 @@
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -425,6 +427,68 @@ TEST_F(LocalWorldSession, WhatThePlayerSaysComesBackOnTheMap)
         EXPECT_NE(talk.statement_id(), 0u);
     }
     EXPECT_NE(talks[0].statement_id(), talks[1].statement_id());
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LocalWorldSession, SpokenSpellsAndObjectsUsedOnThePlayerStartCooldownsWithAnEffect)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const size_t from = received.size();
+    pb::GameclientMessageTalk spell;
+    spell.set_mode(pb::CHATMESSAGE_MODE_SAY);
+    spell.set_text("Velu  Dor");
+    queue->sendTalkMessage(spell);
+    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS) == 1; }));
+    ASSERT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY), 1);
+    ASSERT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SPELLGROUPDELAY), 1);
+    for (size_t i = from; i < received.size(); ++i)
+    {
+        if (received[i].message_type() == pb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY)
+        {
+            const auto& delay = received[i].GetExtension(pb::GameserverMessageSpellDelay::extension);
+            EXPECT_EQ(delay.spell_id(), 2u);
+            EXPECT_EQ(delay.delay_ms(), 1000u);
+        }
+        if (received[i].message_type() == pb::GAMESERVER_MESSAGE_TYPE_SPELLGROUPDELAY)
+        {
+            const auto& delay = received[i].GetExtension(pb::GameserverMessageSpellGroupDelay::extension);
+            EXPECT_EQ(static_cast<int>(delay.spell_group()), 2);
+        }
+        if (received[i].message_type() == pb::GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS)
+        {
+            const auto& effects = received[i].GetExtension(pb::GameserverMessageGraphicalEffects::extension);
+            ASSERT_EQ(effects.effects_size(), 1);
+            EXPECT_EQ(positionOf(effects.effects(0).GetExtension(pb::graphical_effect).coordinate()), map().start);
+        }
+    }
+    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_TALK), 0) << "the spell's words are not echoed as talk";
+
+    // An object used on another creature changes nothing; on the player it starts the multi-use
+    // cooldown and shows an effect.
+    pb::GameclientMessageUseOnCreature use;
+    use.mutable_object_position()->set_unknown_position(true);
+    use.mutable_object_identifier()->set_type_id(ids::Vial);
+    use.set_creature_id(map().creatures.front().id);
+    queue->sendUseOnCreature(use);
+    use.set_creature_id(game().getPlayer().id);
+    queue->sendUseOnCreature(use);
+    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_MULTIUSEDELAY) == 1; }));
+    EXPECT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS) == 2; }));
+    for (const pb::GameserverMessage& message : received)
+    {
+        if (message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_MULTIUSEDELAY)
+        {
+            EXPECT_EQ(message.GetExtension(pb::GameserverMessageMultiUseDelay::extension).delay_ms(), 1000u);
+        }
+    }
+
+    // Other words are plain talk.
+    pb::GameclientMessageTalk talk;
+    talk.set_mode(pb::CHATMESSAGE_MODE_SAY);
+    talk.set_text("velu dor please");
+    queue->sendTalkMessage(talk);
+    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 1; }));
+    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY), 1);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -132,9 +132,9 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 
-    // The sword dragged two fields south: the server is asked to move it.
+    // The sword dragged three fields south: the server is asked to move it from its field.
     ASSERT_TRUE(Window.drag(Sword, fieldCentre(101, 102) + QPoint(0, FieldSize), 1));
-    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client message 120")); },
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client container move 101,100,7 ")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 

@@ -8,6 +8,7 @@
 //     generated asset set, walks it and hears what it says.
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldspells.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldContainers;
 using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldServer;
+using norva::test::TLocalWorldSpells;
 
 namespace
 {
@@ -156,6 +158,18 @@ int main(int argc, char* argv[])
                                      out << " " << (step <= 8 ? PathNames[step] : "?");
                                  }
                                  out << Qt::endl;
+                             }
+                             else if (opcode == TLocalWorldSpells::ClientOpcodeUseOnCreature)
+                             {
+                                 // What an action button or a hotkey used, and on whom.
+                                 const TLocalWorldSpells::TUseOnCreature use = TLocalWorldSpells::readUseOnCreature(Message);
+                                 out << "client uses object " << use.objectTypeId << " on creature " << use.creatureId
+                                     << Qt::endl;
+                             }
+                             else if (opcode == TLocalWorldSpells::ClientOpcodeTalk)
+                             {
+                                 out << "client says \"" << TLocalWorldSpells::readTalkText(Message) << "\""
+                                     << Qt::endl;
                              }
                              else if (opcode != ClientOpcodePing)
                              {

@@ -1,0 +1,111 @@
+import QtQuick 2.15
+
+// One action bar: its buttons in a scrollable strip, horizontal at the bottom and vertical at
+// the sides. The controller (TActionBarController) provides the buttons and takes the presses.
+Item {
+    id: actionBar
+
+    property var controller: null
+    readonly property bool vertical: controller ? controller.vertical : false
+    readonly property int buttonSize: 34
+
+    width: vertical ? buttonSize + 4 : (parent ? parent.width : 0)
+    height: vertical ? (parent ? parent.height : 0) : buttonSize + 4
+
+    ListView {
+        id: buttonList
+        objectName: "actionButtonList"
+
+        anchors.fill: parent
+        anchors.margins: 2
+        clip: true
+        spacing: 2
+        orientation: actionBar.vertical ? ListView.Vertical : ListView.Horizontal
+        boundsBehavior: Flickable.StopAtBounds
+        model: actionBar.controller ? actionBar.controller.actionButtonModel : []
+
+        onContentXChanged: reportFirstVisible()
+        onContentYChanged: reportFirstVisible()
+
+        function reportFirstVisible() {
+            if (!actionBar.controller)
+                return
+            var index = actionBar.vertical ? indexAt(0, contentY + 1) : indexAt(contentX + 1, 0)
+            if (index >= 0)
+                actionBar.controller.firstVisibleButtonId = index + 1
+        }
+
+        delegate: Rectangle {
+            id: actionButton
+
+            readonly property var button: modelData
+            property int cooldownPercent: 0
+
+            objectName: "actionButton" + button.actionBarID + "_" + button.actionButtonID
+            width: actionBar.buttonSize
+            height: actionBar.buttonSize
+            color: "#202020"
+            border.color: mouseArea.containsMouse ? "#c0c0c0" : "#606060"
+            opacity: button.isEnabled ? 1.0 : 0.5
+
+            Image {
+                anchors.fill: parent
+                anchors.margins: 1
+                visible: button.type === 1 && button.spellIconUrl !== ""
+                source: button.type === 1 ? button.spellIconUrl : ""
+            }
+
+            Text {
+                anchors.fill: parent
+                anchors.margins: 2
+                visible: button.type === 2 || button.type === 3
+                text: button.type === 3 ? button.text : (button.type === 2 ? button.objectCount : "")
+                color: "#e0e0e0"
+                font.pixelSize: 9
+                wrapMode: Text.WrapAnywhere
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignBottom
+            }
+
+            Text {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 2
+                text: button.hotkeyShort
+                color: "#f0f0f0"
+                font.pixelSize: 8
+            }
+
+            // The running cooldown darkens the button from the top.
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: parent.height * actionButton.cooldownPercent / 100
+                color: "#a0000000"
+            }
+
+            Connections {
+                target: actionButton.button
+                function onCooldownChanged(remainingPercent, remainingDurationMs) {
+                    actionButton.cooldownPercent = remainingPercent
+                }
+            }
+
+            MouseArea {
+                id: mouseArea
+
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: {
+                    if (mouse.button === Qt.RightButton)
+                        actionButton.button.contextMenuRequested()
+                    else
+                        actionButton.button.onTriggered()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import QtQuick.Controls 2.12 as Controls2
+import Norva.Components 1.0
+
+// Puts an object on an action button and says how it is used.
+NorvaDialog {
+    id: dialog
+
+    property var controller: null
+    property int useType: dialog.controller ? dialog.controller.useObjectType : 3
+
+    function accept() {
+        if (dialog.controller)
+            dialog.controller.onOkClicked(dialog.useType, smartModeCheckBox.checked)
+    }
+
+    caption: dialog.controller ? dialog.controller.buttonName : ""
+
+    Component.onCompleted: {
+        dialog.onReturnPressedFunction = dialog.accept
+        dialog.onCancelPressedFunction = function() { if (dialog.controller) dialog.controller.onCloseClicked() }
+    }
+
+    ColumnLayout {
+        width: 360
+        spacing: NorvaStyle.marginRelated
+
+        NorvaText {
+            objectName: "objectText"
+            text: dialog.controller ? dialog.controller.objectID : ""
+            textFormat: Text.PlainText
+        }
+
+        Repeater {
+            // Use, use on yourself, use on target, use with crosshair, equip.
+            model: 5
+            Controls2.RadioButton {
+                objectName: "useType" + index
+                text: [qsTrId("actionbar_usetype_use"), qsTrId("actionbar_usetype_use_on_yourself"),
+                       qsTrId("actionbar_usetype_use_on_target"), qsTrId("actionbar_usetype_use_with_crosshair"),
+                       qsTrId("actionbar_usetype_equip")][index]
+                checked: dialog.useType === index
+                onClicked: dialog.useType = index
+            }
+        }
+
+        Controls2.CheckBox {
+            id: smartModeCheckBox
+            objectName: "smartModeCheckBox"
+            text: qsTrId("actionbar_smart_mode")
+            enabled: dialog.useType === 4
+            checked: dialog.controller ? dialog.controller.smartModeEnabled : false
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "selectObjectButton"
+                text: qsTrId("actionbar_select_object")
+                onClicked: if (dialog.controller) dialog.controller.startTargetSelection()
+            }
+            NorvaButton {
+                objectName: "okButton"
+                text: qsTrId("ok")
+                onClicked: dialog.accept()
+            }
+            NorvaButton {
+                objectName: "applyButton"
+                text: qsTrId("apply")
+                onClicked: if (dialog.controller) dialog.controller.onApplyClicked(dialog.useType, smartModeCheckBox.checked)
+            }
+            NorvaButton {
+                objectName: "closeButton"
+                text: qsTrId("close")
+                onClicked: if (dialog.controller) dialog.controller.onCloseClicked()
+            }
+        }
+    }
+}

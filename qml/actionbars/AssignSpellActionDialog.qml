@@ -1,0 +1,100 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import QtQuick.Controls 2.12 as Controls2
+import Norva.Components 1.0
+
+// Puts a spell on an action button: the list of spells, the selected spell's words and, for a
+// spell that takes one, its parameter.
+NorvaDialog {
+    id: dialog
+
+    property var controller: null
+
+    function accept() {
+        if (dialog.controller)
+            dialog.controller.onOkClicked(parameterField.text)
+    }
+
+    caption: dialog.controller ? dialog.controller.buttonName : ""
+
+    Component.onCompleted: {
+        dialog.onReturnPressedFunction = dialog.accept
+        dialog.onCancelPressedFunction = function() { if (dialog.controller) dialog.controller.onCloseClicked() }
+    }
+
+    ColumnLayout {
+        width: 420
+        spacing: NorvaStyle.marginRelated
+
+        ListView {
+            id: spellList
+            objectName: "spellList"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 240
+            clip: true
+            model: dialog.controller ? dialog.controller.spellListModel : []
+            currentIndex: dialog.controller && dialog.controller.spellListIndex !== 4294967295
+                          ? dialog.controller.spellListIndex : -1
+            delegate: Rectangle {
+                width: spellList.width
+                height: 20
+                color: ListView.isCurrentItem ? "#404040" : "transparent"
+                NorvaText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.name + "  (" + modelData.formula + ")"
+                    textFormat: Text.PlainText
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (dialog.controller) dialog.controller.spellSelected(modelData.spell)
+                }
+            }
+        }
+
+        Controls2.CheckBox {
+            objectName: "showOnlyKnownSpellsCheckBox"
+            text: qsTrId("actionbar_show_only_known_spells")
+            checked: dialog.controller ? dialog.controller.showOnlyKnownSpells : true
+            onToggled: if (dialog.controller) dialog.controller.showOnlyKnownSpells = checked
+        }
+
+        NorvaText {
+            objectName: "formulaText"
+            text: dialog.controller ? dialog.controller.spellFormula : ""
+            textFormat: Text.PlainText
+        }
+
+        Controls2.TextField {
+            id: parameterField
+            objectName: "parameterField"
+            Layout.fillWidth: true
+            visible: dialog.controller ? dialog.controller.spellNeedsParameters : false
+            placeholderText: dialog.controller ? dialog.controller.spellParameterHints : ""
+            text: dialog.controller ? dialog.controller.spellParameters : ""
+            selectByMouse: true
+            color: NorvaStyle.white1
+            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "okButton"
+                text: qsTrId("ok")
+                onClicked: dialog.accept()
+            }
+            NorvaButton {
+                objectName: "applyButton"
+                text: qsTrId("apply")
+                onClicked: if (dialog.controller) dialog.controller.onApplyClicked(parameterField.text)
+            }
+            NorvaButton {
+                objectName: "closeButton"
+                text: qsTrId("close")
+                onClicked: if (dialog.controller) dialog.controller.onCloseClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,566 @@
+#include "gamewindow/actionbars/actionbarcontroller.h"
+
+#include "chat/chatmodemanager.h"
+#include "config/actionbaroptions.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
+#include "appearances/types/objectappearanceinstancetypeid.h"
+#include "container/containerstorage.h"
+#include "container/inventorycontainer.h"
+#include "container/objectcountstorage.h"
+#include "game/player/cooldownstorage.h"
+#include "game/player/playerdata.h"
+#include "game/session/igamesession.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <stdexcept>
+
+namespace norva::gamewindow
+{
+
+using norva::config::THotkeyActionBarMappings;
+
+TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical,
+                                           norva::config::EClientOption LockOption,
+                                           std::shared_ptr<norva::config::TClientOptions> ClientOptions,
+                                           std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager,
+                                           TActionButtonID ButtonCount, QQmlEngine* pEngine, QQuickItem* pParentItem,
+                                           QQuickItem* pGameWindowItem)
+    : m_ActionBarId(ActionBarId)
+    , m_Vertical(Vertical)
+    , m_LockOption(LockOption)
+    , m_pClientOptions(std::move(ClientOptions))
+    , m_pChatModeManager(std::move(ChatModeManager))
+    , m_SpellDialog(ActionBarId, pEngine, pGameWindowItem)
+    , m_ObjectDialog(ActionBarId, pEngine, pGameWindowItem)
+    , m_TextDialog(ActionBarId, pEngine, pGameWindowItem)
+{
+    connect(&m_SpellDialog, &TAssignSpellActionDialogController::requestAssignSpell, this,
+            &TActionBarController::onRequestAssignSpell);
+    connect(&m_ObjectDialog, &TAssignObjectActionDialogController::requestAssignObject, this,
+            &TActionBarController::onRequestAssignObject);
+    connect(&m_ObjectDialog, &TAssignObjectActionDialogController::publishGameAction, this,
+            &TActionBarController::publishGameAction);
+    connect(&m_TextDialog, &TAssignTextActionDialogController::requestAssignText, this,
+            &TActionBarController::onRequestAssignText);
+    for (TActionButtonID Id = 1; Id <= ButtonCount; ++Id)
+    {
+        auto pButton = std::make_unique<TActionButtonController>(ActionBarId, Id);
+        connect(pButton.get(), &TActionButtonController::publishGameAction, this,
+                &TActionBarController::publishGameAction);
+        connect(pButton.get(), &TActionButtonController::requestContextMenu, this,
+                &TActionBarController::onRequestContextMenu);
+        m_ActionButtonModel.append(pButton.get());
+        m_Buttons.push_back(std::move(pButton));
+    }
+    if (m_pClientOptions)
+    {
+        m_Connections.add(connect(m_pClientOptions.get(), &norva::config::TClientOptions::actionBarsOptionsChanged,
+                                  this, &TActionBarController::lockedChanged));
+        m_Connections.add(connect(m_pClientOptions.get(), &norva::config::TClientOptions::hotkeyOptionsChanged, this,
+                                  &TActionBarController::onActionBarOptionsChanged));
+        m_Connections.add(connect(m_pClientOptions.get(), &norva::config::TClientOptions::hotkeyOptionsChanged, this,
+                                  &TActionBarController::onHotkeyOptionsChanged));
+    }
+    if (m_pChatModeManager)
+    {
+        m_Connections.add(connect(m_pChatModeManager.get(), &norva::chat::TChatModeManager::chatModeChanged, this,
+                                  &TActionBarController::onHotkeyOptionsChanged));
+    }
+
+    if (pEngine)
+    {
+        QQmlComponent Component(pEngine, QUrl(QStringLiteral("qrc:/qml/ActionBar.qml")));
+        if (Component.isError())
+        {
+            throw std::runtime_error(Component.errorString().toStdString());
+        }
+        QObject* pObject = Component.beginCreate(pEngine->rootContext());
+        m_pQmlItem = qobject_cast<QQuickItem*>(pObject);
+        if (!m_pQmlItem)
+        {
+            delete pObject;
+            throw std::runtime_error(Component.errorString().toStdString());
+        }
+        QQmlEngine::setObjectOwnership(m_pQmlItem, QQmlEngine::CppOwnership);
+        m_pQmlItem->setParent(this);
+        m_pQmlItem->setParentItem(pParentItem);
+        m_pQmlItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
+        Component.completeCreate();
+    }
+    onActionBarOptionsChanged();
+    onHotkeyOptionsChanged();
+}
+
+TActionBarController::~TActionBarController()
+{
+    if (m_pQmlItem)
+    {
+        m_pQmlItem->setVisible(false);
+        m_pQmlItem->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
+    }
+    m_Connections.disconnectAll();
+    m_SessionConnections.disconnectAll();
+}
+
+TActionButtonController* TActionBarController::button(TActionButtonID ButtonId) const
+{
+    return ButtonId >= 1 && ButtonId <= m_Buttons.size() ? m_Buttons[ButtonId - 1].get() : nullptr;
+}
+
+bool TActionBarController::isLocked() const
+{
+    return m_pClientOptions && m_pClientOptions->getBoolOption(m_LockOption);
+}
+
+bool TActionBarController::chatModeOn() const
+{
+    return m_pChatModeManager && m_pChatModeManager->getChatMode() != 0;
+}
+
+void TActionBarController::setFirstVisibleButtonId(int ButtonId)
+{
+    if (ButtonId == m_FirstVisibleButtonId)
+    {
+        return;
+    }
+    m_FirstVisibleButtonId = ButtonId;
+    if (m_pActionBarOptions && m_FirstVisibleCanBeSaved)
+    {
+        m_pActionBarOptions->setFirstVisibleButton(m_ActionBarId, ButtonId);
+    }
+    emit firstVisibleButtonIdChanged();
+}
+
+void TActionBarController::setFirstVisibleButtonIdCanBeSaved(bool CanBeSaved)
+{
+    m_FirstVisibleCanBeSaved = CanBeSaved;
+}
+
+void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
+{
+    closeAllDialogs();
+    m_SessionConnections.disconnectAll();
+    m_pPlayerData.reset();
+    m_pCooldownStorage.reset();
+    m_pActionBarOptions.reset();
+    m_pInventory.reset();
+    m_pGameSession = std::move(pGameSession);
+    for (const auto& pButton : m_Buttons)
+    {
+        pButton->clear();
+    }
+    if (m_pGameSession)
+    {
+        m_pPlayerData = m_pGameSession->getPlayerData();
+        m_pCooldownStorage = m_pGameSession->getCooldownStorage();
+        if (m_pPlayerData)
+        {
+            m_SessionConnections.add(connect(m_pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
+                                             &TActionBarController::onEnableConditionsChanged));
+        }
+        if (const auto pContainers = m_pGameSession->getContainerStorage())
+        {
+            m_pInventory = pContainers->getInventoryContainer();
+            if (m_pInventory)
+            {
+                m_SessionConnections.add(connect(m_pInventory.get(),
+                                                 &norva::container::TInventoryContainer::inventoryChanged, this,
+                                                 &TActionBarController::onInventoryChanged));
+            }
+        }
+        if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
+        {
+            m_SessionConnections.add(
+                connect(pConfiguration.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                        this, &TActionBarController::onActionBarCharacterOptionsChanged));
+            m_pActionBarOptions = pConfiguration->getActionBarOptions();
+            if (m_pActionBarOptions)
+            {
+                m_SessionConnections.add(connect(m_pActionBarOptions.get(),
+                                                 &norva::config::TActionBarOptions::configurationChangedFromUserInput,
+                                                 this, &TActionBarController::onActionBarCharacterOptionsChanged));
+            }
+        }
+    }
+    m_SpellDialog.setKnownSpells(m_pPlayerData ? &m_pPlayerData->getKnownSpells() : nullptr);
+    onActionBarOptionsChanged();
+    m_FirstVisibleReloadPending = true;
+    onHotkeyOptionsChanged();
+}
+
+void TActionBarController::setObjectCountStorage(std::shared_ptr<norva::container::TObjectCountStorage> pObjectCounts)
+{
+    if (m_pObjectCounts)
+    {
+        disconnect(m_pObjectCounts.get(), nullptr, this, nullptr);
+    }
+    m_pObjectCounts = std::move(pObjectCounts);
+    if (m_pObjectCounts)
+    {
+        connect(m_pObjectCounts.get(), &norva::container::TObjectCountStorage::objectCountsChanged, this,
+                &TActionBarController::onEnableConditionsChanged);
+    }
+    onEnableConditionsChanged();
+}
+
+void TActionBarController::onActionBarOptionsChanged()
+{
+    if (!m_pClientOptions)
+    {
+        return;
+    }
+    const THotkeyActionBarMappings Mappings = m_pClientOptions->getActivePresetActionBarMappings();
+    for (const auto& pButton : m_Buttons)
+    {
+        const TActionButtonContent Content =
+            readActionButtonContent(Mappings, m_ActionBarId, pButton->getActionButtonId());
+        switch (Content.kind)
+        {
+        case TActionButtonContent::Empty:
+            if (pButton->getType() != TActionButtonController::EMPTY)
+            {
+                pButton->clear();
+            }
+            break;
+        case TActionButtonContent::Spell: pButton->setSpell(Content.spell, Content.text); break;
+        case TActionButtonContent::Text: pButton->setText(Content.text, Content.sendAutomatically); break;
+        case TActionButtonContent::Object:
+            // Object buttons show only with a session: between sessions they read as empty.
+            if (m_pGameSession)
+            {
+                pButton->setObject(Content.object);
+            }
+            break;
+        }
+    }
+    onInventoryChanged();
+    onEnableConditionsChanged();
+}
+
+void TActionBarController::onInventoryChanged()
+{
+    if (!m_pInventory)
+    {
+        return;
+    }
+    for (const auto& pButton : m_Buttons)
+    {
+        if (!pButton->isEquipAction())
+        {
+            continue;
+        }
+        const auto& Object = pButton->getObject();
+        bool Worn = false;
+        for (int32_t Slot = norva::container::TInventoryContainer::FirstSlot;
+             Slot <= norva::container::TInventoryContainer::LastSlot && !Worn; ++Slot)
+        {
+            const auto pWorn = m_pInventory->getObject(Slot);
+            if (!pWorn)
+            {
+                continue;
+            }
+            const auto Identity = norva::appearances::TObjectAppearanceInstanceTypeID::fromAppearanceInstance(pWorn);
+            Worn = Identity.typeId == Object.useObject &&
+                   (!Object.hasUpgradeTier() || Identity.upgradeTier == Object.upgradeTier);
+        }
+        pButton->setObjectEquipped(Worn);
+    }
+}
+
+void TActionBarController::onEnableConditionsChanged()
+{
+    if (!m_pPlayerData)
+    {
+        return;
+    }
+    TActionButtonPlayerState Player;
+    Player.mana = m_pPlayerData->getMana();
+    Player.level = m_pPlayerData->getLevel();
+    try
+    {
+        Player.magicLevel = m_pPlayerData->getSkill(norva::game::SkillNumber::MagicLevel).value;
+    }
+    catch (const std::out_of_range&)
+    {
+        // Before the server sent the skills the magic level counts as 0.
+        Player.magicLevel = 0;
+    }
+    Player.vocation = m_pPlayerData->getVocation();
+    Player.knownSpells = &m_pPlayerData->getKnownSpells();
+    for (const auto& pButton : m_Buttons)
+    {
+        switch (pButton->getType())
+        {
+        case TActionButtonController::SPELL:
+            pButton->setEnabled(isSpellButtonEnabled(norva::game::getSpellTable().at(pButton->getSpell()), Player));
+            break;
+        case TActionButtonController::OBJECT:
+            if (m_pObjectCounts)
+            {
+                const auto& Object = pButton->getObject();
+                const int Carried =
+                    m_pObjectCounts->getObjectCount(Object.useObject, Object.hasUpgradeTier() ? Object.upgradeTier : 0);
+                pButton->setObjectCount(Carried);
+                pButton->setEnabled(isObjectButtonEnabled(Object.useObject, Carried, Player));
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
+void TActionBarController::onHotkeyOptionsChanged()
+{
+    if (!m_pClientOptions)
+    {
+        return;
+    }
+    const norva::config::THotkeyOptions& Hotkeys = m_pClientOptions->getHotkeyOptions();
+    const quint8 ChatMode = chatModeOn() ? norva::config::ChatModeOn : norva::config::ChatModeOff;
+    for (const auto& pButton : m_Buttons)
+    {
+        pButton->setHotkeys(Hotkeys.keySequencesForActionSetting(
+            Hotkeys.currentHotkeySetName, ChatMode, actionButtonTriggerSetting(m_ActionBarId, pButton->getActionButtonId())));
+    }
+}
+
+void TActionBarController::updateCooldowns(int64_t Now)
+{
+    if (!m_pGameSession || !m_pCooldownStorage)
+    {
+        return;
+    }
+    for (const auto& pButton : m_Buttons)
+    {
+        if (pButton->getType() == TActionButtonController::SPELL)
+        {
+            const auto Cooldown = m_pCooldownStorage->getCombinedSpellCooldown(pButton->getSpell(), Now);
+            pButton->takeOverCooldown(Cooldown.end, Cooldown.total, Now);
+        }
+        else if (pButton->getType() == TActionButtonController::OBJECT &&
+                 pButton->getUseType() != norva::config::EHotkeyUseObjectType::Equip)
+        {
+            const uint16_t TypeId = pButton->getObject().useObject;
+            const auto Cooldown = norva::game::isRuneObjectType(TypeId)
+                                      ? m_pCooldownStorage->getObjectCooldown(TypeId, Now)
+                                      : m_pCooldownStorage->getMultiUseCooldown(Now);
+            pButton->takeOverCooldown(Cooldown.end, Cooldown.total, Now);
+        }
+        pButton->updateCooldown(Now);
+    }
+    if (m_FirstVisibleReloadPending)
+    {
+        onActionBarCharacterOptionsChangedAsync();
+    }
+}
+
+void TActionBarController::onActionBarCharacterOptionsChanged()
+{
+    m_FirstVisibleReloadPending = true;
+}
+
+void TActionBarController::onActionBarCharacterOptionsChangedAsync()
+{
+    m_FirstVisibleReloadPending = false;
+    const int Stored = m_pActionBarOptions ? m_pActionBarOptions->getFirstVisibleButton(m_ActionBarId) : 0;
+    if (Stored != m_FirstVisibleButtonId)
+    {
+        m_FirstVisibleButtonId = Stored;
+        if (m_pActionBarOptions && m_FirstVisibleCanBeSaved)
+        {
+            m_pActionBarOptions->setFirstVisibleButton(m_ActionBarId, Stored);
+        }
+        emit firstVisibleButtonIdChanged();
+    }
+}
+
+void TActionBarController::writeMappings(const std::function<void(THotkeyActionBarMappings&)>& Change)
+{
+    if (!m_pClientOptions)
+    {
+        return;
+    }
+    THotkeyActionBarMappings Mappings = m_pClientOptions->getActivePresetActionBarMappings();
+    Change(Mappings);
+    m_pClientOptions->setActivePresetActionBarMappings(Mappings);
+}
+
+void TActionBarController::onRequestContextMenu(uint ButtonId)
+{
+    TActionButtonController* pButton = button(ButtonId);
+    TContextMenuController* pMenu = TContextMenuController::getInstance();
+    if (!pButton || !pMenu)
+    {
+        return;
+    }
+    pMenu->clearEntries();
+    auto entry = [](bool Edit, const char* Kind)
+    {
+        return (Edit ? qtTrId("actionbar_contextmenu_edit") : qtTrId("actionbar_contextmenu_assign")).arg(qtTrId(Kind));
+    };
+    const auto Type = pButton->getType();
+    connect(pMenu->addEntry(entry(Type == TActionButtonController::SPELL, "actionbar_contextmenu_spell")),
+            &TContextMenuEntryItem::triggered, this, [this, ButtonId] { onOpenAssignSpellActionDialog(ButtonId); });
+    connect(pMenu->addEntry(entry(Type == TActionButtonController::OBJECT, "actionbar_contextmenu_object")),
+            &TContextMenuEntryItem::triggered, this, [this, ButtonId] { onOpenAssignObjectActionDialog(ButtonId); });
+    connect(pMenu->addEntry(entry(Type == TActionButtonController::TEXT, "actionbar_contextmenu_text")),
+            &TContextMenuEntryItem::triggered, this, [this, ButtonId] { onOpenAssignTextActionDialog(ButtonId); });
+    connect(pMenu->addEntry(entry(!pButton->getHotkeyShort().isEmpty(), "actionbar_contextmenu_hotkey")),
+            &TContextMenuEntryItem::triggered, this, [this, ButtonId] { onAssignHotkey(ButtonId); });
+    if (Type != TActionButtonController::EMPTY)
+    {
+        pMenu->addSeparator();
+        connect(pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action")), &TContextMenuEntryItem::triggered,
+                this, [this, ButtonId] { onClearAction(ButtonId); });
+    }
+    pMenu->showAtMousePosition();
+}
+
+void TActionBarController::onOpenAssignSpellActionDialog(uint ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::SPELL)
+    {
+        m_SpellDialog.openForEdit(ButtonId, pButton->getSpell(), pButton->getText());
+    }
+    else
+    {
+        m_SpellDialog.openForButton(ButtonId);
+    }
+}
+
+void TActionBarController::onOpenAssignObjectActionDialog(uint ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::OBJECT)
+    {
+        m_ObjectDialog.setObject(ButtonId, pButton->getObject().useObject, pButton->getUseType(),
+                                 pButton->getObject().useEquipSmartMode, false);
+    }
+    else
+    {
+        m_ObjectDialog.openForButton(ButtonId);
+    }
+}
+
+void TActionBarController::onOpenAssignTextActionDialog(uint ButtonId)
+{
+    const TActionButtonController* pButton = button(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::TEXT)
+    {
+        m_TextDialog.openForEdit(ButtonId, pButton->getText(), pButton->getSendAutomatically());
+    }
+    else
+    {
+        m_TextDialog.openForButton(ButtonId);
+    }
+}
+
+void TActionBarController::closeAllDialogs()
+{
+    m_SpellDialog.close();
+    m_ObjectDialog.close();
+    m_TextDialog.close();
+}
+
+void TActionBarController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
+{
+    m_ObjectDialog.handleGameAction(std::move(pGameAction));
+}
+
+void TActionBarController::onClearAction(uint ButtonId)
+{
+    writeMappings([this, ButtonId](THotkeyActionBarMappings& Mappings)
+                  { clearButton(Mappings, m_ActionBarId, ButtonId); });
+}
+
+void TActionBarController::onRequestAssignSpell(uint ButtonId, int Spell, const QString& Parameters)
+{
+    writeMappings([&](THotkeyActionBarMappings& Mappings)
+                  { assignSpell(Mappings, m_ActionBarId, ButtonId, static_cast<norva::game::ESpell>(Spell), Parameters); });
+}
+
+void TActionBarController::onRequestAssignObject(uint ButtonId, uint ObjectTypeId, int UseType, bool UseEquipSmartMode)
+{
+    TActionButtonObject Object;
+    Object.typeId = static_cast<quint16>(ObjectTypeId);
+    writeMappings(
+        [&](THotkeyActionBarMappings& Mappings)
+        {
+            assignObject(Mappings, m_ActionBarId, ButtonId, Object,
+                         static_cast<norva::config::EHotkeyUseObjectType>(UseType), UseEquipSmartMode);
+        });
+}
+
+void TActionBarController::onRequestAssignText(uint ButtonId, const QString& Text, bool SendAutomatically)
+{
+    writeMappings([&](THotkeyActionBarMappings& Mappings)
+                  { assignText(Mappings, m_ActionBarId, ButtonId, Text, SendAutomatically); });
+}
+
+void TActionBarController::onSwapActions(uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId,
+                                         uint DestinationButtonId)
+{
+    if (SourceActionBarId == DestinationActionBarId && SourceButtonId == DestinationButtonId)
+    {
+        return;
+    }
+    writeMappings(
+        [&](THotkeyActionBarMappings& Mappings)
+        {
+            swapButtons(Mappings, static_cast<uint8_t>(SourceActionBarId), SourceButtonId,
+                        static_cast<uint8_t>(DestinationActionBarId), DestinationButtonId);
+        });
+}
+
+bool TActionBarController::onSpellIconDropped(uint ButtonId, int SpellEnumId)
+{
+    if (SpellEnumId < 0 || SpellEnumId > 248)
+    {
+        return false;
+    }
+    const norva::game::TSpellInfo& Spell = norva::game::getSpellTable().at(static_cast<norva::game::ESpell>(SpellEnumId));
+    if (!Spell.parameterHints.isEmpty())
+    {
+        m_SpellDialog.openForEdit(ButtonId, Spell.spell, QString());
+        return false;
+    }
+    onRequestAssignSpell(ButtonId, SpellEnumId, QString());
+    return true;
+}
+
+void TActionBarController::onAssignHotkey(uint ButtonId)
+{
+    if (!m_pClientOptions || !button(ButtonId))
+    {
+        return;
+    }
+    const norva::config::THotkeyOptions& Hotkeys = m_pClientOptions->getHotkeyOptions();
+    const quint8 ChatMode = chatModeOn() ? norva::config::ChatModeOn : norva::config::ChatModeOff;
+    const std::vector<QKeySequence> Current = Hotkeys.keySequencesForActionSetting(
+        Hotkeys.currentHotkeySetName, ChatMode, actionButtonTriggerSetting(m_ActionBarId, ButtonId));
+    m_HotkeyButtonId = ButtonId;
+    m_HotkeyRecordingStart = Current.empty() ? QKeySequence() : Current.front();
+}
+
+void TActionBarController::onAssignSelectedKeySequenceToActionButton(const QKeySequence& KeySequence)
+{
+    if (!m_pClientOptions || m_HotkeyButtonId == 0)
+    {
+        return;
+    }
+    norva::config::THotkeyOptions Hotkeys = m_pClientOptions->getHotkeyOptions();
+    const quint8 ChatMode = chatModeOn() ? norva::config::ChatModeOn : norva::config::ChatModeOff;
+    assignRecordedHotkey(Hotkeys, Hotkeys.currentHotkeySetName, ChatMode, m_ActionBarId, m_HotkeyButtonId,
+                         m_HotkeyRecordingStart, KeySequence);
+    m_pClientOptions->setHotkeyOptions(Hotkeys);
+}
+
+} // namespace norva::gamewindow

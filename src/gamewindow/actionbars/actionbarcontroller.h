@@ -1,0 +1,162 @@
+#pragma once
+
+#include "gamewindow/actionbars/actionbarmappings.h"
+#include "gamewindow/actionbars/actionbartables.h"
+#include "gamewindow/actionbars/actionbuttoncontroller.h"
+#include "gamewindow/actionbars/assignactiondialogs.h"
+
+#include "config/clientoption.h"
+#include "input/actions/igameaction.h"
+#include "shared/qtconnectionmanager.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace norva::config
+{
+class TActionBarOptions;
+class TClientOptions;
+} // namespace norva::config
+
+namespace norva::chat
+{
+class TChatModeManager;
+}
+
+namespace norva::container
+{
+class TInventoryContainer;
+class TObjectCountStorage;
+} // namespace norva::container
+
+namespace norva::game
+{
+class IGameSession;
+class TCooldownStorage;
+class TPlayerData;
+} // namespace norva::game
+
+namespace norva::gamewindow
+{
+
+// One action bar: its buttons' state from the active preset's mappings and the session, the
+// writes of button contents into the mappings, hotkey recording and its QML item
+// ("qrc:/qml/ActionBar.qml", whose property "controller" holds the bar). Contents only change
+// through the client options: every write hands a changed copy back and the buttons follow the
+// options' change signal. GUI thread only.
+class TActionBarController : public QObject
+{
+    Q_OBJECT
+
+    Q_PROPERTY(int actionBarId READ getActionBarId CONSTANT FINAL)
+    Q_PROPERTY(bool vertical READ isVertical CONSTANT FINAL)
+    Q_PROPERTY(QList<QObject*> actionButtonModel READ getActionButtonModel CONSTANT FINAL)
+    Q_PROPERTY(int firstVisibleButtonId READ getFirstVisibleButtonId WRITE setFirstVisibleButtonId NOTIFY
+                   firstVisibleButtonIdChanged FINAL)
+    Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged FINAL)
+
+public:
+    // Without an engine the bar has no QML item. A QML error throws std::runtime_error.
+    TActionBarController(uint8_t ActionBarId, bool Vertical, norva::config::EClientOption LockOption,
+                         std::shared_ptr<norva::config::TClientOptions> ClientOptions,
+                         std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, TActionButtonID ButtonCount,
+                         QQmlEngine* pEngine, QQuickItem* pParentItem, QQuickItem* pGameWindowItem = nullptr);
+    ~TActionBarController() override;
+
+    int getActionBarId() const { return m_ActionBarId; }
+    bool isVertical() const { return m_Vertical; }
+    QList<QObject*> getActionButtonModel() const { return m_ActionButtonModel; }
+    int getFirstVisibleButtonId() const { return m_FirstVisibleButtonId; }
+    void setFirstVisibleButtonId(int ButtonId);
+    void setFirstVisibleButtonIdCanBeSaved(bool CanBeSaved);
+    bool isLocked() const;
+    QQuickItem* getQmlItem() const { return m_pQmlItem; }
+    // Null for an id without a button.
+    TActionButtonController* button(TActionButtonID ButtonId) const;
+
+    // Clears every button and refills them from the mappings and the new session's state.
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
+    // The carried counts of object kinds; object buttons keep their state without it.
+    void setObjectCountStorage(std::shared_ptr<norva::container::TObjectCountStorage> pObjectCounts);
+    // Once per frame: cooldowns of spell and usable object buttons, then a pending reload of the
+    // first visible button.
+    void updateCooldowns(int64_t Now);
+
+    TAssignSpellActionDialogController& spellDialog() { return m_SpellDialog; }
+    TAssignObjectActionDialogController& objectDialog() { return m_ObjectDialog; }
+    TAssignTextActionDialogController& textDialog() { return m_TextDialog; }
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void firstVisibleButtonIdChanged();
+    void lockedChanged();
+
+public slots:
+    // Assign or edit entries per kind, the hotkey entry and, for a button with content, the clear
+    // entry, in the client's context menu at the pointer.
+    void onRequestContextMenu(uint ButtonId);
+    void onOpenAssignSpellActionDialog(uint ButtonId);
+    void onOpenAssignObjectActionDialog(uint ButtonId);
+    void onOpenAssignTextActionDialog(uint ButtonId);
+    void closeAllDialogs();
+    // Hands the action to the object dialog, which waits for a picked object.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void onClearAction(uint ButtonId);
+    void onEnableConditionsChanged();
+    // Marks equip buttons whose object the character wears.
+    void onInventoryChanged();
+    void onActionBarOptionsChanged();
+    void onActionBarCharacterOptionsChanged();
+    void onActionBarCharacterOptionsChangedAsync();
+    void onHotkeyOptionsChanged();
+    void onRequestAssignSpell(uint ButtonId, int Spell, const QString& Parameters);
+    void onRequestAssignObject(uint ButtonId, uint ObjectTypeId, int UseType, bool UseEquipSmartMode);
+    void onRequestAssignText(uint ButtonId, const QString& Text, bool SendAutomatically);
+    void onSwapActions(uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId,
+                       uint DestinationButtonId);
+    // Assigns a spell without parameter at once; a spell that takes one is left to the dialog.
+    // Returns true when it assigned.
+    bool onSpellIconDropped(uint ButtonId, int SpellEnumId);
+    // Starts recording a hotkey for the button: remembers the button and its current key sequence.
+    void onAssignHotkey(uint ButtonId);
+    // Binds the recorded sequence to the recording button (an empty one only unbinds).
+    void onAssignSelectedKeySequenceToActionButton(const QKeySequence& KeySequence);
+
+private:
+    bool chatModeOn() const;
+    void writeMappings(const std::function<void(norva::config::THotkeyActionBarMappings&)>& Change);
+
+    uint8_t m_ActionBarId;
+    bool m_Vertical;
+    norva::config::EClientOption m_LockOption;
+    std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<norva::chat::TChatModeManager> m_pChatModeManager;
+    QQuickItem* m_pQmlItem = nullptr;
+    ::shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    TAssignSpellActionDialogController m_SpellDialog;
+    TAssignObjectActionDialogController m_ObjectDialog;
+    TAssignTextActionDialogController m_TextDialog;
+    std::vector<std::unique_ptr<TActionButtonController>> m_Buttons;
+    QList<QObject*> m_ActionButtonModel;
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<norva::game::TCooldownStorage> m_pCooldownStorage;
+    std::shared_ptr<norva::config::TActionBarOptions> m_pActionBarOptions;
+    std::shared_ptr<norva::container::TObjectCountStorage> m_pObjectCounts;
+    std::shared_ptr<norva::container::TInventoryContainer> m_pInventory;
+    int m_FirstVisibleButtonId = 0;
+    bool m_FirstVisibleCanBeSaved = true;
+    bool m_FirstVisibleReloadPending = false;
+    TActionButtonID m_HotkeyButtonId = 0;
+    QKeySequence m_HotkeyRecordingStart;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "gamewindow/actionbars/actionbartables.h"
+
+#include "config/hotkeyactionsetting.h"
+#include "game/spells/spelltable.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "input/actions/igameaction.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <unordered_set>
+
+namespace norva::gamewindow
+{
+
+// What the three assignment dialogs share: the button they assign to. A dialog never writes the
+// mappings: OK and Apply emit a request that the dialog's owner writes.
+class TAssignActionDialogControllerBase : public TDialogControllerBase
+{
+    Q_OBJECT
+
+    Q_PROPERTY(uint actionBarId READ getActionBarId CONSTANT FINAL)
+    Q_PROPERTY(uint buttonId READ getButtonId CONSTANT FINAL)
+    Q_PROPERTY(QString buttonName READ getButtonName CONSTANT FINAL)
+    Q_PROPERTY(bool showActionBarTarget READ getShowActionBarTarget NOTIFY showActionBarTargetChanged FINAL)
+
+public:
+    TAssignActionDialogControllerBase(uint8_t ActionBarId, QQmlEngine* pEngine, QQuickItem* pParentItem,
+                                      QObject* pParent = nullptr);
+
+    virtual void openForButton(TActionButtonID ButtonId) = 0;
+    uint getActionBarId() const { return m_ActionBarId; }
+    uint getButtonId() const { return m_ButtonId; }
+    QString getButtonName() const { return actionButtonName(m_ActionBarId, m_ButtonId); }
+    bool getShowActionBarTarget() const { return m_ShowActionBarTarget; }
+    void setShowActionBarTarget(bool Show);
+
+signals:
+    void showActionBarTargetChanged();
+
+public slots:
+    virtual void onCloseClicked();
+
+protected:
+    uint8_t m_ActionBarId;
+    TActionButtonID m_ButtonId = 0;
+    bool m_ShowActionBarTarget = false;
+};
+
+// Picks a spell of the spell table and the words of its parameter.
+class TAssignSpellActionDialogController : public TAssignActionDialogControllerBase
+{
+    Q_OBJECT
+
+    Q_PROPERTY(uint spellListIndex READ getSpellListIndex NOTIFY selectedSpellChanged FINAL)
+    Q_PROPERTY(QString spellName READ getSpellName NOTIFY selectedSpellChanged FINAL)
+    Q_PROPERTY(QString spellFormula READ getSpellFormula NOTIFY selectedSpellChanged FINAL)
+    Q_PROPERTY(QString spellParameterHints READ getSpellParameterHints NOTIFY selectedSpellChanged FINAL)
+    Q_PROPERTY(QString spellParameters READ getSpellParameters NOTIFY selectedSpellChanged FINAL)
+    Q_PROPERTY(bool spellNeedsParameters READ getSpellNeedsParameters NOTIFY selectedSpellChanged FINAL)
+    Q_PROPERTY(bool showOnlyKnownSpells READ getShowOnlyKnownSpells WRITE setShowOnlyKnownSpells NOTIFY
+                   spellFilterChanged FINAL)
+    // The listed spells in table order, each {"spell": id, "name": name, "formula": words}.
+    Q_PROPERTY(QVariantList spellListModel READ getSpellListModel NOTIFY spellFilterChanged FINAL)
+
+public:
+    using TAssignActionDialogControllerBase::TAssignActionDialogControllerBase;
+
+    // The spells the player knows; the list shows them alone while showOnlyKnownSpells is on.
+    void setKnownSpells(const std::unordered_set<int>* pKnownSpells);
+    // Opens for the first listed spell.
+    void openForButton(TActionButtonID ButtonId) override;
+    void openForEdit(TActionButtonID ButtonId, norva::game::ESpell Spell, const QString& Parameters);
+    void createQml() override;
+
+    norva::game::ESpell getSelectedSpell() const { return m_SelectedSpell; }
+    // -1 (as unsigned) when the list does not show the selected spell.
+    uint getSpellListIndex() const;
+    QString getSpellName() const;
+    QString getSpellFormula() const;
+    QString getSpellParameterHints() const;
+    QString getSpellParameters() const { return m_Parameters; }
+    bool getSpellNeedsParameters() const { return !getSpellParameterHints().isEmpty(); }
+    bool getShowOnlyKnownSpells() const { return m_ShowOnlyKnownSpells; }
+    void setShowOnlyKnownSpells(bool OnlyKnown);
+    QVariantList getSpellListModel() const;
+
+signals:
+    void selectedSpellChanged();
+    void spellFilterChanged();
+    void requestAssignSpell(uint ButtonId, int Spell, const QString& Parameters);
+
+public slots:
+    void onOkClicked(const QString& Parameters);
+    void onApplyClicked(const QString& Parameters);
+    void spellSelected(uint SpellEnumId);
+    void onCloseClicked() override;
+
+private:
+    std::vector<norva::game::ESpell> listedSpells() const;
+    const norva::game::TSpellInfo* selectedInfo() const;
+
+    norva::game::ESpell m_SelectedSpell = norva::game::SPELL_NONE;
+    QString m_Parameters;
+    bool m_ShowOnlyKnownSpells = true;
+    const std::unordered_set<int>* m_pKnownSpells = nullptr;
+};
+
+// A chat text and whether it is sent at once.
+class TAssignTextActionDialogController : public TAssignActionDialogControllerBase
+{
+    Q_OBJECT
+
+    Q_PROPERTY(QString text READ getText NOTIFY changed FINAL)
+    Q_PROPERTY(bool sendAutomatically READ getSendAutomatically NOTIFY changed FINAL)
+
+public:
+    using TAssignActionDialogControllerBase::TAssignActionDialogControllerBase;
+
+    // Opens with an empty text sent at once.
+    void openForButton(TActionButtonID ButtonId) override;
+    void openForEdit(TActionButtonID ButtonId, const QString& Text, bool SendAutomatically);
+    void createQml() override;
+    const QString& getText() const { return m_Text; }
+    bool getSendAutomatically() const { return m_SendAutomatically; }
+
+signals:
+    void changed();
+    void requestAssignText(uint ButtonId, const QString& Text, bool SendAutomatically);
+
+public slots:
+    void onOkClicked(const QString& Text, bool SendAutomatically);
+    void onApplyClicked(const QString& Text, bool SendAutomatically);
+
+private:
+    QString m_Text;
+    bool m_SendAutomatically = true;
+};
+
+// An object, picked on screen or dropped on a button, and how it is used.
+class TAssignObjectActionDialogController : public TAssignActionDialogControllerBase
+{
+    Q_OBJECT
+
+    Q_PROPERTY(uint objectID READ getObjectId NOTIFY objectAppearanceChanged FINAL)
+    Q_PROPERTY(uint useObjectType READ getUseObjectType NOTIFY changed FINAL)
+    Q_PROPERTY(bool smartModeEnabled READ getSmartModeEnabled NOTIFY changed FINAL)
+
+public:
+    using TAssignActionDialogControllerBase::TAssignActionDialogControllerBase;
+
+    // Lets the player pick the object on screen first.
+    void openForButton(TActionButtonID ButtonId) override;
+    // With ApplyAtOnce the object is assigned without showing the dialog.
+    void setObject(TActionButtonID ButtonId, uint16_t ObjectTypeId, norva::config::EHotkeyUseObjectType UseType,
+                   bool SmartMode, bool ApplyAtOnce);
+    void createQml() override;
+    uint getObjectId() const { return m_ObjectTypeId; }
+    uint getUseObjectType() const { return static_cast<uint>(m_UseType); }
+    bool getSmartModeEnabled() const { return m_SmartMode; }
+    bool isTargetSelectionPending() const { return m_TargetSelectionPending; }
+
+signals:
+    void changed();
+    void objectAppearanceChanged();
+    void requestAssignObject(uint ButtonId, uint ObjectTypeId, int UseType, bool UseEquipSmartMode);
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
+public slots:
+    void onOkClicked(uint UseObjectTypeEnumId, bool UseEquipSmartModeEnabled);
+    void onApplyClicked(uint UseObjectTypeEnumId, bool UseEquipSmartModeEnabled);
+    void startTargetSelection();
+    // Only while a target selection is pending: a selected object type opens the dialog with it;
+    // the end of the selection shows the dialog again.
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+
+private:
+    uint16_t m_ObjectTypeId = 0;
+    norva::config::EHotkeyUseObjectType m_UseType = norva::config::EHotkeyUseObjectType::SelectUseTarget;
+    bool m_SmartMode = false;
+    bool m_TargetSelectionPending = false;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,178 @@
+// The side managers on real QML side items: which bars exist for the options, and the toggle
+// actions each side acts on.
+#include "dialogtestwindow.h"
+
+#include "gamewindow/actionbars/actionbarcontroller.h"
+#include "gamewindow/actionbars/actionbarmanager.h"
+#include "gamewindow/actionbars/actionbars.h"
+
+#include "config/clientoptions.h"
+#include "input/actions/gameactiontoggleactionbar.h"
+#include "input/actions/gameactiontoggleactionbars.h"
+
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::config::EClientOption;
+using norva::gamewindow::TActionBarManager;
+using norva::test::TDialogTestWindow;
+
+// The options' grouped change signals come on the next event-loop turn.
+void finishEventLoopTurn()
+{
+    QEventLoop Loop;
+    QTimer::singleShot(0, &Loop, &QEventLoop::quit);
+    Loop.exec();
+}
+
+class ActionBarManagerTest : public testing::Test
+{
+protected:
+    ActionBarManagerTest()
+    {
+        for (const char* Name : {"bottom", "left", "right"})
+        {
+            m_Sides.push_back(makeSideItem(QString::fromLatin1(Name)));
+        }
+        // The defaults show bottom bar 1; start from nothing shown.
+        for (int Option = int(EClientOption::actionBarShowBottom1); Option <= int(EClientOption::actionBarsShowRight);
+             ++Option)
+        {
+            m_pOptions->setBoolOption(static_cast<EClientOption>(Option), false);
+        }
+        finishEventLoopTurn();
+    }
+
+    QQuickItem* makeSideItem(const QString& Name)
+    {
+        QQmlComponent Component(m_Window.engine());
+        Component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
+                                            "Item { property var controller: null; width: 400; height: 300\n"
+                                            "  Row { objectName: \"actionBarContainer\"; height: parent.height } }"),
+                          QUrl());
+        auto* pItem = qobject_cast<QQuickItem*>(Component.create());
+        EXPECT_NE(pItem, nullptr) << Component.errorString().toStdString();
+        pItem->setObjectName(Name);
+        pItem->setParentItem(m_Window.contentItem());
+        return pItem;
+    }
+
+    std::unique_ptr<TActionBarManager> makeManager(norva::gamewindow::EActionBarPosition Position)
+    {
+        auto pManager = std::make_unique<TActionBarManager>(m_Sides.at(Position), m_Window.engine(), m_pOptions,
+                                                            nullptr, Position);
+        pManager->restoreLastAktionBarConfiguration();
+        return pManager;
+    }
+
+    void setOption(EClientOption Option, bool Value)
+    {
+        m_pOptions->setBoolOption(Option, Value);
+        finishEventLoopTurn();
+    }
+
+    TDialogTestWindow m_Window;
+    std::vector<QQuickItem*> m_Sides;
+    std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>();
+};
+
+TEST_F(ActionBarManagerTest, BarsExistWhenTheirOwnAndTheSideOptionAreOn)
+{
+    auto pLeft = makeManager(norva::gamewindow::ACTION_BAR_POSITION_LEFT);
+    EXPECT_EQ(m_Sides[1]->property("controller").value<QObject*>(), pLeft.get());
+    QSignalSpy Count(pLeft.get(), &TActionBarManager::numberOfActionBarsChanged);
+
+    setOption(EClientOption::actionBarShowLeft2, true);
+    EXPECT_EQ(pLeft->getActionBarCount(), 0u) << "the side is hidden";
+    EXPECT_FALSE(pLeft->findActionBar(5));
+
+    setOption(EClientOption::actionBarsShowLeft, true);
+    ASSERT_TRUE(pLeft->findActionBar(5));
+    EXPECT_EQ(Count.count(), 1);
+    // The bar's real QML item sits in the side's container, with its 50 buttons.
+    QQuickItem* pBarItem = pLeft->findActionBar(5)->getQmlItem();
+    ASSERT_NE(pBarItem, nullptr);
+    EXPECT_EQ(pBarItem->parentItem()->objectName(), "actionBarContainer");
+    EXPECT_EQ(pBarItem->property("controller").value<QObject*>(), pLeft->findActionBar(5).get());
+    EXPECT_EQ(pLeft->findActionBar(5)->getActionButtonModel().size(), 50);
+    EXPECT_TRUE(pLeft->findActionBar(5)->isVertical());
+
+    setOption(EClientOption::actionBarShowLeft1, true);
+    setOption(EClientOption::actionBarShowLeft2, false);
+    EXPECT_EQ(Count.count(), 3);
+    ASSERT_EQ(pLeft->getActionBarCount(), 1u);
+    EXPECT_EQ(pLeft->getActionBars().front()->getActionBarId(), 4);
+
+    // Hiding the side removes the rest; other sides' options do nothing here.
+    setOption(EClientOption::actionBarShowBottom2, true);
+    setOption(EClientOption::actionBarsShowBottom, true);
+    EXPECT_EQ(pLeft->getActionBarCount(), 1u);
+    setOption(EClientOption::actionBarsShowLeft, false);
+    EXPECT_EQ(pLeft->getActionBarCount(), 0u);
+}
+
+TEST_F(ActionBarManagerTest, ToggleActionsChangeOnlyTheirOwnSide)
+{
+    norva::gamewindow::TActionBars Bars(m_Sides[0], m_Sides[1], m_Sides[2], m_Window.engine(), m_pOptions, nullptr);
+    setOption(EClientOption::actionBarsShowRight, true);
+
+    // Bar 8 belongs to the right side: only its option changes, and the right manager creates it.
+    Bars.handleGameAction(std::make_shared<norva::input::TGameActionToggleActionBar>(8));
+    finishEventLoopTurn();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarShowRight2));
+    EXPECT_TRUE(Bars.manager(norva::gamewindow::ACTION_BAR_POSITION_RIGHT).findActionBar(8));
+    EXPECT_EQ(Bars.manager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM).getActionBarCount(), 0u);
+    EXPECT_EQ(Bars.manager(norva::gamewindow::ACTION_BAR_POSITION_LEFT).getActionBarCount(), 0u);
+
+    Bars.handleGameAction(std::make_shared<norva::input::TGameActionToggleActionBar>(8));
+    finishEventLoopTurn();
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarShowRight2));
+    EXPECT_FALSE(Bars.manager(norva::gamewindow::ACTION_BAR_POSITION_RIGHT).findActionBar(8));
+
+    // The side toggle with position 1 is the left manager's alone.
+    Bars.handleGameAction(std::make_shared<norva::input::TGameActionToggleActionBars>(1));
+    finishEventLoopTurn();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarsShowLeft));
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarsShowBottom));
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarsShowRight));
+
+    // The lock button flips its side's lock and the managers announce it.
+    auto& Bottom = Bars.manager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM);
+    QSignalSpy Locked(&Bottom, &TActionBarManager::lockedChanged);
+    Bottom.onLockButtonClicked();
+    finishEventLoopTurn();
+    EXPECT_TRUE(Bottom.isLocked());
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarBottomLocked));
+    EXPECT_FALSE(Bars.manager(norva::gamewindow::ACTION_BAR_POSITION_LEFT).isLocked());
+    EXPECT_GE(Locked.count(), 1);
+}
+
+TEST(ActionBarTables, LookupsAndTheirErrors)
+{
+    EXPECT_EQ(norva::gamewindow::getActionBarBoolOption(EClientOption::actionBarShowRight3), 9);
+    EXPECT_TRUE(norva::gamewindow::isActionBarInTable(5, norva::gamewindow::leftActionBarTable()));
+    EXPECT_FALSE(norva::gamewindow::isActionBarInTable(5, norva::gamewindow::rightActionBarTable()));
+    EXPECT_THROW(norva::gamewindow::getActionBarBoolOption(EClientOption::actionBarsShowLeft), std::invalid_argument);
+    try
+    {
+        norva::gamewindow::bottomActionBarTable().right.at(4);
+        ADD_FAILURE() << "bar 4 is no bottom bar";
+    }
+    catch (const std::out_of_range& Error)
+    {
+        EXPECT_STREQ(Error.what(), "bimap<>: invalid key");
+    }
+    EXPECT_THROW(TActionBarManager(nullptr, nullptr, nullptr, nullptr,
+                                   static_cast<norva::gamewindow::EActionBarPosition>(3)),
+                 std::invalid_argument);
+}
+
+} // namespace

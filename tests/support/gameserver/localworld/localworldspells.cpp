@@ -1,0 +1,147 @@
+#include "support/gameserver/localworld/localworldspells.h"
+
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <QString>
+
+namespace norva::test
+{
+
+namespace
+{
+
+constexpr uint8_t ServerOpcodeGraphicalEffects = 131;
+constexpr uint8_t ServerOpcodeSpellDelay = 164;
+constexpr uint8_t ServerOpcodeSpellGroupDelay = 165;
+constexpr uint8_t ServerOpcodeMultiUseDelay = 166;
+constexpr uint8_t ModeSay = 1;
+constexpr uint8_t ModeChannel = 7;
+constexpr uint8_t ModePrivateTo = 5;
+constexpr uint8_t ModeGamemasterChannel = 14;
+constexpr uint8_t ModeGamemasterPrivateTo = 16;
+// Codes of the effects list.
+constexpr uint8_t EffectEnd = 0;
+constexpr uint8_t EffectShow = 3;
+// The sparkle of the world's generated appearances.
+constexpr uint8_t SparkleEffect = 13;
+
+struct TKnownSpell
+{
+    const char* words;
+    uint8_t spell;
+    uint8_t group;
+    uint32_t cooldownMilliseconds;
+    uint32_t groupCooldownMilliseconds;
+    uint8_t effect;
+};
+
+// The spells this world answers: a few healing and support spells without parameters.
+constexpr TKnownSpell KnownSpells[] = {
+    {"velu", 1, 2, 1000, 1000, SparkleEffect},
+    {"velu dor", 2, 2, 1000, 1000, SparkleEffect},
+    {"velu vim", 3, 2, 1000, 1000, SparkleEffect},
+    {"velna tox", 29, 2, 6000, 1000, SparkleEffect},
+    {"tracer nar kin", 248, 3, 2000, 2000, SparkleEffect},
+};
+
+constexpr uint32_t MultiUseMilliseconds = 1000;
+constexpr uint8_t ObjectUseEffect = SparkleEffect;
+
+QByteArray effectOn(const TLocalWorldPosition& Position, uint8_t Effect)
+{
+    return TWireBuilder()
+        .u8(ServerOpcodeGraphicalEffects)
+        .coordinate(Position.x, Position.y, Position.z)
+        .u8(EffectShow)
+        .u8(Effect)
+        .u8(EffectEnd)
+        .data();
+}
+
+} // namespace
+
+TLocalWorldSpells::TUseOnCreature TLocalWorldSpells::readUseOnCreature(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    Cursor.bytes(5); // where the object lies
+    TUseOnCreature Use;
+    Use.objectTypeId = Cursor.u16();
+    Cursor.u8(); // its index there
+    Use.creatureId = Cursor.u32();
+    if (!Cursor.atEnd())
+    {
+        throw std::runtime_error("bytes after the creature of a use");
+    }
+    return Use;
+}
+
+QString TLocalWorldSpells::readTalkText(const QByteArray& Message, uint8_t* pMode)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const uint8_t Mode = Cursor.u8();
+    if (Mode == ModeChannel || Mode == ModeGamemasterChannel)
+    {
+        Cursor.u16();
+    }
+    if (Mode == ModePrivateTo || Mode == ModeGamemasterPrivateTo)
+    {
+        Cursor.str16();
+    }
+    if (pMode)
+    {
+        *pMode = Mode;
+    }
+    return Cursor.str16();
+}
+
+bool TLocalWorldSpells::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                          const QByteArray& Message)
+{
+    if (!Session.game)
+    {
+        return false;
+    }
+    const TLocalWorldCreature& Player = Session.game->getPlayer();
+    if (Opcode == ClientOpcodeTalk)
+    {
+        uint8_t Mode = 0;
+        const QString Words = readTalkText(Message, &Mode).simplified().toLower();
+        if (Mode != ModeSay)
+        {
+            return false;
+        }
+        for (const TKnownSpell& Spell : KnownSpells)
+        {
+            if (Words == QLatin1String(Spell.words))
+            {
+                Server.sendMessages(
+                    Session, {TWireBuilder().u8(ServerOpcodeSpellDelay).u8(Spell.spell).u32(Spell.cooldownMilliseconds).data(),
+                              TWireBuilder()
+                                  .u8(ServerOpcodeSpellGroupDelay)
+                                  .u8(Spell.group)
+                                  .u32(Spell.groupCooldownMilliseconds)
+                                  .data(),
+                              effectOn(Player.position, Spell.effect)});
+                return true;
+            }
+        }
+        // Other words are plain talk, which the world's game answers.
+        return false;
+    }
+    if (Opcode == ClientOpcodeUseOnCreature)
+    {
+        if (readUseOnCreature(Message).creatureId == Player.id)
+        {
+            Server.sendMessages(Session, {TWireBuilder().u8(ServerOpcodeMultiUseDelay).u32(MultiUseMilliseconds).data(),
+                                          effectOn(Player.position, ObjectUseEffect)});
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace norva::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldfeature.h"
+
+#include <QString>
+
+namespace norva::test
+{
+
+// Spells and object uses of the local world: words of a known spell said aloud start the
+// spell's and its group's cooldowns and show an effect on the caster; an object used on the
+// player's own creature starts the multi-use cooldown and shows an effect there.
+class TLocalWorldSpells : public TLocalWorldFeature
+{
+public:
+    static constexpr uint8_t ClientOpcodeUseOnCreature = 132;
+    static constexpr uint8_t ClientOpcodeTalk = 150;
+
+    struct TUseOnCreature
+    {
+        uint16_t objectTypeId = 0;
+        uint32_t creatureId = 0;
+    };
+
+    // The fields of a client message (opcode first); both throw std::runtime_error for a
+    // message that ends early or runs on.
+    static TUseOnCreature readUseOnCreature(const QByteArray& Message);
+    // The talk's mode goes into Mode when given.
+    static QString readTalkText(const QByteArray& Message, uint8_t* pMode = nullptr);
+
+    bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                           const QByteArray& Message) override;
+};
+
+} // namespace norva::test
