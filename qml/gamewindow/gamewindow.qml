@@ -513,11 +513,13 @@ Item {
                     id: gamewindowUpperPane
                     objectName: "gamewindowUpperPane"
 
-                    // The map window's height the player chose; the pane keeps room for the chat.
+                    // The map window's height the player chose; the pane keeps room for the chat, and
+                    // the bottom action bars take their height below the map, not from it.
                     property int desiredMapWindowHeight: 352
 
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.max(0, Math.min(gamewindowUpperPane.desiredMapWindowHeight,
+                    Layout.preferredHeight: Math.max(0, Math.min(gamewindowUpperPane.desiredMapWindowHeight
+                                                                 + bottomActionBars.height,
                                                                  gameScreen.height - 120))
 
                     Item {

@@ -87,6 +87,7 @@ protected:
         // The clients hold no appearances, so the map carries no thing whose extra bytes only the
         // appearances tell them to read.
         world.map.items.clear();
+        world.map.playerCarriesThings = false;
         server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
         ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
         aria = std::make_unique<TPlayer>(key, world, server->getPort(), QStringLiteral("Aria"));

@@ -42,7 +42,8 @@ constexpr int RequestTimeoutMilliseconds = 20000;
 const QColor StartScreenBackground(QStringLiteral("#041020"));
 // The middle of the inventory's back slot, from the window's right and top edges.
 constexpr int BackSlotFromRight = 73;
-constexpr int BackSlotFromTop = 20;
+// Below the minimap panel (112 pixels), which heads the right column.
+constexpr int BackSlotFromTop = 112 + 20;
 // The container window's empty slot.
 const QColor SlotColour(QStringLiteral("#303030"));
 const QColor SlotBorderColour(QStringLiteral("#606060"));
@@ -150,7 +151,7 @@ TEST(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorld)
         return Received;
     };
 
-    // The inventory panel heads the right column: its back slot, the third of the first row,
+    // The inventory panel follows the minimap in the right column: its back slot, the third of the first row,
     // shows the backpack's type once the server set it.
     QImage Picture = Window.screenshot();
     ASSERT_FALSE(Picture.isNull());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace norva::test
 {
@@ -73,16 +74,36 @@ inline bool isColourful(const QColor& Pixel)
 // The width of the right sidebar column at the window's right edge, which holds the panels.
 constexpr int RightSidebarColumnWidth = 176;
 
-// The bounding box of the colourful pixels left of the right sidebar column: the part of the
-// world map the map window shows.
+// The part of the world map the map window shows: the rows and columns left of the right sidebar
+// column that are mostly colourful. A row or column of the map is full of the generated sprites;
+// icons of the action bars and coloured text in the chat fill only short runs, which a box of all
+// colourful pixels would take in.
 inline QRect worldMapArea(const QImage& Image)
 {
+    const int Width = std::max(0, Image.width() - RightSidebarColumnWidth);
+    std::vector<int> Rows(static_cast<std::size_t>(Image.height()), 0);
+    std::vector<int> Columns(static_cast<std::size_t>(Width), 0);
+    for (int Y = 0; Y < Image.height(); Y += 2)
+    {
+        for (int X = 0; X < Width; X += 2)
+        {
+            if (isColourful(Image.pixelColor(X, Y)))
+            {
+                ++Rows[static_cast<std::size_t>(Y)];
+                ++Columns[static_cast<std::size_t>(X)];
+            }
+        }
+    }
+    // Half the sampled pixels of the view's 480 x 352 at the smallest zoom.
+    constexpr int RowSamples = 240 / 2;
+    constexpr int ColumnSamples = 176 / 2;
     QRect Area;
     for (int Y = 0; Y < Image.height(); Y += 2)
     {
-        for (int X = 0; X < Image.width() - RightSidebarColumnWidth; X += 2)
+        for (int X = 0; X < Width; X += 2)
         {
-            if (isColourful(Image.pixelColor(X, Y)))
+            if (Rows[static_cast<std::size_t>(Y)] >= RowSamples && Columns[static_cast<std::size_t>(X)] >= ColumnSamples &&
+                isColourful(Image.pixelColor(X, Y)))
             {
                 Area |= QRect(X, Y, 2, 2);
             }

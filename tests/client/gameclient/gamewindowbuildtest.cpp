@@ -9,6 +9,7 @@
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "chat/chatmodemanager.h"
+#include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "game/gameactionrouter.h"
@@ -17,6 +18,7 @@
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
+#include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
@@ -603,6 +605,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>().get(),
         m_pClient->findService<norva::gamewindow::TChatController>().get(),
         m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
+        m_pClient->findService<norva::gamewindow::TActionBars>().get(),
     };
     for (QObject* pExpected : Expected)
     {
