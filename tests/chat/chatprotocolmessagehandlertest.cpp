@@ -168,9 +168,9 @@ TEST_F(ChatProtocol, TalkModesGoToTheirChannelsAndOntoTheMap)
 TEST_F(ChatProtocol, MapOptionsGateBubblesButNotTheChat)
 {
     setOption(EClientOption::gameWindowShowOwnSpells, false);
-    Handler.handleTalkMessage(talk(EChatmessageMode::Spell, QStringLiteral("exura"), QStringLiteral("HERO")));
+    Handler.handleTalkMessage(talk(EChatmessageMode::Spell, QStringLiteral("velu dor"), QStringLiteral("HERO")));
     EXPECT_FALSE(Texts->hasSpeechBubbles()) << "the player's own spell, whatever the letter case";
-    Handler.handleTalkMessage(talk(EChatmessageMode::Spell, QStringLiteral("exori"), QStringLiteral("Ann")));
+    Handler.handleTalkMessage(talk(EChatmessageMode::Spell, QStringLiteral("odrak zap"), QStringLiteral("Ann")));
     EXPECT_EQ(Texts->getSpeechBubbleCount(), 1);
 
     setOption(EClientOption::gameWindowShowPotionMessages, false);
@@ -187,7 +187,7 @@ TEST_F(ChatProtocol, MapOptionsGateBubblesButNotTheChat)
     EXPECT_EQ(Texts->getSpeechBubbleCount(), 1);
     EXPECT_FALSE(Texts->isCentreTextVisible());
     EXPECT_EQ(texts(Channels->getLocalChatChannel()),
-              (QStringList{QStringLiteral("exura"), QStringLiteral("exori"), QStringLiteral("psst"),
+              (QStringList{QStringLiteral("velu dor"), QStringLiteral("odrak zap"), QStringLiteral("psst"),
                            QStringLiteral("unseen"), QStringLiteral("logged")}));
     EXPECT_EQ(texts(Channels->getServerLogChannel()), QStringList{QStringLiteral("You see a sword.")});
 }

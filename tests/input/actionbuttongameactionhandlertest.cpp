@@ -32,13 +32,13 @@ protected:
         hotkeys.presets.clear();
         hotkeys.currentHotkeySetName = QStringLiteral("Knight");
         norva::config::THotkeyPreset& knight = hotkeys.preset(QStringLiteral("Knight"));
-        knight.setButtonChatText(1, 1, QStringLiteral("exura ico"), true);
+        knight.setButtonChatText(1, 1, QStringLiteral("velu vim"), true);
         knight.actionBarMappings[1][2].action = QStringLiteral("MinimapCenter");
         knight.actionBarMappings[1][3].setUseObject(3160);
         knight.actionBarMappings[1][3].useType = norva::config::EHotkeyUseObjectType::UseOnYourself;
         knight.actionBarMappings[2][1].action = QStringLiteral("GoNorth");
         // Another preset's buttons are not active.
-        hotkeys.preset(QStringLiteral("Druid")).setButtonChatText(3, 1, QStringLiteral("exori"), true);
+        hotkeys.preset(QStringLiteral("Druid")).setButtonChatText(3, 1, QStringLiteral("odrak zap"), true);
         Options->setHotkeyOptions(hotkeys);
     }
 
@@ -64,7 +64,7 @@ TEST_F(ActionButtonGameActionHandlerTest, BoundButtonsPublishTheirActions)
     ASSERT_EQ(actions.size(), 1u);
     const auto text = std::dynamic_pointer_cast<norva::input::TGameActionSetCurrentChatChannelInputText>(actions[0]);
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->getText(), QStringLiteral("exura ico"));
+    EXPECT_EQ(text->getText(), QStringLiteral("velu vim"));
     EXPECT_TRUE(text->isSendAutomatically());
 
     actions = trigger(1, 2);

@@ -272,10 +272,10 @@ TEST(StandAloneConfigHotkeysTest, TupleCases)
         std::function<void(const norva::config::TNorvaHotkeyActionSetting&)> check;
     };
     const std::vector<TCase> Cases = {
-        {"text wins over an object", "Hotkey = (13,\"exura\",3160,0,1)", "Default", "Shift+F2",
+        {"text wins over an object", "Hotkey = (13,\"velu dor\",3160,0,1)", "Default", "Shift+F2",
          [](const auto& Setting)
          {
-             EXPECT_EQ(Setting.chatText, QStringLiteral("exura"));
+             EXPECT_EQ(Setting.chatText, QStringLiteral("velu dor"));
              EXPECT_FALSE(Setting.sendAutomatically);
              EXPECT_EQ(Setting.useObject, 0);
          }},

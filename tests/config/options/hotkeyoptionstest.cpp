@@ -158,9 +158,9 @@ TEST(HotkeyOptions, ButtonMappings)
     TNorvaHotkeyActionSetting Potion;
     Potion.setUseObjectWithLiquidType(266, 7);
     Preset.actionBarMappings[1][1] = Potion;
-    Preset.setButtonChatText(1, 1, QStringLiteral("exura"));
+    Preset.setButtonChatText(1, 1, QStringLiteral("velu dor"));
     const TNorvaHotkeyActionSetting& Chat = Preset.actionBarMappings.at(1).at(1);
-    EXPECT_EQ(Chat.chatText, QStringLiteral("exura"));
+    EXPECT_EQ(Chat.chatText, QStringLiteral("velu dor"));
     EXPECT_TRUE(Chat.sendAutomatically);
     EXPECT_EQ(Chat.useObject, 0);
     EXPECT_FALSE(Chat.liquidTypeSet);
@@ -188,9 +188,9 @@ TEST(HotkeyActionSetting, UseObjectAndDescriptions)
     EXPECT_EQ(Setting.descriptionText(), qtTrId("hotkey_empty"));
 
     TNorvaHotkeyActionSetting Both;
-    Both.chatText = QStringLiteral("exura");
+    Both.chatText = QStringLiteral("velu dor");
     Both.useObject = 268;
-    EXPECT_EQ(Both.descriptionText(), QStringLiteral("exura"));
+    EXPECT_EQ(Both.descriptionText(), QStringLiteral("velu dor"));
 
     TNorvaHotkeyActionSetting Use;
     Use.setUseObject(268);

@@ -554,7 +554,7 @@ TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheB
     norva::config::THotkeyOptions hotkeys;
     hotkeys.presets.clear();
     hotkeys.currentHotkeySetName = QStringLiteral("Knight");
-    hotkeys.preset(QStringLiteral("Knight")).setButtonChatText(1, 1, QStringLiteral("exura ico"), true);
+    hotkeys.preset(QStringLiteral("Knight")).setButtonChatText(1, 1, QStringLiteral("velu vim"), true);
     m_Services.pClientOptions->setHotkeyOptions(hotkeys);
     start();
 
@@ -572,7 +572,7 @@ TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheB
         });
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 1));
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionActionButtonTriggered>(1, 2));
-    EXPECT_EQ(texts, std::vector<QString>{QStringLiteral("exura ico")});
+    EXPECT_EQ(texts, std::vector<QString>{QStringLiteral("velu vim")});
 }
 
 // A move onto a map field published on the live session's router leaves through its queue once.
