@@ -39,7 +39,6 @@ constexpr int ScreenTimeoutMilliseconds = 60000;
 constexpr int WindowTimeoutMilliseconds = 15000;
 constexpr int RequestTimeoutMilliseconds = 20000;
 
-const QColor StartScreenBackground(QStringLiteral("#041020"));
 // The middle of the inventory's back slot, from the window's right and top edges.
 constexpr int BackSlotFromRight = 73;
 // Below the minimap panel (112 pixels), which heads the right column.
@@ -52,22 +51,6 @@ bool isNear(const QColor& Pixel, const QColor& Color)
 {
     return std::abs(Pixel.red() - Color.red()) <= 6 && std::abs(Pixel.green() - Color.green()) <= 6 &&
            std::abs(Pixel.blue() - Color.blue()) <= 6;
-}
-
-double shareNear(const QImage& Image, const QRect& Area, const QColor& Color)
-{
-    int Near = 0;
-    int All = 0;
-    const QRect Inside = Area.intersected(Image.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); X += 2)
-        {
-            Near += isNear(Image.pixelColor(X, Y), Color);
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Near) / All;
 }
 
 // The top-left corners of square slots of Size pixels: a border-coloured frame around a
@@ -121,22 +104,9 @@ TEST(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorld)
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    Client.process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(Client.start());
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
     TWindowDriver Window;
-    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            const QImage StartScreen = Window.screenshot();
-            const QRect Top(StartScreen.width() / 4, 0, StartScreen.width() / 2, 20);
-            return !StartScreen.isNull() && shareNear(StartScreen, Top, StartScreenBackground) > 0.95;
-        },
-        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
-    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
-    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // Waits for the server's line of a request; without it, the picture shows what the window did.
     const auto received = [&World, &Window](const QString& Line)

@@ -73,4 +73,16 @@ QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, 
     return QStringLiteral("the character did not enter the world:\n") + World.worldOutput();
 }
 
+QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
+                                  int TimeoutMilliseconds)
+{
+    const QString StartProblem = startProgramAtStartScreen(Client, Window, TimeoutMilliseconds);
+    if (!StartProblem.isEmpty())
+    {
+        return StartProblem;
+    }
+    const QString SignInProblem = signInAndEnterWorld(Window, World, TimeoutMilliseconds);
+    return SignInProblem.isEmpty() ? QString() : SignInProblem + QStringLiteral("\n") + Client.logOfThisRun();
+}
+
 } // namespace norva::test

@@ -19,6 +19,11 @@ constexpr int ProgramScreenTimeoutMilliseconds = 60000;
 QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
                                   int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
 
+// Both of the above: starts the program at its start screen, signs in and enters the world.
+// Returns an empty text, else what went wrong with the program's log.
+QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
+                                  int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
+
 // Signs the real program in to the local world with the example account through its start
 // screen and enters the world with the first character: the e-mail field has the keyboard, Tab
 // moves to the password, Return logs in, and Return on the character list enters the world. The

@@ -116,13 +116,9 @@ TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherCli
         [&] { return pOther->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
 
     // The program signs in through its start screen.
-    Program.process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(Program.start());
-    ASSERT_TRUE(Program.waitForLog(QStringLiteral("Building the game window"))) << Program.log().toStdString();
     TWindowDriver Window;
-    ASSERT_TRUE(Window.findWindowOf(Program.process().processId()));
-    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
-    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Program.logOfThisRun().toStdString();
+    const QString Problem = norva::test::startProgramAndEnterWorld(Program, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // The other client enters the same world as a second character.
     norva::test::TLocalWorldDescription Description;

@@ -72,13 +72,10 @@ TEST(DisconnectReactionsInTheProgram, LostWorldServerIsReportedRetriedAndLogoutR
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    TWindowDriver Window;
-    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
-    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
-
     // Sign in and enter the world with the first character.
-    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
-    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+    TWindowDriver Window;
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString() << World.worldOutput().toStdString();
     ASSERT_TRUE(waitFor([&] { return norva::test::showsGameScreen(Window.screenshot()); }, ScreenTimeoutMilliseconds))

@@ -95,13 +95,10 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    TWindowDriver Window;
-    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
-    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
-
     // Sign in: the map shows the room round the character with its creatures.
-    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
-    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+    TWindowDriver Window;
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
     EXPECT_TRUE(Client.logOfThisRun().contains(QStringLiteral("3 creatures"))) << Client.logOfThisRun().toStdString();

@@ -82,13 +82,10 @@ TEST(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    TWindowDriver Window;
-    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
-    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
-
     // Sign in through the start screen and the character list.
-    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
-    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+    TWindowDriver Window;
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // The map window shows the world round the character, who starts on (100, 102, 7). The world
     // ends a few fields west of the start, so the player's field is found from the view's east

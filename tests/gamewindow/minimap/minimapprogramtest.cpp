@@ -83,22 +83,9 @@ TEST(MinimapInTheProgram, TheMinimapShowsTheExploredRoomAndAClickOnItWalksThere)
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 
-    Client.process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(Client.start());
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Building the game window"))) << Client.log().toStdString();
     TWindowDriver Window;
-    ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            const QImage Shot = Window.screenshot();
-            return !Shot.isNull() &&
-                   norva::test::shareNear(Shot, norva::test::topStrip(Shot), norva::test::StartScreenBackground) > 0.95;
-        },
-        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
-    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
-    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // The minimap draws the room as far as the character sees it, one pixel per field, in the
     // ground's colour.

@@ -53,13 +53,10 @@ TEST(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWo
     World.setExtraWorldArguments({QStringLiteral("--death-after"), QString::number(DeathAfterMilliseconds)});
     ASSERT_NO_THROW(World.start());
 
-    TWindowDriver Window;
-    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
-    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
-
     // Sign in and enter the world with the first character.
-    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
-    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+    TWindowDriver Window;
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_EQ(World.worldOutput().count(Entered), 1) << World.worldOutput().toStdString();
 
     // The game screen shows the world round the character before the death arrives.

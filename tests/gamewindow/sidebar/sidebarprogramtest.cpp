@@ -97,10 +97,8 @@ TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAnd
     ASSERT_NO_THROW(World.start());
 
     TWindowDriver Window;
-    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
-    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
-    const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
-    ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // A full bar is its 170 pixels less the few its centred text covers.
     constexpr int FullBar = 120;
