@@ -4,34 +4,19 @@
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "qmlcomponents/qmltypesmodule.h"
-
-#include <QtQml>
+#include "qmlcomponents/uncreatableqmltype.h"
 
 namespace norva::gamewindow
 {
-
-namespace
-{
-
-template <typename T>
-void registerUncreatable(const char* QmlName)
-{
-    qmlRegisterUncreatableType<T>(qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
-                                  qmlcomponents::QmlTypesModuleMinorVersion, QmlName,
-                                  QStringLiteral("%1 is created by the program").arg(QLatin1String(QmlName)));
-}
-
-} // namespace
 
 void registerSidebarModelsQmlTypes()
 {
     static const bool Registered = []
     {
-        registerUncreatable<TAppearanceInstanceListModel>("AppearanceInstanceListModel");
-        registerUncreatable<TAppearanceTypeListModel>("AppearanceTypeListModel");
-        registerUncreatable<TAppearanceTypeListModelSortFilterProxy>("AppearanceTypeListModelSortFilterProxy");
-        registerUncreatable<TQmlObjectCategory>("QmlObjectCategory");
+        qmlcomponents::registerUncreatableQmlType<TAppearanceInstanceListModel>("AppearanceInstanceListModel");
+        qmlcomponents::registerUncreatableQmlType<TAppearanceTypeListModel>("AppearanceTypeListModel");
+        qmlcomponents::registerUncreatableQmlType<TAppearanceTypeListModelSortFilterProxy>("AppearanceTypeListModelSortFilterProxy");
+        qmlcomponents::registerUncreatableQmlType<TQmlObjectCategory>("QmlObjectCategory");
         return true;
     }();
     Q_UNUSED(Registered);

@@ -3,35 +3,19 @@
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
-#include "qmlcomponents/qmltypesmodule.h"
-
-#include <QtQml>
+#include "qmlcomponents/uncreatableqmltype.h"
 
 namespace norva::gamewindow
 {
-
-namespace
-{
-
-template <typename TType>
-void registerUncreatable(const char* QmlName)
-{
-    qmlRegisterUncreatableType<TType>(
-        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
-        qmlcomponents::QmlTypesModuleMinorVersion, QmlName,
-        QStringLiteral("%1 is created by the program and handed to its QML").arg(QLatin1String(QmlName)));
-}
-
-} // namespace
 
 void registerSidebarQmlTypes()
 {
     static const bool Registered = []
     {
         registerSidebarMetaTypes();
-        registerUncreatable<TSidebarController>("SidebarController");
-        registerUncreatable<TSidebarManager>("SidebarManager");
-        registerUncreatable<TSidebarWidgetControllerBase>("SidebarWidgetControllerBase");
+        qmlcomponents::registerUncreatableQmlType<TSidebarController>("SidebarController");
+        qmlcomponents::registerUncreatableQmlType<TSidebarManager>("SidebarManager");
+        qmlcomponents::registerUncreatableQmlType<TSidebarWidgetControllerBase>("SidebarWidgetControllerBase");
         return true;
     }();
     Q_UNUSED(Registered);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "qmlcomponents/qmltypesmodule.h"
+
+#include <QString>
+#include <QtQml>
+
+namespace norva::qmlcomponents
+{
+
+// Registers TType under QmlName in the program's QML module as a type QML can name (as the type of
+// a property, for its enumerations) but never create: the program makes the objects and hands
+// them to its QML.
+template <typename TType>
+void registerUncreatableQmlType(const char* QmlName)
+{
+    qmlRegisterUncreatableType<TType>(
+        QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion, QmlName,
+        QStringLiteral("%1 is created by the program and handed to its QML").arg(QLatin1String(QmlName)));
+}
+
+} // namespace norva::qmlcomponents
