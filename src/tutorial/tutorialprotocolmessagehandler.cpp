@@ -18,7 +18,7 @@ TTutorialProtocolMessageHandler::TTutorialProtocolMessageHandler() = default;
 TTutorialProtocolMessageHandler::~TTutorialProtocolMessageHandler() = default;
 
 void TTutorialProtocolMessageHandler::handleTutorialHintMessage(
-    norva::protobuf::protocol::GameserverMessageTutorialHint TutorialHintMessage)
+    const norva::protobuf::protocol::GameserverMessageTutorialHint& TutorialHintMessage)
 {
     const uint32_t HintId = TutorialHintMessage.hint_id();
     if (HintId < FirstHint || HintId > LastHint)

@@ -28,7 +28,7 @@ signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 public slots:
-    void handleTutorialHintMessage(norva::protobuf::protocol::GameserverMessageTutorialHint TutorialHintMessage);
+    void handleTutorialHintMessage(const norva::protobuf::protocol::GameserverMessageTutorialHint& TutorialHintMessage);
 };
 
 } // namespace norva::tutorial
