@@ -122,14 +122,7 @@ void TTutorialSessiondumpGameSession::createPlayer(const std::shared_ptr<TSessio
 {
     TSessiondumpGameSession::createPlayer(pMetaInfo);
     connect(player().get(), &norva::sessiondump::TSessiondumpPlayer::finishedLoadingSessiondump, this,
-            [this]
-            {
-                m_DumpLoaded = true;
-                if (m_FinishedBeforeLoaded)
-                {
-                    onSessiondumpFinished();
-                }
-            });
+            [this] { m_DumpLoaded = true; });
     // A failed download leaves an empty document, which the hints refuse.
     m_pHints = std::make_shared<norva::tutorial::TSessiondumpHints>(QJsonDocument::fromJson(fetch(pMetaInfo->hintsUrl)));
 }
@@ -173,11 +166,17 @@ void TTutorialSessiondumpGameSession::processSessiondumpTick()
 
 void TTutorialSessiondumpGameSession::onSessiondumpFinished()
 {
-    // The player reports its end once; reached while the dump still downloads, the tutorial ends
-    // when the download is complete, so the live session never starts on half a recording.
+    // Reached while the dump still downloads, the end is only that of the bytes received so far:
+    // the replay goes on at its normal pace as more arrive, and the player reports the end of the
+    // complete dump again once the download is done. Only that end closes the tutorial, so the
+    // live session never starts on half a recording.
     if (!m_DumpLoaded)
     {
-        m_FinishedBeforeLoaded = true;
+        if (const auto pPlayer = player())
+        {
+            pPlayer->setSpeed(1.0);
+            pPlayer->play();
+        }
         return;
     }
     if (!m_DisconnectEmitted)

@@ -74,8 +74,6 @@ private:
     std::shared_ptr<norva::effects::TEffectGameActionHandler> m_pEffectGameActionHandler;
     // The whole dump has been downloaded.
     bool m_DumpLoaded = false;
-    // The replay reached the end of what was downloaded before the download completed.
-    bool m_FinishedBeforeLoaded = false;
     bool m_DisconnectEmitted = false;
 };
 
