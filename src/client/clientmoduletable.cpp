@@ -15,6 +15,7 @@
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
+#include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
@@ -64,6 +65,7 @@ using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
+using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
 
@@ -292,6 +294,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The dialogs that follow the game session, in the window's dialog placeholder.
         {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
+        // The tutorial's hint dialog in the dialog placeholder and its overlay over the window.
+        {Step::GameWindowBuild, Module::TutorialWindow, TutorialWindow::TutorialHintDialog},
+        {Step::GameWindowBuild, Module::TutorialWindow, TutorialWindow::TutorialOverlay},
         // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
         {Step::GameWindowBuild, Module::Sidebar, Sidebar::Sidebars},
         // Every object above exists: they join the client's game-action routing in one order.
@@ -351,6 +356,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<Lenshelp>();
     case Module::SessionDialogs:
         return std::make_unique<SessionDialogs>();
+    case Module::TutorialWindow:
+        return std::make_unique<TutorialWindow>();
     case Module::MapWindow:
         return std::make_unique<MapWindow>(&getQtRendererInUse);
     case Module::Sidebar:

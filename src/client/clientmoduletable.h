@@ -58,6 +58,7 @@ enum class EClientModule
     SessionDialogs,
     MapWindow,
     Sidebar,
+    TutorialWindow,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

@@ -24,6 +24,7 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -1174,6 +1175,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
     if (const auto pSidebarWidgets = m_Services.find<norva::gamewindow::TSidebarWidgetsManager>())
     {
         pSidebarWidgets->triggerUpdate();
+    }
+    // The tutorial overlay follows the marked elements wherever they are drawn this frame.
+    if (const auto pTutorialOverlay = m_Services.find<norva::gamewindow::TTutorialOverlayController>())
+    {
+        pTutorialOverlay->updateOverlay();
     }
     if (const auto pIndicator = m_Services.find<norva::gamewindow::TFPSLatencyIndicatorController>())
     {

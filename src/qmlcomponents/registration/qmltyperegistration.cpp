@@ -6,6 +6,7 @@
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
+#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
@@ -104,6 +105,8 @@ void registerQmlTypes()
     // The sidebar columns, their managers and the widgets in them.
     norva::gamewindow::registerSidebarQmlTypes();
     norva::gamewindow::registerSidebarModelsQmlTypes();
+    // The tutorial's hint dialog controller.
+    norva::gamewindow::registerTutorialWindowQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);
