@@ -2365,5 +2365,21 @@ Reason: %1</translation>
         <source>Open PvP situations:</source>
         <translation>Open PvP situations:</translation>
     </message>
+    <message id="tutorial_hint_caption">
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_alternative_controls">
+        <source>Alternative Controls</source>
+        <translation>Alternative Controls</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_welcome_to_zuvuredu">
+        <source>Welcome to Zuvuredu</source>
+        <translation>Welcome to Zuvuredu</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_vocation_change">
+        <source>Your New Vocation</source>
+        <translation>Your New Vocation</translation>
+    </message>
 </context>
 </TS>
