@@ -1,5 +1,7 @@
 #include "tutorial/tutorialprogressuploader.h"
 
+#include <algorithm>
+
 #include <QJsonObject>
 
 namespace norva::tutorial
@@ -25,11 +27,13 @@ void TTutorialProgressUploader::uploadProgress(const QString& Progress)
     Object.insert(QStringLiteral("clientsessionid"), m_ClientSessionId);
     Object.insert(QStringLiteral("charactername"), m_CharacterName);
     Object.insert(QStringLiteral("progress"), Progress);
+    ++m_PendingUploads;
     upload(m_Url, QJsonDocument(Object));
 }
 
 void TTutorialProgressUploader::onFinished(bool UploadSuccessful, QJsonDocument)
 {
+    m_PendingUploads = std::max(0, m_PendingUploads - 1);
     if (!UploadSuccessful)
     {
         emit onTutorialProgressError();

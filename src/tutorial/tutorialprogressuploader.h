@@ -24,6 +24,8 @@ public:
     ~TTutorialProgressUploader() override;
 
     virtual void uploadProgress(const QString& Progress);
+    // Reports sent whose answer has not come yet.
+    int pendingUploads() const { return m_PendingUploads; }
 
 signals:
     void onTutorialProgressError();
@@ -35,6 +37,7 @@ private:
     QUrl m_Url;
     QString m_ClientSessionId;
     QString m_CharacterName;
+    int m_PendingUploads = 0;
 };
 
 } // namespace norva::tutorial

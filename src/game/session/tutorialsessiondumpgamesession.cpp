@@ -84,6 +84,8 @@ void TTutorialSessiondumpGameSession::start(const std::shared_ptr<TGameSessionMe
     m_pUploader = std::make_shared<norva::tutorial::TTutorialProgressUploader>(
         std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pTutorialMetaInfo->tutorialProgressWebServiceUrl,
         m_pTutorialMetaInfo->sessionKey, m_pTutorialMetaInfo->characterName);
+    connect(m_pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished, this,
+            [this] { disconnectWhenReported(); });
     m_pTutorialActionHandler = std::make_shared<norva::tutorial::TTutorialSessiondumpGameActionHandler>(
         m_pUploader, m_pTutorialMetaInfo->characterName);
 
@@ -162,6 +164,7 @@ void TTutorialSessiondumpGameSession::processSessiondumpTick()
         pPlayer->play();
     }
     TSessiondumpGameSession::processSessiondumpTick();
+    disconnectWhenReported();
 }
 
 void TTutorialSessiondumpGameSession::onSessiondumpFinished()
@@ -179,11 +182,28 @@ void TTutorialSessiondumpGameSession::onSessiondumpFinished()
         }
         return;
     }
-    if (!m_DisconnectEmitted)
+    if (!m_EndReached)
     {
-        m_DisconnectEmitted = true;
-        emit disconnected();
+        m_EndReached = true;
+        m_SinceEnd.start();
     }
+    disconnectWhenReported();
+}
+
+void TTutorialSessiondumpGameSession::disconnectWhenReported()
+{
+    // The session goes with its disconnection, and with it the uploader and its replies: the last
+    // steps, such as the tutorial's end, are reported before.
+    if (!m_EndReached || m_DisconnectEmitted)
+    {
+        return;
+    }
+    if (m_pUploader && m_pUploader->pendingUploads() > 0 && m_SinceEnd.elapsed() < ReportWaitMilliseconds)
+    {
+        return;
+    }
+    m_DisconnectEmitted = true;
+    emit disconnected();
 }
 
 void TTutorialSessiondumpGameSession::onPlayerDataBasicMessage()

@@ -2,6 +2,8 @@
 
 #include "game/session/sessiondumpgamesession.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 namespace norva::input
@@ -36,6 +38,9 @@ class TTutorialSessiondumpGameSession : public TSessiondumpGameSession
     Q_OBJECT
 
 public:
+    // How long the end waits for the answers to the progress reports still on their way.
+    static constexpr int ReportWaitMilliseconds = 5000;
+
     using TSessiondumpGameSession::TSessiondumpGameSession;
     ~TTutorialSessiondumpGameSession() override;
 
@@ -65,6 +70,9 @@ private slots:
 
 private:
     void publish(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    // Once the end is reached: disconnects when the progress reports have been answered, or when
+    // they have had ReportWaitMilliseconds for it.
+    void disconnectWhenReported();
 
     std::shared_ptr<TTutorialSessiondumpGameSessionMetaInfo> m_pTutorialMetaInfo;
     std::shared_ptr<norva::tutorial::TSessiondumpHints> m_pHints;
@@ -75,6 +83,8 @@ private:
     // The whole dump has been downloaded.
     bool m_DumpLoaded = false;
     bool m_DisconnectEmitted = false;
+    bool m_EndReached = false;
+    QElapsedTimer m_SinceEnd;
 };
 
 } // namespace norva::game

@@ -266,7 +266,7 @@ TEST_F(TutorialSession, AReplayThatCatchesUpWithItsDownloadPlaysOnToTheRealEnd)
     Dump.body = makeDump(300);
     Dump.contentType = "application/octet-stream";
     Dump.throttleBytes = 8;
-    Dump.throttleIntervalMilliseconds = 100;
+    Dump.throttleIntervalMilliseconds = 250;
     startTutorial(Dump, hintsDocument(""));
     QSignalSpy finished(session->player().get(), &norva::sessiondump::TSessiondumpPlayer::finished);
     QSignalSpy loaded(session->player().get(), &norva::sessiondump::TSessiondumpPlayer::finishedLoadingSessiondump);
@@ -284,4 +284,28 @@ TEST_F(TutorialSession, AReplayThatCatchesUpWithItsDownloadPlaysOnToTheRealEnd)
     runFor(300);
     EXPECT_EQ(disconnected.count(), 1);
     EXPECT_EQ(countOf(ActionType::ChangeTutorialModeEnabled), 2);
+}
+
+// The tutorial's last step is reported before the session goes: at the end of the replay the
+// session waits for the progress service's answer and disconnects once it came.
+TEST_F(TutorialSession, TheEndWaitsForTheLastProgressReport)
+{
+    norva::test::THttpResponse Dump;
+    Dump.body = makeDump(300);
+    Dump.contentType = "application/octet-stream";
+    norva::test::THttpResponse Held;
+    Held.body = R"({"errorCode": 0})";
+    Held.hold = true;
+    http.setRoute("/progress", Held);
+    startTutorial(Dump, hintsDocument("\"300\": [" + progressHint("TutorialEnd") + "]"));
+    QSignalSpy finished(session->player().get(), &norva::sessiondump::TSessiondumpPlayer::finished);
+    QSignalSpy disconnected(session.get(), &norva::game::IGameSession::disconnected);
+
+    ASSERT_TRUE(http.waitForHeld(1));
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return finished.count() > 0; }, 10000));
+    runFor(300);
+    EXPECT_EQ(disconnected.count(), 0) << "the report of the end is still on its way";
+    ASSERT_TRUE(http.releaseHeld("/progress"));
+    ASSERT_TRUE(disconnected.wait(5000));
+    EXPECT_EQ(postedProgress(), std::vector<QString>{QStringLiteral("TutorialEnd")});
 }
