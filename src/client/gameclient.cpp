@@ -994,8 +994,13 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
         if (Entry)
         {
             auto pTutorial = std::make_shared<norva::game::TTutorialSessiondumpGameSessionMetaInfo>();
-            pTutorial->sessiondumpUrl = Entry->url;
-            pTutorial->hintsUrl = Entry->hintsUrl;
+            // The tutorial's web service holds its recordings: relative addresses of the catalog
+            // lie beside the progress service's address; absolute ones stay as they are.
+            const QUrl TutorialService = Config.getUrlValue(QStringLiteral("tutorialProgressWebService"), QUrl());
+            const auto beside = [&TutorialService](const QUrl& Url)
+            { return Url.isEmpty() ? Url : TutorialService.resolved(Url); };
+            pTutorial->sessiondumpUrl = beside(Entry->url);
+            pTutorial->hintsUrl = beside(Entry->hintsUrl);
             pTutorial->fileSize = Entry->fileSize;
             pTutorial->durationMilliseconds = Entry->durationMilliseconds;
             pTutorial->mode = Entry->hasHints ? 1 : 0;
