@@ -72,6 +72,7 @@ void startTutorialSessiondumpGameSession(TGameClient& Client,
         Client.autoconnectNextGameSessionInQueue();
         return;
     }
+    qInfo() << "Playing the tutorial";
     logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue());
     Client.setCurrentGameSession(pSession);
     pSession->activate();
