@@ -53,6 +53,8 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialRunsBeforeTheLiveSession)
     EXPECT_GT(Recorded, Tutorial) << Log.toStdString();
     EXPECT_GT(Live, Recorded) << Log.toStdString();
     EXPECT_FALSE(Log.contains(QStringLiteral("The tutorial cannot start"))) << Log.toStdString();
+    // The overlay's pieces loaded as they were switched on and off.
+    EXPECT_FALSE(Log.contains(QStringLiteral("qrc:/qmlcomponents/TutorialOverlay"))) << Log.toStdString();
 
     // Its progress reached the local world's web peer, start before end.
     const QString Service = World.loginServiceOutput();
