@@ -14,6 +14,8 @@
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
@@ -74,6 +76,7 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
         {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
+        {"tutorial overlay", &service<norva::gamewindow::TTutorialOverlayController>},
     };
     return Table;
 }
@@ -97,6 +100,10 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"screenshot manager", &service<norva::screenshot::TScreenshotManager>},
         {"sidebar widgets manager", &service<norva::gamewindow::TSidebarWidgetsManager>},
         {"sidebar panels manager", &service<norva::gamewindow::TSidebarPanelsManager>},
+        // The server's tutorial hints open the hint dialog; the tutorial's mode, markers and
+        // hints reach the overlay.
+        {"tutorial hint dialog", &service<norva::gamewindow::TTutorialHintDialogController>},
+        {"tutorial overlay", &service<norva::gamewindow::TTutorialOverlayController>},
     };
     return Table;
 }

@@ -2,8 +2,6 @@
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
-#include "game/gameactionrouter.h"
-#include "game/internalgameactionrouter.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
@@ -18,20 +16,6 @@ namespace norva::gamewindow
 
 namespace
 {
-
-template <typename TController>
-void routeBothWays(norva::client::TClientModuleContext& Context, TController* pController)
-{
-    const auto pRouter = Context.find<norva::game::TGameActionRouter>();
-    if (pRouter == nullptr)
-    {
-        return;
-    }
-    norva::game::TInternalGameActionRouter* pInternal = pRouter->getInternalRouter().get();
-    QObject::connect(pController, &TController::publishGameAction, pInternal,
-                     &norva::game::TInternalGameActionRouter::handleGameActionInternal);
-    pInternal->addGameActionHandler(pController);
-}
 
 // The item whose tree holds every marked element: the client window's content.
 QQuickItem* windowRootItem(norva::client::TClientModuleContext& Context, const TGameWindowController& GameWindow)
@@ -74,11 +58,8 @@ void TTutorialWindowClientModule::createServices(norva::client::TClientModuleCon
     {
         const auto pDialog = std::make_shared<TTutorialHintDialogController>(
             Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")));
+        // The client's game-action wiring joins it to its router.
         Context.publish(pDialog);
-        if (const auto pRouter = Context.find<norva::game::TGameActionRouter>())
-        {
-            pRouter->getInternalRouter()->addGameActionHandler(pDialog.get());
-        }
         return;
     }
     case TutorialOverlay:
@@ -86,8 +67,8 @@ void TTutorialWindowClientModule::createServices(norva::client::TClientModuleCon
         const auto pOverlay = std::make_shared<TTutorialOverlayController>(
             Context.qmlEngine(), pGameWindow->findTutorialOverlay(), windowRootItem(Context, *pGameWindow),
             Context.require<norva::input::TEventFilterManager>());
+        // The client's game-action wiring joins it to its router.
         Context.publish(pOverlay);
-        routeBothWays(Context, pOverlay.get());
         return;
     }
     }

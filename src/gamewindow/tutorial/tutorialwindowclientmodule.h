@@ -6,8 +6,8 @@ namespace norva::gamewindow
 {
 
 // The tutorial's part of the game window: the hint dialog that the server's tutorial hints open,
-// and the overlay over the whole window while the tutorial mode is on. Both sit on the client's
-// router; the game client updates the overlay once per frame.
+// and the overlay over the whole window while the tutorial mode is on. The client's game-action
+// wiring puts both on its router; the game client updates the overlay once per frame.
 class TTutorialWindowClientModule : public norva::client::IClientModule
 {
 public:

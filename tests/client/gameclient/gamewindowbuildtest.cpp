@@ -12,6 +12,8 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -598,6 +600,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
         m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>().get(),
         m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>().get(),
+        m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
     };
     for (QObject* pExpected : Expected)
     {
