@@ -123,7 +123,7 @@ with open(target, "w") as f:
 EOF
 
 # The local world's tutorial, which the login web service serves to characters flagged for it
-# ("Newcomer" of code@local): recorded again when the recorder is newer than the recording.
+# ("Novice" of novice@local): recorded again when the recorder is newer than the recording.
 recorder="$build/tests/support/tutorialrecorder/norva_tutorialrecorder"
 if [ ! -f "$state/tutorial/tutorial-1.dmp" ] || [ "$recorder" -nt "$state/tutorial/tutorial-1.dmp" ]; then
   "$recorder" "$state/tutorial" > "$state/tutorialrecorder.log" 2>&1 ||
@@ -145,5 +145,5 @@ sha256sum < "$config" > "$record"
 
 echo "Local world \"$world_name\" on 127.0.0.1:$world_port, login web service at $login_url"
 echo "Sign in as player@local with the password player (the accounts are in $state/accounts.json);"
-echo "code@local (password player, e-mail code ABC123) has \"Newcomer\", who plays the tutorial first"
+echo "novice@local (password player) has \"Novice\", who plays the local world's tutorial first"
 "$install/bin/client" "$@"
