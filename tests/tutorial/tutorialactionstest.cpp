@@ -27,6 +27,7 @@ namespace
 
 using namespace norva::tutorial;
 using namespace norva::input;
+using norva::test::THttpRequest;
 using norva::test::THttpTestServer;
 
 // Spies read the published actions through Qt's meta types.
@@ -149,12 +150,16 @@ TEST(TutorialProgress, EachStepIsPostedAndTheEndAnnouncesTheFinishedCharacter)
     ASSERT_EQ(Published.size(), 1) << "only the exact text ends the tutorial";
     EXPECT_EQ(argumentAt<TGameActionFinishedTutorialForCharacter>(Published, 0).getCharacterName(), "Ann");
 
+    // Each step goes out at once on a connection of its own, so they may arrive in either order.
     const auto& Requests = Server.requests();
     ASSERT_EQ(Requests.size(), 2u);
-    EXPECT_EQ(Requests[0].method, "POST");
-    EXPECT_EQ(Requests[0].body, QByteArray(R"({"charactername":"Ann \"the\" Brave )") + "\xc3\x9c" +
-                                    R"(","clientsessionid":"session-1","progress":"tutorialend"})");
-    EXPECT_TRUE(Requests[1].body.endsWith(R"("progress":"TutorialEnd"})"));
+    const bool InOrder = Requests[0].body.endsWith(R"("progress":"tutorialend"})");
+    const THttpRequest& Lower = Requests[InOrder ? 0 : 1];
+    const THttpRequest& Exact = Requests[InOrder ? 1 : 0];
+    EXPECT_EQ(Lower.method, "POST");
+    EXPECT_EQ(Lower.body, QByteArray(R"({"charactername":"Ann \"the\" Brave )") + "\xc3\x9c" +
+                              R"(","clientsessionid":"session-1","progress":"tutorialend"})");
+    EXPECT_TRUE(Exact.body.endsWith(R"("progress":"TutorialEnd"})")) << Exact.body.toStdString();
     QTest::qWait(50);
     EXPECT_EQ(Errors.size(), 0);
 }
