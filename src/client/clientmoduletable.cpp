@@ -15,13 +15,13 @@
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
-#include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimaptilemanager.h"
@@ -65,8 +65,8 @@ using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
-using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
+using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
 
 using Step = EClientStep;
