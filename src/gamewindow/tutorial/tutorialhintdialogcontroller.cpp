@@ -3,6 +3,7 @@
 #include "input/actions/gameactiontutorialhints.h"
 #include "input/actions/gameactiontype.h"
 
+#include <QDebug>
 #include <QUrl>
 
 namespace norva::gamewindow
@@ -79,6 +80,7 @@ void TTutorialHintDialogController::handleGameAction(std::shared_ptr<norva::inpu
     }
     if (!m_Caption.isEmpty() && !m_ImagePath.isEmpty())
     {
+        qInfo() << "Showing the tutorial hint" << Index;
         createQml();
         show();
     }

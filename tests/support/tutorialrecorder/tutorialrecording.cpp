@@ -112,6 +112,18 @@ public:
         }
         QTest::qWait(300);
         WalkEnd = LastMessage;
+        // The game server's welcome hint (TutorialHint 2), which opens the hint dialog.
+        if (Server.getSessions().empty())
+        {
+            Error = QStringLiteral("the world lost the character's session");
+            return {};
+        }
+        Server.sendMessages(*Server.getSessions().front(), {QByteArray::fromHex("dc02")});
+        if (!waitUntil([&] { return LastMessage > WalkEnd; }, 5000))
+        {
+            Error = QStringLiteral("the welcome hint did not arrive");
+            return {};
+        }
         const std::int64_t Before = LastMessage;
         queue->sendPing(pb::GameclientMessagePing());
         if (!waitUntil([&] { return LastMessage > Before; }, 5000))

@@ -1,6 +1,7 @@
 // The real program on the local world with a character flagged for the tutorial: signed in through
-// the start screen, it plays the local world's recorded tutorial with its hints, reports the
-// tutorial's start and end to the progress service, and then enters the live world.
+// the start screen, it plays the local world's recorded tutorial with its hints, shows the game
+// server's welcome hint of the recording, reports the tutorial's start and end to the progress
+// service, and then enters the live world.
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
@@ -52,6 +53,10 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialRunsBeforeTheLiveSession)
     ASSERT_GE(Tutorial, 0) << Log.toStdString();
     EXPECT_GT(Recorded, Tutorial) << Log.toStdString();
     EXPECT_GT(Live, Recorded) << Log.toStdString();
+    // The game server's welcome hint in the recording opened the hint dialog.
+    const int Welcome = Log.indexOf(QStringLiteral("Showing the tutorial hint 1"));
+    EXPECT_GT(Welcome, Recorded) << Log.toStdString();
+    EXPECT_LT(Welcome, Live) << Log.toStdString();
     EXPECT_FALSE(Log.contains(QStringLiteral("The tutorial cannot start"))) << Log.toStdString();
     // The overlay's pieces loaded as they were switched on and off.
     EXPECT_FALSE(Log.contains(QStringLiteral("qrc:/qmlcomponents/TutorialOverlay"))) << Log.toStdString();
