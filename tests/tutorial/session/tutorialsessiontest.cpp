@@ -265,8 +265,9 @@ TEST_F(TutorialSession, AReplayThatCatchesUpWithItsDownloadPlaysOnToTheRealEnd)
     norva::test::THttpResponse Dump;
     Dump.body = makeDump(300);
     Dump.contentType = "application/octet-stream";
-    Dump.throttleBytes = 8;
-    Dump.throttleIntervalMilliseconds = 250;
+    // One byte at a time, so that the bytes received end on a record's end again and again.
+    Dump.throttleBytes = 1;
+    Dump.throttleIntervalMilliseconds = 20;
     startTutorial(Dump, hintsDocument(""));
     QSignalSpy finished(session->player().get(), &norva::sessiondump::TSessiondumpPlayer::finished);
     QSignalSpy loaded(session->player().get(), &norva::sessiondump::TSessiondumpPlayer::finishedLoadingSessiondump);
