@@ -7,6 +7,7 @@
 #include "input/eventfiltermanager.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 
+#include <QDebug>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -213,6 +214,7 @@ void TTutorialOverlayController::setActive(bool Active)
         return;
     }
     m_Active = Active;
+    qInfo() << (Active ? "Tutorial overlay on" : "Tutorial overlay off");
     if (Active)
     {
         createQml();

@@ -53,6 +53,12 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialRunsBeforeTheLiveSession)
     ASSERT_GE(Tutorial, 0) << Log.toStdString();
     EXPECT_GT(Recorded, Tutorial) << Log.toStdString();
     EXPECT_GT(Live, Recorded) << Log.toStdString();
+    // The overlay covered the window while the tutorial ran, and no longer in the live session.
+    const int OverlayOn = Log.indexOf(QStringLiteral("Tutorial overlay on"));
+    const int OverlayOff = Log.indexOf(QStringLiteral("Tutorial overlay off"));
+    EXPECT_GT(OverlayOn, Tutorial) << Log.toStdString();
+    EXPECT_GT(OverlayOff, OverlayOn) << Log.toStdString();
+    EXPECT_LT(OverlayOff, Live) << Log.toStdString();
     // The game server's welcome hint in the recording opened the hint dialog.
     const int Welcome = Log.indexOf(QStringLiteral("Showing the tutorial hint 1"));
     EXPECT_GT(Welcome, Recorded) << Log.toStdString();
