@@ -64,9 +64,8 @@ protected:
                   .arg(QStringLiteral(NORVA_SOURCE_DIR), QStandardPaths::findExecutable(QStringLiteral("ninja")))
                   .toUtf8());
         QByteArray Ninja;
-        for (const char* Target :
-             {"client", "client_resources", "launcher", "norva_loginservice", "norva_localworld", "norva_assetgen",
-              "norva_tutorialrecorder"})
+        for (const char* Target : {"client", "client_resources", "launcher", "norva_loginservice", "norva_localworld",
+                                   "norva_assetgen", "norva_tutorialrecorder"})
         {
             Ninja += QByteArray("build ") + Target + ": phony\n";
         }

@@ -19,7 +19,8 @@ QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, 
     }
     const bool SignedIn = waitFor(
         [&World, &EMail] {
-            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for %1: signed in").arg(EMail));
+            return World.loginServiceOutput().contains(
+                QStringLiteral("request \"login\" for %1: signed in").arg(EMail));
         },
         TimeoutMilliseconds);
     if (!SignedIn)

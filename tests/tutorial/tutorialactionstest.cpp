@@ -60,7 +60,8 @@ std::vector<int32_t> typesOf(const QSignalSpy& Spy)
     return Types;
 }
 
-template <typename T> const T& argumentAt(const QSignalSpy& Spy, int Index)
+template <typename T>
+const T& argumentAt(const QSignalSpy& Spy, int Index)
 {
     return dynamic_cast<const T&>(*Spy.at(Index).at(0).value<std::shared_ptr<IGameAction>>());
 }
@@ -121,9 +122,10 @@ TEST(TutorialSessiondumpGameActionHandler, SwitchesOptionsAndContextMenusWithThe
     Handler.handleGameAction(std::make_shared<TGameActionChangeTutorialModeEnabled>(true));
     Handler.handleGameAction(std::make_shared<TGameActionChangeTutorialModeEnabled>(false));
     Handler.handleGameAction(std::make_shared<TGameActionSimple>(GameActionType::Use));
-    const std::vector<int32_t> Expected = {GameActionType::SwitchClientOptions, GameActionType::ChangeContextMenuEnabled,
-                                           GameActionType::SwitchClientOptions, GameActionType::ChangeContextMenuEnabled,
-                                           GameActionType::ChangeContextMenuEnabled, GameActionType::SwitchClientOptions};
+    const std::vector<int32_t> Expected = {
+        GameActionType::SwitchClientOptions,      GameActionType::ChangeContextMenuEnabled,
+        GameActionType::SwitchClientOptions,      GameActionType::ChangeContextMenuEnabled,
+        GameActionType::ChangeContextMenuEnabled, GameActionType::SwitchClientOptions};
     ASSERT_EQ(typesOf(Published), Expected);
     EXPECT_EQ(argumentAt<TGameActionSwitchClientOptions>(Published, 0).getOptionsMode(), 1);
     EXPECT_FALSE(argumentAt<TGameActionChangeContextMenuEnabled>(Published, 1).isEnabled());

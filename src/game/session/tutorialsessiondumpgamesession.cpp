@@ -126,7 +126,8 @@ void TTutorialSessiondumpGameSession::createPlayer(const std::shared_ptr<TSessio
     connect(player().get(), &norva::sessiondump::TSessiondumpPlayer::finishedLoadingSessiondump, this,
             [this] { m_DumpLoaded = true; });
     // A failed download leaves an empty document, which the hints refuse.
-    m_pHints = std::make_shared<norva::tutorial::TSessiondumpHints>(QJsonDocument::fromJson(fetch(pMetaInfo->hintsUrl)));
+    m_pHints =
+        std::make_shared<norva::tutorial::TSessiondumpHints>(QJsonDocument::fromJson(fetch(pMetaInfo->hintsUrl)));
 }
 
 void TTutorialSessiondumpGameSession::processSessiondumpTick()

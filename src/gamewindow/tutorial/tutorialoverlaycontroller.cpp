@@ -20,7 +20,8 @@ namespace norva::gamewindow
 namespace
 {
 
-template <typename T> const T* as(const std::shared_ptr<norva::input::IGameAction>& pAction)
+template <typename T>
+const T* as(const std::shared_ptr<norva::input::IGameAction>& pAction)
 {
     return dynamic_cast<const T*>(pAction.get());
 }
@@ -181,8 +182,8 @@ void TTutorialOverlayController::handleGameAction(std::shared_ptr<norva::input::
     case Type::AddHintAtTutorialMarker:
         if (const auto* pHint = as<norva::input::TGameActionAddHintAtTutorialMarker>(pGameAction))
         {
-            m_Hints[pHint->getMarkerId()] =
-                TTutorialOverlayHint{pHint->getMarkerId(), pHint->getText(), pHint->getTextAnchor(), pHint->hasBorder()};
+            m_Hints[pHint->getMarkerId()] = TTutorialOverlayHint{pHint->getMarkerId(), pHint->getText(),
+                                                                 pHint->getTextAnchor(), pHint->hasBorder()};
             updateOverlay();
         }
         return;

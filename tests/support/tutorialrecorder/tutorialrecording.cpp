@@ -162,8 +162,8 @@ TLocalWorldTutorial recordLocalWorldTutorial()
     Actions.insert(QString::number(WalkStart),
                    QJsonArray{QJsonObject{{"type", "SWITCH_CHANNEL"}, {"channelid", ServerLogChannel}}});
     Actions.insert(QString::number(WalkEnd), QJsonArray{progressHint("TutorialEnd")});
-    Tutorial.hints = QJsonDocument(QJsonObject{
-        {"outfit", QJsonObject{{"male", outfit(128)}, {"female", outfit(136)}}}, {"actions", Actions}});
+    Tutorial.hints = QJsonDocument(
+        QJsonObject{{"outfit", QJsonObject{{"male", outfit(128)}, {"female", outfit(136)}}}, {"actions", Actions}});
     return Tutorial;
 }
 

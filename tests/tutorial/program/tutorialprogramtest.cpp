@@ -39,8 +39,8 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialRunsBeforeTheLiveSession)
     ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
     // The start screen takes a moment to be drawn.
     QTest::qWait(2000);
-    const QString Problem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds, 0,
-                                                             QStringLiteral("novice@local"));
+    const QString Problem =
+        norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds, 0, QStringLiteral("novice@local"));
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Novice"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
