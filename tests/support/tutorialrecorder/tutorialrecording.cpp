@@ -3,6 +3,7 @@
 #include "game/gameservergamesessionmetainfo.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -35,9 +36,11 @@ QJsonObject progressHint(const char* Text)
     return QJsonObject{{"type", "TUTORIAL_PROGRESS"}, {"tutorialprogress", QString::fromLatin1(Text)}};
 }
 
-QJsonObject outfit(int Id)
+// An outfit of the generated asset set, in four colours without add-ons.
+QJsonObject outfit(std::uint32_t Id)
 {
-    return QJsonObject{{"id", Id}, {"head", 78}, {"torso", 69}, {"legs", 58}, {"detail", 76}, {"addons", 0}};
+    return QJsonObject{
+        {"id", static_cast<int>(Id)}, {"head", 78}, {"torso", 69}, {"legs", 58}, {"detail", 76}, {"addons", 0}};
 }
 
 class TTutorialRecording : public TLocalWorldClientLink
@@ -162,8 +165,9 @@ TLocalWorldTutorial recordLocalWorldTutorial()
     Actions.insert(QString::number(WalkStart),
                    QJsonArray{QJsonObject{{"type", "SWITCH_CHANNEL"}, {"channelid", ServerLogChannel}}});
     Actions.insert(QString::number(WalkEnd), QJsonArray{progressHint("TutorialEnd")});
-    Tutorial.hints = QJsonDocument(
-        QJsonObject{{"outfit", QJsonObject{{"male", outfit(128)}, {"female", outfit(136)}}}, {"actions", Actions}});
+    Tutorial.hints = QJsonDocument(QJsonObject{{"outfit", QJsonObject{{"male", outfit(assetgen::ids::Outfit)},
+                                                                      {"female", outfit(assetgen::ids::SmallOutfit)}}},
+                                               {"actions", Actions}});
     return Tutorial;
 }
 

@@ -5,7 +5,10 @@
 // up with its download goes on and ends only at the end of the complete dump.
 #include "../../client/gameclient/gameclienttestsupport.h"
 
+#include "appearances/appearancetype.h"
+#include "appearances/outfitappearanceinstance.h"
 #include "assets/assetmanager.h"
+#include "creatures/creature.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/session/tutorialsessiondumpgamesession.h"
@@ -20,6 +23,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
+#include "support/tutorialrecorder/tutorialrecording.h"
 #include "tutorial/sessiondumphints.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 
@@ -309,4 +313,32 @@ TEST_F(TutorialSession, TheEndWaitsForTheLastProgressReport)
     ASSERT_TRUE(http.releaseHeld("/progress"));
     ASSERT_TRUE(disconnected.wait(5000));
     EXPECT_EQ(postedProgress(), std::vector<QString>{QStringLiteral("TutorialEnd")});
+}
+
+// The local world's recorded tutorial: the recorded newcomer is shown with the player's name and in
+// the hints' outfit for the player's sex, each time the recording's player data arrive.
+TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
+{
+    const norva::test::TLocalWorldTutorial Recorded = norva::test::recordLocalWorldTutorial();
+    ASSERT_TRUE(Recorded.error.isEmpty()) << Recorded.error.toStdString();
+    norva::test::THttpResponse Dump;
+    Dump.body = Recorded.dump;
+    Dump.contentType = "application/octet-stream";
+    startTutorial(Dump, Recorded.hints.toJson());
+    QSignalSpy disconnected(session.get(), &norva::game::IGameSession::disconnected);
+
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [&]
+        {
+            const auto pPlayer = session->getPlayerCreature().lock();
+            return pPlayer && pPlayer->getDisplayName() == QStringLiteral("Aria");
+        },
+        10000));
+    const auto pPlayer = session->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer->getOutfitInstance(), nullptr);
+    EXPECT_EQ(pPlayer->getOutfitInstance()->getAppearanceType().getId(), norva::test::assetgen::ids::SmallOutfit)
+        << "the female outfit of the hints, not the recorded one";
+    ASSERT_TRUE(disconnected.wait(15000));
+    EXPECT_EQ(session->getPlayerCreature().lock()->getDisplayName(), QStringLiteral("Aria"));
+    EXPECT_EQ(postedProgress(), (std::vector<QString>{QStringLiteral("TutorialStart"), QStringLiteral("TutorialEnd")}));
 }
