@@ -32,12 +32,17 @@ namespace norva::game
 namespace
 {
 
+// A hints server that stops answering fails the download after this long without data.
+constexpr int HintsTransferTimeoutMilliseconds = 30000;
+
 // The body of a GET, empty when the request fails. Waits in a nested event loop: the session does
 // not start before its hints are in place.
 QByteArray fetch(const QUrl& Url)
 {
     QNetworkAccessManager Manager;
-    QNetworkReply* pReply = Manager.get(QNetworkRequest(Url));
+    QNetworkRequest Request(Url);
+    Request.setTransferTimeout(HintsTransferTimeoutMilliseconds);
+    QNetworkReply* pReply = Manager.get(Request);
     QEventLoop Loop;
     QObject::connect(pReply, &QNetworkReply::finished, &Loop, &QEventLoop::quit);
     if (!pReply->isFinished())
