@@ -260,6 +260,27 @@ public:
     std::vector<std::shared_ptr<TGameSessionMetaInfo>> started;
 };
 
+// A tutorial whose hints cannot be read does not start: the live session waiting behind it starts
+// at once, whether the hints are missing or no hints document.
+TEST_F(SessionDescriptions, ATutorialWithoutReadableHintsGivesWayToTheLiveSession)
+{
+    m_Http.setRoute("/broken-hints.json", 200, "[1, 2]");
+    for (const char* Hints : {"/missing-hints.json", "/broken-hints.json"})
+    {
+        auto pClient = m_Parts.makeClient<TStartRecordingGameClient>();
+        pClient->init();
+        m_Character.tutorial = true;
+        m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(QJsonArray{QJsonObject{
+            {"url", m_Http.url("/first.dump").toString()}, {"hints", m_Http.url(Hints).toString()}}});
+        pClient->queueGameSessionsOfLogin(m_Credentials, {m_Character});
+        ASSERT_EQ(pClient->started.size(), 2u) << Hints;
+        EXPECT_EQ(pClient->started[0]->getType(), TGameSessionMetaInfo::TutorialSessiondump) << Hints;
+        EXPECT_EQ(pClient->started[1]->getType(), TGameSessionMetaInfo::Gameserver) << Hints;
+        EXPECT_TRUE(pClient->getSessionQueue().empty()) << Hints;
+        EXPECT_NE(pClient->getCurrentGameSession(), nullptr) << Hints;
+    }
+}
+
 TEST_F(SessionDescriptions, ARecordedSessionStartReplacesTheQueueAndStartsAtOnce)
 {
     auto pClient = m_Parts.makeClient<TStartRecordingGameClient>();
