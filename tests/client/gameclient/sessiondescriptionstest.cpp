@@ -270,8 +270,8 @@ TEST_F(SessionDescriptions, ATutorialWithoutReadableHintsGivesWayToTheLiveSessio
         auto pClient = m_Parts.makeClient<TStartRecordingGameClient>();
         pClient->init();
         m_Character.tutorial = true;
-        m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(QJsonArray{QJsonObject{
-            {"url", m_Http.url("/first.dump").toString()}, {"hints", m_Http.url(Hints).toString()}}});
+        m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(QJsonArray{
+            QJsonObject{{"url", m_Http.url("/first.dump").toString()}, {"hints", m_Http.url(Hints).toString()}}});
         pClient->queueGameSessionsOfLogin(m_Credentials, {m_Character});
         ASSERT_EQ(pClient->started.size(), 2u) << Hints;
         EXPECT_EQ(pClient->started[0]->getType(), TGameSessionMetaInfo::TutorialSessiondump) << Hints;
