@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -239,6 +240,51 @@ TEST_F(TutorialOverlay, HintsAndThePointerAnimationFollowTheMarkers)
     EXPECT_EQ(pSeven->property("htmlText").toString(), QString());
     EXPECT_FALSE(pSeven->property("showBorder").toBool());
     EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("none"));
+    EXPECT_TRUE(window.qmlWarnings().isEmpty()) << window.qmlWarnings().join('\n').toStdString();
+}
+
+// The text box sits beside the marked element as its anchor says, 25 pixels away when the frame is
+// shown and 15 when not, and is hidden without text.
+TEST_F(TutorialOverlay, TheTextBoxIsPlacedByItsAnchor)
+{
+    norva::gamewindow::TTutorialOverlayItemController Item(window.engine(), layer, overlay.get());
+    Item.setRect(QRectF(200.9, 150.5, 40.7, 30.2));
+    EXPECT_EQ(Item.getRect(), QRectF(200, 150, 40, 30)) << "each value is rounded down";
+    QQuickItem* pBox = norva::test::findItem(Item.item(), QStringLiteral("tutorialTextBox"));
+    ASSERT_NE(pBox, nullptr);
+
+    Item.setHint({7, QString(), QStringLiteral("topLeft"), true});
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pBox->isVisible());
+
+    const struct
+    {
+        const char* anchor;
+        bool border;
+        // The box's expected position from its width W and height H.
+        std::function<QPointF(qreal, qreal)> position;
+    } Cases[] = {
+        {"topLeft", true, [](qreal, qreal H) { return QPointF(0, -H - 25); }},
+        {"topCenter", true, [](qreal W, qreal H) { return QPointF((40 - W) / 2, -H - 25); }},
+        {"topRight", false, [](qreal W, qreal H) { return QPointF(40 - W, -H - 15); }},
+        {"bottomLeft", false, [](qreal, qreal) { return QPointF(0, 30 + 15); }},
+        {"bottomCenter", true, [](qreal W, qreal) { return QPointF((40 - W) / 2, 30 + 25); }},
+        {"leftTop", true, [](qreal W, qreal) { return QPointF(-W - 25, 0); }},
+        {"leftCenter", false, [](qreal W, qreal H) { return QPointF(-W - 15, (30 - H) / 2); }},
+        {"leftBottom", true, [](qreal W, qreal H) { return QPointF(-W - 25, 30 - H); }},
+        {"rightTop", true, [](qreal, qreal) { return QPointF(40 + 25, 0); }},
+        {"rightBottom", false, [](qreal, qreal H) { return QPointF(40 + 15, 30 - H); }},
+    };
+    for (const auto& Case : Cases)
+    {
+        Item.setHint({7, QStringLiteral("Open the <b>bag</b>"), QString::fromLatin1(Case.anchor), Case.border});
+        TDialogTestWindow::settle();
+        EXPECT_TRUE(pBox->isVisible()) << Case.anchor;
+        ASSERT_GT(pBox->width(), 0) << Case.anchor;
+        EXPECT_EQ(pBox->position(), Case.position(pBox->width(), pBox->height())) << Case.anchor;
+        EXPECT_EQ(norva::test::findItem(Item.item(), QStringLiteral("tutorialMarkerFrame"))->isVisible(), Case.border)
+            << Case.anchor;
+    }
     EXPECT_TRUE(window.qmlWarnings().isEmpty()) << window.qmlWarnings().join('\n').toStdString();
 }
 
