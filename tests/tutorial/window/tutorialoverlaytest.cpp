@@ -221,6 +221,11 @@ TEST_F(TutorialOverlay, HintsAndThePointerAnimationFollowTheMarkers)
     QQuickItem* pTrail = overlay->mouseTrail()->item();
     EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("draganddrop"));
     EXPECT_EQ(pTrail->property("sourcePoint").toPointF(), QPointF(332, 245));
+    // The pointer starts at the source, its hot spot 10 pixels right of and 9 below its corner.
+    QQuickItem* pPointer = norva::test::findItem(pTrail, QStringLiteral("tutorialMousePointer"));
+    ASSERT_NE(pPointer, nullptr);
+    EXPECT_TRUE(pPointer->isVisible());
+    EXPECT_EQ(pPointer->position(), QPointF(322, 236));
 
     other->setVisible(true);
     overlay->updateOverlay();
@@ -240,6 +245,8 @@ TEST_F(TutorialOverlay, HintsAndThePointerAnimationFollowTheMarkers)
     EXPECT_EQ(pSeven->property("htmlText").toString(), QString());
     EXPECT_FALSE(pSeven->property("showBorder").toBool());
     EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("none"));
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pPointer->isVisible()) << "no animation, no pointer";
     EXPECT_TRUE(window.qmlWarnings().isEmpty()) << window.qmlWarnings().join('\n').toStdString();
 }
 
