@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the client with what it runs and starts it on the local world: the login web service and
-# the local world's game server on 127.0.0.1 (free ports), with build/install/conf/config.ini
-# pointing the client at them. Both servers stop when the client ends, also on Ctrl-C.
+# Builds the client with what it runs and starts it on the local world: the login web service (which
+# also serves the local world's tutorial and takes its progress reports) and the local world's game
+# server on 127.0.0.1 (free ports), with build/install/conf/config.ini pointing the client at them. Both servers stop when the client ends, also on Ctrl-C.
 #
 # Usage: scripts/run.sh [--config <config.ini>] [client arguments...]
 #
