@@ -4,6 +4,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -162,8 +163,18 @@ TLocalWorldTutorial recordLocalWorldTutorial()
     WalkStart = std::min(WalkStart, WalkEnd);
     QJsonObject Actions;
     Actions.insert(QStringLiteral("0"), QJsonArray{progressHint("TutorialStart")});
+    // Before the recorded walk the player walks up to the wall beside it, which the tutorial marks:
+    // a click on a wall walks up to it.
+    const TLocalWorldPosition Wall = TLocalWorldMapDescription::makeDefault().walls.back();
+    const QJsonObject WalkToTheWall{
+        {"type", "CONDITION"},
+        {"conditiontype", "AUTOWALK"},
+        {"conditiondata", QJsonObject{{"coordinate", QJsonObject{{"x", Wall.x}, {"y", Wall.y}, {"z", Wall.z}}},
+                                      {"texthint", QJsonObject{{"text", "Click the wall to walk up to it."},
+                                                               {"textanchor", "topCenter"},
+                                                               {"border", true}}}}}};
     Actions.insert(QString::number(WalkStart),
-                   QJsonArray{QJsonObject{{"type", "SWITCH_CHANNEL"}, {"channelid", ServerLogChannel}}});
+                   QJsonArray{QJsonObject{{"type", "SWITCH_CHANNEL"}, {"channelid", ServerLogChannel}}, WalkToTheWall});
     Actions.insert(QString::number(WalkEnd), QJsonArray{progressHint("TutorialEnd")});
     Tutorial.hints = QJsonDocument(QJsonObject{{"outfit", QJsonObject{{"male", outfit(assetgen::ids::Outfit)},
                                                                       {"female", outfit(assetgen::ids::SmallOutfit)}}},

@@ -1,17 +1,22 @@
 // The real program on the local world with a character flagged for the tutorial: signed in through
-// the start screen, it plays the local world's recorded tutorial with its hints, shows the game
-// server's welcome hint of the recording, reports the tutorial's start and end to the progress
-// service, and then enters the live world.
+// the start screen, it plays the local world's recorded tutorial with its hints, holds it at the
+// condition that frames a wall (the overlay swallows a click beside it) until the player clicks
+// the wall, shows the game server's welcome hint of the recording, reports the tutorial's start and
+// end to the progress service, and then enters the live world. It moves the display's pointer.
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
-#include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -20,10 +25,57 @@ using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
+using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = 60000;
 
-TEST(TutorialInTheProgram, TheLocalWorldsTutorialRunsBeforeTheLiveSession)
+// The tutorial's frame colour at full opacity.
+bool isFrameGreen(const QColor& Colour)
+{
+    return Colour.green() >= 220 && Colour.red() <= 60 && Colour.blue() <= 60;
+}
+
+// The blinking frame of the marked element: the pixels that are the frame's green in one picture
+// and not in another taken about half a blink later; their bounding box, or an empty one.
+QRect blinkingFrame(const TWindowDriver& Window, int TimeoutMilliseconds)
+{
+    QRect Frame;
+    waitFor(
+        [&]
+        {
+            const QImage First = Window.screenshot();
+            QTest::qWait(450);
+            const QImage Second = Window.screenshot();
+            if (First.isNull() || First.size() != Second.size())
+            {
+                return false;
+            }
+            QRect Box;
+            int Count = 0;
+            for (int Y = 0; Y < First.height(); ++Y)
+            {
+                for (int X = 0; X < First.width(); ++X)
+                {
+                    if (isFrameGreen(First.pixelColor(X, Y)) != isFrameGreen(Second.pixelColor(X, Y)))
+                    {
+                        Box |= QRect(X, Y, 1, 1);
+                        ++Count;
+                    }
+                }
+            }
+            // A frame around one field: a square of some tens of pixels, drawn by its border alone.
+            if (Count < 40 || Box.width() < 30 || Box.width() > 200 || std::abs(Box.width() - Box.height()) > 6)
+            {
+                return false;
+            }
+            Frame = Box;
+            return true;
+        },
+        TimeoutMilliseconds);
+    return Frame;
+}
+
+TEST(TutorialInTheProgram, TheLocalWorldsTutorialWaitsForTheClickOnItsFieldAndThenTheLiveSessionFollows)
 {
     norva::test::requireDisplay();
     TTempInstallation Installation;
@@ -39,9 +91,39 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialRunsBeforeTheLiveSession)
     ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
     // The start screen takes a moment to be drawn.
     QTest::qWait(2000);
-    const QString Problem =
-        norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds, 0, QStringLiteral("novice@local"));
-    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.focus() && Window.type(QStringLiteral("novice@local")) &&
+                Window.pressKeys({QStringLiteral("Tab")}) && Window.type(QStringLiteral("player")) &&
+                Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(waitFor(
+        [&World] {
+            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for novice@local: signed in"));
+        },
+        ScreenTimeoutMilliseconds))
+        << World.loginServiceOutput().toStdString();
+    // The character list takes the keyboard a moment after the login's answer.
+    bool Started = false;
+    for (int Attempt = 0; Attempt < 3 && !Started; ++Attempt)
+    {
+        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+        Started = Client.waitForLog(QStringLiteral("Playing the tutorial"), ScreenTimeoutMilliseconds / 3);
+    }
+    ASSERT_TRUE(Started) << Client.logOfThisRun().toStdString();
+
+    // The replay holds at the condition, which frames the wall: nothing goes on while the player
+    // does nothing, and a click elsewhere is swallowed by the overlay.
+    const QRect Frame = blinkingFrame(Window, ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Frame.isEmpty()) << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.click(Frame.center() + QPoint(0, 3 * Frame.height())));
+    QTest::qWait(1500);
+    EXPECT_FALSE(World.loginServiceOutput().contains(QStringLiteral("\"TutorialEnd\"")));
+    EXPECT_EQ(World.worldOutput().count(QStringLiteral("character entered the world")), 0);
+
+    // A click on the wall walks up to it: the replay goes on to its end and the live session follows.
+    ASSERT_TRUE(Window.click(Frame.center()));
+    ASSERT_TRUE(waitFor([&World]
+                        { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
+                        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString() << World.loginServiceOutput().toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Novice"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
 

@@ -15,12 +15,14 @@
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "input/actions/gameactionchangeenabled.h"
+#include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsessiondumpskipto.h"
 #include "input/actions/gameactiontutorialhints.h"
 #include "input/actions/gameactiontype.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
 #include "support/tutorialrecorder/tutorialrecording.h"
@@ -338,6 +340,11 @@ TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
     ASSERT_NE(pPlayer->getOutfitInstance(), nullptr);
     EXPECT_EQ(pPlayer->getOutfitInstance()->getAppearanceType().getId(), norva::test::assetgen::ids::SmallOutfit)
         << "the female outfit of the hints, not the recorded one";
+    // The tutorial asks the player to walk up to the wall; done, the replay plays to its end.
+    const norva::test::TLocalWorldPosition Wall = norva::test::TLocalWorldMapDescription::makeDefault().walls.back();
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return countOf(ActionType::AddGUITutorialMarker) > 0; }, 10000));
+    publish(norva::input::createMoveToCoordinateGameAction(norva::worldmap::TWorldMapCoordinate(Wall.x, Wall.y, Wall.z),
+                                                           true));
     ASSERT_TRUE(disconnected.wait(15000));
     EXPECT_EQ(session->getPlayerCreature().lock()->getDisplayName(), QStringLiteral("Aria"));
     EXPECT_EQ(postedProgress(), (std::vector<QString>{QStringLiteral("TutorialStart"), QStringLiteral("TutorialEnd")}));
