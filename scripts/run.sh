@@ -145,5 +145,5 @@ sha256sum < "$config" > "$record"
 
 echo "Local world \"$world_name\" on 127.0.0.1:$world_port, login web service at $login_url"
 echo "Sign in as player@local with the password player (the accounts are in $state/accounts.json);"
-echo "novice@local (password player) has \"Novice\", who plays the local world's tutorial first"
+echo "novice@local (password player) has \"Novice\", who plays the local world's tutorial first (click the framed wall)"
 "$install/bin/client" "$@"
