@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the client with what it runs and starts it on the local world: the login web service and
-# the local world's game server on 127.0.0.1 (free ports), with build/install/conf/config.ini
-# pointing the client at them. Both servers stop when the client ends, also on Ctrl-C.
+# Builds the client with what it runs and starts it on the local world: the login web service (which
+# also serves the local world's tutorial and takes its progress reports) and the local world's game
+# server on 127.0.0.1 (free ports), with build/install/conf/config.ini pointing the client at them. Both servers stop when the client ends, also on Ctrl-C.
 #
 # Usage: scripts/run.sh [--config <config.ini>] [client arguments...]
 #
@@ -35,8 +35,8 @@ if [ "${1:-}" = "--config" ]; then
 fi
 
 # The program with its resources and texts, the launcher beside it, the two servers of the local
-# world and the asset generator; not the tests.
-NORVA_BUILD_TARGETS="client client_resources launcher norva_loginservice norva_localworld norva_assetgen" \
+# world, the asset generator and the tutorial's recorder; not the tests.
+NORVA_BUILD_TARGETS="client client_resources launcher norva_loginservice norva_localworld norva_assetgen norva_tutorialrecorder" \
   bash "$here/scripts/build.sh"
 
 # The generated asset set, made again when the generator is newer than the installed set.
@@ -122,18 +122,28 @@ with open(target, "w") as f:
     json.dump(accounts, f, indent=4)
 EOF
 
+# The local world's tutorial, which the login web service serves to characters flagged for it
+# ("Novice" of novice@local): recorded again when the recorder is newer than the recording.
+recorder="$build/tests/support/tutorialrecorder/norva_tutorialrecorder"
+if [ ! -f "$state/tutorial/tutorial-1.dmp" ] || [ "$recorder" -nt "$state/tutorial/tutorial-1.dmp" ]; then
+  "$recorder" "$state/tutorial" > "$state/tutorialrecorder.log" 2>&1 ||
+    { echo "run.sh: the tutorial could not be recorded; see $state/tutorialrecorder.log" >&2; exit 1; }
+fi
+
 "$build/tests/support/loginservice/norva_loginservice" --port 0 --accounts "$state/accounts.json" \
-  > "$state/loginservice.log" 2>&1 &
+  --tutorial "$state/tutorial" > "$state/loginservice.log" 2>&1 &
 pids+=($!)
 login_url=$(first_line "$state/loginservice.log" "${pids[-1]}")
 login_url=${login_url#login web service at }
 
 # The embedded default configuration with the local world's login service and key.
 sed -e "s|^loginWebService=.*|loginWebService=$login_url|" \
+    -e "s|^tutorialProgressWebService=.*|tutorialProgressWebService=${login_url%/login}/tutorial/progress|" \
     -e "s|^gameserverRsaPublicKey=.*|gameserverRsaPublicKey=$modulus|" \
     "$here/conf/config.ini" > "$config"
 sha256sum < "$config" > "$record"
 
 echo "Local world \"$world_name\" on 127.0.0.1:$world_port, login web service at $login_url"
-echo "Sign in as player@local with the password player (the accounts are in $state/accounts.json)"
+echo "Sign in as player@local with the password player (the accounts are in $state/accounts.json);"
+echo "novice@local (password player) has \"Novice\", who plays the local world's tutorial first (click the framed wall)"
 "$install/bin/client" "$@"

@@ -3201,5 +3201,21 @@ Reason: %1</translation>
         <source>Shows the objects in an open container. Drag objects to move them, use the arrows to turn pages.</source>
         <translation>Shows the objects in an open container. Drag objects to move them, use the arrows to turn pages.</translation>
     </message>
+    <message id="tutorial_hint_caption">
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_alternative_controls">
+        <source>Alternative Controls</source>
+        <translation>Alternative Controls</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_welcome_to_zuvuredu">
+        <source>Welcome to Zuvuredu</source>
+        <translation>Welcome to Zuvuredu</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_vocation_change">
+        <source>Your New Vocation</source>
+        <translation>Your New Vocation</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -77,6 +78,7 @@ using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
 using ActionBars = norva::gamewindow::TActionBarsClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
+using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
 
 using Step = EClientStep;
@@ -347,6 +349,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The dialogs that follow the game session, in the window's dialog placeholder.
         {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
+        // The tutorial's hint dialog in the dialog placeholder and its overlay over the window.
+        {Step::GameWindowBuild, Module::TutorialWindow, TutorialWindow::TutorialHintDialog},
+        {Step::GameWindowBuild, Module::TutorialWindow, TutorialWindow::TutorialOverlay},
         // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
         {Step::GameWindowBuild, Module::Sidebar, Sidebar::Sidebars},
         // The chat window on the game window's chat item, and the white and black list dialog.
@@ -413,6 +418,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<Lenshelp>();
     case Module::SessionDialogs:
         return std::make_unique<SessionDialogs>();
+    case Module::TutorialWindow:
+        return std::make_unique<TutorialWindow>();
     case Module::MapWindow:
         return std::make_unique<MapWindow>(&getQtRendererInUse);
     case Module::Sidebar:

@@ -61,6 +61,7 @@ enum class EClientModule
     ChatWindow,
     ContainerWindows,
     ActionBars,
+    TutorialWindow,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

@@ -18,6 +18,8 @@
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
@@ -83,6 +85,7 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
         // The presses of action buttons.
         {"action bars", &service<norva::gamewindow::TActionBars>},
+        {"tutorial overlay", &service<norva::gamewindow::TTutorialOverlayController>},
     };
     return Table;
 }
@@ -111,6 +114,10 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
         // The toggles of action bars and of their sides.
         {"action bars", &service<norva::gamewindow::TActionBars>},
+        // The server's tutorial hints open the hint dialog; the tutorial's mode, markers and
+        // hints reach the overlay.
+        {"tutorial hint dialog", &service<norva::gamewindow::TTutorialHintDialogController>},
+        {"tutorial overlay", &service<norva::gamewindow::TTutorialOverlayController>},
     };
     return Table;
 }

@@ -43,6 +43,7 @@
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/targetselectioncontroller.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
@@ -1040,8 +1041,13 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
         if (Entry)
         {
             auto pTutorial = std::make_shared<norva::game::TTutorialSessiondumpGameSessionMetaInfo>();
-            pTutorial->sessiondumpUrl = Entry->url;
-            pTutorial->hintsUrl = Entry->hintsUrl;
+            // The tutorial's web service holds its recordings: relative addresses of the catalog
+            // lie beside the progress service's address; absolute ones stay as they are.
+            const QUrl TutorialService = Config.getUrlValue(QStringLiteral("tutorialProgressWebService"), QUrl());
+            const auto beside = [&TutorialService](const QUrl& Url)
+            { return Url.isEmpty() ? Url : TutorialService.resolved(Url); };
+            pTutorial->sessiondumpUrl = beside(Entry->url);
+            pTutorial->hintsUrl = beside(Entry->hintsUrl);
             pTutorial->fileSize = Entry->fileSize;
             pTutorial->durationMilliseconds = Entry->durationMilliseconds;
             pTutorial->mode = Entry->hasHints ? 1 : 0;
@@ -1230,6 +1236,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
     if (const auto pContainers = m_Services.find<norva::gamewindow::TContainerStorageController>())
     {
         pContainers->refreshHoveredSlotCursors();
+    }
+    // The tutorial overlay follows the marked elements wherever they are drawn this frame.
+    if (const auto pTutorialOverlay = m_Services.find<norva::gamewindow::TTutorialOverlayController>())
+    {
+        pTutorialOverlay->updateOverlay();
     }
     if (const auto pIndicator = m_Services.find<norva::gamewindow::TFPSLatencyIndicatorController>())
     {

@@ -5,7 +5,12 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/session/gameservergamesession.h"
 #include "game/session/sessiondumpgamesession.h"
+#include "game/session/tutorialsessiondumpgamesession.h"
 #include "protocol/protocolmessagequeue.h"
+
+#include <QDebug>
+
+#include <exception>
 
 namespace norva::client
 {
@@ -52,6 +57,31 @@ void startSessiondumpGameSession(TGameClient& Client,
     pSession->activate();
 }
 
+// The tutorial: like a replay, but its hints are fetched while it starts. A tutorial that cannot
+// start (hints missing or invalid) is dropped and the queued live session follows at once.
+void startTutorialSessiondumpGameSession(TGameClient& Client,
+                                         const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    auto pSession = std::make_shared<norva::game::TTutorialSessiondumpGameSession>(
+        Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
+        Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
+        Client.getItemPriceStorage());
+    try
+    {
+        pSession->start(pMetaInfo);
+    }
+    catch (const std::exception& Error)
+    {
+        qWarning() << "The tutorial cannot start and is skipped:" << Error.what();
+        Client.autoconnectNextGameSessionInQueue();
+        return;
+    }
+    qInfo() << "Playing the tutorial";
+    logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue());
+    Client.setCurrentGameSession(pSession);
+    pSession->activate();
+}
+
 } // namespace
 
 const std::vector<TGameSessionKindRow>& getGameSessionKindTable()
@@ -61,6 +91,7 @@ const std::vector<TGameSessionKindRow>& getGameSessionKindTable()
     static const std::vector<TGameSessionKindRow> Table = {
         {norva::game::TGameSessionMetaInfo::Gameserver, &startGameserverGameSession},
         {norva::game::TGameSessionMetaInfo::Sessiondump, &startSessiondumpGameSession},
+        {norva::game::TGameSessionMetaInfo::TutorialSessiondump, &startTutorialSessiondumpGameSession},
     };
     return Table;
 }

@@ -361,6 +361,9 @@ void TSessiondumpPlayer::onSessiondumpMetadataLoaded()
 
 void TSessiondumpPlayer::onSessiondumpLoaded()
 {
+    // An end reported while the download still ran was only the end of the bytes received so far:
+    // the end of the complete dump is reported again.
+    m_Finished = false;
     emit finishedLoadingSessiondump();
 }
 

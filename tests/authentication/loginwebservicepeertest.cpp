@@ -8,6 +8,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -166,6 +169,37 @@ TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)
     EXPECT_EQ(pUploader->getCharacters().size(), 2u);
     Service.kill();
     Service.waitForFinished(10000);
+}
+
+// The tutorial beside the login: its recording and hints as they were given, and the progress
+// reports answered with success and kept.
+TEST(LoginWebServicePeer, ServesTheTutorialAndTakesItsProgress)
+{
+    TLoginWebServicePeer Peer;
+    ASSERT_TRUE(Peer.load(QJsonDocument::fromJson(Accounts).object()));
+    Peer.serveTutorial(QByteArray("dmp\x01\x02", 5), R"({"actions": {}})");
+    EXPECT_EQ(Peer.tutorialProgressUrl(), Peer.server().url("/tutorial/progress"));
+
+    QNetworkAccessManager Manager;
+    const auto answer = [](QNetworkReply* pReply)
+    {
+        QSignalSpy Finished(pReply, &QNetworkReply::finished);
+        Finished.wait(10000);
+        pReply->deleteLater();
+        return pReply->readAll();
+    };
+    EXPECT_EQ(answer(Manager.get(QNetworkRequest(Peer.server().url("/tutorial/tutorial-1.dmp")))),
+              QByteArray("dmp\x01\x02", 5));
+    EXPECT_EQ(answer(Manager.get(QNetworkRequest(Peer.server().url("/tutorial/tutorial-1-hints.json")))),
+              QByteArray(R"({"actions": {}})"));
+    QNetworkRequest Post(Peer.tutorialProgressUrl());
+    Post.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    const QByteArray Reply =
+        answer(Manager.post(Post, QByteArray(R"({"charactername":"Ann","clientsessionid":"s","progress":"Step"})")));
+    EXPECT_EQ(QJsonDocument::fromJson(Reply).object().value("errorCode").toInt(-1), 0);
+    ASSERT_EQ(Peer.tutorialProgress().size(), 1u);
+    EXPECT_EQ(Peer.tutorialProgress().front().value("progress").toString(), QStringLiteral("Step"));
+    EXPECT_TRUE(Peer.receivedRequests().empty()) << "progress reports are no login requests";
 }
 
 } // namespace

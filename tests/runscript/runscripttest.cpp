@@ -64,8 +64,8 @@ protected:
                   .arg(QStringLiteral(NORVA_SOURCE_DIR), QStandardPaths::findExecutable(QStringLiteral("ninja")))
                   .toUtf8());
         QByteArray Ninja;
-        for (const char* Target :
-             {"client", "client_resources", "launcher", "norva_loginservice", "norva_localworld", "norva_assetgen"})
+        for (const char* Target : {"client", "client_resources", "launcher", "norva_loginservice", "norva_localworld",
+                                   "norva_assetgen", "norva_tutorialrecorder"})
         {
             Ninja += QByteArray("build ") + Target + ": phony\n";
         }
@@ -74,6 +74,7 @@ protected:
         for (const QString& File : {QStringLiteral("tests/support/assetgen/norva_assetgen"),
                                     QStringLiteral("tests/support/gameserver/localworld/norva_localworld"),
                                     QStringLiteral("tests/support/loginservice/norva_loginservice"),
+                                    QStringLiteral("tests/support/tutorialrecorder/norva_tutorialrecorder"),
                                     QStringLiteral("tests/support/loginservice/example-accounts.json")})
         {
             QDir().mkpath(QFileInfo(path(File)).absolutePath());
@@ -159,7 +160,8 @@ TEST_F(RunScript, StartsTheLocalWorldWithAConfigOfItsOwnAndStopsItWithTheClient)
     EXPECT_TRUE(First.client.contains(QStringLiteral("arguments: --window-test\n")));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("install/assets/catalog-content.json"))));
 
-    // The config.ini is the embedded default with the local world's login service and key.
+    // The config.ini is the embedded default with the local world's login service, its tutorial
+    // progress service beside it, and the key.
     const QByteArray Key = read(QStringLiteral("localworld/network.ini"));
     ASSERT_TRUE(Key.startsWith("[NETWORK]\ngameserverRsaPublicKey=")) << Key.toStdString();
     QFile Default(QStringLiteral(NORVA_SOURCE_DIR "/conf/config.ini"));
@@ -167,6 +169,9 @@ TEST_F(RunScript, StartsTheLocalWorldWithAConfigOfItsOwnAndStopsItWithTheClient)
     QString Expected = QString::fromUtf8(Default.readAll());
     Expected.replace(QRegularExpression(QStringLiteral("^loginWebService=.*$"), QRegularExpression::MultilineOption),
                      QStringLiteral("loginWebService=http://127.0.0.1:%1/login").arg(loginPortOf(First)));
+    Expected.replace(
+        QRegularExpression(QStringLiteral("^tutorialProgressWebService=.*$"), QRegularExpression::MultilineOption),
+        QStringLiteral("tutorialProgressWebService=http://127.0.0.1:%1/tutorial/progress").arg(loginPortOf(First)));
     Expected.replace(
         QRegularExpression(QStringLiteral("^gameserverRsaPublicKey=.*$"), QRegularExpression::MultilineOption),
         QString::fromUtf8(Key.split('\n').at(1)));
@@ -180,6 +185,12 @@ TEST_F(RunScript, StartsTheLocalWorldWithAConfigOfItsOwnAndStopsItWithTheClient)
     EXPECT_EQ(World.value(QStringLiteral("name")).toString(), QStringLiteral("Aldora"));
     EXPECT_GT(World.value(QStringLiteral("externalportunprotected")).toInt(), 0);
     EXPECT_FALSE(accepts(static_cast<quint16>(World.value(QStringLiteral("externalportunprotected")).toInt())));
+
+    // The tutorial the login service served: a recording of the world and its hints.
+    EXPECT_TRUE(read(QStringLiteral("localworld/tutorial/tutorial-1.dmp")).startsWith("dmp"));
+    const QJsonObject Hints =
+        QJsonDocument::fromJson(read(QStringLiteral("localworld/tutorial/tutorial-1-hints.json"))).object();
+    EXPECT_FALSE(Hints.value(QStringLiteral("actions")).toObject().isEmpty());
 
     // The next run writes its file anew and keeps the key pair.
     const TRun Second = run();

@@ -19,6 +19,8 @@ namespace
 const QString AssetGenerator = QStringLiteral(NORVA_BINARY_DIR "/tests/support/assetgen/norva_assetgen");
 const QString WorldServer = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/norva_localworld");
 const QString LoginService = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/norva_loginservice");
+const QString TutorialRecorder =
+    QStringLiteral(NORVA_BINARY_DIR "/tests/support/tutorialrecorder/norva_tutorialrecorder");
 const QString ExampleAccounts = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json");
 // The embedded default config.ini, copied into the build folder.
 const QString DefaultConfig = QStringLiteral(NORVA_BINARY_DIR "/tests/support/default-config.ini");
@@ -105,9 +107,16 @@ void TLocalWorldProcesses::start()
 
     writeAccounts();
     const QString AccountsFile = m_Folder.filePath(QStringLiteral("accounts.json"));
-    const QString LoginLine = startAndReadFirstLine(
-        m_LoginService, m_LoginServiceOutputText, LoginService,
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--accounts"), AccountsFile});
+    QStringList LoginArguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--accounts"),
+                               AccountsFile};
+    if (m_ServeTutorial)
+    {
+        const QString TutorialFolder = m_Folder.filePath(QStringLiteral("tutorial"));
+        runToEnd(TutorialRecorder, {TutorialFolder});
+        LoginArguments << QStringLiteral("--tutorial") << TutorialFolder;
+    }
+    const QString LoginLine =
+        startAndReadFirstLine(m_LoginService, m_LoginServiceOutputText, LoginService, LoginArguments);
     const QString Prefix = QStringLiteral("login web service at ");
     m_LoginServiceUrl = QUrl(LoginLine.mid(Prefix.size()));
     if (!LoginLine.startsWith(Prefix) || !m_LoginServiceUrl.isValid() || m_LoginServiceUrl.port() <= 0)
@@ -245,6 +254,11 @@ void TLocalWorldProcesses::writeConfig() const
     };
     replaceValue(QStringLiteral("loginWebService"), m_LoginServiceUrl.toString());
     replaceValue(QStringLiteral("gameserverRsaPublicKey"), m_PublicKeyModulus);
+    if (m_ServeTutorial)
+    {
+        replaceValue(QStringLiteral("tutorialProgressWebService"),
+                     m_LoginServiceUrl.resolved(QUrl(QStringLiteral("/tutorial/progress"))).toString());
+    }
     m_Installation.writeFile(QStringLiteral("conf/config.ini"), Config.toUtf8());
 }
 

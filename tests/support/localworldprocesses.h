@@ -29,6 +29,9 @@ public:
 
     // Arguments the game server program gets in addition, such as "--death-after"; before start.
     void setExtraWorldArguments(const QStringList& Arguments) { m_ExtraWorldArguments = Arguments; }
+    // Records the local world's tutorial (norva_tutorialrecorder) at start and lets the login
+    // service serve it, with [URLS] tutorialProgressWebService pointing there; before start.
+    void setServeTutorial(bool Serve) { m_ServeTutorial = Serve; }
     // Throws std::runtime_error naming the step that failed, with what the program printed.
     void start();
     // Ends both programs and waits for them.
@@ -66,6 +69,7 @@ private:
     QString m_LoginServiceOutputText;
     QString m_WorldName;
     QStringList m_ExtraWorldArguments;
+    bool m_ServeTutorial = false;
     quint16 m_WorldPort = 0;
     QUrl m_LoginServiceUrl;
     QString m_PublicKeyModulus;

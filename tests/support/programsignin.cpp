@@ -41,16 +41,17 @@ QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
 }
 
 QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, int TimeoutMilliseconds,
-                            int EntriesBefore)
+                            int EntriesBefore, const QString& EMail)
 {
-    if (!Window.focus() || !Window.type(QStringLiteral("player@local")) || !Window.pressKeys({QStringLiteral("Tab")}) ||
+    if (!Window.focus() || !Window.type(EMail) || !Window.pressKeys({QStringLiteral("Tab")}) ||
         !Window.type(QStringLiteral("player")) || !Window.pressKeys({QStringLiteral("Return")}))
     {
         return QStringLiteral("the login form could not be typed into");
     }
     const bool SignedIn = waitFor(
-        [&World] {
-            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for player@local: signed in"));
+        [&World, &EMail] {
+            return World.loginServiceOutput().contains(
+                QStringLiteral("request \"login\" for %1: signed in").arg(EMail));
         },
         TimeoutMilliseconds);
     if (!SignedIn)

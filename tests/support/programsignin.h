@@ -24,7 +24,8 @@ QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
 QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
                                   int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
 
-// Signs the real program in to the local world with the example account through its start
+// Signs the real program in to the local world with an example account (EMail, whose password is
+// "player") through its start
 // screen and enters the world with the first character: the e-mail field has the keyboard, Tab
 // moves to the password, Return logs in, and Return on the character list enters the world. The
 // list takes the keyboard a moment after the login's answer, so a Return the world did not answer
@@ -32,6 +33,6 @@ QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window,
 // text once the local world's game server reports the character in the world (EntriesBefore
 // entries are already in its output), else what went wrong, with the servers' output.
 QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, int TimeoutMilliseconds,
-                            int EntriesBefore = 0);
+                            int EntriesBefore = 0, const QString& EMail = QStringLiteral("player@local"));
 
 } // namespace norva::test

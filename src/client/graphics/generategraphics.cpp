@@ -239,6 +239,21 @@ QImage drawInventorySlot(int Number)
     return Image;
 }
 
+// The picture of a tutorial hint dialog: a sky-to-ground gradient with the hint's own symbol in
+// the middle, so the six hints look different.
+QImage drawTutorialHintPicture(int Index)
+{
+    QImage Picture(320, 180, QImage::Format_ARGB32_Premultiplied);
+    QPainter Painter(&Picture);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient Ground(0, 0, 0, Picture.height());
+    Ground.setColorAt(0.0, QColor::fromHsv((Index * 53 + 200) % 360, 90, 200));
+    Ground.setColorAt(1.0, QColor::fromHsv((Index * 53 + 80) % 360, 140, 90));
+    Painter.fillRect(Picture.rect(), Ground);
+    drawSymbol(Painter, QRectF(110, 40, 100, 100), Index, cellColor(Index, Index));
+    return Picture;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -291,6 +306,16 @@ int main(int argc, char** argv)
     {
         Pictures.emplace_back(QStringLiteral("images/inventory-%1.png").arg(QLatin1String(SlotNames[Slot])),
                               drawInventorySlot(Slot));
+    }
+
+    const char* TutorialHintPictures[] = {"hint_01_alternativecontrols", "hint_02_welcometozuvuredu",
+                                          "hint_03_vocationknight",      "hint_04_vocationpaladin",
+                                          "hint_05_vocationsorcerer",    "hint_06_vocationdruid"};
+    for (int Hint = 0; Hint < 6; ++Hint)
+    {
+        Pictures.emplace_back(
+            QStringLiteral("images/tutorialhints/%1.png").arg(QLatin1String(TutorialHintPictures[Hint])),
+            drawTutorialHintPicture(Hint));
     }
 
     QDir().mkpath(Output.absolutePath());

@@ -17,6 +17,7 @@
 #include "screenshot/session/screenshotsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
+#include "tutorial/session/tutorialsessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
 namespace norva::game
@@ -42,6 +43,7 @@ using Movement = norva::input::TMovementSessionModule;
 using Session = TGameSessionOwnModule;
 using TracerOptions = norva::traceroptions::TTracerOptionsSessionModule;
 using Trade = norva::trade::TTradeSessionModule;
+using Tutorial = norva::tutorial::TTutorialSessionModule;
 using Worldmap = norva::worldmap::TWorldMapSessionModule;
 
 using Step = EGameSessionStep;
@@ -106,6 +108,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorder, Live},
         {Step::ProtocolMessageHandlers, Module::Reporting, Reporting::ProtocolMessageHandlers, Live},
         {Step::ProtocolMessageHandlers, Module::Screenshot, Screenshot::ScreenshotProtocolMessageHandler, Live},
+        {Step::ProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -187,6 +190,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialHintMessages},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -271,6 +275,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Reporting>();
     case Module::Screenshot:
         return std::make_unique<Screenshot>();
+    case Module::Tutorial:
+        return std::make_unique<Tutorial>();
     }
     return nullptr;
 }

@@ -56,6 +56,7 @@ enum class EGameSessionModule
     Movement,
     Reporting,
     Screenshot,
+    Tutorial,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

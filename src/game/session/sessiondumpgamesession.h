@@ -72,6 +72,8 @@ public slots:
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
 protected:
+    // The per-character configuration that activation loads.
+    void setCharacterNumber(int32_t CharacterNumber) { m_CharacterNumber = CharacterNumber; }
     virtual void createPlayer(const std::shared_ptr<TSessiondumpGameSessionMetaInfo>& pMetaInfo);
     // One step of the player; a damaged dump ends the replay here with connectionError.
     virtual void processSessiondumpTick();

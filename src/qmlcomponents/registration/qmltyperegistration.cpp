@@ -8,6 +8,7 @@
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "minimap/ui/minimapqmltypes.h"
+#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
@@ -109,6 +110,8 @@ void registerQmlTypes()
     norva::gamewindow::registerSidebarModelsQmlTypes();
     // The chat window's tab row and the chat dialogs.
     norva::gamewindow::registerChatWindowQmlTypes();
+    // The tutorial's hint dialog controller.
+    norva::gamewindow::registerTutorialWindowQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);

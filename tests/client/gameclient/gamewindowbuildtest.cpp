@@ -44,6 +44,8 @@
 #include "input/actions/gameactionsethirelingname.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "gamewindow/targetselectioncontroller.h"
+#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontogglewidget.h"
@@ -607,6 +609,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
         m_pClient->findService<norva::gamewindow::TActionBars>().get(),
+        m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
     };
     for (QObject* pExpected : Expected)
     {

@@ -7,6 +7,7 @@
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionopenurl.h"
 #include "input/actions/gameactionsessiondumpstart.h"
+#include "support/httpserver/httptestserver.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -65,6 +66,15 @@ protected:
         m_pClient = m_Parts.makeClient();
         m_pClient->init();
 
+        // A tutorial that starts: its hints are there, its recording never finishes downloading.
+        m_Http.setRoute("/first-hints.json", 200,
+                        R"({"outfit": {"male": {"id": 128, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0},
+                                       "female": {"id": 136, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0}},
+                            "actions": {}})");
+        norva::test::THttpResponse Held;
+        Held.hold = true;
+        m_Http.setRoute("/first.dump", Held);
+
         m_Credentials.email = "player@example.org";
         m_Credentials.password = "secret";
         m_Credentials.stayLoggedIn = true;
@@ -83,6 +93,14 @@ protected:
         return QSettings(m_Parts.installation.path("conf/config.ini"), QSettings::IniFormat).value(Key).toString();
     }
 
+    // The one recording of a catalog whose tutorial starts.
+    QJsonArray startableRecordings() const
+    {
+        return QJsonArray{QJsonObject{{"url", m_Http.url("/first.dump").toString()},
+                                      {"hints", m_Http.url("/first-hints.json").toString()}}};
+    }
+
+    norva::test::THttpTestServer m_Http;
     norva::test::TGameClientParts m_Parts;
     std::unique_ptr<TGameClient> m_pClient;
     TGameserverLoginRequestData m_Credentials;
@@ -162,10 +180,11 @@ TEST_F(SessionDescriptions, TheShippedCatalogGivesTheTutorialItsRecordingAndHint
     ASSERT_EQ(Descriptions[0]->getType(), TGameSessionMetaInfo::TutorialSessiondump);
     EXPECT_EQ(Descriptions[1]->getType(), TGameSessionMetaInfo::Gameserver);
     const auto& Tutorial = static_cast<const TTutorialSessiondumpGameSessionMetaInfo&>(*Descriptions[0]);
-    EXPECT_EQ(Tutorial.sessiondumpUrl, QUrl("https://static.norva.example/tutorial/tutorial-1.sessiondump"));
-    EXPECT_EQ(Tutorial.hintsUrl, QUrl("https://static.norva.example/tutorial/tutorial-1-hints.json"));
-    EXPECT_EQ(Tutorial.fileSize, 186412);
-    EXPECT_EQ(Tutorial.durationMilliseconds, 421500);
+    // Its relative addresses lie beside the configured progress service.
+    EXPECT_EQ(Tutorial.sessiondumpUrl, QUrl("https://tutorial.example/tutorial-1.dmp"));
+    EXPECT_EQ(Tutorial.hintsUrl, QUrl("https://tutorial.example/tutorial-1-hints.json"));
+    EXPECT_EQ(Tutorial.fileSize, 0) << "the recording is made with each build of the local world";
+    EXPECT_EQ(Tutorial.durationMilliseconds, 0);
     EXPECT_EQ(Tutorial.mode, 1);
 }
 
@@ -203,7 +222,7 @@ TEST_F(SessionDescriptions, LoginQueuesItsDescriptionsOnlyForExactlyOneCharacter
     EXPECT_TRUE(m_pClient->getSessionQueue().empty());
 
     m_Character.tutorial = true;
-    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(TwoRecordings);
+    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(startableRecordings());
     m_pClient->queueGameSessionsOfLogin(m_Credentials, {m_Character});
     EXPECT_EQ(Errors.count(), 0);
     // The first description was taken to start; the live session waits for the tutorial's end.
@@ -241,12 +260,33 @@ public:
     std::vector<std::shared_ptr<TGameSessionMetaInfo>> started;
 };
 
+// A tutorial whose hints cannot be read does not start: the live session waiting behind it starts
+// at once, whether the hints are missing or no hints document.
+TEST_F(SessionDescriptions, ATutorialWithoutReadableHintsGivesWayToTheLiveSession)
+{
+    m_Http.setRoute("/broken-hints.json", 200, "[1, 2]");
+    for (const char* Hints : {"/missing-hints.json", "/broken-hints.json"})
+    {
+        auto pClient = m_Parts.makeClient<TStartRecordingGameClient>();
+        pClient->init();
+        m_Character.tutorial = true;
+        m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(QJsonArray{
+            QJsonObject{{"url", m_Http.url("/first.dump").toString()}, {"hints", m_Http.url(Hints).toString()}}});
+        pClient->queueGameSessionsOfLogin(m_Credentials, {m_Character});
+        ASSERT_EQ(pClient->started.size(), 2u) << Hints;
+        EXPECT_EQ(pClient->started[0]->getType(), TGameSessionMetaInfo::TutorialSessiondump) << Hints;
+        EXPECT_EQ(pClient->started[1]->getType(), TGameSessionMetaInfo::Gameserver) << Hints;
+        EXPECT_TRUE(pClient->getSessionQueue().empty()) << Hints;
+        EXPECT_NE(pClient->getCurrentGameSession(), nullptr) << Hints;
+    }
+}
+
 TEST_F(SessionDescriptions, ARecordedSessionStartReplacesTheQueueAndStartsAtOnce)
 {
     auto pClient = m_Parts.makeClient<TStartRecordingGameClient>();
     pClient->init();
     m_Character.tutorial = true;
-    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(TwoRecordings);
+    m_Parts.pFileSystemHelper->tutorialCatalog = catalogOf(startableRecordings());
     pClient->queueGameSessionsOfLogin(m_Credentials, {m_Character});
     ASSERT_EQ(pClient->getSessionQueue().size(), 1u);
 

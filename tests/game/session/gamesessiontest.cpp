@@ -249,6 +249,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pChatProtocolMessageHandler",
                                         "m_pContainerProtocolMessageHandler",
+                                        "m_pTutorialProtocolMessageHandler",
                                         "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
                                         "m_pWorldMapRenderProvider",

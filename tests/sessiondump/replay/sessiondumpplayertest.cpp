@@ -362,6 +362,45 @@ TEST_F(SessiondumpPlayer, EndOfDumpStopsTheClocks)
     EXPECT_GT(pPlayer->speed(), 0.0);
 }
 
+// The replay catches up with a download that still runs: that end is the end of the bytes so far.
+// Once the download is complete, the end of the complete dump is reported again.
+TEST_F(SessiondumpPlayer, AnEndReachedWhileTheDumpDownloadsIsReportedAgainAtTheRealEnd)
+{
+    TDump dump(everySecond(3));
+    norva::test::THttpTestServer server;
+    norva::test::THttpResponse slow;
+    slow.body = dump.writer.bytes();
+    slow.contentType = "application/octet-stream";
+    // One byte at a time, so that the bytes received end on a record's end again and again.
+    slow.throttleBytes = 1;
+    slow.throttleIntervalMilliseconds = 20;
+    server.setRoute("/slow.dmp", slow);
+    makePlayer(server.url("/slow.dmp"));
+    QSignalSpy finished(pPlayer.get(), &TSessiondumpPlayer::finished);
+    QSignalSpy loaded(pPlayer.get(), &TSessiondumpPlayer::finishedLoadingSessiondump);
+    pPlayer->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPlayer->isMetadataLoaded(); }, 10000));
+
+    frameAfter(10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            frameAfter(0);
+            return finished.count() > 0 || loaded.count() > 0;
+        },
+        10000));
+    ASSERT_EQ(loaded.count(), 0) << "the dump downloads slower than the test runs";
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_LT(played.size(), 3u);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 10000));
+    frameAfter(0);
+    EXPECT_EQ(played, (std::vector<int>{1000, 2000, 3000}));
+    EXPECT_EQ(finished.count(), 2);
+    frameAfter(100);
+    EXPECT_EQ(finished.count(), 2) << "the real end is reported once";
+}
+
 TEST_F(SessiondumpPlayer, DurationsOnlyGrow)
 {
     makePlayer(QUrl("http://127.0.0.1:1/none.dmp"));

@@ -62,8 +62,23 @@ bool TLoginWebServicePeer::loadFile(const QString& FileName, QString* pError)
     return true;
 }
 
+void TLoginWebServicePeer::serveTutorial(const QByteArray& Dump, const QByteArray& Hints)
+{
+    THttpResponse DumpResponse;
+    DumpResponse.body = Dump;
+    DumpResponse.contentType = "application/octet-stream";
+    m_Server.setRoute(QStringLiteral("/tutorial/tutorial-1.dmp"), DumpResponse);
+    m_Server.setRoute(QStringLiteral("/tutorial/tutorial-1-hints.json"), 200, Hints);
+    m_Server.setRoute(QStringLiteral("/tutorial/progress"), 200, R"({"errorCode":0})");
+}
+
 void TLoginWebServicePeer::onRequest(const THttpRequest& Request)
 {
+    if (Request.path == QLatin1String("/tutorial/progress") && Request.method == "POST")
+    {
+        m_TutorialProgress.push_back(QJsonDocument::fromJson(Request.body).object());
+        return;
+    }
     if (Request.path != QLatin1String("/login"))
         return;
     const QJsonDocument Document = QJsonDocument::fromJson(Request.body);

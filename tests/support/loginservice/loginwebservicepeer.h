@@ -50,6 +50,15 @@ public:
     QUrl url() const { return m_Server.url(QStringLiteral("/login")); }
     THttpTestServer& server() { return m_Server; }
 
+    // Serves the local world's tutorial beside the login: GET "/tutorial/tutorial-1.dmp" and
+    // "/tutorial/tutorial-1-hints.json", and POST "/tutorial/progress", which answers
+    // {"errorCode": 0} and keeps each progress report.
+    void serveTutorial(const QByteArray& Dump, const QByteArray& Hints);
+    // The progress service's address; the tutorial catalog's relative addresses resolve beside it.
+    QUrl tutorialProgressUrl() const { return m_Server.url(QStringLiteral("/tutorial/progress")); }
+    // Every progress report that arrived, parsed, in order.
+    const std::vector<QJsonObject>& tutorialProgress() const { return m_TutorialProgress; }
+
     // Every request body that arrived, parsed, in order.
     const std::vector<QJsonObject>& receivedRequests() const { return m_Received; }
     // The session keys handed out, in order.
@@ -68,6 +77,7 @@ private:
     std::map<QString, int> m_EMailCodeRequests;
     std::vector<QJsonObject> m_Received;
     std::vector<QString> m_SessionKeys;
+    std::vector<QJsonObject> m_TutorialProgress;
 };
 
 } // namespace norva::test

@@ -5,6 +5,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -19,6 +23,11 @@ int main(int argc, char** argv)
     const QCommandLineOption AccountsOption(QStringLiteral("accounts"),
                                             QStringLiteral("JSON file of worlds, accounts and characters."),
                                             QStringLiteral("file"));
+    const QCommandLineOption TutorialOption(
+        QStringLiteral("tutorial"),
+        QStringLiteral("Folder with tutorial-1.dmp and tutorial-1-hints.json to serve under /tutorial/."),
+        QStringLiteral("folder"));
+    Parser.addOption(TutorialOption);
     Parser.addOption(PortOption);
     Parser.addOption(AccountsOption);
     Parser.process(Application);
@@ -37,6 +46,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the accounts file: %s\n", qPrintable(Error));
         return 1;
     }
+    if (Parser.isSet(TutorialOption))
+    {
+        const QDir Folder(Parser.value(TutorialOption));
+        QFile Dump(Folder.filePath(QStringLiteral("tutorial-1.dmp")));
+        QFile Hints(Folder.filePath(QStringLiteral("tutorial-1-hints.json")));
+        if (!Dump.open(QIODevice::ReadOnly) || !Hints.open(QIODevice::ReadOnly))
+        {
+            std::fprintf(stderr, "cannot read the tutorial in %s\n", qPrintable(Folder.path()));
+            return 1;
+        }
+        Peer.serveTutorial(Dump.readAll(), Hints.readAll());
+    }
     if (!Peer.isListening())
     {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", Port);
@@ -47,8 +68,19 @@ int main(int argc, char** argv)
     // One line per request after the peer has answered it: its type, the account and whether it
     // signed in; the password and the session key are not printed.
     QObject::connect(&Peer.server(), &norva::test::THttpTestServer::requestReceived, &Application,
-                     [&Peer, SessionKeys = size_t(0)](const norva::test::THttpRequest&) mutable
+                     [&Peer, SessionKeys = size_t(0)](const norva::test::THttpRequest& HttpRequest) mutable
                      {
+                         if (HttpRequest.path == QLatin1String("/tutorial/progress"))
+                         {
+                             const QJsonObject Progress = QJsonDocument::fromJson(HttpRequest.body).object();
+                             std::printf("tutorial progress \"%s\" of %s\n",
+                                         qPrintable(Progress.value(QLatin1String("progress")).toString()),
+                                         qPrintable(Progress.value(QLatin1String("charactername")).toString()));
+                             std::fflush(stdout);
+                             return;
+                         }
+                         if (HttpRequest.path != QLatin1String("/login"))
+                             return;
                          if (Peer.receivedRequests().empty())
                              return;
                          const QJsonObject& Request = Peer.receivedRequests().back();

@@ -1,0 +1,77 @@
+#include "gamewindow/tutorial/tutorialwindowclientmodule.h"
+
+#include "client/module/clientmodulecontext.h"
+#include "client/module/clientserviceregistry.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
+#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
+#include "input/eventfiltermanager.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace norva::gamewindow
+{
+
+namespace
+{
+
+// The item whose tree holds every marked element: the client window's content.
+QQuickItem* windowRootItem(norva::client::TClientModuleContext& Context, const TGameWindowController& GameWindow)
+{
+    QObject* pRoot = Context.mainWindowRootObject();
+    if (auto* pItem = qobject_cast<QQuickItem*>(pRoot))
+    {
+        return pItem;
+    }
+    if (auto* pWindow = qobject_cast<QQuickWindow*>(pRoot))
+    {
+        return pWindow->contentItem();
+    }
+    return GameWindow.getGameWindowRoot();
+}
+
+} // namespace
+
+void TTutorialWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<TTutorialHintDialogController>("m_pTutorialHintDialogController");
+    Services.declare<TTutorialOverlayController>("m_pTutorialOverlayController");
+}
+
+void TTutorialWindowClientModule::registerQmlTypes()
+{
+    registerTutorialWindowQmlTypes();
+}
+
+void TTutorialWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+{
+    const auto pGameWindow = Context.find<TGameWindowController>();
+    if (pGameWindow == nullptr)
+    {
+        return;
+    }
+    switch (static_cast<EPhase>(Phase))
+    {
+    case TutorialHintDialog:
+    {
+        const auto pDialog = std::make_shared<TTutorialHintDialogController>(
+            Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")));
+        // The client's game-action wiring joins it to its router.
+        Context.publish(pDialog);
+        return;
+    }
+    case TutorialOverlay:
+    {
+        const auto pOverlay = std::make_shared<TTutorialOverlayController>(
+            Context.qmlEngine(), pGameWindow->findTutorialOverlay(), windowRootItem(Context, *pGameWindow),
+            Context.require<norva::input::TEventFilterManager>());
+        // The client's game-action wiring joins it to its router.
+        Context.publish(pOverlay);
+        return;
+    }
+    }
+}
+
+} // namespace norva::gamewindow

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::gamewindow
+{
+
+// The tutorial's part of the game window: the hint dialog that the server's tutorial hints open,
+// and the overlay over the whole window while the tutorial mode is on. The client's game-action
+// wiring puts both on its router; the game client updates the overlay once per frame.
+class TTutorialWindowClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The hint dialog under the game window's dialog placeholder.
+        TutorialHintDialog,
+        // The overlay in the game window's "tutorialOverlay" item, searching the whole window.
+        TutorialOverlay,
+    };
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void registerQmlTypes() override;
+};
+
+} // namespace norva::gamewindow
