@@ -78,8 +78,8 @@ worldmap::TWorldMapSubfieldCoordinate TWorldMapCamera::mapViewPointToSubfieldCoo
 {
     const QPointF Map = mapViewPointToMapPixels(ViewPoint);
     const std::int32_t Floor = m_Position.getZ();
-    return worldmap::TWorldMapSubfieldCoordinate(qRound(Map.x()) - FieldSize * Floor, qRound(Map.y()) - FieldSize * Floor,
-                                                 Floor);
+    return worldmap::TWorldMapSubfieldCoordinate(qRound(Map.x()) - FieldSize * Floor,
+                                                 qRound(Map.y()) - FieldSize * Floor, Floor);
 }
 
 void TWorldMapCamera::moveSubfieldCoordinateToViewPoint(const worldmap::TWorldMapSubfieldCoordinate& Coordinate,

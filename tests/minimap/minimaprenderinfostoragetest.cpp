@@ -1,16 +1,16 @@
 // What the minimap's render info storage collects for an item: its own tiles for the local
 // minimap and the area names of the map's static data.
+#include "minimap/renderer/minimaprenderinfostorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "input/actions/gameactionspriteresolved.h"
 #include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilestorage.h"
 #include "minimap/renderer/minimaprendererscenegraphdrawcommandprovider.h"
+#include "protobuf/assets/map.pb.h"
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/singlesprite.h"
-#include "minimap/minimaptilestorage.h"
-#include "minimap/renderer/minimaprenderinfostorage.h"
-#include "protobuf/assets/map.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -299,8 +299,7 @@ TEST_F(MinimapRenderInfoMapTest, MarkersPassTheFilterOfTheirKind)
     m_pMapState->setAreaAndSubAreaData({{1, Explored}}, {}, {});
     m_pMapState->setClickedArea(1);
     const auto Infos = m_Storage.getMarkerRenderInfos();
-    EXPECT_EQ(kinds(Infos),
-              (std::vector<int>{K::NPCMarker, K::Passage, K::Passage, K::ActiveRaid, K::PlayerPosition}));
+    EXPECT_EQ(kinds(Infos), (std::vector<int>{K::NPCMarker, K::Passage, K::Passage, K::ActiveRaid, K::PlayerPosition}));
     ASSERT_EQ(Infos.size(), 5u);
     EXPECT_FALSE(boost::get<norva::worldmap::TPassageMapAreaData>(Infos[1].second.payload).selected);
     EXPECT_TRUE(boost::get<norva::worldmap::TPassageMapAreaData>(Infos[2].second.payload).selected);

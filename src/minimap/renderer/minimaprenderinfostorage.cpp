@@ -133,8 +133,8 @@ void TMinimapRenderInfoStorage::setCyclopediaMapStorage(std::shared_ptr<cycloped
     }
     using cyclopedia::TCyclopediaMapStorage;
     const TCyclopediaMapStorage* pStorage = m_pMapStorage.get();
-    m_MapStorageConnections[0] = connect(pStorage, &TCyclopediaMapStorage::passagesChanged, this,
-                                         &TMinimapRenderInfoStorage::onPassagesChanged);
+    m_MapStorageConnections[0] =
+        connect(pStorage, &TCyclopediaMapStorage::passagesChanged, this, &TMinimapRenderInfoStorage::onPassagesChanged);
     m_MapStorageConnections[1] = connect(pStorage, &TCyclopediaMapStorage::viewpointsChanged, this,
                                          &TMinimapRenderInfoStorage::onViewpointsChanged);
     m_MapStorageConnections[2] = connect(pStorage, &TCyclopediaMapStorage::activeRaidsChanged, this,
@@ -224,8 +224,8 @@ void TMinimapRenderInfoStorage::setCyclopediaMapStaticDataStorage(
     {
         // A changed marker of the player's reaches the next collection.
         m_StaticDataConnection =
-            connect(m_pStaticDataStorage.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged, this,
-                    &TMinimapRenderInfoStorage::onMinimapMarkersChanged);
+            connect(m_pStaticDataStorage.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged,
+                    this, &TMinimapRenderInfoStorage::onMinimapMarkersChanged);
     }
 }
 

@@ -96,8 +96,10 @@ public:
     // The client's own minimap tiles, drawn for the local minimap tile type.
     virtual void setMinimapTileStorage(std::shared_ptr<TMinimapTileStorage> pTileStorage);
     // The map's static data: area and sub-area names for the captions.
-    virtual void setCyclopediaMapStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage);
-    virtual const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& getCyclopediaMapStaticDataStorage() const
+    virtual void
+    setCyclopediaMapStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage);
+    virtual const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&
+    getCyclopediaMapStaticDataStorage() const
     {
         return m_pStaticDataStorage;
     }
