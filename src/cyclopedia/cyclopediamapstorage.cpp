@@ -231,6 +231,18 @@ bool TCyclopediaMapStorage::isSubAreaUnlockable(uint16_t SubAreaId) const
     return m_UnlockableSubAreas.count(SubAreaId) != 0;
 }
 
+uint8_t TCyclopediaMapStorage::getAreaImminentRaidLevel(uint16_t AreaId) const
+{
+    const auto it = m_AreaImminentRaidLevels.find(AreaId);
+    return it == m_AreaImminentRaidLevels.end() ? 0 : it->second;
+}
+
+uint8_t TCyclopediaMapStorage::getSubAreaImminentRaidLevel(uint16_t SubAreaId) const
+{
+    const auto it = m_SubAreaImminentRaidLevels.find(SubAreaId);
+    return it == m_SubAreaImminentRaidLevels.end() ? 0 : it->second;
+}
+
 bool TCyclopediaMapStorage::getAreaDonationFlag(uint16_t AreaId) const
 {
     const auto it = m_AreaDonations.find(AreaId);

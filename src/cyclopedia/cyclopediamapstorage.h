@@ -93,6 +93,10 @@ public:
     uint16_t getPlayerArea() const { return m_PlayerArea; }
     uint16_t getClickedArea() const { return m_ClickedArea; }
     const norva::worldmap::TGenericWorldMapAreaData& getPlayerPositionData() const { return m_PlayerPositionData; }
+    const TAreaExplorationStates& getAreaExplorationStates() const { return m_AreaExplorationStates; }
+    // The announced raid level of an area or sub-area; 0 when none was announced.
+    uint8_t getAreaImminentRaidLevel(uint16_t AreaId) const;
+    uint8_t getSubAreaImminentRaidLevel(uint16_t SubAreaId) const;
 
 signals:
     void passagesChanged();

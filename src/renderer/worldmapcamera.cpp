@@ -78,8 +78,8 @@ worldmap::TWorldMapSubfieldCoordinate TWorldMapCamera::mapViewPointToSubfieldCoo
 {
     const QPointF Map = mapViewPointToMapPixels(ViewPoint);
     const std::int32_t Floor = m_Position.getZ();
-    return worldmap::TWorldMapSubfieldCoordinate(static_cast<std::int32_t>(Map.x()) - FieldSize * Floor,
-                                                 static_cast<std::int32_t>(Map.y()) - FieldSize * Floor, Floor);
+    return worldmap::TWorldMapSubfieldCoordinate(qRound(Map.x()) - FieldSize * Floor,
+                                                 qRound(Map.y()) - FieldSize * Floor, Floor);
 }
 
 void TWorldMapCamera::moveSubfieldCoordinateToViewPoint(const worldmap::TWorldMapSubfieldCoordinate& Coordinate,
@@ -88,8 +88,8 @@ void TWorldMapCamera::moveSubfieldCoordinateToViewPoint(const worldmap::TWorldMa
     const QPointF Map = mapViewPointToMapPixels(ViewPoint);
     const std::int32_t Floor = FieldSize * m_Position.getZ();
     const worldmap::TWorldMapSubfieldCoordinate NewPosition(
-        Coordinate.getX() + m_Position.getX() + Floor - static_cast<std::int32_t>(Map.x()),
-        Coordinate.getY() + m_Position.getY() + Floor - static_cast<std::int32_t>(Map.y()), Coordinate.getZ());
+        Coordinate.getX() + m_Position.getX() + Floor - qRound(Map.x()),
+        Coordinate.getY() + m_Position.getY() + Floor - qRound(Map.y()), Coordinate.getZ());
     if (NewPosition == m_Position)
     {
         return;

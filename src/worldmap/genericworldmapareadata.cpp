@@ -38,7 +38,7 @@ bool TAreaWorldMapAreaData::operator==(const TAreaWorldMapAreaData& Other) const
 
 bool TPassageMapAreaData::operator==(const TPassageMapAreaData& Other) const
 {
-    return subAreaIds == Other.subAreaIds && position == Other.position;
+    return subAreaIds == Other.subAreaIds && position == Other.position && selected == Other.selected;
 }
 
 bool THouseMarkerWorldMapAreaData::operator==(const THouseMarkerWorldMapAreaData& Other) const

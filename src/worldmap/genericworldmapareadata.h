@@ -90,6 +90,8 @@ struct TPassageMapAreaData
 {
     std::vector<uint16_t> subAreaIds;
     TWorldMapCoordinate position;
+    // Set on the copy a map view draws when this is the passage the player selected.
+    bool selected = false;
 
     bool operator==(const TPassageMapAreaData& Other) const;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -17,6 +18,40 @@ using norva::worldmap::TWorldMapCoordinate;
 using norva::worldmap::TWorldMapCuboid;
 using norva::worldmap::TWorldMapExtent;
 using norva::worldmap::TWorldMapSubfieldCoordinate;
+
+TEST(WorldMapCameraTest, ANewCameraIsTheIdentityAtTheOriginAndCoversNoField)
+{
+    const auto pCamera = std::make_shared<TWorldMapCamera>();
+    QSignalSpy Changed(pCamera.get(), &TWorldMapCamera::cameraViewportChanged);
+    QSignalSpy Initialized(pCamera.get(), &TWorldMapCamera::geometryIntialized);
+    EXPECT_EQ(pCamera->parent(), nullptr);
+    EXPECT_FLOAT_EQ(pCamera->getScaleFactor(), 1.0f);
+    EXPECT_EQ(pCamera->getPosition(), TWorldMapSubfieldCoordinate(0, 0, 0));
+    EXPECT_EQ(pCamera->getReferencePoint(), QPoint(0, 0));
+    EXPECT_EQ(pCamera->getReferenceCoordinate(), TWorldMapSubfieldCoordinate(0, 0, 0));
+    EXPECT_EQ(pCamera->getViewWidth(), -1);
+    EXPECT_EQ(pCamera->getViewHeight(), -1);
+    EXPECT_FALSE(pCamera->isGeometryInitialized());
+    EXPECT_TRUE(pCamera->getScaledViewMatrix().isIdentity());
+    EXPECT_TRUE(pCamera->getUnscaledViewMatrix().isIdentity());
+    EXPECT_EQ(pCamera->mapViewPointToSubfieldCoordinate(QPoint(37, 5)), TWorldMapSubfieldCoordinate(37, 5, 0));
+    EXPECT_EQ(pCamera->getVisibleArea().getExtent(), TWorldMapExtent(0, 0, 1));
+
+    // The matrices it starts with are those of the origin at scale 1: nothing changes.
+    pCamera->updateMatrices();
+    EXPECT_EQ(Changed.count(), 0);
+    EXPECT_EQ(Initialized.count(), 0);
+}
+
+TEST(WorldMapCameraTest, ViewPointsMapToTheNearestMapPixel)
+{
+    TWorldMapCamera Camera;
+    Camera.setScaleFactor(3.0f);
+    // 2 / 3 of a map pixel rounds up, 1 / 3 down.
+    EXPECT_EQ(Camera.mapViewPointToSubfieldCoordinate(QPoint(2, 1)), TWorldMapSubfieldCoordinate(1, 0, 0));
+    Camera.setPosition(TWorldMapSubfieldCoordinate(320, 640, 7));
+    EXPECT_EQ(Camera.mapViewPointToSubfieldCoordinate(QPoint(2, 4)), TWorldMapSubfieldCoordinate(321, 641, 7));
+}
 
 TEST(WorldMapCameraTest, PositionPutsItsMapPixelInTheTopLeftCorner)
 {

@@ -38,6 +38,8 @@ namespace
 namespace Type = norva::input::GameActionType;
 
 constexpr int CyclopediaMapTab = 4;
+// The cyclopedia map opened from the minimap shows the player's surroundings at this scale.
+constexpr float CyclopediaMapScaleAtPlayer = 0.0625F;
 
 } // namespace
 
@@ -291,9 +293,14 @@ void TMinimapController::onZoomInButtonClicked()
 void TMinimapController::onCyclopediaMapButtonClicked()
 {
     std::optional<norva::worldmap::TWorldMapCoordinate> Position;
+    float MapScale = std::numeric_limits<float>::quiet_NaN();
     if (m_pPlayer)
+    {
         Position = m_pPlayer->getPosition();
-    emit publishGameAction(std::make_shared<norva::input::TGameActionOpenCyclopedia>(CyclopediaMapTab, 0, Position));
+        MapScale = CyclopediaMapScaleAtPlayer;
+    }
+    emit publishGameAction(
+        std::make_shared<norva::input::TGameActionOpenCyclopedia>(CyclopediaMapTab, 0, Position, MapScale));
 }
 
 void TMinimapController::onMoveUpButtonClicked()

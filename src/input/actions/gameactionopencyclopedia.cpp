@@ -6,11 +6,13 @@ namespace norva::input
 {
 
 TGameActionOpenCyclopedia::TGameActionOpenCyclopedia(
-    int32_t Tab, quint16 ObjectTypeID, const std::optional<norva::worldmap::TWorldMapCoordinate>& MapCoordinate)
+    int32_t Tab, quint16 ObjectTypeID, const std::optional<norva::worldmap::TWorldMapCoordinate>& MapCoordinate,
+    float MapScale)
     : TGameActionSimple(GameActionType::OpenCyclopedia)
     , m_Tab(Tab)
     , m_ObjectTypeID(ObjectTypeID)
     , m_MapCoordinate(MapCoordinate)
+    , m_MapScale(MapScale)
 {
 }
 
@@ -27,6 +29,11 @@ quint16 TGameActionOpenCyclopedia::getObjectTypeID() const
 const std::optional<norva::worldmap::TWorldMapCoordinate>& TGameActionOpenCyclopedia::getMapCoordinate() const
 {
     return m_MapCoordinate;
+}
+
+float TGameActionOpenCyclopedia::getMapScale() const
+{
+    return m_MapScale;
 }
 
 } // namespace norva::input

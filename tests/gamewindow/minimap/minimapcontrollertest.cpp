@@ -1,9 +1,11 @@
 // The sidebar minimap panel on its real QML in a shown window, over real tile and marker
 // storages: clicks and hotkeys, scrolling by zoom level, the marker items on the overlay, and what
 // the panel draws of explored and unexplored fields.
+#include "contextmenu/contextmenutestsupport.h"
 #include "dialogtestwindow.h"
 
 #include "gamewindow/minimap/minimapcontroller.h"
+#include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactionteleporttocoordinate.h"
@@ -16,6 +18,7 @@
 #include "minimap/minimapvisiblearea.h"
 #include "minimap/ui/minimapmarkercontroller.h"
 #include "minimap/ui/minimapmarkeroverlaycontroller.h"
+#include "minimap/ui/minimapmarkerqmlrenderinfo.h"
 #include "minimap/ui/minimapqmltypes.h"
 #include "minimap/ui/minimapquickitem.h"
 #include "shared/imageproviders.h"
@@ -27,6 +30,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -146,6 +151,42 @@ TEST_F(MinimapControllerTest, ClicksOnTheMapPublishTheBoundActionForTheClickedFi
     // The context menu is no action of its own: nothing is published.
     QTest::mouseClick(m_Window.window(), Qt::RightButton, Qt::NoModifier, windowPointOf(Target));
     EXPECT_EQ(Published.size(), 2);
+}
+
+TEST_F(MinimapControllerTest, TheContextMenuOffersCreatingOnAFieldAndEditingOrDeletingOnAMarker)
+{
+    norva::test::TEnglishTexts Texts;
+    norva::test::TContextMenuFixture Menu;
+    const TWorldMapCoordinate Field(area().getOrigin().getX() + 10, area().getOrigin().getY() + 10, 7);
+    m_Controller.onMinimapClick(10, 10, Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(Menu.entries().size(), 1U) << "only the create-marker entry";
+
+    norva::minimap::TMinimapMarkerQmlRenderInfo Info;
+    Info.setMarkerData(Field, 2, QStringLiteral("Camp"), QDateTime::fromMSecsSinceEpoch(0));
+    m_Controller.onMinimapMarkerClick(&Info, Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(Menu.entries().size(), 2U) << "only the edit and delete entries";
+}
+
+TEST_F(MinimapControllerTest, WithoutAPlayerTheCyclopediaMapOpensWithoutPositionOrScale)
+{
+    QSignalSpy Published(&m_Controller, &TMinimapController::publishGameAction);
+    m_Controller.onCyclopediaMapButtonClicked();
+    ASSERT_EQ(Published.size(), 1);
+    const auto pOpen = std::dynamic_pointer_cast<norva::input::TGameActionOpenCyclopedia>(
+        Published.at(0).at(0).value<std::shared_ptr<IGameAction>>());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 4);
+    EXPECT_FALSE(pOpen->getMapCoordinate().has_value());
+    EXPECT_TRUE(std::isnan(pOpen->getMapScale()));
+
+    // Nor is the view recentred on a player that is not there.
+    const TWorldMapCoordinate Centre = area().getCenter();
+    QSignalSpy Layer(&m_Controller, &TMinimapController::currentLayerChanged);
+    m_Controller.onCenterButtonClicked();
+    hotkey(Type::MinimapCenter);
+    EXPECT_EQ(Layer.size(), 0) << "no refresh at all";
+    EXPECT_EQ(area().getCenter(), Centre);
+    EXPECT_FALSE(minimap()->property("crosshairVisible").toBool());
 }
 
 TEST_F(MinimapControllerTest, ScrollingMovesByTwelvePixelsWorthOfFieldsAtEveryZoom)
