@@ -113,11 +113,11 @@ std::vector<TBattleListDrawCommand> buildBattleListDrawCommands(TBattleListRende
         Entry.flags.partyFlag = pCreature->getPartyFlag();
         Entry.flags.playerKillerFlag = pCreature->getPlayerKillerFlag();
         Entry.flags.marks = pCreature->getMarkColors();
-        for (const QString& Icon :
-             {::shared::creatureStateFlagSummonImageSource(Entry.flags.summonFlag),
-              ::shared::creatureStateFlagGuildImageSource(Entry.flags.guildFlag),
-              ::shared::creatureStateFlagPartyImageSource(Entry.flags.partyFlag),
-              ::shared::flagImageSource(Entry.flags.playerKillerFlag, QStringLiteral("creaturestateflags-playerkiller"))})
+        for (const QString& Icon : {::shared::creatureStateFlagSummonImageSource(Entry.flags.summonFlag),
+                                    ::shared::creatureStateFlagGuildImageSource(Entry.flags.guildFlag),
+                                    ::shared::creatureStateFlagPartyImageSource(Entry.flags.partyFlag),
+                                    ::shared::flagImageSource(Entry.flags.playerKillerFlag,
+                                                              QStringLiteral("creaturestateflags-playerkiller"))})
         {
             if (!Icon.isEmpty())
             {

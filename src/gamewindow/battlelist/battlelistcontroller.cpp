@@ -37,9 +37,8 @@ using norva::config::PrimaryBattleListId;
 // The entries of a creature's context menu; 1 stands for a separator.
 const std::vector<std::int32_t>& creatureContextMenuOrder()
 {
-    static const std::vector<std::int32_t> Order = {68,  33,  34,  35,  36,  9,   10,  1,   44,  59,  121,
-                                                    159, 160, 108, 109, 110, 111, 107, 16,  14,  13,  15,
-                                                    17,  1,   147, 148, 149, 1,   38};
+    static const std::vector<std::int32_t> Order = {68,  33,  34,  35, 36, 9,  10, 1,  44, 59,  121, 159, 160, 108, 109,
+                                                    110, 111, 107, 16, 14, 13, 15, 17, 1,  147, 148, 149, 1,   38};
     return Order;
 }
 
@@ -130,8 +129,9 @@ void TBattleListController::setPremiumTimeStorage(
     m_pPremiumTimeStorage = pPremiumTimeStorage;
     if (m_pPremiumTimeStorage)
     {
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TBattleListController::premiumTimeChanged);
+        m_PremiumConnection =
+            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                    &TBattleListController::premiumTimeChanged);
     }
     emit premiumTimeChanged();
 }
@@ -397,8 +397,8 @@ void TBattleListController::onCreatureTargetSelected(int CreatureIDRaw)
     {
         return;
     }
-    if (const auto pSelected = norva::input::findGameActionByType(creatureActions(CreatureIDRaw),
-                                                                  ActionType::TargetSelected))
+    if (const auto pSelected =
+            norva::input::findGameActionByType(creatureActions(CreatureIDRaw), ActionType::TargetSelected))
     {
         emit publishGameAction(pSelected);
     }

@@ -346,8 +346,7 @@ void TBattleListControllerStorage::onLoginRampUpFinished()
     auto Options = m_pSidebarOptions->getBattleListsOptions();
     for (auto It = Options.begin(); It != Options.end();)
     {
-        const bool Keep =
-            m_BattleLists.count(It->first) != 0 || It->second.isPrimary || It->second.isPartyView;
+        const bool Keep = m_BattleLists.count(It->first) != 0 || It->second.isPrimary || It->second.isPartyView;
         It = Keep ? std::next(It) : Options.erase(It);
     }
     m_pSidebarOptions->setBattleListsOptions(Options);
@@ -356,7 +355,8 @@ void TBattleListControllerStorage::onLoginRampUpFinished()
 void TBattleListControllerStorage::triggerUpdate()
 {
     const auto pProvider = m_pGameSession ? m_pGameSession->getBattleListRenderProvider() : nullptr;
-    m_DataModel.update(pProvider ? pProvider->getDrawCommands() : std::vector<norva::creatures::TBattleListDrawCommand>{});
+    m_DataModel.update(pProvider ? pProvider->getDrawCommands()
+                                 : std::vector<norva::creatures::TBattleListDrawCommand>{});
 }
 
 } // namespace norva::gamewindow

@@ -42,9 +42,8 @@ void TBattleListGameActionHandler::filterDrawCommands(std::vector<TBattleListDra
                                       [&](const TBattleListDrawCommand& Entry)
                                       {
                                           const auto pCreature = CreatureStorage.getCreature(Entry.creatureId);
-                                          return !pCreature ||
-                                                 norva::creatures::isHiddenByBattleListFilters(*pCreature,
-                                                                                               Options.filters);
+                                          return !pCreature || norva::creatures::isHiddenByBattleListFilters(
+                                                                   *pCreature, Options.filters);
                                       }),
                        DrawCommands.end());
 }
@@ -55,9 +54,8 @@ void TBattleListGameActionHandler::sortDrawCommands(std::vector<TBattleListDrawC
     std::sort(DrawCommands.begin(), DrawCommands.end(),
               [&Options](const TBattleListDrawCommand& Left, const TBattleListDrawCommand& Right)
               {
-                  return norva::creatures::isBattleListEntryBefore(norva::creatures::sortValuesOf(Left),
-                                                                   norva::creatures::sortValuesOf(Right),
-                                                                   Options.sortOrder);
+                  return norva::creatures::isBattleListEntryBefore(
+                      norva::creatures::sortValuesOf(Left), norva::creatures::sortValuesOf(Right), Options.sortOrder);
               });
 }
 
@@ -141,7 +139,8 @@ void TBattleListGameActionHandler::attackNextOrPreviousTarget(bool Previous)
         {
             continue;
         }
-        emit publishGameAction(std::make_shared<norva::input::TGameActionCreature>(ActionType::Attack, Entry.creatureId));
+        emit publishGameAction(
+            std::make_shared<norva::input::TGameActionCreature>(ActionType::Attack, Entry.creatureId));
         return;
     }
 }

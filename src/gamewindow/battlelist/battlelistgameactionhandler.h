@@ -57,8 +57,8 @@ signals:
 public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void handleAttackNextTargetGameAction(std::shared_ptr<norva::input::TGameActionAttackNextTarget> pGameAction);
-    void handleAttackPreviousTargetGameAction(
-        std::shared_ptr<norva::input::TGameActionAttackPreviousTarget> pGameAction);
+    void
+    handleAttackPreviousTargetGameAction(std::shared_ptr<norva::input::TGameActionAttackPreviousTarget> pGameAction);
     // Attacks the candidate after the current target in the primary list's order (before it, when
     // Previous), skipping non-player characters; publishes nothing without another candidate.
     void attackNextOrPreviousTarget(bool Previous);

@@ -21,12 +21,14 @@
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "input/actions/gameactioncreature.h"
 #include "input/actions/gameactionmakebattlelistprimary.h"
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
+#include "input/mouseinputtogameactionmapper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/clockservice.h"
 #include "shared/imageproviders.h"
@@ -159,8 +161,20 @@ protected:
         norva::gamewindow::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
         std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind>{});
-    std::shared_ptr<TBattleListControllerStorage> m_pStorage =
-        std::make_shared<TBattleListControllerStorage>(m_pSidebars, nullptr, &m_GameWindowItem, m_Window.engine());
+    // A left click on a battle-list row attacks, a right click opens the context menu.
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper = []
+    {
+        auto pMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
+        pMapper->registerMappingScheme(
+            1, {{TBattleListController::InputContextBattleList, Qt::LeftButton, Qt::NoModifier, {ActionType::Attack}},
+                {TBattleListController::InputContextBattleList,
+                 Qt::RightButton,
+                 Qt::NoModifier,
+                 {ActionType::ContextMenu}}});
+        return pMapper;
+    }();
+    std::shared_ptr<TBattleListControllerStorage> m_pStorage = std::make_shared<TBattleListControllerStorage>(
+        m_pSidebars, m_pMouseMapper, &m_GameWindowItem, m_Window.engine());
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
 };
 
@@ -209,8 +223,7 @@ TEST_F(BattleListStorageTest, WithoutPremiumOnlyThePrimaryListOpens)
     // Only the primary list, opened by the layout, is open: it needs no premium.
     EXPECT_EQ(openIds(), std::vector<TBattleListID>{0});
     EXPECT_FALSE(m_pStorage->getPartyView());
-    EXPECT_EQ(takeStatusLines(),
-              (QStringList{qtTrId("battlelist_need_premium"), qtTrId("battlelist_need_premium")}));
+    EXPECT_EQ(takeStatusLines(), (QStringList{qtTrId("battlelist_need_premium"), qtTrId("battlelist_need_premium")}));
     // The refused party view's options went back to 253; nothing of the secondary list stays.
     EXPECT_TRUE(options()->getBattleListsOptions().at(253).isPartyView);
     EXPECT_EQ(options()->getBattleListsOptions().size(), 2u);
@@ -255,8 +268,8 @@ TEST_F(BattleListStorageTest, ListsTakeTheRequestedOrLowestFreeIdUpToTwenty)
     openSecondary();
     act(std::make_shared<norva::input::TGameActionToggleWidget>(2, 0));
     EXPECT_EQ(openIds().size(), 20u);
-    EXPECT_EQ(takeStatusLines(), (QStringList{qtTrId("battlelist_can_not_open_more"),
-                                              qtTrId("battlelist_party_can_not_open_more")}));
+    EXPECT_EQ(takeStatusLines(),
+              (QStringList{qtTrId("battlelist_can_not_open_more"), qtTrId("battlelist_party_can_not_open_more")}));
 
     // A closed secondary list loses its options and frees its id.
     QSignalSpy Removed(m_pStorage.get(), &TBattleListControllerStorage::battleListRemovedFromStorage);
@@ -345,7 +358,7 @@ TEST_F(BattleListStorageTest, EachListKeepsItsOptionsAndTheLoginDropsStaleSecond
     EXPECT_EQ(Kept, (std::vector<TBattleListID>{0, 2, 253}));
 }
 
-TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndAClickPublishesTheBoundAction)
+TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndItsClicksPublishTheBoundActions)
 {
     const auto pCreatures = m_pSession->getCreatureStorage();
     const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
@@ -371,11 +384,44 @@ TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndAClickPublishesT
     EXPECT_EQ(pFirst->property("rowCreatureName").toString(), QStringLiteral("Rat"));
     EXPECT_EQ(pSecond->property("rowCreatureName").toString(), QStringLiteral("Bear"));
 
-    // A row's click reaches the controller; without a mouse mapper it publishes nothing.
+    // A row's left click attacks its creature.
+    const auto creatureActionsPublished = [this](std::int32_t Type)
+    {
+        std::vector<std::uint32_t> Ids;
+        for (const auto& pAction : m_Published)
+        {
+            const auto pCreature = std::dynamic_pointer_cast<norva::input::TGameActionCreature>(pAction);
+            if (pCreature && pCreature->getType() == Type)
+            {
+                Ids.push_back(pCreature->getCreatureID());
+            }
+        }
+        m_Published.clear();
+        return Ids;
+    };
     m_Published.clear();
     QMetaObject::invokeMethod(pList->getWidgetItem(), "creatureClicked", Q_ARG(int, 5), Q_ARG(int, Qt::LeftButton),
                               Q_ARG(int, 0));
-    EXPECT_TRUE(m_Published.empty());
+    EXPECT_EQ(creatureActionsPublished(ActionType::Attack), std::vector<std::uint32_t>{5});
+
+    // A right click opens the creature's menu; while it is open, hovering another row still
+    // highlights the menu's creature.
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "creatureClicked", Q_ARG(int, 6), Q_ARG(int, Qt::RightButton),
+                              Q_ARG(int, 0));
+    EXPECT_EQ(pList->getContextMenuCreatureId(), 6);
+    QStringList Texts;
+    for (QObject* pEntry : m_pContextMenu->getEntries())
+    {
+        Texts.append(static_cast<norva::gamewindow::TContextMenuEntryItem*>(pEntry)->getText());
+    }
+    EXPECT_FALSE(Texts.isEmpty());
+    EXPECT_FALSE(Texts.last().isEmpty()) << "no separator at the end";
+    creatureActionsPublished(ActionType::HighlightCreature);
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "currentlyHoveredCreatureChanged", Q_ARG(int, 5));
+    EXPECT_EQ(creatureActionsPublished(ActionType::HighlightCreature), std::vector<std::uint32_t>{6});
+    m_pContextMenu->onRequestClose();
+    EXPECT_EQ(pList->getContextMenuCreatureId(), 0);
+    EXPECT_EQ(creatureActionsPublished(ActionType::HighlightCreature), std::vector<std::uint32_t>{5});
 
     // Without a session every list shows no rows.
     m_pWidgets->connectToGameSession(nullptr);

@@ -139,12 +139,9 @@ TEST(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksTheMo
     // The oldest entry first: the trader was in view from the start, the monster came with the
     // step. A left click on the monster's row, above its bar, attacks it.
     ASSERT_TRUE(Window.click(Bars[1] - QPoint(0, 8), 1));
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            return World.worldOutput().contains(QStringLiteral("client attacks creature %1").arg(SlimeId));
-        },
-        ScreenTimeoutMilliseconds))
+    ASSERT_TRUE(
+        waitFor([&] { return World.worldOutput().contains(QStringLiteral("client attacks creature %1").arg(SlimeId)); },
+                ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("client attacks creature %1").arg(SlimeId + 1)));
 
