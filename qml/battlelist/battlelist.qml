@@ -13,6 +13,15 @@ NorvaSidebarWidget {
     readonly property int rowHeight: 22
     // Bumped on every options change, so the filter buttons read their state anew.
     property int optionsRevision: 0
+    // The creature of the row under the pointer, 0 for none.
+    property int hoveredCreatureId: 0
+
+    function setHoveredCreature(creatureId) {
+        if (hoveredCreatureId === creatureId)
+            return
+        hoveredCreatureId = creatureId
+        currentlyHoveredCreatureChanged(creatureId)
+    }
 
     signal currentlyHoveredCreatureChanged(int creatureId)
     signal creatureClicked(int creatureId, int mouseButton, int keyboardModifiers)
@@ -157,8 +166,10 @@ NorvaSidebarWidget {
                         anchors.fill: parent
                         hoverEnabled: true
                         acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-                        onEntered: battleListWidget.currentlyHoveredCreatureChanged(parent.rowCreatureId)
-                        onExited: battleListWidget.currentlyHoveredCreatureChanged(0)
+                        onEntered: battleListWidget.setHoveredCreature(parent.rowCreatureId)
+                        // The next row's enter may come first: only the hovered row's exit clears.
+                        onExited: if (battleListWidget.hoveredCreatureId === parent.rowCreatureId)
+                                      battleListWidget.setHoveredCreature(0)
                         onClicked: battleListWidget.creatureClicked(parent.rowCreatureId, mouse.button, mouse.modifiers)
                     }
                 }

@@ -145,17 +145,26 @@ void TSidebarWidgetsManager::addWidgetStorage(std::shared_ptr<ISidebarWidgetStor
                               [this](EWidgetType Type)
                               {
                                   emit widgetVisible(Type);
-                                  saveCurrentOpenWidgets();
+                                  saveLayoutUnlessSwitchingSession();
                               }));
     m_Connections.add(connect(pRaw, &ISidebarWidgetStorage::widgetHidden, this,
                               [this](EWidgetType Type)
                               {
                                   emit widgetHidden(Type);
-                                  saveCurrentOpenWidgets();
+                                  saveLayoutUnlessSwitchingSession();
                               }));
     pRaw->setPremiumTimeStorage(m_pPremiumTimeStorage);
     pRaw->setGameSession(m_pGameSession);
     m_WidgetStorages.push_back(std::move(pStorage));
+}
+
+void TSidebarWidgetsManager::saveLayoutUnlessSwitchingSession()
+{
+    // The widgets a session change closes stay in the character's layout, as toggled widgets do.
+    if (!m_SwitchingSession)
+    {
+        saveCurrentOpenWidgets();
+    }
 }
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::getWidget(EWidgetType Type) const
@@ -292,10 +301,12 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     {
         pWidget->connectToGameSession(m_pGameSession);
     }
+    m_SwitchingSession = true;
     for (const auto& pStorage : m_WidgetStorages)
     {
         pStorage->setGameSession(m_pGameSession);
     }
+    m_SwitchingSession = false;
 }
 
 void TSidebarWidgetsManager::setPremiumTimeStorage(

@@ -137,6 +137,7 @@ private:
     void closeHuntingSessionAnalyserWithoutPremium();
     // Runs the restore once the game window has a width.
     void restoreWhenGameWindowHasWidth();
+    void saveLayoutUnlessSwitchingSession();
 
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
@@ -151,6 +152,7 @@ private:
     bool m_RestoringLayout = false;
     std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     std::vector<std::shared_ptr<ISidebarWidgetStorage>> m_WidgetStorages;
+    bool m_SwitchingSession = false;
 };
 
 } // namespace norva::gamewindow

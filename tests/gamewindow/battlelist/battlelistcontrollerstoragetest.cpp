@@ -216,6 +216,28 @@ TEST_F(BattleListStorageTest, TheLayoutOpensThePrimaryListAndTogglingClosesAndRe
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
+TEST_F(BattleListStorageTest, ASessionChangeClosesTheListsWithoutTouchingEitherCharactersLayout)
+{
+    const auto Layout = [](const std::shared_ptr<norva::test::TTestGameSession>& pSession)
+    { return pSession->getCharacterConfigurationManager()->getSidebarOptions()->getSidebarWidgetsManagerOptions(); };
+    const auto Before = Layout(m_pSession);
+    ASSERT_EQ(Before.openWidgetsOrderPerSidebar.front().size(), 1u);
+    const auto pOther = m_Services.makeSession();
+    pOther->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    pOther->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId + 1);
+    const auto OtherBefore = Layout(pOther);
+
+    m_pWidgets->connectToGameSession(pOther);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(openIds().empty());
+    EXPECT_EQ(Layout(m_pSession), Before);
+    EXPECT_EQ(Layout(pOther), OtherBefore);
+    // The closed primary list saved its options with its own character.
+    EXPECT_TRUE(
+        m_pSession->getCharacterConfigurationManager()->getSidebarOptions()->getBattleListsOptions().at(0).isPrimary);
+    m_pWidgets->connectToGameSession(nullptr);
+}
+
 TEST_F(BattleListStorageTest, WithoutPremiumOnlyThePrimaryListOpens)
 {
     openSecondary();
