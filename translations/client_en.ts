@@ -3217,5 +3217,121 @@ Reason: %1</translation>
         <source>Your New Vocation</source>
         <translation>Your New Vocation</translation>
     </message>
+    <message id="battlelist_caption">
+        <source>Battle List</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="battlelist_party_caption">
+        <source>Party List</source>
+        <translation>Party List</translation>
+    </message>
+    <message id="battlelist_can_not_open_more">
+        <source>You cannot open any more battle lists.</source>
+        <translation>You cannot open any more battle lists.</translation>
+    </message>
+    <message id="battlelist_party_can_not_open_more">
+        <source>You cannot open the party list, too many battle lists are open.</source>
+        <translation>You cannot open the party list, too many battle lists are open.</translation>
+    </message>
+    <message id="battlelist_need_premium">
+        <source>You need a premium account to open more battle lists.</source>
+        <translation>You need a premium account to open more battle lists.</translation>
+    </message>
+    <message id="battlelist_rename">
+        <source>Rename Battle List</source>
+        <translation>Rename Battle List</translation>
+    </message>
+    <message id="battlelist_rename_text">
+        <source>Enter a new name for this battle list:</source>
+        <translation>Enter a new name for this battle list:</translation>
+    </message>
+    <message id="battlelist_open_secondary">
+        <source>Open New Battle List</source>
+        <translation>Open New Battle List</translation>
+    </message>
+    <message id="battlelist_make_primary">
+        <source>Make Primary Battle List</source>
+        <translation>Make Primary Battle List</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_ascending">
+        <source>Sort by Display Time Ascending</source>
+        <translation>Sort by Display Time Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_descending">
+        <source>Sort by Display Time Descending</source>
+        <translation>Sort by Display Time Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_ascending">
+        <source>Sort by Distance Ascending</source>
+        <translation>Sort by Distance Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_descending">
+        <source>Sort by Distance Descending</source>
+        <translation>Sort by Distance Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_ascending">
+        <source>Sort by Hit Points Ascending</source>
+        <translation>Sort by Hit Points Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_descending">
+        <source>Sort by Hit Points Descending</source>
+        <translation>Sort by Hit Points Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_ascending">
+        <source>Sort by Name Ascending</source>
+        <translation>Sort by Name Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_descending">
+        <source>Sort by Name Descending</source>
+        <translation>Sort by Name Descending</translation>
+    </message>
+    <message id="battlelist_filter_hide_players">
+        <source>Players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="battlelist_filter_hide_npcs">
+        <source>NPCs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="battlelist_filter_hide_monsters">
+        <source>Monsters</source>
+        <translation>Monsters</translation>
+    </message>
+    <message id="battlelist_filter_hide_non_skulled_players">
+        <source>Unmarked</source>
+        <translation>Unmarked</translation>
+    </message>
+    <message id="battlelist_filter_hide_party_members">
+        <source>Party</source>
+        <translation>Party</translation>
+    </message>
+    <message id="battlelist_filter_hide_player_summons">
+        <source>Summons</source>
+        <translation>Summons</translation>
+    </message>
+    <message id="battlelist_filter_hide_members_of_own_guild">
+        <source>Guild</source>
+        <translation>Guild</translation>
+    </message>
+    <message id="battlelist_filter_hide_knights">
+        <source>Knights</source>
+        <translation>Knights</translation>
+    </message>
+    <message id="battlelist_filter_hide_paladins">
+        <source>Paladins</source>
+        <translation>Paladins</translation>
+    </message>
+    <message id="battlelist_filter_hide_druids">
+        <source>Druids</source>
+        <translation>Druids</translation>
+    </message>
+    <message id="battlelist_filter_hide_sorcerers">
+        <source>Sorcerers</source>
+        <translation>Sorcerers</translation>
+    </message>
+    <message id="context_premium_feature">
+        <source>(Premium)</source>
+        <translation>(Premium)</translation>
+    </message>
 </context>
 </TS>

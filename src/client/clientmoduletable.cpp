@@ -20,6 +20,7 @@
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
+#include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
@@ -76,6 +77,7 @@ using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
 using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
 using ActionBars = norva::gamewindow::TActionBarsClientModule;
+using BattleList = norva::gamewindow::TBattleListClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
@@ -354,6 +356,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::TutorialWindow, TutorialWindow::TutorialOverlay},
         // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
         {Step::GameWindowBuild, Module::Sidebar, Sidebar::Sidebars},
+        // The battle lists inside the sidebar widgets manager.
+        {Step::GameWindowBuild, Module::BattleList, BattleList::BattleListStorage},
         // The chat window on the game window's chat item, and the white and black list dialog.
         {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::ChatWindow},
         {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::WhiteBlacklistDialog},
@@ -431,6 +435,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<ContainerWindows>();
     case Module::ActionBars:
         return std::make_unique<ActionBars>();
+    case Module::BattleList:
+        return std::make_unique<BattleList>();
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "creatures/actions/creaturesgameactionhandler.h"
+#include "creatures/battlelist/battlelistrenderprovider.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
@@ -28,6 +29,7 @@
 #include "shared/clockservice.h"
 #include "shared/norvaclipboardhelper.h"
 #include "traceroptions/traceroptionsstorage.h"
+#include "worldmap/worldmapviewport.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 
@@ -112,6 +114,7 @@ void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TInspectPlayerGameActionProvider>("m_pInspectPlayerGameActionProvider");
     Parts.declare<TVipWidgetGameActionProvider>("m_pVipWidgetGameActionProvider");
     Parts.declare<TBattleListGameActionProvider>("m_pBattleListGameActionProvider");
+    Parts.declare<TBattleListRenderProvider>("m_pBattleListRenderProvider");
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -198,6 +201,10 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
     case BattleListGameActionProvider:
         Context.publish(std::make_shared<TBattleListGameActionProvider>(
             Context.require<norva::input::TGenericObjectGameActionProvider>()));
+        return;
+    case BattleListRenderProvider:
+        Context.publish(std::make_shared<TBattleListRenderProvider>(
+            Context.require<TCreatureStorage>(), Context.require<norva::worldmap::TWorldMapViewport>()));
         return;
     }
 }

@@ -58,6 +58,8 @@ public:
         VipStoragePublishes,
         // The battle list's actions on the object provider.
         BattleListGameActionProvider,
+        // The battle-list entries of the creatures in the viewport's visible area.
+        BattleListRenderProvider,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

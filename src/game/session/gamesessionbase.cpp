@@ -20,6 +20,7 @@
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/battlelist/battlelistrenderprovider.h"
 #include "creatures/listgameactions/battlelistgameactionprovider.h"
 #include "creatures/listgameactions/vipwidgetgameactionprovider.h"
 #include "creatures/vip/vipstorage.h"
@@ -382,6 +383,11 @@ std::shared_ptr<norva::container::TContainerGameActionProvider> TGameSessionBase
 std::shared_ptr<norva::creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider() const
 {
     return m_Parts.find<norva::creatures::TBattleListGameActionProvider>();
+}
+
+std::shared_ptr<norva::creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
+{
+    return m_Parts.find<norva::creatures::TBattleListRenderProvider>();
 }
 
 std::shared_ptr<norva::chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const

@@ -124,6 +124,7 @@ public:
     std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
     std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
     std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const override;
+    std::shared_ptr<norva::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

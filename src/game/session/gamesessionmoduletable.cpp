@@ -124,6 +124,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, Module::Effects, Effects::NumericalEffectRenderProvider},
         {Step::RenderProviders, Module::Worldmap, Worldmap::CreatureHUDRenderProvider},
         {Step::RenderProviders, Module::Container, Container::ContainerRenderProvider},
+        {Step::RenderProviders, Module::Creatures, Creatures::BattleListRenderProvider},
 
         // The game-action providers, each after those it is given.
         {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},

@@ -24,4 +24,9 @@ std::shared_ptr<norva::chat::TChatGameActionHandler> IGameSession::getChatGameAc
     return nullptr;
 }
 
+std::shared_ptr<norva::creatures::TBattleListRenderProvider> IGameSession::getBattleListRenderProvider() const
+{
+    return nullptr;
+}
+
 } // namespace norva::game

@@ -49,6 +49,7 @@ namespace norva::creatures
 class TCreature;
 class TCreatureMovementSpeedCalculator;
 class TBattleListGameActionProvider;
+class TBattleListRenderProvider;
 class TCreatureStorage;
 class TUnjustifiedPointsStorage;
 class TVipStorage;
@@ -225,6 +226,8 @@ public:
     virtual std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
     virtual std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
+    // The source of the battle-list entries; empty before it is made and in a session without it.
+    virtual std::shared_ptr<norva::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

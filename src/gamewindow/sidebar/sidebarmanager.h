@@ -43,6 +43,7 @@ public:
     ~TSidebarManager() override;
 
     bool isValidSidebarId(TSidebarID SidebarId) const;
+    QQmlEngine* getQmlEngine() const { return m_pQmlEngine; }
     // The column of a valid id; null for any other.
     std::shared_ptr<TSidebarController> getSidebar(TSidebarID SidebarId) const;
     const std::map<TSidebarID, std::shared_ptr<TSidebarController>>& getSidebars() const { return m_Sidebars; }

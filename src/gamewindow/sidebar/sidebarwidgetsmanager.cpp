@@ -129,6 +129,42 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     {
         m_Widgets.erase(*Type);
     }
+    m_WidgetStorages.clear();
+}
+
+void TSidebarWidgetsManager::addWidgetStorage(std::shared_ptr<ISidebarWidgetStorage> pStorage)
+{
+    if (!pStorage)
+    {
+        return;
+    }
+    ISidebarWidgetStorage* pRaw = pStorage.get();
+    m_Connections.add(
+        connect(pRaw, &ISidebarWidgetStorage::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction));
+    m_Connections.add(connect(pRaw, &ISidebarWidgetStorage::widgetVisible, this,
+                              [this](EWidgetType Type)
+                              {
+                                  emit widgetVisible(Type);
+                                  saveLayoutUnlessSwitchingSession();
+                              }));
+    m_Connections.add(connect(pRaw, &ISidebarWidgetStorage::widgetHidden, this,
+                              [this](EWidgetType Type)
+                              {
+                                  emit widgetHidden(Type);
+                                  saveLayoutUnlessSwitchingSession();
+                              }));
+    pRaw->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    pRaw->setGameSession(m_pGameSession);
+    m_WidgetStorages.push_back(std::move(pStorage));
+}
+
+void TSidebarWidgetsManager::saveLayoutUnlessSwitchingSession()
+{
+    // The widgets a session change closes stay in the character's layout, as toggled widgets do.
+    if (!m_SwitchingSession)
+    {
+        saveCurrentOpenWidgets();
+    }
 }
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::getWidget(EWidgetType Type) const
@@ -265,6 +301,12 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     {
         pWidget->connectToGameSession(m_pGameSession);
     }
+    m_SwitchingSession = true;
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        pStorage->setGameSession(m_pGameSession);
+    }
+    m_SwitchingSession = false;
 }
 
 void TSidebarWidgetsManager::setPremiumTimeStorage(
@@ -287,6 +329,10 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(
             Kind->second.setPremiumTimeStorage(*pWidget, m_pPremiumTimeStorage);
         }
     }
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        pStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
 }
 
 void TSidebarWidgetsManager::onPremiumTimeChanged()
@@ -304,6 +350,10 @@ void TSidebarWidgetsManager::closeHuntingSessionAnalyserWithoutPremium()
 
 void TSidebarWidgetsManager::triggerUpdate()
 {
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        pStorage->triggerUpdate();
+    }
     if (TSidebarWidgetControllerBase* pQuestTracker = getWidget(QUEST_TRACKER_WIDGET))
     {
         const auto Kind = m_Kinds.find(QUEST_TRACKER_WIDGET);
@@ -331,6 +381,10 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<norva::input::IGam
                 toggleWidget(static_cast<EWidgetType>(Type), pToggle->getSidebarID());
             }
         }
+    }
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        pStorage->handleGameAction(pGameAction);
     }
     if (TSidebarWidgetControllerBase* pVip = getWidget(VIP_WIDGET))
     {
@@ -364,6 +418,17 @@ TSidebarWidgetsManagerOptions TSidebarWidgetsManager::getCurrentWidgetLayout() c
             if (Column != Columns.end())
             {
                 Column->second.emplace_back(pWidget->getPositionInSidebar(), Type, 0);
+            }
+        }
+    }
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        for (const ISidebarWidgetStorage::TOpenWidget& Open : pStorage->getOpenWidgets())
+        {
+            const auto Column = Open.pWidget ? Columns.find(Open.pWidget->getParentSidebarId()) : Columns.end();
+            if (Column != Columns.end())
+            {
+                Column->second.emplace_back(Open.pWidget->getPositionInSidebar(), Open.type, Open.instance);
             }
         }
     }
@@ -457,6 +522,10 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     }
     m_RestoringLayout = true;
     closeAllToggleWidgets();
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        pStorage->removeAllWidgets(true);
+    }
 
     const int StoredColumns = static_cast<int>(Stored.openWidgetsOrderPerSidebar.size());
     int Columns = std::max(StoredColumns, 1);

@@ -3,6 +3,7 @@
 #include "config/sidebarwidgetsmanageroptions.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetkind.h"
+#include "gamewindow/sidebar/sidebarwidgetstorage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -62,6 +63,11 @@ public:
 
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
     void setPremiumTimeStorage(const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage);
+
+    // Takes a storage of numbered widgets (the battle lists) into the manager: it receives the
+    // session, the premium time storage, every game action and the per-frame update from here,
+    // its widgets join the saved layout, and its signals leave through the manager's.
+    void addWidgetStorage(std::shared_ptr<ISidebarWidgetStorage> pStorage);
 
     // The open widget of a toggled type, or null.
     TSidebarWidgetControllerBase* getWidget(EWidgetType Type) const;
@@ -131,6 +137,7 @@ private:
     void closeHuntingSessionAnalyserWithoutPremium();
     // Runs the restore once the game window has a width.
     void restoreWhenGameWindowHasWidth();
+    void saveLayoutUnlessSwitchingSession();
 
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
@@ -144,6 +151,8 @@ private:
     QMetaObject::Connection m_GameWindowWidthConnection;
     bool m_RestoringLayout = false;
     std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
+    std::vector<std::shared_ptr<ISidebarWidgetStorage>> m_WidgetStorages;
+    bool m_SwitchingSession = false;
 };
 
 } // namespace norva::gamewindow

@@ -257,6 +257,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pNumericalEffectRenderProvider",
                                         "m_pCreatureHUDRenderProvider",
                                         "m_pContainerRenderProvider",
+                                        "m_pBattleListRenderProvider",
                                         "m_pGenericChatGameActionProvider",
                                         "m_pPartyGameActionProvider",
                                         "m_pInspectPlayerGameActionProvider",

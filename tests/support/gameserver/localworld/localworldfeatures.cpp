@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldfeature.h"
 
+#include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldspells.h"
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldSpells>());
     features.push_back(std::make_unique<TLocalWorldChat>());
     features.push_back(std::make_unique<TLocalWorldContainers>());
+    features.push_back(std::make_unique<TLocalWorldBattle>());
     return features;
 }
 

@@ -6,6 +6,7 @@
 //     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says.
+#include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
@@ -17,6 +18,7 @@
 
 #include <exception>
 
+using norva::test::TLocalWorldBattle;
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldLogin;
 using norva::test::TLocalWorldRsaKey;
@@ -165,6 +167,11 @@ int main(int argc, char* argv[])
                                  const TLocalWorldSpells::TUseOnCreature use = TLocalWorldSpells::readUseOnCreature(Message);
                                  out << "client uses object " << use.objectTypeId << " on creature " << use.creatureId
                                      << Qt::endl;
+                             }
+                             else if (opcode == TLocalWorldBattle::ClientOpcodeAttack && Message.size() == 9)
+                             {
+                                 out << "client attacks creature "
+                                     << TLocalWorldBattle::readAttack(Message).creatureId << Qt::endl;
                              }
                              else if (opcode == TLocalWorldSpells::ClientOpcodeTalk)
                              {

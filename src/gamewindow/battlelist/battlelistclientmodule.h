@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::gamewindow
+{
+
+// The game client's battle lists: the storage of the open lists, taken into the sidebar widgets
+// manager, which hands it the session, the game actions and the per-frame update.
+class TBattleListClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The storage on the sidebar manager, the mouse mapper and the game window's item, inside
+        // the widgets manager.
+        BattleListStorage,
+    };
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void registerQmlTypes() override;
+};
+
+} // namespace norva::gamewindow

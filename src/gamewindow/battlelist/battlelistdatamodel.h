@@ -1,0 +1,67 @@
+#pragma once
+
+#include "creatures/battlelist/battlelistdrawcommand.h"
+
+#include <QAbstractListModel>
+
+#include <vector>
+
+namespace norva::gamewindow
+{
+
+// The one list of battle-list entries that every open battle list shows through its own sort and
+// filter proxy. Rows stay in ascending creature id; an update applies the difference row by row.
+class TBattleListDataModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Roles
+    {
+        CreatureIdRole = Qt::UserRole + 1,
+        CreatureNameRole,
+        HealthProgressbarPercentRole,
+        HealthProgressbarColorRole,
+        ManaProgressbarPercentRole,
+        ShowManaRole,
+        FrameColorsOuterToInnerRole,
+        StatusIconsRole,
+        CreatureOutfitIdRole,
+        CreatureHeadColorRole,
+        CreatureTorsoColorRole,
+        CreatureLegsColorRole,
+        CreatureDetailColorRole,
+        CreatureFirstAddOnRole,
+        CreatureSecondAddOnRole,
+        TutorialMarkerIdRole,
+        CreatureBecomesVisibleOrderRole,
+        DistanceToPlayerRole,
+        IsTemporarySelectedRole,
+        IsInViewportRole,
+        IsInSharedXPDistanceRole,
+        IsFiendishMonsterRole,
+        PlayerVocationRole,
+    };
+
+    explicit TBattleListDataModel(QObject* pParent = nullptr);
+    ~TBattleListDataModel() override;
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& Index, int Role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Orders the entries by creature id and merges them into the rows: gone ids are removed, new
+    // ones inserted at their place, and a changed entry reports the roles that changed.
+    void update(std::vector<norva::creatures::TBattleListDrawCommand> Entries);
+
+    const std::vector<norva::creatures::TBattleListDrawCommand>& getEntries() const { return m_Entries; }
+
+private:
+    static QVector<int> changedRoles(const norva::creatures::TBattleListDrawCommand& Old,
+                                     const norva::creatures::TBattleListDrawCommand& New);
+    static QVariant roleValue(const norva::creatures::TBattleListDrawCommand& Entry, int Role);
+
+    std::vector<norva::creatures::TBattleListDrawCommand> m_Entries;
+};
+
+} // namespace norva::gamewindow

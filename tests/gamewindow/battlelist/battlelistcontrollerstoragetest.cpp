@@ -1,0 +1,454 @@
+// The battle lists inside a real sidebar widgets manager on a real test session, with the real
+// battle list QML in a window: opening, numbering and closing lists, the list limit and the
+// premium refusal, making a list primary, the options each list keeps in the character's sidebar
+// options (and their JSON), and the rows the QML shows.
+#include "dialogtestwindow.h"
+#include "testgamesession.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
+#include "creatures/battlelist/battlelistrules.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/premiumtimestorage.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/battlelist/battlelistclientmodule.h"
+#include "gamewindow/battlelist/battlelistcontroller.h"
+#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarqmltypes.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "input/actions/gameactioncreature.h"
+#include "input/actions/gameactionmakebattlelistprimary.h"
+#include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
+#include "input/actions/gameactionopenstore.h"
+#include "input/actions/gameactionsetstatusline.h"
+#include "input/actions/gameactiontogglewidget.h"
+#include "input/actions/gameactiontype.h"
+#include "input/mouseinputtogameactionmapper.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "shared/clockservice.h"
+#include "shared/imageproviders.h"
+#include "support/tempinstallation.h"
+#include "worldmap/worldmapviewport.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+namespace ActionType = norva::input::GameActionType;
+using norva::gamewindow::EWidgetType;
+using norva::gamewindow::TBattleListController;
+using norva::gamewindow::TBattleListControllerStorage;
+using norva::gamewindow::TBattleListID;
+using norva::gamewindow::TSidebarManager;
+using norva::gamewindow::TSidebarWidgetsManager;
+using norva::test::TDialogTestWindow;
+
+constexpr quint32 CharacterId = 4712;
+constexpr std::uint32_t PlayerId = 0x10000002;
+
+class BattleListStorageTest : public testing::Test
+{
+protected:
+    BattleListStorageTest()
+    {
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::gamewindow::registerSidebarQmlTypes();
+        norva::gamewindow::TBattleListClientModule().registerQmlTypes();
+        ::shared::registerImageProviders(m_Window.engine());
+        for (QQuickItem* pItem : {&m_GameWindowItem, &m_RightManagerItem, &m_LeftManagerItem})
+        {
+            pItem->setParentItem(m_Window.contentItem());
+        }
+        m_RightPlaceholder.setParentItem(&m_RightManagerItem);
+        m_LeftPlaceholder.setParentItem(&m_LeftManagerItem);
+        m_RightPlaceholder.setHeight(2000);
+        m_LeftPlaceholder.setHeight(2000);
+        m_GameWindowItem.setWidth(1200);
+        m_GameWindowItem.setHeight(900);
+        m_pContextMenu =
+            std::make_shared<norva::gamewindow::TContextMenuController>(m_Window.engine(), &m_GameWindowItem, nullptr);
+        norva::gamewindow::TContextMenuController::setSharedInstance(m_pContextMenu);
+        m_pWidgets->addWidgetStorage(m_pStorage);
+        // The router hands every published action back to the manager, as the client's does.
+        QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         {
+                             m_Published.push_back(pAction);
+                             m_pWidgets->handleGameAction(pAction);
+                         });
+        m_pWidgets->setPremiumTimeStorage(m_pPremium);
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pWidgets->connectToGameSession(m_pSession);
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        TDialogTestWindow::settle();
+    }
+
+    ~BattleListStorageTest() override
+    {
+        m_pWidgets->connectToGameSession(nullptr);
+        TDialogTestWindow::settle();
+        norva::gamewindow::TContextMenuController::setSharedInstance(nullptr);
+    }
+
+    std::shared_ptr<norva::config::TSidebarOptions> options() const
+    {
+        return m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    }
+
+    void act(const std::shared_ptr<norva::input::IGameAction>& pAction)
+    {
+        m_pWidgets->handleGameAction(pAction);
+        TDialogTestWindow::settle();
+    }
+    void togglePrimary() { act(std::make_shared<norva::input::TGameActionToggleWidget>(1, 0)); }
+    void openSecondary(TBattleListID Id = 255)
+    {
+        act(std::make_shared<norva::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(0, Id));
+    }
+    std::vector<TBattleListID> openIds() const
+    {
+        std::vector<TBattleListID> Ids;
+        for (const auto& [Id, pList] : m_pStorage->getBattleLists())
+        {
+            Ids.push_back(Id);
+        }
+        return Ids;
+    }
+    // The texts of the status lines published since the last call.
+    QStringList takeStatusLines()
+    {
+        QStringList Lines;
+        for (const auto& pAction : m_Published)
+        {
+            if (const auto pLine = std::dynamic_pointer_cast<norva::input::TGameActionSetStatusLine>(pAction))
+            {
+                Lines.append(pLine->getText());
+            }
+        }
+        m_Published.clear();
+        return Lines;
+    }
+
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
+    TDialogTestWindow m_Window;
+    QQuickItem m_GameWindowItem;
+    QQuickItem m_RightManagerItem;
+    QQuickItem m_LeftManagerItem;
+    QQuickItem m_RightPlaceholder;
+    QQuickItem m_LeftPlaceholder;
+    std::shared_ptr<norva::gamewindow::TContextMenuController> m_pContextMenu;
+    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremium =
+        std::make_shared<norva::game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
+    std::shared_ptr<TSidebarManager> m_pSidebars = std::make_shared<TSidebarManager>(
+        m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
+    std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
+        m_pSidebars,
+        norva::gamewindow::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
+                                                         m_Services.pClientOptions, m_Services.pFileSystemHelper},
+        std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind>{});
+    // A left click on a battle-list row attacks, a right click opens the context menu.
+    std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper = []
+    {
+        auto pMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
+        pMapper->registerMappingScheme(
+            1, {{TBattleListController::InputContextBattleList, Qt::LeftButton, Qt::NoModifier, {ActionType::Attack}},
+                {TBattleListController::InputContextBattleList,
+                 Qt::RightButton,
+                 Qt::NoModifier,
+                 {ActionType::ContextMenu}}});
+        return pMapper;
+    }();
+    std::shared_ptr<TBattleListControllerStorage> m_pStorage = std::make_shared<TBattleListControllerStorage>(
+        m_pSidebars, m_pMouseMapper, &m_GameWindowItem, m_Window.engine());
+    std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
+};
+
+TEST_F(BattleListStorageTest, TheLayoutOpensThePrimaryListAndTogglingClosesAndReopensIt)
+{
+    // The character's default layout asks for the primary list (id 254) in column 0.
+    ASSERT_EQ(openIds(), std::vector<TBattleListID>{0});
+    EXPECT_TRUE(options()->getBattleListsOptions().at(0).isPrimary);
+    EXPECT_EQ(options()->getBattleListsOptions().count(254), 0u);
+    EXPECT_EQ(m_pStorage->getPrimaryBattleList()->getParentSidebarId(), 0);
+
+    QSignalSpy Visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    togglePrimary();
+    EXPECT_TRUE(openIds().empty());
+    EXPECT_FALSE(m_pStorage->getPrimaryBattleList());
+    ASSERT_EQ(Hidden.count(), 1);
+    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::gamewindow::BATTLE_LIST_WIDGET);
+    // A closed primary list keeps its options under 254, and the layout no longer lists it.
+    EXPECT_TRUE(options()->getBattleListsOptions().at(254).isPrimary);
+    EXPECT_EQ(options()->getBattleListsOptions().count(0), 0u);
+    EXPECT_TRUE(m_pWidgets->getCurrentWidgetLayout().openWidgetsOrderPerSidebar.front().empty());
+
+    togglePrimary();
+    ASSERT_EQ(openIds(), std::vector<TBattleListID>{0});
+    const auto pList = m_pStorage->getPrimaryBattleList();
+    ASSERT_TRUE(pList);
+    EXPECT_TRUE(pList->isPrimary());
+    EXPECT_NE(pList->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+    ASSERT_TRUE(pList->getWidgetItem());
+    EXPECT_EQ(pList->getWidgetItem()->property("widgetController").value<QObject*>(), pList.get());
+    ASSERT_EQ(Visible.count(), 1);
+    EXPECT_EQ(Visible.at(0).at(0).value<EWidgetType>(), norva::gamewindow::BATTLE_LIST_WIDGET);
+    // The layout names the open list by its id.
+    const auto Layout = m_pWidgets->getCurrentWidgetLayout();
+    ASSERT_EQ(Layout.openWidgetsOrderPerSidebar.front().size(), 1u);
+    EXPECT_EQ(Layout.openWidgetsOrderPerSidebar.front().front(),
+              norva::config::TSidebarWidgetsManagerOptions::TWidgetEntry(norva::gamewindow::BATTLE_LIST_WIDGET, 0));
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(BattleListStorageTest, ASessionChangeClosesTheListsWithoutTouchingEitherCharactersLayout)
+{
+    const auto Layout = [](const std::shared_ptr<norva::test::TTestGameSession>& pSession)
+    { return pSession->getCharacterConfigurationManager()->getSidebarOptions()->getSidebarWidgetsManagerOptions(); };
+    const auto Before = Layout(m_pSession);
+    ASSERT_EQ(Before.openWidgetsOrderPerSidebar.front().size(), 1u);
+    const auto pOther = m_Services.makeSession();
+    pOther->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    pOther->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId + 1);
+    const auto OtherBefore = Layout(pOther);
+
+    m_pWidgets->connectToGameSession(pOther);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(openIds().empty());
+    EXPECT_EQ(Layout(m_pSession), Before);
+    EXPECT_EQ(Layout(pOther), OtherBefore);
+    // The closed primary list saved its options with its own character.
+    EXPECT_TRUE(
+        m_pSession->getCharacterConfigurationManager()->getSidebarOptions()->getBattleListsOptions().at(0).isPrimary);
+    m_pWidgets->connectToGameSession(nullptr);
+}
+
+TEST_F(BattleListStorageTest, WithoutPremiumOnlyThePrimaryListOpens)
+{
+    openSecondary();
+    act(std::make_shared<norva::input::TGameActionToggleWidget>(2, 0));
+    // Only the primary list, opened by the layout, is open: it needs no premium.
+    EXPECT_EQ(openIds(), std::vector<TBattleListID>{0});
+    EXPECT_FALSE(m_pStorage->getPartyView());
+    EXPECT_EQ(takeStatusLines(), (QStringList{qtTrId("battlelist_need_premium"), qtTrId("battlelist_need_premium")}));
+    // The refused party view's options went back to 253; nothing of the secondary list stays.
+    EXPECT_TRUE(options()->getBattleListsOptions().at(253).isPartyView);
+    EXPECT_EQ(options()->getBattleListsOptions().size(), 2u);
+
+    // The primary list's menu offers the secondary list as a premium feature; choosing it opens
+    // the store.
+    m_pStorage->getPrimaryBattleList()->onShowConfigurationMenu();
+    const auto& Entries = m_pContextMenu->getEntries();
+    QStringList Texts;
+    for (QObject* pEntry : Entries)
+    {
+        Texts.append(static_cast<norva::gamewindow::TContextMenuEntryItem*>(pEntry)->getText());
+    }
+    ASSERT_GE(Entries.size(), 2);
+    EXPECT_FALSE(Texts.contains(qtTrId("battlelist_make_primary")));
+    auto* pOpen = static_cast<norva::gamewindow::TContextMenuEntryItem*>(Entries.at(1));
+    EXPECT_EQ(pOpen->getText(), qtTrId("battlelist_open_secondary"));
+    EXPECT_EQ(pOpen->getShortcutString(), qtTrId("context_premium_feature"));
+    emit pOpen->triggered();
+    TDialogTestWindow::settle();
+    ASSERT_FALSE(m_Published.empty());
+    const auto pStore = std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(m_Published.back());
+    ASSERT_TRUE(pStore);
+    EXPECT_EQ(pStore->getParameters().openType, 1);
+    EXPECT_EQ(pStore->getParameters().offerDeeplink, -1);
+    EXPECT_EQ(openIds(), std::vector<TBattleListID>{0});
+}
+
+TEST_F(BattleListStorageTest, ListsTakeTheRequestedOrLowestFreeIdUpToTwenty)
+{
+    m_pPremium->setPremiumTime(true, 0);
+    openSecondary(7);
+    openSecondary(7);
+    openSecondary(250);
+    EXPECT_EQ(openIds(), (std::vector<TBattleListID>{0, 1, 2, 7}));
+    for (int Count = 4; Count < 20; ++Count)
+    {
+        openSecondary();
+    }
+    EXPECT_EQ(openIds().size(), 20u);
+    EXPECT_TRUE(takeStatusLines().isEmpty());
+    openSecondary();
+    act(std::make_shared<norva::input::TGameActionToggleWidget>(2, 0));
+    EXPECT_EQ(openIds().size(), 20u);
+    EXPECT_EQ(takeStatusLines(),
+              (QStringList{qtTrId("battlelist_can_not_open_more"), qtTrId("battlelist_party_can_not_open_more")}));
+
+    // A closed secondary list loses its options and frees its id.
+    QSignalSpy Removed(m_pStorage.get(), &TBattleListControllerStorage::battleListRemovedFromStorage);
+    m_pStorage->getBattleLists().at(7)->onRequestClose();
+    EXPECT_EQ(m_pStorage->getBattleLists().count(7), 1u) << "the list is dropped on the next turn";
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Removed.count(), 1);
+    EXPECT_EQ(m_pStorage->getBattleLists().count(7), 0u);
+    EXPECT_EQ(options()->getBattleListsOptions().count(7), 0u);
+    m_pStorage->onBattleListClosed(7);
+    EXPECT_EQ(Removed.count(), 1);
+}
+
+TEST_F(BattleListStorageTest, MakingAListPrimaryMovesTheFlag)
+{
+    m_pPremium->setPremiumTime(true, 0);
+    openSecondary(3);
+    QSignalSpy Visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    m_pStorage->getBattleLists().at(3)->requestMakePrimary();
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_pStorage->getPrimaryBattleList(), m_pStorage->getBattleLists().at(3));
+    EXPECT_TRUE(m_pStorage->getBattleLists().at(3)->isPrimary());
+    EXPECT_FALSE(m_pStorage->getBattleLists().at(0)->isPrimary());
+    EXPECT_EQ(Hidden.count(), 1);
+    EXPECT_EQ(Visible.count(), 1);
+
+    // An id without an open list leaves the primary list as it is.
+    act(std::make_shared<norva::input::TGameActionMakeBattleListPrimary>(12));
+    EXPECT_EQ(m_pStorage->getPrimaryBattleList(), m_pStorage->getBattleLists().at(3));
+    EXPECT_TRUE(options()->getBattleListsOptions().at(3).isPrimary);
+}
+
+TEST_F(BattleListStorageTest, EachListKeepsItsOptionsAndTheLoginDropsStaleSecondaryLists)
+{
+    m_pPremium->setPremiumTime(true, 0);
+    openSecondary(2);
+    const auto pList = m_pStorage->getBattleLists().at(2);
+    pList->toggleFilter(TBattleListController::HIDE_MONSTERS);
+    pList->toggleFilter(TBattleListController::HIDE_NPCS);
+    pList->toggleFilter(TBattleListController::HIDE_MONSTERS);
+    pList->toggleFilter(TBattleListController::HIDE_PLAYERS);
+    EXPECT_EQ(options()->getBattleListsOptions().at(2).filters,
+              (std::vector<qint32>{TBattleListController::HIDE_NPCS, TBattleListController::HIDE_PLAYERS}));
+    EXPECT_TRUE(pList->isFilterActive(TBattleListController::HIDE_PLAYERS));
+    EXPECT_FALSE(pList->isFilterActive(TBattleListController::HIDE_MONSTERS));
+
+    // Choosing a sort entry of the menu stores it with the age as tie-break.
+    pList->onShowConfigurationMenu();
+    const auto& Entries = m_pContextMenu->getEntries();
+    // Rename, open, make primary, separator, eight sort entries.
+    ASSERT_EQ(Entries.size(), 12);
+    auto* pByDistanceDescending = static_cast<norva::gamewindow::TContextMenuEntryItem*>(Entries.at(7));
+    EXPECT_TRUE(static_cast<norva::gamewindow::TContextMenuEntryItem*>(Entries.at(4))->isChecked());
+    emit pByDistanceDescending->triggered();
+    EXPECT_EQ(options()->getBattleListsOptions().at(2).sortOrder, (std::vector<qint32>{3, 0}));
+
+    QSignalSpy OptionsChanged(pList.get(), &TBattleListController::optionsChanged);
+    pList->onNewNameEntered(QStringLiteral("A&B"));
+    EXPECT_EQ(options()->getBattleListsOptions().at(2).name, QStringLiteral("A&amp;B"));
+    EXPECT_EQ(pList->getName(), QStringLiteral("A&amp;amp;B"));
+    EXPECT_GE(OptionsChanged.count(), 1);
+    EXPECT_EQ(pList->getRenameDialog().getMaxInputLength(), 30u);
+    pList->onNewNameEntered(QString(40, QLatin1Char('x')));
+    EXPECT_EQ(options()->getBattleListsOptions().at(2).name.size(), 30);
+
+    // The lists' options survive the character file.
+    const QJsonObject Json = options()->toJson();
+    norva::config::TSidebarOptions Reloaded;
+    Reloaded.fromJson(Json);
+    const auto& Restored = Reloaded.getBattleListsOptions().at(2);
+    EXPECT_EQ(Restored.filters, options()->getBattleListsOptions().at(2).filters);
+    EXPECT_EQ(Restored.sortOrder, (std::vector<qint32>{3, 0}));
+    EXPECT_TRUE(Reloaded.getBattleListsOptions().at(0).isPrimary);
+
+    // Secondary options of a list that was not reopened go when the login ramp-up ends.
+    auto All = options()->getBattleListsOptions();
+    All[9] = norva::config::TBattleListWidgetOptions();
+    options()->setBattleListsOptions(All);
+    m_pStorage->onLoginRampUpFinished();
+    std::vector<TBattleListID> Kept;
+    for (const auto& [Id, Entry] : options()->getBattleListsOptions())
+    {
+        Kept.push_back(Id);
+    }
+    EXPECT_EQ(Kept, (std::vector<TBattleListID>{0, 2, 253}));
+}
+
+TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndItsClicksPublishTheBoundActions)
+{
+    const auto pCreatures = m_pSession->getCreatureStorage();
+    const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
+    m_pSession->getWorldMapViewport()->setCenterField(Field);
+    pCreatures->createCreature(PlayerId)->setPosition(Field);
+    pCreatures->setPlayerId(PlayerId);
+    for (const auto& [Id, Name] : std::vector<std::pair<std::uint32_t, const char*>>{{5, "rat"}, {6, "bear"}})
+    {
+        const auto pCreature = pCreatures->createCreature(Id);
+        pCreature->setName(QString::fromLatin1(Name));
+        pCreature->setCreatureType(norva::creatures::CreatureType::Monster);
+        pCreature->setPosition({101, 100, 7});
+        pCreatures->setCreatureOnMap(Id);
+    }
+    const auto pList = m_pStorage->getPrimaryBattleList();
+    ASSERT_TRUE(pList);
+    m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+    QQuickItem* pFirst = norva::test::findItem(pList->getWidgetItem(), QStringLiteral("creatureRow_0"));
+    QQuickItem* pSecond = norva::test::findItem(pList->getWidgetItem(), QStringLiteral("creatureRow_1"));
+    ASSERT_TRUE(pFirst && pSecond);
+    // Oldest first: both entered in one frame, in creature id order.
+    EXPECT_EQ(pFirst->property("rowCreatureName").toString(), QStringLiteral("Rat"));
+    EXPECT_EQ(pSecond->property("rowCreatureName").toString(), QStringLiteral("Bear"));
+
+    // A row's left click attacks its creature.
+    const auto creatureActionsPublished = [this](std::int32_t Type)
+    {
+        std::vector<std::uint32_t> Ids;
+        for (const auto& pAction : m_Published)
+        {
+            const auto pCreature = std::dynamic_pointer_cast<norva::input::TGameActionCreature>(pAction);
+            if (pCreature && pCreature->getType() == Type)
+            {
+                Ids.push_back(pCreature->getCreatureID());
+            }
+        }
+        m_Published.clear();
+        return Ids;
+    };
+    m_Published.clear();
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "creatureClicked", Q_ARG(int, 5), Q_ARG(int, Qt::LeftButton),
+                              Q_ARG(int, 0));
+    EXPECT_EQ(creatureActionsPublished(ActionType::Attack), std::vector<std::uint32_t>{5});
+
+    // A right click opens the creature's menu; while it is open, hovering another row still
+    // highlights the menu's creature.
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "creatureClicked", Q_ARG(int, 6), Q_ARG(int, Qt::RightButton),
+                              Q_ARG(int, 0));
+    EXPECT_EQ(pList->getContextMenuCreatureId(), 6);
+    QStringList Texts;
+    for (QObject* pEntry : m_pContextMenu->getEntries())
+    {
+        Texts.append(static_cast<norva::gamewindow::TContextMenuEntryItem*>(pEntry)->getText());
+    }
+    EXPECT_FALSE(Texts.isEmpty());
+    EXPECT_FALSE(Texts.last().isEmpty()) << "no separator at the end";
+    creatureActionsPublished(ActionType::HighlightCreature);
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "currentlyHoveredCreatureChanged", Q_ARG(int, 5));
+    EXPECT_EQ(creatureActionsPublished(ActionType::HighlightCreature), std::vector<std::uint32_t>{6});
+    m_pContextMenu->onRequestClose();
+    EXPECT_EQ(pList->getContextMenuCreatureId(), 0);
+    EXPECT_EQ(creatureActionsPublished(ActionType::HighlightCreature), std::vector<std::uint32_t>{5});
+
+    // Without a session every list shows no rows.
+    m_pWidgets->connectToGameSession(nullptr);
+    m_pWidgets->triggerUpdate();
+    EXPECT_EQ(m_pStorage->getDataModel().rowCount(), 0);
+}
+
+} // namespace
