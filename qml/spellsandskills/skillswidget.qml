@@ -44,20 +44,31 @@ NorvaSidebarWidget {
                 delegate: Item {
                     id: row
                     readonly property QtObject entry: modelData
+                    // The entry's values; the entry is gone for a moment while the list is replaced.
+                    readonly property int separatorType: entry ? entry.separatorType : 0
+                    readonly property string caption: entry ? entry.caption : ""
+                    readonly property string valueString: entry ? entry.valueString : ""
+                    readonly property int valueColor: entry ? entry.valueStringColor : 0
+                    readonly property bool barVisible: entry ? entry.progressBarVisible : false
+                    readonly property real barValue: entry ? entry.progressBarValue : 0
+                    readonly property color barColor: entry ? entry.progressBarColor : "transparent"
+                    readonly property bool highlight: entry ? entry.changeHighlight : false
+                    readonly property bool shown: entry ? entry.entryVisible : false
+                    readonly property bool showButton: entry ? entry.showButton : false
                     // The separator types of the entries.
-                    readonly property bool isSeparator: entry.separatorType === 2
-                    readonly property bool isBiggerSpace: entry.separatorType === 1
-                    readonly property bool isCaption: entry.separatorType === 3
-                    readonly property bool isBoostButton: entry.separatorType === 4
+                    readonly property bool isSeparator: separatorType === 2
+                    readonly property bool isBiggerSpace: separatorType === 1
+                    readonly property bool isCaption: separatorType === 3
+                    readonly property bool isBoostButton: separatorType === 4
 
                     objectName: "skillRow"
                     width: skillsColumn.width
-                    visible: entry.entryVisible && (!isBoostButton || entry.showButton)
+                    visible: shown && (!isBoostButton || showButton)
                     height: !visible ? 0
                             : isSeparator ? 7
                             : isBiggerSpace ? 10
                             : isBoostButton ? 20
-                            : (entry.progressBarVisible ? 19 : 14)
+                            : (barVisible ? 19 : 14)
 
                     Rectangle {
                         visible: row.isSeparator
@@ -87,32 +98,32 @@ NorvaSidebarWidget {
                     Text {
                         objectName: "skillCaption"
                         visible: !row.isSeparator && !row.isBiggerSpace && !row.isBoostButton
-                        color: row.entry.changeHighlight ? "#ffd700" : "#c0c0c0"
+                        color: row.highlight ? "#ffd700" : "#c0c0c0"
                         font.pixelSize: 10
                         font.bold: row.isCaption
-                        text: row.entry.caption
+                        text: row.caption
                     }
                     Text {
                         objectName: "skillValue"
                         visible: !row.isSeparator && !row.isBiggerSpace && !row.isBoostButton && !row.isCaption
                         anchors.right: parent.right
                         font.pixelSize: 10
-                        color: row.entry.valueStringColor === 1 ? "#44dd44"
-                               : row.entry.valueStringColor === 2 ? "#ff4444"
-                               : row.entry.valueStringColor === 3 ? "#888888" : "#f0f0f0"
-                        text: row.entry.valueString
+                        color: row.valueColor === 1 ? "#44dd44"
+                               : row.valueColor === 2 ? "#ff4444"
+                               : row.valueColor === 3 ? "#888888" : "#f0f0f0"
+                        text: row.valueString
                     }
                     Rectangle {
                         objectName: "skillProgressBar"
-                        visible: row.entry.progressBarVisible && !row.isCaption
+                        visible: row.barVisible && !row.isCaption
                         y: 14
                         width: parent.width
                         height: 4
                         color: "#202020"
                         Rectangle {
                             height: parent.height
-                            width: parent.width * Math.max(0, Math.min(1, row.entry.progressBarValue))
-                            color: row.entry.progressBarColor
+                            width: parent.width * Math.max(0, Math.min(1, row.barValue))
+                            color: row.barColor
                         }
                     }
                 }

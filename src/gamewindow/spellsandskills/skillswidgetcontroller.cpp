@@ -208,9 +208,12 @@ void TSkillsWidgetController::refresh()
         else if (pRow->getSeparatorType() == Row::CAPTION && (Kind == 23 || Kind == 25 || Kind == 27))
         {
             const char* TooltipId = Kind == 23 ? "crit_damage_tooltip" : Kind == 25 ? "life_leech_tooltip" : "mana_leech_tooltip";
-            pRow->setTooltip(qtTrId(TooltipId)
-                                 .arg(localeNumber(m_pPlayerData->getSkill(Kind).value))
-                                 .arg(localeNumber(m_pPlayerData->getSkill(Kind + 1).value)));
+            const auto Chance = findSkill(*m_pPlayerData, Kind);
+            const auto Amount = findSkill(*m_pPlayerData, Kind + 1);
+            pRow->setTooltip(Chance && Amount ? qtTrId(TooltipId)
+                                                    .arg(localeNumber(Chance->value))
+                                                    .arg(localeNumber(Amount->value))
+                                              : QString());
             pRow->setShowButton(false);
         }
         else

@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <stdexcept>
 #include <map>
 
 namespace norva::gamewindow
@@ -127,7 +128,12 @@ QString experienceGainTooltip(const TSkillsWidgetEntryRefreshContext& Context, i
 
 void refreshSkill(const TSkillsWidgetEntryRefreshContext& Context, Entry& Row, int Kind)
 {
-    const norva::game::TSkillValue Skill = Context.pPlayerData->getSkill(Kind);
+    const auto Found = findSkill(*Context.pPlayerData, Kind);
+    if (!Found)
+    {
+        return;
+    }
+    const norva::game::TSkillValue& Skill = *Found;
     Row.setValueString(number(static_cast<int64_t>(Skill.value)));
     Row.setProgressBarValue(Skill.progressPercent / 100.0);
     Row.setProgressBarColor(SkillGreen);
@@ -162,15 +168,21 @@ void refreshSkill(const TSkillsWidgetEntryRefreshContext& Context, Entry& Row, i
 void refreshCombatStat(const TSkillsWidgetEntryRefreshContext& Context, Entry& Row, int Kind)
 {
     const auto& Player = *Context.pPlayerData;
-    const norva::game::TSkillValue Stat = Player.getSkill(Kind);
-    Row.setValueString(number(static_cast<int64_t>(Stat.value)) + QStringLiteral("%"));
-    Row.setValueStringColor(valueColor(Stat.value, Stat.loyaltyBaseValue));
     // The chance and the amount of a pair share one tooltip.
     const int First = Kind % 2 == 1 ? Kind : Kind - 1;
+    const auto Stat = findSkill(Player, Kind);
+    const auto Chance = findSkill(Player, First);
+    const auto Amount = findSkill(Player, First + 1);
+    if (!Stat || !Chance || !Amount)
+    {
+        return;
+    }
+    Row.setValueString(number(static_cast<int64_t>(Stat->value)) + QStringLiteral("%"));
+    Row.setValueStringColor(valueColor(Stat->value, Stat->loyaltyBaseValue));
     const char* TooltipId = First == 23 ? "crit_damage_tooltip" : First == 25 ? "life_leech_tooltip" : "mana_leech_tooltip";
     Row.setTooltip(qtTrId(TooltipId)
-                       .arg(number(static_cast<int64_t>(Player.getSkill(First).value)))
-                       .arg(number(static_cast<int64_t>(Player.getSkill(First + 1).value))));
+                       .arg(number(static_cast<int64_t>(Chance->value)))
+                       .arg(number(static_cast<int64_t>(Amount->value))));
 }
 
 void refreshPercentageStat(Entry& Row, const norva::game::TPercentageSkillValue& Stat, const char* TooltipId)
@@ -182,6 +194,19 @@ void refreshPercentageStat(Entry& Row, const norva::game::TPercentageSkillValue&
 }
 
 } // namespace
+
+std::optional<norva::game::TSkillValue> findSkill(const norva::game::IPlayerDataProvider& Player, int Kind)
+{
+    try
+    {
+        return Player.getSkill(Kind);
+    }
+    catch (const std::out_of_range&)
+    {
+        // Not received from the server yet.
+        return std::nullopt;
+    }
+}
 
 int64_t experienceForLevel(int64_t Level)
 {

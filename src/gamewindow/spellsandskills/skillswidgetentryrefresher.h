@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/player/playerdatarecords.h"
 #include "gamewindow/spellsandskills/experiencetrackers.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace norva::game
 {
@@ -35,6 +37,9 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, n
 
 // The icon of a skill kind in the "skills-icons" strip; empty for other kinds.
 QString skillsIconSource(int Kind);
+
+// The player's skill of the kind, empty while the server has not sent it.
+std::optional<norva::game::TSkillValue> findSkill(const norva::game::IPlayerDataProvider& Player, int Kind);
 
 // The experience a character has at Level.
 int64_t experienceForLevel(int64_t Level);
