@@ -9,14 +9,14 @@ Item {
     readonly property int remaining: entry ? entry.remainingDurationMilliseconds : 0
     readonly property int total: entry ? Math.max(1, entry.totalDurationMilliseconds) : 1
     // The share of the cooldown still to run, 0 when idle.
-    property real left: 0
+    property real share: 0
 
     width: 20
     height: 20
 
     function restart() {
         veilAnimation.stop();
-        left = Math.max(0, Math.min(1, remaining / total));
+        share = Math.max(0, Math.min(1, remaining / total));
         if (remaining > 0) {
             veilAnimation.duration = remaining;
             veilAnimation.start();
@@ -29,7 +29,7 @@ Item {
     NumberAnimation {
         id: veilAnimation
         target: icon
-        property: "left"
+        property: "share"
         to: 0
     }
 
@@ -41,13 +41,13 @@ Item {
         objectName: "cooldownVeil"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: parent.height * icon.left
+        height: parent.height * icon.share
         color: "#000000"
         opacity: 0.6
     }
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: icon.left > 0 ? "#c0c0c0" : "#404040"
+        border.color: icon.share > 0 ? "#c0c0c0" : "#404040"
     }
 }

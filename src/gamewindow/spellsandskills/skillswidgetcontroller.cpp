@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "creatures/creature.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/session/igamesession.h"
@@ -192,6 +193,12 @@ void TSkillsWidgetController::refresh()
     if (!m_pGameSession || !m_pPlayerData)
     {
         return;
+    }
+    // The player data learns the current speed from the player's creature, which the server
+    // updates as it changes; the speed row compares it with the base speed.
+    if (const auto pCreature = m_pGameSession->getPlayerCreature().lock())
+    {
+        m_pPlayerData->setSpeed(pCreature->getSpeed());
     }
     for (const auto& [Kind, pRow] : m_RowsByKind)
     {
