@@ -23,13 +23,13 @@
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "gamewindow/sidebar/unjustifiedpointswidgetcontroller.h"
-#include "gamewindow/spellsandskills/skillswidgetcontroller.h"
-#include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
-#include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/spellsandskills/skillswidgetcontroller.h"
+#include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
+#include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
@@ -277,7 +277,8 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     auto& Skills = Kinds[norva::gamewindow::SKILLS_WIDGET];
     Skills.create = [](const TSidebarWidgetCreationContext& Creation)
     { return std::make_unique<TSkillsWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-    Skills.connectToManager = [](TSidebarWidgetControllerBase& Widget, norva::gamewindow::TSidebarWidgetsManager& Manager)
+    Skills.connectToManager =
+        [](TSidebarWidgetControllerBase& Widget, norva::gamewindow::TSidebarWidgetsManager& Manager)
     {
         QObject::connect(static_cast<TSkillsWidgetController*>(&Widget), &TSkillsWidgetController::publishGameAction,
                          &Manager, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction);

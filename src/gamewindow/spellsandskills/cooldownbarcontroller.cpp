@@ -23,8 +23,8 @@ namespace
 // A new bar entry that the QML engine deletes once the bar drops it.
 QObject* makeEntry(const QString& SourceURL, int64_t Remaining, int64_t Total, const QString& Tooltip)
 {
-    auto* pEntry = new TCooldownProgressDataForQML(SourceURL, static_cast<int>(Remaining), static_cast<int>(Total),
-                                                   Tooltip);
+    auto* pEntry =
+        new TCooldownProgressDataForQML(SourceURL, static_cast<int>(Remaining), static_cast<int>(Total), Tooltip);
     QQmlEngine::setObjectOwnership(pEntry, QQmlEngine::JavaScriptOwnership);
     return pEntry;
 }
@@ -77,8 +77,8 @@ void TCooldownBarController::resetSpellGroupCooldowns()
     QList<QObject*> Groups;
     for (const uint8_t Group : getBarSpellGroups())
     {
-        Groups.append(makeEntry(::shared::spellGroupIconImageSource(Group), 0, 1,
-                                norva::protocol::getSpellGroupName(Group)));
+        Groups.append(
+            makeEntry(::shared::spellGroupIconImageSource(Group), 0, 1, norva::protocol::getSpellGroupName(Group)));
     }
     m_pBarItem->setProperty("spellGroupCooldowns", QVariant::fromValue(Groups));
 }
@@ -100,8 +100,9 @@ void TCooldownBarController::setGameSession(const std::shared_ptr<norva::game::I
     m_pCooldownStorage = m_pGameSession->getCooldownStorage();
     if (m_pCooldownStorage)
     {
-        m_Connections.add(connect(m_pCooldownStorage.get(), &norva::game::TCooldownStorage::spellOrSpellGroupCooldownChanged,
-                                  this, &TCooldownBarController::markCooldownsChanged));
+        m_Connections.add(connect(m_pCooldownStorage.get(),
+                                  &norva::game::TCooldownStorage::spellOrSpellGroupCooldownChanged, this,
+                                  &TCooldownBarController::markCooldownsChanged));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/qtconnectionmanager.h"
 #include "shared/clockservice.h"
+#include "shared/qtconnectionmanager.h"
 
 #include <QObject>
 

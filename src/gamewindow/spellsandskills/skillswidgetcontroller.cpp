@@ -37,15 +37,15 @@ QString localeNumber(uint16_t Value)
 const std::vector<TSkillsWidgetController::TRow>& TSkillsWidgetController::getRowTable()
 {
     static const std::vector<TRow> Table = {
-        {2, Row::NONE},         {1, Row::NONE},       {3, Row::NONE},         {3, Row::XP_BOOST_BUTTON},
-        {6, Row::NONE},         {7, Row::NONE},       {18, Row::NONE},        {9, Row::NONE},
-        {8, Row::NONE},         {17, Row::NONE},      {19, Row::NONE},        {20, Row::NONE},
-        {21, Row::NONE},        {22, Row::NONE},      {0, Row::SEPARATOR},    {4, Row::NONE},
-        {15, Row::NONE},        {12, Row::NONE},      {13, Row::NONE},        {14, Row::NONE},
-        {11, Row::NONE},        {10, Row::NONE},      {16, Row::NONE},        {0, Row::SEPARATOR},
-        {23, Row::CAPTION},     {23, Row::NONE},      {24, Row::NONE},        {25, Row::CAPTION},
-        {25, Row::NONE},        {26, Row::NONE},      {27, Row::CAPTION},     {27, Row::NONE},
-        {28, Row::NONE},        {0, Row::BIGGER_SPACE}, {29, Row::NONE},      {30, Row::NONE},
+        {2, Row::NONE},     {1, Row::NONE},         {3, Row::NONE},      {3, Row::XP_BOOST_BUTTON},
+        {6, Row::NONE},     {7, Row::NONE},         {18, Row::NONE},     {9, Row::NONE},
+        {8, Row::NONE},     {17, Row::NONE},        {19, Row::NONE},     {20, Row::NONE},
+        {21, Row::NONE},    {22, Row::NONE},        {0, Row::SEPARATOR}, {4, Row::NONE},
+        {15, Row::NONE},    {12, Row::NONE},        {13, Row::NONE},     {14, Row::NONE},
+        {11, Row::NONE},    {10, Row::NONE},        {16, Row::NONE},     {0, Row::SEPARATOR},
+        {23, Row::CAPTION}, {23, Row::NONE},        {24, Row::NONE},     {25, Row::CAPTION},
+        {25, Row::NONE},    {26, Row::NONE},        {27, Row::CAPTION},  {27, Row::NONE},
+        {28, Row::NONE},    {0, Row::BIGGER_SPACE}, {29, Row::NONE},     {30, Row::NONE},
         {31, Row::NONE},
     };
     return Table;
@@ -162,8 +162,8 @@ void TSkillsWidgetController::setPremiumTimeStorage(
 
 bool TSkillsWidgetController::isTournamentWorld() const
 {
-    return m_pGameSession &&
-           m_pGameSession->getWorldTournamentType() != norva::game::EWorldTournamentType::WorldTournamentTypeNoTournamentWorld;
+    return m_pGameSession && m_pGameSession->getWorldTournamentType() !=
+                                 norva::game::EWorldTournamentType::WorldTournamentTypeNoTournamentWorld;
 }
 
 void TSkillsWidgetController::updatePlaytimeRows()
@@ -214,13 +214,14 @@ void TSkillsWidgetController::refresh()
         }
         else if (pRow->getSeparatorType() == Row::CAPTION && (Kind == 23 || Kind == 25 || Kind == 27))
         {
-            const char* TooltipId = Kind == 23 ? "crit_damage_tooltip" : Kind == 25 ? "life_leech_tooltip" : "mana_leech_tooltip";
+            const char* TooltipId = Kind == 23   ? "crit_damage_tooltip"
+                                    : Kind == 25 ? "life_leech_tooltip"
+                                                 : "mana_leech_tooltip";
             const auto Chance = findSkill(*m_pPlayerData, Kind);
             const auto Amount = findSkill(*m_pPlayerData, Kind + 1);
-            pRow->setTooltip(Chance && Amount ? qtTrId(TooltipId)
-                                                    .arg(localeNumber(Chance->value))
-                                                    .arg(localeNumber(Amount->value))
-                                              : QString());
+            pRow->setTooltip(Chance && Amount
+                                 ? qtTrId(TooltipId).arg(localeNumber(Chance->value)).arg(localeNumber(Amount->value))
+                                 : QString());
             pRow->setShowButton(false);
         }
         else

@@ -10,8 +10,8 @@
 #include <QMetaObject>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 

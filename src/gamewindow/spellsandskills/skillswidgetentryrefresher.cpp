@@ -10,8 +10,8 @@
 #include <QLocale>
 
 #include <cmath>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 
 namespace norva::gamewindow
 {
@@ -67,8 +67,8 @@ QString valueBreakdown(int64_t Current, int64_t Base, int64_t LoyaltyBase, const
     QString Text = number(Current) + Unit + QStringLiteral(" = ") + number(Base) + Unit;
     if (Current != LoyaltyBase)
     {
-        Text += (Current > LoyaltyBase ? QStringLiteral(" +") : QStringLiteral(" ")) + number(Current - LoyaltyBase) +
-                Unit;
+        Text +=
+            (Current > LoyaltyBase ? QStringLiteral(" +") : QStringLiteral(" ")) + number(Current - LoyaltyBase) + Unit;
     }
     if (LoyaltyBase != Base)
     {
@@ -179,7 +179,9 @@ void refreshCombatStat(const TSkillsWidgetEntryRefreshContext& Context, Entry& R
     }
     Row.setValueString(number(static_cast<int64_t>(Stat->value)) + QStringLiteral("%"));
     Row.setValueStringColor(valueColor(Stat->value, Stat->loyaltyBaseValue));
-    const char* TooltipId = First == 23 ? "crit_damage_tooltip" : First == 25 ? "life_leech_tooltip" : "mana_leech_tooltip";
+    const char* TooltipId = First == 23   ? "crit_damage_tooltip"
+                            : First == 25 ? "life_leech_tooltip"
+                                          : "mana_leech_tooltip";
     Row.setTooltip(qtTrId(TooltipId)
                        .arg(number(static_cast<int64_t>(Chance->value)))
                        .arg(number(static_cast<int64_t>(Amount->value))));
@@ -263,7 +265,8 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
         Row.setValueString(number(static_cast<int64_t>(Player.getLevel())));
         Row.setProgressBarValue(Player.getLevelPercent() / 100.0);
         Row.setProgressBarColor(DefaultRed);
-        Row.setTooltip(qtTrId("skill_progress_tooltip").arg(number(static_cast<int64_t>(100 - Player.getLevelPercent()))));
+        Row.setTooltip(
+            qtTrId("skill_progress_tooltip").arg(number(static_cast<int64_t>(100 - Player.getLevelPercent()))));
         break;
     case 3:
     {
@@ -327,7 +330,7 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
             Tooltip = QStringLiteral("%1\n%2").arg(Breakdown, Tooltip);
         }
         Row.setTooltip(Tooltip);
-        Row.setValueStringColor(Free == 0         ? Entry::MODIFIER_ZERO
+        Row.setValueStringColor(Free == 0        ? Entry::MODIFIER_ZERO
                                 : Maximum > Base ? Entry::MODIFIER_POSITIVE
                                 : Maximum < Base ? Entry::MODIFIER_NEGATIVE
                                                  : Entry::DEFAULT);
@@ -337,11 +340,11 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
     {
         const int64_t Seconds = Player.getFoodTime();
         Row.setValueString(::shared::formatSecondsAsClock(Seconds));
-        Row.setTooltip(Seconds <= 0 ? qtTrId("food_hungry_tooltip")
-                                    : qtTrId("food_tooltip")
-                                          .arg(qtTrId("time_minutes_and_seconds")
-                                                   .arg(number(Seconds / 60))
-                                                   .arg(number(Seconds % 60))));
+        Row.setTooltip(
+            Seconds <= 0
+                ? qtTrId("food_hungry_tooltip")
+                : qtTrId("food_tooltip")
+                      .arg(qtTrId("time_minutes_and_seconds").arg(number(Seconds / 60)).arg(number(Seconds % 60))));
         break;
     }
     case 18:
@@ -393,8 +396,8 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
         Row.setValueString(::shared::formatMinutesAsClock(static_cast<qint32>(Minutes)));
         Row.setProgressBarValue(Minutes / 720.0);
         Row.setProgressBarColor(DefaultRed);
-        Row.setTooltip(qtTrId("offline_training_left_tooltip")
-                           .arg(::shared::formatHoursAndMinutes(static_cast<qint32>(Minutes))));
+        Row.setTooltip(
+            qtTrId("offline_training_left_tooltip").arg(::shared::formatHoursAndMinutes(static_cast<qint32>(Minutes))));
         break;
     }
     case 23:

@@ -33,7 +33,8 @@ struct TSkillsWidgetEntryRefreshContext
 // Fills one row of the skills lists (value text and colour, progress bar, tooltip, icon and
 // visibility) from the player's data by the row's kind. Does nothing without player data, an
 // experience-per-hour provider or a change tracker, and for kinds it does not know.
-void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, norva::game::TSkillsWidgetEntryData& Entry);
+void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context,
+                              norva::game::TSkillsWidgetEntryData& Entry);
 
 // The icon of a skill kind in the "skills-icons" strip; empty for other kinds.
 QString skillsIconSource(int Kind);

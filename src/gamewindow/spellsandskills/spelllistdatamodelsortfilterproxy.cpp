@@ -186,10 +186,9 @@ bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(int SourceRow, const Q
     {
         Accepted = Accepted && m_KnownSpells.count(Spell) != 0;
     }
-    const bool VocationPasses = (m_ShowDruidSpells && Vocations.count(4) != 0) ||
-                                (m_ShowKnightSpells && Vocations.count(1) != 0) ||
-                                (m_ShowPaladinSpells && Vocations.count(2) != 0) ||
-                                (m_ShowSorcererSpells && Vocations.count(3) != 0);
+    const bool VocationPasses =
+        (m_ShowDruidSpells && Vocations.count(4) != 0) || (m_ShowKnightSpells && Vocations.count(1) != 0) ||
+        (m_ShowPaladinSpells && Vocations.count(2) != 0) || (m_ShowSorcererSpells && Vocations.count(3) != 0);
     const bool GroupPasses = (m_ShowAttackSpellGroup && hasGroup(Info, norva::game::SPELL_GROUP_ATTACK)) ||
                              (m_ShowHealingSpellGroup && hasGroup(Info, norva::game::SPELL_GROUP_HEALING)) ||
                              (m_ShowSupportSpellGroup && hasGroup(Info, norva::game::SPELL_GROUP_SUPPORT));

@@ -129,8 +129,7 @@ void TSpellListWidgetController::onShowContextMenu()
     addCheckable("druid", pProxy->getShowDruidSpells(), [pProxy](bool On) { pProxy->setShowDruidSpells(On); });
     addCheckable("knight", pProxy->getShowKnightSpells(), [pProxy](bool On) { pProxy->setShowKnightSpells(On); });
     addCheckable("paladin", pProxy->getShowPaladinSpells(), [pProxy](bool On) { pProxy->setShowPaladinSpells(On); });
-    addCheckable("sorcerer", pProxy->getShowSorcererSpells(),
-                 [pProxy](bool On) { pProxy->setShowSorcererSpells(On); });
+    addCheckable("sorcerer", pProxy->getShowSorcererSpells(), [pProxy](bool On) { pProxy->setShowSorcererSpells(On); });
     addCheckable("spelllist_all_vocations",
                  pProxy->getShowDruidSpells() && pProxy->getShowKnightSpells() && pProxy->getShowPaladinSpells() &&
                      pProxy->getShowSorcererSpells(),

@@ -2,6 +2,7 @@
 // into a plain object that stands in for the bar's QML item.
 #include "testgamesession.h"
 
+#include "../contextmenu/contextmenutestsupport.h"
 #include "game/player/cooldownstorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/spells/spelltable.h"
@@ -9,7 +10,6 @@
 #include "gamewindow/spellsandskills/cooldownprogressdataforqml.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
-#include "../contextmenu/contextmenutestsupport.h"
 
 #include <QEvent>
 #include <QObject>
@@ -166,9 +166,11 @@ TEST_F(CooldownBarTest, GroupAndSpellCooldownsOfTheStorageBecomeEntriesUntilThey
     EXPECT_EQ(Groups, Expected);
     const auto Spells = m_Bar.take("spellCooldowns");
     ASSERT_EQ(Spells.size(), 2u);
-    EXPECT_EQ(Spells[0].url, "image://spell-icons-20x20/" + std::to_string(norva::game::getSpellTable().at(norva::game::ESpell(2)).iconIndex));
+    EXPECT_EQ(Spells[0].url, "image://spell-icons-20x20/" +
+                                 std::to_string(norva::game::getSpellTable().at(norva::game::ESpell(2)).iconIndex));
     EXPECT_EQ(Spells[0].remaining, 1000);
-    EXPECT_EQ(Spells[1], (TEntry{"image://spell-icons-20x20/48", 38000, 40000, spellTooltip("spell_name_miran_dor_vel_pyr", 40)}));
+    EXPECT_EQ(Spells[1],
+              (TEntry{"image://spell-icons-20x20/48", 38000, 40000, spellTooltip("spell_name_miran_dor_vel_pyr", 40)}));
 
     // Nothing changed since: the next frame writes nothing.
     m_Controller.updateForFrame(12500);

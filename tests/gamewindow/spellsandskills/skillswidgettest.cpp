@@ -14,8 +14,8 @@
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/gameactionopenstore.h"
-#include "shared/timeformatting.h"
 #include "shared/imageproviders.h"
+#include "shared/timeformatting.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -37,8 +37,8 @@ constexpr quint32 CharacterId = 4714;
 class TWorldSession : public norva::test::TTestGameSession
 {
 public:
-    using TTestGameSession::TTestGameSession;
     using TGameSessionBase::onWorldTournamentTypeReceived;
+    using TTestGameSession::TTestGameSession;
 };
 
 std::shared_ptr<TWorldSession> makeWorldSession(const norva::test::TGameSessionServices& S)
@@ -81,8 +81,9 @@ protected:
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
             auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
-            Rows.push_back(pEntry->isSeparator() ? std::string("-")
-                                                 : pEntry->getText().toStdString() + (pEntry->isChecked() ? "|on" : "|off"));
+            Rows.push_back(pEntry->isSeparator()
+                               ? std::string("-")
+                               : pEntry->getText().toStdString() + (pEntry->isChecked() ? "|on" : "|off"));
         }
         return Rows;
     }

@@ -3,8 +3,8 @@
 // character's sidebar options.
 #include "../contextmenu/contextmenutestsupport.h"
 #include "dialogtestwindow.h"
-#include "widgettestsupport.h"
 #include "testgamesession.h"
+#include "widgettestsupport.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
@@ -14,8 +14,8 @@
 #include "gamewindow/spellsandskills/spelllistdatamodelsortfilterproxy.h"
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "protocol/enumconverters.h"
-#include "shared/timeformatting.h"
 #include "shared/imageproviders.h"
+#include "shared/timeformatting.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -293,7 +293,8 @@ protected:
 
     std::unique_ptr<TSpellListWidgetController> openWidget()
     {
-        auto pWidget = std::make_unique<TSpellListWidgetController>(m_Menu.window.contentItem(), m_Menu.window.engine());
+        auto pWidget =
+            std::make_unique<TSpellListWidgetController>(m_Menu.window.contentItem(), m_Menu.window.engine());
         pWidget->connectToGameSession(m_pSession);
         return pWidget;
     }
