@@ -361,6 +361,22 @@ TEST_F(SpellListWidgetTest, MenuOffersTheFiltersInItsOrder)
     EXPECT_FALSE(checked(*pWidget, "spelllist_only_current_vocation"));
 }
 
+TEST_F(SpellListWidgetTest, TheListShowsTheProxysRows)
+{
+    const auto pWidget = openWidget();
+    const auto pPlayer = m_pSession->getPlayerData();
+    pPlayer->setVocation(1);
+    pPlayer->setLevel(20);
+    pPlayer->addKnownSpell(1);
+    pPlayer->addKnownSpell(20);
+    emit pPlayer->playerDataChanged();
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pList = norva::test::findItem(pWidget->getWidgetItem(), QStringLiteral("spellList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->property("count").toInt(), 2);
+    EXPECT_EQ(pWidget->getProxy().rowCount(), 2);
+}
+
 TEST_F(SpellListWidgetTest, MenuChoicesAreStoredAtOnce)
 {
     const auto pWidget = openWidget();
