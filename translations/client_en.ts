@@ -3333,5 +3333,197 @@ Reason: %1</translation>
         <source>(Premium)</source>
         <translation>(Premium)</translation>
     </message>
+    <message id="spellcooldown_individual_spell">
+        <source>%1 (cooldown: %2 seconds)</source>
+        <translation>%1 (cooldown: %2 seconds)</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="spelllist_caption">
+        <source>Spell List</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="spelllist_only_current_vocation">
+        <source>Show Only Spells of My Vocation</source>
+        <translation>Show Only Spells of My Vocation</translation>
+    </message>
+    <message id="spelllist_only_current_level">
+        <source>Show Only Spells of My Level</source>
+        <translation>Show Only Spells of My Level</translation>
+    </message>
+    <message id="spelllist_show_only_known_spells">
+        <source>Show Only Known Spells</source>
+        <translation>Show Only Known Spells</translation>
+    </message>
+    <message id="spelllist_all_vocations">
+        <source>All Vocations</source>
+        <translation>All Vocations</translation>
+    </message>
+    <message id="spelllist_all_spell_groups">
+        <source>All Spell Groups</source>
+        <translation>All Spell Groups</translation>
+    </message>
+    <message id="spelllist_premium_only">
+        <source>Premium Spells</source>
+        <translation>Premium Spells</translation>
+    </message>
+    <message id="spelllist_free_account">
+        <source>Free Account Spells</source>
+        <translation>Free Account Spells</translation>
+    </message>
+    <message id="spelllist_spell_type_instant">
+        <source>Instant</source>
+        <translation>Instant</translation>
+    </message>
+    <message id="spelllist_spell_type_rune">
+        <source>Rune</source>
+        <translation>Rune</translation>
+    </message>
+    <message id="spelllist_label_damage_type_none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="skills_widget_caption">
+        <source>Skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="skills_widget_xp_boost_button">
+        <source>Buy XP Boost</source>
+        <translation>Buy XP Boost</translation>
+    </message>
+    <message id="show_all_skill_bars">
+        <source>Show All Skill Bars</source>
+        <translation>Show All Skill Bars</translation>
+    </message>
+    <message id="crit_damage_tooltip">
+        <source>You have a %1% chance to deal %2% extra damage with a critical hit.</source>
+        <translation>You have a %1% chance to deal %2% extra damage with a critical hit.</translation>
+    </message>
+    <message id="life_leech_tooltip">
+        <source>You have a %1% chance to leech %2% of the damage you deal as hit points.</source>
+        <translation>You have a %1% chance to leech %2% of the damage you deal as hit points.</translation>
+    </message>
+    <message id="mana_leech_tooltip">
+        <source>You have a %1% chance to leech %2% of the damage you deal as mana.</source>
+        <translation>You have a %1% chance to leech %2% of the damage you deal as mana.</translation>
+    </message>
+    <message id="exp_to_levelup_tooltip">
+        <source>You need %1 experience points to reach the next level.</source>
+        <translation>You need %1 experience points to reach the next level.</translation>
+    </message>
+    <message id="exp_to_levelup_progress_tooltip">
+        <source>You need %1 experience points to reach the next level. At %2 experience points per hour that takes %3.</source>
+        <translation>You need %1 experience points to reach the next level. At %2 experience points per hour that takes %3.</translation>
+    </message>
+    <message id="skill_progress_tooltip">
+        <source>You have %1 percent to go.</source>
+        <translation>You have %1 percent to go.</translation>
+    </message>
+    <message id="skill_progress_tooltip_almost_there">
+        <source>You have less than one percent to go.</source>
+        <translation>You have less than one percent to go.</translation>
+    </message>
+    <message id="x_of_y_foos_left_tooltips">
+        <source>You have %1 of %2 %3 left.</source>
+        <translation>You have %1 of %2 %3 left.</translation>
+    </message>
+    <message id="food_hungry_tooltip">
+        <source>You are hungry.</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="food_tooltip">
+        <source>You are fed for %1.</source>
+        <translation>You are fed for %1.</translation>
+    </message>
+    <message id="time_minutes_and_seconds">
+        <source>%1 minutes and %2 seconds</source>
+        <translation>%1 minutes and %2 seconds</translation>
+    </message>
+    <message id="no_stamina_left_tooltip">
+        <source>You have no stamina left (%1). You gain no experience.</source>
+        <translation>You have no stamina left (%1). You gain no experience.</translation>
+    </message>
+    <message id="stamina_left_malus_tooltip">
+        <source>You have %1 of stamina left. You gain only half the experience.</source>
+        <translation>You have %1 of stamina left. You gain only half the experience.</translation>
+    </message>
+    <message id="stamina_left_tooltip">
+        <source>You have %1 of stamina left.</source>
+        <translation>You have %1 of stamina left.</translation>
+    </message>
+    <message id="stamina_left_premium_tooltip">
+        <source>You have %1 of stamina left. As a premium player you gain bonus experience.</source>
+        <translation>You have %1 of stamina left. As a premium player you gain bonus experience.</translation>
+    </message>
+    <message id="tournament_playtime_tooltip_daily_playtime_part">
+        <source>Remaining playtime today: %1</source>
+        <translation>Remaining playtime today: %1</translation>
+    </message>
+    <message id="tournament_playtime_tooltip_entire_playtime_part">
+        <source>Remaining playtime in this tournament: %1</source>
+        <translation>Remaining playtime in this tournament: %1</translation>
+    </message>
+    <message id="offline_training_left_tooltip">
+        <source>You can train offline for %1.</source>
+        <translation>You can train offline for %1.</translation>
+    </message>
+    <message id="xp_gain_default_tooltip">
+        <source>Your current experience gain rate is %1%. The base rate is %2%.</source>
+        <translation>Your current experience gain rate is %1%. The base rate is %2%.</translation>
+    </message>
+    <message id="xp_gain_tournament_tooltip">
+        <source>
+Tournament: %1%2%</source>
+        <translation>
+Tournament: %1%2%</translation>
+    </message>
+    <message id="xp_gain_lowlevel_tooltip">
+        <source>
+Low level bonus: +%1%</source>
+        <translation>
+Low level bonus: +%1%</translation>
+    </message>
+    <message id="xp_gain_storeboost_paused_tooltip">
+        <source>
+XP boost (paused): +%1%</source>
+        <translation>
+XP boost (paused): +%1%</translation>
+    </message>
+    <message id="xp_gain_storeboost_running_tooltip">
+        <source>
+XP boost: +%1% for %2</source>
+        <translation>
+XP boost: +%1% for %2</translation>
+    </message>
+    <message id="xp_gain_hunting_bonus_tooltip">
+        <source>
+Stamina bonus: x%1 for %2</source>
+        <translation>
+Stamina bonus: x%1 for %2</translation>
+    </message>
+    <message id="xp_gain_hunting_malus_tooltip">
+        <source>
+Stamina malus: x%1</source>
+        <translation>
+Stamina malus: x%1</translation>
+    </message>
+    <message id="loyalty_bonus">
+        <source> (loyalty %1%2%3)</source>
+        <translation> (loyalty %1%2%3)</translation>
+    </message>
+    <message id="onslaught_tooltip">
+        <source>You have a %1% chance to trigger onslaught, dealing extra damage.</source>
+        <translation>You have a %1% chance to trigger onslaught, dealing extra damage.</translation>
+    </message>
+    <message id="ruse_tooltip">
+        <source>You have a %1% chance to trigger ruse, dodging an attack.</source>
+        <translation>You have a %1% chance to trigger ruse, dodging an attack.</translation>
+    </message>
+    <message id="momentum_tooltip">
+        <source>You have a %1% chance to trigger momentum, shortening your secondary cooldowns.</source>
+        <translation>You have a %1% chance to trigger momentum, shortening your secondary cooldowns.</translation>
+    </message>
 </context>
 </TS>

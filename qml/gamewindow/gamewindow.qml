@@ -709,11 +709,21 @@ Item {
                     Item {
                         id: cooldownBar
                         objectName: "cooldownBar"
+                        // Written by the cooldown bar's controller: the spell groups' and the single
+                        // spells' cooldowns.
+                        property var spellGroupCooldowns: []
+                        property var spellCooldowns: []
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined
                         anchors.bottom: parent ? parent.bottom : undefined
                         height: cooldownBar.visible ? 20 : 0
+
+                        Loader {
+                            anchors.fill: parent
+                            source: "qrc:/qml/cooldownbar.qml"
+                            onLoaded: item.bar = cooldownBar
+                        }
                     }
 
                     // Frame rate, frames of the session and latency, shown and hidden by a hotkey.

@@ -28,6 +28,9 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/spellsandskills/skillswidgetcontroller.h"
+#include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
+#include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
@@ -78,6 +81,7 @@ using Sidebar = norva::gamewindow::TSidebarClientModule;
 using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
 using ActionBars = norva::gamewindow::TActionBarsClientModule;
 using BattleList = norva::gamewindow::TBattleListClientModule;
+using SpellsAndSkills = norva::gamewindow::TSpellsAndSkillsClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
@@ -270,6 +274,24 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
         return std::make_unique<norva::gamewindow::TUnjustifiedPointsWidgetController>(Creation.pGameWindowItem,
                                                                                        Creation.pQmlEngine);
     };
+    using norva::gamewindow::TSidebarWidgetControllerBase;
+    using norva::gamewindow::TSkillsWidgetController;
+    auto& Skills = Kinds[norva::gamewindow::SKILLS_WIDGET];
+    Skills.create = [](const TSidebarWidgetCreationContext& Creation)
+    { return std::make_unique<TSkillsWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
+    Skills.connectToManager =
+        [](TSidebarWidgetControllerBase& Widget, norva::gamewindow::TSidebarWidgetsManager& Manager)
+    {
+        QObject::connect(static_cast<TSkillsWidgetController*>(&Widget), &TSkillsWidgetController::publishGameAction,
+                         &Manager, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction);
+    };
+    Skills.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
+    { static_cast<TSkillsWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+    Kinds[norva::gamewindow::SPELL_LIST_WIDGET].create = [](const TSidebarWidgetCreationContext& Creation)
+    {
+        return std::make_unique<norva::gamewindow::TSpellListWidgetController>(Creation.pGameWindowItem,
+                                                                               Creation.pQmlEngine);
+    };
     return Kinds;
 }
 
@@ -365,6 +387,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
+        // The cooldown bar under the action bars.
+        {Step::GameWindowBuild, Module::SpellsAndSkills, SpellsAndSkills::CooldownBar},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
@@ -437,6 +461,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<ActionBars>();
     case Module::BattleList:
         return std::make_unique<BattleList>();
+    case Module::SpellsAndSkills:
+        return std::make_unique<SpellsAndSkills>();
     }
     return nullptr;
 }

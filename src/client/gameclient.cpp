@@ -26,6 +26,7 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/actionbars/actionbars.h"
+#include "gamewindow/spellsandskills/cooldownbarcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -852,6 +853,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     {
         pActionBars->setGameSession(pGameSession);
     }
+    // The cooldown bar shows the new session's cooldowns, or idle groups.
+    if (const auto pCooldownBar = m_Services.find<norva::gamewindow::TCooldownBarController>())
+    {
+        pCooldownBar->setGameSession(pGameSession);
+    }
 
     m_pCurrentGameSession = std::move(pGameSession);
     if (!m_pCurrentGameSession)
@@ -1228,6 +1234,10 @@ void TGameClient::onBeforeRenderFrameMainThread()
     if (const auto pActionBars = m_Services.find<norva::gamewindow::TActionBars>())
     {
         pActionBars->updateCooldowns(NextFrameTimestamp);
+    }
+    if (const auto pCooldownBar = m_Services.find<norva::gamewindow::TCooldownBarController>())
+    {
+        pCooldownBar->updateForFrame(NextFrameTimestamp);
     }
     if (const auto pSidebarWidgets = m_Services.find<norva::gamewindow::TSidebarWidgetsManager>())
     {

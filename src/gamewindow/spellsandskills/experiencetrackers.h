@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+namespace norva::gamewindow
+{
+
+// How fast the player currently gains experience, for the experience row's tooltip.
+class IExperiencePerHourProvider
+{
+public:
+    virtual ~IExperiencePerHourProvider() = default;
+    virtual double experiencePerHour() const = 0;
+    virtual double experiencePerMinute() const = 0;
+};
+
+// For owners without experience statistics: no gain, so the plain tooltip shows.
+class TNullExperiencePerHourProvider : public IExperiencePerHourProvider
+{
+public:
+    double experiencePerHour() const override { return 0.0; }
+    double experiencePerMinute() const override { return 0.0; }
+};
+
+// Remembers the last experience-gain percentage shown, so a row can highlight a change.
+class IExperienceGainChangeTracker
+{
+public:
+    virtual ~IExperienceGainChangeTracker() = default;
+    // 1 when Percentage differs from the one stored (which it then replaces), else 0.
+    virtual int updateExperienceGain(uint16_t Percentage) = 0;
+};
+
+// Starts at 0.
+class TExperienceGainChangeTracker : public IExperienceGainChangeTracker
+{
+public:
+    int updateExperienceGain(uint16_t Percentage) override
+    {
+        if (Percentage == m_LastPercentage)
+        {
+            return 0;
+        }
+        m_LastPercentage = Percentage;
+        return 1;
+    }
+
+private:
+    uint16_t m_LastPercentage = 0;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,188 @@
+// The real program signed in to the local world: Alt+S opens the skills widget in a sidebar, whose
+// skill rows draw their progress bars from the server's skills message; a spell said in the chat
+// field comes back from the server as a cooldown that the cooldown bar under the map shows.
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+// The skills widget's progress bar of a skill.
+const QColor SkillBarColour(0, 192, 0);
+// The cooldown bar's icons: the border of a running and of an idle cooldown.
+const QColor RunningBorder(QStringLiteral("#c0c0c0"));
+const QColor IdleBorder(QStringLiteral("#404040"));
+constexpr int IconSize = 20;
+// The chat field's background in the game window.
+const QColor ChatFieldBackground(QStringLiteral("#363636"));
+
+int pixelsOf(const QImage& Image, const QColor& Colour)
+{
+    int Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+    {
+        for (int X = 0; X < Image.width(); ++X)
+        {
+            Count += Image.pixelColor(X, Y) == Colour;
+        }
+    }
+    return Count;
+}
+
+bool isIcon(const QImage& Image, int X, int Y, const QColor& Border)
+{
+    const int Last = IconSize - 1;
+    return Image.pixelColor(X, Y) == Border && Image.pixelColor(X + Last, Y) == Border &&
+           Image.pixelColor(X, Y + Last) == Border && Image.pixelColor(X + Last, Y + Last) == Border &&
+           Image.pixelColor(X + IconSize / 2, Y) == Border && Image.pixelColor(X, Y + IconSize / 2) == Border;
+}
+
+struct TIcon
+{
+    int x;
+    bool running;
+};
+
+// The cooldown bar's icons, left to right, in the lowest row of the picture that has any.
+std::vector<TIcon> cooldownIcons(const QImage& Image)
+{
+    for (int Y = Image.height() - IconSize; Y >= 0; --Y)
+    {
+        std::vector<TIcon> Icons;
+        for (int X = 0; X + IconSize <= Image.width(); ++X)
+        {
+            const bool Running = isIcon(Image, X, Y, RunningBorder);
+            if (Running || isIcon(Image, X, Y, IdleBorder))
+            {
+                Icons.push_back({X, Running});
+                X += IconSize - 1;
+            }
+        }
+        if (Icons.size() >= 7)
+        {
+            return Icons;
+        }
+    }
+    return {};
+}
+
+// The middle of the chat field: a run of its colour over half the window's width in the bottom rows.
+QPoint chatFieldCentre(const QImage& Image)
+{
+    for (int Y = Image.height() - 1; Y >= std::max(Image.height() - 60, 0); --Y)
+    {
+        int RunStart = -1;
+        for (int X = 0; X <= Image.width(); ++X)
+        {
+            const bool Field = X < Image.width() && Image.pixelColor(X, Y) == ChatFieldBackground;
+            if (Field && RunStart < 0)
+            {
+                RunStart = X;
+            }
+            else if (!Field && RunStart >= 0)
+            {
+                if (X - RunStart >= Image.width() / 2)
+                {
+                    return QPoint((RunStart + X) / 2, Y - 4);
+                }
+                RunStart = -1;
+            }
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+void saveScreenshot(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
+
+TEST(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarShowsACastSpell)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+
+    TWindowDriver Window;
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    // The cooldown bar shows the seven idle spell groups once the game window is up.
+    QImage Picture;
+    QPoint Field(-1, -1);
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            Field = chatFieldCentre(Picture);
+            return Field.x() >= 0 && cooldownIcons(Picture).size() == 7;
+        },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    const int GreenBefore = pixelsOf(Picture, SkillBarColour);
+
+    // Alt+S opens the skills widget; its eight skill rows draw their bars from the skills message.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("alt+s")}));
+    const bool SkillsShown = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return pixelsOf(Picture, SkillBarColour) >= GreenBefore + 8 * 40;
+        },
+        ScreenTimeoutMilliseconds);
+    saveScreenshot(Picture, "skills-widget-in-game.png");
+    EXPECT_TRUE(SkillsShown) << pixelsOf(Picture, SkillBarColour) << " " << Client.logOfThisRun().toStdString();
+
+    // "velna tox" said in the chat field: the server starts its six-second cooldown, which shows
+    // as a running icon after the seven groups.
+    ASSERT_TRUE(Window.click(Field));
+    QTest::qWait(500);
+    ASSERT_TRUE(Window.type(QStringLiteral("velna tox")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    std::vector<TIcon> Icons;
+    const bool SpellShown = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            Icons = cooldownIcons(Picture);
+            return Icons.size() >= 8 && Icons[7].running;
+        },
+        ScreenTimeoutMilliseconds);
+    saveScreenshot(Picture, "cooldown-bar-in-game.png");
+    EXPECT_TRUE(SpellShown) << Icons.size() << " icons\n"
+                            << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace
