@@ -28,6 +28,7 @@
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
+#include "gamewindow/npctrade/npctradewindowclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -80,6 +81,7 @@ using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
+using NPCTradeWindow = norva::gamewindow::TNPCTradeWindowClientModule;
 
 using Step = EClientStep;
 using Module = EClientModule;
@@ -361,6 +363,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
+        // The NPC trade widget, made by the sidebar widgets manager on a trader's offer.
+        {Step::GameWindowBuild, Module::NPCTradeWindow, NPCTradeWindow::NPCTradeWidgetKind},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
@@ -431,6 +435,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<ContainerWindows>();
     case Module::ActionBars:
         return std::make_unique<ActionBars>();
+    case Module::NPCTradeWindow:
+        return std::make_unique<NPCTradeWindow>();
     }
     return nullptr;
 }

@@ -60,6 +60,8 @@
 #include "worldmap/render/worldmappicker.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
+#include "trade/npctrade/npctradeprotocolmessagehandler.h"
+#include "trade/npctrade/npctradestorage.h"
 
 #include <algorithm>
 
@@ -442,6 +444,17 @@ std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::g
 std::shared_ptr<norva::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
 {
     return m_Parts.find<norva::container::TContainerRenderProvider>();
+}
+
+std::shared_ptr<norva::trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
+{
+    return m_Parts.find<norva::trade::TNPCTradeStorage>();
+}
+
+std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler>
+TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::trade::TNPCTradeProtocolMessageHandler>();
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

@@ -18,6 +18,7 @@
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
 #include "tutorial/session/tutorialsessionmodule.h"
+#include "trade/npctrade/session/npctradesessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
 namespace norva::game
@@ -45,6 +46,7 @@ using TracerOptions = norva::traceroptions::TTracerOptionsSessionModule;
 using Trade = norva::trade::TTradeSessionModule;
 using Tutorial = norva::tutorial::TTutorialSessionModule;
 using Worldmap = norva::worldmap::TWorldMapSessionModule;
+using NPCTrade = norva::trade::TNPCTradeSessionModule;
 
 using Step = EGameSessionStep;
 using Module = EGameSessionModule;
@@ -83,6 +85,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
         {Step::Storages, Module::TracerOptions, TracerOptions::TracerOptionsStorage},
+        // The NPC trade reads the character's sidebar options.
+        {Step::Storages, Module::NPCTrade, NPCTrade::NPCTradeStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, Module::Session, Session::PlayerCreatureAdded},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorageFollowsPlayer},
@@ -109,6 +113,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Reporting, Reporting::ProtocolMessageHandlers, Live},
         {Step::ProtocolMessageHandlers, Module::Screenshot, Screenshot::ScreenshotProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -191,6 +196,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialHintMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -277,6 +284,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Screenshot>();
     case Module::Tutorial:
         return std::make_unique<Tutorial>();
+    case Module::NPCTrade:
+        return std::make_unique<NPCTrade>();
     }
     return nullptr;
 }

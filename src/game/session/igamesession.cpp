@@ -24,4 +24,14 @@ std::shared_ptr<norva::chat::TChatGameActionHandler> IGameSession::getChatGameAc
     return nullptr;
 }
 
+std::shared_ptr<norva::trade::TNPCTradeStorage> IGameSession::getNPCTradeStorage() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler> IGameSession::getNPCTradeProtocolMessageHandler() const
+{
+    return nullptr;
+}
+
 } // namespace norva::game

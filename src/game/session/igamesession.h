@@ -97,6 +97,11 @@ namespace norva::worldmap
 {
 class TWorldMapStorage;
 }
+namespace norva::trade
+{
+class TNPCTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+} // namespace norva::trade
 
 namespace norva::game
 {
@@ -225,6 +230,10 @@ public:
     virtual std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
     virtual std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
+    // The open NPC trade and the handler of its messages and requests; empty before they are made
+    // and in a session without them.
+    virtual std::shared_ptr<norva::trade::TNPCTradeStorage> getNPCTradeStorage() const;
+    virtual std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

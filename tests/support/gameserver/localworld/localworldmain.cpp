@@ -7,6 +7,7 @@
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says.
 #include "support/gameserver/localworld/localworldcontainers.h"
+#include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
@@ -148,6 +149,11 @@ int main(int argc, char* argv[])
                                       !Container.isEmpty())
                              {
                                  out << "client container " << Container << Qt::endl;
+                             }
+                             else if (const QString Trade = TLocalWorldNpcTrade::describeClientMessage(Message);
+                                      !Trade.isEmpty())
+                             {
+                                 out << "client npc trade " << Trade << Qt::endl;
                              }
                              else if (opcode == TLocalWorldGame::ClientOpcodeGoPath && Message.size() >= 2)
                              {
