@@ -22,8 +22,11 @@ NorvaSidebarWidget {
 
     caption: qsTrId("npc_trade_caption")
     iconTypeid: trade ? trade.currencyTypeId : 0
-    minContentHeight: 120
+    // The rows below the list take this much of the content.
+    readonly property int controlsHeight: 86
+    minContentHeight: controlsHeight + 44
     maxContentHeight: 600
+    initialContentHeight: controlsHeight + 132
     width: 172
 
     function setAmount(value) {
@@ -81,7 +84,7 @@ NorvaSidebarWidget {
             id: goodsList
             objectName: "goodsList"
             width: parent.width
-            height: Math.max(40, npcTradeWidget.height - 150)
+            height: Math.max(44, npcTradeWidget.height - npcTradeWidget._chromeHeight - npcTradeWidget.controlsHeight)
             clip: true
             model: npcTradeWidget.goods
             delegate: Rectangle {

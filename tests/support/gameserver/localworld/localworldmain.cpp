@@ -23,6 +23,7 @@ using norva::test::TLocalWorldLogin;
 using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldContainers;
 using norva::test::TLocalWorldGame;
+using norva::test::TLocalWorldNpcTrade;
 using norva::test::TLocalWorldServer;
 using norva::test::TLocalWorldSpells;
 
