@@ -54,14 +54,14 @@
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
 #include "traceroptions/traceroptionsstorage.h"
+#include "trade/npctrade/npctradeprotocolmessagehandler.h"
+#include "trade/npctrade/npctradestorage.h"
 #include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/render/worldmappicker.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
-#include "trade/npctrade/npctradeprotocolmessagehandler.h"
-#include "trade/npctrade/npctradestorage.h"
 
 #include <algorithm>
 

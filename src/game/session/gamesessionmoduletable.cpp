@@ -16,9 +16,9 @@
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
+#include "trade/npctrade/session/npctradesessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
 #include "tutorial/session/tutorialsessionmodule.h"
-#include "trade/npctrade/session/npctradesessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
 namespace norva::game

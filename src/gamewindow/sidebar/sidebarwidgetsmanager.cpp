@@ -1,7 +1,5 @@
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 
-#include "trade/npctrade/npctradeprotocolmessagehandler.h"
-
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "game/premiumtimestorage.h"
@@ -12,6 +10,7 @@
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
+#include "trade/npctrade/npctradeprotocolmessagehandler.h"
 
 #include <QDebug>
 #include <QQuickItem>
