@@ -3525,5 +3525,65 @@ Stamina malus: x%1</translation>
         <source>You have a %1% chance to trigger momentum, shortening your secondary cooldowns.</source>
         <translation>You have a %1% chance to trigger momentum, shortening your secondary cooldowns.</translation>
     </message>
+    <message id="npc_trade_caption">
+        <source>Trade</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="npc_trade_buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="npc_trade_sell">
+        <source>Sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_amount">
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="npc_trade_price">
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="npc_trade_available">
+        <source>Available:</source>
+        <translation>Available:</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <source>%1, %2 oz</source>
+        <translation>%1, %2 oz</translation>
+    </message>
+    <message id="npc_trade_item_price">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <source>Sort by name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <source>Sort by price</source>
+        <translation>Sort by price</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <source>Sort by weight</source>
+        <translation>Sort by weight</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <source>Sort by amount</source>
+        <translation>Sort by amount</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <source>Buy in shopping bags</source>
+        <translation>Buy in shopping bags</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <source>Ignore capacity</source>
+        <translation>Ignore capacity</translation>
+    </message>
+    <message id="npc_trade_sell_equipped">
+        <source>Sell equipped objects</source>
+        <translation>Sell equipped objects</translation>
+    </message>
 </context>
 </TS>

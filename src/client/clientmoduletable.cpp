@@ -32,6 +32,7 @@
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
+#include "gamewindow/npctrade/npctradewindowclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -86,6 +87,7 @@ using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
 using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
 using WorldMap = norva::worldmap::TWorldMapClientModule;
+using NPCTradeWindow = norva::gamewindow::TNPCTradeWindowClientModule;
 
 using Step = EClientStep;
 using Module = EClientModule;
@@ -389,6 +391,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
         // The cooldown bar under the action bars.
         {Step::GameWindowBuild, Module::SpellsAndSkills, SpellsAndSkills::CooldownBar},
+        // The NPC trade widget, made by the sidebar widgets manager on a trader's offer.
+        {Step::GameWindowBuild, Module::NPCTradeWindow, NPCTradeWindow::NPCTradeWidgetKind},
         // Every object above exists: they join the client's game-action routing in one order.
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
         {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
@@ -463,6 +467,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<BattleList>();
     case Module::SpellsAndSkills:
         return std::make_unique<SpellsAndSkills>();
+    case Module::NPCTradeWindow:
+        return std::make_unique<NPCTradeWindow>();
     }
     return nullptr;
 }

@@ -64,6 +64,7 @@ enum class EClientModule
     TutorialWindow,
     BattleList,
     SpellsAndSkills,
+    NPCTradeWindow,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

@@ -25,3 +25,18 @@ struct TNpcTradeOptions : TWidgetOptions
 };
 
 } // namespace norva::config
+
+namespace norva::config
+{
+
+// The order of the NPC trade list; stored in the options under the names "name", "price",
+// "weight" and "amount".
+enum ENPCTradeSortField : qint32
+{
+    NAME = 0,
+    PRICE = 1,
+    WEIGHT = 2,
+    AMOUNT = 3,
+};
+
+} // namespace norva::config

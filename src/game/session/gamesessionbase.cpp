@@ -55,6 +55,8 @@
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
 #include "traceroptions/traceroptionsstorage.h"
+#include "trade/npctrade/npctradeprotocolmessagehandler.h"
+#include "trade/npctrade/npctradestorage.h"
 #include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
@@ -448,6 +450,17 @@ std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::g
 std::shared_ptr<norva::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
 {
     return m_Parts.find<norva::container::TContainerRenderProvider>();
+}
+
+std::shared_ptr<norva::trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
+{
+    return m_Parts.find<norva::trade::TNPCTradeStorage>();
+}
+
+std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler>
+TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::trade::TNPCTradeProtocolMessageHandler>();
 }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

@@ -125,6 +125,8 @@ public:
     std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
     std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const override;
     std::shared_ptr<norva::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
+    std::shared_ptr<norva::trade::TNPCTradeStorage> getNPCTradeStorage() const override;
+    std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

@@ -16,6 +16,7 @@
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
+#include "trade/npctrade/session/npctradesessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
 #include "tutorial/session/tutorialsessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
@@ -45,6 +46,7 @@ using TracerOptions = norva::traceroptions::TTracerOptionsSessionModule;
 using Trade = norva::trade::TTradeSessionModule;
 using Tutorial = norva::tutorial::TTutorialSessionModule;
 using Worldmap = norva::worldmap::TWorldMapSessionModule;
+using NPCTrade = norva::trade::TNPCTradeSessionModule;
 
 using Step = EGameSessionStep;
 using Module = EGameSessionModule;
@@ -81,6 +83,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
+        // The NPC trade reads the manager's sidebar options.
+        {Step::Storages, Module::NPCTrade, NPCTrade::NPCTradeStorage},
         {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
         {Step::Storages, Module::TracerOptions, TracerOptions::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
@@ -103,6 +107,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessageHandlerFollowsPlayer},
         {Step::ProtocolMessageHandlers, Module::Session, Session::ChatFollowsSession},
         {Step::ProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::NetworkQualityProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorder, Live},
@@ -166,6 +171,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PendingStateAndDeathMessages, Live},
@@ -191,6 +197,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialHintMessages},
 
         // The router first; then the handlers in the order they receive every action, then the
@@ -278,6 +285,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Screenshot>();
     case Module::Tutorial:
         return std::make_unique<Tutorial>();
+    case Module::NPCTrade:
+        return std::make_unique<NPCTrade>();
     }
     return nullptr;
 }

@@ -29,4 +29,14 @@ std::shared_ptr<norva::creatures::TBattleListRenderProvider> IGameSession::getBa
     return nullptr;
 }
 
+std::shared_ptr<norva::trade::TNPCTradeStorage> IGameSession::getNPCTradeStorage() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler> IGameSession::getNPCTradeProtocolMessageHandler() const
+{
+    return nullptr;
+}
+
 } // namespace norva::game

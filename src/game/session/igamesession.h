@@ -98,6 +98,11 @@ namespace norva::worldmap
 {
 class TWorldMapStorage;
 }
+namespace norva::trade
+{
+class TNPCTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+} // namespace norva::trade
 
 namespace norva::game
 {
@@ -228,6 +233,10 @@ public:
     virtual std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
     // The source of the battle-list entries; empty before it is made and in a session without it.
     virtual std::shared_ptr<norva::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const;
+    // The open NPC trade and the handler of its messages and requests; empty before they are made
+    // and in a session without them.
+    virtual std::shared_ptr<norva::trade::TNPCTradeStorage> getNPCTradeStorage() const;
+    virtual std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

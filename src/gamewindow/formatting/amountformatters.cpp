@@ -67,6 +67,23 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(std:
     return shared::joinTextVariants(Renderings);
 }
 
+QString buildLargeAmountSearchText(quint64 Amount)
+{
+    QStringList Renderings{formatNumberWithThousandSeparators(Amount)};
+    quint64 Power = 1;
+    for (int Level = 1; Level <= 6; ++Level)
+    {
+        Power *= 1000;
+        if (Amount < Power)
+        {
+            break;
+        }
+        const QString Quotient = formatNumberWithThousandSeparators(quint64(Amount / Power));
+        Renderings << Quotient + thousandSuffix(Level, true) << Quotient + thousandSuffix(Level, false);
+    }
+    return shared::joinTextVariants(Renderings);
+}
+
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(std::uint32_t Value)
 {
     QStringList Renderings{formatNumberWithThousandSeparators(Value)};

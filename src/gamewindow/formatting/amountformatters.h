@@ -29,6 +29,11 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(std:
 // The same for a double value; each quotient is rounded, not truncated.
 QString buildLargeValueSearchText(double Value);
 
+// The full number, then for each power of 1,000 from 10^3 to 10^18 that the amount reaches the
+// truncated quotient with " k" and "k" (" kk" and "kk", ...), for the full range of an unsigned
+// 64-bit amount.
+QString buildLargeAmountSearchText(quint64 Amount);
+
 // Always four renderings: with group separators, plain, thousands (truncated) with "k",
 // millions (truncated) with "kk". Lets a search field match any way of writing the amount.
 QString buildAmountSearchText(std::uint32_t Amount);

@@ -10,6 +10,7 @@
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
+#include "trade/npctrade/npctradeprotocolmessagehandler.h"
 
 #include <QDebug>
 #include <QQuickItem>
@@ -130,6 +131,7 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
         m_Widgets.erase(*Type);
     }
     m_WidgetStorages.clear();
+    m_pNPCTradeWidget.reset();
 }
 
 void TSidebarWidgetsManager::addWidgetStorage(std::shared_ptr<ISidebarWidgetStorage> pStorage)
@@ -165,6 +167,49 @@ void TSidebarWidgetsManager::saveLayoutUnlessSwitchingSession()
     {
         saveCurrentOpenWidgets();
     }
+}
+
+void TSidebarWidgetsManager::setNPCTradeWidgetKind(TSidebarWidgetKind Kind)
+{
+    m_NPCTradeWidgetKind = std::move(Kind);
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
+{
+    if (m_pNPCTradeWidget || !m_NPCTradeWidgetKind.create)
+    {
+        return;
+    }
+    try
+    {
+        m_pNPCTradeWidget = m_NPCTradeWidgetKind.create(m_Creation);
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "The NPC trade widget could not be opened:" << Error.what();
+        return;
+    }
+    if (!m_pNPCTradeWidget)
+    {
+        return;
+    }
+    TSidebarWidgetControllerBase& Widget = *m_pNPCTradeWidget;
+    connect(&Widget, &TSidebarWidgetControllerBase::widgetClosed, this,
+            &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest, Qt::QueuedConnection);
+    if (m_NPCTradeWidgetKind.connectToManager)
+    {
+        m_NPCTradeWidgetKind.connectToManager(Widget, *this);
+    }
+    Widget.connectToGameSession(m_pGameSession);
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->addWidget(NoSidebarId, Widget);
+    }
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()
+{
+    m_pNPCTradeWidget.reset();
 }
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::getWidget(EWidgetType Type) const
@@ -276,6 +321,8 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
     closeAllToggleWidgets();
+    // A trade belongs to the connection it was opened on.
+    m_pNPCTradeWidget.reset();
     if (m_pSidebarManager)
     {
         m_pSidebarManager->setNumberOfSidebars(ESidebarSide::RIGHT_SIDE, 1);
@@ -295,6 +342,14 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
             m_SessionConnections.add(connect(m_pSidebarOptions.get(),
                                              &norva::config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
                                              &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        }
+        if (const auto pNPCTrade = m_pGameSession->getNPCTradeProtocolMessageHandler())
+        {
+            using Handler = norva::trade::TNPCTradeProtocolMessageHandler;
+            m_SessionConnections.add(connect(pNPCTrade.get(), &Handler::requestOpenNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest));
+            m_SessionConnections.add(connect(pNPCTrade.get(), &Handler::requestCloseNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest));
         }
     }
     for (const auto& [Type, pWidget] : m_Widgets)

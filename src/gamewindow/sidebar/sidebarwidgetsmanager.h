@@ -73,6 +73,11 @@ public:
     TSidebarWidgetControllerBase* getWidget(EWidgetType Type) const;
     bool isRestoringLayout() const { return m_RestoringLayout; }
 
+    // How the NPC trade widget is made and joined to the manager; it opens when the session's NPC
+    // trade handler asks for it.
+    void setNPCTradeWidgetKind(TSidebarWidgetKind Kind);
+    TSidebarWidgetControllerBase* getNPCTradeWidget() const { return m_pNPCTradeWidget.get(); }
+
     // The layout of the open widgets; the default layout while a restore runs or without options.
     norva::config::TSidebarWidgetsManagerOptions getCurrentWidgetLayout() const;
     // Appends the actions that reopen one stored column's widgets in the column SidebarId.
@@ -105,6 +110,10 @@ public slots:
     void onToggleAnalyticsSelectorWidget(norva::gamewindow::TSidebarID TargetSidebarId);
     void onToggleTournamentLeaderboardWidget(norva::gamewindow::TSidebarID TargetSidebarId);
     void onTogglePartyHuntAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    // Opens the NPC trade widget in the first column with room unless one is open.
+    void onNPCTradeWidgetOpenRequest();
+    // Deletes the NPC trade widget, when there is one.
+    void onNPCTradeWidgetCloseRequest();
     // Once per rendered frame while a game session exists.
     void triggerUpdate();
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -153,6 +162,8 @@ private:
     std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     std::vector<std::shared_ptr<ISidebarWidgetStorage>> m_WidgetStorages;
     bool m_SwitchingSession = false;
+    TSidebarWidgetKind m_NPCTradeWidgetKind;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pNPCTradeWidget;
 };
 
 } // namespace norva::gamewindow

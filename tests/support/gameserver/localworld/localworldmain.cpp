@@ -8,6 +8,7 @@
 //     generated asset set, walks it and hears what it says.
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
+#include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
@@ -24,6 +25,7 @@ using norva::test::TLocalWorldLogin;
 using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldContainers;
 using norva::test::TLocalWorldGame;
+using norva::test::TLocalWorldNpcTrade;
 using norva::test::TLocalWorldServer;
 using norva::test::TLocalWorldSpells;
 
@@ -150,6 +152,11 @@ int main(int argc, char* argv[])
                                       !Container.isEmpty())
                              {
                                  out << "client container " << Container << Qt::endl;
+                             }
+                             else if (const QString Trade = TLocalWorldNpcTrade::describeClientMessage(Message);
+                                      !Trade.isEmpty())
+                             {
+                                 out << "client npc trade " << Trade << Qt::endl;
                              }
                              else if (opcode == TLocalWorldGame::ClientOpcodeGoPath && Message.size() >= 2)
                              {

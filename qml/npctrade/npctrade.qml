@@ -1,0 +1,206 @@
+import QtQuick 2.12
+import Norva.Components 1.0
+
+// Trade with a non-player trader: switch between what the trader sells and what it buys, pick a
+// good, choose an amount up to the most that can be traded, and buy or sell it. The list's context
+// menu holds look and inspect, the sort order and the trade options. The widget's controller is
+// "widgetController".
+NorvaSidebarWidget {
+    id: npcTradeWidget
+    objectName: "npcTradeWidget"
+
+    readonly property QtObject trade: widgetController
+    readonly property var goods: trade ? trade.traderInventory : []
+    readonly property bool buying: trade ? trade.npcIsBuying : true
+    // The controller stores a click without announcing it; it announces where a rebuilt list
+    // moved the selection.
+    property int selectedIndex: -1
+    readonly property QtObject selectedGood: selectedIndex >= 0 && selectedIndex < goods.length
+                                             ? goods[selectedIndex] : null
+    readonly property int maximumAmount: selectedGood ? selectedGood.maximumTradeAmount : 0
+    property int amount: 1
+
+    caption: qsTrId("npc_trade_caption")
+    iconTypeid: trade ? trade.currencyTypeId : 0
+    // The rows below the list take this much of the content.
+    readonly property int controlsHeight: 86
+    minContentHeight: controlsHeight + 44
+    maxContentHeight: 600
+    initialContentHeight: controlsHeight + 132
+    width: 172
+
+    function setAmount(value) {
+        amount = Math.max(1, Math.min(Math.max(1, maximumAmount), value))
+    }
+
+    onSelectedGoodChanged: setAmount(amount)
+
+    Connections {
+        target: npcTradeWidget.trade
+        ignoreUnknownSignals: true
+        function onSelectedGoodChanged() { npcTradeWidget.selectedIndex = npcTradeWidget.trade.selectedGoodIndex }
+        function onAmountPreselectedChange() { npcTradeWidget.setAmount(npcTradeWidget.trade.amountPreselected) }
+    }
+
+    content: Column {
+        width: npcTradeWidget.width
+        spacing: 2
+
+        Row {
+            spacing: 2
+            Repeater {
+                model: [
+                    { name: "buyTab", text: qsTrId("npc_trade_buy"), isBuy: true },
+                    { name: "sellTab", text: qsTrId("npc_trade_sell"), isBuy: false }
+                ]
+                delegate: Rectangle {
+                    objectName: modelData.name
+                    width: 84
+                    height: 16
+                    color: npcTradeWidget.buying === modelData.isBuy ? "#505050" : "#303030"
+                    border.color: "#707070"
+                    Text {
+                        anchors.centerIn: parent
+                        color: "#f0f0f0"
+                        font.pixelSize: 10
+                        text: modelData.text
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            if (!npcTradeWidget.trade)
+                                return
+                            if (modelData.isBuy)
+                                npcTradeWidget.trade.switchToBuyItems()
+                            else
+                                npcTradeWidget.trade.switchToSellItems()
+                        }
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: goodsList
+            objectName: "goodsList"
+            width: parent.width
+            height: Math.max(44, npcTradeWidget.height - npcTradeWidget._chromeHeight - npcTradeWidget.controlsHeight)
+            clip: true
+            model: npcTradeWidget.goods
+            delegate: Rectangle {
+                objectName: "good_" + index
+                width: goodsList.width
+                height: 22
+                color: index === npcTradeWidget.selectedIndex ? "#4a5a40" : (index % 2 ? "#2e322b" : "#32362f")
+                Text {
+                    objectName: "goodName_" + index
+                    x: 2
+                    y: 0
+                    width: parent.width - 4
+                    elide: Text.ElideRight
+                    color: modelData.canBeTraded ? "#f0f0f0" : "#909090"
+                    font.pixelSize: 10
+                    text: modelData.name
+                }
+                Text {
+                    x: 2
+                    y: 11
+                    color: "#c0c0c0"
+                    font.pixelSize: 9
+                    text: modelData.priceAndWeight
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (!npcTradeWidget.trade)
+                            return
+                        if (mouse.button === Qt.RightButton) {
+                            npcTradeWidget.trade.contextMenuRequested(index)
+                        } else {
+                            npcTradeWidget.trade.traderGoodsSelected(index)
+                            npcTradeWidget.selectedIndex = index
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            spacing: 2
+            Text {
+                width: 40
+                color: "#f0f0f0"
+                font.pixelSize: 10
+                text: qsTrId("npc_trade_amount")
+            }
+            Rectangle {
+                objectName: "amountDown"
+                width: 14
+                height: 14
+                color: "#404040"
+                Text { anchors.centerIn: parent; color: "#f0f0f0"; font.pixelSize: 10; text: "-" }
+                MouseArea { anchors.fill: parent; onClicked: npcTradeWidget.setAmount(npcTradeWidget.amount - 1) }
+            }
+            Text {
+                objectName: "amountText"
+                width: 30
+                horizontalAlignment: Text.AlignHCenter
+                color: "#f0f0f0"
+                font.pixelSize: 10
+                text: npcTradeWidget.amount
+            }
+            Rectangle {
+                objectName: "amountUp"
+                width: 14
+                height: 14
+                color: "#404040"
+                Text { anchors.centerIn: parent; color: "#f0f0f0"; font.pixelSize: 10; text: "+" }
+                MouseArea { anchors.fill: parent; onClicked: npcTradeWidget.setAmount(npcTradeWidget.amount + 1) }
+            }
+        }
+
+        Text {
+            objectName: "priceText"
+            color: "#f0f0f0"
+            font.pixelSize: 10
+            text: qsTrId("npc_trade_price") + " "
+                  + (npcTradeWidget.trade && npcTradeWidget.selectedGood
+                     ? npcTradeWidget.trade.buyOrSellPrice(npcTradeWidget.amount) : "0")
+        }
+
+        Text {
+            objectName: "balanceText"
+            width: parent.width
+            elide: Text.ElideRight
+            color: "#f0f0f0"
+            font.pixelSize: 10
+            text: qsTrId("npc_trade_available") + " "
+                  + (npcTradeWidget.trade ? npcTradeWidget.trade.totalBalance.split("\u009c")[0] : "-") + " "
+                  + (npcTradeWidget.trade ? npcTradeWidget.trade.currencyName : "")
+        }
+
+        Rectangle {
+            objectName: "tradeButton"
+            readonly property bool enabledForTrade: npcTradeWidget.selectedGood !== null
+                                                    && npcTradeWidget.selectedGood.canBeTraded
+            width: 84
+            height: 18
+            color: enabledForTrade ? "#4f6f3f" : "#3f3f3f"
+            border.color: "#707070"
+            Text {
+                anchors.centerIn: parent
+                color: parent.enabledForTrade ? "#f0f0f0" : "#909090"
+                font.pixelSize: 10
+                text: npcTradeWidget.buying ? qsTrId("npc_trade_buy") : qsTrId("npc_trade_sell")
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (parent.enabledForTrade && npcTradeWidget.trade)
+                        npcTradeWidget.trade.buyOrSellSelectedGoods(npcTradeWidget.amount)
+                }
+            }
+        }
+    }
+}

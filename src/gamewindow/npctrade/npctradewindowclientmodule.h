@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::gamewindow
+{
+
+// The game client's NPC trade widget: tells the sidebar widgets manager how to make it when a
+// trader's offer arrives.
+class TNPCTradeWindowClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The NPC trade widget's kind on the sidebar widgets manager.
+        NPCTradeWidgetKind,
+    };
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::gamewindow

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::trade
+{
+
+// The NPC trade's part of a game session: the trade storage and the handler of the trade's
+// server messages and requests.
+class TNPCTradeSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The storage on the session's player data, the inventory of its container storage and
+        // the character's sidebar options.
+        NPCTradeStorage,
+        // The handler on that storage, the appearance-instance factory and the session's clock.
+        NPCTradeProtocolMessageHandler,
+        // The offer, player goods, resource balance, close and death messages it reads.
+        NPCTradeProtocolMessages,
+        // Its requests, sent through the message queue.
+        NPCTradeProtocolMessageHandlerSends,
+    };
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::trade

@@ -1,0 +1,159 @@
+// Trade with the local world's trader in the real program: the character says "trade" in the chat
+// field, the trader's offer opens the NPC trade widget in a sidebar, a click picks the first good
+// and the trade button buys one, which the local world's game server receives. Input goes through
+// the X server; the widget is found in the window's pictures by the colours of its rows and button.
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QColor>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+
+constexpr int ScreenTimeoutMilliseconds = 60000;
+// The chat field's background in the game window.
+const QColor ChatFieldBackground(QStringLiteral("#363636"));
+// The widget's first row, unselected, and its trade button once the selected good can be bought.
+const QColor FirstRow(QStringLiteral("#32362f"));
+const QColor TradeButtonEnabled(QStringLiteral("#4f6f3f"));
+
+// The middle of the chat field: a run of its colour over half the window's width in the window's
+// bottom rows.
+QPoint chatFieldCentre(const QImage& Image)
+{
+    for (int Y = Image.height() - 1; Y >= std::max(Image.height() - 40, 0); --Y)
+    {
+        int RunStart = -1;
+        for (int X = 0; X <= Image.width(); ++X)
+        {
+            const bool Field = X < Image.width() && Image.pixelColor(X, Y) == ChatFieldBackground;
+            if (Field && RunStart < 0)
+            {
+                RunStart = X;
+            }
+            else if (!Field && RunStart >= 0)
+            {
+                if (X - RunStart >= Image.width() / 2)
+                {
+                    return QPoint((RunStart + X) / 2, Y - 4);
+                }
+                RunStart = -1;
+            }
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+// The middle of the first run of at least MinimumWidth pixels of the colour, with as many rows of
+// it below, searched from the top in the right half of the picture (where the sidebars are).
+QPoint findPatch(const QImage& Image, const QColor& Colour, int MinimumWidth, int MinimumHeight)
+{
+    for (int Y = 0; Y + MinimumHeight <= Image.height(); ++Y)
+    {
+        int RunStart = -1;
+        for (int X = Image.width() / 2; X <= Image.width(); ++X)
+        {
+            const bool Match = X < Image.width() && Image.pixelColor(X, Y) == Colour;
+            if (Match && RunStart < 0)
+            {
+                RunStart = X;
+            }
+            else if (!Match && RunStart >= 0)
+            {
+                const int Middle = (RunStart + X) / 2;
+                if (X - RunStart >= MinimumWidth && Image.pixelColor(Middle, Y + MinimumHeight - 1) == Colour)
+                {
+                    return QPoint(Middle, Y + MinimumHeight / 2);
+                }
+                RunStart = -1;
+            }
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+TEST(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+    TWindowDriver Window;
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    QPoint Field(-1, -1);
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Field = chatFieldCentre(Window.screenshot());
+            return Field.x() >= 0;
+        },
+        ScreenTimeoutMilliseconds));
+    ASSERT_TRUE(Window.click(Field));
+    QTest::qWait(500);
+    ASSERT_TRUE(Window.type(QStringLiteral("trade")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client says \"trade\"")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+
+    // The widget shows the trader's goods, sorted by name: the axe first.
+    QImage Picture;
+    QPoint Row(-1, -1);
+    const bool Opened = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            Row = findPatch(Picture, FirstRow, 100, 18);
+            return Row.x() >= 0;
+        },
+        ScreenTimeoutMilliseconds);
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/npc-trade-opened.png");
+    }
+    ASSERT_TRUE(Opened) << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.click(Row));
+
+    // With the axe picked, the trade button turns green; a click buys one.
+    QPoint Button(-1, -1);
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Button = findPatch(Window.screenshot(), TradeButtonEnabled, 40, 12);
+            return Button.x() >= 0;
+        },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.click(Button));
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            return World.worldOutput().contains(
+                QStringLiteral("client npc trade buy 109 data 0 amount 1 ignore capacity 0 backpacks 0"));
+        },
+        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+}
+
+} // namespace

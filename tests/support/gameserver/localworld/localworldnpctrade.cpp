@@ -1,0 +1,215 @@
+#include "support/gameserver/localworld/localworldnpctrade.h"
+
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldspells.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace norva::test
+{
+
+namespace
+{
+
+constexpr uint8_t ModeSay = 1;
+constexpr uint8_t ResourceBankGold = 0;
+constexpr uint8_t ResourceInventoryGold = 1;
+
+// The type id and data byte that name a good in every trade request.
+struct TObjectReference
+{
+    uint16_t typeId = 0;
+    uint8_t data = 0;
+};
+
+TObjectReference readObjectReference(TWireCursor& Cursor)
+{
+    TObjectReference Reference;
+    Reference.typeId = Cursor.u16();
+    Reference.data = Cursor.u8();
+    return Reference;
+}
+
+void noMoreBytes(const TWireCursor& Cursor, const char* What)
+{
+    if (!Cursor.atEnd())
+    {
+        throw std::runtime_error(std::string("bytes after ") + What);
+    }
+}
+
+const TLocalWorldCreature* findTrader(const TLocalWorldSession& Session)
+{
+    const auto& Creatures = Session.game->getMap().creatures;
+    const auto Found = std::find_if(Creatures.cbegin(), Creatures.cend(),
+                                    [](const TLocalWorldCreature& Creature) { return Creature.type == 2; });
+    return Found != Creatures.cend() ? &*Found : nullptr;
+}
+
+} // namespace
+
+const std::vector<TLocalWorldNpcTrade::TGood>& TLocalWorldNpcTrade::getGoods()
+{
+    static const std::vector<TGood> Goods = {
+        {static_cast<uint16_t>(assetgen::ids::Sword), 0, QStringLiteral("short sword"), 3500, 400, 120},
+        {static_cast<uint16_t>(assetgen::ids::Axe), 0, QStringLiteral("axe"), 4000, 250, 0},
+        {static_cast<uint16_t>(assetgen::ids::Vial), 1, QStringLiteral("vial of water"), 180, 10, 5},
+        {static_cast<uint16_t>(assetgen::ids::Torch), 0, QStringLiteral("torch"), 500, 2, 0},
+    };
+    return Goods;
+}
+
+QString TLocalWorldNpcTrade::describeClientMessage(const QByteArray& Message)
+{
+    if (Message.isEmpty())
+    {
+        return QString();
+    }
+    try
+    {
+        TWireCursor Cursor(Message);
+        const uint8_t Opcode = Cursor.u8();
+        switch (Opcode)
+        {
+        case ClientOpcodeLookNpcTrade:
+        {
+            const TObjectReference Good = readObjectReference(Cursor);
+            return QStringLiteral("look %1 data %2").arg(Good.typeId).arg(Good.data);
+        }
+        case ClientOpcodeBuyObject:
+        {
+            const TObjectReference Good = readObjectReference(Cursor);
+            const uint8_t Amount = Cursor.u8();
+            const uint8_t IgnoreCapacity = Cursor.u8();
+            const uint8_t Backpacks = Cursor.u8();
+            return QStringLiteral("buy %1 data %2 amount %3 ignore capacity %4 backpacks %5")
+                .arg(Good.typeId)
+                .arg(Good.data)
+                .arg(Amount)
+                .arg(IgnoreCapacity)
+                .arg(Backpacks);
+        }
+        case ClientOpcodeSellObject:
+        {
+            const TObjectReference Good = readObjectReference(Cursor);
+            const uint8_t Amount = Cursor.u8();
+            const uint8_t IgnoreEquipped = Cursor.u8();
+            return QStringLiteral("sell %1 data %2 amount %3 ignore equipped %4")
+                .arg(Good.typeId)
+                .arg(Good.data)
+                .arg(Amount)
+                .arg(IgnoreEquipped);
+        }
+        case ClientOpcodeCloseNpcTrade:
+            return QStringLiteral("close");
+        default:
+            return QString();
+        }
+    }
+    catch (const std::runtime_error& Error)
+    {
+        return QStringLiteral("unreadable (%1)").arg(QString::fromLatin1(Error.what()));
+    }
+}
+
+QByteArray TLocalWorldNpcTrade::balanceMessage(uint8_t ResourceType, uint64_t Balance)
+{
+    return TWireBuilder().u8(ServerOpcodeResourceBalance).u8(ResourceType).u64(Balance).data();
+}
+
+bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                            const QByteArray& Message)
+{
+    if (!Session.game)
+    {
+        return false;
+    }
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    switch (Opcode)
+    {
+    case ClientOpcodeTalk:
+    {
+        uint8_t Mode = 0;
+        const QString Words = TLocalWorldSpells::readTalkText(Message, &Mode).simplified().toLower();
+        const TLocalWorldCreature* pTrader = findTrader(Session);
+        if (Mode != ModeSay || !pTrader || (Words != QLatin1String("hi") && Words != QLatin1String("trade")))
+        {
+            return false;
+        }
+        const uint64_t Bank = m_BankBalances.emplace(&Session, StartingBankBalance).first->second;
+        TWireBuilder Offer;
+        Offer.u8(ServerOpcodeNpcOffer)
+            .str16(pTrader->name)
+            .u16(static_cast<uint32_t>(assetgen::ids::GoldCoin))
+            .str16(QString())
+            .u16(static_cast<uint32_t>(getGoods().size()));
+        for (const TGood& Good : getGoods())
+        {
+            Offer.u16(Good.typeId)
+                .u8(Good.data)
+                .str16(Good.name)
+                .u32(Good.weight)
+                .u32(Good.buyPrice)
+                .u32(Good.sellPrice);
+        }
+        // The character carries one sword; the leading number is not read by the client.
+        const QByteArray Goods = TWireBuilder()
+                                     .u8(ServerOpcodePlayerGoods)
+                                     .u64(Bank + StartingInventoryBalance)
+                                     .u8(1)
+                                     .u16(static_cast<uint32_t>(assetgen::ids::Sword))
+                                     .u8(1)
+                                     .data();
+        Server.sendMessages(Session,
+                            {balanceMessage(ResourceBankGold, Bank),
+                             balanceMessage(ResourceInventoryGold, StartingInventoryBalance), Offer.data(), Goods});
+        // The chat still hears the line.
+        return false;
+    }
+    case ClientOpcodeBuyObject:
+    {
+        const TObjectReference Reference = readObjectReference(Cursor);
+        const uint8_t Amount = Cursor.u8();
+        Cursor.u8();
+        Cursor.u8();
+        noMoreBytes(Cursor, "the purchase");
+        const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
+                                       [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
+        auto Bank = m_BankBalances.emplace(&Session, StartingBankBalance).first;
+        const uint64_t Price = Good != getGoods().cend() ? uint64_t(Good->buyPrice) * Amount : 0;
+        if (Price != 0 && Price <= Bank->second)
+        {
+            Bank->second -= Price;
+            Server.sendMessages(Session, {balanceMessage(ResourceBankGold, Bank->second)});
+        }
+        return true;
+    }
+    case ClientOpcodeLookNpcTrade:
+        readObjectReference(Cursor);
+        noMoreBytes(Cursor, "the look");
+        return true;
+    case ClientOpcodeSellObject:
+        readObjectReference(Cursor);
+        Cursor.u8();
+        Cursor.u8();
+        noMoreBytes(Cursor, "the sale");
+        return true;
+    case ClientOpcodeCloseNpcTrade:
+        noMoreBytes(Cursor, "the close request");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TLocalWorldNpcTrade::sessionClosed(TLocalWorldServer&, TLocalWorldSession& Session)
+{
+    m_BankBalances.erase(&Session);
+}
+
+} // namespace norva::test
