@@ -359,6 +359,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::WhiteBlacklistDialog},
         // The container windows, placed into those sidebars.
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
+        // The depot's stash dialog, stow confirmation and depot search.
+        {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::DepotWindows},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
         // Every object above exists: they join the client's game-action routing in one order.
