@@ -2,6 +2,7 @@
 
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
+#include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
 namespace norva::test
@@ -13,6 +14,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     // Spoken spell words are cast before the chat hears other talk.
     features.push_back(std::make_unique<TLocalWorldSpells>());
     features.push_back(std::make_unique<TLocalWorldChat>());
+    // Before the containers: a use of the supply stash and a drop onto it are the depot's.
+    features.push_back(std::make_unique<TLocalWorldDepot>());
     features.push_back(std::make_unique<TLocalWorldContainers>());
     return features;
 }
