@@ -136,6 +136,7 @@ NorvaDialog {
 
             NorvaButton {
                 objectName: "manageLootButton"
+                Layout.preferredWidth: 180
                 text: qsTrId("managelootcontainer_caption")
                 onClicked: {
                     if (stashDialog.controller)
