@@ -578,10 +578,14 @@ void TDepotSearchWidgetController::onSearchedItemClicked(int AppearanceId, int U
     if (Bound.front()->getType() == ActionType::ContextMenu)
     {
         const auto Menu = norva::input::buildContextMenuGameActions(Actions, getStashEntryContextMenuOrder());
-        const auto pMenu = TContextMenuController::getSharedInstance();
-        if (!Menu.empty() && pMenu)
+        if (Menu.empty())
         {
-            releaseFocus();
+            return;
+        }
+        // The menu takes the keyboard; the search field gives it up first.
+        releaseFocus();
+        if (const auto pMenu = TContextMenuController::getSharedInstance())
+        {
             pMenu->showGameActions(Menu, InputContextSearchList, *m_pMouseMapper);
         }
         return;

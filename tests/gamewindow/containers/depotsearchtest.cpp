@@ -6,6 +6,7 @@
 #include "dialogtestwindow.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/objectcountstorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
@@ -47,8 +48,8 @@ protected:
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
         m_GameWindowItem.setParentItem(m_Window.contentItem());
-        m_pWidget = std::make_unique<TDepotSearchWidgetController>(nullptr, m_pFilters, m_Depot.services.pClientOptions,
-                                                                   &m_GameWindowItem, m_Window.engine());
+        m_pWidget = std::make_unique<TDepotSearchWidgetController>(
+            makeMapper(), m_pFilters, m_Depot.services.pClientOptions, &m_GameWindowItem, m_Window.engine());
         QObject::connect(m_pWidget.get(), &TDepotSearchWidgetController::publishGameAction,
                          [this](std::shared_ptr<norva::input::IGameAction> pAction)
                          { m_Published.push_back(pAction); });
@@ -171,6 +172,14 @@ TEST_F(DepotSearchTest, ChoosingAKindAsksTheServerOnceWithATierOnlyForClassified
     m_pWidget->requestRefresh();
     ASSERT_EQ(m_Published.size(), 3u);
     EXPECT_EQ(m_Published[2]->getType(), ActionType::RequestDepotSearch);
+
+    // A right click on a search-list entry gives the keyboard up for its context menu (with the
+    // market at hand the menu has its market entry).
+    m_Depot.pSession->getContainerStorage()->setMarketAvailable(true);
+    ASSERT_TRUE(m_pWidget->hasFocus());
+    m_pWidget->onSearchedItemClicked(ManaPotion, 0, Qt::RightButton, Qt::NoModifier);
+    EXPECT_FALSE(m_pWidget->hasFocus());
+    EXPECT_EQ(m_Published.size(), 3u);
 }
 
 TEST_F(DepotSearchTest, TheServersResultCountsReachTheListAndRepeatedCountsAreNotAnnouncedAgain)
@@ -236,6 +245,16 @@ TEST_F(DepotSearchTest, TheDetailsShowTotalsAndOfferRetrievingWhatTheyHold)
     EXPECT_EQ(pDepot->getObjectTypeID(), ManaPotion);
     EXPECT_EQ(pDepot->getSource(), 1);
     EXPECT_EQ(pInbox->getSource(), 2);
+
+    // A left click on the stash entry asks how many to retrieve, for the depot search.
+    m_pWidget->slotClicked(TDepotSearchWidgetController::LocationStash, 0, Qt::LeftButton, Qt::NoModifier);
+    const auto pClicked =
+        published<norva::input::TGameActionStashOpenRetrieveDialog>(3, ActionType::StashOpenRetrieveDialog);
+    ASSERT_TRUE(pClicked);
+    EXPECT_EQ(pClicked->getRetrieveAction()->getSource(), 1);
+    EXPECT_EQ(pClicked->getRetrieveAction()->getCount(), 44u);
+    m_pWidget->slotClicked(5, 0, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(m_Published.size(), 4u);
 
     // Containers cannot be retrieved.
     receiveDetails(Bag, 1, 0, {});

@@ -8,6 +8,8 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/traderstorage.h"
+#include "input/actions/gameactiontype.h"
+#include "input/mouseinputtogameactionmapper.h"
 #include "protobuf/assets/shared.pb.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -50,6 +52,29 @@ inline void addNpc(pb::Appearance& Type, const char* Name, std::uint32_t BuyPric
     pTrader->set_name(Name);
     pTrader->set_location("Harbour");
     pTrader->set_buy_price(BuyPrice);
+}
+
+// A mapper with one scheme: a left click on a stash entry (context 8) opens its retrieve dialog,
+// a right click on a search-list entry (context 10) or a stash entry opens the context menu, a
+// left click on a depot or inbox slot (context 3) looks.
+inline std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeMapper()
+{
+    namespace ActionType = norva::input::GameActionType;
+    auto pMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
+    const auto binding = [](int Context, Qt::MouseButton Button, std::int32_t Type)
+    {
+        norva::input::TMouseBinding Binding;
+        Binding.inputContext = Context;
+        Binding.mouseButton = Button;
+        Binding.actionTypeIds = {Type};
+        return Binding;
+    };
+    pMapper->registerMappingScheme(0, {binding(8, Qt::LeftButton, ActionType::StashOpenRetrieveDialog),
+                                       binding(8, Qt::RightButton, ActionType::ContextMenu),
+                                       binding(10, Qt::RightButton, ActionType::ContextMenu),
+                                       binding(3, Qt::LeftButton, ActionType::Look)});
+    pMapper->setControlScheme(0);
+    return pMapper;
 }
 
 struct TDepotTestSession

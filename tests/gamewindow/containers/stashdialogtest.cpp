@@ -12,6 +12,8 @@
 #include "gamewindow/formatting/objectcategories.h"
 #include "input/actions/gameactionmarketbrowse.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactionstash.h"
+#include "input/actions/gameactionstashdialogs.h"
 #include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/gameserver_container.pb.h"
 #include "shared/imageproviders.h"
@@ -79,7 +81,7 @@ protected:
 
     TDepotTestSession m_Depot;
     TDialogTestWindow m_Window;
-    TStashDialogController m_Controller{nullptr,           m_Depot.services.pAppearancesManager,
+    TStashDialogController m_Controller{makeMapper(),      m_Depot.services.pAppearancesManager,
                                         m_Depot.pTraders,  m_Depot.services.pClientOptions,
                                         m_Window.engine(), m_Window.contentItem()};
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
@@ -216,6 +218,23 @@ TEST_F(StashDialogTest, ClosingEmptiesTheStashUntilTheServerSendsItAgain)
     ASSERT_EQ(m_Published.size(), 1u);
     EXPECT_EQ(m_Published[0]->getType(), norva::input::GameActionType::OpenManageLootContainerFromStash);
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(StashDialogTest, ALeftClickOnAnEntryAsksHowManyToRetrieveFromTheStash)
+{
+    receiveStash({{ManaPotion, 5}, {FireRune, 2}}, 10);
+    m_Controller.slotClicked(FireRune, Qt::LeftButton, Qt::NoModifier);
+    ASSERT_EQ(m_Published.size(), 1u);
+    ASSERT_EQ(m_Published[0]->getType(), norva::input::GameActionType::StashOpenRetrieveDialog);
+    const auto pRetrieve =
+        std::static_pointer_cast<norva::input::TGameActionStashOpenRetrieveDialog>(m_Published[0])->getRetrieveAction();
+    EXPECT_EQ(pRetrieve->getObjectTypeID(), FireRune);
+    EXPECT_EQ(pRetrieve->getCount(), 2u);
+    EXPECT_EQ(pRetrieve->getSource(), 0);
+    // A button without a binding, and a type the appearances do not know, do nothing.
+    m_Controller.slotClicked(FireRune, Qt::MiddleButton, Qt::NoModifier);
+    m_Controller.slotClicked(9999, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(m_Published.size(), 1u);
 }
 
 TEST_F(StashDialogTest, ANewSessionResetsTheFiltersAndWithoutOneNothingIsShown)
