@@ -3585,5 +3585,101 @@ Stamina malus: x%1</translation>
         <source>Sell equipped objects</source>
         <translation>Sell equipped objects</translation>
     </message>
+    <message id="show">
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="all_trader">
+        <source>All Traders</source>
+        <translation>All Traders</translation>
+    </message>
+    <message id="stash_no_trader_filter">
+        <source>Bought by any trader</source>
+        <translation>Bought by any trader</translation>
+    </message>
+    <message id="bought_by">
+        <source>Bought by</source>
+        <translation>Bought by</translation>
+    </message>
+    <message id="stash_caption">
+        <source>Supply Stash</source>
+        <translation>Supply Stash</translation>
+    </message>
+    <message id="stash_free_slots">
+        <source>Free slots:</source>
+        <translation>Free slots:</translation>
+    </message>
+    <message id="type_to_search_placeholder">
+        <source>Type to search</source>
+        <translation>Type to search</translation>
+    </message>
+    <message id="clear_search_tooltip">
+        <source>Clear the search</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message id="confirm_move_to_stash_caption">
+        <source>Stow in Supply Stash</source>
+        <translation>Stow in Supply Stash</translation>
+    </message>
+    <message id="confirm_move_to_stash_text">
+        <source>Do you want to put this into your supply stash?</source>
+        <translation>Do you want to put this into your supply stash?</translation>
+    </message>
+    <message id="store_purchase_confirmation_do_not_show_again">
+        <source>Do not ask again</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message id="depot_search_caption">
+        <source>Depot Search</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_refresh_tooltip">
+        <source>Refresh the depot's amounts</source>
+        <translation>Refresh the depot's amounts</translation>
+    </message>
+    <message id="depot_search_search_tooltip">
+        <source>Search the depot</source>
+        <translation>Search the depot</translation>
+    </message>
+    <message id="depot_search_retrieve_displayed">
+        <source>Retrieve</source>
+        <translation>Retrieve</translation>
+    </message>
+    <message id="depot_search_no_containers_tooltip">
+        <source>Containers cannot be retrieved</source>
+        <translation>Containers cannot be retrieved</translation>
+    </message>
+    <message id="depot_search_lenshelp_caption">
+        <source>Depot Search</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_lenshelp">
+        <source>Find objects in your depot, inbox and supply stash and retrieve them.</source>
+        <translation>Find objects in your depot, inbox and supply stash and retrieve them.</translation>
+    </message>
+    <message id="depot_search_storage_location_tooltip">
+        <source>Where the objects are stored</source>
+        <translation>Where the objects are stored</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip_singular">
+        <source>%1 object</source>
+        <translation>%1 object</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip">
+        <source>%1 objects</source>
+        <translation>%1 objects</translation>
+    </message>
+    <message id="market_filter_class_all">
+        <source>All Classes</source>
+        <translation>All Classes</translation>
+    </message>
+    <message id="market_filter_class_none">
+        <source>No Class</source>
+        <translation>No Class</translation>
+    </message>
+    <message id="market_filter_class">
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
 </context>
 </TS>

@@ -387,6 +387,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::WhiteBlacklistDialog},
         // The container windows, placed into those sidebars.
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
+        // The depot's stash dialog, stow confirmation and depot search.
+        {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::DepotWindows},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
         // The cooldown bar under the action bars.

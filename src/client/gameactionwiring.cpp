@@ -14,6 +14,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
+#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -83,6 +84,7 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         // Typed lines, tab clicks and the chat views' menus.
         {"chat window", &service<norva::gamewindow::TChatController>},
         {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
+        {"depot windows", &service<norva::gamewindow::TDepotWindows>},
         // The presses of action buttons.
         {"action bars", &service<norva::gamewindow::TActionBars>},
         {"tutorial overlay", &service<norva::gamewindow::TTutorialOverlayController>},
@@ -112,6 +114,7 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         {"chat window", &service<norva::gamewindow::TChatController>},
         {"white and black list dialog", &service<norva::gamewindow::TWhiteBlacklistDialogController>},
         {"container storage controller", &service<norva::gamewindow::TContainerStorageController>},
+        {"depot windows", &service<norva::gamewindow::TDepotWindows>},
         // The toggles of action bars and of their sides.
         {"action bars", &service<norva::gamewindow::TActionBars>},
         // The server's tutorial hints open the hint dialog; the tutorial's mode, markers and

@@ -40,6 +40,7 @@
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
+#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -847,6 +848,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (const auto pContainers = m_Services.find<norva::gamewindow::TContainerStorageController>())
     {
         pContainers->setGameSession(pGameSession);
+    }
+    // The stash dialog closes with the old session; the depot search goes.
+    if (const auto pDepotWindows = m_Services.find<norva::gamewindow::TDepotWindows>())
+    {
+        pDepotWindows->setGameSession(pGameSession);
     }
     // The action bars' buttons are cleared and refilled for the new session's character.
     if (const auto pActionBars = m_Services.find<norva::gamewindow::TActionBars>())

@@ -1,11 +1,15 @@
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 
+#include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "config/clientoptions.h"
+#include "game/traderstorage.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
+#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
+#include "input/eventfiltermanager.h"
 #include "input/mouseinputtogameactionmapper.h"
 
 namespace norva::gamewindow
@@ -14,10 +18,24 @@ namespace norva::gamewindow
 void TContainerWindowsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
     Services.declare<TContainerStorageController>("m_pContainerStorageController");
+    Services.declare<TDepotWindows>("m_pDepotWindows");
 }
 
 void TContainerWindowsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
+    if (static_cast<EPhase>(Phase) == DepotWindows)
+    {
+        // The client's game-action wiring joins them to its router; the client hands them each
+        // session.
+        const auto pGameWindow = Context.require<TGameWindowController>();
+        Context.publish(std::make_shared<TDepotWindows>(
+            Context.require<TSidebarManager>(), Context.find<norva::input::TMouseInputToGameActionMapper>(),
+            Context.find<norva::input::TEventFilterManager>(), Context.find<norva::appearances::TAppearancesManager>(),
+            Context.find<norva::game::TTraderStorage>(), Context.find<norva::config::TClientOptions>(),
+            pGameWindow->getGameWindowRoot(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
+            Context.qmlEngine()));
+        return;
+    }
     if (static_cast<EPhase>(Phase) != ContainerStorageController)
     {
         return;

@@ -96,9 +96,8 @@ protected:
     QQuickItem m_RightPlaceholder;
     QQuickItem m_LeftPlaceholder;
     std::shared_ptr<norva::gamewindow::TSidebarManager> m_pSidebars =
-        std::make_shared<norva::gamewindow::TSidebarManager>(m_Window.engine(), &m_RightPlaceholder,
-                                                              &m_RightManagerItem, &m_LeftPlaceholder,
-                                                              &m_LeftManagerItem);
+        std::make_shared<norva::gamewindow::TSidebarManager>(
+            m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
     TContainerStorageController m_Controller{m_pSidebars, nullptr, m_Services.pClientOptions, &m_GameWindowItem,
                                              m_Window.engine()};
 };
@@ -129,8 +128,8 @@ TEST_F(ContainerWindowsTest, AWindowMirrorsItsPageAndAnnouncesAllChangesOfATurnO
     EXPECT_EQ(m_Controller.getContainerController(2), pWindow);
 
     // Another object in a slot changes none of the page's fields.
-    m_pSession->getContainerStorage()->changeObjectInContainer(
-        2, 8, m_Services.pInstanceFactory->createObject(107, {}, {}));
+    m_pSession->getContainerStorage()->changeObjectInContainer(2, 8,
+                                                               m_Services.pInstanceFactory->createObject(107, {}, {}));
     TDialogTestWindow::settle();
     EXPECT_EQ(Properties.count(), 1);
 }

@@ -4,6 +4,7 @@
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
+#include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
 namespace norva::test
@@ -17,6 +18,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     // The trader hears "hi" and "trade" and passes the line on to the chat.
     features.push_back(std::make_unique<TLocalWorldNpcTrade>());
     features.push_back(std::make_unique<TLocalWorldChat>());
+    // Before the containers: a use of the supply stash and a drop onto it are the depot's.
+    features.push_back(std::make_unique<TLocalWorldDepot>());
     features.push_back(std::make_unique<TLocalWorldContainers>());
     features.push_back(std::make_unique<TLocalWorldBattle>());
     return features;

@@ -1,0 +1,221 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The depot search. The search view: a search field, the category selector, the classification
+// selector and the market kinds with the depot's amounts; a left click asks for a kind's details,
+// a right click goes to the controller with its button. The detail view: the kind's objects in the
+// depot and the inbox as slots, its stash entries, the totals and the retrieve buttons; the level-up
+// button returns to the search view.
+NorvaSidebarWidget {
+    id: depotSearchWidget
+    objectName: "depotSearchWidget"
+
+    readonly property QtObject controller: widgetController
+    readonly property bool detailView: controller ? controller.showDetailList : false
+    readonly property int slotSize: 34
+
+    caption: qsTrId("depot_search_caption")
+    levelUpButtonVisible: detailView
+    minContentHeight: 120
+    maxContentHeight: 2000
+    width: 172
+
+    function searchByName(text) {
+        if (controller)
+            controller.requestNameSelect(text, false, false, false, false, controller.showLockerOnly)
+    }
+
+    Connections {
+        target: depotSearchWidget.controller
+        function onSetFocusToSearchField() { searchField.forceActiveFocus() }
+    }
+
+    content: Item {
+        width: depotSearchWidget.width
+        height: depotSearchWidget.maximizedContentHeight
+
+        ColumnLayout {
+            objectName: "searchView"
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: !depotSearchWidget.detailView
+            spacing: 2
+
+            RowLayout {
+                Layout.fillWidth: true
+                NorvaTextSearchField {
+                    id: searchField
+                    objectName: "searchField"
+                    Layout.fillWidth: true
+                    onSearchTextChanged: {
+                        if (searchText !== "")
+                            depotSearchWidget.searchByName(searchText)
+                    }
+                }
+                NorvaButton {
+                    objectName: "refreshButton"
+                    text: "\u21bb"
+                    Layout.preferredWidth: 20
+                    onClicked: depotSearchWidget.controller.requestRefresh()
+                }
+            }
+            NorvaComboBox {
+                objectName: "categorySelector"
+                Layout.fillWidth: true
+                model: depotSearchWidget.controller ? depotSearchWidget.controller.categories : []
+                textRole: "text"
+                onActivated: {
+                    const category = depotSearchWidget.controller.categories[index]
+                    depotSearchWidget.controller.requestCategorySelect(category.categoryIdentifier, false, false,
+                                                                       false, false,
+                                                                       depotSearchWidget.controller.showLockerOnly)
+                }
+            }
+            NorvaComboBox {
+                objectName: "classificationSelector"
+                Layout.fillWidth: true
+                enabled: depotSearchWidget.controller ? depotSearchWidget.controller.enableTierAndClassificationSelection : false
+                model: depotSearchWidget.controller ? depotSearchWidget.controller.availableClassifications : []
+                shouldBeCurrentIndex: depotSearchWidget.controller ? depotSearchWidget.controller.indexOfSelectedClassification : -1
+                onActivated: depotSearchWidget.controller.onClassificationFilterWasSelected(
+                                 index, searchField.searchText, false, false, false, false,
+                                 depotSearchWidget.controller.showLockerOnly)
+            }
+            ListView {
+                objectName: "searchList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: depotSearchWidget.controller ? depotSearchWidget.controller.appearanceTypeListModel : null
+                delegate: MouseArea {
+                    width: ListView.view.width
+                    height: depotSearchWidget.slotSize
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier)
+                            depotSearchWidget.controller.requestItemChosen(typeID, tier)
+                        else
+                            depotSearchWidget.controller.onSearchedItemClicked(typeID, tier, mouse.button, mouse.modifiers)
+                    }
+                    SingleObjecAppearanceInstanceRenderer {
+                        id: searchedObject
+                        width: 32
+                        height: 32
+                        typeid: displayTypeID
+                        cumulativeCount: 1
+                    }
+                    NorvaText {
+                        anchors.left: searchedObject.right
+                        anchors.leftMargin: 4
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: typeName + "  " + countString.split("|")[0]
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "detailView"
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: depotSearchWidget.detailView
+            spacing: 2
+
+            NorvaText {
+                objectName: "detailName"
+                Layout.fillWidth: true
+                text: depotSearchWidget.controller ? depotSearchWidget.controller.detailListObjectName : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+
+            Repeater {
+                model: [
+                    { location: 0, list: "depotAppearanceTypeListModel", total: "totalCountDepotString" },
+                    { location: 2, list: "inboxAppearanceTypeListModel", total: "totalCountInboxString" }
+                ]
+                delegate: ColumnLayout {
+                    readonly property int storageLocation: modelData.location
+                    Layout.fillWidth: true
+                    spacing: 1
+                    RowLayout {
+                        Layout.fillWidth: true
+                        NorvaText {
+                            Layout.fillWidth: true
+                            text: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total].split("|")[0] : ""
+                            textFormat: Text.PlainText
+                        }
+                        NorvaButton {
+                            objectName: "retrieveButton" + storageLocation
+                            enabled: depotSearchWidget.controller ? depotSearchWidget.controller.isAppearanceAllowedToRetrieve : false
+                            text: qsTrId("depot_search_retrieve_displayed")
+                            onClicked: depotSearchWidget.controller.requestRetrieveFromDepotInbox(storageLocation)
+                        }
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        Repeater {
+                            model: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.list] : null
+                            delegate: MouseArea {
+                                width: depotSearchWidget.slotSize
+                                height: depotSearchWidget.slotSize
+                                visible: typeID !== 0
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                hoverEnabled: true
+                                onClicked: depotSearchWidget.controller.slotClicked(storageLocation, index, mouse.button, mouse.modifiers)
+                                onEntered: depotSearchWidget.controller.slotEntered(storageLocation, index)
+                                onExited: depotSearchWidget.controller.slotExited(storageLocation, index)
+                                NorvaSunkenRectangle {
+                                    anchors.fill: parent
+                                }
+                                SingleObjecAppearanceInstanceRenderer {
+                                    anchors.centerIn: parent
+                                    width: 32
+                                    height: 32
+                                    typeid: typeID
+                                    cumulativeCount: cumulativeCount
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            ListView {
+                objectName: "stashList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(depotSearchWidget.slotSize, count * depotSearchWidget.slotSize)
+                model: depotSearchWidget.controller ? depotSearchWidget.controller.stashAppearanceTypeListModel : null
+                delegate: MouseArea {
+                    width: ListView.view.width
+                    height: depotSearchWidget.slotSize
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: depotSearchWidget.controller.slotClicked(1, index, mouse.button, mouse.modifiers)
+                    onDoubleClicked: depotSearchWidget.controller.requestRetrieveFromStash(typeID)
+                    SingleObjecAppearanceInstanceRenderer {
+                        id: stashObject
+                        width: 32
+                        height: 32
+                        typeid: displayTypeID
+                        cumulativeCount: 1
+                    }
+                    NorvaText {
+                        anchors.left: stashObject.right
+                        anchors.leftMargin: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: countString.split("|")[0]
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

@@ -1,0 +1,147 @@
+// The supply stash in the real program against the local world: using the supply stash on the map
+// opens the stash dialog with the stowed objects the server sent (read from a screenshot: the war
+// axe's sprite colour appears beside the map, where no axe lies), and a sword dragged from the map
+// onto the supply stash reaches the server as a move onto the stash, which stows it.
+#include "config/clientoptions.h"
+#include "config/controlscheme.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+using norva::test::worldMapArea;
+
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+constexpr int FieldSize = 32;
+// The right sidebar column, which shows the axe the character holds.
+constexpr int SidebarColumnWidth = 200;
+// The war axe's sprite (the first sheet starts at sprite 1; the axe is its 38th).
+const QColor AxeColour = norva::test::assetgen::spriteFill(38);
+
+int pixelsNear(const QImage& Image, const QRect& Area, const QColor& Colour)
+{
+    int Count = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            const QColor Pixel = Image.pixelColor(X, Y);
+            Count += std::abs(Pixel.red() - Colour.red()) <= 8 && std::abs(Pixel.green() - Colour.green()) <= 8 &&
+                     std::abs(Pixel.blue() - Colour.blue()) <= 8;
+        }
+    }
+    return Count;
+}
+
+QRect besideTheSidebar(const QImage& Image)
+{
+    return QRect(0, 0, Image.width() - SidebarColumnWidth, Image.height());
+}
+
+TEST(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsTheObject)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    // The classic mouse scheme: a right click uses an object, a left drag moves it.
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        Options.setControlScheme(norva::config::EControlScheme::Classic);
+        Options.save();
+    }
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+    TWindowDriver Window;
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    QImage Map;
+    QRect MapArea;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Map = Window.screenshot();
+            MapArea = Map.isNull() ? QRect() : worldMapArea(Map);
+            return MapArea.width() >= 10 * FieldSize && MapArea.height() >= 8 * FieldSize;
+        },
+        ScreenTimeoutMilliseconds));
+    // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row.
+    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * FieldSize / 2, MapArea.center().y());
+    const auto fieldCentre = [&](int X, int Y)
+    { return PlayerCentre + QPoint((X - 100) * FieldSize, (Y - 102) * FieldSize); };
+    // The world shows the supply stash (a large object) once the character is in; let it draw.
+    QTest::qWait(1000);
+    const int AxePixelsBefore = pixelsNear(Window.screenshot(), besideTheSidebar(Map), AxeColour);
+
+    // A right click uses the supply stash: the server sends the stash, the dialog shows it.
+    const QPoint Stash = fieldCentre(97, 100);
+    ASSERT_TRUE(Window.click(Stash, 3));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("depot: open stash at 97,100,7")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    QImage Shown;
+    const bool AxeShown = waitFor(
+        [&]
+        {
+            Shown = Window.screenshot();
+            return pixelsNear(Shown, besideTheSidebar(Shown), AxeColour) > AxePixelsBefore + 200;
+        },
+        ScreenTimeoutMilliseconds);
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Shown.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/stash-dialog.png");
+    }
+    EXPECT_TRUE(AxeShown) << "axe pixels before " << AxePixelsBefore << ", after "
+                          << pixelsNear(Shown, besideTheSidebar(Shown), AxeColour) << " "
+                          << Client.logOfThisRun().toStdString();
+
+    // Escape closes the dialog and its shield over the map.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            const QImage Shot = Window.screenshot();
+            return pixelsNear(Shot, besideTheSidebar(Shot), AxeColour) <= AxePixelsBefore + 50;
+        },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+
+    // The sword at (101, 100, 7) dragged onto the supply stash: the server stows it.
+    ASSERT_TRUE(Window.drag(fieldCentre(101, 100), Stash, 1));
+    EXPECT_TRUE(waitFor(
+        [&] { return World.worldOutput().contains(QStringLiteral("depot: stowed type 107 count 1 from 101,100,7")); },
+        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// The local world's depot through the live session's network pipeline: the client's own
+// translators read the stash, the depot search's result and its detail list that the server
+// writes, and the server reads the client's stash and depot-search requests.
+#include "support/gameserver/localworld/localworlddepot.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+
+#include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
+#include "protobuf/protocol/gameclient_container.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
+#include "protobuf/protocol/gameserver_inspection.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
+#include "protobuf/protocol/objectrecords.pb.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+
+using norva::test::TLocalWorldDepot;
+using norva::test::TLocalWorldDescription;
+using norva::test::TLocalWorldRsaKey;
+using norva::test::TLocalWorldServer;
+using norva::test::waitUntil;
+namespace pb = norva::protobuf::protocol;
+namespace ids = norva::test::assetgen::ids;
+
+const QString WorldName = QStringLiteral("Aldora");
+
+class LocalWorldDepot : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    LocalWorldDepot()
+        : server(TLocalWorldRsaKey::forThisProgram(), world())
+    {
+        if (!server.listen(QHostAddress::AnyIPv4))
+        {
+            throw std::runtime_error("the local world cannot listen");
+        }
+    }
+
+    static TLocalWorldDescription world()
+    {
+        TLocalWorldDescription description;
+        description.worldName = WorldName;
+        return description;
+    }
+
+    void enterWorld()
+    {
+        buildPipeline();
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<pb::GameserverMessage>& Message)
+                         { received.push_back(*Message); });
+        norva::authentication::TGameserverLoginRequestData data;
+        data.sessionKey = QStringLiteral("key");
+        data.character.characterName = QStringLiteral("Mira Stonehand");
+        data.character.worldName = WorldName;
+        data.character.protectedAddress = QStringLiteral("127.0.0.1");
+        data.character.protectedPort = server.getPort();
+        data.character.unprotectedAddress = QStringLiteral("127.0.0.1");
+        data.character.unprotectedPort = server.getPort();
+        data.appearancesVersion = 1301;
+        controller->connectToGameserver(data);
+        ASSERT_TRUE(loggedIn());
+        queue->sendEnterWorld(pb::GameclientMessageEnterWorld());
+        ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE) == 1; }));
+    }
+
+    int count(pb::EGameserverMessageType Type) const
+    {
+        return static_cast<int>(std::count_if(received.begin(), received.end(),
+                                              [Type](const pb::GameserverMessage& Message)
+                                              { return Message.message_type() == Type; }));
+    }
+
+    const pb::GameserverMessage& last(pb::EGameserverMessageType Type) const
+    {
+        for (auto It = received.rbegin(); It != received.rend(); ++It)
+        {
+            if (It->message_type() == Type)
+            {
+                return *It;
+            }
+        }
+        throw std::runtime_error("no such message");
+    }
+
+    TLocalWorldServer server;
+    std::vector<pb::GameserverMessage> received;
+};
+
+TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    EXPECT_TRUE(last(pb::GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE)
+                    .GetExtension(pb::GameserverMessageSpecialContainersAvailable::extension)
+                    .stash_available());
+
+    // Using the supply stash brings its content.
+    pb::GameclientMessageUseObject use;
+    auto* pAt = use.mutable_object_position()->mutable_worldmap_position();
+    pAt->mutable_coordinate()->set_x(TLocalWorldDepot::StashX);
+    pAt->mutable_coordinate()->set_y(TLocalWorldDepot::StashY);
+    pAt->mutable_coordinate()->set_z(TLocalWorldDepot::StashZ);
+    pAt->set_stack_position(1);
+    use.mutable_object_identifier()->set_type_id(ids::SupplyStash);
+    queue->sendUseObject(use);
+    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 1; }));
+    const auto& stash = last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension);
+    std::map<std::uint32_t, std::uint32_t> stowed;
+    for (const auto& entry : stash.stowed_objects())
+    {
+        stowed[entry.type_id()] = entry.count();
+    }
+    EXPECT_EQ(stowed,
+              (std::map<std::uint32_t, std::uint32_t>{{ids::PlatinumCoin, 25}, {ids::Sword, 3}, {ids::Axe, 12}}));
+    EXPECT_EQ(stash.remaining_stash_slots(), TLocalWorldDepot::FreeStashSlots);
+
+    // The depot search: the found types with their amounts, the war axe with its tier.
+    queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
+    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT) == 1; }));
+    const auto& result = last(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT)
+                             .GetExtension(pb::GameserverMessageDepotSearchResult::extension);
+    std::map<std::uint32_t, std::uint32_t> found;
+    for (const auto& entry : result.found_objects())
+    {
+        found[entry.object().type_id()] = entry.count();
+    }
+    EXPECT_EQ(found, (std::map<std::uint32_t, std::uint32_t>{{ids::Backpack, 1}, {ids::Sword, 3}, {ids::Letter, 2}}));
+
+    // The details of the sword: two in the depot, one in the inbox, three stowed.
+    pb::GameclientMessageDepotSearchType type;
+    type.mutable_object_type()->set_type_id(ids::Sword);
+    queue->sendDepotSearchType(type);
+    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST) == 1; }));
+    const auto& details = last(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST)
+                              .GetExtension(pb::GameserverMessageDepotSearchDetailList::extension);
+    EXPECT_EQ(details.object_type().type_id(), ids::Sword);
+    EXPECT_EQ(details.depot_total_count(), 2u);
+    EXPECT_EQ(details.depot_objects_size(), 2);
+    EXPECT_EQ(details.inbox_total_count(), 1u);
+    EXPECT_EQ(details.inbox_objects_size(), 1);
+    ASSERT_EQ(details.stash_counts_size(), 1);
+    EXPECT_EQ(details.stash_counts(0).count(), 3u);
+
+    // The war axe carries its tier both ways.
+    type.mutable_object_type()->set_type_id(ids::Axe);
+    type.mutable_object_type()->set_tier(0);
+    queue->sendDepotSearchType(type);
+    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST) == 2; }));
+    const auto& axe = last(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST)
+                          .GetExtension(pb::GameserverMessageDepotSearchDetailList::extension);
+    EXPECT_EQ(axe.object_type().type_id(), ids::Axe);
+    EXPECT_TRUE(axe.object_type().has_tier());
+    ASSERT_EQ(axe.stash_counts_size(), 1);
+    EXPECT_EQ(axe.stash_counts(0).count(), 12u);
+
+    // Retrieve requests reach the server whole; what follows them still reads.
+    std::vector<QString> requests;
+    QObject::connect(&server, &TLocalWorldServer::clientMessageReceived,
+                     [&requests](const QByteArray& Message)
+                     {
+                         const QString line = TLocalWorldDepot::describeClientMessage(Message);
+                         if (!line.isEmpty())
+                         {
+                             requests.push_back(line);
+                         }
+                     });
+    pb::GameclientMessageDepotSearchRetrieve retrieve;
+    retrieve.mutable_object_type()->set_type_id(ids::Sword);
+    retrieve.set_retrieve_source(pb::DEPOT_SEARCH_RETRIEVE_SOURCE_INBOX);
+    queue->sendDepotSearchRetrieve(retrieve);
+    pb::GameclientMessageStashAction take;
+    take.set_action(pb::STASH_ACTION_RETRIEVE);
+    take.mutable_object_identifier()->set_type_id(ids::Axe);
+    take.set_count(5);
+    take.set_retrieve_source(pb::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
+    queue->sendStashAction(take);
+    queue->sendUseObject(use);
+    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 2; }));
+    EXPECT_EQ(requests, (std::vector<QString>{QStringLiteral("search retrieve type 107 tier 0 source 2"),
+                                              QStringLiteral("retrieve type 109 count 5 source 1")}));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(LocalWorldDepotWire, TheRequestsReadAsTheClientWritesThem)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray message;
+        QString line;
+    } cases[] = {
+        {"stow a stack", QByteArray::fromHex("2800610064000771000105"),
+         QStringLiteral("stow 97,100,7 type 113 count 5")},
+        {"stow all of a type", QByteArray::fromHex("2802ffff4100006b0000"),
+         QStringLiteral("stow all of 65535,65,0 type 107")},
+        {"retrieve", QByteArray::fromHex("28036d000500000001"), QStringLiteral("retrieve type 109 count 5 source 1")},
+        {"search type with a tier", QByteArray::fromHex("946d0003"), QStringLiteral("search type 109 tier 3")},
+        {"search type without a tier", QByteArray::fromHex("946b00"), QStringLiteral("search type 107 tier 0")},
+        {"depot retrieve from the inbox", QByteArray::fromHex("296b0002"),
+         QStringLiteral("search retrieve type 107 tier 0 source 2")},
+        {"cut short", QByteArray::fromHex("2803"), QStringLiteral("unreadable depot request")},
+        {"not a depot request", QByteArray::fromHex("6e"), QString()},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(TLocalWorldDepot::describeClientMessage(c.message), c.line) << c.name;
+    }
+}
+
+} // namespace

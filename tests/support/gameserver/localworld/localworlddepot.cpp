@@ -1,0 +1,319 @@
+#include "support/gameserver/localworld/localworlddepot.h"
+
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace norva::test
+{
+
+namespace ids = assetgen::ids;
+
+struct TLocalWorldDepot::TState
+{
+    // Stowed counts by object type.
+    std::map<uint16_t, uint32_t> stash;
+    // The depot's and the inbox's objects by type, as counts of single objects.
+    std::map<uint16_t, uint32_t> depot;
+    std::map<uint16_t, uint32_t> inbox;
+};
+
+namespace
+{
+
+constexpr uint16_t NotOnMapX = 0xFFFF;
+
+bool isUpgradeable(uint16_t TypeId)
+{
+    return TypeId == ids::Axe;
+}
+
+// An object of the type as the wire carries it: its type, then what its appearance flags ask for.
+void appendObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t Count)
+{
+    Wire.u16(TypeId);
+    switch (TypeId)
+    {
+    case ids::GoldCoin:
+    case ids::PlatinumCoin:
+    case ids::CrystalCoin:
+    case ids::Vial:
+        Wire.u8(Count);
+        break;
+    case ids::Backpack:
+        Wire.boolean(false).boolean(false);
+        break;
+    case ids::Axe:
+        Wire.u8(0);
+        break;
+    default:
+        break;
+    }
+}
+
+QByteArray stashMessage(const std::map<uint16_t, uint32_t>& Stash)
+{
+    TWireBuilder Wire;
+    Wire.u8(TLocalWorldDepot::ServerOpcodeStash).u16(static_cast<uint32_t>(Stash.size()));
+    for (const auto& [TypeId, Count] : Stash)
+    {
+        Wire.u16(TypeId).u32(Count);
+    }
+    Wire.u16(TLocalWorldDepot::FreeStashSlots);
+    return Wire.data();
+}
+
+// The type of a request, with its tier byte when the type has one.
+uint16_t readUpgradeableType(TWireCursor& Cursor, uint8_t* pTier = nullptr)
+{
+    const uint16_t TypeId = Cursor.u16();
+    const uint8_t Tier = isUpgradeable(TypeId) ? Cursor.u8() : 0;
+    if (pTier)
+    {
+        *pTier = Tier;
+    }
+    return TypeId;
+}
+
+void appendUpgradeableType(TWireBuilder& Wire, uint16_t TypeId)
+{
+    Wire.u16(TypeId);
+    if (isUpgradeable(TypeId))
+    {
+        Wire.u8(0);
+    }
+}
+
+uint32_t countOf(const std::map<uint16_t, uint32_t>& Objects, uint16_t TypeId)
+{
+    const auto Found = Objects.find(TypeId);
+    return Found == Objects.end() ? 0 : Found->second;
+}
+
+void appendObjects(TWireBuilder& Wire, uint16_t TypeId, uint32_t Count)
+{
+    const uint32_t Listed = std::min<uint32_t>(Count, 255);
+    Wire.u8(Listed);
+    for (uint32_t Index = 0; Index < Listed; ++Index)
+    {
+        appendObject(Wire, TypeId, 1);
+    }
+}
+
+void print(const QString& Line)
+{
+    std::fprintf(stdout, "depot: %s\n", Line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+QString TLocalWorldDepot::describeClientMessage(const QByteArray& Message)
+{
+    if (Message.isEmpty())
+    {
+        return QString();
+    }
+    TWireCursor Cursor(Message);
+    const uint8_t Opcode = Cursor.u8();
+    try
+    {
+        switch (Opcode)
+        {
+        case ClientOpcodeStashAction:
+        {
+            const uint8_t Action = Cursor.u8();
+            if (Action <= 2)
+            {
+                const uint16_t X = Cursor.u16();
+                const uint16_t Y = Cursor.u16();
+                const uint8_t Z = Cursor.u8();
+                const uint16_t TypeId = Cursor.u16();
+                Cursor.u8();
+                const QString Where = QStringLiteral("%1,%2,%3").arg(X).arg(Y).arg(Z);
+                if (Action == 0)
+                {
+                    return QStringLiteral("stow %1 type %2 count %3").arg(Where).arg(TypeId).arg(Cursor.u8());
+                }
+                return QStringLiteral("%1 %2 type %3")
+                    .arg(Action == 1 ? QStringLiteral("stow content of") : QStringLiteral("stow all of"), Where)
+                    .arg(TypeId);
+            }
+            if (Action == 3)
+            {
+                const uint16_t TypeId = Cursor.u16();
+                const uint32_t Count = Cursor.u32();
+                return QStringLiteral("retrieve type %1 count %2 source %3").arg(TypeId).arg(Count).arg(Cursor.u8());
+            }
+            return QStringLiteral("stash action %1").arg(Action);
+        }
+        case ClientOpcodeDepotSearchRetrieve:
+        {
+            uint8_t Tier = 0;
+            const uint16_t TypeId = readUpgradeableType(Cursor, &Tier);
+            return QStringLiteral("search retrieve type %1 tier %2 source %3").arg(TypeId).arg(Tier).arg(Cursor.u8());
+        }
+        case ClientOpcodeOpenDepotSearch:
+            return QStringLiteral("search open");
+        case ClientOpcodeCloseDepotSearch:
+            return QStringLiteral("search close");
+        case ClientOpcodeDepotSearchType:
+        {
+            uint8_t Tier = 0;
+            const uint16_t TypeId = readUpgradeableType(Cursor, &Tier);
+            return QStringLiteral("search type %1 tier %2").arg(TypeId).arg(Tier);
+        }
+        default:
+            return QString();
+        }
+    }
+    catch (const std::runtime_error&)
+    {
+        return QStringLiteral("unreadable depot request");
+    }
+}
+
+TLocalWorldDepot::TLocalWorldDepot() = default;
+
+TLocalWorldDepot::~TLocalWorldDepot() = default;
+
+std::vector<QByteArray> TLocalWorldDepot::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    auto pState = std::make_unique<TState>();
+    pState->stash = {{static_cast<uint16_t>(ids::Sword), 3},
+                     {static_cast<uint16_t>(ids::Axe), 12},
+                     {static_cast<uint16_t>(ids::PlatinumCoin), 25}};
+    pState->depot = {{static_cast<uint16_t>(ids::Sword), 2}, {static_cast<uint16_t>(ids::Backpack), 1}};
+    pState->inbox = {{static_cast<uint16_t>(ids::Sword), 1}, {static_cast<uint16_t>(ids::Letter), 2}};
+    m_States[&Session] = std::move(pState);
+    if (!Server.getWorld().map.playerCarriesThings)
+    {
+        return {};
+    }
+    std::vector<QByteArray> Messages;
+    Messages.push_back(TWireBuilder().u8(ServerOpcodeSpecialContainersAvailable).boolean(true).boolean(false).data());
+    TWireBuilder Stash;
+    Stash.u8(ServerOpcodeCreateOnMap).coordinate(StashX, StashY, StashZ).u8(1);
+    appendObject(Stash, static_cast<uint16_t>(ids::SupplyStash), 1);
+    Messages.push_back(Stash.data());
+    return Messages;
+}
+
+void TLocalWorldDepot::sessionClosed(TLocalWorldServer&, TLocalWorldSession& Session)
+{
+    m_States.erase(&Session);
+}
+
+bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                         const QByteArray& Message)
+{
+    const auto Found = m_States.find(&Session);
+    if (Found == m_States.end())
+    {
+        return false;
+    }
+    TState& State = *Found->second;
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    std::vector<QByteArray> Answers;
+    switch (Opcode)
+    {
+    case ClientOpcodeUseObject:
+    {
+        const uint16_t X = Cursor.u16();
+        const uint16_t Y = Cursor.u16();
+        const uint8_t Z = Cursor.u8();
+        const uint16_t TypeId = Cursor.u16();
+        if (TypeId != ids::SupplyStash)
+        {
+            return false;
+        }
+        print(QStringLiteral("open stash at %1,%2,%3").arg(X).arg(Y).arg(Z));
+        Answers.push_back(stashMessage(State.stash));
+        break;
+    }
+    case ClientOpcodeMoveObject:
+    {
+        const uint16_t FromX = Cursor.u16();
+        const uint16_t FromY = Cursor.u16();
+        const uint8_t FromZ = Cursor.u8();
+        const uint16_t TypeId = Cursor.u16();
+        const uint8_t StackPosition = Cursor.u8();
+        const uint16_t ToX = Cursor.u16();
+        const uint16_t ToY = Cursor.u16();
+        const uint8_t ToZ = Cursor.u8();
+        const uint8_t Count = Cursor.u8();
+        // Only an object lying on the map and dropped onto the supply stash is this feature's.
+        if (FromX == NotOnMapX || ToX != StashX || ToY != StashY || ToZ != StashZ)
+        {
+            return false;
+        }
+        const uint32_t Stowed = std::max<uint32_t>(Count, 1);
+        State.stash[TypeId] += Stowed;
+        print(QStringLiteral("stowed type %1 count %2 from %3,%4,%5")
+                  .arg(TypeId)
+                  .arg(Stowed)
+                  .arg(FromX)
+                  .arg(FromY)
+                  .arg(FromZ));
+        Answers.push_back(
+            TWireBuilder().u8(ServerOpcodeDeleteOnMap).coordinate(FromX, FromY, FromZ).u8(StackPosition).data());
+        break;
+    }
+    case ClientOpcodeStashAction:
+    case ClientOpcodeDepotSearchRetrieve:
+    case ClientOpcodeCloseDepotSearch:
+        print(describeClientMessage(Message));
+        break;
+    case ClientOpcodeOpenDepotSearch:
+    {
+        print(describeClientMessage(Message));
+        std::map<uint16_t, uint32_t> Found = State.depot;
+        for (const auto& [TypeId, Count] : State.inbox)
+        {
+            Found[TypeId] += Count;
+        }
+        TWireBuilder Wire;
+        Wire.u8(ServerOpcodeDepotSearchResult).u16(static_cast<uint32_t>(Found.size()));
+        for (const auto& [TypeId, Count] : Found)
+        {
+            appendUpgradeableType(Wire, TypeId);
+            Wire.u16(std::min<uint32_t>(Count, 0xFFFF));
+        }
+        Answers.push_back(Wire.data());
+        break;
+    }
+    case ClientOpcodeDepotSearchType:
+    {
+        print(describeClientMessage(Message));
+        const uint16_t TypeId = readUpgradeableType(Cursor);
+        TWireBuilder Wire;
+        Wire.u8(ServerOpcodeDepotSearchDetailList);
+        appendUpgradeableType(Wire, TypeId);
+        Wire.u32(countOf(State.depot, TypeId));
+        appendObjects(Wire, TypeId, countOf(State.depot, TypeId));
+        Wire.u32(countOf(State.inbox, TypeId));
+        appendObjects(Wire, TypeId, countOf(State.inbox, TypeId));
+        const uint32_t Stowed = countOf(State.stash, TypeId);
+        Wire.u8(Stowed != 0 ? 1 : 0);
+        if (Stowed != 0)
+        {
+            Wire.u16(TypeId).u32(Stowed);
+        }
+        Answers.push_back(Wire.data());
+        break;
+    }
+    default:
+        return false;
+    }
+    if (!Answers.empty())
+    {
+        Server.sendMessages(Session, Answers);
+    }
+    return true;
+}
+
+} // namespace norva::test
