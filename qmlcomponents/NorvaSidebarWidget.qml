@@ -26,7 +26,12 @@ MouseArea {
     property int minHeight: minContentHeight + _chromeHeight
     property int maxHeight: maxContentHeight + _chromeHeight
     property int initialHeight: initialContentHeight + _chromeHeight
+    // The content's height as the widget stands now, which the widget's options remember.
+    readonly property int currentContentHeight: height - _chromeHeight
     property bool maxHeightIsLazilyEnforced: false
+    // A widget whose maximizedContentHeight follows its content opens maximized at that height and
+    // keeps it while the content changes, until the player drags another height.
+    property bool growsWithContentWhenMaximized: false
 
     property bool allowUICaching: true
     property bool _PauseUICaching: false
@@ -125,7 +130,12 @@ MouseArea {
     }
 
     function applyInitialContentHeight() {
-        tryChangeHeightTo(initialHeight)
+        tryChangeHeightTo(growsWithContentWhenMaximized && maximized ? maximizedHeight : initialHeight)
+    }
+
+    onMaximizedHeightChanged: {
+        if (growsWithContentWhenMaximized && maximized && !manualResizeActive)
+            tryChangeHeightTo(maximizedHeight)
     }
 
     function _index(item) {

@@ -37,6 +37,10 @@ NorvaSidebarWidget {
     minContentHeight: rowHeight + 4
     maxContentHeight: 10000
     initialContentHeight: 5 * rowHeight + 4
+    // Maximized, the list shows its filters and up to five rows, and follows the creatures in view.
+    growsWithContentWhenMaximized: true
+    maximizedContentHeight: Math.max(minContentHeight,
+                                     Math.min(filterFlow.height + creatureColumn.height, filterFlow.height + 5 * rowHeight) + 6)
 
     Connections {
         target: battleListWidget.controller

@@ -179,7 +179,7 @@ void TBattleListController::saveWidgetOptions()
     if (getWidgetItem())
     {
         m_Options.contentMaximized = isMaximized();
-        m_Options.contentHeight = getMaximizedContentHeight();
+        m_Options.contentHeight = getContentHeight();
     }
     m_pSidebarOptions->setBattleListOptions(m_BattleListID, m_Options);
 }

@@ -398,7 +398,7 @@ void TContainerController::saveWidgetOptions()
     }
     auto Options = m_pSidebarOptions->getOptionsForAllContainers();
     norva::config::TWidgetOptions& Entry = Options[m_ContainerID];
-    Entry.contentHeight = getMaximizedContentHeight();
+    Entry.contentHeight = getContentHeight();
     Entry.contentMaximized = isMaximized();
     m_pSidebarOptions->setOptionsForAllContainers(Options);
 }

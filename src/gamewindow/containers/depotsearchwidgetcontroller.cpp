@@ -888,7 +888,7 @@ void TDepotSearchWidgetController::saveWidgetOptions()
         return;
     }
     norva::config::TDepotSearchWidgetOptions Options;
-    Options.contentHeight = getMaximizedContentHeight();
+    Options.contentHeight = getContentHeight();
     Options.contentMaximized = isMaximized();
     Options.showLockerOnly = m_pSearchList->getShowLockerOnly();
     m_pSidebarOptions->setDepotSearchWidgetOptions(Options);

@@ -418,7 +418,7 @@ void TNPCTradeController::saveWidgetOptions()
         return;
     }
     auto Options = m_pSidebarOptions->getNpcTradeOptions();
-    Options.contentHeight = getMaximizedContentHeight();
+    Options.contentHeight = getContentHeight();
     Options.contentMaximized = isMaximized();
     m_pSidebarOptions->setNpcTradeOptions(Options);
 }

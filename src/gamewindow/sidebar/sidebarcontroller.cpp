@@ -73,7 +73,7 @@ bool TSidebarController::removeWidget(TSidebarWidgetControllerBase& Widget)
         return false;
     }
     disconnect(this, &QObject::destroyed, &Widget, &TSidebarWidgetControllerBase::onSidebarDestroyed);
-    Widget.setInitialContentHeightAndMaximized(Widget.getMaximizedContentHeight(), Widget.isMaximized());
+    Widget.setInitialContentHeightAndMaximized(Widget.getContentHeight(), Widget.isMaximized());
     Widget.resetParentSidebarId();
     pItem->setParentItem(nullptr);
     return true;

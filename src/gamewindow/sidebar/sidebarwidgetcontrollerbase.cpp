@@ -188,6 +188,11 @@ int TSidebarWidgetControllerBase::getMaximizedContentHeight() const
     return intProperty("maximizedContentHeight");
 }
 
+int TSidebarWidgetControllerBase::getContentHeight() const
+{
+    return intProperty("currentContentHeight");
+}
+
 bool TSidebarWidgetControllerBase::isMaximized() const
 {
     return m_pWidgetItem ? m_pWidgetItem->property("maximized").toBool() : true;

@@ -34,7 +34,7 @@ namespace norva::gamewindow
 //
 // The widget's QML root item provides the int properties "identifier", "minContentHeight",
 // "maxContentHeight", "initialContentHeight", "initialHeight", "minHeight" and
-// "maximizedContentHeight", the bool "maximized", the function "applyInitialContentHeight()", the
+// "maximizedContentHeight", "currentContentHeight", the bool "maximized", the function "applyInitialContentHeight()", the
 // signals "maximizedChanged()", "manuallyResizing()" and "positionInSidebarChanged()", and the
 // property "widgetController".
 class TSidebarWidgetControllerBase : public QObject
@@ -74,6 +74,8 @@ public:
     virtual void maximize();
     virtual int getMinimumHeight() const;
     virtual int getMaximizedContentHeight() const;
+    // The height the content has now, as the player left it; what a widget's options store.
+    virtual int getContentHeight() const;
     virtual bool isMaximized() const;
 
     QQuickItem* getGameWindowQuickItem() const { return m_pGameWindowQuickItem; }

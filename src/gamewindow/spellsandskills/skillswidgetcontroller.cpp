@@ -288,7 +288,7 @@ void TSkillsWidgetController::saveWidgetOptions()
         return;
     }
     m_WidgetOptions.contentMaximized = isMaximized();
-    m_WidgetOptions.contentHeight = getMaximizedContentHeight();
+    m_WidgetOptions.contentHeight = getContentHeight();
     m_pSidebarOptions->setSkillsWidgetOptions(m_WidgetOptions);
 }
 

@@ -61,7 +61,7 @@ void TSpellListWidgetController::saveWidgetOptions()
         return;
     }
     norva::config::TSpellListWidgetOptions Options;
-    Options.contentHeight = getMaximizedContentHeight();
+    Options.contentHeight = getContentHeight();
     Options.contentMaximized = isMaximized();
     Options.showOnlyCurrentVocation = m_Proxy.getShowOnlyCurrentVocation();
     Options.showOnlyCurrentLevel = m_Proxy.getShowOnlyCurrentLevel();

@@ -19,6 +19,7 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
+#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
@@ -608,6 +609,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TChatController>().get(),
         m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
+        m_pClient->findService<norva::gamewindow::TDepotWindows>().get(),
         m_pClient->findService<norva::gamewindow::TActionBars>().get(),
         m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),

@@ -123,7 +123,12 @@ TEST(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksTheMo
             },
             ScreenTimeoutMilliseconds);
     };
-    ASSERT_TRUE(barsBecome(2)) << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
+    const bool TwoRows = barsBecome(2);
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/battle-list-in-game.png");
+    }
+    ASSERT_TRUE(TwoRows) << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
 
     // The hotkey closes the list and opens it again.
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+b")}));
