@@ -98,13 +98,12 @@ void TActionBarManager::createActionBar(uint8_t ActionBarId)
     {
         return;
     }
-    auto pBar = std::make_shared<TActionBarController>(ActionBarId, m_Vertical, actionBarSideLockTable().left.at(m_Position),
-                                                       m_pClientOptions, m_pChatModeManager, ActionButtonsPerBar,
-                                                       m_pEngine, pContainer, m_pGameWindowItem);
+    auto pBar = std::make_shared<TActionBarController>(
+        ActionBarId, m_Vertical, actionBarSideLockTable().left.at(m_Position), m_pClientOptions, m_pChatModeManager,
+        ActionButtonsPerBar, m_pEngine, pContainer, m_pGameWindowItem);
     connect(pBar.get(), &TActionBarController::publishGameAction, this, &TActionBarManager::publishGameAction);
     m_Bars.push_back(pBar);
     pBar->setFirstVisibleButtonIdCanBeSaved(m_FirstVisibleButtonIdCanBeSaved);
-    pBar->setObjectCountStorage(m_pObjectCounts);
     pBar->setGameSession(m_pGameSession);
     emit numberOfActionBarsChanged();
 }
@@ -115,15 +114,6 @@ void TActionBarManager::setGameSession(std::shared_ptr<norva::game::IGameSession
     for (const auto& pBar : m_Bars)
     {
         pBar->setGameSession(m_pGameSession);
-    }
-}
-
-void TActionBarManager::setObjectCountStorage(std::shared_ptr<norva::container::TObjectCountStorage> pObjectCounts)
-{
-    m_pObjectCounts = std::move(pObjectCounts);
-    for (const auto& pBar : m_Bars)
-    {
-        pBar->setObjectCountStorage(m_pObjectCounts);
     }
 }
 
@@ -154,8 +144,8 @@ void TActionBarManager::onActionBarsOptionsChanged()
             createActionBar(ActionBarId);
             continue;
         }
-        const auto Found = std::find_if(m_Bars.begin(), m_Bars.end(), [Id = ActionBarId](const auto& pBar)
-                                        { return pBar->getActionBarId() == Id; });
+        const auto Found = std::find_if(m_Bars.begin(), m_Bars.end(),
+                                        [Id = ActionBarId](const auto& pBar) { return pBar->getActionBarId() == Id; });
         if (Found != m_Bars.end())
         {
             disconnect(Found->get(), &TActionBarController::publishGameAction, this,
