@@ -13,15 +13,15 @@ namespace norva::test::actionbars
 {
 
 // Object type ids of the set.
-inline constexpr std::uint16_t Coins = 3031;       // cumulative
-inline constexpr std::uint16_t Rune = 3165;        // multi-use, a rune of the rune table
-inline constexpr std::uint16_t Helmet = 3079;      // clothes slot 1
-inline constexpr std::uint16_t WornHelmet = 3080;  // the helmet's alternate form
-inline constexpr std::uint16_t Backpack = 2854;    // a container worn in slot 3
-inline constexpr std::uint16_t Arrow = 3447;       // ammunition, cumulative
-inline constexpr std::uint16_t Vial = 2874;        // a liquid container
-inline constexpr std::uint16_t Torch = 2920;       // takeable, nothing else
-inline constexpr std::uint16_t Wall = 1100;        // cannot be taken
+inline constexpr std::uint16_t Coins = 3031;      // cumulative
+inline constexpr std::uint16_t Rune = 3165;       // multi-use, a rune of the rune table
+inline constexpr std::uint16_t Helmet = 3079;     // clothes slot 1
+inline constexpr std::uint16_t WornHelmet = 3080; // the helmet's alternate form
+inline constexpr std::uint16_t Backpack = 2854;   // a container worn in slot 3
+inline constexpr std::uint16_t Arrow = 3447;      // ammunition, cumulative
+inline constexpr std::uint16_t Vial = 2874;       // a liquid container
+inline constexpr std::uint16_t Torch = 2920;      // takeable, nothing else
+inline constexpr std::uint16_t Wall = 1100;       // cannot be taken
 
 inline norva::test::pb::Appearances actionBarAppearances()
 {
