@@ -181,16 +181,7 @@ void TActionBarManager::handleGameAction(std::shared_ptr<norva::input::IGameActi
     {
         return;
     }
-    // The object dialogs wait for an object picked on screen.
-    for (const auto& pBar : m_Bars)
-    {
-        pBar->handleGameAction(pGameAction);
-    }
-    if (!m_pClientOptions)
-    {
-        return;
-    }
-    if (pGameAction->getType() == norva::input::GameActionType::ToggleActionBar)
+    if (m_pClientOptions && pGameAction->getType() == norva::input::GameActionType::ToggleActionBar)
     {
         const auto pToggle = std::dynamic_pointer_cast<norva::input::TGameActionToggleActionBar>(pGameAction);
         if (pToggle && isActionBarInTable(pToggle->getActionBarID(), *m_pBarTable))
@@ -199,7 +190,7 @@ void TActionBarManager::handleGameAction(std::shared_ptr<norva::input::IGameActi
             m_pClientOptions->setBoolOption(Show, !m_pClientOptions->getBoolOption(Show));
         }
     }
-    else if (pGameAction->getType() == norva::input::GameActionType::ToggleActionBars)
+    else if (m_pClientOptions && pGameAction->getType() == norva::input::GameActionType::ToggleActionBars)
     {
         const auto pToggle = std::dynamic_pointer_cast<norva::input::TGameActionToggleActionBars>(pGameAction);
         if (pToggle && pToggle->getActionBarPosition() == m_Position)
@@ -207,6 +198,11 @@ void TActionBarManager::handleGameAction(std::shared_ptr<norva::input::IGameActi
             const norva::config::EClientOption Side = actionBarSideVisibilityTable().left.at(m_Position);
             m_pClientOptions->setBoolOption(Side, !m_pClientOptions->getBoolOption(Side));
         }
+    }
+    // Afterwards the object dialogs, which wait for an object picked on screen.
+    for (const auto& pBar : m_Bars)
+    {
+        pBar->handleGameAction(pGameAction);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "shared/imageproviders.h"
 
 #include <QQmlContext>
+#include <QTest>
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -144,6 +145,23 @@ TEST_F(AssignActionDialogsTest, DroppedSpellIconsAssignAtOnceOrAskForTheParamete
 namespace world = norva::test::actionbars;
 using norva::config::EHotkeyUseObjectType;
 
+// A visual descendant by object name (list delegates are no QObject children of the list).
+QQuickItem* findItem(QQuickItem* pItem, const QString& Name)
+{
+    for (QQuickItem* pChild : pItem->childItems())
+    {
+        if (pChild->objectName() == Name)
+        {
+            return pChild;
+        }
+        if (QQuickItem* pFound = findItem(pChild, Name))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
 // The object dialog and drops on buttons need the session's appearances.
 class AssignObjectActionTest : public AssignActionDialogsTest
 {
@@ -262,10 +280,16 @@ TEST_F(AssignObjectActionTest, ADroppedObjectIsAssignedAtOnceWithAltElseTheDialo
     EXPECT_TRUE(m_pOptions->getActivePresetActionBarMappings().empty());
     m_Bar.objectDialog().close();
 
-    // With Alt the object is assigned at once and the button shows it.
+    // Released with Alt over the button in the bar's QML: the object is assigned at once and the
+    // button shows it.
+    QQuickItem* pButtonItem = findItem(m_Bar.getQmlItem(), QStringLiteral("actionButton4_10"));
+    ASSERT_NE(pButtonItem, nullptr);
+    const QPoint Centre =
+        pButtonItem->mapToScene(QPointF(pButtonItem->width() / 2, pButtonItem->height() / 2)).toPoint();
     drag(world::Rune);
-    emit DragAndDrop.getEventFilter()->dragAndDropConfirmed(Qt::AltModifier);
-    m_Bar.onDropped(10);
+    QTest::mouseMove(m_Window.window(), Centre);
+    QTest::mouseRelease(m_Window.window(), Qt::LeftButton, Qt::AltModifier, Centre);
+    TDialogTestWindow::settle();
     EXPECT_EQ(m_Bar.objectDialog().getDialogItem(), nullptr);
     EXPECT_EQ(stored(10).useObject, world::Rune);
     EXPECT_EQ(stored(10).useType, EHotkeyUseObjectType::SelectUseTarget);
