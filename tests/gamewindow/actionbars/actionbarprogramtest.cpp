@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,8 @@ bool isNear(const QColor& Pixel, const QColor& Color)
 bool isButtonFrame(const QImage& Image, int X, int Y)
 {
     return X + ButtonSize <= Image.width() && Y + ButtonSize <= Image.height() &&
-           isNear(Image.pixelColor(X, Y), ButtonBorder) && isNear(Image.pixelColor(X + ButtonSize - 1, Y), ButtonBorder) &&
+           isNear(Image.pixelColor(X, Y), ButtonBorder) &&
+           isNear(Image.pixelColor(X + ButtonSize - 1, Y), ButtonBorder) &&
            isNear(Image.pixelColor(X, Y + ButtonSize - 1), ButtonBorder) &&
            isNear(Image.pixelColor(X + ButtonSize - 1, Y + ButtonSize - 1), ButtonBorder) &&
            !isNear(Image.pixelColor(X + ButtonSize, Y + ButtonSize / 2), ButtonBorder);
@@ -106,7 +108,8 @@ TEST(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
         Options.setBoolOption(norva::config::EClientOption::actionBarShowBottom1, true);
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         norva::config::TNorvaHotkeyActionSetting Vial;
-        Vial.setUseObject(VialTypeId);
+        // An empty vial, stored as one picked from a container is.
+        Vial.setUseObjectWithLiquidType(VialTypeId, 0);
         Vial.useType = norva::config::EHotkeyUseObjectType::UseOnYourself;
         for (auto& [Name, Preset] : Hotkeys.presets)
         {
@@ -139,6 +142,10 @@ TEST(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
         Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/actionbar-in-game.png");
     }
     ASSERT_TRUE(Shown) << Client.logOfThisRun().toStdString();
+    // The bar asked the server for the name of the vial it shows (with those of other buttons).
+    const QRegularExpression AskedForVial(QStringLiteral("client container object info( \\d+)* %1\\b").arg(VialTypeId));
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(AskedForVial); }, ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
     const QString Expected =
         QStringLiteral("client uses object %1 on creature %2").arg(VialTypeId).arg(PlayerCreatureId);
     ASSERT_FALSE(World.worldOutput().contains(Expected));
@@ -157,6 +164,10 @@ TEST(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_EQ(World.worldOutput().count(QStringLiteral("client uses object")), 1) << "the spell uses no object";
 
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Window.screenshot().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/actionbar-after-use.png");
+    }
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
 }
