@@ -9,6 +9,7 @@
 #include "container/protocol/containerprotocolmessagehandler.h"
 
 #include "gamewindow/actionbars/actionbarcontroller.h"
+#include "gamewindow/actionbars/actionbarmappings.h"
 #include "gamewindow/actionbars/actionbuttonstate.h"
 
 #include "config/actionbaroptions.h"
@@ -18,10 +19,14 @@
 #include "game/player/playerdata.h"
 #include "protobuf/protocol/gameclient_container.pb.h"
 
+#include "shared/textformatting.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace
 {
@@ -192,6 +197,46 @@ TEST_F(ActionButtonStateTest, UnknownObjectNamesAreAskedForOnceTheLoginSucceeded
     // Known names are not asked for again.
     m_Bar.onActionBarOptionsChanged();
     EXPECT_EQ(m_Bar.getPendingObjectInfoRequests().size(), 1u);
+}
+
+TEST_F(ActionButtonStateTest, TooltipsListWhatTheButtonDoesAndAllItsHotkeys)
+{
+    // Spell 9 takes a creature name; the typed name is shown escaped.
+    // Buttons far from the default preset's contents and hotkeys.
+    m_Bar.onRequestAssignSpell(40, 9, QStringLiteral("<b>Bob"));
+    const norva::game::TSpellInfo& Spell = norva::game::getSpellTable().at(norva::game::ESpell(9));
+    norva::config::THotkeyOptions Hotkeys = m_World.Services.pClientOptions->getHotkeyOptions();
+    for (const char* Key : {"F2", "Ctrl+F3"})
+    {
+        Hotkeys.assignActionSetting(Hotkeys.currentHotkeySetName, norva::config::ChatModeOff, QKeySequence(Key),
+                                    norva::gamewindow::actionButtonTriggerSetting(1, 40));
+    }
+    m_World.Services.pClientOptions->setHotkeyOptions(Hotkeys);
+
+    TActionButtonController& Button = *m_Bar.button(40);
+    const QString Tooltip = Button.getTooltip();
+    ASSERT_EQ(Button.getHotkeys().size(), 2u);
+    const QString First = Button.getHotkeys()[0].toString(QKeySequence::PortableText);
+    const QString Second = Button.getHotkeys()[1].toString(QKeySequence::PortableText);
+    EXPECT_EQ((std::set<QString>{First, Second}), (std::set<QString>{"F2", "Ctrl+F3"}));
+    EXPECT_EQ(Button.getHotkeyShort(), ::shared::keySequenceShortText(Button.getHotkeys()[0]));
+    EXPECT_EQ(Button.getSpellParameters(), "&lt;b&gt;Bob");
+    const auto row = [](const QString& Label, const QString& Value)
+    {
+        return QStringLiteral("<td style=\"text-align:right; padding-right:5px\">%1:</td>\n  <td >%2</td>")
+            .arg(Label, Value);
+    };
+    EXPECT_TRUE(Tooltip.contains(row(qtTrId("actionbar_tooltip_label_formula"), Spell.formula + " &lt;b&gt;Bob")))
+        << Tooltip.toStdString();
+    EXPECT_TRUE(Tooltip.contains(qtTrId("actionbar_tooltip_label_cooldown"))) << Tooltip.toStdString();
+    EXPECT_TRUE(Tooltip.contains(row(qtTrId("actionbar_tooltip_label_hotkeys"), First + "<br>\n" + Second)))
+        << Tooltip.toStdString();
+    EXPECT_TRUE(Tooltip.endsWith("</table>\n"));
+
+    // An empty button says so, and has no hotkey.
+    EXPECT_TRUE(m_Bar.button(41)->getTooltip().contains(row(qtTrId("actionbar_tooltip_label_action"), qtTrId("none"))))
+        << m_Bar.button(41)->getTooltip().toStdString();
+    EXPECT_TRUE(m_Bar.button(41)->getHotkeyShort().isEmpty());
 }
 
 TEST_F(ActionButtonStateTest, CooldownsAreTakenOverOnlyWhenCurrentAndRunOutOnce)
