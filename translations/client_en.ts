@@ -3681,5 +3681,45 @@ Stamina malus: x%1</translation>
         <source>Class</source>
         <translation>Class</translation>
     </message>
+    <message id="invalid_object">
+        <source>You cannot use this object.</source>
+        <translation>You cannot use this object.</translation>
+    </message>
+    <message id="actionbar_tooltip_label_cooldown">
+        <source>Cooldown</source>
+        <translation>Cooldown</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object">
+        <source>Use %1</source>
+        <translation>Use %1</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_yourself">
+        <source>Use %1 on yourself</source>
+        <translation>Use %1 on yourself</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_target">
+        <source>Use %1 on target</source>
+        <translation>Use %1 on target</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_with_crosshair">
+        <source>Use %1 with crosshair</source>
+        <translation>Use %1 with crosshair</translation>
+    </message>
+    <message id="actionbar_tooltip_equip_object">
+        <source>Equip %1</source>
+        <translation>Equip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_unequip_object">
+        <source>Unequip %1</source>
+        <translation>Unequip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_with_tier">
+        <source>%1 (Tier %2)</source>
+        <translation>%1 (Tier %2)</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_dummy">
+        <source>object</source>
+        <translation>object</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.orlwick.qmlcomponents 1.0
 
 // One action bar: its buttons in a scrollable strip, horizontal at the bottom and vertical at
 // the sides. The controller (TActionBarController) provides the buttons and takes the presses.
@@ -55,6 +56,26 @@ Item {
                 source: button.type === 1 ? button.spellIconUrl : ""
             }
 
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "actionButtonObject"
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                visible: button.type === 2 && button.objectID !== 0
+                typeid: button.type === 2 ? button.objectID : 0
+                cumulativeCount: Math.max(1, Math.min(button.objectCount, 255))
+                liquidType: button.liquidType
+                hookDirection: button.hookDirection
+            }
+
+            // Marks an equip button whose object the character wears.
+            Rectangle {
+                anchors.fill: parent
+                visible: button.isEquipeAction && button.objectIsEquiped
+                color: "transparent"
+                border.color: "#40c040"
+            }
+
             Text {
                 anchors.fill: parent
                 anchors.margins: 2
@@ -93,12 +114,60 @@ Item {
                 }
             }
 
+            // Objects dragged from containers, the inventory or the map; other buttons (their
+            // contents are swapped); spell icons (their source names the spell in "spellEnumId").
+            DropArea {
+                objectName: "actionButtonDropArea"
+                anchors.fill: parent
+                keys: ["application/x-move-norva-object", "application/x-norva-action-button",
+                       "application/x-norva-spell"]
+                onDropped: {
+                    if (!actionBar.controller)
+                        return
+                    if (drop.keys.indexOf("application/x-norva-action-button") >= 0 && drop.source) {
+                        actionBar.controller.onSwapActions(drop.source.sourceBarId, drop.source.sourceButtonId,
+                                                           actionButton.button.actionBarID,
+                                                           actionButton.button.actionButtonID)
+                    } else if (drop.keys.indexOf("application/x-norva-spell") >= 0 && drop.source) {
+                        actionBar.controller.onSpellIconDropped(actionButton.button.actionButtonID,
+                                                                drop.source.spellEnumId)
+                    } else {
+                        actionBar.controller.onDropped(actionButton.button.actionButtonID)
+                    }
+                }
+            }
+
+            // What a drag of the button carries to another button; it follows the pointer.
+            Item {
+                id: dragProxy
+
+                readonly property int sourceBarId: actionButton.button.actionBarID
+                readonly property int sourceButtonId: actionButton.button.actionButtonID
+
+                width: actionButton.width
+                height: actionButton.height
+                Drag.keys: ["application/x-norva-action-button"]
+                Drag.source: dragProxy
+                Drag.hotSpot.x: width / 2
+                Drag.hotSpot.y: height / 2
+                Drag.active: mouseArea.drag.active
+            }
+
             MouseArea {
                 id: mouseArea
 
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
+                drag.target: actionBar.controller && !actionBar.controller.locked
+                             && actionButton.button.type !== 0 ? dragProxy : undefined
+                drag.threshold: 6
+                onReleased: {
+                    if (drag.active)
+                        dragProxy.Drag.drop()
+                    dragProxy.x = 0
+                    dragProxy.y = 0
+                }
                 onClicked: {
                     if (mouse.button === Qt.RightButton)
                         actionButton.button.contextMenuRequested()

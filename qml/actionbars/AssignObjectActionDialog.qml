@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Layouts 1.1
 import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // Puts an object on an action button and says how it is used.
 NorvaDialog {
@@ -26,10 +27,25 @@ NorvaDialog {
         width: 360
         spacing: NorvaStyle.marginRelated
 
-        NorvaText {
-            objectName: "objectText"
-            text: dialog.controller ? dialog.controller.objectID : ""
-            textFormat: Text.PlainText
+        RowLayout {
+            spacing: NorvaStyle.marginRelated
+
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "objectRenderer"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                visible: dialog.controller ? dialog.controller.objectID !== 0 : false
+                typeid: dialog.controller ? dialog.controller.objectID : 0
+                cumulativeCount: dialog.controller ? dialog.controller.objectCount : 1
+                liquidType: dialog.controller ? dialog.controller.liquidType : 0
+                hookDirection: dialog.controller ? dialog.controller.hookDirection : 0
+            }
+
+            NorvaText {
+                objectName: "objectText"
+                text: dialog.controller ? dialog.controller.objectID : ""
+                textFormat: Text.PlainText
+            }
         }
 
         Repeater {
@@ -40,6 +56,9 @@ NorvaDialog {
                 text: [qsTrId("actionbar_usetype_use"), qsTrId("actionbar_usetype_use_on_yourself"),
                        qsTrId("actionbar_usetype_use_on_target"), qsTrId("actionbar_usetype_use_with_crosshair"),
                        qsTrId("actionbar_usetype_equip")][index]
+                // Use on target and with crosshair need a multi-use object, equip one that is worn.
+                enabled: !dialog.controller || (index === 2 || index === 3 ? dialog.controller.canBeMultiUsed
+                                                : index === 4 ? dialog.controller.canBeEquiped : true)
                 checked: dialog.useType === index
                 onClicked: dialog.useType = index
             }
@@ -49,6 +68,7 @@ NorvaDialog {
             id: smartModeCheckBox
             objectName: "smartModeCheckBox"
             text: qsTrId("actionbar_smart_mode")
+            visible: dialog.controller ? dialog.controller.canHaveSmartMode : false
             enabled: dialog.useType === 4
             checked: dialog.controller ? dialog.controller.smartModeEnabled : false
         }

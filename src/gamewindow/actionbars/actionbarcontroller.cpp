@@ -1,18 +1,26 @@
 #include "gamewindow/actionbars/actionbarcontroller.h"
 
+#include "appearances/appearanceinstance.h"
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancekind.h"
+#include "appearances/appearancetype.h"
+#include "appearances/types/objectappearanceinstancekind.h"
+#include "appearances/types/objectappearanceinstancetypeid.h"
 #include "chat/chatmodemanager.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
-#include "appearances/types/objectappearanceinstancetypeid.h"
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
-#include "container/objectcountstorage.h"
+#include "container/objectappearanceinstanceinfostorage.h"
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/session/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
+#include "gamewindow/draganddropcontroller.h"
+#include "input/actions/gameactionmoveobject.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -25,9 +33,47 @@ namespace norva::gamewindow
 {
 
 using norva::config::THotkeyActionBarMappings;
+using TKind = norva::appearances::TObjectAppearanceInstanceTypeID;
 
-TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical,
-                                           norva::config::EClientOption LockOption,
+namespace
+{
+
+constexpr uint8_t countPart(int Carried)
+{
+    return Carried >= 256 ? 255 : static_cast<uint8_t>(Carried < 0 ? 0 : Carried);
+}
+
+bool isLiquid(const norva::appearances::TAppearanceType& Type)
+{
+    return Type.isLiquidContainer() || Type.isLiquidPool();
+}
+
+// The identity under which a type is drawn: liquid, tier or count taken over from the source.
+TKind displayIdentity(const norva::appearances::TAppearanceType& Type, uint16_t TypeId, const TKind& Source, int Count)
+{
+    TKind Identity;
+    Identity.typeId = TypeId;
+    if (isLiquid(Type))
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID;
+        Identity.liquidType = Source.liquidType;
+    }
+    else if (Type.getUpgradeClassification())
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
+        Identity.upgradeTier = Source.upgradeTier;
+    }
+    else if (Type.isCumulative())
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_CUMULATIVE;
+        Identity.count = countPart(Count);
+    }
+    return Identity;
+}
+
+} // namespace
+
+TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical, norva::config::EClientOption LockOption,
                                            std::shared_ptr<norva::config::TClientOptions> ClientOptions,
                                            std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager,
                                            TActionButtonID ButtonCount, QQmlEngine* pEngine, QQuickItem* pParentItem,
@@ -49,6 +95,9 @@ TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical,
             &TActionBarController::publishGameAction);
     connect(&m_TextDialog, &TAssignTextActionDialogController::requestAssignText, this,
             &TActionBarController::onRequestAssignText);
+    m_ObjectInfoRequestTimer.setSingleShot(true);
+    m_ObjectInfoRequestTimer.setInterval(0);
+    connect(&m_ObjectInfoRequestTimer, &QTimer::timeout, this, &TActionBarController::onRequestGetObjectInfos);
     for (TActionButtonID Id = 1; Id <= ButtonCount; ++Id)
     {
         auto pButton = std::make_unique<TActionButtonController>(ActionBarId, Id);
@@ -147,10 +196,13 @@ void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
 {
     closeAllDialogs();
     m_SessionConnections.disconnectAll();
+    m_LoginSucceeded = false;
+    m_pObjectInfoStorage.reset();
+    m_pInventory.reset();
+    m_pAppearanceInstanceFactory.reset();
     m_pPlayerData.reset();
     m_pCooldownStorage.reset();
     m_pActionBarOptions.reset();
-    m_pInventory.reset();
     m_pGameSession = std::move(pGameSession);
     for (const auto& pButton : m_Buttons)
     {
@@ -158,12 +210,15 @@ void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
     }
     if (m_pGameSession)
     {
-        m_pPlayerData = m_pGameSession->getPlayerData();
-        m_pCooldownStorage = m_pGameSession->getCooldownStorage();
-        if (m_pPlayerData)
+        m_pObjectInfoStorage = m_pGameSession->getObjectAppearanceInstanceInfoStorage();
+        if (m_pObjectInfoStorage)
         {
-            m_SessionConnections.add(connect(m_pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
-                                             &TActionBarController::onEnableConditionsChanged));
+            m_SessionConnections.add(connect(
+                m_pObjectInfoStorage.get(), &norva::container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged,
+                this, &TActionBarController::onObjectInfosChanged));
+            m_SessionConnections.add(connect(
+                m_pObjectInfoStorage.get(), &norva::container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged,
+                this, &TActionBarController::onEnableConditionsChanged));
         }
         if (const auto pContainers = m_pGameSession->getContainerStorage())
         {
@@ -175,11 +230,17 @@ void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
                                                  &TActionBarController::onInventoryChanged));
             }
         }
+        m_pPlayerData = m_pGameSession->getPlayerData();
+        if (m_pPlayerData)
+        {
+            m_SessionConnections.add(connect(m_pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
+                                             &TActionBarController::onEnableConditionsChanged));
+        }
         if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
         {
-            m_SessionConnections.add(
-                connect(pConfiguration.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                        this, &TActionBarController::onActionBarCharacterOptionsChanged));
+            m_SessionConnections.add(connect(
+                pConfiguration.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                this, &TActionBarController::onActionBarCharacterOptionsChanged));
             m_pActionBarOptions = pConfiguration->getActionBarOptions();
             if (m_pActionBarOptions)
             {
@@ -188,26 +249,16 @@ void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
                                                  this, &TActionBarController::onActionBarCharacterOptionsChanged));
             }
         }
+        m_SessionConnections.add(connect(m_pGameSession.get(), &norva::game::IGameSession::gameLoginSuccessful, this,
+                                         &TActionBarController::onGameLoginSuccessful));
+        m_pAppearanceInstanceFactory = m_pGameSession->getAppearanceInstanceFactory();
+        m_pCooldownStorage = m_pGameSession->getCooldownStorage();
     }
+    m_ObjectDialog.setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
     m_SpellDialog.setKnownSpells(m_pPlayerData ? &m_pPlayerData->getKnownSpells() : nullptr);
     onActionBarOptionsChanged();
     m_FirstVisibleReloadPending = true;
     onHotkeyOptionsChanged();
-}
-
-void TActionBarController::setObjectCountStorage(std::shared_ptr<norva::container::TObjectCountStorage> pObjectCounts)
-{
-    if (m_pObjectCounts)
-    {
-        disconnect(m_pObjectCounts.get(), nullptr, this, nullptr);
-    }
-    m_pObjectCounts = std::move(pObjectCounts);
-    if (m_pObjectCounts)
-    {
-        connect(m_pObjectCounts.get(), &norva::container::TObjectCountStorage::objectCountsChanged, this,
-                &TActionBarController::onEnableConditionsChanged);
-    }
-    onEnableConditionsChanged();
 }
 
 void TActionBarController::onActionBarOptionsChanged()
@@ -217,58 +268,178 @@ void TActionBarController::onActionBarOptionsChanged()
         return;
     }
     const THotkeyActionBarMappings Mappings = m_pClientOptions->getActivePresetActionBarMappings();
+    const auto Bar = Mappings.find(m_ActionBarId);
+    if (Bar == Mappings.end())
+    {
+        for (const auto& pButton : m_Buttons)
+        {
+            pButton->clear();
+        }
+        return;
+    }
+    m_PendingObjectInfoRequests.clear();
     for (const auto& pButton : m_Buttons)
     {
-        const TActionButtonContent Content =
-            readActionButtonContent(Mappings, m_ActionBarId, pButton->getActionButtonId());
-        switch (Content.kind)
+        const auto Found = Bar->second.find(static_cast<int>(pButton->getActionButtonId()));
+        if (Found == Bar->second.end())
         {
-        case TActionButtonContent::Empty:
-            if (pButton->getType() != TActionButtonController::EMPTY)
+            pButton->clear();
+            continue;
+        }
+        const norva::config::TNorvaHotkeyActionSetting& Setting = Found->second;
+        if (!Setting.chatText.isEmpty())
+        {
+            const TActionButtonContent Content = readActionButtonContent(Setting);
+            if (Content.kind == TActionButtonContent::Spell)
             {
-                pButton->clear();
+                pButton->setSpell(Content.spell, Content.text);
             }
-            break;
-        case TActionButtonContent::Spell: pButton->setSpell(Content.spell, Content.text); break;
-        case TActionButtonContent::Text: pButton->setText(Content.text, Content.sendAutomatically); break;
-        case TActionButtonContent::Object:
+            else
+            {
+                pButton->setText(Setting.chatText, Setting.sendAutomatically);
+            }
+        }
+        else if (Setting.useObject != 0)
+        {
             // Object buttons show only with a session: between sessions they read as empty.
             if (m_pGameSession)
             {
-                pButton->setObject(Content.object);
+                applyObjectSetting(*pButton, Setting);
             }
-            break;
+        }
+        else if (!Setting.action.isEmpty())
+        {
+            pButton->setText(Setting.action, false);
+        }
+        else
+        {
+            pButton->clear();
         }
     }
+    onObjectInfosChanged();
     onInventoryChanged();
     onEnableConditionsChanged();
+    if (!m_PendingObjectInfoRequests.empty())
+    {
+        m_ObjectInfoRequestTimer.start();
+    }
 }
 
-void TActionBarController::onInventoryChanged()
+int TActionBarController::carriedCount(const TKind& Identity) const
 {
-    if (!m_pInventory)
+    if (!m_pObjectInfoStorage)
+    {
+        return 0;
+    }
+    TKind Own = Identity;
+    if (Own.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_CUMULATIVE)
+    {
+        Own.count = 1;
+    }
+    int Carried = m_pObjectInfoStorage->getObjectCount(Own);
+    if (m_pAppearanceInstanceFactory)
+    {
+        const auto Alternate =
+            m_pAppearanceInstanceFactory->getAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, Identity.typeId)
+                .getExpirePartner();
+        if (Alternate)
+        {
+            TKind Other;
+            Other.typeId = *Alternate;
+            Carried += m_pObjectInfoStorage->getObjectCount(Other);
+        }
+    }
+    return Carried;
+}
+
+void TActionBarController::applyObjectSetting(TActionButtonController& Button,
+                                              const norva::config::TNorvaHotkeyActionSetting& Setting)
+{
+    if (!m_pAppearanceInstanceFactory)
+    {
+        return;
+    }
+    const norva::appearances::TAppearanceType& Type =
+        m_pAppearanceInstanceFactory->getAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, Setting.useObject);
+    TKind Identity;
+    Identity.typeId = Setting.useObject;
+    if (Setting.hasLiquidType())
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID;
+        Identity.liquidType = Setting.liquidType;
+    }
+    else if (Type.getUpgradeClassification())
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
+        Identity.upgradeTier = Setting.hasUpgradeTier() ? Setting.upgradeTier : 0;
+    }
+    else if (Type.isCumulative())
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_CUMULATIVE;
+        const int Carried = carriedCount(Identity);
+        Identity.count = countPart(Carried);
+        Button.setObjectCount(Carried);
+    }
+    Button.setObject(m_pAppearanceInstanceFactory->createObjectFromTypeID(Identity, {}), Identity, Setting.useType,
+                     Setting.useEquipSmartMode);
+    if (m_pObjectInfoStorage && m_pObjectInfoStorage->getObjectName(Identity).isEmpty())
+    {
+        m_PendingObjectInfoRequests.insert(Identity);
+    }
+}
+
+void TActionBarController::onObjectInfosChanged()
+{
+    if (!m_pObjectInfoStorage)
     {
         return;
     }
     for (const auto& pButton : m_Buttons)
     {
-        if (!pButton->isEquipAction())
+        if (pButton->getType() == TActionButtonController::OBJECT && pButton->getObject())
+        {
+            pButton->setObjectName(m_pObjectInfoStorage->getObjectName(pButton->getObjectIdentity()));
+        }
+    }
+}
+
+void TActionBarController::onInventoryChanged()
+{
+    if (!m_pGameSession || !m_pInventory || !m_pAppearanceInstanceFactory)
+    {
+        return;
+    }
+    for (const auto& pButton : m_Buttons)
+    {
+        if (!pButton->isEquipAction() || !pButton->getObject())
         {
             continue;
         }
-        const auto& Object = pButton->getObject();
-        bool Worn = false;
-        for (int32_t Slot = norva::container::TInventoryContainer::FirstSlot;
-             Slot <= norva::container::TInventoryContainer::LastSlot && !Worn; ++Slot)
+        const TKind Identity = pButton->getObjectIdentity();
+        const norva::appearances::TAppearanceType& Type = m_pAppearanceInstanceFactory->getAppearanceType(
+            norva::appearances::APPEARANCE_KIND_OBJECT, Identity.typeId);
+        const auto tierOf = [&Identity](const norva::appearances::TAppearanceType& Of)
+        { return Of.getUpgradeClassification() ? std::optional<uint8_t>(Identity.upgradeTier) : std::nullopt; };
+        bool Worn = m_pInventory->isObjectEquipped(Identity.typeId, tierOf(Type));
+        const auto Alternate = Type.getExpirePartner();
+        if (pButton->getUseEquipSmartMode() && Alternate)
         {
-            const auto pWorn = m_pInventory->getObject(Slot);
-            if (!pWorn)
+            uint16_t Displayed = Identity.typeId;
+            if (!Worn)
             {
-                continue;
+                const norva::appearances::TAppearanceType& AlternateType =
+                    m_pAppearanceInstanceFactory->getAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT,
+                                                                    *Alternate);
+                Worn = m_pInventory->isObjectEquipped(*Alternate, tierOf(AlternateType));
+                // Neither worn: the object keeps its own form.
+                Displayed = Worn ? *Alternate : Identity.typeId;
             }
-            const auto Identity = norva::appearances::TObjectAppearanceInstanceTypeID::fromAppearanceInstance(pWorn);
-            Worn = Identity.typeId == Object.useObject &&
-                   (!Object.hasUpgradeTier() || Identity.upgradeTier == Object.upgradeTier);
+            const norva::appearances::TAppearanceType& DisplayedType =
+                m_pAppearanceInstanceFactory->getAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, Displayed);
+            const TKind Shown =
+                displayIdentity(DisplayedType, Displayed, Identity, std::min<int>(pButton->getObjectCount(), 255));
+            pButton->setObject(m_pAppearanceInstanceFactory->createObjectFromTypeID(Shown, {}), Shown,
+                               norva::config::EHotkeyUseObjectType::Equip, true);
         }
         pButton->setObjectEquipped(Worn);
     }
@@ -276,7 +447,7 @@ void TActionBarController::onInventoryChanged()
 
 void TActionBarController::onEnableConditionsChanged()
 {
-    if (!m_pPlayerData)
+    if (!m_pObjectInfoStorage || !m_pPlayerData)
     {
         return;
     }
@@ -302,16 +473,29 @@ void TActionBarController::onEnableConditionsChanged()
             pButton->setEnabled(isSpellButtonEnabled(norva::game::getSpellTable().at(pButton->getSpell()), Player));
             break;
         case TActionButtonController::OBJECT:
-            if (m_pObjectCounts)
+            if (pButton->getObject())
             {
-                const auto& Object = pButton->getObject();
-                const int Carried =
-                    m_pObjectCounts->getObjectCount(Object.useObject, Object.hasUpgradeTier() ? Object.upgradeTier : 0);
-                pButton->setObjectCount(Carried);
-                pButton->setEnabled(isObjectButtonEnabled(Object.useObject, Carried, Player));
+                const TKind Identity = pButton->getObjectIdentity();
+                const int Carried = carriedCount(Identity);
+                if (Carried != static_cast<int>(pButton->getObjectCount()))
+                {
+                    TKind Counted = Identity;
+                    if (Counted.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_CUMULATIVE)
+                    {
+                        Counted.count = countPart(Carried);
+                    }
+                    if (m_pAppearanceInstanceFactory && Counted != Identity)
+                    {
+                        pButton->replaceObjectInstance(
+                            m_pAppearanceInstanceFactory->createObjectFromTypeID(Counted, {}), Counted);
+                    }
+                    pButton->setObjectCount(Carried);
+                }
+                pButton->setEnabled(isObjectButtonEnabled(Identity.typeId, Carried, Player));
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -327,7 +511,8 @@ void TActionBarController::onHotkeyOptionsChanged()
     for (const auto& pButton : m_Buttons)
     {
         pButton->setHotkeys(Hotkeys.keySequencesForActionSetting(
-            Hotkeys.currentHotkeySetName, ChatMode, actionButtonTriggerSetting(m_ActionBarId, pButton->getActionButtonId())));
+            Hotkeys.currentHotkeySetName, ChatMode,
+            actionButtonTriggerSetting(m_ActionBarId, pButton->getActionButtonId())));
     }
 }
 
@@ -345,13 +530,19 @@ void TActionBarController::updateCooldowns(int64_t Now)
             pButton->takeOverCooldown(Cooldown.end, Cooldown.total, Now);
         }
         else if (pButton->getType() == TActionButtonController::OBJECT &&
-                 pButton->getUseType() != norva::config::EHotkeyUseObjectType::Equip)
+                 pButton->getUseType() != norva::config::EHotkeyUseObjectType::Equip && pButton->getObject())
         {
-            const uint16_t TypeId = pButton->getObject().useObject;
-            const auto Cooldown = norva::game::isRuneObjectType(TypeId)
-                                      ? m_pCooldownStorage->getObjectCooldown(TypeId, Now)
-                                      : m_pCooldownStorage->getMultiUseCooldown(Now);
-            pButton->takeOverCooldown(Cooldown.end, Cooldown.total, Now);
+            const uint16_t TypeId = pButton->getObjectIdentity().typeId;
+            if (norva::game::isRuneObjectType(TypeId))
+            {
+                const auto Cooldown = m_pCooldownStorage->getObjectCooldown(TypeId, Now);
+                pButton->takeOverCooldown(Cooldown.end, Cooldown.total, Now);
+            }
+            else if (pButton->getObject()->getAppearanceType().isMultiUse())
+            {
+                const auto Cooldown = m_pCooldownStorage->getMultiUseCooldown(Now);
+                pButton->takeOverCooldown(Cooldown.end, Cooldown.total, Now);
+            }
         }
         pButton->updateCooldown(Now);
     }
@@ -401,8 +592,7 @@ void TActionBarController::onRequestContextMenu(uint ButtonId)
         return;
     }
     pMenu->clearEntries();
-    auto entry = [](bool Edit, const char* Kind)
-    {
+    auto entry = [](bool Edit, const char* Kind) {
         return (Edit ? qtTrId("actionbar_contextmenu_edit") : qtTrId("actionbar_contextmenu_assign")).arg(qtTrId(Kind));
     };
     const auto Type = pButton->getType();
@@ -417,8 +607,8 @@ void TActionBarController::onRequestContextMenu(uint ButtonId)
     if (Type != TActionButtonController::EMPTY)
     {
         pMenu->addSeparator();
-        connect(pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action")), &TContextMenuEntryItem::triggered,
-                this, [this, ButtonId] { onClearAction(ButtonId); });
+        connect(pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action")), &TContextMenuEntryItem::triggered, this,
+                [this, ButtonId] { onClearAction(ButtonId); });
     }
     pMenu->showAtMousePosition();
 }
@@ -439,10 +629,15 @@ void TActionBarController::onOpenAssignSpellActionDialog(uint ButtonId)
 void TActionBarController::onOpenAssignObjectActionDialog(uint ButtonId)
 {
     const TActionButtonController* pButton = button(ButtonId);
+    if (m_pClientOptions)
+    {
+        m_ObjectDialog.setClientSettingSmoothFiltering(
+            m_pClientOptions->getIntOption(norva::config::EClientOption::antialiasingMode) == 1);
+    }
     if (pButton && pButton->getType() == TActionButtonController::OBJECT)
     {
-        m_ObjectDialog.setObject(ButtonId, pButton->getObject().useObject, pButton->getUseType(),
-                                 pButton->getObject().useEquipSmartMode, false);
+        m_ObjectDialog.setObject(ButtonId, pButton->getObjectIdentity(), pButton->getUseType(),
+                                 pButton->getUseEquipSmartMode(), false);
     }
     else
     {
@@ -483,14 +678,26 @@ void TActionBarController::onClearAction(uint ButtonId)
 
 void TActionBarController::onRequestAssignSpell(uint ButtonId, int Spell, const QString& Parameters)
 {
-    writeMappings([&](THotkeyActionBarMappings& Mappings)
-                  { assignSpell(Mappings, m_ActionBarId, ButtonId, static_cast<norva::game::ESpell>(Spell), Parameters); });
+    writeMappings(
+        [&](THotkeyActionBarMappings& Mappings)
+        { assignSpell(Mappings, m_ActionBarId, ButtonId, static_cast<norva::game::ESpell>(Spell), Parameters); });
 }
 
-void TActionBarController::onRequestAssignObject(uint ButtonId, uint ObjectTypeId, int UseType, bool UseEquipSmartMode)
+void TActionBarController::onRequestAssignObject(uint ButtonId, const TKind& Identity, int UseType,
+                                                 bool UseEquipSmartMode)
 {
     TActionButtonObject Object;
-    Object.typeId = static_cast<quint16>(ObjectTypeId);
+    Object.typeId = Identity.typeId;
+    if (Identity.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID)
+    {
+        Object.hasLiquidType = true;
+        Object.liquidType = Identity.liquidType;
+    }
+    else if (Identity.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE)
+    {
+        Object.hasUpgradeTier = true;
+        Object.upgradeTier = Identity.upgradeTier;
+    }
     writeMappings(
         [&](THotkeyActionBarMappings& Mappings)
         {
@@ -526,7 +733,8 @@ bool TActionBarController::onSpellIconDropped(uint ButtonId, int SpellEnumId)
     {
         return false;
     }
-    const norva::game::TSpellInfo& Spell = norva::game::getSpellTable().at(static_cast<norva::game::ESpell>(SpellEnumId));
+    const norva::game::TSpellInfo& Spell =
+        norva::game::getSpellTable().at(static_cast<norva::game::ESpell>(SpellEnumId));
     if (!Spell.parameterHints.isEmpty())
     {
         m_SpellDialog.openForEdit(ButtonId, Spell.spell, QString());
@@ -534,6 +742,45 @@ bool TActionBarController::onSpellIconDropped(uint ButtonId, int SpellEnumId)
     }
     onRequestAssignSpell(ButtonId, SpellEnumId, QString());
     return true;
+}
+
+void TActionBarController::onDropped(uint ButtonId)
+{
+    if (!m_pGameSession || !m_pQmlItem)
+    {
+        return;
+    }
+    TDragAndDropController* pDragAndDrop =
+        TDragAndDropController::fromQmlContext(QQmlEngine::contextForObject(m_pQmlItem));
+    if (!pDragAndDrop)
+    {
+        return;
+    }
+    const auto pMove = pDragAndDrop->takeDragSource();
+    if (pMove)
+    {
+        m_ObjectDialog.openWithObjectContext(ButtonId, pMove->getObject(),
+                                             pDragAndDrop->getDropKeyboardModifiers().testFlag(Qt::AltModifier));
+    }
+}
+
+void TActionBarController::onGameLoginSuccessful()
+{
+    m_LoginSucceeded = true;
+    m_ObjectInfoRequestTimer.start();
+}
+
+void TActionBarController::onRequestGetObjectInfos()
+{
+    if (!m_pGameSession || !m_LoginSucceeded || m_PendingObjectInfoRequests.empty())
+    {
+        return;
+    }
+    if (const auto pHandler = m_pGameSession->getContainerProtocolMessageHandler())
+    {
+        pHandler->requestGetObjectsInfo(norva::container::TContainerProtocolMessageHandler::TKinds(
+            m_PendingObjectInfoRequests.begin(), m_PendingObjectInfoRequests.end()));
+    }
 }
 
 void TActionBarController::onAssignHotkey(uint ButtonId)

@@ -9,11 +9,15 @@
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
+#include "appearances/types/objectappearanceinstancetypeid.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class QQmlEngine;
@@ -33,8 +37,14 @@ class TChatModeManager;
 namespace norva::container
 {
 class TInventoryContainer;
-class TObjectCountStorage;
+class TObjectAppearanceInstanceInfoStorage;
 } // namespace norva::container
+
+namespace norva::appearances
+{
+class TAppearanceInstance;
+class TAppearanceInstanceFactory;
+} // namespace norva::appearances
 
 namespace norva::game
 {
@@ -83,8 +93,13 @@ public:
 
     // Clears every button and refills them from the mappings and the new session's state.
     void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
-    // The carried counts of object kinds; object buttons keep their state without it.
-    void setObjectCountStorage(std::shared_ptr<norva::container::TObjectCountStorage> pObjectCounts);
+    // The object kinds whose names are to be asked from the server, sent once the login succeeded.
+    const std::set<norva::appearances::TObjectAppearanceInstanceTypeID,
+                   norva::appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>&
+    getPendingObjectInfoRequests() const
+    {
+        return m_PendingObjectInfoRequests;
+    }
     // Once per frame: cooldowns of spell and usable object buttons, then a pending reload of the
     // first visible button.
     void updateCooldowns(int64_t Now);
@@ -109,21 +124,32 @@ public slots:
     // Hands the action to the object dialog, which waits for a picked object.
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void onClearAction(uint ButtonId);
+    // Object buttons show the names the object-info storage holds.
+    void onObjectInfosChanged();
+    // Carried counts and whether spells and objects are usable now.
     void onEnableConditionsChanged();
-    // Marks equip buttons whose object the character wears.
+    // Marks equip buttons whose object the character wears; a smart-mode button shows the form
+    // that is worn.
     void onInventoryChanged();
     void onActionBarOptionsChanged();
     void onActionBarCharacterOptionsChanged();
     void onActionBarCharacterOptionsChangedAsync();
     void onHotkeyOptionsChanged();
     void onRequestAssignSpell(uint ButtonId, int Spell, const QString& Parameters);
-    void onRequestAssignObject(uint ButtonId, uint ObjectTypeId, int UseType, bool UseEquipSmartMode);
+    void onRequestAssignObject(uint ButtonId, const norva::appearances::TObjectAppearanceInstanceTypeID& Object,
+                               int UseType, bool UseEquipSmartMode);
     void onRequestAssignText(uint ButtonId, const QString& Text, bool SendAutomatically);
     void onSwapActions(uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId,
                        uint DestinationButtonId);
     // Assigns a spell without parameter at once; a spell that takes one is left to the dialog.
     // Returns true when it assigned.
     bool onSpellIconDropped(uint ButtonId, int SpellEnumId);
+    // An object dragged onto the button: assigned at once with Alt held, else the object dialog
+    // opens with it. Only with a session.
+    void onDropped(uint ButtonId);
+    void onGameLoginSuccessful();
+    // Asks the server for the names of the pending object kinds.
+    void onRequestGetObjectInfos();
     // Starts recording a hotkey for the button: remembers the button and its current key sequence.
     void onAssignHotkey(uint ButtonId);
     // Binds the recorded sequence to the recording button (an empty one only unbinds).
@@ -131,6 +157,9 @@ public slots:
 
 private:
     bool chatModeOn() const;
+    // Carried: the storage's number for the identity plus that of the alternate object.
+    int carriedCount(const norva::appearances::TObjectAppearanceInstanceTypeID& Identity) const;
+    void applyObjectSetting(TActionButtonController& Button, const norva::config::TNorvaHotkeyActionSetting& Setting);
     void writeMappings(const std::function<void(norva::config::THotkeyActionBarMappings&)>& Change);
 
     uint8_t m_ActionBarId;
@@ -150,8 +179,14 @@ private:
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     std::shared_ptr<norva::game::TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<norva::config::TActionBarOptions> m_pActionBarOptions;
-    std::shared_ptr<norva::container::TObjectCountStorage> m_pObjectCounts;
+    std::shared_ptr<norva::container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfoStorage;
     std::shared_ptr<norva::container::TInventoryContainer> m_pInventory;
+    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    QTimer m_ObjectInfoRequestTimer;
+    std::set<norva::appearances::TObjectAppearanceInstanceTypeID,
+             norva::appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
+        m_PendingObjectInfoRequests;
+    bool m_LoginSucceeded = false;
     int m_FirstVisibleButtonId = 0;
     bool m_FirstVisibleCanBeSaved = true;
     bool m_FirstVisibleReloadPending = false;

@@ -98,13 +98,12 @@ void TActionBarManager::createActionBar(uint8_t ActionBarId)
     {
         return;
     }
-    auto pBar = std::make_shared<TActionBarController>(ActionBarId, m_Vertical, actionBarSideLockTable().left.at(m_Position),
-                                                       m_pClientOptions, m_pChatModeManager, ActionButtonsPerBar,
-                                                       m_pEngine, pContainer, m_pGameWindowItem);
+    auto pBar = std::make_shared<TActionBarController>(
+        ActionBarId, m_Vertical, actionBarSideLockTable().left.at(m_Position), m_pClientOptions, m_pChatModeManager,
+        ActionButtonsPerBar, m_pEngine, pContainer, m_pGameWindowItem);
     connect(pBar.get(), &TActionBarController::publishGameAction, this, &TActionBarManager::publishGameAction);
     m_Bars.push_back(pBar);
     pBar->setFirstVisibleButtonIdCanBeSaved(m_FirstVisibleButtonIdCanBeSaved);
-    pBar->setObjectCountStorage(m_pObjectCounts);
     pBar->setGameSession(m_pGameSession);
     emit numberOfActionBarsChanged();
 }
@@ -115,15 +114,6 @@ void TActionBarManager::setGameSession(std::shared_ptr<norva::game::IGameSession
     for (const auto& pBar : m_Bars)
     {
         pBar->setGameSession(m_pGameSession);
-    }
-}
-
-void TActionBarManager::setObjectCountStorage(std::shared_ptr<norva::container::TObjectCountStorage> pObjectCounts)
-{
-    m_pObjectCounts = std::move(pObjectCounts);
-    for (const auto& pBar : m_Bars)
-    {
-        pBar->setObjectCountStorage(m_pObjectCounts);
     }
 }
 
@@ -154,8 +144,8 @@ void TActionBarManager::onActionBarsOptionsChanged()
             createActionBar(ActionBarId);
             continue;
         }
-        const auto Found = std::find_if(m_Bars.begin(), m_Bars.end(), [Id = ActionBarId](const auto& pBar)
-                                        { return pBar->getActionBarId() == Id; });
+        const auto Found = std::find_if(m_Bars.begin(), m_Bars.end(),
+                                        [Id = ActionBarId](const auto& pBar) { return pBar->getActionBarId() == Id; });
         if (Found != m_Bars.end())
         {
             disconnect(Found->get(), &TActionBarController::publishGameAction, this,
@@ -191,16 +181,7 @@ void TActionBarManager::handleGameAction(std::shared_ptr<norva::input::IGameActi
     {
         return;
     }
-    // The object dialogs wait for an object picked on screen.
-    for (const auto& pBar : m_Bars)
-    {
-        pBar->handleGameAction(pGameAction);
-    }
-    if (!m_pClientOptions)
-    {
-        return;
-    }
-    if (pGameAction->getType() == norva::input::GameActionType::ToggleActionBar)
+    if (m_pClientOptions && pGameAction->getType() == norva::input::GameActionType::ToggleActionBar)
     {
         const auto pToggle = std::dynamic_pointer_cast<norva::input::TGameActionToggleActionBar>(pGameAction);
         if (pToggle && isActionBarInTable(pToggle->getActionBarID(), *m_pBarTable))
@@ -209,7 +190,7 @@ void TActionBarManager::handleGameAction(std::shared_ptr<norva::input::IGameActi
             m_pClientOptions->setBoolOption(Show, !m_pClientOptions->getBoolOption(Show));
         }
     }
-    else if (pGameAction->getType() == norva::input::GameActionType::ToggleActionBars)
+    else if (m_pClientOptions && pGameAction->getType() == norva::input::GameActionType::ToggleActionBars)
     {
         const auto pToggle = std::dynamic_pointer_cast<norva::input::TGameActionToggleActionBars>(pGameAction);
         if (pToggle && pToggle->getActionBarPosition() == m_Position)
@@ -217,6 +198,11 @@ void TActionBarManager::handleGameAction(std::shared_ptr<norva::input::IGameActi
             const norva::config::EClientOption Side = actionBarSideVisibilityTable().left.at(m_Position);
             m_pClientOptions->setBoolOption(Side, !m_pClientOptions->getBoolOption(Side));
         }
+    }
+    // Afterwards the object dialogs, which wait for an object picked on screen.
+    for (const auto& pBar : m_Bars)
+    {
+        pBar->handleGameAction(pGameAction);
     }
 }
 

@@ -23,11 +23,6 @@ namespace norva::chat
 class TChatModeManager;
 }
 
-namespace norva::container
-{
-class TObjectCountStorage;
-}
-
 namespace norva::game
 {
 class IGameSession;
@@ -68,7 +63,6 @@ public:
     // "actionBarContainer" item.
     void createActionBar(uint8_t ActionBarId);
     void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
-    void setObjectCountStorage(std::shared_ptr<norva::container::TObjectCountStorage> pObjectCounts);
     void updateCooldowns(int64_t Now);
 
 signals:
@@ -96,7 +90,6 @@ private:
     bool m_FirstVisibleButtonIdCanBeSaved = true;
     std::vector<std::shared_ptr<TActionBarController>> m_Bars;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
-    std::shared_ptr<norva::container::TObjectCountStorage> m_pObjectCounts;
 };
 
 } // namespace norva::gamewindow

@@ -1,19 +1,20 @@
 #include "gamewindow/actionbars/actionbuttoncontroller.h"
 
+#include "appearances/appearanceinstance.h"
+#include "appearances/types/objectappearanceinstancekind.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
 #include "shared/imageproviders.h"
 #include "shared/textformatting.h"
+#include "shared/timeformatting.h"
 
 namespace norva::gamewindow
 {
 
-TActionButtonController::TActionButtonController(uint8_t ActionBarId, TActionButtonID ActionButtonId,
-                                                 QObject* pParent)
+TActionButtonController::TActionButtonController(uint8_t ActionBarId, TActionButtonID ActionButtonId, QObject* pParent)
     : QObject(pParent)
     , m_ActionBarId(ActionBarId)
     , m_ActionButtonId(ActionButtonId)
 {
-    m_Object.useType = norva::config::EHotkeyUseObjectType::SelectUseTarget;
 }
 
 TActionButtonController::~TActionButtonController() = default;
@@ -39,7 +40,9 @@ QString TActionButtonController::getTooltip() const
     const QString Action = qtTrId("actionbar_tooltip_label_action");
     switch (m_Type)
     {
-    case EMPTY: Tooltip += row(Action, qtTrId("none")); break;
+    case EMPTY:
+        Tooltip += row(Action, qtTrId("none"));
+        break;
     case SPELL:
     {
         const norva::game::TSpellTable& Table = norva::game::getSpellTable();
@@ -50,6 +53,8 @@ QString TActionButtonController::getTooltip() const
             Tooltip += row(Action, qtTrId("actionbar_tooltip_spell_action").arg(Info.name));
             Tooltip += row(qtTrId("actionbar_tooltip_label_formula"),
                            m_Text.isEmpty() ? Info.formula : Info.formula + QLatin1Char(' ') + m_Text.toHtmlEscaped());
+            Tooltip += row(qtTrId("actionbar_tooltip_label_cooldown"),
+                           ::shared::formatMinutesAndSecondsShort(Info.cooldown / 1000));
             Tooltip += row(qtTrId("mana"), Info.manaCost == 0 ? qtTrId("actionbar_tooltip_mana_variable")
                                                               : QString::number(Info.manaCost));
             if (Info.soulPointsCost != 0)
@@ -60,8 +65,39 @@ QString TActionButtonController::getTooltip() const
         break;
     }
     case OBJECT:
+    {
+        QString Name = m_Text;
+        if (Name.isEmpty())
+        {
+            Name = qtTrId("actionbar_tooltip_object_name_dummy");
+        }
+        else if (getObjectUpgradeTier() > 0)
+        {
+            Name = qtTrId("actionbar_tooltip_object_name_with_tier").arg(Name).arg(getObjectUpgradeTier());
+        }
+        const char* UseText = "actionbar_tooltip_use_object";
+        switch (m_UseType)
+        {
+        case norva::config::EHotkeyUseObjectType::Use:
+            UseText = "actionbar_tooltip_use_object";
+            break;
+        case norva::config::EHotkeyUseObjectType::UseOnYourself:
+            UseText = "actionbar_tooltip_use_object_on_yourself";
+            break;
+        case norva::config::EHotkeyUseObjectType::UseOnTarget:
+            UseText = "actionbar_tooltip_use_object_on_target";
+            break;
+        case norva::config::EHotkeyUseObjectType::SelectUseTarget:
+            UseText = "actionbar_tooltip_use_object_with_crosshair";
+            break;
+        case norva::config::EHotkeyUseObjectType::Equip:
+            UseText = m_ObjectIsEquipped ? "actionbar_tooltip_unequip_object" : "actionbar_tooltip_equip_object";
+            break;
+        }
+        Tooltip += row(Action, qtTrId(UseText).arg(Name));
         Tooltip += row(qtTrId("actionbar_tooltip_label_amount"), QString::number(m_ObjectCount));
         break;
+    }
     case TEXT:
         Tooltip += row(Action, qtTrId("actionbar_tooltip_text_action").arg(m_Text.toHtmlEscaped()));
         Tooltip += row(qtTrId("actionbar_tooltip_label_sendautomatically"),
@@ -90,12 +126,32 @@ QString TActionButtonController::getDisplayText() const
 
 uint TActionButtonController::getObjectUpgradeTier() const
 {
-    return m_Object.hasUpgradeTier() ? m_Object.upgradeTier : 0;
+    return m_pObject && m_ObjectIdentity.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE
+               ? m_ObjectIdentity.upgradeTier
+               : 0;
+}
+
+uint TActionButtonController::getDrawnStackCount() const
+{
+    return m_pObject && m_ObjectIdentity.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_CUMULATIVE
+               ? m_ObjectIdentity.count
+               : 0;
+}
+
+norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType TActionButtonController::getLiquidType() const
+{
+    return norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(m_pObject);
+}
+
+norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection
+TActionButtonController::getHookDirection() const
+{
+    return norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(m_pObject);
 }
 
 bool TActionButtonController::isEquipAction() const
 {
-    return m_Type == OBJECT && m_Object.useType == norva::config::EHotkeyUseObjectType::Equip;
+    return m_Type == OBJECT && m_UseType == norva::config::EHotkeyUseObjectType::Equip;
 }
 
 void TActionButtonController::clear()
@@ -104,13 +160,14 @@ void TActionButtonController::clear()
     m_Spell = norva::game::SPELL_NONE;
     m_Text.clear();
     m_SendAutomatically = false;
-    m_Object = {};
-    m_Object.useType = norva::config::EHotkeyUseObjectType::SelectUseTarget;
+    m_pObject.reset();
+    m_ObjectIdentity = {};
     m_ObjectCount = 0;
+    m_UseType = norva::config::EHotkeyUseObjectType::SelectUseTarget;
     m_ObjectIsEquipped = false;
     m_IsEnabled = true;
-    m_Cooldown.end = 0;
     emit cooldownChanged(0, 0);
+    m_Cooldown.end = 0;
     emit changed();
     emit appearanceChanged();
 }
@@ -141,17 +198,42 @@ void TActionButtonController::setText(const QString& Text, bool SendAutomaticall
     emit changed();
 }
 
-void TActionButtonController::setObject(const norva::config::TNorvaHotkeyActionSetting& Object)
+void TActionButtonController::setObject(std::shared_ptr<norva::appearances::TAppearanceInstance> pObject,
+                                        const norva::appearances::TObjectAppearanceInstanceTypeID& Identity,
+                                        norva::config::EHotkeyUseObjectType UseType, bool UseEquipSmartMode)
 {
-    if (m_Type == OBJECT && m_Object == Object)
+    const bool SameUse = UseType == m_UseType && UseEquipSmartMode == m_UseEquipSmartMode;
+    if (m_Type == OBJECT && SameUse &&
+        ((m_pObject && pObject && Identity == m_ObjectIdentity) || (!m_pObject && !pObject)))
     {
         return;
     }
     clear();
     m_Type = OBJECT;
-    m_Object = Object;
+    m_pObject = std::move(pObject);
+    m_ObjectIdentity = Identity;
+    m_UseType = UseType;
+    m_UseEquipSmartMode = UseEquipSmartMode;
     emit changed();
     emit appearanceChanged();
+}
+
+void TActionButtonController::replaceObjectInstance(std::shared_ptr<norva::appearances::TAppearanceInstance> pObject,
+                                                    const norva::appearances::TObjectAppearanceInstanceTypeID& Identity)
+{
+    m_pObject = std::move(pObject);
+    m_ObjectIdentity = Identity;
+    emit appearanceChanged();
+}
+
+void TActionButtonController::setObjectName(const QString& Name)
+{
+    if (m_Type != OBJECT || Name == m_Text)
+    {
+        return;
+    }
+    m_Text = Name;
+    emit changed();
 }
 
 void TActionButtonController::setObjectCount(int Count)

@@ -3,9 +3,11 @@
 #include "gamewindow/actionbars/actionbartables.h"
 #include "gamewindow/actionbars/actionbuttonstate.h"
 
+#include "appearances/types/objectappearanceinstancetypeid.h"
 #include "config/hotkeyactionsetting.h"
 #include "game/spells/spelltable.h"
 #include "input/actions/igameaction.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
 #include <QKeySequence>
 #include <QObject>
@@ -13,6 +15,11 @@
 
 #include <memory>
 #include <vector>
+
+namespace norva::appearances
+{
+class TAppearanceInstance;
+}
 
 namespace norva::gamewindow
 {
@@ -45,6 +52,10 @@ public:
     Q_PROPERTY(uint objectID READ getObjectId NOTIFY appearanceChanged FINAL)
     Q_PROPERTY(uint objectCount READ getObjectCount NOTIFY appearanceChanged FINAL)
     Q_PROPERTY(uint objectUpgradeTier READ getObjectUpgradeTier NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType
+                   NOTIFY appearanceChanged FINAL)
+    Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
+                   getHookDirection NOTIFY appearanceChanged FINAL)
     Q_PROPERTY(bool objectIsEquiped READ isObjectEquipped NOTIFY changed FINAL)
     Q_PROPERTY(bool isEquipeAction READ isEquipAction NOTIFY changed FINAL)
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY changed FINAL)
@@ -64,25 +75,41 @@ public:
     QString getTooltip() const;
     QString getHotkeyShort() const;
     QString getDisplayText() const;
-    uint getObjectId() const { return m_Object.useObject; }
+    // The object's appearance type id; 0 without object.
+    uint getObjectId() const { return m_pObject ? m_ObjectIdentity.typeId : 0; }
+    // How many of the object the player carries (the drawn stack shows at most 255).
     uint getObjectCount() const { return m_ObjectCount; }
     uint getObjectUpgradeTier() const;
-    // The count drawn on the object's stack.
-    uint getDrawnStackCount() const { return drawnStackCount(m_ObjectCount); }
-    const norva::config::TNorvaHotkeyActionSetting& getObject() const { return m_Object; }
-    norva::config::EHotkeyUseObjectType getUseType() const { return m_Object.useType; }
+    norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType getLiquidType() const;
+    norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection getHookDirection() const;
+    // What is drawn: the object with its count part at most 255.
+    const std::shared_ptr<norva::appearances::TAppearanceInstance>& getObject() const { return m_pObject; }
+    const norva::appearances::TObjectAppearanceInstanceTypeID& getObjectIdentity() const { return m_ObjectIdentity; }
+    // The count drawn on a cumulative object's stack; 0 for other objects.
+    uint getDrawnStackCount() const;
+    norva::config::EHotkeyUseObjectType getUseType() const { return m_UseType; }
+    bool getUseEquipSmartMode() const { return m_UseEquipSmartMode; }
     bool isObjectEquipped() const { return m_ObjectIsEquipped; }
     bool isEquipAction() const;
     bool isEnabled() const { return m_IsEnabled; }
     const std::vector<QKeySequence>& getHotkeys() const { return m_Hotkeys; }
     const TActionButtonCooldown& getCooldown() const { return m_Cooldown; }
 
-    // Back to empty: enabled, no object, no cooldown.
+    // Back to empty: enabled, no object, no cooldown; smart mode and the cooldown's total stay.
     void clear();
     // Each emits only when the content changes.
     void setSpell(norva::game::ESpell Spell, const QString& Parameters);
     void setText(const QString& Text, bool SendAutomatically);
-    void setObject(const norva::config::TNorvaHotkeyActionSetting& Object);
+    // The object drawn for Identity, used as UseType says. Unchanged when the identity, use type
+    // and smart mode are those already shown.
+    void setObject(std::shared_ptr<norva::appearances::TAppearanceInstance> pObject,
+                   const norva::appearances::TObjectAppearanceInstanceTypeID& Identity,
+                   norva::config::EHotkeyUseObjectType UseType, bool UseEquipSmartMode);
+    // Draws another instance of the same object (a new count on the stack).
+    void replaceObjectInstance(std::shared_ptr<norva::appearances::TAppearanceInstance> pObject,
+                               const norva::appearances::TObjectAppearanceInstanceTypeID& Identity);
+    // The object's name, shown as the object button's text.
+    void setObjectName(const QString& Name);
     void setObjectCount(int Count);
     void setEnabled(bool Enabled);
     void setObjectEquipped(bool Equipped);
@@ -109,9 +136,12 @@ private:
     norva::game::ESpell m_Spell = norva::game::SPELL_NONE;
     QString m_Text;
     bool m_SendAutomatically = false;
-    norva::config::TNorvaHotkeyActionSetting m_Object;
+    std::shared_ptr<norva::appearances::TAppearanceInstance> m_pObject;
+    norva::appearances::TObjectAppearanceInstanceTypeID m_ObjectIdentity;
+    norva::config::EHotkeyUseObjectType m_UseType = norva::config::EHotkeyUseObjectType::SelectUseTarget;
     bool m_ObjectIsEquipped = false;
     int m_ObjectCount = 0;
+    bool m_UseEquipSmartMode = false;
     bool m_IsEnabled = true;
     std::vector<QKeySequence> m_Hotkeys;
     TActionButtonCooldown m_Cooldown;

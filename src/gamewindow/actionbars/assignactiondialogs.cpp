@@ -1,9 +1,17 @@
 #include "gamewindow/actionbars/assignactiondialogs.h"
 
+#include "appearances/appearanceinstance.h"
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancekind.h"
+#include "appearances/appearancetype.h"
+#include "appearances/types/objectappearanceinstancekind.h"
+#include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactionstarttargetselection.h"
 #include "input/actions/gameactiontargetselected.h"
 #include "input/actions/gameactiontype.h"
+#include "input/actions/liquidobjectapperancetypegameactioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
+#include "input/actions/upgradeableobjectapperancetypegameactioncontext.h"
 
 #include <QQuickItem>
 #include <QUrl>
@@ -214,24 +222,84 @@ void TAssignTextActionDialogController::onApplyClicked(const QString& Text, bool
 
 // Object dialog.
 
+void TAssignObjectActionDialogController::setAppearanceInstanceFactory(
+    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pFactory)
+{
+    m_pAppearanceInstanceFactory = std::move(pFactory);
+}
+
 void TAssignObjectActionDialogController::openForButton(TActionButtonID ButtonId)
 {
     m_ButtonId = ButtonId;
     startTargetSelection();
 }
 
-void TAssignObjectActionDialogController::setObject(TActionButtonID ButtonId, uint16_t ObjectTypeId,
+void TAssignObjectActionDialogController::openWithObjectContext(
+    TActionButtonID ButtonId, const std::shared_ptr<norva::input::IGameActionContext>& pContext, bool ApplyAtOnce)
+{
+    const auto pObject = std::dynamic_pointer_cast<norva::input::TObjectApperanceTypeGameActionContext>(pContext);
+    if (!m_pAppearanceInstanceFactory || !pObject)
+    {
+        return;
+    }
+    const norva::appearances::TAppearanceType& Type = m_pAppearanceInstanceFactory->getAppearanceType(
+        norva::appearances::APPEARANCE_KIND_OBJECT, pObject->getAppearanceTypeID());
+    if (!Type.isTake())
+    {
+        emit publishGameAction(std::make_shared<norva::input::TGameActionSetStatusLine>(qtTrId("invalid_object"),
+                                                                                        QColor(240, 240, 240, 255)));
+        return;
+    }
+    norva::appearances::TObjectAppearanceInstanceTypeID Identity;
+    Identity.typeId = pObject->getAppearanceTypeID();
+    if (const auto pLiquid =
+            std::dynamic_pointer_cast<norva::input::TLiquidObjectApperanceTypeGameActionContext>(pContext))
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID;
+        Identity.liquidType = pLiquid->getVariantValue();
+    }
+    else if (const auto pUpgradeable =
+                 std::dynamic_pointer_cast<norva::input::TUpgradeableObjectApperanceTypeGameActionContext>(pContext))
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
+        Identity.upgradeTier = pUpgradeable->getVariantValue();
+    }
+    else if (Type.isCumulative())
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_CUMULATIVE;
+        Identity.count = 1;
+    }
+    norva::config::EHotkeyUseObjectType UseType = norva::config::EHotkeyUseObjectType::Use;
+    if (Type.getClothesSlot() && !Type.isContainer())
+    {
+        UseType = norva::config::EHotkeyUseObjectType::Equip;
+    }
+    else if (Type.isMultiUse())
+    {
+        UseType = norva::config::EHotkeyUseObjectType::SelectUseTarget;
+    }
+    setObject(ButtonId, Identity, UseType, false, ApplyAtOnce);
+}
+
+void TAssignObjectActionDialogController::setObject(TActionButtonID ButtonId,
+                                                    const norva::appearances::TObjectAppearanceInstanceTypeID& Object,
                                                     norva::config::EHotkeyUseObjectType UseType, bool SmartMode,
                                                     bool ApplyAtOnce)
 {
     close();
     m_ButtonId = ButtonId;
-    m_ObjectTypeId = ObjectTypeId;
+    m_Object = Object;
+    m_pObjectAppearance =
+        m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->createObjectFromTypeID(Object, {}) : nullptr;
     emit objectAppearanceChanged();
     emit changed();
-    if (UseType != m_UseType || SmartMode != m_SmartMode)
+    if (UseType != m_UseType)
     {
         m_UseType = UseType;
+        emit changed();
+    }
+    if (SmartMode != m_SmartMode)
+    {
         m_SmartMode = SmartMode;
         emit changed();
     }
@@ -249,6 +317,67 @@ void TAssignObjectActionDialogController::createQml()
     createDialogQml(QUrl(QStringLiteral("qrc:/qml/AssignObjectActionDialog.qml")));
 }
 
+void TAssignObjectActionDialogController::setClientSettingSmoothFiltering(bool Smooth)
+{
+    if (Smooth != m_ClientSettingSmoothFiltering)
+    {
+        m_ClientSettingSmoothFiltering = Smooth;
+        emit changed();
+    }
+}
+
+uint TAssignObjectActionDialogController::getObjectId() const
+{
+    return m_pObjectAppearance ? m_Object.typeId : 0;
+}
+
+uint TAssignObjectActionDialogController::getObjectCount() const
+{
+    return m_pObjectAppearance && m_Object.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_CUMULATIVE
+               ? m_Object.count
+               : 1;
+}
+
+uint TAssignObjectActionDialogController::getUpgradeTier() const
+{
+    return m_pObjectAppearance && m_Object.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE
+               ? m_Object.upgradeTier
+               : 0;
+}
+
+norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType
+TAssignObjectActionDialogController::getLiquidType() const
+{
+    return norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(m_pObjectAppearance);
+}
+
+norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection
+TAssignObjectActionDialogController::getHookDirection() const
+{
+    return norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(m_pObjectAppearance);
+}
+
+bool TAssignObjectActionDialogController::getCanBeEquipped() const
+{
+    if (!m_pObjectAppearance)
+    {
+        return false;
+    }
+    const norva::appearances::TAppearanceType& Type = m_pObjectAppearance->getAppearanceType();
+    const auto Slot = Type.getClothesSlot();
+    return Type.isAmmo() || (Slot && (!Type.isContainer() || (*Slot != 3 && *Slot != 11)));
+}
+
+bool TAssignObjectActionDialogController::getCanBeMultiUsed() const
+{
+    return m_pObjectAppearance && m_pObjectAppearance->getAppearanceType().isMultiUse();
+}
+
+bool TAssignObjectActionDialogController::getCanHaveSmartMode() const
+{
+    return m_pObjectAppearance && m_pObjectAppearance->getAppearanceType().getExpirePartner().has_value();
+}
+
 void TAssignObjectActionDialogController::onOkClicked(uint UseObjectTypeEnumId, bool UseEquipSmartModeEnabled)
 {
     onApplyClicked(UseObjectTypeEnumId, UseEquipSmartModeEnabled);
@@ -258,13 +387,17 @@ void TAssignObjectActionDialogController::onOkClicked(uint UseObjectTypeEnumId, 
 void TAssignObjectActionDialogController::onApplyClicked(uint UseObjectTypeEnumId, bool UseEquipSmartModeEnabled)
 {
     const auto UseType = static_cast<norva::config::EHotkeyUseObjectType>(UseObjectTypeEnumId);
-    if (UseType != m_UseType || UseEquipSmartModeEnabled != m_SmartMode)
+    if (UseType != m_UseType)
     {
         m_UseType = UseType;
+        emit changed();
+    }
+    if (UseEquipSmartModeEnabled != m_SmartMode)
+    {
         m_SmartMode = UseEquipSmartModeEnabled;
         emit changed();
     }
-    emit requestAssignObject(m_ButtonId, m_ObjectTypeId, static_cast<int>(m_UseType), m_SmartMode);
+    emit requestAssignObject(m_ButtonId, m_Object, static_cast<int>(m_UseType), m_SmartMode);
 }
 
 void TAssignObjectActionDialogController::startTargetSelection()
@@ -283,12 +416,10 @@ void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<norva
     if (pGameAction->getType() == norva::input::GameActionType::TargetSelected)
     {
         const auto pSelected = std::dynamic_pointer_cast<norva::input::TGameActionTargetSelected>(pGameAction);
-        const auto pObject =
-            pSelected ? std::dynamic_pointer_cast<norva::input::TObjectApperanceTypeGameActionContext>(pSelected->getObject())
-                      : nullptr;
-        if (pObject)
+        if (pSelected &&
+            std::dynamic_pointer_cast<norva::input::TObjectApperanceTypeGameActionContext>(pSelected->getObject()))
         {
-            setObject(m_ButtonId, pObject->getAppearanceTypeID(), norva::config::EHotkeyUseObjectType::Use, false, false);
+            openWithObjectContext(m_ButtonId, pSelected->getObject(), false);
         }
     }
     else if (pGameAction->getType() == norva::input::GameActionType::TargetSelectionFinished)

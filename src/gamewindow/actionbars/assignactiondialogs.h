@@ -2,16 +2,29 @@
 
 #include "gamewindow/actionbars/actionbartables.h"
 
+#include "appearances/types/objectappearanceinstancetypeid.h"
 #include "config/hotkeyactionsetting.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <memory>
 #include <unordered_set>
+
+namespace norva::appearances
+{
+class TAppearanceInstance;
+class TAppearanceInstanceFactory;
+} // namespace norva::appearances
+
+namespace norva::input
+{
+class IGameActionContext;
+}
 
 namespace norva::gamewindow
 {
@@ -146,27 +159,56 @@ class TAssignObjectActionDialogController : public TAssignActionDialogController
     Q_OBJECT
 
     Q_PROPERTY(uint objectID READ getObjectId NOTIFY objectAppearanceChanged FINAL)
+    Q_PROPERTY(uint objectCount READ getObjectCount NOTIFY objectAppearanceChanged FINAL)
+    Q_PROPERTY(uint upgradeTier READ getUpgradeTier NOTIFY objectAppearanceChanged FINAL)
+    Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType
+                   NOTIFY objectAppearanceChanged FINAL)
+    Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
+                   getHookDirection NOTIFY objectAppearanceChanged FINAL)
     Q_PROPERTY(uint useObjectType READ getUseObjectType NOTIFY changed FINAL)
+    Q_PROPERTY(bool canBeEquiped READ getCanBeEquipped NOTIFY changed FINAL)
+    Q_PROPERTY(bool canBeMultiUsed READ getCanBeMultiUsed NOTIFY changed FINAL)
+    Q_PROPERTY(bool canHaveSmartMode READ getCanHaveSmartMode NOTIFY changed FINAL)
     Q_PROPERTY(bool smartModeEnabled READ getSmartModeEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(bool clientSettingSmoothFiltering READ getClientSettingSmoothFiltering NOTIFY changed FINAL)
 
 public:
     using TAssignActionDialogControllerBase::TAssignActionDialogControllerBase;
 
+    // The session's factory; without it dropped or picked objects are ignored.
+    void setAppearanceInstanceFactory(std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pFactory);
     // Lets the player pick the object on screen first.
     void openForButton(TActionButtonID ButtonId) override;
+    // An object-type context (picked or dropped): refused on the status line when it cannot be
+    // taken, else set with its default use type; with ApplyAtOnce assigned without the dialog.
+    void openWithObjectContext(TActionButtonID ButtonId,
+                               const std::shared_ptr<norva::input::IGameActionContext>& pContext, bool ApplyAtOnce);
     // With ApplyAtOnce the object is assigned without showing the dialog.
-    void setObject(TActionButtonID ButtonId, uint16_t ObjectTypeId, norva::config::EHotkeyUseObjectType UseType,
-                   bool SmartMode, bool ApplyAtOnce);
+    void setObject(TActionButtonID ButtonId, const norva::appearances::TObjectAppearanceInstanceTypeID& Object,
+                   norva::config::EHotkeyUseObjectType UseType, bool SmartMode, bool ApplyAtOnce);
     void createQml() override;
-    uint getObjectId() const { return m_ObjectTypeId; }
+    void setClientSettingSmoothFiltering(bool Smooth);
+
+    const norva::appearances::TObjectAppearanceInstanceTypeID& getObject() const { return m_Object; }
+    uint getObjectId() const;
+    uint getObjectCount() const;
+    uint getUpgradeTier() const;
+    norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType getLiquidType() const;
+    norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection getHookDirection() const;
     uint getUseObjectType() const { return static_cast<uint>(m_UseType); }
+    // Ammunition, or clothes that are no container or are worn in neither slot 3 nor 11.
+    bool getCanBeEquipped() const;
+    bool getCanBeMultiUsed() const;
+    bool getCanHaveSmartMode() const;
     bool getSmartModeEnabled() const { return m_SmartMode; }
+    bool getClientSettingSmoothFiltering() const { return m_ClientSettingSmoothFiltering; }
     bool isTargetSelectionPending() const { return m_TargetSelectionPending; }
 
 signals:
     void changed();
     void objectAppearanceChanged();
-    void requestAssignObject(uint ButtonId, uint ObjectTypeId, int UseType, bool UseEquipSmartMode);
+    void requestAssignObject(uint ButtonId, const norva::appearances::TObjectAppearanceInstanceTypeID& Object,
+                             int UseType, bool UseEquipSmartMode);
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 public slots:
@@ -178,10 +220,13 @@ public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 private:
-    uint16_t m_ObjectTypeId = 0;
+    bool m_ClientSettingSmoothFiltering = false;
+    bool m_TargetSelectionPending = false;
+    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    norva::appearances::TObjectAppearanceInstanceTypeID m_Object;
+    std::shared_ptr<norva::appearances::TAppearanceInstance> m_pObjectAppearance;
     norva::config::EHotkeyUseObjectType m_UseType = norva::config::EHotkeyUseObjectType::SelectUseTarget;
     bool m_SmartMode = false;
-    bool m_TargetSelectionPending = false;
 };
 
 } // namespace norva::gamewindow

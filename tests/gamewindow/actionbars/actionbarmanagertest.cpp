@@ -10,6 +10,8 @@
 #include "input/actions/gameactiontoggleactionbar.h"
 #include "input/actions/gameactiontoggleactionbars.h"
 
+#include "qmlcomponents/appearancerendererqmltypes.h"
+
 #include <QEventLoop>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -38,6 +40,7 @@ class ActionBarManagerTest : public testing::Test
 protected:
     ActionBarManagerTest()
     {
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         for (const char* Name : {"bottom", "left", "right"})
         {
             m_Sides.push_back(makeSideItem(QString::fromLatin1(Name)));
@@ -67,8 +70,8 @@ protected:
 
     std::unique_ptr<TActionBarManager> makeManager(norva::gamewindow::EActionBarPosition Position)
     {
-        auto pManager = std::make_unique<TActionBarManager>(m_Sides.at(Position), m_Window.engine(), m_pOptions,
-                                                            nullptr, Position);
+        auto pManager =
+            std::make_unique<TActionBarManager>(m_Sides.at(Position), m_Window.engine(), m_pOptions, nullptr, Position);
         pManager->restoreLastAktionBarConfiguration();
         return pManager;
     }
@@ -170,9 +173,9 @@ TEST(ActionBarTables, LookupsAndTheirErrors)
     {
         EXPECT_STREQ(Error.what(), "bimap<>: invalid key");
     }
-    EXPECT_THROW(TActionBarManager(nullptr, nullptr, nullptr, nullptr,
-                                   static_cast<norva::gamewindow::EActionBarPosition>(3)),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        TActionBarManager(nullptr, nullptr, nullptr, nullptr, static_cast<norva::gamewindow::EActionBarPosition>(3)),
+        std::invalid_argument);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Writes of button contents into the active preset's mappings, through the client options and
 // their file on disk, and how stored settings read back.
-#include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/actionbarmappings.h"
+#include "gamewindow/actionbars/actionbarcontroller.h"
 
+#include "appearances/types/objectappearanceinstancekind.h"
 #include "config/clientoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
@@ -21,17 +22,14 @@ namespace
 using norva::config::EHotkeyUseObjectType;
 using norva::config::THotkeyActionBarMappings;
 using norva::config::TNorvaHotkeyActionSetting;
+using norva::gamewindow::readActionButtonContent;
 using norva::gamewindow::TActionBarController;
 using norva::gamewindow::TActionButtonContent;
-using norva::gamewindow::readActionButtonContent;
 
 class ActionBarMappingsOnDisk : public testing::Test
 {
 protected:
-    ActionBarMappingsOnDisk()
-    {
-        m_pOptions->setHotkeyOptions(presetNamed(QStringLiteral("Mine")));
-    }
+    ActionBarMappingsOnDisk() { m_pOptions->setHotkeyOptions(presetNamed(QStringLiteral("Mine"))); }
 
     static norva::config::THotkeyOptions presetNamed(const QString& Name)
     {
@@ -61,21 +59,29 @@ protected:
     norva::test::TTempInstallation m_Installation;
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pHelper =
         std::make_shared<norva::shared::TNorvaFileSystemHelper>(m_Installation.baseDirectory(),
-                                                                 std::make_shared<::shared::TFileSystemHelper>());
+                                                                std::make_shared<::shared::TFileSystemHelper>());
     std::shared_ptr<norva::config::TClientOptions> m_pOptions =
         std::make_shared<norva::config::TClientOptions>(m_pHelper);
-    TActionBarController m_Bar{1, false, norva::config::EClientOption::actionBarBottomLocked, m_pOptions, nullptr, 50,
-                               nullptr, nullptr};
-    TActionBarController m_LeftBar{4, true, norva::config::EClientOption::actionBarLeftLocked, m_pOptions, nullptr, 50,
-                                   nullptr, nullptr};
+    TActionBarController m_Bar{
+        1, false, norva::config::EClientOption::actionBarBottomLocked, m_pOptions, nullptr, 50, nullptr, nullptr};
+    TActionBarController m_LeftBar{
+        4, true, norva::config::EClientOption::actionBarLeftLocked, m_pOptions, nullptr, 50, nullptr, nullptr};
 };
 
 TEST_F(ActionBarMappingsOnDisk, SpellTextAndObjectAreWrittenToTheFileAndReadBack)
 {
     m_Bar.onRequestAssignSpell(1, 20, QStringLiteral("  Bubble "));
     m_Bar.onRequestAssignText(2, QStringLiteral("hello there"), false);
-    m_Bar.onRequestAssignObject(3, 3160, int(EHotkeyUseObjectType::UseOnYourself), false);
-    m_Bar.onRequestAssignObject(4, 3079, int(EHotkeyUseObjectType::Equip), true);
+    norva::appearances::TObjectAppearanceInstanceTypeID Potion;
+    Potion.typeId = 3160;
+    Potion.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID;
+    Potion.liquidType = 5;
+    norva::appearances::TObjectAppearanceInstanceTypeID Helmet;
+    Helmet.typeId = 3079;
+    Helmet.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
+    Helmet.upgradeTier = 2;
+    m_Bar.onRequestAssignObject(3, Potion, int(EHotkeyUseObjectType::UseOnYourself), false);
+    m_Bar.onRequestAssignObject(4, Helmet, int(EHotkeyUseObjectType::Equip), true);
 
     // What the buttons show follows the change signal of the options.
     EXPECT_EQ(m_Bar.button(1)->getType(), norva::gamewindow::TActionButtonController::SPELL);
@@ -97,6 +103,9 @@ TEST_F(ActionBarMappingsOnDisk, SpellTextAndObjectAreWrittenToTheFileAndReadBack
     EXPECT_EQ(ByButton[2]["chatText"].toString(), "hello there");
     EXPECT_FALSE(ByButton[2]["sendAutomatically"].toBool());
     EXPECT_EQ(ByButton[3]["useObject"].toInt(), 3160);
+    EXPECT_EQ(ByButton[3]["liquidType"].toInt(), 5);
+    EXPECT_FALSE(ByButton[3].contains("upgradeTier"));
+    EXPECT_EQ(ByButton[4]["upgradeTier"].toInt(), 2);
     EXPECT_FALSE(ByButton[3].contains("chatText"));
     EXPECT_FALSE(ByButton[3].contains("useEquipSmartMode"));
     EXPECT_TRUE(ByButton[4]["useEquipSmartMode"].toBool());
@@ -115,9 +124,13 @@ TEST_F(ActionBarMappingsOnDisk, SpellTextAndObjectAreWrittenToTheFileAndReadBack
     EXPECT_EQ(Object.kind, TActionButtonContent::Object);
     EXPECT_EQ(Object.object.useObject, 3160);
     EXPECT_EQ(Object.object.useType, EHotkeyUseObjectType::UseOnYourself);
+    EXPECT_TRUE(Object.object.hasLiquidType());
+    EXPECT_EQ(Object.object.liquidType, 5);
     const TActionButtonContent Equip = readActionButtonContent(Read, 1, 4);
     EXPECT_EQ(Equip.object.useType, EHotkeyUseObjectType::Equip);
     EXPECT_TRUE(Equip.object.useEquipSmartMode);
+    EXPECT_TRUE(Equip.object.hasUpgradeTier());
+    EXPECT_EQ(Equip.object.upgradeTier, 2);
     EXPECT_EQ(readActionButtonContent(Read, 1, 5).kind, TActionButtonContent::Empty);
 }
 
@@ -262,10 +275,10 @@ TEST_F(ActionBarMappingsOnDisk, RecordingAHotkeyTakesTheSequenceFromWhateverHeld
     m_Bar.onAssignHotkey(4);
     m_Bar.onAssignSelectedKeySequenceToActionButton(QKeySequence("Ctrl+F7"));
     const auto pReloaded = reload();
-    EXPECT_EQ(pReloaded->getHotkeyOptions().keySequencesForActionSetting(
-                  QStringLiteral("Mine"), norva::config::ChatModeOff,
-                  norva::gamewindow::actionButtonTriggerSetting(1, 4)),
-              std::vector<QKeySequence>{QKeySequence("Ctrl+F7")});
+    EXPECT_EQ(
+        pReloaded->getHotkeyOptions().keySequencesForActionSetting(QStringLiteral("Mine"), norva::config::ChatModeOff,
+                                                                   norva::gamewindow::actionButtonTriggerSetting(1, 4)),
+        std::vector<QKeySequence>{QKeySequence("Ctrl+F7")});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The real program signed in to the local world with an object and a spell on the first bottom
 // action bar: a click on the object's button makes the client use the object on the player's own
-// creature, which the local world's server receives.
+// creature, and a click on the spell's button makes it say the spell's words; the local world's
+// server receives both.
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/hotkeyoptions.h"
@@ -16,6 +17,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -36,10 +38,10 @@ constexpr int ScreenTimeoutMilliseconds = 60000;
 constexpr quint16 VialTypeId = 106;
 // The character the local world signs in.
 constexpr quint32 PlayerCreatureId = 0x10000001;
-// A button of ActionBar.qml: its face and its border.
-const QColor ButtonFace(QStringLiteral("#202020"));
+// A button of ActionBar.qml: its border.
 const QColor ButtonBorder(QStringLiteral("#606060"));
 constexpr int ButtonSize = 34;
+constexpr int ButtonSpacing = 2;
 
 bool isNear(const QColor& Pixel, const QColor& Color)
 {
@@ -47,29 +49,52 @@ bool isNear(const QColor& Pixel, const QColor& Color)
            std::abs(Pixel.blue() - Color.blue()) <= 4;
 }
 
-// The centre of the leftmost drawn button: the corners of its border with the face inside it
-// (the hotkey's text stands in its top left corner, the count in its bottom right).
+bool isButtonFrame(const QImage& Image, int X, int Y)
+{
+    return X + ButtonSize <= Image.width() && Y + ButtonSize <= Image.height() &&
+           isNear(Image.pixelColor(X, Y), ButtonBorder) &&
+           isNear(Image.pixelColor(X + ButtonSize - 1, Y), ButtonBorder) &&
+           isNear(Image.pixelColor(X, Y + ButtonSize - 1), ButtonBorder) &&
+           isNear(Image.pixelColor(X + ButtonSize - 1, Y + ButtonSize - 1), ButtonBorder) &&
+           !isNear(Image.pixelColor(X + ButtonSize, Y + ButtonSize / 2), ButtonBorder);
+}
+
+bool differs(const QColor& Left, const QColor& Right)
+{
+    return std::abs(Left.red() - Right.red()) + std::abs(Left.green() - Right.green()) +
+               std::abs(Left.blue() - Right.blue()) >
+           12;
+}
+
+// The centre of the first button of a horizontal bar. Two neighbouring empty buttons show their
+// borders at full strength (the button's object, icon and texts may cover its face); from them
+// the search steps left, one button and its 2 pixel spacing at a time, while the corners still
+// stand out from the spacing: buttons that cannot be used now are drawn translucent.
 std::optional<QPoint> firstButtonCentre(const QImage& Image)
 {
-    for (int X = 0; X + ButtonSize < Image.width(); ++X)
+    const int Step = ButtonSize + ButtonSpacing;
+    for (int X = 0; X + 2 * Step < Image.width(); ++X)
     {
         for (int Y = 0; Y + ButtonSize < Image.height(); ++Y)
         {
-            if (isNear(Image.pixelColor(X, Y), ButtonBorder) &&
-                isNear(Image.pixelColor(X + ButtonSize - 1, Y), ButtonBorder) &&
-                isNear(Image.pixelColor(X, Y + ButtonSize - 1), ButtonBorder) &&
-                isNear(Image.pixelColor(X + ButtonSize - 1, Y + ButtonSize - 1), ButtonBorder) &&
-                isNear(Image.pixelColor(X + ButtonSize - 5, Y + 5), ButtonFace) &&
-                isNear(Image.pixelColor(X + ButtonSize / 2, Y + ButtonSize / 2), ButtonFace))
+            if (!isButtonFrame(Image, X, Y) || !isButtonFrame(Image, X + Step, Y))
             {
-                return QPoint(X + ButtonSize / 2, Y + ButtonSize / 2);
+                continue;
             }
+            const QColor Spacing = Image.pixelColor(X + ButtonSize, Y + ButtonSize / 2);
+            while (X - Step >= 0 && differs(Image.pixelColor(X - Step, Y), Spacing) &&
+                   differs(Image.pixelColor(X - Step, Y + ButtonSize - 1), Spacing) &&
+                   differs(Image.pixelColor(X - ButtonSpacing - 1, Y + ButtonSize - 1), Spacing))
+            {
+                X -= Step;
+            }
+            return QPoint(X + ButtonSize / 2, Y + ButtonSize / 2);
         }
     }
     return std::nullopt;
 }
 
-TEST(ActionBarInTheProgram, AClickOnAnObjectButtonUsesTheObjectOnThePlayer)
+TEST(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
 {
     norva::test::requireDisplay();
     TTempInstallation Installation;
@@ -83,7 +108,8 @@ TEST(ActionBarInTheProgram, AClickOnAnObjectButtonUsesTheObjectOnThePlayer)
         Options.setBoolOption(norva::config::EClientOption::actionBarShowBottom1, true);
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         norva::config::TNorvaHotkeyActionSetting Vial;
-        Vial.setUseObject(VialTypeId);
+        // An empty vial, stored as one picked from a container is.
+        Vial.setUseObjectWithLiquidType(VialTypeId, 0);
         Vial.useType = norva::config::EHotkeyUseObjectType::UseOnYourself;
         for (auto& [Name, Preset] : Hotkeys.presets)
         {
@@ -116,15 +142,32 @@ TEST(ActionBarInTheProgram, AClickOnAnObjectButtonUsesTheObjectOnThePlayer)
         Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/actionbar-in-game.png");
     }
     ASSERT_TRUE(Shown) << Client.logOfThisRun().toStdString();
+    // The bar asked the server for the name of the vial it shows (with those of other buttons).
+    const QRegularExpression AskedForVial(QStringLiteral("client container object info( \\d+)* %1\\b").arg(VialTypeId));
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(AskedForVial); }, ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
     const QString Expected =
         QStringLiteral("client uses object %1 on creature %2").arg(VialTypeId).arg(PlayerCreatureId);
     ASSERT_FALSE(World.worldOutput().contains(Expected));
 
     ASSERT_TRUE(Window.click(*Button, 1));
     EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(Expected); }, ScreenTimeoutMilliseconds))
+        << "clicked at " << Button->x() << "," << Button->y() << "\n"
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_EQ(World.worldOutput().count(QStringLiteral("client uses object")), 1) << World.worldOutput().toStdString();
 
+    // The spell's button beside it says its words in the chat.
+    const QString Words = QStringLiteral("client says \"velu dor\"");
+    ASSERT_FALSE(World.worldOutput().contains(Words));
+    ASSERT_TRUE(Window.click(*Button + QPoint(ButtonSize + ButtonSpacing, 0), 1));
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(Words); }, ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_EQ(World.worldOutput().count(QStringLiteral("client uses object")), 1) << "the spell uses no object";
+
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Window.screenshot().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/actionbar-after-use.png");
+    }
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
 }

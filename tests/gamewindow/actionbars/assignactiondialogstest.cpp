@@ -1,14 +1,25 @@
 // The assignment dialogs of a bar with their real QML: what they open with, what OK writes into
 // the mappings, and the spell icons dropped on buttons.
+#include "actionbartestworld.h"
 #include "dialogtestwindow.h"
 
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/assignactiondialogs.h"
 
 #include "config/clientoptions.h"
-#include "shared/imageproviders.h"
+#include "gamewindow/draganddropcontroller.h"
+#include "input/actions/gameactionmoveobject.h"
+#include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactiontargetselected.h"
+#include "input/actions/liquidobjectapperancetypegameactioncontext.h"
+#include "input/actions/locationunknowncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
+#include "input/actions/upgradeableobjectapperancetypegameactioncontext.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "shared/imageproviders.h"
+
+#include <QQmlContext>
+#include <QTest>
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -39,10 +50,19 @@ protected:
         TDialogTestWindow::settle();
     }
 
+    // The bars draw objects with the program's renderer, known before their QML loads.
+    bool m_RendererRegistered = (norva::qmlcomponents::registerAppearanceRendererQmlTypes(), true);
     TDialogTestWindow m_Window;
     std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>();
-    TActionBarController m_Bar{4, true, norva::config::EClientOption::actionBarLeftLocked, m_pOptions, nullptr, 50,
-                               m_Window.engine(), m_Window.contentItem(), m_Window.contentItem()};
+    TActionBarController m_Bar{4,
+                               true,
+                               norva::config::EClientOption::actionBarLeftLocked,
+                               m_pOptions,
+                               nullptr,
+                               50,
+                               m_Window.engine(),
+                               m_Window.contentItem(),
+                               m_Window.contentItem()};
 };
 
 TEST_F(AssignActionDialogsTest, TextDialogStartsSentAtOnceAndOkWritesTheButton)
@@ -122,7 +142,47 @@ TEST_F(AssignActionDialogsTest, DroppedSpellIconsAssignAtOnceOrAskForTheParamete
     EXPECT_EQ(m_Bar.button(2)->getType(), TActionButtonController::EMPTY);
 }
 
-TEST_F(AssignActionDialogsTest, ObjectDialogWaitsForAPickedObjectType)
+namespace world = norva::test::actionbars;
+using norva::config::EHotkeyUseObjectType;
+
+// A visual descendant by object name (list delegates are no QObject children of the list).
+QQuickItem* findItem(QQuickItem* pItem, const QString& Name)
+{
+    for (QQuickItem* pChild : pItem->childItems())
+    {
+        if (pChild->objectName() == Name)
+        {
+            return pChild;
+        }
+        if (QQuickItem* pFound = findItem(pChild, Name))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+// The object dialog and drops on buttons need the session's appearances.
+class AssignObjectActionTest : public AssignActionDialogsTest
+{
+protected:
+    AssignObjectActionTest() { m_Bar.setGameSession(m_World.pSession); }
+    ~AssignObjectActionTest() override { m_Bar.setGameSession(nullptr); }
+
+    std::shared_ptr<norva::input::IGameActionContext> object(uint16_t TypeId) const
+    {
+        return std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(TypeId);
+    }
+
+    const norva::config::TNorvaHotkeyActionSetting& stored(uint32_t Button) const
+    {
+        return m_pOptions->getActivePresetActionBarMappings().at(4).at(int(Button));
+    }
+
+    world::TActionBarTestWorld m_World;
+};
+
+TEST_F(AssignObjectActionTest, ObjectDialogWaitsForAPickedObjectType)
 {
     auto& Dialog = m_Bar.objectDialog();
     QSignalSpy Published(&m_Bar, &TActionBarController::publishGameAction);
@@ -134,15 +194,114 @@ TEST_F(AssignActionDialogsTest, ObjectDialogWaitsForAPickedObjectType)
     // A picked creature is no object: the dialog keeps waiting; an object type opens it.
     m_Bar.handleGameAction(std::make_shared<norva::input::TGameActionTargetSelected>(nullptr, nullptr));
     EXPECT_EQ(Dialog.getDialogItem(), nullptr);
-    m_Bar.handleGameAction(std::make_shared<norva::input::TGameActionTargetSelected>(
-        nullptr, std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(3160)));
+    m_Bar.handleGameAction(std::make_shared<norva::input::TGameActionTargetSelected>(nullptr, object(world::Torch)));
     ASSERT_NE(Dialog.getDialogItem(), nullptr);
-    EXPECT_EQ(Dialog.getObjectId(), 3160u);
+    EXPECT_EQ(Dialog.getObjectId(), world::Torch);
 
-    Dialog.onOkClicked(int(norva::config::EHotkeyUseObjectType::UseOnYourself), false);
-    EXPECT_EQ(m_pOptions->getActivePresetActionBarMappings().at(4).at(7).useObject, 3160);
-    EXPECT_EQ(m_pOptions->getActivePresetActionBarMappings().at(4).at(7).useType,
-              norva::config::EHotkeyUseObjectType::UseOnYourself);
+    Dialog.onOkClicked(int(EHotkeyUseObjectType::UseOnYourself), false);
+    EXPECT_EQ(stored(7).useObject, world::Torch);
+    EXPECT_EQ(stored(7).useType, EHotkeyUseObjectType::UseOnYourself);
+}
+
+TEST_F(AssignObjectActionTest, ObjectContextsGiveTheIdentityAndTheDefaultUse)
+{
+    auto& Dialog = m_Bar.objectDialog();
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<norva::input::IGameActionContext> context;
+        EHotkeyUseObjectType useType;
+        bool canBeEquipped;
+        bool canBeMultiUsed;
+        bool canHaveSmartMode;
+    } Cases[]{
+        {"clothes", object(world::Helmet), EHotkeyUseObjectType::Equip, true, false, true},
+        {"a container worn in slot 3", object(world::Backpack), EHotkeyUseObjectType::Use, false, false, false},
+        {"ammunition", object(world::Arrow), EHotkeyUseObjectType::Equip, true, false, false},
+        {"multi-use", object(world::Rune), EHotkeyUseObjectType::SelectUseTarget, false, true, false},
+        {"anything else", object(world::Torch), EHotkeyUseObjectType::Use, false, false, false},
+    };
+    for (const TCase& Case : Cases)
+    {
+        Dialog.openWithObjectContext(3, Case.context, false);
+        EXPECT_NE(Dialog.getDialogItem(), nullptr) << Case.name;
+        EXPECT_EQ(Dialog.getUseObjectType(), uint(Case.useType)) << Case.name;
+        EXPECT_EQ(Dialog.getCanBeEquipped(), Case.canBeEquipped) << Case.name;
+        EXPECT_EQ(Dialog.getCanBeMultiUsed(), Case.canBeMultiUsed) << Case.name;
+        EXPECT_EQ(Dialog.getCanHaveSmartMode(), Case.canHaveSmartMode) << Case.name;
+    }
+    EXPECT_TRUE(m_pOptions->getActivePresetActionBarMappings().empty()) << "without applying nothing is written";
+
+    // The variant of the context is kept: a liquid and a tier reach the mappings.
+    Dialog.openWithObjectContext(
+        4, std::make_shared<norva::input::TLiquidObjectApperanceTypeGameActionContext>(world::Vial, 7), true);
+    EXPECT_TRUE(stored(4).hasLiquidType());
+    EXPECT_EQ(stored(4).liquidType, 7);
+    Dialog.openWithObjectContext(
+        5, std::make_shared<norva::input::TUpgradeableObjectApperanceTypeGameActionContext>(world::Helmet, 2), true);
+    EXPECT_TRUE(stored(5).hasUpgradeTier());
+    EXPECT_EQ(stored(5).upgradeTier, 2);
+    // A cumulative object is drawn as one piece.
+    Dialog.openWithObjectContext(6, object(world::Coins), false);
+    EXPECT_EQ(Dialog.getObjectCount(), 1u);
+
+    // An object that cannot be taken is refused on the status line.
+    Dialog.close();
+    QSignalSpy Published(&Dialog, &norva::gamewindow::TAssignObjectActionDialogController::publishGameAction);
+    Dialog.openWithObjectContext(8, object(world::Wall), true);
+    ASSERT_EQ(Published.count(), 1);
+    const auto pStatus = std::dynamic_pointer_cast<norva::input::TGameActionSetStatusLine>(
+        Published.at(0).at(0).value<std::shared_ptr<norva::input::IGameAction>>());
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->getText(), qtTrId("invalid_object"));
+    EXPECT_EQ(m_pOptions->getActivePresetActionBarMappings().at(4).count(8), 0u);
+    EXPECT_EQ(Dialog.getDialogItem(), nullptr);
+}
+
+TEST_F(AssignObjectActionTest, ADroppedObjectIsAssignedAtOnceWithAltElseTheDialogOpens)
+{
+    norva::gamewindow::TDragAndDropController DragAndDrop(m_Window.contentItem(), nullptr,
+                                                          m_World.Services.pInstanceFactory);
+    m_Window.engine()->rootContext()->setContextProperty(norva::gamewindow::TDragAndDropController::ContextPropertyName,
+                                                         &DragAndDrop);
+    QObject Source;
+    const auto drag = [&](uint16_t TypeId)
+    {
+        DragAndDrop.startDragAndDrop(&Source,
+                                     std::make_shared<norva::input::TGameActionMoveObject>(
+                                         std::make_shared<norva::input::TLocationUnknownContext>(), object(TypeId), 1));
+    };
+
+    // Without Alt the dialog opens with the object and its default use.
+    drag(world::Helmet);
+    m_Bar.onDropped(9);
+    ASSERT_NE(m_Bar.objectDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(m_Bar.objectDialog().getObjectId(), world::Helmet);
+    EXPECT_TRUE(m_pOptions->getActivePresetActionBarMappings().empty());
+    m_Bar.objectDialog().close();
+
+    // Released with Alt over the button in the bar's QML: the object is assigned at once and the
+    // button shows it.
+    QQuickItem* pButtonItem = findItem(m_Bar.getQmlItem(), QStringLiteral("actionButton4_10"));
+    ASSERT_NE(pButtonItem, nullptr);
+    const QPoint Centre =
+        pButtonItem->mapToScene(QPointF(pButtonItem->width() / 2, pButtonItem->height() / 2)).toPoint();
+    drag(world::Rune);
+    QTest::mouseMove(m_Window.window(), Centre);
+    QTest::mouseRelease(m_Window.window(), Qt::LeftButton, Qt::AltModifier, Centre);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Bar.objectDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(stored(10).useObject, world::Rune);
+    EXPECT_EQ(stored(10).useType, EHotkeyUseObjectType::SelectUseTarget);
+    EXPECT_EQ(m_Bar.button(10)->getObjectId(), world::Rune);
+
+    // Without a session a drop is ignored.
+    drag(world::Torch);
+    m_Bar.setGameSession(nullptr);
+    m_Bar.onDropped(11);
+    EXPECT_EQ(m_pOptions->getActivePresetActionBarMappings().at(4).count(11), 0u);
+    m_Window.engine()->rootContext()->setContextProperty(norva::gamewindow::TDragAndDropController::ContextPropertyName,
+                                                         nullptr);
 }
 
 } // namespace

@@ -180,6 +180,61 @@ std::shared_ptr<TThing> findShared(const TLocalWorldContainers::TState& State, c
     return nullptr;
 }
 
+// Adds up what the character carries, by type: a pile counts its pieces, anything else 1.
+void countCarried(const TThing& Thing, std::map<uint16_t, uint32_t>& Counts)
+{
+    const bool Pile =
+        Thing.typeId == ids::GoldCoin || Thing.typeId == ids::PlatinumCoin || Thing.typeId == ids::CrystalCoin;
+    Counts[Thing.typeId] += Pile ? Thing.count : 1;
+    for (const auto& pContent : Thing.contents)
+    {
+        countCarried(*pContent, Counts);
+    }
+}
+
+QByteArray playerInventoryMessage(const TLocalWorldContainers::TState& State)
+{
+    std::map<uint16_t, uint32_t> Counts;
+    for (const auto& [Slot, pThing] : State.inventory)
+    {
+        countCarried(*pThing, Counts);
+    }
+    TWireBuilder Wire;
+    Wire.u8(TLocalWorldContainers::ServerOpcodePlayerInventory).u16(static_cast<uint32_t>(Counts.size()));
+    for (const auto& [TypeId, Count] : Counts)
+    {
+        Wire.u16(TypeId).u8(0).u16(std::min<uint32_t>(Count, 0xFFFF));
+    }
+    return Wire.data();
+}
+
+QString objectName(uint16_t TypeId)
+{
+    switch (TypeId)
+    {
+    case ids::GoldCoin:
+        return QStringLiteral("gold coin");
+    case ids::PlatinumCoin:
+        return QStringLiteral("platinum coin");
+    case ids::CrystalCoin:
+        return QStringLiteral("crystal coin");
+    case ids::Backpack:
+        return QStringLiteral("backpack");
+    case ids::Vial:
+        return QStringLiteral("vial");
+    case ids::Sword:
+        return QStringLiteral("sword");
+    case ids::Axe:
+        return QStringLiteral("axe");
+    case ids::Torch:
+        return QStringLiteral("torch");
+    case ids::Letter:
+        return QStringLiteral("letter");
+    default:
+        return QStringLiteral("object %1").arg(TypeId);
+    }
+}
+
 } // namespace
 
 QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
@@ -224,6 +279,16 @@ QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
                 .arg(position(to))
                 .arg(cursor.u8());
         }
+        case ClientOpcodeGetObjectInfo:
+        {
+            QString Text = QStringLiteral("object info");
+            for (uint8_t Count = cursor.u8(); Count > 0; --Count)
+            {
+                Text += QStringLiteral(" %1").arg(cursor.u16());
+                cursor.u8();
+            }
+            return Text;
+        }
         default:
             return QString();
         }
@@ -252,8 +317,8 @@ std::vector<QByteArray> TLocalWorldContainers::enterWorld(TLocalWorldServer& Ser
     put(pBackpack, thing(ids::Vial, 0), 2);
     put(pBackpack, thing(ids::Letter), 3);
     auto pBag = container(QStringLiteral("small bag"), BagSlots, true);
-    const uint32_t bagTypes[] = {ids::Axe,    ids::GoldCoin, ids::Torch, ids::Letter, ids::Sword,
-                                 ids::GoldCoin, ids::Vial,   ids::Axe,   ids::Torch,  ids::Letter};
+    const uint32_t bagTypes[] = {ids::Axe,      ids::GoldCoin, ids::Torch, ids::Letter, ids::Sword,
+                                 ids::GoldCoin, ids::Vial,     ids::Axe,   ids::Torch,  ids::Letter};
     for (size_t index = 0; index < std::size(bagTypes); ++index)
     {
         put(pBag, thing(bagTypes[index], bagTypes[index] == ids::GoldCoin ? uint8_t(index + 1) : 1), index);
@@ -268,6 +333,7 @@ std::vector<QByteArray> TLocalWorldContainers::enterWorld(TLocalWorldServer& Ser
     {
         messages.push_back(setInventoryMessage(slot, *pThing));
     }
+    messages.push_back(playerInventoryMessage(*pState));
     m_States[&Session] = std::move(pState);
     return messages;
 }
@@ -424,11 +490,8 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         if (from.isMap())
         {
             pMoved = thing(typeId);
-            answers.push_back(TWireBuilder()
-                                  .u8(ServerOpcodeDeleteOnMap)
-                                  .coordinate(from.x, from.y, from.z)
-                                  .u8(stackPosition)
-                                  .data());
+            answers.push_back(
+                TWireBuilder().u8(ServerOpcodeDeleteOnMap).coordinate(from.x, from.y, from.z).u8(stackPosition).data());
         }
         else
         {
@@ -499,6 +562,20 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         {
             refreshWindowsOf(pSourceContainer.get());
         }
+        break;
+    }
+    case ClientOpcodeGetObjectInfo:
+    {
+        TWireBuilder names;
+        const uint8_t count = cursor.u8();
+        names.u8(ServerOpcodeObjectInfo).u8(count);
+        for (uint8_t index = 0; index < count; ++index)
+        {
+            const uint16_t typeId = cursor.u16();
+            const uint8_t data = cursor.u8();
+            names.u16(typeId).u8(data).str16(objectName(typeId));
+        }
+        answers.push_back(names.data());
         break;
     }
     default:

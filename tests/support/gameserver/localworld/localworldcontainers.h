@@ -14,7 +14,9 @@ namespace norva::test
 // The character's things: a backpack on its back holding a few objects and a second, smaller bag
 // whose objects fill more than one page. The feature opens, closes, pages and moves up container
 // windows, moves objects between container slots, the inventory and the map, and answers each
-// change with the container, inventory and map messages a game server sends.
+// change with the container, inventory and map messages a game server sends. At world entry it
+// tells how many of each object the character carries, and it names the objects the client asks
+// about.
 class TLocalWorldContainers : public TLocalWorldFeature
 {
 public:
@@ -23,6 +25,7 @@ public:
     static constexpr uint8_t ClientOpcodeCloseContainer = 135;
     static constexpr uint8_t ClientOpcodeUpContainer = 136;
     static constexpr uint8_t ClientOpcodeSeekInContainer = 204;
+    static constexpr uint8_t ClientOpcodeGetObjectInfo = 243;
 
     static constexpr uint8_t ServerOpcodeCreateOnMap = 106;
     static constexpr uint8_t ServerOpcodeDeleteOnMap = 108;
@@ -33,6 +36,8 @@ public:
     static constexpr uint8_t ServerOpcodeDeleteInContainer = 114;
     static constexpr uint8_t ServerOpcodeSetInventory = 120;
     static constexpr uint8_t ServerOpcodeDeleteInventory = 121;
+    static constexpr uint8_t ServerOpcodeObjectInfo = 244;
+    static constexpr uint8_t ServerOpcodePlayerInventory = 245;
 
     // The inventory slot of the backpack.
     static constexpr uint8_t BackSlot = 3;
@@ -40,8 +45,9 @@ public:
     static constexpr uint8_t BackpackSlots = 8;
     static constexpr uint8_t BagSlots = 4;
 
-    // A line naming a container request and its fields ("use", "close", "up", "seek", "move"),
-    // or an empty text for any other message; for the world's output.
+    // A line naming a container request and its fields ("use", "close", "up", "seek", "move",
+    // "object info" with the asked type ids), or an empty text for any other message; for the
+    // world's output.
     static QString describeClientMessage(const QByteArray& Message);
 
     TLocalWorldContainers();
