@@ -1155,6 +1155,18 @@
         <source>Range %1</source>
         <translation>Range %1</translation>
     </message>
+    <message id="player_trade_accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="player_trade_caption">
+        <source>Trade</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
     <message id="player_trade_select_player_to_trade">
         <source>Select a player to trade with.</source>
         <translation>Select a player to trade with.</translation>

@@ -19,6 +19,7 @@
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -75,6 +76,7 @@ using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
 using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
+using PlayerTrade = norva::gamewindow::TPlayerTradeClientModule;
 using ActionBars = norva::gamewindow::TActionBarsClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
@@ -359,6 +361,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::WhiteBlacklistDialog},
         // The container windows, placed into those sidebars.
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
+        // The player trade widget, opened by the sidebar widgets manager when a trade starts.
+        {Step::GameWindowBuild, Module::PlayerTrade, PlayerTrade::PlayerTradeWidget},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
         // Every object above exists: they join the client's game-action routing in one order.
@@ -420,6 +424,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<SessionDialogs>();
     case Module::TutorialWindow:
         return std::make_unique<TutorialWindow>();
+    case Module::PlayerTrade:
+        return std::make_unique<PlayerTrade>();
     case Module::MapWindow:
         return std::make_unique<MapWindow>(&getQtRendererInUse);
     case Module::Sidebar:

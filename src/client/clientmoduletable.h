@@ -62,6 +62,7 @@ enum class EClientModule
     ContainerWindows,
     ActionBars,
     TutorialWindow,
+    PlayerTrade,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

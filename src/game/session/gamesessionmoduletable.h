@@ -57,6 +57,7 @@ enum class EGameSessionModule
     Reporting,
     Screenshot,
     Tutorial,
+    QuickLoot,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

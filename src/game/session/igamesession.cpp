@@ -24,4 +24,20 @@ std::shared_ptr<norva::chat::TChatGameActionHandler> IGameSession::getChatGameAc
     return nullptr;
 }
 
+std::shared_ptr<norva::trade::TPlayerTradeStorage> IGameSession::getPlayerTradeStorage() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler>
+IGameSession::getPlayerTradeProtocolMessageHandler() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<norva::quickloot::TQuickLootStorage> IGameSession::getQuickLootStorage() const
+{
+    return nullptr;
+}
+
 } // namespace norva::game

@@ -10,6 +10,7 @@
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
+#include "trade/playertrade/playertradeprotocolmessagehandler.h"
 
 #include <QDebug>
 #include <QQuickItem>
@@ -125,6 +126,7 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     m_SessionConnections.disconnectAll();
     QObject::disconnect(m_PremiumConnection);
     QObject::disconnect(m_GameWindowWidthConnection);
+    m_pPlayerTradeWidget.reset();
     for (auto Type = MemberOrder.rbegin(); Type != MemberOrder.rend(); ++Type)
     {
         m_Widgets.erase(*Type);
@@ -239,6 +241,7 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     QObject::disconnect(m_GameWindowWidthConnection);
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_pPlayerTradeWidget.reset();
     closeAllToggleWidgets();
     if (m_pSidebarManager)
     {
@@ -247,6 +250,14 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     }
     if (m_pGameSession)
     {
+        if (const auto pTrade = m_pGameSession->getPlayerTradeProtocolMessageHandler())
+        {
+            using Trade = norva::trade::TPlayerTradeProtocolMessageHandler;
+            m_SessionConnections.add(connect(pTrade.get(), &Trade::requestOpenPlayerTradeWidget, this,
+                                             &TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest));
+            m_SessionConnections.add(connect(pTrade.get(), &Trade::requestClosePlayerTradeWidget, this,
+                                             &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest));
+        }
         if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
         {
             m_pSidebarOptions = pConfiguration->getSidebarOptions();
@@ -265,6 +276,53 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     {
         pWidget->connectToGameSession(m_pGameSession);
     }
+}
+
+void TSidebarWidgetsManager::setPlayerTradeWidgetKind(TSidebarWidgetKind Kind)
+{
+    m_PlayerTradeKind = std::move(Kind);
+}
+
+void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
+{
+    m_pPlayerTradeWidget.reset();
+    if (!m_PlayerTradeKind.create)
+    {
+        return;
+    }
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget = m_PlayerTradeKind.create(m_Creation);
+    if (!pWidget)
+    {
+        return;
+    }
+    TSidebarWidgetControllerBase* pCreated = pWidget.get();
+    // The widget asks to close from inside its own slots: it goes on the next turn, unless a newer
+    // trade has replaced it by then.
+    connect(
+        pCreated, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, pCreated]
+        {
+            if (m_pPlayerTradeWidget.get() == pCreated)
+            {
+                m_pPlayerTradeWidget.reset();
+            }
+        },
+        Qt::QueuedConnection);
+    if (m_PlayerTradeKind.connectToManager)
+    {
+        m_PlayerTradeKind.connectToManager(*pCreated, *this);
+    }
+    pCreated->connectToGameSession(m_pGameSession);
+    m_pPlayerTradeWidget = std::move(pWidget);
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->addWidget(NoSidebarId, *pCreated);
+    }
+}
+
+void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
+{
+    m_pPlayerTradeWidget.reset();
 }
 
 void TSidebarWidgetsManager::setPremiumTimeStorage(

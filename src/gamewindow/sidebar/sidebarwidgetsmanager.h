@@ -65,6 +65,11 @@ public:
 
     // The open widget of a toggled type, or null.
     TSidebarWidgetControllerBase* getWidget(EWidgetType Type) const;
+    // How the widget of a trade with another player is made; it opens when the session's trade
+    // handler asks for it.
+    void setPlayerTradeWidgetKind(TSidebarWidgetKind Kind);
+    // The open player trade widget, or null.
+    TSidebarWidgetControllerBase* getPlayerTradeWidget() const { return m_pPlayerTradeWidget.get(); }
     bool isRestoringLayout() const { return m_RestoringLayout; }
 
     // The layout of the open widgets; the default layout while a restore runs or without options.
@@ -102,6 +107,9 @@ public slots:
     // Once per rendered frame while a game session exists.
     void triggerUpdate();
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    // A new trade replaces the open player trade widget; the close deletes it.
+    void onPlayerTradeWidgetOpenRequest();
+    void onPlayerTradeWidgetCloseRequest();
 
 private slots:
     void onVipWidgetClosed(bool SaveWidgetOptions);
@@ -144,6 +152,8 @@ private:
     QMetaObject::Connection m_GameWindowWidthConnection;
     bool m_RestoringLayout = false;
     std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
+    TSidebarWidgetKind m_PlayerTradeKind;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pPlayerTradeWidget;
 };
 
 } // namespace norva::gamewindow
