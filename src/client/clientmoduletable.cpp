@@ -20,6 +20,7 @@
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
+#include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -77,6 +78,7 @@ using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
 using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
 using PlayerTrade = norva::gamewindow::TPlayerTradeClientModule;
+using ManageLootContainer = norva::gamewindow::TManageLootContainerClientModule;
 using ActionBars = norva::gamewindow::TActionBarsClientModule;
 using Sprites = norva::sprites::TSpritesClientModule;
 using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
@@ -363,6 +365,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
         // The player trade widget, opened by the sidebar widgets manager when a trade starts.
         {Step::GameWindowBuild, Module::PlayerTrade, PlayerTrade::PlayerTradeWidget},
+        // The manage-loot-container dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, Module::ManageLootContainer, ManageLootContainer::ManageLootContainerDialog},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
         // Every object above exists: they join the client's game-action routing in one order.
@@ -426,6 +430,8 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<TutorialWindow>();
     case Module::PlayerTrade:
         return std::make_unique<PlayerTrade>();
+    case Module::ManageLootContainer:
+        return std::make_unique<ManageLootContainer>();
     case Module::MapWindow:
         return std::make_unique<MapWindow>(&getQtRendererInUse);
     case Module::Sidebar:

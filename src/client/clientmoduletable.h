@@ -63,6 +63,7 @@ enum class EClientModule
     ActionBars,
     TutorialWindow,
     PlayerTrade,
+    ManageLootContainer,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;
