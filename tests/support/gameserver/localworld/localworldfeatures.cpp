@@ -2,6 +2,7 @@
 
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
+#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
 namespace norva::test
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldSpells>());
     features.push_back(std::make_unique<TLocalWorldChat>());
     features.push_back(std::make_unique<TLocalWorldContainers>());
+    features.push_back(std::make_unique<TLocalWorldPlayerTrade>());
     return features;
 }
 

@@ -7,6 +7,7 @@
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says.
 #include "support/gameserver/localworld/localworldcontainers.h"
+#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
@@ -22,6 +23,7 @@ using norva::test::TLocalWorldLogin;
 using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldContainers;
 using norva::test::TLocalWorldGame;
+using norva::test::TLocalWorldPlayerTrade;
 using norva::test::TLocalWorldServer;
 using norva::test::TLocalWorldSpells;
 
@@ -148,6 +150,11 @@ int main(int argc, char* argv[])
                                       !Container.isEmpty())
                              {
                                  out << "client container " << Container << Qt::endl;
+                             }
+                             else if (const QString Trade = TLocalWorldPlayerTrade::describeClientMessage(Message);
+                                      !Trade.isEmpty())
+                             {
+                                 out << "client trade " << Trade << Qt::endl;
                              }
                              else if (opcode == TLocalWorldGame::ClientOpcodeGoPath && Message.size() >= 2)
                              {
