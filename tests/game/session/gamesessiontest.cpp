@@ -234,6 +234,8 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pVipStorage",
                                         "m_pCooldownStorage",
                                         "m_pUnjustifiedPointsStorage",
+                                        "m_pPlayerTradeStorage",
+                                        "m_pQuickLootStorage",
                                         "m_pCharacterConfigurationManager",
                                         "m_pCyclopediaMapStorage",
                                         "m_pTracerOptionsStorage",
@@ -249,6 +251,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pBlessingsProtocolMessageHandler",
                                         "m_pChatProtocolMessageHandler",
                                         "m_pContainerProtocolMessageHandler",
+                                        "m_pPlayerTradeProtocolMessageHandler",
                                         "m_pTutorialProtocolMessageHandler",
                                         "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
@@ -267,6 +270,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pChatGameActionProvider",
                                         "m_pVipWidgetGameActionProvider",
                                         "m_pGameActionContextHelper",
+                                        "m_pQuickLootProtocolMessageHandler",
                                         "m_pGenericGameActionHandler",
                                         "m_pCreaturesGameActionHandler",
                                         "m_pPlayerGameActionHandler",
@@ -275,6 +279,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pPlayerTradeGameActionHandler",
                                         "m_pChatGameActionHandler",
                                         "m_pContainerGameActionHandler",
+                                        "m_pQuickLootGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
 }
 
