@@ -13,6 +13,7 @@
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -300,9 +301,9 @@ void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
     // trade has replaced it by then.
     connect(
         pCreated, &TSidebarWidgetControllerBase::widgetClosed, this,
-        [this, pCreated]
+        [this, pClosing = QPointer<TSidebarWidgetControllerBase>(pCreated)]
         {
-            if (m_pPlayerTradeWidget.get() == pCreated)
+            if (pClosing && m_pPlayerTradeWidget.get() == pClosing.data())
             {
                 m_pPlayerTradeWidget.reset();
             }

@@ -238,6 +238,19 @@ TEST_F(PlayerTradeWidgetTest, ThePlayersRequestsReachTheServerAndClosingRejects)
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
+TEST_F(PlayerTradeWidgetTest, ANewTradeInTheTurnOfAClosedOneKeepsItsWidget)
+{
+    openTrade();
+    widget()->onCloseClicked();
+    // The server starts the next trade before the closed widget's turn is over.
+    m_pHandler->handleOwnOfferMessage(offer<pb::GameserverMessageOwnOffer>("Local Knight", {3031}));
+    TPlayerTradeController* pNext = widget();
+    ASSERT_NE(pNext, nullptr);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(widget(), pNext);
+    EXPECT_EQ(slotCount(QStringLiteral("own")), 1);
+}
+
 TEST_F(PlayerTradeWidgetTest, WithoutASessionTheNamesAreUnknownAndRequestsGoNowhere)
 {
     openTrade();
