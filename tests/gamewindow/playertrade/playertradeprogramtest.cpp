@@ -1,7 +1,8 @@
 // The real program signed in to the local world, where a second character stands two fields west
 // of the player: the player offers the sword lying on the map through its context menu and picks
 // that character with the crosshair. The local world's game server prints the trade request it
-// reads and answers with both offers; the trade widget then shows an offered object on each side.
+// reads and answers with both offers; the trade widget then shows an offered object on each side,
+// and its Reject button ends the trade.
 #include "config/clientoptions.h"
 #include "config/controlscheme.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -46,11 +48,11 @@ bool isNear(const QColor& Pixel, const QColor& Color)
            std::abs(Pixel.blue() - Color.blue()) <= 6;
 }
 
-// Square slots of Size pixels (a border-coloured frame round a slot-coloured inside) in the
-// right-hand Width pixels of the picture.
-int countSlots(const QImage& Image, int Size, int Width)
+// The top-left corners of square slots of Size pixels (a border-coloured frame round a
+// slot-coloured inside) in the right-hand Width pixels of the picture, top to bottom, left to right.
+std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width)
 {
-    int Count = 0;
+    std::vector<QPoint> Slots;
     const int Left = std::max(1, Image.width() - Width);
     for (int Y = 1; Y + Size <= Image.height(); ++Y)
     {
@@ -64,12 +66,12 @@ int countSlots(const QImage& Image, int Size, int Width)
                 !isNear(Image.pixelColor(X, Y - 1), SlotBorderColour) &&
                 isNear(Image.pixelColor(X + 1, Y + Size / 2), SlotColour))
             {
-                ++Count;
+                Slots.emplace_back(X, Y);
                 X += Size;
             }
         }
     }
-    return Count;
+    return Slots;
 }
 
 TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
@@ -107,7 +109,7 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
     { return PlayerCentre + QPoint((X - 100) * FieldSize, (Y - 102) * FieldSize); };
     const QPoint Sword = fieldCentre(101, 100);
     const QPoint Partner = fieldCentre(98, 102);
-    EXPECT_EQ(countSlots(Picture, TradeSlotSize, 200), 0);
+    EXPECT_TRUE(findSlots(Picture, TradeSlotSize, 200).empty());
     QTest::qWait(1000);
 
     // The sword's menu: Look, Inspect, Cyclopedia, Use and Browse Field, a separator, Report
@@ -128,17 +130,27 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
         << World.worldOutput().toStdString();
 
     // The server's answer opens the trade widget with one object on each side.
-    int Slots = 0;
-    EXPECT_TRUE(waitFor(
+    std::vector<QPoint> Slots;
+    ASSERT_TRUE(waitFor(
         [&]
         {
             Picture = Window.screenshot();
-            Slots = countSlots(Picture, TradeSlotSize, 200);
-            return Slots >= 2;
+            Slots = findSlots(Picture, TradeSlotSize, 200);
+            return Slots.size() >= 2;
         },
         ScreenTimeoutMilliseconds))
-        << "trade slots " << Slots << "\n" << Client.logOfThisRun().toStdString();
+        << "trade slots " << Slots.size() << "\n" << Client.logOfThisRun().toStdString();
     Picture.save(QStringLiteral("playertrade-program.png"));
+
+    // Reject, the second of the buttons below the offers (60 pixels wide, 4 apart, 20 high),
+    // reaches the server, whose close removes the widget.
+    const QPoint OwnSlot = Slots.front();
+    ASSERT_TRUE(Window.click(OwnSlot + QPoint(64 + 30, TradeSlotSize + 4 + 10), 1));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client trade reject")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    EXPECT_TRUE(waitFor([&] { return findSlots(Window.screenshot(), TradeSlotSize, 200).empty(); },
+                        ScreenTimeoutMilliseconds));
 
     ASSERT_TRUE(Client.quit());
 }
