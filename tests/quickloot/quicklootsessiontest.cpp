@@ -172,10 +172,9 @@ TEST_F(QuickLootSessionTest, TheStorageFollowsTheServersReportAndRefusesUnknownC
     // A later element of a category wins; the type id keeps its low 16 bits.
     m_pHandler->handleUpdateLootContainersMessage(
         report(false, {{31, Backpack}, {30, 100}, {30, 0x10000 + 101}, {27, 102}}));
-    const TQuickLootStorage::TLootContainers Expected = {
-        {norva::appearances::EObjectCategory(31), Backpack},
-        {norva::appearances::OBJECT_CATEGORY_GOLD, 101},
-        {norva::appearances::EObjectCategory(27), 102}};
+    const TQuickLootStorage::TLootContainers Expected = {{norva::appearances::EObjectCategory(31), Backpack},
+                                                         {norva::appearances::OBJECT_CATEGORY_GOLD, 101},
+                                                         {norva::appearances::EObjectCategory(27), 102}};
     EXPECT_EQ(pStorage->getLootContainers(), Expected);
     EXPECT_FALSE(pStorage->getUseMainBackpackAsFallback());
     EXPECT_EQ(Containers.count(), 1);
@@ -210,11 +209,11 @@ TEST_F(QuickLootSessionTest, TheStorageFollowsTheServersReportAndRefusesUnknownC
 TEST_F(QuickLootSessionTest, LootActionsBecomeRequests)
 {
     m_Services.pClientOptions->setBoolOption(norva::config::EClientOption::quickLootAllCorpsesOnCoordinateEnabled,
-                                              true);
+                                             true);
     route(std::make_shared<norva::input::TGameActionQuickLoot>(containerSlot(), objectType(3000)));
     route(std::make_shared<norva::input::TGameActionQuickLoot>(mapField(), objectType(3001)));
     m_Services.pClientOptions->setBoolOption(norva::config::EClientOption::quickLootAllCorpsesOnCoordinateEnabled,
-                                              false);
+                                             false);
     route(std::make_shared<norva::input::TGameActionQuickLoot>(mapField(), objectType(3001)));
     route(std::make_shared<norva::input::TGameActionSelectLootContainer>(30, containerSlot(), objectType(Backpack)));
     route(std::make_shared<norva::input::TGameActionClearLootContainer>(31));

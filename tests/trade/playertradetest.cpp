@@ -71,11 +71,13 @@ protected:
         // Every signal of the storage and the handler, in the order they come.
         QObject::connect(m_pStorage.get(), &TPlayerTradeStorage::ownOfferChanged,
                          [this] { m_Signals << QStringLiteral("own %1").arg(m_pStorage->getOwnOffer().size()); });
-        QObject::connect(m_pStorage.get(), &TPlayerTradeStorage::counterOfferChanged, [this]
+        QObject::connect(m_pStorage.get(), &TPlayerTradeStorage::counterOfferChanged,
+                         [this]
                          { m_Signals << QStringLiteral("counter %1").arg(m_pStorage->getCounterOffer().size()); });
         QObject::connect(&m_Handler, &TPlayerTradeProtocolMessageHandler::requestOpenPlayerTradeWidget,
                          [this] { m_Signals << QStringLiteral("open"); });
-        QObject::connect(&m_Handler, &TPlayerTradeProtocolMessageHandler::requestClosePlayerTradeWidget, [this]
+        QObject::connect(&m_Handler, &TPlayerTradeProtocolMessageHandler::requestClosePlayerTradeWidget,
+                         [this]
                          { m_Signals << QStringLiteral("close with %1").arg(m_pStorage->getOwnOffer().size()); });
         QObject::connect(&m_Handler, &TPlayerTradeProtocolMessageHandler::sendLookTrade,
                          [this](const pb::GameclientMessageLookTrade& Message)
@@ -112,8 +114,7 @@ TEST_F(PlayerTradeTest, AnOwnOfferStartsATradeViewAndClearsTheCounterOffer)
     ASSERT_EQ(m_pStorage->getCounterOffer().size(), 2u);
 
     // A later own offer empties the partner's side and announces both sides.
-    m_Handler.handleOwnOfferMessage(
-        offer<pb::GameserverMessageOwnOffer>("Knight", {object(Sword), object(Coins, 3)}));
+    m_Handler.handleOwnOfferMessage(offer<pb::GameserverMessageOwnOffer>("Knight", {object(Sword), object(Coins, 3)}));
     EXPECT_EQ(m_Signals, (QStringList{"own 1", "counter 0", "open", "counter 2", "own 2", "counter 0", "open"}));
     EXPECT_EQ(m_pStorage->getOwnName(), QStringLiteral("Knight"));
     EXPECT_TRUE(m_pStorage->getPartnerName().isEmpty());

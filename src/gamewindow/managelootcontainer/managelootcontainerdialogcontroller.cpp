@@ -38,7 +38,8 @@ using norva::appearances::EObjectCategory;
 using norva::input::IGameActionContext;
 
 // The rows of the dialog in the order it shows them.
-const int RowCategories[] = {31, 30, 1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25, 27};
+const int RowCategories[] = {31, 30, 1,  2,  3,  4,  24, 5,  6,  7,  8,  9,  10,
+                             11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25, 27};
 
 std::shared_ptr<norva::quickloot::TQuickLootBlackWhitelistStorage>
 blackWhitelistOf(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -68,8 +69,8 @@ TManageLootContainerDialogController::TManageLootContainerDialogController(
     , m_pInvalidContainerDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_pConfirmClearDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_PendingCategory(static_cast<EObjectCategory>(norva::quickloot::DefaultObjectCategory))
-    , m_pListItems(std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false,
-                                                                             std::move(pClientOptions)))
+    , m_pListItems(
+          std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
 {
     m_pInvalidContainerDialog->setCloseOnButtonClick(true);
     m_pConfirmClearDialog->setCloseOnButtonClick(true);
@@ -136,16 +137,15 @@ void TManageLootContainerDialogController::setGameSession(
             m_SessionConnections.add(connect(m_pQuickLootStorage.get(),
                                              &norva::quickloot::TQuickLootStorage::lootContainersUpdated, this,
                                              &TManageLootContainerDialogController::onLootContainersUpdated));
-            m_SessionConnections.add(
-                connect(m_pQuickLootStorage.get(), &norva::quickloot::TQuickLootStorage::useMainBackpackAsFallbackChanged,
-                        this, &TManageLootContainerDialogController::useMainBackpackAsFallbackChanged));
+            m_SessionConnections.add(connect(
+                m_pQuickLootStorage.get(), &norva::quickloot::TQuickLootStorage::useMainBackpackAsFallbackChanged, this,
+                &TManageLootContainerDialogController::useMainBackpackAsFallbackChanged));
         }
         if (const auto pList = blackWhitelistOf(m_pGameSession))
         {
-            m_SessionConnections.add(connect(pList.get(),
-                                             &norva::quickloot::TQuickLootBlackWhitelistStorage::
-                                                 configurationChangedFromUserInput,
-                                             this, &TManageLootContainerDialogController::onLootBlackWhitelisteChanged));
+            m_SessionConnections.add(connect(
+                pList.get(), &norva::quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput,
+                this, &TManageLootContainerDialogController::onLootBlackWhitelisteChanged));
         }
         // The character's item tracking is not kept per session here, so no row is highlighted.
         m_pListItems->setStorages(m_pGameSession->getPlayerData(), m_pGameSession->getItemPriceStorage(), nullptr,
@@ -162,8 +162,9 @@ void TManageLootContainerDialogController::setPremiumTimeStorage(
     m_pPremiumTimeStorage = pPremiumTimeStorage;
     if (m_pPremiumTimeStorage)
     {
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TManageLootContainerDialogController::premiumStatusChanged);
+        m_PremiumConnection =
+            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                    &TManageLootContainerDialogController::premiumStatusChanged);
     }
 }
 

@@ -8,9 +8,7 @@
 namespace norva::gamewindow
 {
 
-void TPlayerTradeClientModule::declareServices(norva::client::TClientServiceRegistry&)
-{
-}
+void TPlayerTradeClientModule::declareServices(norva::client::TClientServiceRegistry&) {}
 
 void TPlayerTradeClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {

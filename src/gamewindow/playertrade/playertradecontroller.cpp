@@ -65,8 +65,8 @@ void TPlayerTradeController::connectToGameSession(const std::shared_ptr<norva::g
     {
         m_SessionConnections.add(connect(pStorage.get(), &norva::trade::TPlayerTradeStorage::ownOfferChanged, this,
                                          &TPlayerTradeController::onOwnOfferChanged));
-        m_SessionConnections.add(connect(pStorage.get(), &norva::trade::TPlayerTradeStorage::counterOfferChanged,
-                                         this, &TPlayerTradeController::onCounterOfferChanged));
+        m_SessionConnections.add(connect(pStorage.get(), &norva::trade::TPlayerTradeStorage::counterOfferChanged, this,
+                                         &TPlayerTradeController::onCounterOfferChanged));
     }
     onOwnOfferChanged();
     onCounterOfferChanged();
@@ -221,12 +221,8 @@ void TPlayerTradeController::showContextMenuCounterOfferTradeSide(int SlotIndex)
     showContextMenu(SlotIndex, norva::trade::COUNTER_OFFER);
 }
 
-void TPlayerTradeController::saveWidgetOptions()
-{
-}
+void TPlayerTradeController::saveWidgetOptions() {}
 
-void TPlayerTradeController::onWidgetOptionsChanged()
-{
-}
+void TPlayerTradeController::onWidgetOptionsChanged() {}
 
 } // namespace norva::gamewindow

@@ -49,10 +49,10 @@ public slots:
     void handleSelectLootContainerAction(std::shared_ptr<norva::input::TGameActionSelectLootContainer> pAction);
     void handleClearLootContainerAction(std::shared_ptr<norva::input::TGameActionClearLootContainer> pAction);
     void handleOpenLootContainerAction(std::shared_ptr<norva::input::TGameActionOpenLootContainer> pAction);
-    void handleSetLootContainerFallbackAction(
-        std::shared_ptr<norva::input::TGameActionSetLootContainerFallback> pAction);
-    void handleAddToBlackWhitelistStatusAction(
-        std::shared_ptr<norva::input::TGameActionToggleBlackWhitelistStatus> pAction);
+    void
+    handleSetLootContainerFallbackAction(std::shared_ptr<norva::input::TGameActionSetLootContainerFallback> pAction);
+    void
+    handleAddToBlackWhitelistStatusAction(std::shared_ptr<norva::input::TGameActionToggleBlackWhitelistStatus> pAction);
     void handleRemoveFromBlackWhitelistStatusAction(
         std::shared_ptr<norva::input::TGameActionToggleBlackWhitelistStatus> pAction);
 

@@ -68,11 +68,12 @@ public:
 signals:
     void sendQuickLoot(const norva::protobuf::protocol::GameclientMessageQuickLoot& Message);
     void sendLootContainer(const norva::protobuf::protocol::GameclientMessageLootContainer& Message);
-    void sendQuickLootBlackWhitelist(const norva::protobuf::protocol::GameclientMessageQuickLootBlackWhitelist& Message);
+    void
+    sendQuickLootBlackWhitelist(const norva::protobuf::protocol::GameclientMessageQuickLootBlackWhitelist& Message);
 
 public slots:
-    virtual void handleUpdateLootContainersMessage(
-        const norva::protobuf::protocol::GameserverMessageUpdateLootContainers& Message);
+    virtual void
+    handleUpdateLootContainersMessage(const norva::protobuf::protocol::GameserverMessageUpdateLootContainers& Message);
 
 private slots:
     void onQuickLootBlackWhitelistConfigurationChanged();

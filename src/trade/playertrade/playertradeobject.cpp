@@ -47,8 +47,7 @@ void TPlayerTradeObject::setItem(const std::shared_ptr<norva::appearances::TAppe
         qWarning() << "A traded object shows no liquid or hook:" << Error.what();
     }
     const bool Changed = AppearanceID != m_AppearanceID || ObjectCount != m_ObjectCount ||
-                         UpgradeTier != m_UpgradeTier || LiquidType != m_LiquidType ||
-                         HookDirection != m_HookDirection;
+                         UpgradeTier != m_UpgradeTier || LiquidType != m_LiquidType || HookDirection != m_HookDirection;
     m_AppearanceID = AppearanceID;
     m_ObjectCount = ObjectCount;
     m_UpgradeTier = UpgradeTier;

@@ -249,10 +249,9 @@ TEST_F(ManageLootContainerDialogTest, ContainerChoicesReachTheServer)
     // The fallback switch asks the server; the same value as the storage's asks nothing.
     m_Dialog.setUseMainBackpackAsFallback(true);
     m_Dialog.setUseMainBackpackAsFallback(false);
-    EXPECT_EQ(m_Sent, (QStringList{"container 0 category 30 type 500 fallback -",
-                                   "container 1 category 31 type 0 fallback -",
-                                   "container 2 category 27 type 0 fallback -",
-                                   "container 3 category 0 type 0 fallback 0"}));
+    EXPECT_EQ(m_Sent,
+              (QStringList{"container 0 category 30 type 500 fallback -", "container 1 category 31 type 0 fallback -",
+                           "container 2 category 27 type 0 fallback -", "container 3 category 0 type 0 fallback 0"}));
     EXPECT_TRUE(m_pSession->getQuickLootStorage()->getUseMainBackpackAsFallback());
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
@@ -261,9 +260,8 @@ TEST_F(ManageLootContainerDialogTest, ACorpseOrAMapObjectIsNoLootContainer)
 {
     route(std::make_shared<norva::input::TGameActionSimple>(GameActionType::OpenManageLootContainer));
     const std::shared_ptr<IGameActionContext> Places[] = {
-        containerSlot(),
-        std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
-            norva::worldmap::TWorldMapCoordinate{100, 102, 7})};
+        containerSlot(), std::make_shared<norva::input::TLocationWorldMapCoordinateContext>(
+                             norva::worldmap::TWorldMapCoordinate{100, 102, 7})};
     const std::uint16_t Objects[] = {Corpse, Bag};
     for (int Case = 0; Case < 2; ++Case)
     {
@@ -290,7 +288,8 @@ TEST_F(ManageLootContainerDialogTest, ListEditsReachTheServerAndTheOtherListStay
     list()->addObject(Sword);
     list()->addObject(Shield);
     list()->addObject(7777);
-    const auto* pItems = qobject_cast<norva::gamewindow::TAppearanceTypeListModelSortFilterProxy*>(m_Dialog.getListItems());
+    const auto* pItems =
+        qobject_cast<norva::gamewindow::TAppearanceTypeListModelSortFilterProxy*>(m_Dialog.getListItems());
     ASSERT_NE(pItems, nullptr);
     EXPECT_EQ(pItems->rowCount(), 2);
     m_Dialog.setFilterString(QStringLiteral("SWO"));

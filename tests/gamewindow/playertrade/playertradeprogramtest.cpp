@@ -123,8 +123,8 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
     QTest::qWait(1000);
     // The crosshair picks the other character.
     ASSERT_TRUE(Window.click(Partner, 1));
-    const bool Requested = waitFor(
-        [&] { return World.worldOutput().contains(QStringLiteral("client trade offer")); }, ScreenTimeoutMilliseconds);
+    const bool Requested = waitFor([&] { return World.worldOutput().contains(QStringLiteral("client trade offer")); },
+                                   ScreenTimeoutMilliseconds);
     ASSERT_TRUE(Requested) << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_TRUE(World.worldOutput().contains(QStringLiteral("client trade offer 101,100,7 type 107 to 268435712")))
         << World.worldOutput().toStdString();
@@ -139,7 +139,8 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
             return Slots.size() >= 2;
         },
         ScreenTimeoutMilliseconds))
-        << "trade slots " << Slots.size() << "\n" << Client.logOfThisRun().toStdString();
+        << "trade slots " << Slots.size() << "\n"
+        << Client.logOfThisRun().toStdString();
     Picture.save(QStringLiteral("playertrade-program.png"));
 
     // Reject, the second of the buttons below the offers (60 pixels wide, 4 apart, 20 high),
@@ -149,8 +150,8 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client trade reject")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
-    EXPECT_TRUE(waitFor([&] { return findSlots(Window.screenshot(), TradeSlotSize, 200).empty(); },
-                        ScreenTimeoutMilliseconds));
+    EXPECT_TRUE(
+        waitFor([&] { return findSlots(Window.screenshot(), TradeSlotSize, 200).empty(); }, ScreenTimeoutMilliseconds));
 
     ASSERT_TRUE(Client.quit());
 }

@@ -74,15 +74,16 @@ protected:
         Kind.create = [](const norva::gamewindow::TSidebarWidgetCreationContext& Creation)
             -> std::unique_ptr<norva::gamewindow::TSidebarWidgetControllerBase>
         { return std::make_unique<TPlayerTradeController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-        Kind.connectToManager = [](norva::gamewindow::TSidebarWidgetControllerBase& Widget,
-                                   TSidebarWidgetsManager& Manager)
+        Kind.connectToManager =
+            [](norva::gamewindow::TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
         {
             QObject::connect(static_cast<TPlayerTradeController*>(&Widget), &TPlayerTradeController::publishGameAction,
                              &Manager, &TSidebarWidgetsManager::publishGameAction);
         };
         m_pWidgets->setPlayerTradeWidgetKind(Kind);
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction,
-                         [this](std::shared_ptr<norva::input::IGameAction> pAction) { m_Published.push_back(pAction); });
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Published.push_back(pAction); });
 
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pHandler = m_pSession->getPlayerTradeProtocolMessageHandler();
@@ -112,16 +113,16 @@ protected:
 
     QString text(const char* ObjectName) const
     {
-        QQuickItem* pItem = widget() ? norva::test::findItem(widget()->getWidgetItem(), QLatin1String(ObjectName))
-                                     : nullptr;
+        QQuickItem* pItem =
+            widget() ? norva::test::findItem(widget()->getWidgetItem(), QLatin1String(ObjectName)) : nullptr;
         return pItem ? pItem->property("text").toString() : QStringLiteral("(missing)");
     }
 
     int slotCount(const QString& Side) const
     {
         int Count = 0;
-        while (widget() && norva::test::findItem(widget()->getWidgetItem(),
-                                                 QStringLiteral("%1OfferSlot_%2").arg(Side).arg(Count)))
+        while (widget() &&
+               norva::test::findItem(widget()->getWidgetItem(), QStringLiteral("%1OfferSlot_%2").arg(Side).arg(Count)))
         {
             ++Count;
         }
@@ -150,9 +151,8 @@ protected:
             m_Window.engine(), &m_MenuPlaceholder,
             std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
     std::shared_ptr<norva::gamewindow::TSidebarManager> m_pSidebars =
-        std::make_shared<norva::gamewindow::TSidebarManager>(m_Window.engine(), &m_RightPlaceholder,
-                                                              &m_RightManagerItem, &m_LeftPlaceholder,
-                                                              &m_LeftManagerItem);
+        std::make_shared<norva::gamewindow::TSidebarManager>(
+            m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
         norva::gamewindow::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,

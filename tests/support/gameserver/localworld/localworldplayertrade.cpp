@@ -144,8 +144,8 @@ std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, T
     return {wire.data()};
 }
 
-bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session,
-                                               uint8_t Opcode, const QByteArray& Message)
+bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                               const QByteArray& Message)
 {
     switch (Opcode)
     {
