@@ -201,7 +201,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeProtocolMessageHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::QuickLoot, QuickLoot::QuickLootProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::QuickLoot, QuickLoot::QuickLootProtocolMessageHandlerSends,
+         Live},
         {Step::ConnectProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialHintMessages},
 
         // The router first; then the handlers in the order they receive every action, then the

@@ -58,8 +58,8 @@ void TTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Conte
         using norva::game::connectServerMessage;
         connectServerMessage(pQueue, &Queue::receivedOwnOfferMessage, pHandler, &Handler::handleOwnOfferMessage,
                              "OwnOffer");
-        connectServerMessage(pQueue, &Queue::receivedCounterOfferMessage, pHandler,
-                             &Handler::handleCounterOfferMessage, "CounterOffer");
+        connectServerMessage(pQueue, &Queue::receivedCounterOfferMessage, pHandler, &Handler::handleCounterOfferMessage,
+                             "CounterOffer");
         connectServerMessage(pQueue, &Queue::receivedCloseTradeMessage, pHandler, &Handler::handleCloseTradeMessage,
                              "CloseTrade");
         return;
