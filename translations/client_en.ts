@@ -1035,6 +1035,10 @@
         <source>Use Object with Crosshairs</source>
         <translation>Use Object with Crosshairs</translation>
     </message>
+    <message id="iteminfo_maximum_number_of_blacklisted_items">
+        <source>The object is on the list already, or the list is full.</source>
+        <translation>The object is on the list already, or the list is full.</translation>
+    </message>
     <message id="knight">
         <source>Knight</source>
         <translation>Knight</translation>
@@ -1091,9 +1095,69 @@
         <source>Mana Leech</source>
         <translation>Mana Leech</translation>
     </message>
+    <message id="managelootcontainer_add_items">
+        <source>Add Items</source>
+        <translation>Add Items</translation>
+    </message>
+    <message id="managelootcontainer_blacklist">
+        <source>Skipped Loot</source>
+        <translation>Skipped Loot</translation>
+    </message>
     <message id="managelootcontainer_caption">
         <source>Manage Loot Containers</source>
         <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="managelootcontainer_clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="managelootcontainer_clear_list">
+        <source>Clear List</source>
+        <translation>Clear List</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_blacklist_caption">
+        <source>Clear Skipped Loot</source>
+        <translation>Clear Skipped Loot</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_blacklist_text">
+        <source>Do you really want to remove every object type from the list of loot to skip?</source>
+        <translation>Do you really want to remove every object type from the list of loot to skip?</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_whitelist_caption">
+        <source>Clear Accepted Loot</source>
+        <translation>Clear Accepted Loot</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_whitelist_text">
+        <source>Do you really want to remove every object type from the list of loot to take?</source>
+        <translation>Do you really want to remove every object type from the list of loot to take?</translation>
+    </message>
+    <message id="managelootcontainer_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="managelootcontainer_invalid_container_caption">
+        <source>Invalid Loot Container</source>
+        <translation>Invalid Loot Container</translation>
+    </message>
+    <message id="managelootcontainer_invalid_container_text">
+        <source>Please choose a container that you carry or keep in your depot. Corpses cannot be used as loot containers.</source>
+        <translation>Please choose a container that you carry or keep in your depot. Corpses cannot be used as loot containers.</translation>
+    </message>
+    <message id="managelootcontainer_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="managelootcontainer_select">
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message id="managelootcontainer_use_main_backpack_as_fallback">
+        <source>Use the main backpack when no loot container takes an object</source>
+        <translation>Use the main backpack when no loot container takes an object</translation>
+    </message>
+    <message id="managelootcontainer_whitelist">
+        <source>Accepted Loot</source>
+        <translation>Accepted Loot</translation>
     </message>
     <message id="minimap_marker_dialog_caption">
         <source>Minimap Marker</source>
@@ -1154,6 +1218,18 @@
     <message id="perfect_shot_range_extra_damage">
         <source>Range %1</source>
         <translation>Range %1</translation>
+    </message>
+    <message id="player_trade_accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="player_trade_caption">
+        <source>Trade</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>Reject</source>
+        <translation>Reject</translation>
     </message>
     <message id="player_trade_select_player_to_trade">
         <source>Select a player to trade with.</source>

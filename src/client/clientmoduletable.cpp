@@ -19,6 +19,8 @@
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/playertrade/playertradeclientmodule.h"
+#include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
@@ -80,6 +82,8 @@ using Renderer = norva::renderer::TRendererClientModule;
 using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
 using Sidebar = norva::gamewindow::TSidebarClientModule;
 using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
+using PlayerTrade = norva::gamewindow::TPlayerTradeClientModule;
+using ManageLootContainer = norva::gamewindow::TManageLootContainerClientModule;
 using ActionBars = norva::gamewindow::TActionBarsClientModule;
 using BattleList = norva::gamewindow::TBattleListClientModule;
 using SpellsAndSkills = norva::gamewindow::TSpellsAndSkillsClientModule;
@@ -389,6 +393,10 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
         // The depot's stash dialog, stow confirmation and depot search.
         {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::DepotWindows},
+        // The player trade widget, opened by the sidebar widgets manager when a trade starts.
+        {Step::GameWindowBuild, Module::PlayerTrade, PlayerTrade::PlayerTradeWidget},
+        // The manage-loot-container dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, Module::ManageLootContainer, ManageLootContainer::ManageLootContainerDialog},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
         // The cooldown bar under the action bars.
@@ -454,6 +462,10 @@ std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBas
         return std::make_unique<SessionDialogs>();
     case Module::TutorialWindow:
         return std::make_unique<TutorialWindow>();
+    case Module::PlayerTrade:
+        return std::make_unique<PlayerTrade>();
+    case Module::ManageLootContainer:
+        return std::make_unique<ManageLootContainer>();
     case Module::MapWindow:
         return std::make_unique<MapWindow>(&getQtRendererInUse);
     case Module::Sidebar:

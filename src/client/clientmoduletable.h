@@ -65,6 +65,8 @@ enum class EClientModule
     BattleList,
     SpellsAndSkills,
     NPCTradeWindow,
+    PlayerTrade,
+    ManageLootContainer,
 };
 
 // One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;

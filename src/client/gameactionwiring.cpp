@@ -15,6 +15,7 @@
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/containers/depotwindows.h"
+#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -88,6 +89,7 @@ const std::vector<TGameActionWiringRow>& getGameActionPublisherTable()
         // The presses of action buttons.
         {"action bars", &service<norva::gamewindow::TActionBars>},
         {"tutorial overlay", &service<norva::gamewindow::TTutorialOverlayController>},
+        {"manage loot container dialog", &service<norva::gamewindow::TManageLootContainerDialogController>},
     };
     return Table;
 }
@@ -121,6 +123,7 @@ const std::vector<TGameActionWiringRow>& getGameActionHandlerTable()
         // hints reach the overlay.
         {"tutorial hint dialog", &service<norva::gamewindow::TTutorialHintDialogController>},
         {"tutorial overlay", &service<norva::gamewindow::TTutorialOverlayController>},
+        {"manage loot container dialog", &service<norva::gamewindow::TManageLootContainerDialogController>},
     };
     return Table;
 }

@@ -41,6 +41,7 @@
 #include "input/actions/gameactionaddtextmessage.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/containers/depotwindows.h"
+#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -863,6 +864,11 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (const auto pCooldownBar = m_Services.find<norva::gamewindow::TCooldownBarController>())
     {
         pCooldownBar->setGameSession(pGameSession);
+    }
+    // The manage-loot-container dialog closes and follows the new session's quick loot.
+    if (const auto pManageLoot = m_Services.find<norva::gamewindow::TManageLootContainerDialogController>())
+    {
+        pManageLoot->setGameSession(pGameSession);
     }
 
     m_pCurrentGameSession = std::move(pGameSession);

@@ -16,6 +16,9 @@
 #include "container/objectcountstorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/stashstorage.h"
+#include "quickloot/quicklootstorage.h"
+#include "trade/playertrade/playertradeprotocolmessagehandler.h"
+#include "trade/playertrade/playertradestorage.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
@@ -333,6 +336,22 @@ std::shared_ptr<norva::chat::TChatProtocolMessageHandler> TGameSessionBase::getC
 std::shared_ptr<norva::chat::TChatGameActionHandler> TGameSessionBase::getChatGameActionHandler() const
 {
     return m_Parts.find<norva::chat::TChatGameActionHandler>();
+}
+
+std::shared_ptr<norva::trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
+{
+    return m_Parts.find<norva::trade::TPlayerTradeStorage>();
+}
+
+std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler>
+TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::trade::TPlayerTradeProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::quickloot::TQuickLootStorage> TGameSessionBase::getQuickLootStorage() const
+{
+    return m_Parts.find<norva::quickloot::TQuickLootStorage>();
 }
 
 std::shared_ptr<norva::container::TContainerStorage> TGameSessionBase::getContainerStorage() const

@@ -102,6 +102,10 @@ public:
     std::shared_ptr<norva::chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<norva::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<norva::chat::TChatGameActionHandler> getChatGameActionHandler() const override;
+    std::shared_ptr<norva::trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
+    std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler>
+    getPlayerTradeProtocolMessageHandler() const override;
+    std::shared_ptr<norva::quickloot::TQuickLootStorage> getQuickLootStorage() const override;
     std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<norva::container::TStashStorage> getStashStorage() const override;
     std::shared_ptr<norva::container::TObjectAppearanceInstanceInfoStorage>

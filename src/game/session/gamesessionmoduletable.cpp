@@ -13,6 +13,7 @@
 #include "input/session/inputsessionmodule.h"
 #include "input/movement/movementsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
@@ -38,6 +39,7 @@ using Gameserver = TGameserverGameSessionModule;
 using Input = norva::input::TInputSessionModule;
 using InputProviders = norva::input::TInputProvidersSessionModule;
 using Minimap = norva::minimap::TMinimapSessionModule;
+using QuickLoot = norva::quickloot::TQuickLootSessionModule;
 using Reporting = norva::reporting::TReportingSessionModule;
 using Screenshot = norva::screenshot::TScreenshotSessionModule;
 using Movement = norva::input::TMovementSessionModule;
@@ -81,6 +83,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, Module::Creatures, Creatures::VipStorage},
         {Step::Storages, Module::Game, Game::CooldownStorage},
         {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
+        {Step::Storages, Module::Trade, Trade::PlayerTradeStorage},
+        {Step::Storages, Module::QuickLoot, QuickLoot::QuickLootStorage},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
         // The NPC trade reads the manager's sidebar options.
@@ -108,6 +112,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, Module::Session, Session::ChatFollowsSession},
         {Step::ProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::NetworkQualityProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorder, Live},
@@ -143,6 +148,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, Module::Creatures, Creatures::VipWidgetGameActionProvider},
         // The context helper that the handlers share, before them.
         {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
+        // Quick loot's protocol handler builds positions with that helper.
+        {Step::GameActionHandlers, Module::QuickLoot, QuickLoot::QuickLootProtocolMessageHandler},
         {Step::GameActionHandlers, Module::Input, Input::GenericGameActionHandler},
         {Step::GameActionHandlers, Module::Creatures, Creatures::CreaturesGameActionHandler},
         {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
@@ -151,6 +158,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandler},
         {Step::GameActionHandlers, Module::Chat, Chat::ChatGameActionHandler},
         {Step::GameActionHandlers, Module::Container, Container::ContainerGameActionHandler},
+        {Step::GameActionHandlers, Module::QuickLoot, QuickLoot::QuickLootGameActionHandler},
         {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
         {Step::GameActionHandlers, Module::Movement, Movement::IntentHandler, Live},
         {Step::GameActionHandlers, Module::Movement, Movement::GameActionHandler, Live},
@@ -172,6 +180,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, Module::QuickLoot, QuickLoot::QuickLootProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PendingStateAndDeathMessages, Live},
@@ -198,6 +208,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::QuickLoot, QuickLoot::QuickLootProtocolMessageHandlerSends,
+         Live},
         {Step::ConnectProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialHintMessages},
 
         // The router first; then the handlers in the order they receive every action, then the
@@ -211,6 +224,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Chat, Chat::ChatGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Container, Container::ContainerGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, Module::QuickLoot, QuickLoot::QuickLootGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Input, Input::UseWithGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
@@ -218,6 +232,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::VipStoragePublishes},
         {Step::ConnectGameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Container, Container::ContainerGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, Module::QuickLoot, QuickLoot::QuickLootGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
         {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
         {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
@@ -287,6 +302,8 @@ std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id,
         return std::make_unique<Tutorial>();
     case Module::NPCTrade:
         return std::make_unique<NPCTrade>();
+    case Module::QuickLoot:
+        return std::make_unique<QuickLoot>();
     }
     return nullptr;
 }

@@ -58,6 +58,7 @@ enum class EGameSessionModule
     Screenshot,
     Tutorial,
     NPCTrade,
+    QuickLoot,
 };
 
 // The kinds of session that run a row, as a set of bits; a session is of one kind.

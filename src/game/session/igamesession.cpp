@@ -39,4 +39,19 @@ std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler> IGameSession::get
     return nullptr;
 }
 
+std::shared_ptr<norva::trade::TPlayerTradeStorage> IGameSession::getPlayerTradeStorage() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler> IGameSession::getPlayerTradeProtocolMessageHandler() const
+{
+    return nullptr;
+}
+
+std::shared_ptr<norva::quickloot::TQuickLootStorage> IGameSession::getQuickLootStorage() const
+{
+    return nullptr;
+}
+
 } // namespace norva::game

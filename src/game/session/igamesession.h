@@ -36,6 +36,15 @@ class TStashStorage;
 class TObjectAppearanceInstanceInfoStorage;
 class TContainerProtocolMessageHandler;
 } // namespace norva::container
+namespace norva::quickloot
+{
+class TQuickLootStorage;
+}
+namespace norva::trade
+{
+class TPlayerTradeProtocolMessageHandler;
+class TPlayerTradeStorage;
+} // namespace norva::trade
 namespace norva::effects
 {
 class TNumericalEffectRenderProvider;
@@ -206,6 +215,12 @@ public:
     virtual std::shared_ptr<norva::chat::TTextStorage> getTextStorage() const;
     virtual std::shared_ptr<norva::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
     virtual std::shared_ptr<norva::chat::TChatGameActionHandler> getChatGameActionHandler() const;
+    // The offers of a trade with another player and the handler of its requests, and the loot
+    // containers of quick loot; empty before they are made and in a session without them.
+    virtual std::shared_ptr<norva::trade::TPlayerTradeStorage> getPlayerTradeStorage() const;
+    virtual std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler>
+    getPlayerTradeProtocolMessageHandler() const;
+    virtual std::shared_ptr<norva::quickloot::TQuickLootStorage> getQuickLootStorage() const;
     virtual std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const = 0;
     virtual std::shared_ptr<norva::container::TStashStorage> getStashStorage() const = 0;
     virtual std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const = 0;

@@ -15,6 +15,7 @@
 #include "input/actions/locationworldmapcoordinatecontext.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 #include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/hud/creaturehudoverlaycontroller.h"
 #include "worldmap/model/lightmap.h"
@@ -160,6 +161,17 @@ TMapWindowController::TMapWindowController(
                                   SLOT(onMapWindowDragDropped(int, int))));
         m_Connections.add(connect(m_pMapWindowItem, SIGNAL(mapWindowTargetSelected(int, int)), this,
                                   SLOT(onMapWindowTargetSelected(int, int))));
+        // While the player chooses a target, the target selection hands the release over the map
+        // to the target item under the pointer: one that covers the map window.
+        auto* pTarget = new norva::qmlcomponents::TTargetSelectionQuickItem(m_pMapWindowItem);
+        pTarget->setObjectName(QStringLiteral("mapWindowTargetSelection"));
+        pTarget->setSize(m_pMapWindowItem->size());
+        m_Connections.add(connect(m_pMapWindowItem, &QQuickItem::widthChanged, pTarget,
+                                  [pTarget, pMap = m_pMapWindowItem.data()] { pTarget->setWidth(pMap->width()); }));
+        m_Connections.add(connect(m_pMapWindowItem, &QQuickItem::heightChanged, pTarget,
+                                  [pTarget, pMap = m_pMapWindowItem.data()] { pTarget->setHeight(pMap->height()); }));
+        m_Connections.add(connect(pTarget, &norva::qmlcomponents::TTargetSelectionQuickItem::targetSelected, this,
+                                  &TMapWindowController::onMapWindowTargetSelected));
     }
     if (m_pPaneItem)
     {

@@ -11,8 +11,10 @@
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
 #include "trade/npctrade/npctradeprotocolmessagehandler.h"
+#include "trade/playertrade/playertradeprotocolmessagehandler.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -126,6 +128,7 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     m_SessionConnections.disconnectAll();
     QObject::disconnect(m_PremiumConnection);
     QObject::disconnect(m_GameWindowWidthConnection);
+    m_pPlayerTradeWidget.reset();
     for (auto Type = MemberOrder.rbegin(); Type != MemberOrder.rend(); ++Type)
     {
         m_Widgets.erase(*Type);
@@ -320,6 +323,7 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     QObject::disconnect(m_GameWindowWidthConnection);
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_pPlayerTradeWidget.reset();
     closeAllToggleWidgets();
     // A trade belongs to the connection it was opened on.
     m_pNPCTradeWidget.reset();
@@ -330,6 +334,14 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     }
     if (m_pGameSession)
     {
+        if (const auto pTrade = m_pGameSession->getPlayerTradeProtocolMessageHandler())
+        {
+            using Trade = norva::trade::TPlayerTradeProtocolMessageHandler;
+            m_SessionConnections.add(connect(pTrade.get(), &Trade::requestOpenPlayerTradeWidget, this,
+                                             &TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest));
+            m_SessionConnections.add(connect(pTrade.get(), &Trade::requestClosePlayerTradeWidget, this,
+                                             &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest));
+        }
         if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
         {
             m_pSidebarOptions = pConfiguration->getSidebarOptions();
@@ -362,6 +374,53 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
         pStorage->setGameSession(m_pGameSession);
     }
     m_SwitchingSession = false;
+}
+
+void TSidebarWidgetsManager::setPlayerTradeWidgetKind(TSidebarWidgetKind Kind)
+{
+    m_PlayerTradeKind = std::move(Kind);
+}
+
+void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
+{
+    m_pPlayerTradeWidget.reset();
+    if (!m_PlayerTradeKind.create)
+    {
+        return;
+    }
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget = m_PlayerTradeKind.create(m_Creation);
+    if (!pWidget)
+    {
+        return;
+    }
+    TSidebarWidgetControllerBase* pCreated = pWidget.get();
+    // The widget asks to close from inside its own slots: it goes on the next turn, unless a newer
+    // trade has replaced it by then.
+    connect(
+        pCreated, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, pClosing = QPointer<TSidebarWidgetControllerBase>(pCreated)]
+        {
+            if (pClosing && m_pPlayerTradeWidget.get() == pClosing.data())
+            {
+                m_pPlayerTradeWidget.reset();
+            }
+        },
+        Qt::QueuedConnection);
+    if (m_PlayerTradeKind.connectToManager)
+    {
+        m_PlayerTradeKind.connectToManager(*pCreated, *this);
+    }
+    pCreated->connectToGameSession(m_pGameSession);
+    m_pPlayerTradeWidget = std::move(pWidget);
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->addWidget(NoSidebarId, *pCreated);
+    }
+}
+
+void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
+{
+    m_pPlayerTradeWidget.reset();
 }
 
 void TSidebarWidgetsManager::setPremiumTimeStorage(

@@ -71,6 +71,11 @@ public:
 
     // The open widget of a toggled type, or null.
     TSidebarWidgetControllerBase* getWidget(EWidgetType Type) const;
+    // How the widget of a trade with another player is made; it opens when the session's trade
+    // handler asks for it.
+    void setPlayerTradeWidgetKind(TSidebarWidgetKind Kind);
+    // The open player trade widget, or null.
+    TSidebarWidgetControllerBase* getPlayerTradeWidget() const { return m_pPlayerTradeWidget.get(); }
     bool isRestoringLayout() const { return m_RestoringLayout; }
 
     // How the NPC trade widget is made and joined to the manager; it opens when the session's NPC
@@ -117,6 +122,9 @@ public slots:
     // Once per rendered frame while a game session exists.
     void triggerUpdate();
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    // A new trade replaces the open player trade widget; the close deletes it.
+    void onPlayerTradeWidgetOpenRequest();
+    void onPlayerTradeWidgetCloseRequest();
 
 private slots:
     void onVipWidgetClosed(bool SaveWidgetOptions);
@@ -164,6 +172,8 @@ private:
     bool m_SwitchingSession = false;
     TSidebarWidgetKind m_NPCTradeWidgetKind;
     std::unique_ptr<TSidebarWidgetControllerBase> m_pNPCTradeWidget;
+    TSidebarWidgetKind m_PlayerTradeKind;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pPlayerTradeWidget;
 };
 
 } // namespace norva::gamewindow

@@ -1,10 +1,14 @@
 #include "trade/session/tradesessionmodule.h"
 
+#include "appearances/appearanceinstancefactory.h"
 #include "creatures/creaturestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "trade/actions/playertradegameactionhandler.h"
+#include "trade/playertrade/playertradeprotocolmessagehandler.h"
+#include "trade/playertrade/playertradestorage.h"
 
 namespace norva::trade
 {
@@ -12,6 +16,8 @@ namespace norva::trade
 void TTradeSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TPlayerTradeGameActionHandler>("m_pPlayerTradeGameActionHandler");
+    Parts.declare<TPlayerTradeStorage>("m_pPlayerTradeStorage");
+    Parts.declare<TPlayerTradeProtocolMessageHandler>("m_pPlayerTradeProtocolMessageHandler");
 }
 
 void TTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
@@ -35,6 +41,41 @@ void TTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Conte
                          Context.require<norva::protocol::TProtocolMessageQueue>().get(),
                          &norva::protocol::TProtocolMessageQueue::sendTradeObject);
         return;
+    case PlayerTradeStorage:
+        Context.publish(std::make_shared<TPlayerTradeStorage>());
+        return;
+    case PlayerTradeProtocolMessageHandler:
+        Context.publish(std::make_shared<TPlayerTradeProtocolMessageHandler>(
+            Context.require<TPlayerTradeStorage>(), Context.require<norva::appearances::TAppearanceInstanceFactory>(),
+            Context.clockService()));
+        return;
+    case PlayerTradeProtocolMessages:
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = TPlayerTradeProtocolMessageHandler;
+        auto* pQueue = Context.require<Queue>().get();
+        auto* pHandler = Context.require<Handler>().get();
+        using norva::game::connectServerMessage;
+        connectServerMessage(pQueue, &Queue::receivedOwnOfferMessage, pHandler, &Handler::handleOwnOfferMessage,
+                             "OwnOffer");
+        connectServerMessage(pQueue, &Queue::receivedCounterOfferMessage, pHandler, &Handler::handleCounterOfferMessage,
+                             "CounterOffer");
+        connectServerMessage(pQueue, &Queue::receivedCloseTradeMessage, pHandler, &Handler::handleCloseTradeMessage,
+                             "CloseTrade");
+        return;
+    }
+    case PlayerTradeProtocolMessageHandlerSends:
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = TPlayerTradeProtocolMessageHandler;
+        auto* pQueue = Context.require<Queue>().get();
+        auto* pHandler = Context.require<Handler>().get();
+        QObject::connect(pHandler, &Handler::sendLookTrade, pQueue, &Queue::sendLookTrade);
+        QObject::connect(pHandler, &Handler::sendInspectObject, pQueue, &Queue::sendInspectObject);
+        QObject::connect(pHandler, &Handler::sendAcceptTrade, pQueue, &Queue::sendAcceptTrade);
+        QObject::connect(pHandler, &Handler::sendRejectTrade, pQueue, &Queue::sendRejectTrade);
+        return;
+    }
     }
 }
 

@@ -6,7 +6,7 @@ namespace norva::trade
 {
 
 // The trade's parts of a game session: the player-trade game-action handler, which offers objects
-// to other players.
+// to other players, and the storage and protocol handler of the trade's offers.
 class TTradeSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -21,6 +21,15 @@ public:
         PlayerTradeGameActionHandlerPublishes,
         // Its offers leave through the message queue (a live session's).
         PlayerTradeGameActionHandlerSends,
+        // The two offers of a trade between players, empty.
+        PlayerTradeStorage,
+        // The handler of the server's trade offers, on that storage, the instance factory and
+        // the session's clock.
+        PlayerTradeProtocolMessageHandler,
+        // The offers and the close it reads, connected from the message queue.
+        PlayerTradeProtocolMessages,
+        // The look, inspect, accept and reject requests, sent through the message queue.
+        PlayerTradeProtocolMessageHandlerSends,
     };
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;

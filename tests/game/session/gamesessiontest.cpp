@@ -234,6 +234,8 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pVipStorage",
                                         "m_pCooldownStorage",
                                         "m_pUnjustifiedPointsStorage",
+                                        "m_pPlayerTradeStorage",
+                                        "m_pQuickLootStorage",
                                         "m_pCharacterConfigurationManager",
                                         "m_pNPCTradeStorage",
                                         "m_pCyclopediaMapStorage",
@@ -251,6 +253,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pChatProtocolMessageHandler",
                                         "m_pContainerProtocolMessageHandler",
                                         "m_pNPCTradeProtocolMessageHandler",
+                                        "m_pPlayerTradeProtocolMessageHandler",
                                         "m_pTutorialProtocolMessageHandler",
                                         "m_pRenderVolumeProvider",
                                         "m_pNextFrameUpdater",
@@ -270,6 +273,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pChatGameActionProvider",
                                         "m_pVipWidgetGameActionProvider",
                                         "m_pGameActionContextHelper",
+                                        "m_pQuickLootProtocolMessageHandler",
                                         "m_pGenericGameActionHandler",
                                         "m_pCreaturesGameActionHandler",
                                         "m_pPlayerGameActionHandler",
@@ -278,6 +282,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "m_pPlayerTradeGameActionHandler",
                                         "m_pChatGameActionHandler",
                                         "m_pContainerGameActionHandler",
+                                        "m_pQuickLootGameActionHandler",
                                         "m_pMinimapProtocolMessageHandler"}));
 }
 

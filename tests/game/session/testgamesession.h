@@ -33,9 +33,9 @@ public:
         TGameSessionBase::start(pMetaInfo);
         createStorages(pMetaInfo);
         createProtocolMessageHandlers();
-        connectProtocolMessageHandlers();
         createRenderProviders();
         createGameActionHandlers();
+        connectProtocolMessageHandlers();
         connectGameActionHandlers();
     }
     void activate() override { log.append(QStringLiteral("activate")); }

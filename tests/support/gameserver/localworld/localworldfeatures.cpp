@@ -5,6 +5,7 @@
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworlddepot.h"
+#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
 namespace norva::test
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldDepot>());
     features.push_back(std::make_unique<TLocalWorldContainers>());
     features.push_back(std::make_unique<TLocalWorldBattle>());
+    features.push_back(std::make_unique<TLocalWorldPlayerTrade>());
     return features;
 }
 

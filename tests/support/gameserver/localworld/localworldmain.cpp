@@ -9,6 +9,7 @@
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
+#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
@@ -26,6 +27,7 @@ using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldContainers;
 using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldNpcTrade;
+using norva::test::TLocalWorldPlayerTrade;
 using norva::test::TLocalWorldServer;
 using norva::test::TLocalWorldSpells;
 
@@ -157,6 +159,11 @@ int main(int argc, char* argv[])
                                       !Trade.isEmpty())
                              {
                                  out << "client npc trade " << Trade << Qt::endl;
+                             }
+                             else if (const QString Trade = TLocalWorldPlayerTrade::describeClientMessage(Message);
+                                      !Trade.isEmpty())
+                             {
+                                 out << "client trade " << Trade << Qt::endl;
                              }
                              else if (opcode == TLocalWorldGame::ClientOpcodeGoPath && Message.size() >= 2)
                              {

@@ -1,0 +1,217 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+
+// Quick loot as the player manages it: a row per object category with its loot container and the
+// buttons to pick, clear and open it, the main-backpack fallback, and the character's black or
+// white list with its name filter. The controller does the work; the view only forwards clicks.
+NorvaDialog {
+    id: manageLootDialog
+    objectName: "manageLootContainerDialog"
+
+    property QtObject controller: null
+    readonly property bool whitelist: controller ? controller.blackWhiteListType !== 0 : false
+
+    caption: qsTrId("managelootcontainer_caption")
+
+    Component.onCompleted: {
+        manageLootDialog.onReturnPressedFunction = function() { if (controller) controller.closeButtonClicked() }
+        manageLootDialog.onCancelPressedFunction = function() { if (controller) controller.closeButtonClicked() }
+    }
+
+    Connections {
+        target: manageLootDialog.controller
+        function onScrollDown() { categoryList.positionViewAtEnd() }
+    }
+
+    ColumnLayout {
+        width: 520
+        spacing: NorvaStyle.marginRelated
+
+        RowLayout {
+            spacing: NorvaStyle.marginRelated
+
+            ListView {
+                id: categoryList
+                objectName: "lootContainerList"
+                Layout.preferredWidth: 300
+                Layout.preferredHeight: 320
+                clip: true
+                model: manageLootDialog.controller ? manageLootDialog.controller.lootContainers : []
+                delegate: Row {
+                    objectName: "lootContainerRow_" + index
+                    spacing: 4
+                    height: 24
+                    readonly property bool locked: modelData.isLockedByPremium && manageLootDialog.controller
+                                                   && !manageLootDialog.controller.isPremium
+
+                    NorvaText {
+                        width: 110
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.categoryName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    NorvaText {
+                        objectName: "lootContainerType_" + index
+                        width: 40
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.isLootContainerSet ? String(modelData.appearanceTypeID) : "-"
+                        textFormat: Text.PlainText
+                    }
+                    NorvaButton {
+                        objectName: "selectLootContainer_" + index
+                        width: 44
+                        height: 20
+                        text: qsTrId("managelootcontainer_select")
+                        enabled: !parent.locked
+                        onClicked: modelData.onSelectClicked()
+                    }
+                    NorvaButton {
+                        objectName: "clearLootContainer_" + index
+                        width: 44
+                        height: 20
+                        text: qsTrId("managelootcontainer_clear")
+                        enabled: modelData.isLootContainerSet
+                        onClicked: modelData.onClearClicked()
+                    }
+                    NorvaButton {
+                        objectName: "openLootContainer_" + index
+                        width: 44
+                        height: 20
+                        text: qsTrId("managelootcontainer_open")
+                        enabled: modelData.isLootContainerSet
+                        onClicked: modelData.onOpenClicked()
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.preferredWidth: 200
+                spacing: 4
+
+                RowLayout {
+                    NorvaButton {
+                        objectName: "blacklistButton"
+                        Layout.preferredWidth: 96
+                        height: 20
+                        text: qsTrId("managelootcontainer_blacklist")
+                        useButtonShouldBeChecked: true
+                        buttonShouldBeChecked: !manageLootDialog.whitelist
+                        onClicked: if (manageLootDialog.controller) manageLootDialog.controller.requestLootBlackWhitelistSwitch(0)
+                    }
+                    NorvaButton {
+                        objectName: "whitelistButton"
+                        Layout.preferredWidth: 96
+                        height: 20
+                        text: qsTrId("managelootcontainer_whitelist")
+                        useButtonShouldBeChecked: true
+                        buttonShouldBeChecked: manageLootDialog.whitelist
+                        onClicked: if (manageLootDialog.controller) manageLootDialog.controller.requestLootBlackWhitelistSwitch(1)
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 20
+                    color: NorvaStyle.black1
+                    TextInput {
+                        id: filterInput
+                        objectName: "lootListFilter"
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        color: NorvaStyle.white1
+                        clip: true
+                        text: manageLootDialog.controller ? manageLootDialog.controller.filterString : ""
+                        onTextEdited: if (manageLootDialog.controller) manageLootDialog.controller.filterString = text
+                    }
+                }
+                ListView {
+                    id: lootList
+                    objectName: "lootList"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 220
+                    clip: true
+                    model: manageLootDialog.controller ? manageLootDialog.controller.listItems : null
+                    delegate: Row {
+                        spacing: 4
+                        height: 20
+                        NorvaText {
+                            width: 130
+                            text: model.typeName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: manageLootDialog.controller.showItemDetails(model.typeID)
+                            }
+                        }
+                        NorvaButton {
+                            width: 56
+                            height: 18
+                            text: qsTrId("remove")
+                            onClicked: manageLootDialog.controller.removeItemFromList(model.typeID)
+                        }
+                    }
+                }
+                RowLayout {
+                    NorvaButton {
+                        objectName: "addToLootList"
+                        Layout.preferredWidth: 96
+                        height: 20
+                        text: qsTrId("managelootcontainer_add_items")
+                        onClicked: if (manageLootDialog.controller) manageLootDialog.controller.requestAddItemBlackWhitelist()
+                    }
+                    NorvaButton {
+                        objectName: "clearLootList"
+                        Layout.preferredWidth: 96
+                        height: 20
+                        text: qsTrId("managelootcontainer_clear_list")
+                        onClicked: if (manageLootDialog.controller) manageLootDialog.controller.requestClearItemBlackWhitelist()
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Rectangle {
+                objectName: "fallbackCheckBox"
+                width: 12
+                height: 12
+                color: NorvaStyle.black1
+                border.color: NorvaStyle.grey1
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    color: NorvaStyle.white1
+                    visible: manageLootDialog.controller ? manageLootDialog.controller.useMainBackpackAsFallback : false
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (manageLootDialog.controller)
+                                   manageLootDialog.controller.useMainBackpackAsFallback =
+                                       !manageLootDialog.controller.useMainBackpackAsFallback
+                }
+            }
+            NorvaText {
+                Layout.fillWidth: true
+                text: qsTrId("managelootcontainer_use_main_backpack_as_fallback")
+                textFormat: Text.PlainText
+            }
+            NorvaButton {
+                objectName: "getPremiumButton"
+                width: 80
+                height: 20
+                visible: manageLootDialog.controller ? !manageLootDialog.controller.isPremium : false
+                text: qsTrId("managelootcontainer_get_premium")
+                onClicked: manageLootDialog.controller.getPremiumClicked()
+            }
+            NorvaButton {
+                objectName: "closeButton"
+                width: 60
+                height: 20
+                text: qsTrId("close")
+                onClicked: if (manageLootDialog.controller) manageLootDialog.controller.closeButtonClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,132 @@
+import QtQuick 2.12
+import Norva.Components 1.0
+
+// A trade with another player: the player's own offer and the partner's offer side by side, each
+// under its owner's name, with the accept and reject buttons below. A left click on an offered
+// object looks at it, a right click opens its menu. The widget's controller offers the names and
+// the two lists of trade objects.
+NorvaSidebarWidget {
+    id: playerTradeWidget
+    objectName: "playerTradeWidget"
+
+    readonly property QtObject controller: widgetController
+    readonly property int slotSize: 34
+
+    caption: qsTrId("player_trade_caption")
+    minContentHeight: 120
+    maxContentHeight: 400
+    initialContentHeight: 160
+    width: 172
+
+    Component {
+        id: offerColumnComponent
+    Column {
+        id: offerColumn
+        property bool own: true
+        readonly property string side: own ? "own" : "counter"
+        readonly property string ownerName: playerTradeWidget.controller
+                                            ? (own ? playerTradeWidget.controller.ownName
+                                                   : playerTradeWidget.controller.tradePartnerName)
+                                            : ""
+        readonly property var offer: playerTradeWidget.controller
+                                     ? (own ? playerTradeWidget.controller.ownOffer
+                                            : playerTradeWidget.controller.counterOffer)
+                                     : []
+        width: (playerTradeWidget.width - 6) / 2
+        spacing: 2
+
+        Text {
+            objectName: offerColumn.side + "OfferName"
+            width: parent.width
+            elide: Text.ElideRight
+            color: "#f0f0f0"
+            font.pixelSize: 10
+            text: offerColumn.ownerName
+        }
+        Grid {
+            columns: 2
+            spacing: 2
+            Repeater {
+                model: offerColumn.offer
+                delegate: Rectangle {
+                    objectName: offerColumn.side + "OfferSlot_" + index
+                    width: playerTradeWidget.slotSize
+                    height: playerTradeWidget.slotSize
+                    color: "#303030"
+                    border.color: "#606060"
+
+                    Text {
+                        anchors.centerIn: parent
+                        color: "#f0f0f0"
+                        font.pixelSize: 9
+                        text: modelData ? String(modelData.appearanceID) : ""
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 1
+                        color: "#f0f0f0"
+                        font.pixelSize: 9
+                        text: modelData && modelData.objectCount > 1 ? String(modelData.objectCount) : ""
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: {
+                            var controller = playerTradeWidget.controller
+                            if (!controller)
+                                return
+                            if (mouse.button === Qt.RightButton) {
+                                if (offerColumn.own)
+                                    controller.showContextMenuOwnTradeSide(index)
+                                else
+                                    controller.showContextMenuCounterOfferTradeSide(index)
+                            } else if (offerColumn.own) {
+                                controller.lookOwnTradeSide(index)
+                            } else {
+                                controller.lookCounterOfferTradeSide(index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    }
+
+    content: Column {
+        width: playerTradeWidget.width
+        spacing: 4
+
+        Row {
+            spacing: 6
+            Loader {
+                sourceComponent: offerColumnComponent
+                onLoaded: item.own = true
+            }
+            Loader {
+                sourceComponent: offerColumnComponent
+                onLoaded: item.own = false
+            }
+        }
+        Row {
+            spacing: 4
+            NorvaButton {
+                objectName: "acceptTradeButton"
+                width: 60
+                height: 20
+                text: qsTrId("player_trade_accept")
+                enabled: playerTradeWidget.controller !== null
+                onClicked: playerTradeWidget.controller.acceptTrade()
+            }
+            NorvaButton {
+                objectName: "rejectTradeButton"
+                width: 60
+                height: 20
+                text: qsTrId("player_trade_reject")
+                enabled: playerTradeWidget.controller !== null
+                onClicked: playerTradeWidget.controller.rejectTrade()
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
+
+#include "client/module/clientmodulecontext.h"
+#include "client/module/clientserviceregistry.h"
+#include "config/clientoptions.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
+
+namespace norva::gamewindow
+{
+
+void TManageLootContainerClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+{
+    Services.declare<TManageLootContainerDialogController>("m_pManageLootContainerDialogController");
+}
+
+void TManageLootContainerClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+{
+    if (static_cast<EPhase>(Phase) != ManageLootContainerDialog)
+    {
+        return;
+    }
+    const auto pGameWindow = Context.require<TGameWindowController>();
+    const auto pDialog = std::make_shared<TManageLootContainerDialogController>(
+        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
+        Context.find<norva::config::TClientOptions>());
+    pDialog->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
+    Context.publish(pDialog);
+}
+
+} // namespace norva::gamewindow

@@ -1,0 +1,68 @@
+#include "quickloot/session/quicklootsessionmodule.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
+#include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
+#include "protocol/gameactioncontexthelper.h"
+#include "protocol/protocolmessagequeue.h"
+#include "quickloot/actions/quicklootgameactionhandler.h"
+#include "quickloot/protocol/quicklootprotocolmessagehandler.h"
+#include "quickloot/quicklootblackwhiteliststorage.h"
+#include "quickloot/quicklootstorage.h"
+
+namespace norva::quickloot
+{
+
+void TQuickLootSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+{
+    Parts.declare<TQuickLootStorage>("m_pQuickLootStorage");
+    Parts.declare<TQuickLootProtocolMessageHandler>("m_pQuickLootProtocolMessageHandler");
+    Parts.declare<TQuickLootGameActionHandler>("m_pQuickLootGameActionHandler");
+}
+
+void TQuickLootSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+{
+    using Queue = norva::protocol::TProtocolMessageQueue;
+    switch (static_cast<EPhase>(Phase))
+    {
+    case QuickLootStorage:
+        Context.publish(std::make_shared<TQuickLootStorage>());
+        return;
+    case QuickLootProtocolMessageHandler:
+        Context.publish(std::make_shared<TQuickLootProtocolMessageHandler>(
+            Context.require<TQuickLootStorage>(), Context.require<norva::config::TCharacterConfigurationManager>(),
+            Context.require<norva::protocol::TGameActionContextHelper>()));
+        return;
+    case QuickLootProtocolMessages:
+        norva::game::connectServerMessage(Context.require<Queue>().get(), &Queue::receivedUpdateLootContainersMessage,
+                                          Context.require<TQuickLootProtocolMessageHandler>().get(),
+                                          &TQuickLootProtocolMessageHandler::handleUpdateLootContainersMessage,
+                                          "UpdateLootContainers");
+        return;
+    case QuickLootProtocolMessageHandlerSends:
+    {
+        using Handler = TQuickLootProtocolMessageHandler;
+        auto* pQueue = Context.require<Queue>().get();
+        auto* pHandler = Context.require<Handler>().get();
+        QObject::connect(pHandler, &Handler::sendQuickLoot, pQueue, &Queue::sendQuickLoot);
+        QObject::connect(pHandler, &Handler::sendLootContainer, pQueue, &Queue::sendLootContainer);
+        QObject::connect(pHandler, &Handler::sendQuickLootBlackWhitelist, pQueue, &Queue::sendQuickLootBlackWhitelist);
+        return;
+    }
+    case QuickLootGameActionHandler:
+        Context.publish(std::make_shared<TQuickLootGameActionHandler>(
+            Context.require<TQuickLootProtocolMessageHandler>(),
+            Context.require<norva::config::TCharacterConfigurationManager>()->getQuickLootBlackWhitelistStorage(),
+            Context.find<norva::config::TClientOptions>()));
+        return;
+    case QuickLootGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TQuickLootGameActionHandler>().get());
+        return;
+    case QuickLootGameActionHandlerPublishes:
+        Context.addGameActionPublisher(Context.require<TQuickLootGameActionHandler>().get());
+        return;
+    }
+}
+
+} // namespace norva::quickloot

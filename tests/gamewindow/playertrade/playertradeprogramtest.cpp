@@ -1,0 +1,159 @@
+// The real program signed in to the local world, where a second character stands two fields west
+// of the player: the player offers the sword lying on the map through its context menu and picks
+// that character with the crosshair. The local world's game server prints the trade request it
+// reads and answers with both offers; the trade widget then shows an offered object on each side,
+// and its Reject button ends the trade.
+#include "config/clientoptions.h"
+#include "config/controlscheme.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/localworldprocesses.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/tempinstallation.h"
+#include "support/windowdriver.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+
+using norva::test::TClientProcess;
+using norva::test::TLocalWorldProcesses;
+using norva::test::TTempInstallation;
+using norva::test::TWindowDriver;
+using norva::test::waitFor;
+
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+constexpr int FieldSize = 32;
+// The trade widget's object slots.
+constexpr int TradeSlotSize = 34;
+const QColor SlotColour(QStringLiteral("#303030"));
+const QColor SlotBorderColour(QStringLiteral("#606060"));
+
+bool isNear(const QColor& Pixel, const QColor& Color)
+{
+    return std::abs(Pixel.red() - Color.red()) <= 6 && std::abs(Pixel.green() - Color.green()) <= 6 &&
+           std::abs(Pixel.blue() - Color.blue()) <= 6;
+}
+
+// The top-left corners of square slots of Size pixels (a border-coloured frame round a
+// slot-coloured inside) in the right-hand Width pixels of the picture, top to bottom, left to right.
+std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width)
+{
+    std::vector<QPoint> Slots;
+    const int Left = std::max(1, Image.width() - Width);
+    for (int Y = 1; Y + Size <= Image.height(); ++Y)
+    {
+        for (int X = Left; X + Size <= Image.width(); ++X)
+        {
+            if (isNear(Image.pixelColor(X, Y), SlotBorderColour) &&
+                isNear(Image.pixelColor(X + Size - 1, Y + Size - 1), SlotBorderColour) &&
+                isNear(Image.pixelColor(X + Size - 1, Y), SlotBorderColour) &&
+                isNear(Image.pixelColor(X, Y + Size - 1), SlotBorderColour) &&
+                !isNear(Image.pixelColor(X - 1, Y), SlotBorderColour) &&
+                !isNear(Image.pixelColor(X, Y - 1), SlotBorderColour) &&
+                isNear(Image.pixelColor(X + 1, Y + Size / 2), SlotColour))
+            {
+                Slots.emplace_back(X, Y);
+                X += Size;
+            }
+        }
+    }
+    return Slots;
+}
+
+TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    {
+        // The classic mouse scheme: Ctrl and a right click open the context menu.
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        Options.setControlScheme(norva::config::EControlScheme::Classic);
+        Options.save();
+    }
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+    TWindowDriver Window;
+    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    QImage Picture;
+    QRect MapArea;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            MapArea = Picture.isNull() ? QRect() : norva::test::worldMapArea(Picture);
+            return MapArea.width() >= 10 * FieldSize && MapArea.height() >= 8 * FieldSize;
+        },
+        ScreenTimeoutMilliseconds));
+    // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row.
+    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * FieldSize / 2, MapArea.center().y());
+    const auto fieldCentre = [&](int X, int Y)
+    { return PlayerCentre + QPoint((X - 100) * FieldSize, (Y - 102) * FieldSize); };
+    const QPoint Sword = fieldCentre(101, 100);
+    const QPoint Partner = fieldCentre(98, 102);
+    EXPECT_TRUE(findSlots(Picture, TradeSlotSize, 200).empty());
+    QTest::qWait(1000);
+
+    // The sword's menu: Look, Inspect, Cyclopedia, Use and Browse Field, a separator, Report
+    // Coordinate, a separator, then Trade. Rows are 18 pixels high and separators 6, below a margin
+    // of 5 from the pointer.
+    constexpr int TradeRowOffset = 5 + 6 * 18 + 2 * 6 + 18 / 2;
+    ASSERT_TRUE(Window.clickWithKeys(Sword, 3, {QStringLiteral("ctrl")}));
+    // The menu opens on the next turn and draws with the next frame.
+    QTest::qWait(1000);
+    ASSERT_TRUE(Window.click(Sword + QPoint(30, TradeRowOffset), 1));
+    QTest::qWait(1000);
+    // The crosshair picks the other character.
+    ASSERT_TRUE(Window.click(Partner, 1));
+    const bool Requested = waitFor([&] { return World.worldOutput().contains(QStringLiteral("client trade offer")); },
+                                   ScreenTimeoutMilliseconds);
+    ASSERT_TRUE(Requested) << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_TRUE(World.worldOutput().contains(QStringLiteral("client trade offer 101,100,7 type 107 to 268435712")))
+        << World.worldOutput().toStdString();
+
+    // The server's answer opens the trade widget with one object on each side.
+    std::vector<QPoint> Slots;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            Slots = findSlots(Picture, TradeSlotSize, 200);
+            return Slots.size() >= 2;
+        },
+        ScreenTimeoutMilliseconds))
+        << "trade slots " << Slots.size() << "\n"
+        << Client.logOfThisRun().toStdString();
+    Picture.save(QStringLiteral("playertrade-program.png"));
+
+    // Reject, the second of the buttons below the offers (60 pixels wide, 4 apart, 20 high),
+    // reaches the server, whose close removes the widget.
+    const QPoint OwnSlot = Slots.front();
+    ASSERT_TRUE(Window.click(OwnSlot + QPoint(64 + 30, TradeSlotSize + 4 + 10), 1));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client trade reject")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    EXPECT_TRUE(
+        waitFor([&] { return findSlots(Window.screenshot(), TradeSlotSize, 200).empty(); }, ScreenTimeoutMilliseconds));
+
+    ASSERT_TRUE(Client.quit());
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "support/gameserver/localworld/localworldplayertrade.h"
+
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <stdexcept>
+
+namespace norva::test
+{
+
+namespace ids = assetgen::ids;
+
+namespace
+{
+
+constexpr uint16_t UnknownCreatureMarker = 0x61;
+constexpr uint8_t PlayerCreatureType = 0;
+constexpr uint8_t PaladinVocation = 2;
+
+struct TOffered
+{
+    uint16_t x = 0;
+    uint16_t y = 0;
+    uint8_t z = 0;
+    uint16_t typeId = 0;
+    uint8_t stackPosition = 0;
+    uint32_t creatureId = 0;
+};
+
+TOffered readOffer(const QByteArray& Message)
+{
+    TWireCursor cursor(Message);
+    cursor.u8();
+    TOffered offer;
+    offer.x = cursor.u16();
+    offer.y = cursor.u16();
+    offer.z = cursor.u8();
+    offer.typeId = cursor.u16();
+    offer.stackPosition = cursor.u8();
+    offer.creatureId = cursor.u32();
+    return offer;
+}
+
+// The partner as a creature the client has not seen: a player in the default outfit, facing south.
+QByteArray partnerCreature()
+{
+    TWireBuilder wire;
+    wire.u16(UnknownCreatureMarker).u32(0).u32(TLocalWorldPlayerTrade::PartnerId).u8(PlayerCreatureType);
+    wire.str16(TLocalWorldPlayerTrade::partnerName());
+    // Health, direction, the outfit with four colours and no add-ons, no mount.
+    wire.u8(100).u8(2).u16(ids::Outfit).u8(78).u8(69).u8(58).u8(76).u8(0).u16(0);
+    // No light, the speed, no icons, no skull, no party, no guild.
+    wire.u8(0).u8(0).u16(220).u8(0).u8(0).u8(0).u8(0);
+    // The creature type again with the player's vocation; no NPC speech, no mark, no inspection
+    // state, blocks its field.
+    wire.u8(PlayerCreatureType).u8(PaladinVocation);
+    wire.u8(0).u8(255).u8(0).boolean(true);
+    return wire.data();
+}
+
+// One offered object as the wire carries it: its type and what its appearance flags ask for.
+void appendObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t Count)
+{
+    Wire.u16(TypeId);
+    switch (TypeId)
+    {
+    case ids::GoldCoin:
+    case ids::PlatinumCoin:
+    case ids::CrystalCoin:
+    case ids::Vial:
+        Wire.u8(Count);
+        break;
+    case ids::Backpack:
+        Wire.boolean(false).boolean(false);
+        break;
+    case ids::Axe:
+        Wire.u8(0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+QString TLocalWorldPlayerTrade::describeClientMessage(const QByteArray& Message)
+{
+    if (Message.isEmpty())
+    {
+        return QString();
+    }
+    try
+    {
+        switch (static_cast<uint8_t>(Message.at(0)))
+        {
+        case ClientOpcodeTradeObject:
+        {
+            const TOffered offer = readOffer(Message);
+            return QStringLiteral("offer %1,%2,%3 type %4 to %5")
+                .arg(offer.x)
+                .arg(offer.y)
+                .arg(offer.z)
+                .arg(offer.typeId)
+                .arg(offer.creatureId);
+        }
+        case ClientOpcodeLookTrade:
+        {
+            TWireCursor cursor(Message);
+            cursor.u8();
+            const uint8_t side = cursor.u8();
+            return QStringLiteral("look side %1 index %2").arg(side).arg(cursor.u8());
+        }
+        case ClientOpcodeAcceptTrade:
+            return QStringLiteral("accept");
+        case ClientOpcodeRejectTrade:
+            return QStringLiteral("reject");
+        default:
+            return QString();
+        }
+    }
+    catch (const std::runtime_error&)
+    {
+        return QStringLiteral("unreadable trade request");
+    }
+}
+
+std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, TLocalWorldSession& Session)
+{
+    if (!Session.game)
+    {
+        return {};
+    }
+    TLocalWorldPosition field = Session.game->getPlayer().position;
+    field.x -= 2;
+    if (!Session.game->isWalkable(field))
+    {
+        return {};
+    }
+    // On the ground, the field's first stack position.
+    TWireBuilder wire;
+    wire.u8(ServerOpcodeCreateOnMap).coordinate(field.x, field.y, field.z).u8(1).raw(partnerCreature());
+    return {wire.data()};
+}
+
+bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                               const QByteArray& Message)
+{
+    switch (Opcode)
+    {
+    case ClientOpcodeTradeObject:
+    {
+        const TOffered offer = readOffer(Message);
+        if (offer.creatureId != PartnerId || !Session.game)
+        {
+            return true;
+        }
+        TWireBuilder own;
+        own.u8(ServerOpcodeOwnOffer).str16(Session.game->getPlayer().name).u8(1);
+        appendObject(own, offer.typeId, 1);
+        TWireBuilder counter;
+        counter.u8(ServerOpcodeCounterOffer).str16(partnerName()).u8(1);
+        appendObject(counter, static_cast<uint16_t>(ids::GoldCoin), CounterOfferCoins);
+        Server.sendMessages(Session, {own.data(), counter.data()});
+        return true;
+    }
+    case ClientOpcodeLookTrade:
+        return true;
+    case ClientOpcodeAcceptTrade:
+    case ClientOpcodeRejectTrade:
+        Server.sendMessages(Session, {TWireBuilder().u8(ServerOpcodeCloseTrade).data()});
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace norva::test
