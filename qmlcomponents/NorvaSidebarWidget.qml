@@ -133,9 +133,13 @@ MouseArea {
         tryChangeHeightTo(growsWithContentWhenMaximized && maximized ? maximizedHeight : initialHeight)
     }
 
+    // Growing with the content takes only the column's free height, so the widgets below keep theirs.
     onMaximizedHeightChanged: {
-        if (growsWithContentWhenMaximized && maximized && !manualResizeActive)
-            tryChangeHeightTo(maximizedHeight)
+        if (!growsWithContentWhenMaximized || !maximized || manualResizeActive)
+            return
+        var room = parent && parent.usedHeight !== undefined ? Math.max(0, parent.height - parent.usedHeight) : maximizedHeight
+        tryChangeHeightTo(Math.min(maximizedHeight, height + room))
+        maximized = true
     }
 
     function _index(item) {

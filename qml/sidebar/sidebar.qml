@@ -121,6 +121,7 @@ Item {
         }
 
         function watchChildren() {
+            var arrived = null
             for (var i = 0; i < children.length; ++i) {
                 var child = children[i]
                 if (watched.indexOf(child) !== -1)
@@ -128,10 +129,37 @@ Item {
                 watched.push(child)
                 if (child.identifierChanged)
                     child.identifierChanged.connect(lowerPane.relayout)
-                child.heightChanged.connect(lowerPane.relayout)
-                child.visibleChanged.connect(lowerPane.relayout)
+                child.heightChanged.connect(lowerPane.fitAround.bind(lowerPane, child))
+                child.visibleChanged.connect(lowerPane.fitAround.bind(lowerPane, child))
+                arrived = child
             }
+            if (arrived)
+                fitAround(arrived)
+            else
+                relayout()
+        }
+
+        property bool fitting: false
+
+        // Keeps every widget inside the column: when the widget that arrived or grew does not fit,
+        // the others give up height, the lowest first, and only then the widget itself.
+        function fitAround(keep) {
+            if (!lowerPane || fitting)
+                return
+            fitting = true
             relayout()
+            var excess = usedHeight - height
+            if (excess > 0 && height > 0) {
+                var items = orderedItems()
+                for (var i = items.length - 1; i >= 0 && excess > 0; --i) {
+                    if (items[i] !== keep && typeof items[i].tryShrink === "function")
+                        excess -= items[i].tryShrink(excess)
+                }
+                if (excess > 0 && keep && typeof keep.tryShrink === "function")
+                    keep.tryShrink(excess)
+                relayout()
+            }
+            fitting = false
         }
 
         anchors.left: parent.left
@@ -141,6 +169,7 @@ Item {
         clip: true
         onChildrenChanged: watchChildren()
         onWidthChanged: relayout()
+        onHeightChanged: fitAround(null)
     }
 
     // A widget dragged from another column lands here.

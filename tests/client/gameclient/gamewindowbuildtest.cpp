@@ -20,6 +20,7 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/containers/depotwindows.h"
+#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
@@ -613,6 +614,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TActionBars>().get(),
         m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
+        m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {

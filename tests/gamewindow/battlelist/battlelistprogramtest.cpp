@@ -123,27 +123,24 @@ TEST(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksTheMo
             },
             ScreenTimeoutMilliseconds);
     };
-    const bool TwoRows = barsBecome(2);
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/battle-list-in-game.png");
-    }
-    ASSERT_TRUE(TwoRows) << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
+    // The trading partner, the trader and the monster.
+    constexpr std::size_t CreaturesInView = 3;
+    ASSERT_TRUE(barsBecome(CreaturesInView)) << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
 
     // The hotkey closes the list and opens it again.
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+b")}));
     ASSERT_TRUE(barsBecome(0)) << Bars.size() << " bars after closing";
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+b")}));
-    const bool Shown = barsBecome(2);
+    const bool Shown = barsBecome(CreaturesInView);
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
         Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/battle-list-in-game.png");
     }
     ASSERT_TRUE(Shown) << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
 
-    // The oldest entry first: the trader was in view from the start, the monster came with the
-    // step. A left click on the monster's row, above its bar, attacks it.
-    ASSERT_TRUE(Window.click(Bars[1] - QPoint(0, 8), 1));
+    // The oldest entries first: the partner and the trader were in view from the start, the monster
+    // came with the step. A left click on the monster's row, above its bar, attacks it.
+    ASSERT_TRUE(Window.click(Bars.back() - QPoint(0, 8), 1));
     ASSERT_TRUE(
         waitFor([&] { return World.worldOutput().contains(QStringLiteral("client attacks creature %1").arg(SlimeId)); },
                 ScreenTimeoutMilliseconds))

@@ -147,6 +147,12 @@ TEST(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarShow
         },
         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
+    // Ctrl+B closes the battle list, which leaves the skills widget the column's free height and
+    // takes the list's hit point bars, drawn in the skill bars' green, off the screen.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+b")}));
+    QTest::qWait(1000);
+    Picture = Window.screenshot();
     const int GreenBefore = pixelsOf(Picture, SkillBarColour);
 
     // Alt+S opens the skills widget; its eight skill rows draw their bars from the skills message.

@@ -133,7 +133,9 @@ std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, T
         return {};
     }
     TLocalWorldPosition field = Session.game->getPlayer().position;
+    // North-west of the start, off the row the walks west of the start take.
     field.x -= 2;
+    field.y -= 1;
     if (!Session.game->isWalkable(field))
     {
         return {};
