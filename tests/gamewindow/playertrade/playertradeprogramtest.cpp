@@ -1,5 +1,5 @@
-// The real program signed in to the local world, where a second character stands two fields west and one north
-// of the player: the player offers the sword lying on the map through its context menu and picks
+// The real program signed in to the local world, where a second character stands in the room's
+// south-west corner: the player offers the sword lying on the map through its context menu and picks
 // that character with the crosshair. The local world's game server prints the trade request it
 // reads and answers with both offers; the trade widget then shows an offered object on each side,
 // and its Reject button ends the trade.
@@ -108,7 +108,7 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
     const auto fieldCentre = [&](int X, int Y)
     { return PlayerCentre + QPoint((X - 100) * FieldSize, (Y - 102) * FieldSize); };
     const QPoint Sword = fieldCentre(101, 100);
-    const QPoint Partner = fieldCentre(98, 101);
+    const QPoint Partner = fieldCentre(97, 106);
     EXPECT_TRUE(findSlots(Picture, TradeSlotSize, 200).empty());
     QTest::qWait(1000);
 

@@ -1,6 +1,7 @@
 // The real program signed in to the local world shows right column 0 with its fixed panels: the
 // column is drawn beside the map, and the hit point and mana bars are full, as the local world's
-// game server reports as many hit points and as much mana as the character can have.
+// game server reports as many hit points and as much mana as the character can have. A left column
+// opened with its button stands beside it and comes back at the character's next login.
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -8,6 +9,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -80,6 +82,26 @@ int distinctColours(const QImage& Image, const QRect& Area)
     return Colours.size();
 }
 
+// The border of a sidebar column: the x of the first column of pixels in [From, To) that shows
+// the border's grey in most rows, or -1.
+int columnBorderBetween(const QImage& Image, int From, int To)
+{
+    const QColor Border(QStringLiteral("#707070"));
+    for (int X = std::max(0, From); X < std::min(To, Image.width()); ++X)
+    {
+        int Near = 0;
+        for (int Y = 0; Y < Image.height(); ++Y)
+        {
+            Near += isNear(Image.pixelColor(X, Y), Border);
+        }
+        if (Near * 10 >= Image.height() * 8)
+        {
+            return X;
+        }
+    }
+    return -1;
+}
+
 TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAndMana)
 {
     norva::test::requireDisplay();
@@ -124,6 +146,66 @@ TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAnd
     EXPECT_LT(longestRowNear(Picture, Left, HitpointsColour), FullBar);
     // The panels above and below the bars are drawn too: the column is far from one flat colour.
     EXPECT_GT(distinctColours(Picture, column(Picture)), 20);
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+TEST(SidebarInTheProgram, ALeftColumnOpenedWithItsButtonComesBackAtTheNextLogin)
+{
+    norva::test::requireDisplay();
+    TTempInstallation Installation;
+    TClientProcess Client(Installation);
+    ASSERT_TRUE(Client.install());
+    TLocalWorldProcesses World(Installation);
+    ASSERT_NO_THROW(World.start());
+
+    TWindowDriver Window;
+    QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    // Without a left column the window's left edge shows no column border.
+    QImage Picture;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && norva::test::showsGameScreen(Picture);
+        },
+        ScreenTimeoutMilliseconds));
+    ASSERT_EQ(columnBorderBetween(Picture, 0, 400), -1);
+
+    // The "+" button at the top left, beside where the left columns go, opens one: a column of 176
+    // pixels at the left edge, its border running down the window.
+    ASSERT_TRUE(Window.click(QPoint(7, 7)));
+    const auto leftColumnShown = [&]
+    {
+        return waitFor(
+            [&]
+            {
+                Picture = Window.screenshot();
+                return !Picture.isNull() && columnBorderBetween(Picture, 0, 400) >= 0;
+            },
+            ScreenTimeoutMilliseconds);
+    };
+    const bool Opened = leftColumnShown();
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/sidebars-both-sides-in-game.png");
+    }
+    ASSERT_TRUE(Opened) << Client.logOfThisRun().toStdString();
+    EXPECT_LE(columnBorderBetween(Picture, 0, 400), 1);
+    // The right column with its panels stays where it was.
+    EXPECT_GT(distinctColours(Picture, column(Picture)), 20);
+
+    // The layout is the character's: quitting writes it, the next login brings the column back.
+    ASSERT_TRUE(Client.quit());
+    ASSERT_EQ(Client.process().exitCode(), 0);
+    Problem = norva::test::startProgramAtStartScreen(Client, Window);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    Problem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds, 1);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_TRUE(leftColumnShown()) << Client.logOfThisRun().toStdString();
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

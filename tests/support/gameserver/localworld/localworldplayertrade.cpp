@@ -133,9 +133,9 @@ std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, T
         return {};
     }
     TLocalWorldPosition field = Session.game->getPlayer().position;
-    // North-west of the start, off the row the walks west of the start take.
-    field.x -= 2;
-    field.y -= 1;
+    // In the room's south-west corner, off the ways the walks from the start take.
+    field.x -= 3;
+    field.y += 4;
     if (!Session.game->isWalkable(field))
     {
         return {};

@@ -9,8 +9,8 @@
 namespace norva::test
 {
 
-// A second character standing two fields west and one north of where the player enters, to trade with: an
-// offered object opens the trade with the player's offer and the partner's counter offer of
+// A second character standing in the south-west corner of the room the player enters, to trade
+// with: an offered object opens the trade with the player's offer and the partner's counter offer of
 // coins; accepting or rejecting closes it.
 class TLocalWorldPlayerTrade : public TLocalWorldFeature
 {
