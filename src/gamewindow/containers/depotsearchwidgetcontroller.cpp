@@ -106,6 +106,8 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
             &TDepotSearchWidgetController::showLockerOnlyChanged);
     connect(m_pSearchList.get(), &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             &TDepotSearchWidgetController::saveWidgetOptions);
+    connect(m_pSearchList.get(), &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
+            [this] { ++m_LockerOnlyAnnouncements; });
 
     if (QQuickItem* pItem = getWidgetItem())
     {
@@ -432,7 +434,7 @@ void TDepotSearchWidgetController::requestCategorySelect(int ClassificationIdent
     m_SelectedCategory = Category;
     m_NameFilter.clear();
     m_LastFilterOptions = buildFilterOptions(FilterByLevel, FilterByVocation, OnlyOneHanWeapons, OnlyTwoHandWeapons);
-    m_pSearchList->setCategoryFilter(Category, m_LastFilterOptions, ShowLockerOnly);
+    filterSearchList([&] { m_pSearchList->setCategoryFilter(Category, m_LastFilterOptions, ShowLockerOnly); });
 }
 
 void TDepotSearchWidgetController::requestNameSelect(QString NameFilter, bool FilterByLevel, bool FilterByVocation,
@@ -446,7 +448,20 @@ void TDepotSearchWidgetController::requestNameSelect(QString NameFilter, bool Fi
         setSelectorsEnabled(true, 0);
     }
     m_LastFilterOptions = buildFilterOptions(FilterByLevel, FilterByVocation, OnlyOneHanWeapons, OnlyTwoHandWeapons);
-    m_pSearchList->setNameFilter(NameFilter, m_LastFilterOptions, ShowLockerOnly);
+    filterSearchList([&] { m_pSearchList->setNameFilter(NameFilter, m_LastFilterOptions, ShowLockerOnly); });
+}
+
+template <typename TFilter>
+void TDepotSearchWidgetController::filterSearchList(TFilter&& Filter)
+{
+    const bool LockerOnlyBefore = m_pSearchList->getShowLockerOnly();
+    const int AnnouncementsBefore = m_LockerOnlyAnnouncements;
+    Filter();
+    if (m_pSearchList->getShowLockerOnly() != LockerOnlyBefore && m_LockerOnlyAnnouncements == AnnouncementsBefore)
+    {
+        emit showLockerOnlyChanged();
+        saveWidgetOptions();
+    }
 }
 
 void TDepotSearchWidgetController::applyNameOrCategoryFilter(const QString& NameFilter,
@@ -456,11 +471,11 @@ void TDepotSearchWidgetController::applyNameOrCategoryFilter(const QString& Name
     m_LastFilterOptions = Options;
     if (!NameFilter.isEmpty())
     {
-        m_pSearchList->setNameFilter(NameFilter, Options, ShowLockerOnly);
+        filterSearchList([&] { m_pSearchList->setNameFilter(NameFilter, Options, ShowLockerOnly); });
     }
     else
     {
-        m_pSearchList->setCategoryFilter(m_SelectedCategory, Options, ShowLockerOnly);
+        filterSearchList([&] { m_pSearchList->setCategoryFilter(m_SelectedCategory, Options, ShowLockerOnly); });
     }
 }
 

@@ -192,6 +192,10 @@ private slots:
     void onClickedOutside();
 
 private:
+    // Calls Filter on the search list and announces and stores a changed locker-only flag, which
+    // the list's category filter takes without a signal.
+    template <typename TFilter>
+    void filterSearchList(TFilter&& Filter);
     using TGameActions = std::vector<std::shared_ptr<norva::input::IGameAction>>;
 
     TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons,
@@ -227,6 +231,7 @@ private:
     QString m_NameFilter;
     // The options last handed to the search list.
     TAppearanceTypeFilterOptions m_LastFilterOptions;
+    int m_LockerOnlyAnnouncements = 0;
 };
 
 } // namespace norva::gamewindow

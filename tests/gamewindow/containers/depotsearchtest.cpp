@@ -6,6 +6,7 @@
 #include "dialogtestwindow.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "config/sidebaroptions.h"
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/objectcountstorage.h"
@@ -149,6 +150,28 @@ TEST_F(DepotSearchTest, TheSearchListWaitsForACategoryOrANameAndTheSelectorsFoll
     EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), 0);
     EXPECT_EQ(m_pWidget->getIndexOfSelectedTier(), 0);
     EXPECT_EQ(searchTypes(), (std::set<int>{ManaPotion, LowerHealthPotion, UpperHealthPotion}));
+}
+
+TEST_F(DepotSearchTest, TheLockerOnlyChoiceIsAnnouncedAndStoredWhicheverFilterCarriesIt)
+{
+    const auto pOptions = m_Depot.pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    ASSERT_TRUE(pOptions);
+    QSignalSpy Announced(m_pWidget.get(), &TDepotSearchWidgetController::showLockerOnlyChanged);
+
+    // With a category: the list takes the flag without a signal of its own.
+    m_pWidget->requestCategorySelect(shpb::ITEM_CATEGORY_POTIONS, false, false, false, false, true);
+    EXPECT_EQ(Announced.count(), 1);
+    EXPECT_TRUE(pOptions->getDepotSearchWidgetOptions().showLockerOnly);
+
+    // With a new name: the name and the flag change together.
+    m_pWidget->requestNameSelect(QStringLiteral("potion"), false, false, false, false, false);
+    EXPECT_EQ(Announced.count(), 2);
+    EXPECT_FALSE(pOptions->getDepotSearchWidgetOptions().showLockerOnly);
+
+    // Only the flag: announced once, not twice.
+    m_pWidget->requestNameSelect(QStringLiteral("potion"), false, false, false, false, true);
+    EXPECT_EQ(Announced.count(), 3);
+    EXPECT_TRUE(pOptions->getDepotSearchWidgetOptions().showLockerOnly);
 }
 
 TEST_F(DepotSearchTest, ChoosingAKindAsksTheServerOnceWithATierOnlyForClassifiedKinds)
