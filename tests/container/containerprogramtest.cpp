@@ -9,6 +9,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programoptions.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -95,12 +96,7 @@ TEST(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorld)
     TClientProcess Client(Installation);
     ASSERT_TRUE(Client.install());
     // The classic mouse: a right click uses or opens the object under the pointer.
-    {
-        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
-            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
-        Options.setControlScheme(norva::config::EControlScheme::Classic);
-        Options.save();
-    }
+    norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 

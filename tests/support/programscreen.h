@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <algorithm>
@@ -110,6 +111,18 @@ inline QRect worldMapArea(const QImage& Image)
         }
     }
     return Area;
+}
+
+// The size of a map field on screen at the map's first zoom.
+constexpr int MapFieldSize = 32;
+
+// Where the centre of the field (X, Y) of floor 7 is drawn while the character stands on the local
+// world's start field (100, 102), given the world map's area: the character stands in column 7 of
+// the view's 15, in the middle row, and the world fills the view's east edge.
+inline QPoint mapFieldCentre(const QRect& MapArea, int X, int Y)
+{
+    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * MapFieldSize / 2, MapArea.center().y());
+    return PlayerCentre + QPoint((X - 100) * MapFieldSize, (Y - 102) * MapFieldSize);
 }
 
 // The middle of the window, where the login form and the dialogs above it are drawn.

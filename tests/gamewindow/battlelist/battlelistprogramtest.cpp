@@ -11,6 +11,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programoptions.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -77,22 +78,14 @@ std::vector<QPoint> fullHealthBars(const QImage& Image)
     return Bars;
 }
 
-// The classic mouse scheme: a left click on a battle-list row attacks.
-void writePlayerOptions(const TTempInstallation& Installation)
-{
-    norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
-        Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
-    Options.setControlScheme(norva::config::EControlScheme::Classic);
-    Options.save();
-}
-
 TEST(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksTheMonster)
 {
     norva::test::requireDisplay();
     TTempInstallation Installation;
     TClientProcess Client(Installation);
     ASSERT_TRUE(Client.install());
-    writePlayerOptions(Installation);
+    // The classic mouse scheme: a left click on a battle-list row attacks.
+    norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 

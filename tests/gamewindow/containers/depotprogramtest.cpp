@@ -10,6 +10,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
@@ -69,12 +70,7 @@ TEST(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsThe
     TClientProcess Client(Installation);
     ASSERT_TRUE(Client.install());
     // The classic mouse scheme: a right click uses an object, a left drag moves it.
-    {
-        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
-            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
-        Options.setControlScheme(norva::config::EControlScheme::Classic);
-        Options.save();
-    }
+    norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
     TWindowDriver Window;
@@ -92,9 +88,7 @@ TEST(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsThe
         },
         ScreenTimeoutMilliseconds));
     // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row.
-    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * FieldSize / 2, MapArea.center().y());
-    const auto fieldCentre = [&](int X, int Y)
-    { return PlayerCentre + QPoint((X - 100) * FieldSize, (Y - 102) * FieldSize); };
+    const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     // The world shows the supply stash (a large object) once the character is in; let it draw.
     QTest::qWait(1000);
     const int AxePixelsBefore = pixelsNear(Window.screenshot(), besideTheSidebar(Map), AxeColour);

@@ -115,8 +115,9 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
         << "map area " << MapArea.width() << "x" << MapArea.height();
     // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row (the world
     // fills the view's east edge).
-    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * FieldSize / 2, MapArea.center().y());
-    const auto fieldCentre = [&](int X, int Y) { return PlayerCentre + QPoint((X - 100) * FieldSize, (Y - 102) * FieldSize); };
+    const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
+    // The view's middle, where the character stands.
+    const QPoint PlayerCentre = fieldCentre(100, 102);
 
     // Ctrl and a right click on the sword at (101, 100, 7) open its context menu beside the
     // pointer; its first entry, Look, reaches the server as a look at that field.

@@ -9,6 +9,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
@@ -73,12 +74,7 @@ TEST(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
     ASSERT_TRUE(Client.install());
     // The player's options choose the classic mouse scheme, in which a plain left click on the map
     // walks (the smart-click scheme looks at plain ground instead).
-    {
-        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
-            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
-        Options.setControlScheme(norva::config::EControlScheme::Classic);
-        Options.save();
-    }
+    norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
 

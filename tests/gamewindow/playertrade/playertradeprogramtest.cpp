@@ -10,6 +10,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
@@ -82,10 +83,7 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
     ASSERT_TRUE(Client.install());
     {
         // The classic mouse scheme: Ctrl and a right click open the context menu.
-        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
-            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
-        Options.setControlScheme(norva::config::EControlScheme::Classic);
-        Options.save();
+        norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
     }
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
@@ -104,9 +102,7 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
         },
         ScreenTimeoutMilliseconds));
     // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row.
-    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * FieldSize / 2, MapArea.center().y());
-    const auto fieldCentre = [&](int X, int Y)
-    { return PlayerCentre + QPoint((X - 100) * FieldSize, (Y - 102) * FieldSize); };
+    const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     const QPoint Sword = fieldCentre(101, 100);
     const QPoint Partner = fieldCentre(97, 106);
     EXPECT_TRUE(findSlots(Picture, TradeSlotSize, 200).empty());
