@@ -101,7 +101,7 @@ TEST(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
     {
         Before.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/mapwindow-before-click.png");
     }
-    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * FieldSize / 2, MapArea.center().y());
+    const QPoint PlayerCentre = norva::test::mapFieldCentre(MapArea, 100, 102);
     const QRect PlayerSquare(PlayerCentre - QPoint(10, 10), QSize(20, 20));
     ASSERT_LT(shareOfGround(Before, PlayerSquare), 0.2) << "the player's outfit marks the player's field";
 

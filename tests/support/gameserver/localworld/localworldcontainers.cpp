@@ -2,6 +2,7 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QString>
@@ -80,24 +81,7 @@ void put(const std::shared_ptr<TThing>& pContainer, const std::shared_ptr<TThing
 // The object as the wire carries it: its type, then what its appearance flags ask for.
 void appendThing(TWireBuilder& Wire, const TThing& Thing)
 {
-    Wire.u16(Thing.typeId);
-    switch (Thing.typeId)
-    {
-    case ids::GoldCoin:
-    case ids::PlatinumCoin:
-    case ids::CrystalCoin:
-    case ids::Vial:
-        Wire.u8(Thing.count);
-        break;
-    case ids::Backpack:
-        Wire.boolean(false).boolean(false);
-        break;
-    case ids::Axe:
-        Wire.u8(0);
-        break;
-    default:
-        break;
-    }
+    appendLocalWorldObject(Wire, Thing.typeId, Thing.count);
 }
 
 QByteArray containerMessage(uint8_t WindowId, const TThing& Container, uint16_t FirstIndex)

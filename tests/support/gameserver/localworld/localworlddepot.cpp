@@ -2,6 +2,7 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <cstdio>
@@ -29,29 +30,6 @@ constexpr uint16_t NotOnMapX = 0xFFFF;
 bool isUpgradeable(uint16_t TypeId)
 {
     return TypeId == ids::Axe;
-}
-
-// An object of the type as the wire carries it: its type, then what its appearance flags ask for.
-void appendObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t Count)
-{
-    Wire.u16(TypeId);
-    switch (TypeId)
-    {
-    case ids::GoldCoin:
-    case ids::PlatinumCoin:
-    case ids::CrystalCoin:
-    case ids::Vial:
-        Wire.u8(Count);
-        break;
-    case ids::Backpack:
-        Wire.boolean(false).boolean(false);
-        break;
-    case ids::Axe:
-        Wire.u8(0);
-        break;
-    default:
-        break;
-    }
 }
 
 QByteArray stashMessage(const std::map<uint16_t, uint32_t>& Stash)
@@ -99,7 +77,7 @@ void appendObjects(TWireBuilder& Wire, uint16_t TypeId, uint32_t Count)
     Wire.u8(Listed);
     for (uint32_t Index = 0; Index < Listed; ++Index)
     {
-        appendObject(Wire, TypeId, 1);
+        appendLocalWorldObject(Wire, TypeId, 1);
     }
 }
 
@@ -197,7 +175,7 @@ std::vector<QByteArray> TLocalWorldDepot::enterWorld(TLocalWorldServer& Server, 
     Messages.push_back(TWireBuilder().u8(ServerOpcodeSpecialContainersAvailable).boolean(true).boolean(false).data());
     TWireBuilder Stash;
     Stash.u8(ServerOpcodeCreateOnMap).coordinate(StashX, StashY, StashZ).u8(1);
-    appendObject(Stash, static_cast<uint16_t>(ids::SupplyStash), 1);
+    appendLocalWorldObject(Stash, static_cast<uint16_t>(ids::SupplyStash), 1);
     Messages.push_back(Stash.data());
     return Messages;
 }

@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <stdexcept>
@@ -58,29 +59,6 @@ QByteArray partnerCreature()
     wire.u8(PlayerCreatureType).u8(PaladinVocation);
     wire.u8(0).u8(255).u8(0).boolean(true);
     return wire.data();
-}
-
-// One offered object as the wire carries it: its type and what its appearance flags ask for.
-void appendObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t Count)
-{
-    Wire.u16(TypeId);
-    switch (TypeId)
-    {
-    case ids::GoldCoin:
-    case ids::PlatinumCoin:
-    case ids::CrystalCoin:
-    case ids::Vial:
-        Wire.u8(Count);
-        break;
-    case ids::Backpack:
-        Wire.boolean(false).boolean(false);
-        break;
-    case ids::Axe:
-        Wire.u8(0);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace
@@ -160,10 +138,10 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
         }
         TWireBuilder own;
         own.u8(ServerOpcodeOwnOffer).str16(Session.game->getPlayer().name).u8(1);
-        appendObject(own, offer.typeId, 1);
+        appendLocalWorldObject(own, offer.typeId, 1);
         TWireBuilder counter;
         counter.u8(ServerOpcodeCounterOffer).str16(partnerName()).u8(1);
-        appendObject(counter, static_cast<uint16_t>(ids::GoldCoin), CounterOfferCoins);
+        appendLocalWorldObject(counter, static_cast<uint16_t>(ids::GoldCoin), CounterOfferCoins);
         Server.sendMessages(Session, {own.data(), counter.data()});
         return true;
     }
