@@ -8,7 +8,6 @@
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/loginrequestuploader.h"
 #include "chat/whiteblacklist.h"
-#include "gamewindow/chatwindow/chatcontroller.h"
 #include "client/clientmodules.h"
 #include "client/rendererselection.h"
 #include "client/tutorialcatalogentry.h"
@@ -26,27 +25,28 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/actionbars/actionbars.h"
-#include "gamewindow/spellsandskills/cooldownbarcontroller.h"
+#include "gamewindow/chatwindow/chatcontroller.h"
+#include "gamewindow/containers/containerstoragecontroller.h"
+#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
-#include "gamewindow/messagedialogbutton.h"
+#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "gamewindow/messagedialogbutton.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
-#include "input/actions/gameactionaddtextmessage.h"
-#include "gamewindow/containers/containerstoragecontroller.h"
-#include "gamewindow/containers/depotwindows.h"
-#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
+#include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "gamewindow/spellsandskills/cooldownbarcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
+#include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
@@ -660,7 +660,9 @@ void TGameClient::onStartTargetSelection()
         return;
     }
     auto* pController = qobject_cast<norva::gamewindow::TTargetSelectionController*>(
-        m_pQmlEngine->rootContext()->contextProperty(QStringLiteral("norvaTargetSelectionController")).value<QObject*>());
+        m_pQmlEngine->rootContext()
+            ->contextProperty(QStringLiteral("norvaTargetSelectionController"))
+            .value<QObject*>());
     if (pController != nullptr)
     {
         pController->startTargetSelection();

@@ -9,7 +9,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
-#include "support/programoptions.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -107,9 +107,9 @@ TEST(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorld)
     // Waits for the server's line of a request; without it, the picture shows what the window did.
     const auto received = [&World, &Window](const QString& Line)
     {
-        const bool Received = waitFor(
-            [&] { return World.worldOutput().contains(QStringLiteral("client container ") + Line); },
-            RequestTimeoutMilliseconds);
+        const bool Received =
+            waitFor([&] { return World.worldOutput().contains(QStringLiteral("client container ") + Line); },
+                    RequestTimeoutMilliseconds);
         if (!Received)
         {
             saveForTheRecord(Window.screenshot(), "container-missing-request.png");

@@ -103,8 +103,8 @@ inline QRect worldMapArea(const QImage& Image)
     {
         for (int X = 0; X < Width; X += 2)
         {
-            if (Rows[static_cast<std::size_t>(Y)] >= RowSamples && Columns[static_cast<std::size_t>(X)] >= ColumnSamples &&
-                isColourful(Image.pixelColor(X, Y)))
+            if (Rows[static_cast<std::size_t>(Y)] >= RowSamples &&
+                Columns[static_cast<std::size_t>(X)] >= ColumnSamples && isColourful(Image.pixelColor(X, Y)))
             {
                 Area |= QRect(X, Y, 2, 2);
             }

@@ -9,6 +9,7 @@
 #include "chat/text/textstorage.h"
 #include "chat/whiteblacklist.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
@@ -16,18 +17,14 @@
 #include "container/objectcountstorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/stashstorage.h"
-#include "quickloot/quicklootstorage.h"
-#include "trade/playertrade/playertradeprotocolmessagehandler.h"
-#include "trade/playertrade/playertradestorage.h"
-#include "config/clientoptions.h"
+#include "creatures/battlelist/battlelistrenderprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
-#include "creatures/battlelist/battlelistrenderprovider.h"
 #include "creatures/listgameactions/battlelistgameactionprovider.h"
 #include "creatures/listgameactions/vipwidgetgameactionprovider.h"
-#include "creatures/vip/vipstorage.h"
 #include "creatures/unjustifiedpointsstorage.h"
+#include "creatures/vip/vipstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/itempricestorage.h"
@@ -49,6 +46,7 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "protocol/protocolmessagequeue.h"
+#include "quickloot/quicklootstorage.h"
 #include "renderer/nextframeupdater.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -60,6 +58,8 @@
 #include "traceroptions/traceroptionsstorage.h"
 #include "trade/npctrade/npctradeprotocolmessagehandler.h"
 #include "trade/npctrade/npctradestorage.h"
+#include "trade/playertrade/playertradeprotocolmessagehandler.h"
+#include "trade/playertrade/playertradestorage.h"
 #include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/model/worldmapstorage.h"
@@ -381,7 +381,8 @@ std::shared_ptr<norva::container::TObjectCountStorage> TGameSessionBase::getDepo
     return m_Parts.find<norva::container::TObjectCountStorage>();
 }
 
-std::shared_ptr<norva::container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage() const
+std::shared_ptr<norva::container::TDepotSearchDetailListStorage>
+TGameSessionBase::getDepotSearchDetailListStorage() const
 {
     return m_Parts.find<norva::container::TDepotSearchDetailListStorage>();
 }
@@ -401,7 +402,8 @@ std::shared_ptr<norva::container::TContainerGameActionProvider> TGameSessionBase
     return m_Parts.find<norva::container::TContainerGameActionProvider>();
 }
 
-std::shared_ptr<norva::creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider() const
+std::shared_ptr<norva::creatures::TBattleListGameActionProvider>
+TGameSessionBase::getBattleListGameActionProvider() const
 {
     return m_Parts.find<norva::creatures::TBattleListGameActionProvider>();
 }
@@ -456,7 +458,8 @@ std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> TGameSessionBase::
     return m_Parts.find<norva::worldmap::TWorldMapGameActionProvider>();
 }
 
-std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider() const
+std::shared_ptr<norva::effects::TNumericalEffectRenderProvider>
+TGameSessionBase::getNumericalEffectRenderProvider() const
 {
     return m_Parts.find<norva::effects::TNumericalEffectRenderProvider>();
 }

@@ -9,9 +9,9 @@
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionownmodule.h"
+#include "input/movement/movementsessionmodule.h"
 #include "input/providers/session/inputproviderssessionmodule.h"
 #include "input/session/inputsessionmodule.h"
-#include "input/movement/movementsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
@@ -205,7 +205,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, Module::Screenshot, Screenshot::ScreenshotEventMessages, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Movement, Movement::MovementSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatGameActionHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandlerSends,
+         Live},
         {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeProtocolMessageHandlerSends, Live},

@@ -44,7 +44,8 @@ std::shared_ptr<norva::trade::TPlayerTradeStorage> IGameSession::getPlayerTradeS
     return nullptr;
 }
 
-std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler> IGameSession::getPlayerTradeProtocolMessageHandler() const
+std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler>
+IGameSession::getPlayerTradeProtocolMessageHandler() const
 {
     return nullptr;
 }

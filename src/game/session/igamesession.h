@@ -224,7 +224,8 @@ public:
     virtual std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const = 0;
     virtual std::shared_ptr<norva::container::TStashStorage> getStashStorage() const = 0;
     virtual std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const = 0;
-    virtual std::shared_ptr<norva::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const = 0;
+    virtual std::shared_ptr<norva::container::TDepotSearchDetailListStorage>
+    getDepotSearchDetailListStorage() const = 0;
     // Owned counts and names of object kinds, and the handler the container windows send their
     // close, up and page requests through; empty before they are made.
     virtual std::shared_ptr<norva::container::TObjectAppearanceInstanceInfoStorage>
@@ -234,7 +235,8 @@ public:
     virtual std::shared_ptr<norva::creatures::TVipStorage> getVipStorage() const = 0;
     virtual std::shared_ptr<norva::traceroptions::TTracerOptionsStorage> getTracerOptionsStorage() const = 0;
     virtual std::shared_ptr<norva::container::TContainerGameActionProvider> getContainerGameActionProvider() const = 0;
-    virtual std::shared_ptr<norva::creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
+    virtual std::shared_ptr<norva::creatures::TBattleListGameActionProvider>
+    getBattleListGameActionProvider() const = 0;
     virtual std::shared_ptr<norva::chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
     virtual std::shared_ptr<norva::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
     virtual std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
@@ -243,7 +245,8 @@ public:
     // What lies under a point of the map and the actions offered there; empty before they are made.
     virtual std::shared_ptr<norva::worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
     virtual std::shared_ptr<norva::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
-    virtual std::shared_ptr<norva::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const = 0;
+    virtual std::shared_ptr<norva::effects::TNumericalEffectRenderProvider>
+    getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
     virtual std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
     // The source of the battle-list entries; empty before it is made and in a session without it.

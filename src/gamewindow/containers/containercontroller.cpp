@@ -36,8 +36,8 @@ using TInfoQmlType = norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 
 const std::vector<std::int32_t>& getContainerSlotContextMenuOrder()
 {
-    static const std::vector<std::int32_t> Order = {9,   11,  244, 3,   4,   26,  27, 28,  12,  20,  21,  1,   29, 22,
-                                                    23,  142, 273, 1,   251, 257, 258, 1,  269, 266, 267, 1,   151};
+    static const std::vector<std::int32_t> Order = {9,  11,  244, 3, 4,   26,  27,  28, 12,  20,  21,  1, 29, 22,
+                                                    23, 142, 273, 1, 251, 257, 258, 1,  269, 266, 267, 1, 151};
     return Order;
 }
 

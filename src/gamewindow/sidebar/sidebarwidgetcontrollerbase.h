@@ -34,9 +34,9 @@ namespace norva::gamewindow
 //
 // The widget's QML root item provides the int properties "identifier", "minContentHeight",
 // "maxContentHeight", "initialContentHeight", "initialHeight", "minHeight" and
-// "maximizedContentHeight", "currentContentHeight", the bool "maximized", the function "applyInitialContentHeight()", the
-// signals "maximizedChanged()", "manuallyResizing()" and "positionInSidebarChanged()", and the
-// property "widgetController".
+// "maximizedContentHeight", "currentContentHeight", the bool "maximized", the function "applyInitialContentHeight()",
+// the signals "maximizedChanged()", "manuallyResizing()" and "positionInSidebarChanged()", and the property
+// "widgetController".
 class TSidebarWidgetControllerBase : public QObject
 {
     Q_OBJECT

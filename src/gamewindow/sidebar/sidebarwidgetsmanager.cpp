@@ -119,6 +119,10 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     {
         m_Connections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
                                   &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+        // A column the player opens or closes is stored at once, not after the layout settles: the
+        // player may quit before that.
+        m_Connections.add(connect(m_pSidebarManager.get(), &TSidebarManager::numberOfSidebarsChanged, this,
+                                  &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     }
 }
 

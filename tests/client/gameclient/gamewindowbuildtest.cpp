@@ -4,29 +4,28 @@
 #include "gameclienttestsupport.h"
 
 #include "authentication/authenticationprocesscontroller.h"
+#include "chat/chatmodemanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "game/session/testgamesession.h"
-#include "game/sessiondumpgamesessionmetainfo.h"
-#include "chat/chatmodemanager.h"
-#include "gamewindow/actionbars/actionbars.h"
-#include "gamewindow/chatwindow/chatcontroller.h"
-#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "game/session/testgamesession.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/actionbars/actionbars.h"
+#include "gamewindow/chatwindow/chatcontroller.h"
+#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
+#include "gamewindow/containers/containerstoragecontroller.h"
+#include "gamewindow/containers/depotwindows.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
-#include "gamewindow/containers/containerstoragecontroller.h"
-#include "gamewindow/containers/depotwindows.h"
-#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
-#include "gamewindow/textcopycontroller.h"
-#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -41,14 +40,15 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsethirelingname.h"
 #include "input/actions/gameactionsetstatusline.h"
-#include "gamewindow/targetselectioncontroller.h"
-#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
-#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
-#include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
@@ -58,11 +58,11 @@
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "screenshot/screenshotmanager.h"
-#include "support/buildpaths.h"
-#include "support/display.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 #include "support/loginservice/loginwebservicepeer.h"
@@ -70,8 +70,8 @@
 #include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQmlContext>
@@ -85,8 +85,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -349,7 +349,8 @@ TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFivePanelsAndThePlusButtonFollows
 
     const std::vector<std::pair<int, const QMetaObject*>> Expected = {
         {TSidebarPanelsManager::MINIMAP, &norva::gamewindow::TMinimapController::staticMetaObject},
-        {TSidebarPanelsManager::INVENTORY_STATUS, &norva::gamewindow::TPlayerInventoryAndStatusController::staticMetaObject},
+        {TSidebarPanelsManager::INVENTORY_STATUS,
+         &norva::gamewindow::TPlayerInventoryAndStatusController::staticMetaObject},
         {TSidebarPanelsManager::HITPOINT_MANABAR, &norva::gamewindow::THitpointManabarController::staticMetaObject},
         {TSidebarPanelsManager::BUTTONS, &norva::gamewindow::TButtonBarController::staticMetaObject},
         {TSidebarPanelsManager::PremiumPanelIndex, &norva::gamewindow::TPremiumPanelController::staticMetaObject},
@@ -382,8 +383,8 @@ TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFivePanelsAndThePlusButtonFollows
     EXPECT_TRUE(processEventsUntil([&] { return pPlus->isEnabled(); }));
 
     m_Window.resize(560, 768);
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return pPane->property("unusedWidth").toInt() < TSidebarManager::SidebarWidth; }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return pPane->property("unusedWidth").toInt() < TSidebarManager::SidebarWidth; }));
     EXPECT_FALSE(pPlus->isEnabled());
     m_Window.resize(1400, 768);
     ASSERT_TRUE(processEventsUntil([&] { return pPlus->isEnabled(); }));
@@ -539,7 +540,6 @@ TEST_F(GameWindowBuild, AnUnconfirmedRendererFallsBackToAutomaticUntilThePlayerK
     EXPECT_EQ(m_pClient->getConfigurationProblemsDialog()->getDialogItem(), nullptr);
 }
 
-
 // A session whose stop tells the test what it sees at that moment.
 class TStopObservingSession : public TTestGameSession
 {
@@ -571,9 +571,9 @@ std::shared_ptr<TSession> makeStartedSession(const TGameClient& Client)
 std::vector<const norva::input::IGameAction*>& recordActions(const norva::game::TGameActionRouter& Router,
                                                              std::vector<const norva::input::IGameAction*>& Seen)
 {
-    QObject::connect(Router.getInternalRouter().get(),
-                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
-                     [&Seen](const std::shared_ptr<norva::input::IGameAction>& pAction) { Seen.push_back(pAction.get()); });
+    QObject::connect(
+        Router.getInternalRouter().get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&Seen](const std::shared_ptr<norva::input::IGameAction>& pAction) { Seen.push_back(pAction.get()); });
     return Seen;
 }
 
@@ -695,7 +695,8 @@ TEST_F(GameWindowBuild, TheHandOverStopsTheOldSessionFirstAndTheRenameFollowsThe
     pOld->onStop = [&] { ShownAtStop.push_back(nameDialogShown()); };
     const auto pNew = makeStartedSession(*m_pClient);
     m_pClient->setCurrentGameSession(pNew);
-    EXPECT_EQ(ShownAtStop, std::vector<bool>{true}) << "the old session stopped before the controllers heard of the new one";
+    EXPECT_EQ(ShownAtStop, std::vector<bool>{true})
+        << "the old session stopped before the controllers heard of the new one";
     EXPECT_FALSE(nameDialogShown());
     emit pOld->getPlayerProtocolMessageHandler()->showHirelingNameChangeConfiguration(7, 8);
     EXPECT_FALSE(nameDialogShown());
@@ -807,9 +808,9 @@ TEST_P(CrashReportAnswer, PostsTheEarlierRunsReportToTheConfiguredAddress)
     const bool Full = GetParam();
     norva::test::THttpTestServer Server;
     Server.setRoute("/crash", 200, "ok");
-    m_Parts.installation.writeFile("conf/config.ini", "[URLS]\nloginWebService=" + m_Peer.url().toString().toUtf8() +
-                                                          "\ncrashReportUrl=" + Server.url("/crash").toString().toUtf8() +
-                                                          "\n");
+    m_Parts.installation.writeFile("conf/config.ini",
+                                   "[URLS]\nloginWebService=" + m_Peer.url().toString().toUtf8() +
+                                       "\ncrashReportUrl=" + Server.url("/crash").toString().toUtf8() + "\n");
     m_Parts.installation.writeFile("crash/a.dmp", "dump bytes");
     m_Parts.installation.writeFile("crash/a.dmp.session", "session bytes");
     const QString Dump = m_Parts.installation.path("crash/a.dmp");

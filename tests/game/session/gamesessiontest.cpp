@@ -2,6 +2,8 @@
 
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"
+#include "chat/gameactions/chatgameactionprovider.h"
+#include "chat/whiteblacklist.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
@@ -9,14 +11,12 @@
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
-#include "chat/gameactions/chatgameactionprovider.h"
-#include "chat/whiteblacklist.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/listgameactions/battlelistgameactionprovider.h"
 #include "creatures/listgameactions/vipwidgetgameactionprovider.h"
-#include "creatures/vip/vipstorage.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
+#include "creatures/vip/vipstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "effects/effectstorage.h"
@@ -35,31 +35,31 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
-#include "input/providers/genericchatgameactionprovider.h"
 #include "input/actions/locationworldmapcoordinatecontext.h"
+#include "input/providers/genericchatgameactionprovider.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
-#include "traceroptions/traceroptionsstorage.h"
 #include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
-#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
-#include "protobuf/protocol/maprecords.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "support/tempinstallation.h"
-#include "worldmap/hudrender/creaturehudrenderprovider.h"
+#include "traceroptions/traceroptionsstorage.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
+#include "worldmap/hudrender/creaturehudrenderprovider.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/render/worldmappicker.h"
@@ -689,7 +689,8 @@ TEST_F(GameSession, TheVipListProviderTakesThePremiumStatusAndTheWorldTypeFromTh
     ASSERT_NE(pTracer, nullptr);
     const QString Name = QStringLiteral("Ann");
     pTracer->addToCharacterWhitelist({Name});
-    const auto typesFor = [&] {
+    const auto typesFor = [&]
+    {
         std::vector<int> Types;
         for (const auto& pAction : pProvider->getGameActionsForVip(Name, QString(), false, false))
         {
@@ -717,7 +718,8 @@ TEST_F(GameSession, TheVipListProviderTakesThePremiumStatusAndTheWorldTypeFromTh
 TEST_F(GameSession, TheProvidersReadTheSessionsStoragesAndTakeTheIgnoreList)
 {
     const auto pSession = startedSession();
-    const auto typesOf = [](const std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions) {
+    const auto typesOf = [](const std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions)
+    {
         std::vector<int> Types;
         for (const auto& pAction : Actions)
         {

@@ -10,7 +10,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
-#include "support/programoptions.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"

@@ -32,13 +32,13 @@
 namespace
 {
 
+using norva::test::shareNear;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
+using norva::test::topStrip;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::shareNear;
-using norva::test::topStrip;
 using norva::test::worldMapArea;
 const QColor& Background = norva::test::StartScreenBackground;
 
@@ -78,8 +78,8 @@ void writePlayerOptions(const TTempInstallation& Installation)
     Screenshot.action = QStringLiteral("TakeScreenshot");
     for (const quint8 ChatMode : {quint8(0), quint8(1)})
     {
-        Hotkeys.assignActionSetting(Hotkeys.currentHotkeySetName, ChatMode, QKeySequence(QStringLiteral("Ctrl+Shift+P")),
-                                    Screenshot);
+        Hotkeys.assignActionSetting(Hotkeys.currentHotkeySetName, ChatMode,
+                                    QKeySequence(QStringLiteral("Ctrl+Shift+P")), Screenshot);
     }
     Options.setHotkeyOptions(Hotkeys);
     Options.save();
@@ -132,7 +132,8 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
 
     // The sword dragged three fields south: the server is asked to move it from its field.
     ASSERT_TRUE(Window.drag(Sword, fieldCentre(101, 102) + QPoint(0, FieldSize), 1));
-    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client container move 101,100,7 ")); },
+    ASSERT_TRUE(waitFor([&]
+                        { return World.worldOutput().contains(QStringLiteral("client container move 101,100,7 ")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 
@@ -164,7 +165,8 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
             return !Files.isEmpty();
         },
         ScreenTimeoutMilliseconds))
-        << Screenshots.absolutePath().toStdString() << "\n" << Client.logOfThisRun().toStdString();
+        << Screenshots.absolutePath().toStdString() << "\n"
+        << Client.logOfThisRun().toStdString();
     const QImage Saved(Screenshots.filePath(Files.front()));
     EXPECT_FALSE(Saved.isNull()) << Files.front().toStdString();
     EXPECT_GT(Saved.width(), 10 * FieldSize);

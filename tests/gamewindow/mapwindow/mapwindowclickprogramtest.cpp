@@ -9,7 +9,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
-#include "support/programoptions.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
@@ -28,14 +28,14 @@
 namespace
 {
 
+using norva::test::isColourful;
+using norva::test::isGround;
+using norva::test::shareOfGround;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::isColourful;
-using norva::test::isGround;
-using norva::test::shareOfGround;
 using norva::test::worldMapArea;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;

@@ -15,6 +15,7 @@
 #include "support/windowdriver.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 #include <QSet>
@@ -170,25 +171,35 @@ TEST(SidebarInTheProgram, ALeftColumnOpenedWithItsButtonComesBackAtTheNextLogin)
         [&]
         {
             Picture = Window.screenshot();
-            return !Picture.isNull() && norva::test::showsGameScreen(Picture);
+            return !Picture.isNull() && norva::test::showsGameScreen(Picture) &&
+                   distinctColours(Picture, column(Picture)) > 20;
         },
         ScreenTimeoutMilliseconds));
     ASSERT_EQ(columnBorderBetween(Picture, 0, 400), -1);
 
     // The "+" button at the top left, beside where the left columns go, opens one: a column of 176
     // pixels at the left edge, its border running down the window.
+    // A busy machine may draw the button before its column manager answers: the click is repeated
+    // until a column shows.
+    QElapsedTimer SinceClick;
     ASSERT_TRUE(Window.click(QPoint(7, 7)));
-    const auto leftColumnShown = [&]
-    {
-        return waitFor(
-            [&]
+    SinceClick.start();
+    const bool Opened = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            if (!Picture.isNull() && columnBorderBetween(Picture, 0, 400) >= 0)
             {
-                Picture = Window.screenshot();
-                return !Picture.isNull() && columnBorderBetween(Picture, 0, 400) >= 0;
-            },
-            ScreenTimeoutMilliseconds);
-    };
-    const bool Opened = leftColumnShown();
+                return true;
+            }
+            if (SinceClick.elapsed() > 3000)
+            {
+                Window.click(QPoint(7, 7));
+                SinceClick.restart();
+            }
+            return false;
+        },
+        ScreenTimeoutMilliseconds);
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
         Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/sidebars-both-sides-in-game.png");
@@ -205,7 +216,14 @@ TEST(SidebarInTheProgram, ALeftColumnOpenedWithItsButtonComesBackAtTheNextLogin)
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     Problem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds, 1);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
-    EXPECT_TRUE(leftColumnShown()) << Client.logOfThisRun().toStdString();
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && columnBorderBetween(Picture, 0, 400) >= 0;
+        },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

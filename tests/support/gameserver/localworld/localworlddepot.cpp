@@ -1,8 +1,8 @@
 #include "support/gameserver/localworld/localworlddepot.h"
 
 #include "support/assetgen/assetgenerator.h"
-#include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldobjects.h"
+#include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <cstdio>

@@ -3,8 +3,8 @@
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
-#include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworlddepot.h"
+#include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldspells.h"
 

@@ -2,8 +2,8 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldmap.h"
-#include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldobjects.h"
+#include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <stdexcept>

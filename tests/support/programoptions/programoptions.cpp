@@ -1,7 +1,4 @@
-#pragma once
-
-// The player's options that the tests of the real program write into the installation before the
-// program starts.
+#include "support/programoptions/programoptions.h"
 
 #include "config/clientoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -13,7 +10,7 @@
 namespace norva::test
 {
 
-inline void chooseControlScheme(const TTempInstallation& Installation, norva::config::EControlScheme Scheme)
+void chooseControlScheme(const TTempInstallation& Installation, norva::config::EControlScheme Scheme)
 {
     norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
         Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
