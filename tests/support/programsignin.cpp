@@ -86,4 +86,18 @@ QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window,
     return SignInProblem.isEmpty() ? QString() : SignInProblem + QStringLiteral("\n") + Client.logOfThisRun();
 }
 
+QRect waitForWorldMap(TWindowDriver& Window, QImage& Picture, int TimeoutMilliseconds)
+{
+    QRect MapArea;
+    const bool Shown = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            MapArea = Picture.isNull() ? QRect() : worldMapArea(Picture);
+            return MapArea.width() >= 10 * MapFieldSize && MapArea.height() >= 8 * MapFieldSize;
+        },
+        TimeoutMilliseconds);
+    return Shown ? MapArea : QRect();
+}
+
 } // namespace norva::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace norva::test
@@ -34,5 +36,10 @@ QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window,
 // entries are already in its output), else what went wrong, with the servers' output.
 QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, int TimeoutMilliseconds,
                             int EntriesBefore = 0, const QString& EMail = QStringLiteral("player@local"));
+
+// Waits until the game screen shows at least 10 x 8 fields of the world map. Returns the map's
+// area in Picture, the window's picture it was found in; an empty area when it did not show in time.
+QRect waitForWorldMap(TWindowDriver& Window, QImage& Picture,
+                      int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
 
 } // namespace norva::test

@@ -33,10 +33,8 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::worldMapArea;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
-constexpr int FieldSize = 32;
 // The right sidebar column, which shows the axe the character holds.
 constexpr int SidebarColumnWidth = 200;
 // The war axe's sprite (the first sheet starts at sprite 1; the axe is its 38th).
@@ -78,15 +76,8 @@ TEST(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsThe
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     QImage Map;
-    QRect MapArea;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            Map = Window.screenshot();
-            MapArea = Map.isNull() ? QRect() : worldMapArea(Map);
-            return MapArea.width() >= 10 * FieldSize && MapArea.height() >= 8 * FieldSize;
-        },
-        ScreenTimeoutMilliseconds));
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
+    ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
     // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row.
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     // The world shows the supply stash (a large object) once the character is in; let it draw.

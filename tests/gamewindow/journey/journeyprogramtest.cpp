@@ -39,7 +39,6 @@ using norva::test::topStrip;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::worldMapArea;
 const QColor& Background = norva::test::StartScreenBackground;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
@@ -103,16 +102,8 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
         << Client.logOfThisRun().toStdString();
     EXPECT_TRUE(Client.logOfThisRun().contains(QStringLiteral("3 creatures"))) << Client.logOfThisRun().toStdString();
     QImage Map;
-    QRect MapArea;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            Map = Window.screenshot();
-            MapArea = Map.isNull() ? QRect() : worldMapArea(Map);
-            return MapArea.width() >= 10 * FieldSize && MapArea.height() >= 8 * FieldSize;
-        },
-        ScreenTimeoutMilliseconds))
-        << "map area " << MapArea.width() << "x" << MapArea.height();
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
+    ASSERT_FALSE(MapArea.isEmpty()) << "the world map did not show";
     // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row (the world
     // fills the view's east edge).
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };

@@ -36,7 +36,6 @@ using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::worldMapArea;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 constexpr int FieldSize = 32;
@@ -87,16 +86,8 @@ TEST(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
     // ends a few fields west of the start, so the player's field is found from the view's east
     // edge, which the world fills: the player stands in column 7 of 15, in the middle row.
     QImage Before;
-    QRect MapArea;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            Before = Window.screenshot();
-            MapArea = Before.isNull() ? QRect() : worldMapArea(Before);
-            return MapArea.width() >= 10 * FieldSize && MapArea.height() >= 8 * FieldSize;
-        },
-        ScreenTimeoutMilliseconds))
-        << "map area " << MapArea.width() << "x" << MapArea.height() << " " << Client.logOfThisRun().toStdString();
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Before);
+    ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
         Before.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/mapwindow-before-click.png");

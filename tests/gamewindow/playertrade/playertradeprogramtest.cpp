@@ -37,7 +37,6 @@ using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
-constexpr int FieldSize = 32;
 // The trade widget's object slots.
 constexpr int TradeSlotSize = 34;
 const QColor SlotColour(QStringLiteral("#303030"));
@@ -92,15 +91,8 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     QImage Picture;
-    QRect MapArea;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            Picture = Window.screenshot();
-            MapArea = Picture.isNull() ? QRect() : norva::test::worldMapArea(Picture);
-            return MapArea.width() >= 10 * FieldSize && MapArea.height() >= 8 * FieldSize;
-        },
-        ScreenTimeoutMilliseconds));
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Picture);
+    ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
     // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row.
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     const QPoint Sword = fieldCentre(101, 100);
