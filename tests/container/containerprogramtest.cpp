@@ -10,6 +10,7 @@
 #include "support/display.h"
 #include "support/localworldprocesses.h"
 #include "support/programoptions/programoptions.h"
+#include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -27,6 +28,7 @@
 namespace
 {
 
+using norva::test::findSlots;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
@@ -44,42 +46,6 @@ constexpr int RequestTimeoutMilliseconds = 20000;
 constexpr int BackSlotFromRight = 73;
 // Below the minimap panel (112 pixels), which heads the right column.
 constexpr int BackSlotFromTop = 112 + 20;
-// The container window's empty slot.
-const QColor SlotColour(QStringLiteral("#303030"));
-const QColor SlotBorderColour(QStringLiteral("#606060"));
-
-bool isNear(const QColor& Pixel, const QColor& Color)
-{
-    return std::abs(Pixel.red() - Color.red()) <= 6 && std::abs(Pixel.green() - Color.green()) <= 6 &&
-           std::abs(Pixel.blue() - Color.blue()) <= 6;
-}
-
-// The top-left corners of square slots of Size pixels: a border-coloured frame around a
-// slot-coloured inside, in the right-hand Width pixels of the picture, top to bottom, left to right.
-std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width)
-{
-    std::vector<QPoint> Slots;
-    const int Left = std::max(0, Image.width() - Width);
-    for (int Y = 0; Y + Size <= Image.height(); ++Y)
-    {
-        for (int X = Left; X + Size <= Image.width(); ++X)
-        {
-            if (!isNear(Image.pixelColor(X, Y), SlotBorderColour) ||
-                !isNear(Image.pixelColor(X + Size - 1, Y + Size - 1), SlotBorderColour) ||
-                !isNear(Image.pixelColor(X + Size - 1, Y), SlotBorderColour) ||
-                !isNear(Image.pixelColor(X, Y + Size - 1), SlotBorderColour) ||
-                (X > 0 && isNear(Image.pixelColor(X - 1, Y), SlotBorderColour)) ||
-                (Y > 0 && isNear(Image.pixelColor(X, Y - 1), SlotBorderColour)) ||
-                !isNear(Image.pixelColor(X + 1, Y + Size / 2), SlotColour))
-            {
-                continue;
-            }
-            Slots.emplace_back(X, Y);
-            X += Size;
-        }
-    }
-    return Slots;
-}
 
 void saveForTheRecord(const QImage& Picture, const QString& Name)
 {

@@ -174,4 +174,73 @@ inline double shareOfGround(const QImage& Image, const QRect& Area)
     return All == 0 ? 0.0 : static_cast<double>(Ground) / All;
 }
 
+// Whether each of the pixel's channels is within Tolerance of the colour's.
+inline bool isWithin(const QColor& Pixel, const QColor& Color, int Tolerance)
+{
+    return std::abs(Pixel.red() - Color.red()) <= Tolerance && std::abs(Pixel.green() - Color.green()) <= Tolerance &&
+           std::abs(Pixel.blue() - Color.blue()) <= Tolerance;
+}
+
+// An empty slot of the sidebar widgets: a border-coloured frame round a slot-coloured inside.
+inline const QColor EmptySlotColour{QStringLiteral("#303030")};
+inline const QColor SlotBorderColour{QStringLiteral("#606060")};
+
+// The top-left corners of the empty slots of Size pixels in the right-hand Width pixels of the
+// picture, top to bottom, left to right.
+inline std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width)
+{
+    const auto near = [](const QColor& Pixel, const QColor& Color) { return isWithin(Pixel, Color, 6); };
+    std::vector<QPoint> Slots;
+    const int Left = std::max(0, Image.width() - Width);
+    for (int Y = 0; Y + Size <= Image.height(); ++Y)
+    {
+        for (int X = Left; X + Size <= Image.width(); ++X)
+        {
+            if (!near(Image.pixelColor(X, Y), SlotBorderColour) ||
+                !near(Image.pixelColor(X + Size - 1, Y + Size - 1), SlotBorderColour) ||
+                !near(Image.pixelColor(X + Size - 1, Y), SlotBorderColour) ||
+                !near(Image.pixelColor(X, Y + Size - 1), SlotBorderColour) ||
+                (X > 0 && near(Image.pixelColor(X - 1, Y), SlotBorderColour)) ||
+                (Y > 0 && near(Image.pixelColor(X, Y - 1), SlotBorderColour)) ||
+                !near(Image.pixelColor(X + 1, Y + Size / 2), EmptySlotColour))
+            {
+                continue;
+            }
+            Slots.emplace_back(X, Y);
+            X += Size;
+        }
+    }
+    return Slots;
+}
+
+// The chat field's background.
+inline const QColor ChatFieldBackground{QStringLiteral("#363636")};
+
+// The middle of the chat field: a run of its colour over half the window's width in the window's
+// bottom rows; (-1, -1) without one.
+inline QPoint chatFieldCentre(const QImage& Image)
+{
+    for (int Y = Image.height() - 1; Y >= std::max(Image.height() - 40, 0); --Y)
+    {
+        int RunStart = -1;
+        for (int X = 0; X <= Image.width(); ++X)
+        {
+            const bool Field = X < Image.width() && Image.pixelColor(X, Y) == ChatFieldBackground;
+            if (Field && RunStart < 0)
+            {
+                RunStart = X;
+            }
+            else if (!Field && RunStart >= 0)
+            {
+                if (X - RunStart >= Image.width() / 2)
+                {
+                    return QPoint((RunStart + X) / 2, Y - 4);
+                }
+                RunStart = -1;
+            }
+        }
+    }
+    return QPoint(-1, -1);
+}
+
 } // namespace norva::test

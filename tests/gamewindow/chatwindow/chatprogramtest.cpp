@@ -15,13 +15,14 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
 #include <QImage>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 namespace
 {
 
+using norva::test::chatFieldCentre;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
@@ -40,35 +42,6 @@ using norva::test::waitFor;
 // Generous: the machine may be busy building while the program starts, renders in software and
 // signs in.
 constexpr int ScreenTimeoutMilliseconds = 60000;
-// The chat field's background in the game window.
-const QColor ChatFieldBackground(QStringLiteral("#363636"));
-
-// The middle of the chat field: a run of its colour over half the window's width in the window's
-// bottom rows, where the game screen puts it.
-QPoint chatFieldCentre(const QImage& Image)
-{
-    for (int Y = Image.height() - 1; Y >= std::max(Image.height() - 40, 0); --Y)
-    {
-        int RunStart = -1;
-        for (int X = 0; X <= Image.width(); ++X)
-        {
-            const bool Field = X < Image.width() && Image.pixelColor(X, Y) == ChatFieldBackground;
-            if (Field && RunStart < 0)
-            {
-                RunStart = X;
-            }
-            else if (!Field && RunStart >= 0)
-            {
-                if (X - RunStart >= Image.width() / 2)
-                {
-                    return QPoint((RunStart + X) / 2, Y - 4);
-                }
-                RunStart = -1;
-            }
-        }
-    }
-    return QPoint(-1, -1);
-}
 
 // Pixels in the yellow of spoken lines in the rows just above the chat field.
 int spokenPixelsAbove(const QImage& Image, const QPoint& Field)

@@ -21,6 +21,7 @@
 namespace
 {
 
+using norva::test::chatFieldCentre;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
@@ -28,38 +29,9 @@ using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = 60000;
-// The chat field's background in the game window.
-const QColor ChatFieldBackground(QStringLiteral("#363636"));
 // The widget's first row, unselected, and its trade button once the selected good can be bought.
 const QColor FirstRow(QStringLiteral("#32362f"));
 const QColor TradeButtonEnabled(QStringLiteral("#4f6f3f"));
-
-// The middle of the chat field: a run of its colour over half the window's width in the window's
-// bottom rows.
-QPoint chatFieldCentre(const QImage& Image)
-{
-    for (int Y = Image.height() - 1; Y >= std::max(Image.height() - 40, 0); --Y)
-    {
-        int RunStart = -1;
-        for (int X = 0; X <= Image.width(); ++X)
-        {
-            const bool Field = X < Image.width() && Image.pixelColor(X, Y) == ChatFieldBackground;
-            if (Field && RunStart < 0)
-            {
-                RunStart = X;
-            }
-            else if (!Field && RunStart >= 0)
-            {
-                if (X - RunStart >= Image.width() / 2)
-                {
-                    return QPoint((RunStart + X) / 2, Y - 4);
-                }
-                RunStart = -1;
-            }
-        }
-    }
-    return QPoint(-1, -1);
-}
 
 // The middle of the first run of at least MinimumWidth pixels of the colour, with as many rows of
 // it below, searched from the top in the right half of the picture (where the sidebars are).

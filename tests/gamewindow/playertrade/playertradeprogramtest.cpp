@@ -30,6 +30,7 @@
 namespace
 {
 
+using norva::test::findSlots;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
@@ -39,40 +40,6 @@ using norva::test::waitFor;
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 // The trade widget's object slots.
 constexpr int TradeSlotSize = 34;
-const QColor SlotColour(QStringLiteral("#303030"));
-const QColor SlotBorderColour(QStringLiteral("#606060"));
-
-bool isNear(const QColor& Pixel, const QColor& Color)
-{
-    return std::abs(Pixel.red() - Color.red()) <= 6 && std::abs(Pixel.green() - Color.green()) <= 6 &&
-           std::abs(Pixel.blue() - Color.blue()) <= 6;
-}
-
-// The top-left corners of square slots of Size pixels (a border-coloured frame round a
-// slot-coloured inside) in the right-hand Width pixels of the picture, top to bottom, left to right.
-std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width)
-{
-    std::vector<QPoint> Slots;
-    const int Left = std::max(1, Image.width() - Width);
-    for (int Y = 1; Y + Size <= Image.height(); ++Y)
-    {
-        for (int X = Left; X + Size <= Image.width(); ++X)
-        {
-            if (isNear(Image.pixelColor(X, Y), SlotBorderColour) &&
-                isNear(Image.pixelColor(X + Size - 1, Y + Size - 1), SlotBorderColour) &&
-                isNear(Image.pixelColor(X + Size - 1, Y), SlotBorderColour) &&
-                isNear(Image.pixelColor(X, Y + Size - 1), SlotBorderColour) &&
-                !isNear(Image.pixelColor(X - 1, Y), SlotBorderColour) &&
-                !isNear(Image.pixelColor(X, Y - 1), SlotBorderColour) &&
-                isNear(Image.pixelColor(X + 1, Y + Size / 2), SlotColour))
-            {
-                Slots.emplace_back(X, Y);
-                X += Size;
-            }
-        }
-    }
-    return Slots;
-}
 
 TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
 {

@@ -22,6 +22,7 @@
 namespace
 {
 
+using norva::test::chatFieldCentre;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
@@ -35,8 +36,6 @@ const QColor SkillBarColour(0, 192, 0);
 const QColor RunningBorder(QStringLiteral("#c0c0c0"));
 const QColor IdleBorder(QStringLiteral("#404040"));
 constexpr int IconSize = 20;
-// The chat field's background in the game window.
-const QColor ChatFieldBackground(QStringLiteral("#363636"));
 
 int pixelsOf(const QImage& Image, const QColor& Colour)
 {
@@ -86,32 +85,6 @@ std::vector<TIcon> cooldownIcons(const QImage& Image)
         }
     }
     return {};
-}
-
-// The middle of the chat field: a run of its colour over half the window's width in the bottom rows.
-QPoint chatFieldCentre(const QImage& Image)
-{
-    for (int Y = Image.height() - 1; Y >= std::max(Image.height() - 60, 0); --Y)
-    {
-        int RunStart = -1;
-        for (int X = 0; X <= Image.width(); ++X)
-        {
-            const bool Field = X < Image.width() && Image.pixelColor(X, Y) == ChatFieldBackground;
-            if (Field && RunStart < 0)
-            {
-                RunStart = X;
-            }
-            else if (!Field && RunStart >= 0)
-            {
-                if (X - RunStart >= Image.width() / 2)
-                {
-                    return QPoint((RunStart + X) / 2, Y - 4);
-                }
-                RunStart = -1;
-            }
-        }
-    }
-    return QPoint(-1, -1);
 }
 
 void saveScreenshot(const QImage& Picture, const QString& Name)
