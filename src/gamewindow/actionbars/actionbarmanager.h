@@ -59,8 +59,8 @@ public:
     // Null when the bar does not exist.
     std::shared_ptr<TActionBarController> findActionBar(uint8_t ActionBarId) const;
 
-    // Creates the bar when it belongs to this side, does not exist yet and the side item has an
-    // "actionBarContainer" item.
+    // Creates the bar when it belongs to this side, this side has no bar of that id, and the side
+    // item has an "actionBarContainer" item.
     void createActionBar(uint8_t ActionBarId);
     void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
     void updateCooldowns(int64_t Now);

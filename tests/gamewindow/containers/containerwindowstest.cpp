@@ -2,6 +2,7 @@
 // property notifications, the saved size of its container id, its removal, and the display queue
 // that places windows into the sidebars only once the login has settled.
 #include "dialogtestwindow.h"
+#include "sidebarteststage.h"
 #include "testgamesession.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -41,14 +42,7 @@ protected:
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
-        for (QQuickItem* pItem : {&m_GameWindowItem, &m_RightManagerItem, &m_LeftManagerItem})
-        {
-            pItem->setParentItem(m_Window.contentItem());
-        }
-        m_RightPlaceholder.setParentItem(&m_RightManagerItem);
-        m_LeftPlaceholder.setParentItem(&m_LeftManagerItem);
-        m_RightPlaceholder.setHeight(600);
-        m_LeftPlaceholder.setHeight(600);
+        m_Stage.placeIn(m_Window.contentItem());
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
         m_Controller.setGameSession(m_pSession);
@@ -90,15 +84,12 @@ protected:
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
     TDialogTestWindow m_Window;
-    QQuickItem m_GameWindowItem;
-    QQuickItem m_RightManagerItem;
-    QQuickItem m_LeftManagerItem;
-    QQuickItem m_RightPlaceholder;
-    QQuickItem m_LeftPlaceholder;
+    norva::test::TSidebarTestStage m_Stage;
     std::shared_ptr<norva::gamewindow::TSidebarManager> m_pSidebars =
-        std::make_shared<norva::gamewindow::TSidebarManager>(
-            m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
-    TContainerStorageController m_Controller{m_pSidebars, nullptr, m_Services.pClientOptions, &m_GameWindowItem,
+        std::make_shared<norva::gamewindow::TSidebarManager>(m_Window.engine(), &m_Stage.rightPlaceholder,
+                                                             &m_Stage.rightManagerItem, &m_Stage.leftPlaceholder,
+                                                             &m_Stage.leftManagerItem);
+    TContainerStorageController m_Controller{m_pSidebars, nullptr, m_Services.pClientOptions, &m_Stage.gameWindowItem,
                                              m_Window.engine()};
 };
 

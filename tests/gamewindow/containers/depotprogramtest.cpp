@@ -78,7 +78,6 @@ TEST(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsThe
     QImage Map;
     const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
     ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
-    // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row.
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     // The world shows the supply stash (a large object) once the character is in; let it draw.
     QTest::qWait(1000);

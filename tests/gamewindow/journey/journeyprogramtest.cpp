@@ -104,8 +104,6 @@ TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
     QImage Map;
     const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
     ASSERT_FALSE(MapArea.isEmpty()) << "the world map did not show";
-    // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row (the world
-    // fills the view's east edge).
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     // The view's middle, where the character stands.
     const QPoint PlayerCentre = fieldCentre(100, 102);

@@ -47,10 +47,8 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
     TTempInstallation Installation;
     TClientProcess Client(Installation);
     ASSERT_TRUE(Client.install());
-    {
-        // The classic mouse scheme: Ctrl and a right click open the context menu.
-        norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
-    }
+    // The classic mouse scheme: Ctrl and a right click open the context menu.
+    norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
     TLocalWorldProcesses World(Installation);
     ASSERT_NO_THROW(World.start());
     TWindowDriver Window;
@@ -60,7 +58,6 @@ TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
     QImage Picture;
     const QRect MapArea = norva::test::waitForWorldMap(Window, Picture);
     ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
-    // The player stands on (100, 102, 7) in column 7 of the view's 15, in the middle row.
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     const QPoint Sword = fieldCentre(101, 100);
     const QPoint Partner = fieldCentre(97, 106);

@@ -2,6 +2,7 @@
 // the server's offers reach its real QML, its requests reach the session's trade handler as
 // client messages, and the server's close or the player's close remove it.
 #include "dialogtestwindow.h"
+#include "sidebarteststage.h"
 #include "testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
@@ -59,15 +60,7 @@ protected:
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
-        for (QQuickItem* pItem : {&m_GameWindowItem, &m_RightManagerItem, &m_LeftManagerItem})
-        {
-            pItem->setParentItem(m_Window.contentItem());
-        }
-        m_RightPlaceholder.setParentItem(&m_RightManagerItem);
-        m_LeftPlaceholder.setParentItem(&m_LeftManagerItem);
-        m_RightPlaceholder.setHeight(600);
-        m_LeftPlaceholder.setHeight(600);
-        m_GameWindowItem.setSize(QSizeF(1200, 600));
+        m_Stage.placeIn(m_Window.contentItem());
         norva::gamewindow::TContextMenuController::setSharedInstance(m_pMenu);
 
         norva::gamewindow::TSidebarWidgetKind Kind;
@@ -140,22 +133,19 @@ protected:
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
     TDialogTestWindow m_Window;
-    QQuickItem m_GameWindowItem;
-    QQuickItem m_RightManagerItem;
-    QQuickItem m_LeftManagerItem;
-    QQuickItem m_RightPlaceholder;
-    QQuickItem m_LeftPlaceholder;
+    norva::test::TSidebarTestStage m_Stage;
     QQuickItem m_MenuPlaceholder{m_Window.contentItem()};
     std::shared_ptr<norva::gamewindow::TContextMenuController> m_pMenu =
         std::make_shared<norva::gamewindow::TContextMenuController>(
             m_Window.engine(), &m_MenuPlaceholder,
             std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
     std::shared_ptr<norva::gamewindow::TSidebarManager> m_pSidebars =
-        std::make_shared<norva::gamewindow::TSidebarManager>(
-            m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
+        std::make_shared<norva::gamewindow::TSidebarManager>(m_Window.engine(), &m_Stage.rightPlaceholder,
+                                                             &m_Stage.rightManagerItem, &m_Stage.leftPlaceholder,
+                                                             &m_Stage.leftManagerItem);
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
+        norva::gamewindow::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
         std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind>{});
     std::shared_ptr<TPlayerTradeProtocolMessageHandler> m_pHandler;

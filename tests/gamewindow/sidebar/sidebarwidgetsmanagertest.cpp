@@ -4,6 +4,7 @@
 // window's width and only once the window has one.
 #include "dialogtestwindow.h"
 #include "sidebarfixtures.h"
+#include "sidebarteststage.h"
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -64,16 +65,7 @@ protected:
     SidebarWidgetsManagerTest()
     {
         norva::test::registerSidebarTestQmlTypes();
-        for (QQuickItem* pItem : {&m_GameWindowItem, &m_RightManagerItem, &m_LeftManagerItem})
-        {
-            pItem->setParentItem(m_Window.contentItem());
-        }
-        m_RightPlaceholder.setParentItem(&m_RightManagerItem);
-        m_LeftPlaceholder.setParentItem(&m_LeftManagerItem);
-        m_RightPlaceholder.setHeight(600);
-        m_LeftPlaceholder.setHeight(600);
-        m_GameWindowItem.setWidth(1200);
-        m_GameWindowItem.setHeight(600);
+        m_Stage.placeIn(m_Window.contentItem());
         // The routing hands the manager's actions straight back, as the game client's router does.
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
                          [this](std::shared_ptr<norva::input::IGameAction> pAction)
@@ -140,16 +132,13 @@ protected:
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     TDialogTestWindow m_Window;
-    QQuickItem m_GameWindowItem;
-    QQuickItem m_RightManagerItem;
-    QQuickItem m_LeftManagerItem;
-    QQuickItem m_RightPlaceholder;
-    QQuickItem m_LeftPlaceholder;
-    std::shared_ptr<TSidebarManager> m_pSidebars = std::make_shared<TSidebarManager>(
-        m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
+    norva::test::TSidebarTestStage m_Stage;
+    std::shared_ptr<TSidebarManager> m_pSidebars =
+        std::make_shared<TSidebarManager>(m_Window.engine(), &m_Stage.rightPlaceholder, &m_Stage.rightManagerItem,
+                                          &m_Stage.leftPlaceholder, &m_Stage.leftManagerItem);
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
+        norva::gamewindow::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
         std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind>{
             {norva::gamewindow::SKILLS_WIDGET, makeTestWidgetKind(Framed, QStringLiteral("skills"))},
@@ -370,7 +359,7 @@ TEST_F(SidebarWidgetsManagerTest, TheRestoreFitsTheStoredColumnsIntoTheWindowsWi
     };
     for (const TCase& Case : Cases)
     {
-        m_GameWindowItem.setWidth(Case.Width);
+        m_Stage.gameWindowItem.setWidth(Case.Width);
         options()->setSidebarWidgetsManagerOptions(makeLayout(Case.Stored, Case.StoredLeft));
         EXPECT_EQ(sidebarIds(), Case.Columns) << Case.Width;
         for (const EWidgetType Type :
@@ -395,7 +384,7 @@ TEST_F(SidebarWidgetsManagerTest, TheRestoreFitsTheStoredColumnsIntoTheWindowsWi
 TEST_F(SidebarWidgetsManagerTest, ARestoreIntoANarrowWindowStoresTheOneColumnLayoutAfterwards)
 {
     login(m_pSession);
-    m_GameWindowItem.setWidth(500);
+    m_Stage.gameWindowItem.setWidth(500);
     options()->setSidebarWidgetsManagerOptions(makeLayout({{{0, 0}}, {{5, 0}}}, 1));
     EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
     waitForLayoutSave();
@@ -417,7 +406,7 @@ TEST_F(SidebarWidgetsManagerTest, AStoredLayoutEqualToTheOpenOneReopensNothing)
 
 TEST_F(SidebarWidgetsManagerTest, TheRestoreWaitsUntilTheGameWindowHasItsWidth)
 {
-    m_GameWindowItem.setWidth(0);
+    m_Stage.gameWindowItem.setWidth(0);
     login(m_pSession);
     options()->setSidebarWidgetsManagerOptions(makeLayout({{{0, 0}}, {{5, 0}}}, 1));
     EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
@@ -425,12 +414,12 @@ TEST_F(SidebarWidgetsManagerTest, TheRestoreWaitsUntilTheGameWindowHasItsWidth)
     EXPECT_TRUE(m_Published.empty());
 
     // Laid out wide enough for both columns: the restore runs once, with both.
-    m_GameWindowItem.setWidth(900);
+    m_Stage.gameWindowItem.setWidth(900);
     EXPECT_EQ(sidebarIds(), (std::vector<TSidebarID>{0, 100}));
     ASSERT_NE(widget(norva::gamewindow::SKILLS_WIDGET), nullptr);
     EXPECT_EQ(widget(norva::gamewindow::SKILLS_WIDGET)->getParentSidebarId(), 0);
     EXPECT_EQ(widget(norva::gamewindow::PREY_WIDGET)->getParentSidebarId(), 100);
-    m_GameWindowItem.setWidth(950);
+    m_Stage.gameWindowItem.setWidth(950);
     EXPECT_EQ(m_Published.size(), 2u);
 }
 

@@ -2,6 +2,7 @@
 // reading a real test session's storage, and its maximised flag kept in the character's options.
 #include "dialogtestwindow.h"
 #include "sidebarfixtures.h"
+#include "sidebarteststage.h"
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -49,16 +50,7 @@ protected:
         norva::test::registerSidebarTestQmlTypes();
         norva::gamewindow::registerSidebarPanelsQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
-        for (QQuickItem* pItem : {&m_GameWindowItem, &m_RightManagerItem, &m_LeftManagerItem})
-        {
-            pItem->setParentItem(m_Window.contentItem());
-        }
-        m_RightPlaceholder.setParentItem(&m_RightManagerItem);
-        m_LeftPlaceholder.setParentItem(&m_LeftManagerItem);
-        m_RightPlaceholder.setHeight(600);
-        m_LeftPlaceholder.setHeight(600);
-        m_GameWindowItem.setWidth(1200);
-        m_GameWindowItem.setHeight(600);
+        m_Stage.placeIn(m_Window.contentItem());
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
                          [this](std::shared_ptr<norva::input::IGameAction> pAction)
                          { m_pWidgets->handleGameAction(pAction); });
@@ -96,16 +88,13 @@ protected:
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
     TDialogTestWindow m_Window;
-    QQuickItem m_GameWindowItem;
-    QQuickItem m_RightManagerItem;
-    QQuickItem m_LeftManagerItem;
-    QQuickItem m_RightPlaceholder;
-    QQuickItem m_LeftPlaceholder;
-    std::shared_ptr<TSidebarManager> m_pSidebars = std::make_shared<TSidebarManager>(
-        m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
+    norva::test::TSidebarTestStage m_Stage;
+    std::shared_ptr<TSidebarManager> m_pSidebars =
+        std::make_shared<TSidebarManager>(m_Window.engine(), &m_Stage.rightPlaceholder, &m_Stage.rightManagerItem,
+                                          &m_Stage.leftPlaceholder, &m_Stage.leftManagerItem);
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
+        norva::gamewindow::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
         std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind>{
             {norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET,
