@@ -27,9 +27,9 @@
 namespace
 {
 
+using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDepot;
 using norva::test::TLocalWorldDescription;
-using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldServer;
 using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
@@ -40,15 +40,6 @@ const QString WorldName = QStringLiteral("Aldora");
 class LocalWorldDepot : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    LocalWorldDepot()
-        : server(TLocalWorldRsaKey::forThisProgram(), world())
-    {
-        if (!server.listen(QHostAddress::AnyIPv4))
-        {
-            throw std::runtime_error("the local world cannot listen");
-        }
-    }
-
     static TLocalWorldDescription world()
     {
         TLocalWorldDescription description;
@@ -96,7 +87,7 @@ protected:
         throw std::runtime_error("no such message");
     }
 
-    TLocalWorldServer server;
+    TListeningLocalWorldServer server{world()};
     std::vector<pb::GameserverMessage> received;
 };
 

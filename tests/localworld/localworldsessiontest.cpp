@@ -37,11 +37,10 @@
 using namespace norva::authentication;
 using norva::game::TGameserverNetworkPipeline;
 using norva::protocol::TProtocolMessageQueue;
+using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldMapDescription;
 using norva::test::TLocalWorldPosition;
-using norva::test::TLocalWorldRsaKey;
-using norva::test::TLocalWorldServer;
 using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
 namespace ids = norva::test::assetgen::ids;
@@ -89,15 +88,6 @@ bool has(const std::vector<uint32_t>& TypeIds, uint32_t TypeId)
 class LocalWorldSession : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    LocalWorldSession()
-        : server(TLocalWorldRsaKey::forThisProgram(), world())
-    {
-        if (!server.listen(QHostAddress::AnyIPv4))
-        {
-            throw std::runtime_error("the local world cannot listen");
-        }
-    }
-
     static TLocalWorldDescription world()
     {
         TLocalWorldDescription description;
@@ -170,7 +160,7 @@ protected:
         }
     }
 
-    TLocalWorldServer server;
+    TListeningLocalWorldServer server{world()};
     std::vector<pb::GameserverMessage> received;
 };
 

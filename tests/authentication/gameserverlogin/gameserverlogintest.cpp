@@ -35,6 +35,7 @@ using norva::config::EClientOption;
 using norva::game::TGameserverNetworkPipeline;
 using norva::protocol::TProtocolMessageQueue;
 using norva::test::TGameServerPacketBuilder;
+using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldServer;
@@ -50,17 +51,6 @@ const QString SessionKey = QStringLiteral("4f1c-session-key");
 class GameserverLogin : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    GameserverLogin()
-        : server(TLocalWorldRsaKey::forThisProgram(), world())
-    {
-        // Both addresses of the world lead here: 127.0.0.1 is the protected one, 127.0.0.2 the
-        // unprotected one.
-        if (!server.listen(QHostAddress::AnyIPv4))
-        {
-            throw std::runtime_error("the local world cannot listen");
-        }
-    }
-
     static TLocalWorldDescription world()
     {
         TLocalWorldDescription description;
@@ -105,7 +95,9 @@ protected:
         queue->sendEnterWorld(enterWorld);
     }
 
-    TLocalWorldServer server;
+    // Both addresses of the world lead here: 127.0.0.1 is the protected one, 127.0.0.2 the
+    // unprotected one.
+    TListeningLocalWorldServer server{world()};
     int worldEntries = 0;
     std::vector<pb::GameserverMessageLoginSuccess> loginSuccesses;
     QStringList loginErrors;

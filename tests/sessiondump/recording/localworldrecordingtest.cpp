@@ -25,9 +25,8 @@ namespace
 using namespace norva::test::dumpbytes;
 using norva::protocol::TProtocolMessageQueue;
 using norva::sessiondump::TClientSessiondumpRecorder;
+using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDescription;
-using norva::test::TLocalWorldRsaKey;
-using norva::test::TLocalWorldServer;
 using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
 
@@ -37,13 +36,6 @@ const QString SessionKey = QStringLiteral("Sk-live-secret-8802");
 class LocalWorldRecording : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    LocalWorldRecording()
-        : server(TLocalWorldRsaKey::forThisProgram(), world())
-    {
-        if (!server.listen(QHostAddress::AnyIPv4))
-            throw std::runtime_error("the local world cannot listen");
-    }
-
     static TLocalWorldDescription world()
     {
         TLocalWorldDescription Description;
@@ -51,7 +43,7 @@ protected:
         return Description;
     }
 
-    TLocalWorldServer server;
+    TListeningLocalWorldServer server{world()};
 };
 
 TEST_F(LocalWorldRecording, HoldsTheReceivedPacketsAndNoCredentials)

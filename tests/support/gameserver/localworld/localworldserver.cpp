@@ -560,4 +560,13 @@ void TLocalWorldServer::endFeatures(TSession& Session)
     }
 }
 
+TListeningLocalWorldServer::TListeningLocalWorldServer(TLocalWorldDescription World)
+    : TLocalWorldServer(TLocalWorldRsaKey::forThisProgram(), std::move(World))
+{
+    if (!listen(QHostAddress::AnyIPv4))
+    {
+        throw std::runtime_error("the local world cannot listen");
+    }
+}
+
 } // namespace norva::test

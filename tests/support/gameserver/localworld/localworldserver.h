@@ -232,4 +232,12 @@ private:
     std::vector<std::unique_ptr<TLocalWorldFeature>> m_Features;
 };
 
+// A local world server for a test, with this program's key, listening on a free port of every IPv4
+// address (127.0.0.1 and 127.0.0.2 both reach it); throws std::runtime_error when it cannot listen.
+class TListeningLocalWorldServer : public TLocalWorldServer
+{
+public:
+    explicit TListeningLocalWorldServer(TLocalWorldDescription World);
+};
+
 } // namespace norva::test
