@@ -1,6 +1,9 @@
-// Decoding the generated sprite sheets and resolving sprites from them, beside liblzma's bare
-// decode of the same sheets, so the cost of the image decoding and the resolver shows. The sheets
-// are uncompressed bitmaps inside the packed container: liblzma alone is the floor of the format.
+// Decoding sprite sheets and resolving sprites from them, beside liblzma's bare decode of the same
+// sheets, so the cost of the image decoding and the resolver shows. The sheets are uncompressed
+// bitmaps inside the packed container: liblzma alone is the floor of the format. Two sets are
+// timed: the generated game's flat tiles, which pack almost to nothing, so that Qt's bitmap reader
+// and the conversion outweigh liblzma several times; and sheets with detail in every pixel, as
+// drawn sprite art has, where liblzma does most of the work.
 #include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
 #include "sprites/sprite.h"
@@ -9,6 +12,7 @@
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/assetgen/packedcontainerwriter.h"
 #include "support/barelzma.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -73,6 +79,83 @@ std::vector<QByteArray> packedSheets()
         Packed.push_back(File.readAll());
     }
     return Packed;
+}
+
+// Sheets with detail in every pixel, as drawn sprite art has: each sprite a shaded, dithered
+// figure of eight tones with a dark outline on a transparent ground. They pack about as tightly
+// as such art does, where the generated flat tiles pack almost to nothing and make liblzma's
+// side little more than a memory copy.
+QImage drawDetailedSpritesheet(std::uint32_t FirstSpriteID, int Cell)
+{
+    constexpr int SheetSize = 384;
+    QImage Image(SheetSize, SheetSize, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    const int PerRow = SheetSize / Cell;
+    std::uint32_t Noise = 0x9e3779b9u ^ FirstSpriteID;
+    for (int Index = 0; Index < PerRow * PerRow; ++Index)
+    {
+        const QColor Base = assetgen::spriteFill(FirstSpriteID + std::uint32_t(Index));
+        const int Left = (Index % PerRow) * Cell;
+        const int Top = (Index / PerRow) * Cell;
+        const double Radius = Cell * 0.45;
+        for (int Y = 0; Y < Cell; ++Y)
+        {
+            auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Top + Y)) + Left;
+            for (int X = 0; X < Cell; ++X)
+            {
+                const double DX = X - Cell / 2.0;
+                const double DY = Y - Cell / 2.0;
+                const double Distance = std::sqrt(DX * DX + DY * DY);
+                if (Distance > Radius)
+                {
+                    continue;
+                }
+                Noise = Noise * 1664525u + 1013904223u;
+                // Lighter towards the upper left, with one step of dither either way.
+                const int Tone = std::clamp(int((DX + DY) / Radius * 3.0 + 4.0) + int(Noise >> 30) - 1, 0, 7);
+                const QColor Shade = Distance > Radius - 1.5 ? Base.darker(300) : Base.darker(70 + Tone * 25);
+                Line[X] = Shade.rgba();
+            }
+        }
+    }
+    return Image;
+}
+
+struct TDetailedSheets
+{
+    TDetailedSheets()
+    {
+        application();
+        const int Cells[] = {32, 64, 32};
+        std::uint32_t First = 1;
+        for (const int Cell : Cells)
+        {
+            const QString Path = Root.filePath(QStringLiteral("detailed-%1.bmp.lzma").arg(First));
+            QFile File(Path);
+            File.open(QIODevice::WriteOnly);
+            const QByteArray Bitmap = assetgen::encodeBitmap(drawDetailedSpritesheet(First, Cell));
+            const QByteArray Packed = assetgen::packLzma(Bitmap);
+            File.write(Packed);
+            File.close();
+            PackedBytes += Packed.size();
+            UnpackedBytes += Bitmap.size();
+            Blobs.push_back(std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(Path));
+            Packs.push_back(Packed);
+            First += std::uint32_t((384 / Cell) * (384 / Cell));
+        }
+    }
+
+    QTemporaryDir Root;
+    std::vector<TCompressedSpritesheetPointer> Blobs;
+    std::vector<QByteArray> Packs;
+    qint64 PackedBytes = 0;
+    qint64 UnpackedBytes = 0;
+};
+
+const TDetailedSheets& detailed()
+{
+    static TDetailedSheets Sheets;
+    return Sheets;
 }
 
 // Read, unpack and decode every sheet into a premultiplied image.
@@ -138,12 +221,12 @@ BENCHMARK(BM_DecodeSpritesheetsRatios)->Unit(benchmark::kMillisecond);
 // there Qt converts the decoded image on the decoding thread alone, while on any other thread it
 // splits the conversion over the pool and waits for it. Both are timed on the pool thread, so
 // handing the work over is not counted.
-void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)
+void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSpritesheetPointer>& Blobs,
+                     const std::vector<QByteArray>& Packs)
 {
     using TClock = std::chrono::steady_clock;
-    const auto& Sheets = generated();
     norva::bench::TBareLzmaDecoder Lzma;
-    if (!Lzma.prepare(packedSheets()))
+    if (!Lzma.prepare(Packs))
     {
         State.SkipWithError("the sheets are not packed containers");
         return;
@@ -156,7 +239,7 @@ void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)
                                      [&]
                                      {
                                          const auto Start = TClock::now();
-                                         for (const auto& pBlob : Sheets.Blobs)
+                                         for (const auto& pBlob : Blobs)
                                          {
                                              benchmark::DoNotOptimize(TSpritesheetDecompressor::decode(pBlob));
                                          }
@@ -175,7 +258,21 @@ void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)
     }
     State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
 }
+
+void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)
+{
+    runInPoolRatios(State, generated().Blobs, packedSheets());
+}
 BENCHMARK(BM_DecodeSpritesheetsInPoolRatios)->Unit(benchmark::kMillisecond);
+
+// The same on the detailed sheets; "packed_share" is their packed size over their unpacked size.
+void BM_DecodeDetailedSpritesheetsInPoolRatios(benchmark::State& State)
+{
+    const auto& Sheets = detailed();
+    runInPoolRatios(State, Sheets.Blobs, Sheets.Packs);
+    State.counters["packed_share"] = double(Sheets.PackedBytes) / double(Sheets.UnpackedBytes);
+}
+BENCHMARK(BM_DecodeDetailedSpritesheetsInPoolRatios)->Unit(benchmark::kMillisecond);
 
 // 10,000 sprite infos resolved against decoded, cached sheets, their images cut as the texture
 // provider does.
