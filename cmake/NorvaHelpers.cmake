@@ -70,21 +70,29 @@ function(norva_library_include_root target folder out)
     set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [SERIAL])
-# SERIAL runs the cases one at a time, for tests that render and wait for frames.
+# norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [OWN_DISPLAY] [ALONE] [LOCKS <names...>])
 # A GoogleTest executable whose cases are each registered with ctest. The shared test main
 # creates the QApplication the Qt classes need.
+# OWN_DISPLAY: every case runs on an X display of its own (tests/support/owndisplay.sh), for tests
+# that show windows and read their pictures back, move the pointer or type keys; such a case counts
+# as two processors, since it renders in software beside the program or servers it starts.
+# ALONE: the cases run while no other test runs, for tests that follow a wall-clock pace (a replay
+# or a walk on the frame timer) that a busy machine would stretch.
+# LOCKS: the cases never run at the same time as other tests holding one of these locks (a resource
+# that all processes on the shared test display share, such as the system clipboard).
 function(norva_add_test name)
-    # SERIAL: the tests run alone. LOCKS: the tests never run at the same time as other tests
-    # holding one of these locks (a resource that all processes on the test display share, such
-    # as the system clipboard).
-    cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM norva_test_pch)
     set(properties)
-    if(ARG_SERIAL)
+    if(ARG_OWN_DISPLAY)
+        # GoogleTest's discovery and every registered case run through the target's emulator.
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/owndisplay.sh)
+        list(APPEND properties PROCESSORS 2)
+    endif()
+    if(ARG_ALONE)
         list(APPEND properties RUN_SERIAL TRUE)
     endif()
     if(ARG_LOCKS)

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a test program on an X display of its own (a virtual X server started for it and stopped
+# after it), so that tests that show windows, read pictures back from the X server, move the
+# pointer or type keys can run beside each other: none sees another's windows, pointer or focus.
+# The X server picks a free display number itself, so parallel starts cannot collide. Listing a
+# test program's cases needs no display.
+set -u
+if [ "$#" -eq 0 ]; then
+  echo "usage: owndisplay.sh <program> [arguments...]" >&2
+  exit 2
+fi
+for argument in "$@"; do
+  if [ "$argument" = "--gtest_list_tests" ]; then
+    exec "$@"
+  fi
+done
+
+folder=$(mktemp -d)
+server=
+stop() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+  fi
+  rm -rf "$folder"
+}
+trap stop EXIT
+trap 'exit 143' TERM INT
+
+mkfifo "$folder/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/server.log" &
+server=$!
+# The server writes its display number once it accepts clients; a server that fails closes the
+# pipe without a number.
+number=
+read -r number <"$folder/display"
+if [ -z "$number" ]; then
+  echo "owndisplay.sh: the virtual X server did not start:" >&2
+  cat "$folder/server.log" >&2
+  exit 1
+fi
+DISPLAY=":$number" "$@"
