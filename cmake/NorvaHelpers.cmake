@@ -1,6 +1,10 @@
 # One place for how a component library, a test executable and a benchmark are declared.
 
 set(NORVA_WARNINGS -Wall -Wextra)
+# Test programs are compiled with light optimization: they compile about a third faster, and their
+# time goes into the libraries under test, which keep the build type's optimization. The tests'
+# precompiled header is made with the same level, since GCC takes it only where the levels match.
+set(NORVA_TEST_OPTIMIZATION -Og)
 set(NORVA_PCH_HEADER ${CMAKE_SOURCE_DIR}/src/pch/norva_pch.h)
 
 # The precompiled header is compiled once, by norva_pch, and every component and test reuses it.
@@ -19,7 +23,7 @@ set_target_properties(norva_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
 # norva_test_pch with what every test links (norva_testsupport and GoogleTest).
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/norva_pch/norva_test_pch.cpp CONTENT "// Compiles the tests' precompiled header.\n")
 add_library(norva_test_pch OBJECT ${CMAKE_BINARY_DIR}/norva_pch/norva_test_pch.cpp)
-target_compile_options(norva_test_pch PRIVATE ${NORVA_WARNINGS})
+target_compile_options(norva_test_pch PRIVATE ${NORVA_WARNINGS} ${NORVA_TEST_OPTIMIZATION})
 target_precompile_headers(norva_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/norva_test_pch.h)
 set_target_properties(norva_test_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
 
@@ -83,7 +87,7 @@ endfunction()
 function(norva_add_test name)
     cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_compile_options(${name} PRIVATE ${NORVA_WARNINGS})
+    target_compile_options(${name} PRIVATE ${NORVA_WARNINGS} ${NORVA_TEST_OPTIMIZATION})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM norva_test_pch)
     set(properties)
