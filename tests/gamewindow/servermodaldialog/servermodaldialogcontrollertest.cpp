@@ -97,7 +97,8 @@ protected:
     {
         ASSERT_NE(dialogItem(), nullptr);
         // A list creates its entries when the window lays it out.
-        QTest::qWaitFor([&] { return findItem(dialogItem(), ObjectName) != nullptr; }, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(dialogItem(), ObjectName) != nullptr; }, 2000))
+            << ObjectName.toStdString();
         QQuickItem* pItem = findItem(dialogItem(), ObjectName);
         ASSERT_NE(pItem, nullptr) << ObjectName.toStdString();
         QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,

@@ -60,7 +60,7 @@ protected:
         return std::make_unique<TSidebarPanelsManager>(
             m_pSidebars,
             norva::gamewindow::TSidebarPanelCreationContext{m_Window.engine(), m_Window.contentItem(),
-                                                            m_Services.pClientOptions},
+                                                            m_Services.pClientOptions, nullptr, nullptr},
             std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::PanelCount>{
                 makeTestPanelFactory(QStringLiteral("minimap"), m_pLog),
                 makeTestPanelFactory(QStringLiteral("inventory"), m_pLog),
@@ -160,7 +160,7 @@ TEST(SidebarPanelColumnTest, APanelWhoseColumnGoesLosesItsItemAndAsksToClose)
     auto pSidebars = std::make_unique<TSidebarManager>(Window.engine(), &Placeholder, nullptr, nullptr, nullptr);
     const auto pLog = std::make_shared<QStringList>();
     norva::gamewindow::TSidebarPanel Panel =
-        makeTestPanelFactory(QStringLiteral("lonely"), pLog)({Window.engine(), Window.contentItem(), nullptr});
+        makeTestPanelFactory(QStringLiteral("lonely"), pLog)({Window.engine(), Window.contentItem(), nullptr, nullptr, nullptr});
     pSidebars->addPanel(*Panel.pController);
     QPointer<QQuickItem> pItem = Panel.pController->getPanelItem();
     QSignalSpy Closing(Panel.pController.get(), &TSidebarPanelControllerBase::requestClose);

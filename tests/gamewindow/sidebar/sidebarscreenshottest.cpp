@@ -73,7 +73,7 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
     auto pLog = std::make_shared<QStringList>();
     TSidebarPanelsManager Panels(
         pSidebars,
-        norva::gamewindow::TSidebarPanelCreationContext{Window.engine(), GameWindow.getGameWindowRoot(), pOptions},
+        norva::gamewindow::TSidebarPanelCreationContext{Window.engine(), GameWindow.getGameWindowRoot(), pOptions, nullptr, nullptr},
         {norva::test::makeTestPanelFactory(QStringLiteral("minimap"), pLog),
          norva::test::makeTestPanelFactory(QStringLiteral("inventory"), pLog),
          norva::test::makeTestPanelFactory(QStringLiteral("hitpoints"), pLog),
