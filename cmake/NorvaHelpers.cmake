@@ -1,8 +1,8 @@
 # One place for how a component library, a test executable and a benchmark are declared.
 
 set(NORVA_WARNINGS -Wall -Wextra)
-# Test programs are compiled with light optimization: they compile about a third faster, and their
-# time goes into the libraries under test, which keep the build type's optimization. The tests'
+# Test programs are compiled with light optimization: they compile in about three quarters of the
+# time, and their time goes into the libraries under test, which keep the build type's optimization. The tests'
 # precompiled header is made with the same level, since GCC takes it only where the levels match.
 set(NORVA_TEST_OPTIMIZATION -Og)
 set(NORVA_PCH_HEADER ${CMAKE_SOURCE_DIR}/src/pch/norva_pch.h)

@@ -81,16 +81,17 @@ std::vector<QByteArray> packedSheets()
     return Packed;
 }
 
+constexpr int DetailedSheetSize = 384;
+
 // Sheets with detail in every pixel, as drawn sprite art has: each sprite a shaded, dithered
 // figure of eight tones with a dark outline on a transparent ground. They pack about as tightly
 // as such art does, where the generated flat tiles pack almost to nothing and make liblzma's
 // side little more than a memory copy.
 QImage drawDetailedSpritesheet(std::uint32_t FirstSpriteID, int Cell)
 {
-    constexpr int SheetSize = 384;
-    QImage Image(SheetSize, SheetSize, QImage::Format_ARGB32);
+    QImage Image(DetailedSheetSize, DetailedSheetSize, QImage::Format_ARGB32);
     Image.fill(Qt::transparent);
-    const int PerRow = SheetSize / Cell;
+    const int PerRow = DetailedSheetSize / Cell;
     std::uint32_t Noise = 0x9e3779b9u ^ FirstSpriteID;
     for (int Index = 0; Index < PerRow * PerRow; ++Index)
     {
@@ -141,7 +142,7 @@ struct TDetailedSheets
             UnpackedBytes += Bitmap.size();
             Blobs.push_back(std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(Path));
             Packs.push_back(Packed);
-            First += std::uint32_t((384 / Cell) * (384 / Cell));
+            First += std::uint32_t((DetailedSheetSize / Cell) * (DetailedSheetSize / Cell));
         }
     }
 
