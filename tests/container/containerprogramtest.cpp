@@ -6,14 +6,10 @@
 #include "config/controlscheme.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,10 +25,6 @@ namespace
 {
 
 using norva::test::findSlots;
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 // Generous: the machine may be busy building while the program starts, renders in software and
@@ -55,23 +47,18 @@ void saveForTheRecord(const QImage& Picture, const QString& Name)
     }
 }
 
-TEST(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorld)
+using ContainerWindowInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorld)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
     // The classic mouse: a right click uses or opens the object under the pointer.
     norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
 
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // Waits for the server's line of a request; without it, the picture shows what the window did.
-    const auto received = [&World, &Window](const QString& Line)
+    const auto received = [this](const QString& Line)
     {
         const bool Received =
             waitFor([&] { return World.worldOutput().contains(QStringLiteral("client container ") + Line); },

@@ -7,12 +7,8 @@
 #include "config/hotkeyoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,10 +23,6 @@
 namespace
 {
 
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = 60000;
@@ -94,12 +86,10 @@ std::optional<QPoint> firstButtonCentre(const QImage& Image)
     return std::nullopt;
 }
 
-TEST(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
+using ActionBarInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
     // The first bottom bar holds the vial, used on oneself, on button 1 and a spell on button 2.
     {
         norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
@@ -119,11 +109,8 @@ TEST(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
 
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // The bar is drawn below the map once the game window shows the world.

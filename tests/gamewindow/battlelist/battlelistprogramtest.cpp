@@ -8,13 +8,9 @@
 #include "config/controlscheme.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,10 +25,6 @@
 namespace
 {
 
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
@@ -78,19 +70,14 @@ std::vector<QPoint> fullHealthBars(const QImage& Image)
     return Bars;
 }
 
-TEST(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksTheMonster)
+using BattleListInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksTheMonster)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
     // The classic mouse scheme: a left click on a battle-list row attacks.
     norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
 
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();

@@ -7,14 +7,10 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/assetgen/assetgenerator.h"
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,10 +24,6 @@
 namespace
 {
 
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
@@ -61,18 +53,13 @@ QRect besideTheSidebar(const QImage& Image)
     return QRect(0, 0, Image.width() - SidebarColumnWidth, Image.height());
 }
 
-TEST(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsTheObject)
+using DepotInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsTheObject)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
     // The classic mouse scheme: a right click uses an object, a left drag moves it.
     norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     QImage Map;

@@ -3,13 +3,9 @@
 // player goes back to the character list and connects again while the server is still down (the
 // client retries with its counted attempts), the server comes back, the retry enters the world,
 // and a logout leads to the character list. Keys reach the program through the X server.
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -25,14 +21,10 @@
 namespace
 {
 
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
-using norva::test::waitFor;
 using norva::test::middle;
 using norva::test::shareNear;
 using norva::test::topStrip;
+using norva::test::waitFor;
 const QColor& Background = norva::test::StartScreenBackground;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
@@ -63,18 +55,12 @@ int countOf(const QString& Text, const QString& Part)
     return Text.count(Part);
 }
 
-TEST(DisconnectReactionsInTheProgram, LostWorldServerIsReportedRetriedAndLogoutReturnsToTheCharacterList)
-{
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
+using DisconnectReactionsInTheProgram = norva::test::TProgramInLocalWorldTest;
 
+TEST_F(DisconnectReactionsInTheProgram, LostWorldServerIsReportedRetriedAndLogoutReturnsToTheCharacterList)
+{
     // Sign in and enter the world with the first character.
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString() << World.worldOutput().toStdString();

@@ -9,13 +9,10 @@
 #include "config/hotkeyoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QDir>
@@ -33,11 +30,8 @@ namespace
 {
 
 using norva::test::shareNear;
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
 using norva::test::topStrip;
 using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 const QColor& Background = norva::test::StartScreenBackground;
 
@@ -84,19 +78,14 @@ void writePlayerOptions(const TTempInstallation& Installation)
     Options.save();
 }
 
-TEST(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
+using JourneyInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
     writePlayerOptions(Installation);
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
 
     // Sign in: the map shows the room round the character with its creatures.
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();

@@ -6,14 +6,10 @@
 #include "config/controlscheme.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -31,10 +27,6 @@ namespace
 using norva::test::isColourful;
 using norva::test::isGround;
 using norva::test::shareOfGround;
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
@@ -65,21 +57,16 @@ double shareMoved(const QImage& Before, const QImage& After, const QRect& Area, 
     return All == 0 ? 0.0 : static_cast<double>(Same) / All;
 }
 
-TEST(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
+using MapWindowInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
     // The player's options choose the classic mouse scheme, in which a plain left click on the map
     // walks (the smart-click scheme looks at plain ground instead).
     norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
 
     // Sign in through the start screen and the character list.
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // The map window shows the world round the character, who starts on (100, 102, 7). The world

@@ -3,13 +3,9 @@
 // character there (the local world's game server walks the path it received), and the minimap
 // follows, showing the same explored room moved by the walk. The login web service and the game
 // server run as programs of their own; the click reaches the program through the X server.
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,10 +17,6 @@ namespace
 {
 
 using norva::test::RightSidebarColumnWidth;
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 // Generous: the machine may be busy building while the program starts, renders in software and
@@ -74,17 +66,11 @@ double groundShare(const QImage& Shot, const QRect& Room)
     return Room.isEmpty() ? 0.0 : static_cast<double>(Ground) / (Room.width() * Room.height());
 }
 
-TEST(MinimapInTheProgram, TheMinimapShowsTheExploredRoomAndAClickOnItWalksThere)
-{
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
+using MinimapInTheProgram = norva::test::TProgramInLocalWorldTest;
 
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+TEST_F(MinimapInTheProgram, TheMinimapShowsTheExploredRoomAndAClickOnItWalksThere)
+{
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // The minimap draws the room as far as the character sees it, one pixel per field, in the

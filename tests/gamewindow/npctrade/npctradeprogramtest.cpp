@@ -2,13 +2,9 @@
 // field, the trader's offer opens the NPC trade widget in a sidebar, a click picks the first good
 // and the trade button buys one, which the local world's game server receives. Input goes through
 // the X server; the widget is found in the window's pictures by the colours of its rows and button.
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,10 +18,6 @@ namespace
 {
 
 using norva::test::chatFieldCentre;
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = 60000;
@@ -61,16 +53,11 @@ QPoint findPatch(const QImage& Image, const QColor& Colour, int MinimumWidth, in
     return QPoint(-1, -1);
 }
 
-TEST(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
+using NPCTradeInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     QPoint Field(-1, -1);

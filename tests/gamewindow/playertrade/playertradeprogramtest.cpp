@@ -7,14 +7,10 @@
 #include "config/controlscheme.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -31,28 +27,19 @@ namespace
 {
 
 using norva::test::findSlots;
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 // The trade widget's object slots.
 constexpr int TradeSlotSize = 34;
 
-TEST(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
+using PlayerTradeInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
     // The classic mouse scheme: Ctrl and a right click open the context menu.
     norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     QImage Picture;

@@ -2,13 +2,9 @@
 // a while after it entered the world, the program shows the death dialog over the game screen, and
 // Return on it sends the server a new world entry. The login web service and the game server run
 // as programs of their own; keys reach the program through the X server.
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,12 +18,8 @@
 namespace
 {
 
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
-using norva::test::waitFor;
 using norva::test::shareChanged;
+using norva::test::waitFor;
 using norva::test::worldMapArea;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
@@ -43,19 +35,14 @@ QRect dialogMiddle(const QImage& Image)
     return QRect(Image.width() / 2 - 150, Image.height() / 2 - 100, 300, 200);
 }
 
-TEST(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWorldAgain)
+using DeathDialogInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersTheWorldAgain)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
-    TLocalWorldProcesses World(Installation);
     World.setExtraWorldArguments({QStringLiteral("--death-after"), QString::number(DeathAfterMilliseconds)});
-    ASSERT_NO_THROW(World.start());
 
     // Sign in and enter the world with the first character.
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_EQ(World.worldOutput().count(Entered), 1) << World.worldOutput().toStdString();
 

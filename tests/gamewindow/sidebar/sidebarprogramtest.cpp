@@ -6,13 +6,9 @@
 #include "config/clientoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -27,10 +23,6 @@
 namespace
 {
 
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
@@ -103,12 +95,10 @@ int columnBorderBetween(const QImage& Image, int From, int To)
     return -1;
 }
 
-TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAndMana)
+using SidebarInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAndMana)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
     // The player's options switch the hit point and mana panel on; it starts switched off.
     {
         norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
@@ -116,11 +106,8 @@ TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAnd
         Options.setBoolOption(norva::config::EClientOption::statusPanelEnabled, true);
         Options.save();
     }
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
 
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // A full bar is its 170 pixels less the few its centred text covers.
@@ -152,17 +139,9 @@ TEST(SidebarInTheProgram, TheRightColumnShowsThePanelsWithTheServersHitpointsAnd
     EXPECT_EQ(Client.process().exitCode(), 0);
 }
 
-TEST(SidebarInTheProgram, ALeftColumnOpenedWithItsButtonComesBackAtTheNextLogin)
+TEST_F(SidebarInTheProgram, ALeftColumnOpenedWithItsButtonComesBackAtTheNextLogin)
 {
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
-
-    TWindowDriver Window;
-    QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+    QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // Without a left column the window's left edge shows no column border.

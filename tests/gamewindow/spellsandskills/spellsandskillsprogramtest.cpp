@@ -1,13 +1,9 @@
 // The real program signed in to the local world: Alt+S opens the skills widget in a sidebar, whose
 // skill rows draw their progress bars from the server's skills message; a spell said in the chat
 // field comes back from the server as a cooldown that the cooldown bar under the map shows.
-#include "support/clientprocess.h"
-#include "support/display.h"
-#include "support/localworldprocesses.h"
+#include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
-#include "support/tempinstallation.h"
-#include "support/windowdriver.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,10 +19,6 @@ namespace
 {
 
 using norva::test::chatFieldCentre;
-using norva::test::TClientProcess;
-using norva::test::TLocalWorldProcesses;
-using norva::test::TTempInstallation;
-using norva::test::TWindowDriver;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
@@ -95,17 +87,11 @@ void saveScreenshot(const QImage& Picture, const QString& Name)
     }
 }
 
-TEST(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarShowsACastSpell)
-{
-    norva::test::requireDisplay();
-    TTempInstallation Installation;
-    TClientProcess Client(Installation);
-    ASSERT_TRUE(Client.install());
-    TLocalWorldProcesses World(Installation);
-    ASSERT_NO_THROW(World.start());
+using SpellsAndSkillsInTheProgram = norva::test::TProgramInLocalWorldTest;
 
-    TWindowDriver Window;
-    const QString Problem = norva::test::startProgramAndEnterWorld(Client, Window, World);
+TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarShowsACastSpell)
+{
+    const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     // The cooldown bar shows the seven idle spell groups once the game window is up.

@@ -1,0 +1,29 @@
+#include "support/programinlocalworld.h"
+
+#include "support/display.h"
+
+#include <exception>
+
+namespace norva::test
+{
+
+void TProgramInLocalWorldTest::SetUp()
+{
+    requireDisplay();
+    ASSERT_TRUE(Client.install());
+}
+
+QString TProgramInLocalWorldTest::enterWorld(int TimeoutMilliseconds)
+{
+    try
+    {
+        World.start();
+    }
+    catch (const std::exception& Error)
+    {
+        return QStringLiteral("the local world did not start: %1").arg(QString::fromUtf8(Error.what()));
+    }
+    return startProgramAndEnterWorld(Client, Window, World, TimeoutMilliseconds);
+}
+
+} // namespace norva::test
