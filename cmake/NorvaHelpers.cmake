@@ -5,6 +5,8 @@ set(NORVA_WARNINGS -Wall -Wextra)
 # time, and their time goes into the libraries under test, which keep the build type's optimization. The tests'
 # precompiled header is made with the same level, since GCC takes it only where the levels match.
 set(NORVA_TEST_OPTIMIZATION -Og)
+# The time one test program may take for all its cases together.
+set(NORVA_TEST_PROGRAM_TIMEOUT 1500)
 set(NORVA_PCH_HEADER ${CMAKE_SOURCE_DIR}/src/pch/norva_pch.h)
 
 # The precompiled header is compiled once, by norva_pch, and every component and test reuses it.
@@ -26,6 +28,62 @@ add_library(norva_test_pch OBJECT ${CMAKE_BINARY_DIR}/norva_pch/norva_test_pch.c
 target_compile_options(norva_test_pch PRIVATE ${NORVA_WARNINGS} ${NORVA_TEST_OPTIMIZATION})
 target_precompile_headers(norva_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/norva_test_pch.h)
 set_target_properties(norva_test_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+
+# Qt's code generation costs a step and a translation unit per target. norva_limit_autogen turns
+# AUTOMOC off for each target of the build none of whose files needs moc (its sources and the
+# headers beside them), and compiles the moc collection without the precompiled header where it
+# stays empty because every class that needs moc sits in a source file that includes its ".moc".
+function(norva_limit_autogen)
+    norva_collect_targets(${CMAKE_SOURCE_DIR} targets)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(NOT automoc OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        set(headers_need_moc FALSE)
+        set(sources_need_moc FALSE)
+        foreach(source ${sources})
+            get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+            set(candidates ${path})
+            if(path MATCHES "\\.cpp$")
+                string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+                list(APPEND candidates ${header})
+            endif()
+            foreach(candidate ${candidates})
+                if(NOT EXISTS ${candidate})
+                    continue()
+                endif()
+                file(STRINGS ${candidate} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA" LIMIT_COUNT 1)
+                if(hits AND candidate MATCHES "\\.cpp$")
+                    set(sources_need_moc TRUE)
+                elseif(hits)
+                    set(headers_need_moc TRUE)
+                endif()
+            endforeach()
+        endforeach()
+        if(NOT headers_need_moc AND NOT sources_need_moc)
+            set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+        elseif(NOT headers_need_moc)
+            get_target_property(binary_dir ${target} BINARY_DIR)
+            set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+    endforeach()
+endfunction()
+
+# The targets defined in a folder and all folders below it.
+function(norva_collect_targets folder out)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(child ${children})
+        norva_collect_targets(${child} below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
 
 # norva_add_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>] [NO_PCH])
 # Creates the library norva_<name> from the current folder (a static library, or an interface
@@ -74,25 +132,30 @@ function(norva_library_include_root target folder out)
     set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [OWN_DISPLAY] [ALONE] [LOCKS <names...>])
-# A GoogleTest executable whose cases are each registered with ctest. The shared test main
-# creates the QApplication the Qt classes need.
-# OWN_DISPLAY: every case runs on an X display of its own (tests/support/owndisplay.sh), for tests
-# that show windows and read their pictures back, move the pointer or type keys; such a case counts
-# as two processors, since it renders in software beside the program or servers it starts.
-# ALONE: the cases run while no other test runs, for tests that follow a wall-clock pace (a replay
-# or a walk on the frame timer) that a busy machine would stretch.
-# LOCKS: the cases never run at the same time as other tests holding one of these locks (a resource
+# norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [OWN_DISPLAY] [ALONE] [EACH_CASE]
+#                [LOCKS <names...>])
+# A GoogleTest executable. The shared test main creates the QApplication the Qt classes need.
+# Its cases run in one process, registered with ctest under the program's name: starting a
+# process with Qt, an X connection and maybe a display of its own costs more than most cases.
+# EACH_CASE: every case runs in a process of its own and is registered under its own name. A test
+# of the real program in the local world (one that links norva_testrealprogram) always does: each
+# case starts the program, its servers and its display anew and must not see what the last left.
+# OWN_DISPLAY: the program runs on an X display of its own (tests/support/owndisplay.sh), for tests
+# that show windows and read their pictures back, move the pointer or type keys; it counts as two
+# processors, since it renders in software beside the program or servers it starts.
+# ALONE: it runs while no other test runs, for tests that follow a wall-clock pace (a replay or a
+# walk on the frame timer) that a busy machine would stretch.
+# LOCKS: it never runs at the same time as other tests holding one of these locks (a resource
 # that all processes on the shared test display share, such as the system clipboard).
 function(norva_add_test name)
-    cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE;EACH_CASE" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS} ${NORVA_TEST_OPTIMIZATION})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest)
     target_precompile_headers(${name} REUSE_FROM norva_test_pch)
     set(properties)
     if(ARG_OWN_DISPLAY)
-        # GoogleTest's discovery and every registered case run through the target's emulator.
+        # ctest and GoogleTest's discovery run the program through the target's emulator.
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/owndisplay.sh)
         list(APPEND properties PROCESSORS 2)
     endif()
@@ -103,10 +166,21 @@ function(norva_add_test name)
         string(REPLACE ";" "\\;" locks "${ARG_LOCKS}")
         list(APPEND properties RESOURCE_LOCK "${locks}")
     endif()
-    if(properties)
+    if(ARG_EACH_CASE OR norva_testrealprogram IN_LIST ARG_DEPENDS)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     else()
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+        add_test(NAME ${name} COMMAND ${name})
+        # A program's cases add up; the run's default of 300 s stays for a single case.
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${NORVA_TEST_PROGRAM_TIMEOUT})
+        if(ARG_OWN_DISPLAY)
+            set_tests_properties(${name} PROPERTIES PROCESSORS 2)
+        endif()
+        if(ARG_ALONE)
+            set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+        endif()
+        if(ARG_LOCKS)
+            set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_LOCKS}")
+        endif()
     endif()
 endfunction()
 

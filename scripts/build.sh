@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures (CMake, Ninja, ccache) and builds incrementally.
 # Usage: scripts/build.sh [extra CMake arguments...]; NORVA_BUILD_DIR picks the build folder,
-# NORVA_BUILD_JOBS the number of parallel jobs, NORVA_BUILD_TARGETS (space-separated) what to build.
+# NORVA_BUILD_TYPE its CMake build type when it is configured (RelWithDebInfo: the optimized program;
+# Test: the test command's quicker build), NORVA_BUILD_JOBS the number of parallel jobs,
+# NORVA_BUILD_TARGETS (space-separated) what to build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${NORVA_BUILD_DIR:-$here/build}"
@@ -16,7 +18,7 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
 if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${NORVA_BUILD_TYPE:-RelWithDebInfo}" "$@"
 fi
 jobs="${NORVA_BUILD_JOBS:-$(nproc)}"
 targets=()

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test with ctest. Tests that need a window get a virtual X
-# display with Mesa's software OpenGL. NORVA_SANITIZE=1 builds and tests with ASan + UBSan in a
-# folder of its own.
+# display with Mesa's software OpenGL. The tests build in build-test/ with light optimization and
+# no debug information (build type Test), apart from the run command's optimized build in build/.
+# NORVA_SANITIZE=1 builds and tests with ASan + UBSan in build-sanitize/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 extra=()
 if [ "${NORVA_SANITIZE:-0}" = "1" ]; then
   export NORVA_BUILD_DIR="${NORVA_BUILD_DIR:-$here/build-sanitize}"
+  export NORVA_BUILD_TYPE="${NORVA_BUILD_TYPE:-RelWithDebInfo}"
   extra+=(-DNORVA_SANITIZE=ON)
   # Qt's platform plug-ins and the system's D-Bus library keep some memory until exit by design;
   # the build's own generators and every test would otherwise fail on it.
   export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 fi
-build="${NORVA_BUILD_DIR:-$here/build}"
+export NORVA_BUILD_DIR="${NORVA_BUILD_DIR:-$here/build-test}"
+export NORVA_BUILD_TYPE="${NORVA_BUILD_TYPE:-Test}"
+build="$NORVA_BUILD_DIR"
 bash "$here/scripts/build.sh" "${extra[@]}"
 
 export LIBGL_ALWAYS_SOFTWARE=1

@@ -11,24 +11,24 @@ namespace
 {
 
 std::mutex DefaultGeneratorMutex;
-std::shared_ptr<shared::TRandomNumberGenerator> DefaultGenerator;
+std::shared_ptr<::shared::TRandomNumberGenerator> DefaultGenerator;
 
-std::shared_ptr<shared::TRandomNumberGenerator> defaultGenerator()
+std::shared_ptr<::shared::TRandomNumberGenerator> defaultGenerator()
 {
     std::lock_guard<std::mutex> Lock(DefaultGeneratorMutex);
-    return DefaultGenerator ? DefaultGenerator : shared::TRandomNumberGenerator::getSharedInstance();
+    return DefaultGenerator ? DefaultGenerator : ::shared::TRandomNumberGenerator::getSharedInstance();
 }
 
 } // namespace
 
-void TAnimator::setRandomNumberGenerator(std::shared_ptr<shared::TRandomNumberGenerator> pGenerator)
+void TAnimator::setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator)
 {
     std::lock_guard<std::mutex> Lock(DefaultGeneratorMutex);
     DefaultGenerator = std::move(pGenerator);
 }
 
 TAnimator::TAnimator(const appearances::TSpriteAnimation& Animation, std::int64_t StartTime,
-                     std::shared_ptr<shared::TRandomNumberGenerator> pGenerator)
+                     std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator)
     : m_StartTime(Animation.isSynchronized() ? 0 : StartTime)
     , m_Animation(Animation)
     , m_pGenerator(pGenerator ? std::move(pGenerator) : defaultGenerator())

@@ -47,7 +47,7 @@ const TAppearanceInstanceSpriteInfoPointer& TAppearanceInstance::getFirstSpriteI
     return m_pSpriteSequence->getFirstSpriteInfo();
 }
 
-bool TAppearanceInstance::updateAnimation(shared::TMilliseconds Now)
+bool TAppearanceInstance::updateAnimation(::shared::TMilliseconds Now)
 {
     return m_pSpriteSequence->updateAnimation(Now);
 }

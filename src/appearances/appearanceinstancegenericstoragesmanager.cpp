@@ -26,7 +26,7 @@ void TAppearanceInstanceGenericStoragesManager::registerStorage(
     m_Storages.push_back(pStorage);
 }
 
-void TAppearanceInstanceGenericStoragesManager::updateAnimations(shared::TMilliseconds Now)
+void TAppearanceInstanceGenericStoragesManager::updateAnimations(::shared::TMilliseconds Now)
 {
     for (auto Entry = m_Storages.begin(); Entry != m_Storages.end();)
     {

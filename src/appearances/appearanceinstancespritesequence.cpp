@@ -92,7 +92,7 @@ std::shared_ptr<animation::TAnimator> TAppearanceInstanceSpriteSequence::getAnim
     return m_pAnimator;
 }
 
-bool TAppearanceInstanceSpriteSequence::updateAnimation(shared::TMilliseconds Now)
+bool TAppearanceInstanceSpriteSequence::updateAnimation(::shared::TMilliseconds Now)
 {
     if (!m_pAnimator)
     {

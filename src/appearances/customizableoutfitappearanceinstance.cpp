@@ -6,13 +6,6 @@
 namespace norva::appearances
 {
 
-namespace
-{
-
-constexpr std::uint32_t PreviewDirection = 2;
-
-} // namespace
-
 TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(
     const TAppearanceType& Type, std::uint8_t Direction, const TOutfitConfiguration& Configuration,
     const TAppearanceInstanceCreation& Creation)

@@ -9,12 +9,11 @@ namespace norva::appearances
 namespace
 {
 
-constexpr std::int32_t PixelsPerField = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
-
 // The field under a pixel position, rounded toward zero.
 worldmap::TWorldMapCoordinate fieldOfPixelPosition(const worldmap::TWorldMapSubfieldCoordinate& Position)
 {
-    return {Position.getX() / PixelsPerField, Position.getY() / PixelsPerField, Position.getZ()};
+    return {Position.getX() / worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
+            Position.getY() / worldmap::TWorldMapSubfieldCoordinate::PixelsPerField, Position.getZ()};
 }
 
 // A type that draws nothing: one frame group without sprites.
@@ -59,7 +58,7 @@ const TAppearanceInstanceSpriteInfoPointer& TDelayedEffectInstance::getCurrentSp
     return isActive() ? m_pInnerEffect->getCurrentSpriteInfo() : m_pEmptySpriteInfo;
 }
 
-bool TDelayedEffectInstance::updateAnimation(shared::TMilliseconds Now)
+bool TDelayedEffectInstance::updateAnimation(::shared::TMilliseconds Now)
 {
     m_CurrentTime = Now;
     if (!isActive())

@@ -11,8 +11,6 @@ namespace norva::appearances
 namespace
 {
 
-constexpr std::int32_t PixelsPerField = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
-
 std::atomic<std::int64_t>& missileFlyDelay()
 {
     static std::atomic<std::int64_t> Delay{150};
@@ -38,10 +36,11 @@ TMissileEffectInstance::TMissileEffectInstance(const TAppearanceType& Type, cons
                                                const TAppearanceInstanceCreation& Creation)
     : TEffectInstance(Type, Source, Creation)
 {
-    const worldmap::TWorldMapSubfieldCoordinate From(Source.getX() * PixelsPerField - SourceElevation,
-                                                     Source.getY() * PixelsPerField - SourceElevation, Source.getZ());
-    const std::int32_t ToX = Target.getX() * PixelsPerField - TargetElevation;
-    const std::int32_t ToY = Target.getY() * PixelsPerField - TargetElevation;
+    const worldmap::TWorldMapSubfieldCoordinate From(
+        Source.getX() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField - SourceElevation,
+        Source.getY() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField - SourceElevation, Source.getZ());
+    const std::int32_t ToX = Target.getX() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField - TargetElevation;
+    const std::int32_t ToY = Target.getY() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField - TargetElevation;
 
     const double FieldsX = double(Target.getX()) - double(Source.getX());
     const double FieldsY = double(Target.getY()) - double(Source.getY());
@@ -93,7 +92,7 @@ TAppearanceInstancePattern TMissileEffectInstance::patternOfDirection(std::int32
     return {2, 2, 0};
 }
 
-bool TMissileEffectInstance::updateAnimation(shared::TMilliseconds Now)
+bool TMissileEffectInstance::updateAnimation(::shared::TMilliseconds Now)
 {
     TEffectInstance::updateAnimation(Now);
     m_pFlight->update(Now);

@@ -7,14 +7,6 @@
 namespace norva::appearances
 {
 
-namespace
-{
-
-// Previews show the outfit facing south.
-constexpr std::uint32_t PreviewDirection = 2;
-
-} // namespace
-
 TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType& Type,
                                                      const TAppearanceInstanceCreation& Creation)
     : TAppearanceInstance(Type, Creation)
@@ -53,7 +45,7 @@ void TOutfitAppearanceInstance::setSequences(std::shared_ptr<TAppearanceInstance
     setSpriteSequence(m_pIdleSequence);
 }
 
-bool TOutfitAppearanceInstance::updateAnimation(shared::TMilliseconds Now)
+bool TOutfitAppearanceInstance::updateAnimation(::shared::TMilliseconds Now)
 {
     return updateAnimations(Now, true, true);
 }
@@ -107,7 +99,7 @@ const TAppearanceInstanceSpriteInfoPointer& TOutfitAppearanceInstance::getPrevie
     return m_pPreviewSpriteInfo;
 }
 
-bool TOutfitAppearanceInstance::updateAnimations(shared::TMilliseconds Now, bool UpdateIdle, bool UpdateMoving)
+bool TOutfitAppearanceInstance::updateAnimations(::shared::TMilliseconds Now, bool UpdateIdle, bool UpdateMoving)
 {
     bool Changed = false;
     if (UpdateIdle)

@@ -38,6 +38,9 @@ public:
     const std::shared_ptr<TAppearanceInstanceSpriteSequence>& getMovingSequence() const { return m_pMovingSequence; }
 
 protected:
+    // Previews show the outfit facing south.
+    static constexpr std::uint32_t PreviewDirection = 2;
+
     // Only the base construction on frame group 0; the caller builds the two sequences.
     TOutfitAppearanceInstance(const TAppearanceType& Type, const TAppearanceInstanceCreation& Creation);
 

@@ -18,7 +18,7 @@ TShowOffSocketAppearanceInstance::TShowOffSocketAppearanceInstance(const TAppear
 {
 }
 
-bool TShowOffSocketAppearanceInstance::updateAnimation(shared::TMilliseconds Now)
+bool TShowOffSocketAppearanceInstance::updateAnimation(::shared::TMilliseconds Now)
 {
     // All three advance, whichever of them changed.
     bool Changed = TObjectAppearanceInstance::updateAnimation(Now);

@@ -10,8 +10,6 @@ namespace norva::config
 {
 namespace
 {
-const std::string NameKey = "name";
-const std::string DataKey = "data";
 const QString ConfFolder = QStringLiteral("conf");
 const QString CharacterDataFolder = QStringLiteral("characterdata");
 const QString MinimapFolder = QStringLiteral("minimap");
@@ -44,12 +42,12 @@ TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHe
     }
     for (TZipArchiveEntry& Entry : m_Entries)
     {
-        const QString Name = QString::fromStdString(Entry[NameKey]);
+        const QString Name = QString::fromStdString(Entry[ZipArchiveEntryNameKey]);
         if (Name.endsWith(QLatin1Char('/')) || Name.endsWith(QLatin1Char('\\')))
         {
             throw TConfigBackupException(qtTrId("configbackup_unsupported_format"));
         }
-        Entry[NameKey] = QDir::cleanPath(Name).toStdString();
+        Entry[ZipArchiveEntryNameKey] = QDir::cleanPath(Name).toStdString();
     }
 }
 
@@ -57,13 +55,13 @@ void TConfigBackupReader::restore(const QDir& BaseDirectory) const
 {
     for (const TZipArchiveEntry& Entry : m_Entries)
     {
-        const QString Name = QString::fromStdString(Entry.at(NameKey));
+        const QString Name = QString::fromStdString(Entry.at(ZipArchiveEntryNameKey));
         bool Restored = false;
         for (const QString& Folder : m_AllowedFolders)
         {
             if (Name.startsWith(Folder + QLatin1Char('/')))
             {
-                restoreEntry(BaseDirectory, Folder, Name, Entry.at(DataKey));
+                restoreEntry(BaseDirectory, Folder, Name, Entry.at(ZipArchiveEntryDataKey));
                 Restored = true;
                 break;
             }

@@ -94,7 +94,7 @@ constexpr std::size_t SpellListFlagsDefaultingToFalse = 3;
 // --- writing ---
 
 template <typename TContainer>
-QJsonArray namesToJson(const TValueNameTable& Names, const TContainer& Values)
+QJsonArray valueNamesToJson(const TValueNameTable& Names, const TContainer& Values)
 {
     QJsonArray Array;
     for (const qint32 Value : Values)
@@ -122,8 +122,8 @@ QJsonObject widgetToJson(const TWidgetOptions& Options)
 
 QJsonObject battleListToJson(const TBattleListWidgetOptions& Options)
 {
-    return QJsonObject{{BattleListSortOrderKey, namesToJson(BattleListSortOrderNames, Options.sortOrder)},
-                       {BattleListFiltersKey, namesToJson(BattleListFilterNames, Options.filters)},
+    return QJsonObject{{BattleListSortOrderKey, valueNamesToJson(BattleListSortOrderNames, Options.sortOrder)},
+                       {BattleListFiltersKey, valueNamesToJson(BattleListFilterNames, Options.filters)},
                        {ShowFiltersKey, Options.showFilters},
                        {IsPartyViewKey, Options.isPartyView},
                        {IsPrimaryKey, Options.isPrimary},
@@ -319,7 +319,8 @@ void readSection(const QJsonObject& Document, const QString& Key, TRead Read)
 QJsonObject TSidebarOptions::toJson() const
 {
     QJsonObject Document;
-    Document.insert(PanelsManagerKey, QJsonObject{{PanelsOrderKey, namesToJson(SidebarPanelTypeNames, m_PanelsOrder)}});
+    Document.insert(PanelsManagerKey,
+                    QJsonObject{{PanelsOrderKey, valueNamesToJson(SidebarPanelTypeNames, m_PanelsOrder)}});
     Document.insert(PanelsOptionsKey, panelsOptionsToJson(m_SidebarPanelsOptions));
     Document.insert(WidgetsManagerKey, widgetsManagerToJson(m_SidebarWidgetsManagerOptions));
     Document.insert(PreyKey, widgetToJson(m_PreyWidgetOptions));
@@ -332,7 +333,8 @@ QJsonObject TSidebarOptions::toJson() const
     Document.insert(BattleListsKey, BattleLists);
 
     QJsonObject Skills = widgetToJson(m_SkillsWidgetOptions);
-    Skills.insert(InvisibleProgressBarsKey, namesToJson(SkillBarNames, m_SkillsWidgetOptions.invisibleProgressBars));
+    Skills.insert(InvisibleProgressBarsKey,
+                  valueNamesToJson(SkillBarNames, m_SkillsWidgetOptions.invisibleProgressBars));
     Document.insert(SkillsKey, Skills);
 
     QJsonObject SpellList = widgetToJson(m_SpellListWidgetOptions);
@@ -343,7 +345,7 @@ QJsonObject TSidebarOptions::toJson() const
     Document.insert(SpellListKey, SpellList);
 
     QJsonObject Vip = widgetToJson(m_VipWidgetOptions);
-    Vip.insert(VipSortOrderKey, namesToJson(VipSortOrderNames, m_VipWidgetOptions.vipSortOrder));
+    Vip.insert(VipSortOrderKey, valueNamesToJson(VipSortOrderNames, m_VipWidgetOptions.vipSortOrder));
     Vip.insert(HideOfflineVipsKey, m_VipWidgetOptions.hideOfflineVips);
     Vip.insert(ShowGroupedKey, m_VipWidgetOptions.showGrouped);
     Document.insert(VipKey, Vip);

@@ -10,9 +10,6 @@ namespace norva::config
 {
 namespace
 {
-const std::string NameKey = "name";
-const std::string DataKey = "data";
-
 // libzip writes nothing for an archive without entries; the end-of-central-directory record
 // alone is the valid empty archive.
 const std::string EmptyArchive("PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22);
@@ -87,8 +84,8 @@ std::string writeZipArchive(const std::vector<TZipArchiveEntry>& Entries)
 
     for (const TZipArchiveEntry& Entry : Entries)
     {
-        const std::string& Name = entryValue(Entry, NameKey);
-        const std::string& Data = entryValue(Entry, DataKey);
+        const std::string& Name = entryValue(Entry, ZipArchiveEntryNameKey);
+        const std::string& Data = entryValue(Entry, ZipArchiveEntryDataKey);
         // The entries outlive zip_close, which reads the data.
         zip_source_t* pData = zip_source_buffer(pArchive, Data.data(), Data.size(), 0);
         if (pData == nullptr || zip_file_add(pArchive, Name.c_str(), pData, ZIP_FL_ENC_UTF_8) < 0)
@@ -189,7 +186,8 @@ bool readZipArchive(const std::string& Data, std::vector<TZipArchiveEntry>& Entr
             Success = false;
             break;
         }
-        Entries.push_back(TZipArchiveEntry{{NameKey, std::string(pName)}, {DataKey, std::move(Content)}});
+        Entries.push_back(TZipArchiveEntry{{ZipArchiveEntryNameKey, std::string(pName)},
+                                           {ZipArchiveEntryDataKey, std::move(Content)}});
     }
     zip_discard(pArchive);
     if (!Success)

@@ -10,6 +10,8 @@ namespace norva::config
 // One file of a ZIP archive held in memory: the keys "name" (its path inside the archive, "/"
 // separators, UTF-8) and "data" (its bytes).
 using TZipArchiveEntry = std::map<std::string, std::string>;
+inline const std::string ZipArchiveEntryNameKey = "name";
+inline const std::string ZipArchiveEntryDataKey = "data";
 
 // The bytes of a ZIP archive holding one file entry per element, in order. Throws
 // std::runtime_error when the archive cannot be built (for example two entries of one name).

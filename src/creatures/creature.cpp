@@ -19,7 +19,6 @@ constexpr std::uint8_t CreatureTypePlayer = 0;
 constexpr std::int64_t FlashMarkDuration = 1000;
 // A step that starts more than this after the previous one ended restarts the walking animation.
 constexpr std::int64_t WalkAnimationRestartPause = 1000;
-constexpr std::int32_t PixelsPerField = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
 
 enum ELookDirection : std::uint8_t
 {
@@ -345,8 +344,9 @@ worldmap::TWorldMapSubfieldCoordinate TCreature::getSubfieldPosition() const
     const worldmap::TWorldMapExtent Correction = m_pMovementTween->getFieldCorrection();
     const worldmap::TWorldMapSubfieldExtent Offset = m_pMovementTween->getSubfieldOffset();
     return worldmap::TWorldMapSubfieldCoordinate(
-        (m_Position.getX() + Correction.getX()) * PixelsPerField + Offset.getX(),
-        (m_Position.getY() + Correction.getY()) * PixelsPerField + Offset.getY(), m_Position.getZ());
+        (m_Position.getX() + Correction.getX()) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField + Offset.getX(),
+        (m_Position.getY() + Correction.getY()) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField + Offset.getY(),
+        m_Position.getZ());
 }
 
 worldmap::TWorldMapSubfieldCoordinate TCreature::getSpriteSubfieldPosition() const

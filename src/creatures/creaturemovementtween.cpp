@@ -13,8 +13,6 @@ namespace norva::creatures
 namespace
 {
 
-constexpr int PixelsPerField = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
-
 bool isSingleStep(int Direction)
 {
     return Direction >= 0 && Direction <= 7;
@@ -172,15 +170,19 @@ worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromDestinati
     if (Overshoot > 0)
     {
         return worldmap::TWorldMapSubfieldExtent(
-            static_cast<int32_t>(m_PreviousBackOffset.getX() * Overshoot * PixelsPerField) +
-                static_cast<int32_t>(m_BackOffset.getX() * 1.0 * PixelsPerField),
-            static_cast<int32_t>(m_PreviousBackOffset.getY() * Overshoot * PixelsPerField) +
-                static_cast<int32_t>(m_BackOffset.getY() * 1.0 * PixelsPerField),
+            static_cast<int32_t>(m_PreviousBackOffset.getX() * Overshoot *
+                                 worldmap::TWorldMapSubfieldCoordinate::PixelsPerField) +
+                static_cast<int32_t>(m_BackOffset.getX() * 1.0 * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField),
+            static_cast<int32_t>(m_PreviousBackOffset.getY() * Overshoot *
+                                 worldmap::TWorldMapSubfieldCoordinate::PixelsPerField) +
+                static_cast<int32_t>(m_BackOffset.getY() * 1.0 * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField),
             0);
     }
     const double Remaining = remainingFields();
-    return worldmap::TWorldMapSubfieldExtent(static_cast<int32_t>(m_BackOffset.getX() * Remaining * PixelsPerField),
-                                             static_cast<int32_t>(m_BackOffset.getY() * Remaining * PixelsPerField), 0);
+    return worldmap::TWorldMapSubfieldExtent(
+        static_cast<int32_t>(m_BackOffset.getX() * Remaining * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField),
+        static_cast<int32_t>(m_BackOffset.getY() * Remaining * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField),
+        0);
 }
 
 worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromOrigin() const
@@ -188,8 +190,10 @@ worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromOrigin() 
     const worldmap::TWorldMapCoordinate Destination = getDestination();
     const worldmap::TWorldMapSubfieldExtent FromDestination = getOffsetFromDestination();
     return worldmap::TWorldMapSubfieldExtent(
-        Destination.getX() * PixelsPerField + FromDestination.getX() - m_Origin.getX() * PixelsPerField,
-        Destination.getY() * PixelsPerField + FromDestination.getY() - m_Origin.getY() * PixelsPerField,
+        Destination.getX() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField + FromDestination.getX() -
+            m_Origin.getX() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
+        Destination.getY() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField + FromDestination.getY() -
+            m_Origin.getY() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
         Destination.getZ() - m_Origin.getZ());
 }
 

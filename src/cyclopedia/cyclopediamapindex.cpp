@@ -32,22 +32,22 @@ TBox projectedBox(const norva::worldmap::TWorldMapArea& Area)
     return TBox(TPoint(x, y), TPoint(x + extent.getX(), y + extent.getY()));
 }
 
-// Values are never removed one by one, so entries need no equality of their own.
-struct TValueEqual
-{
-    bool operator()(const TValue& Left, const TValue& Right) const
-    {
-        return bg::equals(Left.first, Right.first) && Left.second.first == Right.second.first &&
-               Left.second.second == Right.second.second;
-    }
-};
-
-using TTree = bgi::rtree<TValue, bgi::quadratic<16, 4>, bgi::indexable<TValue>, TValueEqual>;
-
 } // namespace
 
 struct TCyclopediaMapIndex::TImplementation
 {
+    // Values are never removed one by one, so entries need no equality of their own.
+    struct TValueEqual
+    {
+        bool operator()(const TValue& Left, const TValue& Right) const
+        {
+            return bg::equals(Left.first, Right.first) && Left.second.first == Right.second.first &&
+                   Left.second.second == Right.second.second;
+        }
+    };
+
+    using TTree = bgi::rtree<TValue, bgi::quadratic<16, 4>, bgi::indexable<TValue>, TValueEqual>;
+
     TTree Tree;
 };
 

@@ -70,7 +70,7 @@ void TEditTextProtocolMessageHandler::handleEditTextMessage(const pb::Gameserver
     std::shared_ptr<appearances::TAppearanceInstance> pInstance;
     try
     {
-        const shared::TMilliseconds Now = m_pClockService->elapsedMilliseconds();
+        const ::shared::TMilliseconds Now = m_pClockService->elapsedMilliseconds();
         // An absent object reads as the empty default instance.
         pInstance = m_pAppearanceInstanceFactory->createFromMessage(EditTextMessage.object(),
                                                                     worldmap::TWorldMapCoordinate(0, 0, 0), {Now, 0});

@@ -29,7 +29,7 @@ namespace norva::game
 namespace
 {
 
-namespace protocol = norva::protobuf::protocol;
+namespace pb = norva::protobuf::protocol;
 namespace GameActionType = norva::input::GameActionType;
 
 constexpr int InspectPlayerCommandSetAllowAll = 6;
@@ -48,7 +48,7 @@ const TAction& actionAs(const std::shared_ptr<norva::input::IGameAction>& pGameA
 }
 
 // Colours in the actions' order: head, body, legs, feet.
-void fillColors(protocol::OutfitColor& Colors, const std::array<std::uint8_t, 4>& Values)
+void fillColors(pb::OutfitColor& Colors, const std::array<std::uint8_t, 4>& Values)
 {
     Colors.set_head(Values[0]);
     Colors.set_torso(Values[1]);
@@ -154,12 +154,12 @@ void TPlayerGameActionHandler::handleRequestOutfitsAction(const std::shared_ptr<
 {
     const auto& Action = actionAs<norva::input::TGameActionRequestOutfitsFromServer>(pGameAction);
     const int Kind = Action.getOutfitDialogKind();
-    if (Kind < protocol::GETOUTFIT_SELECT_FOR_PLAYER || Kind > protocol::GETOUTFIT_TRY_HIRELING_OUTFIT)
+    if (Kind < pb::GETOUTFIT_SELECT_FOR_PLAYER || Kind > pb::GETOUTFIT_TRY_HIRELING_OUTFIT)
     {
         throw std::runtime_error("unhandled enum value");
     }
-    protocol::GameclientMessageGetOutfit Message;
-    Message.set_request_type(static_cast<protocol::GETOUTFIT>(Kind));
+    pb::GameclientMessageGetOutfit Message;
+    Message.set_request_type(static_cast<pb::GETOUTFIT>(Kind));
     Message.set_try_on_id(Action.getObjectType());
     Message.set_hireling_id(Action.getID());
     emit sendGetOutfit(Message);
@@ -169,13 +169,13 @@ void TPlayerGameActionHandler::handleSetPlayerOutfitAction(
     const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
     const auto& Action = actionAs<norva::input::TGameActionSetPlayerOutfit>(pGameAction);
-    protocol::GameclientMessageSetOutfit Message;
-    Message.set_target(protocol::SETOUTFIT_PLAYER);
-    protocol::Outfit& Outfit = *Message.mutable_outfit();
+    pb::GameclientMessageSetOutfit Message;
+    Message.set_target(pb::SETOUTFIT_PLAYER);
+    pb::Outfit& Outfit = *Message.mutable_outfit();
     Outfit.set_outfit_type_id(Action.getOutfitType());
     fillColors(*Outfit.mutable_colors(), Action.getOutfitColors());
     Outfit.set_addons(Action.getAddons());
-    protocol::MountAndSummonOutfitData& Mount = *Message.mutable_mount_and_summon();
+    pb::MountAndSummonOutfitData& Mount = *Message.mutable_mount_and_summon();
     Mount.set_mount_id(Action.getMountType());
     fillColors(*Mount.mutable_mount_colors(), Action.getMountColors());
     Mount.set_summon_id(Action.getSecondOutfitType());
@@ -187,9 +187,9 @@ void TPlayerGameActionHandler::handleSetHirelingOutfitAction(
     const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
     const auto& Action = actionAs<norva::input::TGameActionSetHirelingOutfit>(pGameAction);
-    protocol::GameclientMessageSetOutfit Message;
-    Message.set_target(protocol::SETOUTFIT_HIRELING);
-    protocol::Outfit& Outfit = *Message.mutable_outfit();
+    pb::GameclientMessageSetOutfit Message;
+    Message.set_target(pb::SETOUTFIT_HIRELING);
+    pb::Outfit& Outfit = *Message.mutable_outfit();
     Outfit.set_outfit_type_id(Action.getOutfitType());
     fillColors(*Outfit.mutable_colors(), Action.getOutfitColors());
     Outfit.set_addons(static_cast<std::uint32_t>(Action.getFirstAddon() | (Action.getSecondAddon() << 1)));
@@ -201,7 +201,7 @@ void TPlayerGameActionHandler::handleSetHirelingNameAction(
     const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
     const auto& Action = actionAs<norva::input::TGameActionSetHirelingName>(pGameAction);
-    protocol::GameclientMessageSetHirelingName Message;
+    pb::GameclientMessageSetHirelingName Message;
     Message.set_name(Action.getName().toStdString());
     Message.set_object_instance_id(Action.getObjectId());
     Message.set_creature_id(Action.getCreatureId());
@@ -212,22 +212,22 @@ void TPlayerGameActionHandler::handleSetShowOffSocketConfigurationAction(
     const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
     const auto& Action = actionAs<norva::input::TGameActionSetShowOffSocketConfiguration>(pGameAction);
-    protocol::GameclientMessageSetOutfit Message;
-    Message.set_target(protocol::SETOUTFIT_SHOW_OFF_SOCKET);
-    protocol::Outfit& Outfit = *Message.mutable_outfit();
+    pb::GameclientMessageSetOutfit Message;
+    Message.set_target(pb::SETOUTFIT_SHOW_OFF_SOCKET);
+    pb::Outfit& Outfit = *Message.mutable_outfit();
     Outfit.set_outfit_type_id(Action.getOutfitType());
     fillColors(*Outfit.mutable_colors(), Action.getOutfitColors());
     Outfit.set_addons(Action.getAddons());
-    protocol::ShowOffSocketData& Socket = *Message.mutable_show_off_socket();
+    pb::ShowOffSocketData& Socket = *Message.mutable_show_off_socket();
     Socket.set_mount_id(Action.getMountType());
     fillColors(*Socket.mutable_mount_colors(), Action.getMountColors());
-    protocol::ShowOffSocketTarget& Target = *Socket.mutable_target();
+    pb::ShowOffSocketTarget& Target = *Socket.mutable_target();
     Target.mutable_coordinate()->set_x(static_cast<std::uint32_t>(Action.getSocketPosition().getX()));
     Target.mutable_coordinate()->set_y(static_cast<std::uint32_t>(Action.getSocketPosition().getY()));
     Target.mutable_coordinate()->set_z(static_cast<std::uint32_t>(Action.getSocketPosition().getZ()));
     Target.set_stack_position(Action.getStackPosition());
     Target.set_type_id(Action.getObjectType());
-    Socket.set_direction(static_cast<protocol::CREATURE_DIRECTION>(Action.getLookDirection()));
+    Socket.set_direction(static_cast<pb::CREATURE_DIRECTION>(Action.getLookDirection()));
     Socket.set_show_socket(Action.isShowSocket());
     emit sendSetOutfit(Message);
 }
@@ -245,11 +245,11 @@ void TPlayerGameActionHandler::handleSetTacticsAction(const std::shared_ptr<norv
     {
         throw std::runtime_error("unhandled enum value");
     }
-    protocol::GameclientMessageSetTactics Message;
-    Message.set_attack_mode(static_cast<protocol::ATTACK_MODE>(CombatMode));
+    pb::GameclientMessageSetTactics Message;
+    Message.set_attack_mode(static_cast<pb::ATTACK_MODE>(CombatMode));
     Message.set_chase_enabled(Action.getChaseMode() != 0);
     Message.set_secure_mode_enabled(Action.getSecureMode() != 0);
-    Message.set_pvp_mode(static_cast<protocol::TACTICS_PVP_MODE>(PvpMode));
+    Message.set_pvp_mode(static_cast<pb::TACTICS_PVP_MODE>(PvpMode));
     emit sendSetTactics(Message);
 }
 
@@ -265,15 +265,15 @@ void TPlayerGameActionHandler::handleInspectionModeSevenAction()
 
 void TPlayerGameActionHandler::sendMountMessage(bool Mounted)
 {
-    protocol::GameclientMessageMount Message;
+    pb::GameclientMessageMount Message;
     Message.set_mounted(Mounted);
     emit sendMount(Message);
 }
 
 void TPlayerGameActionHandler::sendInspectPlayerCommand(int Command)
 {
-    protocol::GameclientMessageInspectPlayer Message;
-    Message.set_command(static_cast<protocol::INSPECT_PLAYER_COMMAND>(Command));
+    pb::GameclientMessageInspectPlayer Message;
+    Message.set_command(static_cast<pb::INSPECT_PLAYER_COMMAND>(Command));
     emit sendInspectPlayer(Message);
 }
 

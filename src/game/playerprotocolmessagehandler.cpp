@@ -34,7 +34,7 @@ namespace norva::game
 namespace
 {
 
-namespace protocol = norva::protobuf::protocol;
+namespace pb = norva::protobuf::protocol;
 
 constexpr int ResourceBankGoldBalance = 0;
 constexpr int ResourceInventoryGoldBalance = 1;
@@ -47,13 +47,13 @@ void logHandlingError(const char* MessageType, const std::exception& Error)
                                  .arg(QLatin1String(MessageType), QString::fromUtf8(Error.what()));
 }
 
-TSkillValue skillValue(const protocol::SkillInfo& Skill)
+TSkillValue skillValue(const pb::SkillInfo& Skill)
 {
     return {static_cast<uint16_t>(Skill.value()), static_cast<uint16_t>(Skill.base_value()),
             static_cast<uint16_t>(Skill.loyalty_value()), static_cast<double>(Skill.progress_percent())};
 }
 
-TPercentageSkillValue percentageSkillValue(const protocol::PercentSkillInfo& Skill)
+TPercentageSkillValue percentageSkillValue(const pb::PercentSkillInfo& Skill)
 {
     const double Base = Skill.base_value();
     return {static_cast<double>(Skill.value()), Base, Base, 0.0};
@@ -87,27 +87,27 @@ QString hotkeyPresetOfVocation(int Vocation)
     }
 }
 
-protocol::STEP_DIRECTION stepDirection(norva::worldmap::EWorldMapDirection Direction)
+pb::STEP_DIRECTION stepDirection(norva::worldmap::EWorldMapDirection Direction)
 {
     using norva::worldmap::EWorldMapDirection;
     switch (Direction)
     {
     case EWorldMapDirection::NORTH:
-        return protocol::STEP_DIRECTION_NORTH;
+        return pb::STEP_DIRECTION_NORTH;
     case EWorldMapDirection::NORTHEAST:
-        return protocol::STEP_DIRECTION_NORTHEAST;
+        return pb::STEP_DIRECTION_NORTHEAST;
     case EWorldMapDirection::EAST:
-        return protocol::STEP_DIRECTION_EAST;
+        return pb::STEP_DIRECTION_EAST;
     case EWorldMapDirection::SOUTHEAST:
-        return protocol::STEP_DIRECTION_SOUTHEAST;
+        return pb::STEP_DIRECTION_SOUTHEAST;
     case EWorldMapDirection::SOUTH:
-        return protocol::STEP_DIRECTION_SOUTH;
+        return pb::STEP_DIRECTION_SOUTH;
     case EWorldMapDirection::SOUTHWEST:
-        return protocol::STEP_DIRECTION_SOUTHWEST;
+        return pb::STEP_DIRECTION_SOUTHWEST;
     case EWorldMapDirection::WEST:
-        return protocol::STEP_DIRECTION_WEST;
+        return pb::STEP_DIRECTION_WEST;
     case EWorldMapDirection::NORTHWEST:
-        return protocol::STEP_DIRECTION_NORTHWEST;
+        return pb::STEP_DIRECTION_NORTHWEST;
     }
     throw std::invalid_argument("Invalid direction");
 }
@@ -129,8 +129,7 @@ TPlayerProtocolMessageHandler::TPlayerProtocolMessageHandler(
 
 TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 
-void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
-    const protocol::GameserverMessagePlayerDataBasic& Message)
+void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(const pb::GameserverMessagePlayerDataBasic& Message)
 {
     try
     {
@@ -151,7 +150,7 @@ void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
-    const protocol::GameserverMessagePlayerDataCurrent& Message)
+    const pb::GameserverMessagePlayerDataCurrent& Message)
 {
     try
     {
@@ -185,7 +184,7 @@ void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
     }
 }
 
-void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const protocol::GameserverMessagePlayerState& Message)
+void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const pb::GameserverMessagePlayerState& Message)
 {
     try
     {
@@ -203,7 +202,7 @@ void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const protocol::Gam
     }
 }
 
-void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const protocol::GameserverMessageCreatureSpeed& Message)
+void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const pb::GameserverMessageCreatureSpeed& Message)
 {
     try
     {
@@ -221,7 +220,7 @@ void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const protocol::G
     }
 }
 
-void TPlayerProtocolMessageHandler::handleSnapBackMessage(const protocol::GameserverMessageSnapBack& Message)
+void TPlayerProtocolMessageHandler::handleSnapBackMessage(const pb::GameserverMessageSnapBack& Message)
 {
     try
     {
@@ -245,7 +244,7 @@ void TPlayerProtocolMessageHandler::handleSnapBackMessage(const protocol::Gamese
     }
 }
 
-void TPlayerProtocolMessageHandler::handleStopMessage(const protocol::GameserverMessageStop&)
+void TPlayerProtocolMessageHandler::handleStopMessage(const pb::GameserverMessageStop&)
 {
     try
     {
@@ -266,7 +265,7 @@ void TPlayerProtocolMessageHandler::handleStopMessage(const protocol::Gameserver
     }
 }
 
-void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const protocol::GameserverMessageSetTactics& Message)
+void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const pb::GameserverMessageSetTactics& Message)
 {
     try
     {
@@ -287,7 +286,7 @@ void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const protocol::Game
     }
 }
 
-void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const protocol::GameserverMessageWorldEntered&)
+void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pb::GameserverMessageWorldEntered&)
 {
     try
     {
@@ -302,7 +301,7 @@ void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const protocol::Ga
     }
 }
 
-void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const protocol::GameserverMessagePlayerSkills& Message)
+void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const pb::GameserverMessagePlayerSkills& Message)
 {
     try
     {
@@ -333,7 +332,7 @@ void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const protocol::Ga
     }
 }
 
-void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const protocol::GameserverMessageSpellDelay& Message)
+void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const pb::GameserverMessageSpellDelay& Message)
 {
     try
     {
@@ -354,8 +353,7 @@ void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const protocol::Game
     }
 }
 
-void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(
-    const protocol::GameserverMessageSpellGroupDelay& Message)
+void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(const pb::GameserverMessageSpellGroupDelay& Message)
 {
     try
     {
@@ -369,7 +367,7 @@ void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(
     }
 }
 
-void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(const protocol::GameserverMessageMultiUseDelay& Message)
+void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(const pb::GameserverMessageMultiUseDelay& Message)
 {
     try
     {
@@ -382,7 +380,7 @@ void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(const protocol::G
     }
 }
 
-void TPlayerProtocolMessageHandler::handleBlessingsMessage(const protocol::GameserverMessageBlessings& Message)
+void TPlayerProtocolMessageHandler::handleBlessingsMessage(const pb::GameserverMessageBlessings& Message)
 {
     try
     {
@@ -400,7 +398,7 @@ void TPlayerProtocolMessageHandler::handleBlessingsMessage(const protocol::Games
     }
 }
 
-void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const protocol::GameserverMessageSwitchPreset& Message)
+void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const pb::GameserverMessageSwitchPreset& Message)
 {
     try
     {
@@ -416,7 +414,7 @@ void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const protocol::Ga
     }
 }
 
-void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(const protocol::GameserverMessageLoginSuccess& Message)
+void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(const pb::GameserverMessageLoginSuccess& Message)
 {
     try
     {
@@ -431,8 +429,7 @@ void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(const protocol::Ga
     }
 }
 
-void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(
-    const protocol::GameserverMessageResourceBalance& Message)
+void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(const pb::GameserverMessageResourceBalance& Message)
 {
     try
     {
@@ -459,7 +456,7 @@ void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(
 }
 
 void TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage(
-    const protocol::GameserverMessageHirelingNameChange& Message)
+    const pb::GameserverMessageHirelingNameChange& Message)
 {
     try
     {
@@ -472,7 +469,7 @@ void TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage(
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage(
-    const protocol::GameserverMessagePlayerDataTournament& Message)
+    const pb::GameserverMessagePlayerDataTournament& Message)
 {
     try
     {
@@ -488,7 +485,7 @@ void TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage(
 }
 
 void TPlayerProtocolMessageHandler::handleTournamentInformationMessage(
-    const protocol::GameserverMessageTournamentInformation& Message)
+    const pb::GameserverMessageTournamentInformation& Message)
 {
     try
     {
@@ -506,59 +503,59 @@ void TPlayerProtocolMessageHandler::handleTournamentInformationMessage(
 
 void TPlayerProtocolMessageHandler::requestGoNorth()
 {
-    emit sendGoNorth(protocol::GameclientMessageGoNorth());
+    emit sendGoNorth(pb::GameclientMessageGoNorth());
 }
 
 void TPlayerProtocolMessageHandler::requestGoEast()
 {
-    emit sendGoEast(protocol::GameclientMessageGoEast());
+    emit sendGoEast(pb::GameclientMessageGoEast());
 }
 
 void TPlayerProtocolMessageHandler::requestGoSouth()
 {
-    emit sendGoSouth(protocol::GameclientMessageGoSouth());
+    emit sendGoSouth(pb::GameclientMessageGoSouth());
 }
 
 void TPlayerProtocolMessageHandler::requestGoWest()
 {
-    emit sendGoWest(protocol::GameclientMessageGoWest());
+    emit sendGoWest(pb::GameclientMessageGoWest());
 }
 
 void TPlayerProtocolMessageHandler::requestStop()
 {
-    emit sendStop(protocol::GameclientMessageStop());
+    emit sendStop(pb::GameclientMessageStop());
 }
 
 void TPlayerProtocolMessageHandler::requestCancel()
 {
-    emit sendCancel(protocol::GameclientMessageCancel());
+    emit sendCancel(pb::GameclientMessageCancel());
 }
 
 void TPlayerProtocolMessageHandler::requestGoNorthEast()
 {
-    emit sendGoNorthEast(protocol::GameclientMessageGoNorthEast());
+    emit sendGoNorthEast(pb::GameclientMessageGoNorthEast());
 }
 
 void TPlayerProtocolMessageHandler::requestGoSouthEast()
 {
-    emit sendGoSouthEast(protocol::GameclientMessageGoSouthEast());
+    emit sendGoSouthEast(pb::GameclientMessageGoSouthEast());
 }
 
 void TPlayerProtocolMessageHandler::requestGoSouthWest()
 {
-    emit sendGoSouthWest(protocol::GameclientMessageGoSouthWest());
+    emit sendGoSouthWest(pb::GameclientMessageGoSouthWest());
 }
 
 void TPlayerProtocolMessageHandler::requestGoNorthWest()
 {
-    emit sendGoNorthWest(protocol::GameclientMessageGoNorthWest());
+    emit sendGoNorthWest(pb::GameclientMessageGoNorthWest());
 }
 
 void TPlayerProtocolMessageHandler::requestGoPath(const std::vector<norva::worldmap::EWorldMapDirection>& Steps)
 {
     try
     {
-        protocol::GameclientMessageGoPath Message;
+        pb::GameclientMessageGoPath Message;
         for (const norva::worldmap::EWorldMapDirection Step : Steps)
         {
             Message.add_steps(stepDirection(Step));
@@ -573,22 +570,22 @@ void TPlayerProtocolMessageHandler::requestGoPath(const std::vector<norva::world
 
 void TPlayerProtocolMessageHandler::requestRotateNorth()
 {
-    emit sendRotateNorth(protocol::GameclientMessageRotateNorth());
+    emit sendRotateNorth(pb::GameclientMessageRotateNorth());
 }
 
 void TPlayerProtocolMessageHandler::requestRotateEast()
 {
-    emit sendRotateEast(protocol::GameclientMessageRotateEast());
+    emit sendRotateEast(pb::GameclientMessageRotateEast());
 }
 
 void TPlayerProtocolMessageHandler::requestRotateSouth()
 {
-    emit sendRotateSouth(protocol::GameclientMessageRotateSouth());
+    emit sendRotateSouth(pb::GameclientMessageRotateSouth());
 }
 
 void TPlayerProtocolMessageHandler::requestRotateWest()
 {
-    emit sendRotateWest(protocol::GameclientMessageRotateWest());
+    emit sendRotateWest(pb::GameclientMessageRotateWest());
 }
 
 void TPlayerProtocolMessageHandler::setMovementIntentHandler(

@@ -22,7 +22,6 @@ namespace norva::minimap
 namespace
 {
 
-constexpr int FieldsPerTile = TMinimapTile::Size * TMinimapTile::Size;
 // Tiles written between two waits for the disk I/O, so its queue of pending writes stays short.
 constexpr int TilesPerWait = 50;
 // Inflating stops counting here: enough to report a wrong size without inflating a huge stream.
@@ -97,14 +96,14 @@ void TMinimapConverter::convertAutomapFile(const QFileInfo& File)
     Stream.setByteOrder(QDataStream::LittleEndian);
     const TMinimapTileID Origin = tileIDFromAutomapFileName(File);
 
-    QByteArray Colors(FieldsPerTile, '\0');
-    if (Stream.readRawData(Colors.data(), FieldsPerTile) != FieldsPerTile)
+    QByteArray Colors(TMinimapTile::FieldCount, '\0');
+    if (Stream.readRawData(Colors.data(), TMinimapTile::FieldCount) != TMinimapTile::FieldCount)
     {
         qWarning().noquote().nospace() << "Failed to read all color data from " << Path << ", skipping file.";
         return;
     }
-    QByteArray Costs(FieldsPerTile, '\0');
-    if (Stream.readRawData(Costs.data(), FieldsPerTile) != FieldsPerTile)
+    QByteArray Costs(TMinimapTile::FieldCount, '\0');
+    if (Stream.readRawData(Costs.data(), TMinimapTile::FieldCount) != TMinimapTile::FieldCount)
     {
         qWarning().noquote().nospace() << "Failed to read all waypointcost data from " << Path << ", skipping file.";
         return;
@@ -202,7 +201,7 @@ void TMinimapConverter::convertFlashClientMinimapExportFile(const QString& Minim
             {
                 auto pTile = std::make_shared<TMinimapTile>(Origin);
                 // The export holds the tile row by row.
-                for (int Index = 0; Index < FieldsPerTile; ++Index)
+                for (int Index = 0; Index < TMinimapTile::FieldCount; ++Index)
                 {
                     const norva::worldmap::TWorldMapCoordinate Field(Origin.getX() + Index % TMinimapTile::Size,
                                                                      Origin.getY() + Index / TMinimapTile::Size,
@@ -245,7 +244,7 @@ QByteArray TMinimapConverter::inflateMinimapData(const QByteArray& Data)
         qWarning() << "Minimap data could not be decompressed:" << (Stream.msg ? Stream.msg : "");
         return {};
     }
-    QByteArray Result(FieldsPerTile, '\0');
+    QByteArray Result(TMinimapTile::FieldCount, '\0');
     std::array<Bytef, 16384> Overflow;
     Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Data.constData()));
     Stream.avail_in = static_cast<uInt>(Data.size());
@@ -278,7 +277,7 @@ QByteArray TMinimapConverter::inflateMinimapData(const QByteArray& Data)
                    << "bytes";
         return {};
     }
-    if (Status != Z_STREAM_END || Produced != FieldsPerTile)
+    if (Status != Z_STREAM_END || Produced != TMinimapTile::FieldCount)
     {
         qWarning() << "Minimap data did not decompress into expected size:" << Produced;
         return {};

@@ -22,6 +22,8 @@ class TMinimapTile
 {
 public:
     static constexpr int Size = 256;
+    // The number of fields of one tile.
+    static constexpr int FieldCount = Size * Size;
     // A field never explored: black.
     static constexpr uint8_t UnexploredColorIndex = 0;
     static constexpr uint8_t MaximumWaypointCost = 250;

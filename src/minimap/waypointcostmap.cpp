@@ -9,7 +9,6 @@ namespace norva::minimap
 
 namespace
 {
-constexpr int FieldsPerTile = TMinimapTile::Size * TMinimapTile::Size;
 
 int byteIndex(const TMinimapTileID& Origin, const norva::worldmap::TWorldMapCoordinate& Coordinate)
 {
@@ -30,7 +29,7 @@ void TWaypointCostMap::setTileWaypointCosts(const TMinimapTileID& TileID, const 
     {
         throw std::invalid_argument("waypoint cost image is not a 256 x 256 indexed image");
     }
-    std::memcpy(findOrAppend(TileID).costs.data(), CostImage.constScanLine(0), FieldsPerTile);
+    std::memcpy(findOrAppend(TileID).costs.data(), CostImage.constScanLine(0), TMinimapTile::FieldCount);
 }
 
 uint8_t TWaypointCostMap::getWaypointCost(const norva::worldmap::TWorldMapCoordinate& Coordinate) const
@@ -64,7 +63,8 @@ TWaypointCostMap::TRecord& TWaypointCostMap::findOrAppend(const TMinimapTileID& 
             return Record;
         }
     }
-    m_Records.push_back(TRecord{TileID, std::vector<uint8_t>(FieldsPerTile, TMinimapTile::UnknownWaypointCost)});
+    m_Records.push_back(
+        TRecord{TileID, std::vector<uint8_t>(TMinimapTile::FieldCount, TMinimapTile::UnknownWaypointCost)});
     return m_Records.back();
 }
 

@@ -2,6 +2,7 @@
 // channel messages.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
 
@@ -67,13 +68,6 @@ bool messageCarriesOneValue(uint8_t Mode)
 bool messageCarriesChannel(uint8_t Mode)
 {
     return Mode == 6 || Mode == 33 || Mode == 34 || Mode == 35;
-}
-
-void setCoordinate(pb::Coordinate& Target, const norva::worldmap::TWorldMapCoordinate& Coordinate)
-{
-    Target.set_x(static_cast<uint32_t>(Coordinate.getX()));
-    Target.set_y(static_cast<uint32_t>(Coordinate.getY()));
-    Target.set_z(static_cast<uint32_t>(Coordinate.getZ()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Light, graphical effects and missiles, and changes of single properties of known creatures.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
 #include "worldmap/worldmapextent.h"
@@ -16,7 +17,6 @@ namespace norva::protocol
 namespace
 {
 
-constexpr uint32_t CreatureTypePlayerSummon = 3;
 // The effect list counts fields row by row across a block this wide.
 constexpr int EffectBlockWidth = 18;
 
@@ -38,13 +38,6 @@ enum ECreatureUpdateKind : uint8_t
     CreatureUpdateVocation = 13,
     CreatureUpdateIcons = 14,
 };
-
-void setCoordinate(pb::Coordinate& Target, const norva::worldmap::TWorldMapCoordinate& Coordinate)
-{
-    Target.set_x(static_cast<uint32_t>(Coordinate.getX()));
-    Target.set_y(static_cast<uint32_t>(Coordinate.getY()));
-    Target.set_z(static_cast<uint32_t>(Coordinate.getZ()));
-}
 
 } // namespace
 

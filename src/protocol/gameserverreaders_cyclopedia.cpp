@@ -2,6 +2,7 @@
 // summary, and the small notices of the monster cyclopedia, hirelings and tutorial hints.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
 
@@ -35,13 +36,6 @@ enum EMapDataKind : uint8_t
     MapDataAreaDonations = 9,
     MapDataPlayerArea = 10,
 };
-
-void setCoordinate(pb::Coordinate& Target, const norva::worldmap::TWorldMapCoordinate& Coordinate)
-{
-    Target.set_x(static_cast<uint32_t>(Coordinate.getX()));
-    Target.set_y(static_cast<uint32_t>(Coordinate.getY()));
-    Target.set_z(static_cast<uint32_t>(Coordinate.getZ()));
-}
 
 } // namespace
 

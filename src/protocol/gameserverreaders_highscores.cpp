@@ -11,14 +11,6 @@ namespace pb = norva::protobuf::protocol;
 namespace norva::protocol
 {
 
-namespace
-{
-
-// One byte carries the basic vocation and, from this value on, its promotion.
-constexpr uint8_t PromotedVocationOffset = 10;
-
-} // namespace
-
 void TProtobufServerMessageTranslator::readHighscores(pb::GameserverMessageHighscores& Message)
 {
     const uint8_t error = m_pStreamReader->readUInt8();

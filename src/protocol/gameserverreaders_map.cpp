@@ -2,6 +2,7 @@
 // floor, and single fields and things.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
 #include "worldmap/worldmapareas.h"
@@ -22,13 +23,6 @@ namespace
 
 // In place of a position's x: the thing is named by a creature id.
 constexpr uint16_t CreatureIdFollows = 0xFFFF;
-
-void setCoordinate(pb::Coordinate& Target, const norva::worldmap::TWorldMapCoordinate& Coordinate)
-{
-    Target.set_x(static_cast<uint32_t>(Coordinate.getX()));
-    Target.set_y(static_cast<uint32_t>(Coordinate.getY()));
-    Target.set_z(static_cast<uint32_t>(Coordinate.getZ()));
-}
 
 } // namespace
 

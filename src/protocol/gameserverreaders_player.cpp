@@ -17,7 +17,6 @@ namespace norva::protocol
 namespace
 {
 
-constexpr int PromotionStep = 10;
 constexpr int PlayerStateBitCount = 27;
 // A loss byte of this value stands for one hundred per cent.
 constexpr uint8_t FullLoss = 255;
@@ -32,8 +31,8 @@ void TProtobufServerMessageTranslator::readPlayerDataBasic(pb::GameserverMessage
     Message.set_premium_until(m_pStreamReader->readUInt32());
     // The vocation byte also carries the promotion.
     const uint8_t vocation = m_pStreamReader->readUInt8();
-    Message.set_vocation(static_cast<pb::VOCATION>(vocation % PromotionStep));
-    Message.set_is_promoted(vocation >= PromotionStep);
+    Message.set_vocation(static_cast<pb::VOCATION>(vocation % PromotedVocationOffset));
+    Message.set_is_promoted(vocation >= PromotedVocationOffset);
     Message.set_has_reached_main(m_pStreamReader->readBool());
     const uint16_t spellCount = m_pStreamReader->readUInt16();
     for (uint16_t index = 0; index < spellCount; ++index)

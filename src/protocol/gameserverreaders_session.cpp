@@ -15,7 +15,6 @@ namespace norva::protocol
 namespace
 {
 
-constexpr uint16_t UnknownCreatureMarker = 0x61;
 constexpr uint8_t NoTournamentWorld = 0;
 constexpr uint8_t RegularDeath = 0;
 

@@ -20,17 +20,15 @@ namespace norva::protocol
 namespace
 {
 
-constexpr uint16_t UnknownCreatureMarker = 0x61;
 constexpr uint16_t KnownCreatureMarker = 0x62;
 constexpr uint16_t CreatureDirectionMarker = 0x63;
 constexpr uint16_t EndOfFieldMarker = 0xFF00;
 constexpr uint32_t CreatureTypePlayer = 0;
-constexpr uint32_t CreatureTypePlayerSummon = 3;
-constexpr int GroundFloor = 7;
 
 bool isCreatureMarker(uint16_t TypeId)
 {
-    return TypeId == UnknownCreatureMarker || TypeId == KnownCreatureMarker || TypeId == CreatureDirectionMarker;
+    return TypeId == TProtobufServerMessageTranslator::UnknownCreatureMarker || TypeId == KnownCreatureMarker ||
+           TypeId == CreatureDirectionMarker;
 }
 
 } // namespace
@@ -40,7 +38,7 @@ void TProtobufServerMessageTranslator::readMapArea(pb::MapArea& Area, const norv
     pb::MapFields* pFields = Area.mutable_field_data()->mutable_fields();
     // A box without fields reads nothing; its scan order must not be computed at all.
     const int64_t count = Cuboid.getFieldCount();
-    const bool floorsFalling = m_CurrentPosition.getZ() <= GroundFloor;
+    const bool floorsFalling = m_CurrentPosition.getZ() <= norva::worldmap::TWorldMapCoordinate::GroundFloor;
     for (int64_t index = 0; index < count; ++index)
     {
         pb::MapField* pField = pFields->add_fields();

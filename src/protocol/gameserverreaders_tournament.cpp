@@ -58,9 +58,6 @@ enum ETicketAction : uint8_t
     TicketActionCanConfigure = 2,
 };
 
-// Vocation bytes of ten and more are the promoted forms.
-constexpr uint8_t PromotedVocationOffset = 10;
-
 } // namespace
 
 void TProtobufServerMessageTranslator::readPlayerDataTournament(pb::GameserverMessagePlayerDataTournament& Message)

@@ -25,8 +25,6 @@ enum ECharacterTradeDataType : uint8_t
     SummaryData = 4,
 };
 
-constexpr int PromotionStep = 10;
-
 } // namespace
 
 void TProtobufServerMessageTranslator::readNPCOffer(pb::GameserverMessageNPCOffer& Message)
@@ -104,8 +102,8 @@ void TProtobufServerMessageTranslator::readCharacterTradeConfiguration(
         pBase->set_character_name(readString());
         pBase->set_level(m_pStreamReader->readUInt16());
         const uint8_t vocation = m_pStreamReader->readUInt8();
-        pBase->set_vocation(static_cast<pb::VOCATION>(vocation % PromotionStep));
-        pBase->set_is_promoted(vocation >= PromotionStep);
+        pBase->set_vocation(static_cast<pb::VOCATION>(vocation % PromotedVocationOffset));
+        pBase->set_is_promoted(vocation >= PromotedVocationOffset);
         readOutfit(*pBase->mutable_outfit(), true, true, true);
         pBase->set_world_type(static_cast<pb::WORLD_TYPE>(m_pStreamReader->readUInt8()));
         pBase->set_minimum_auction_end(m_pStreamReader->readUInt32());

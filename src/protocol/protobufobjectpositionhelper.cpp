@@ -87,6 +87,14 @@ norva::worldmap::TWorldMapCoordinate toWorldMapCoordinate(const norva::protobuf:
             static_cast<int32_t>(Coordinate.z())};
 }
 
+void setCoordinate(norva::protobuf::protocol::Coordinate& Target,
+                   const norva::worldmap::TWorldMapCoordinate& Coordinate)
+{
+    Target.set_x(static_cast<uint32_t>(Coordinate.getX()));
+    Target.set_y(static_cast<uint32_t>(Coordinate.getY()));
+    Target.set_z(static_cast<uint32_t>(Coordinate.getZ()));
+}
+
 ObjectPosition& setWorldmapObjectPosition(ObjectPosition& Position,
                                           const norva::worldmap::TWorldMapCoordinate& Coordinate)
 {

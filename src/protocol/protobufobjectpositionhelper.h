@@ -31,6 +31,9 @@ int getObjectPositionIndex(const norva::protobuf::protocol::ObjectPosition& Posi
                            const norva::protobuf::protocol::ObjectIdentifier& Identifier);
 
 norva::worldmap::TWorldMapCoordinate toWorldMapCoordinate(const norva::protobuf::protocol::Coordinate& Coordinate);
+// The reverse of toWorldMapCoordinate: Coordinate into Target's x, y and z.
+void setCoordinate(norva::protobuf::protocol::Coordinate& Target,
+                   const norva::worldmap::TWorldMapCoordinate& Coordinate);
 
 // Makes Position a map position at Coordinate; an existing stack position stays.
 norva::protobuf::protocol::ObjectPosition&

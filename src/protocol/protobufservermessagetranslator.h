@@ -117,6 +117,14 @@ public:
     // Every envelope holds a share of its arena, so the arena goes when the last of them goes.
     void setMessageArena(std::shared_ptr<google::protobuf::Arena> Arena);
 
+    // Values on the wire that the readers of several messages share.
+    // Where an object's type id would be: a creature the client does not know yet follows.
+    static constexpr uint16_t UnknownCreatureMarker = 0x61;
+    // The creature type of a summon of a player, which is followed by its master's id.
+    static constexpr uint32_t CreatureTypePlayerSummon = 3;
+    // A vocation byte at or above this is the promoted form of the vocation byte modulo this.
+    static constexpr uint8_t PromotedVocationOffset = 10;
+
 private:
     friend struct TGameserverReaderDispatch;
 

@@ -47,7 +47,7 @@ QString amountRenderings(qlonglong Number, bool WithPlusForPositiveValues)
         const QString letters(thousands, QLatin1Char('k'));
         renderings << plus + shortened + QLatin1Char(' ') + letters << plus + shortened + letters;
     }
-    return shared::joinTextVariants(renderings);
+    return ::shared::joinTextVariants(renderings);
 }
 
 QString formatTimestampText(const QDateTime& DateTime, bool WithSeconds)
@@ -81,9 +81,9 @@ QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShor
 
 QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const
 {
-    return shared::joinTextVariants({withSeparators(Number), QString::number(Number),
-                                     QString::number(Number / 1000) + QStringLiteral("k"),
-                                     QString::number(Number / 1000000) + QStringLiteral("kk")});
+    return ::shared::joinTextVariants({withSeparators(Number), QString::number(Number),
+                                       QString::number(Number / 1000) + QStringLiteral("k"),
+                                       QString::number(Number / 1000000) + QStringLiteral("kk")});
 }
 
 QString TTextHelperQmlService::formatNumberWithThousandSeparatorsShortestShortcut(qlonglong Number) const
@@ -105,15 +105,15 @@ QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSe
 {
     if (Seconds <= 3600)
     {
-        return shared::formatMinutesAndSecondsShort(Seconds);
+        return ::shared::formatMinutesAndSecondsShort(Seconds);
     }
     const qint32 minutes = static_cast<qint32>((static_cast<qint64>(Seconds) + 30) / 60);
-    return shared::formatDaysHoursAndMinutesShort(minutes);
+    return ::shared::formatDaysHoursAndMinutesShort(minutes);
 }
 
 QString TTextHelperQmlService::formatSecondsToShortHoursMinutesSecondsTimeString(qlonglong Seconds) const
 {
-    return shared::formatSecondsAsClockWithSeconds(Seconds);
+    return ::shared::formatSecondsAsClockWithSeconds(Seconds);
 }
 
 QString TTextHelperQmlService::formatSecondsToMinutesTimeString(qlonglong Seconds) const
@@ -127,12 +127,12 @@ QString TTextHelperQmlService::formatSecondsToMinutesTimeString(qlonglong Second
 
 QString TTextHelperQmlService::capitalizeEachWordInString(QString Text) const
 {
-    return shared::capitalizeWords(Text);
+    return ::shared::capitalizeWords(Text);
 }
 
 QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(QString TextWithColorCodings) const
 {
-    shared::replaceColorMarkup(TextWithColorCodings, &shared::fontColorReplacement);
+    ::shared::replaceColorMarkup(TextWithColorCodings, &::shared::fontColorReplacement);
     return TextWithColorCodings;
 }
 
@@ -148,7 +148,7 @@ QString TTextHelperQmlService::formatDateTime(int Timestamp) const
 
 QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const
 {
-    return shared::formatServerDateTime(QDateTime::fromSecsSinceEpoch(Timestamp, Qt::UTC), WithSeconds);
+    return ::shared::formatServerDateTime(QDateTime::fromSecsSinceEpoch(Timestamp, Qt::UTC), WithSeconds);
 }
 
 QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp) const

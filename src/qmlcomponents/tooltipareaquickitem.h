@@ -84,8 +84,8 @@ private:
 
     QQuickItem* m_TooltipItem = nullptr;
     bool m_Suppressed = false;
-    shared::TQtConnectionManager m_Connections;
-    shared::TQtConnectionManager m_TooltipConnections;
+    ::shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_TooltipConnections;
     QTimer m_DelayTimer;
     bool m_MouseGrabbed = false;
     bool m_AutoShow = true;

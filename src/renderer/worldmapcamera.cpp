@@ -8,13 +8,6 @@
 namespace norva::renderer
 {
 
-namespace
-{
-
-constexpr std::int32_t FieldSize = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
-
-} // namespace
-
 TWorldMapCamera::TWorldMapCamera() = default;
 
 TWorldMapCamera::~TWorldMapCamera() = default;

@@ -64,6 +64,8 @@ signals:
     void geometryIntialized();
 
 private:
+    static constexpr std::int32_t FieldSize = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
+
     QPointF mapViewPointToMapPixels(const QPoint& ViewPoint) const;
 
     QMatrix4x4 m_ScaledViewMatrix;

@@ -8,7 +8,6 @@ namespace norva::renderer
 namespace
 {
 
-constexpr std::int32_t FieldSize = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
 constexpr std::int32_t LowestFloor = 15;
 
 } // namespace

@@ -54,6 +54,8 @@ signals:
     void viewportChanged();
 
 private:
+    static constexpr std::int32_t FieldSize = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
+
     worldmap::TWorldMapSubfieldCoordinate subfieldCoordinateAt(const QPoint& ViewPoint) const;
 
     float m_ScaleFactor = 1.0f;

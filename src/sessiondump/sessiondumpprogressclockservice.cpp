@@ -3,8 +3,8 @@
 namespace norva::sessiondump
 {
 
-TSessiondumpProgressClockService::TSessiondumpProgressClockService(std::shared_ptr<shared::IClockService> pBaseClock)
-    : shared::TTimeLapseClockService(std::move(pBaseClock))
+TSessiondumpProgressClockService::TSessiondumpProgressClockService(std::shared_ptr<::shared::IClockService> pBaseClock)
+    : ::shared::TTimeLapseClockService(std::move(pBaseClock))
 {
 }
 

@@ -298,3 +298,5 @@ std::vector<TVideoControllerInformation> TSystemSurveyValueRetriever::getVideoCo
 }
 
 } // namespace systemsurvey
+
+#undef NORVA_HAS_CPUID

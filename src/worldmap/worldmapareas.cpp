@@ -12,21 +12,19 @@ constexpr int32_t AreaWidth = 18;
 constexpr int32_t AreaHeight = 14;
 constexpr int32_t ColumnsLeftOfPosition = 8;
 constexpr int32_t RowsAbovePosition = 6;
-constexpr int32_t GroundFloor = 7;
-constexpr int32_t DeepestFloor = 15;
 
 int32_t firstFloorOf(const TWorldMapCoordinate& Position)
 {
-    return Position.getZ() <= GroundFloor ? 0 : Position.getZ() - 2;
+    return Position.getZ() <= TWorldMapCoordinate::GroundFloor ? 0 : Position.getZ() - 2;
 }
 
 int32_t depthOf(const TWorldMapCoordinate& Position)
 {
-    if (Position.getZ() <= GroundFloor)
+    if (Position.getZ() <= TWorldMapCoordinate::GroundFloor)
     {
-        return GroundFloor + 1;
+        return TWorldMapCoordinate::GroundFloor + 1;
     }
-    return std::max(0, std::min(DeepestFloor - Position.getZ(), 2) + 3);
+    return std::max(0, std::min(TWorldMapCoordinate::DeepestFloor - Position.getZ(), 2) + 3);
 }
 
 TWorldMapCuboid box(const TWorldMapCoordinate& First, int32_t Width, int32_t Height, int32_t Depth)
@@ -75,11 +73,11 @@ TWorldMapCuboid getTopFloorArea(const TWorldMapCoordinate& Position)
 {
     // A copy: the full area is a temporary that ends with this statement.
     const TWorldMapCoordinate First = getFullMapArea(Position).getHighestTopLeftCoordinate();
-    if (Position.getZ() > GroundFloor)
+    if (Position.getZ() > TWorldMapCoordinate::GroundFloor)
     {
         return box(First, AreaWidth, AreaHeight, 1);
     }
-    if (Position.getZ() == GroundFloor)
+    if (Position.getZ() == TWorldMapCoordinate::GroundFloor)
     {
         return box(First, AreaWidth, AreaHeight, 6);
     }
@@ -93,11 +91,11 @@ TWorldMapCuboid getBottomFloorArea(const TWorldMapCoordinate& Position)
     const int32_t Depth = Full.getExtent().getZ();
     const TWorldMapCoordinate LastFloor(First.getX() - (Depth - 1), First.getY() - (Depth - 1),
                                         First.getZ() + Depth - 1);
-    if (Position.getZ() > GroundFloor + 1 && Position.getZ() < DeepestFloor - 1)
+    if (Position.getZ() > TWorldMapCoordinate::GroundFloor + 1 && Position.getZ() < TWorldMapCoordinate::DeepestFloor - 1)
     {
         return box(LastFloor, AreaWidth, AreaHeight, 1);
     }
-    if (Position.getZ() == GroundFloor + 1)
+    if (Position.getZ() == TWorldMapCoordinate::GroundFloor + 1)
     {
         return box(TWorldMapCoordinate(First.getX() - 2, First.getY() - 2, First.getZ() + 2), AreaWidth, AreaHeight, 3);
     }

@@ -24,6 +24,10 @@ public:
     {
     }
 
+    // The floor at ground level, and the deepest floor.
+    static constexpr int32_t GroundFloor = 7;
+    static constexpr int32_t DeepestFloor = 15;
+
     TWorldMapCoordinate operator+(const TWorldMapExtent& Extent) const;
 };
 

@@ -9,9 +9,7 @@ namespace
 {
 
 constexpr int32_t PixelsPerField = TWorldMapSubfieldCoordinate::PixelsPerField;
-constexpr int32_t GroundFloor = 7;
 constexpr int32_t FirstUndergroundFloor = 8;
-constexpr int32_t DeepestFloor = 15;
 // Floors seen below ground: this many above and below the centre's floor.
 constexpr int32_t UndergroundFloorReach = 2;
 
@@ -26,11 +24,11 @@ void TWorldMapViewport::setCenter(const TWorldMapSubfieldCoordinate& Center)
     m_Center = Center;
 
     int32_t FirstFloor = 0;
-    int32_t LastFloor = GroundFloor;
-    if (Center.getZ() > GroundFloor)
+    int32_t LastFloor = TWorldMapCoordinate::GroundFloor;
+    if (Center.getZ() > TWorldMapCoordinate::GroundFloor)
     {
-        FirstFloor = std::min(std::max(Center.getZ() - UndergroundFloorReach, FirstUndergroundFloor), DeepestFloor);
-        LastFloor = std::min(std::max(Center.getZ() + UndergroundFloorReach, FirstUndergroundFloor), DeepestFloor);
+        FirstFloor = std::min(std::max(Center.getZ() - UndergroundFloorReach, FirstUndergroundFloor), TWorldMapCoordinate::DeepestFloor);
+        LastFloor = std::min(std::max(Center.getZ() + UndergroundFloorReach, FirstUndergroundFloor), TWorldMapCoordinate::DeepestFloor);
     }
     const int32_t Depth = LastFloor - FirstFloor + 1;
 

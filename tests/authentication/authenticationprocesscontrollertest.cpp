@@ -44,7 +44,7 @@ using authentication::TLoginRequestUploader;
 
 constexpr qint64 Now = 1700000000;
 
-const QByteArray Accounts = R"({
+const QByteArray ProcessAccounts = R"({
     "worlds": [{"id": 1, "name": "Localia", "externaladdressunprotected": "127.0.0.1",
                 "externaladdressprotected": "127.0.0.2", "externalportunprotected": 7171,
                 "externalportprotected": 7172, "previewstate": 0, "location": "EUR", "pvptype": 0}],
@@ -100,7 +100,7 @@ struct TControllerFixture
         , Authenticated(&Controller, &TAuthenticationProcessController::authenticatedChanged)
         , Actions(&Controller, &TAuthenticationProcessController::publishGameAction)
     {
-        EXPECT_TRUE(Peer.load(QJsonDocument::fromJson(Accounts).object()));
+        EXPECT_TRUE(Peer.load(QJsonDocument::fromJson(ProcessAccounts).object()));
         // The test delivers the asset files itself.
         pLoader->terminate();
         pAssets->start();

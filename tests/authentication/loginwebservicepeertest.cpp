@@ -25,7 +25,7 @@ namespace
 using authentication::TGameserverLoginRequestData;
 using authentication::TLoginRequestUploader;
 
-const QByteArray Accounts = R"({
+const QByteArray PeerAccounts = R"({
     "worlds": [{"id": 1, "name": "Localia", "externaladdressunprotected": "127.0.0.1",
                 "externaladdressprotected": "127.0.0.1", "externalportunprotected": 7171,
                 "externalportprotected": 7171, "previewstate": 0, "location": "EUR", "pvptype": 0}],
@@ -43,7 +43,7 @@ struct TPeerFixture
         : pUploader(TLoginRequestUploader::create(Peer.url(), std::make_shared<TFixedClock>(),
                                                   std::make_shared<config::TClientOptions>()))
     {
-        EXPECT_TRUE(Peer.load(QJsonDocument::fromJson(Accounts).object()));
+        EXPECT_TRUE(Peer.load(QJsonDocument::fromJson(PeerAccounts).object()));
     }
 
     // Sends the request and waits for its reply to be handled.
@@ -143,7 +143,7 @@ TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)
     const QString FileName = Folder.filePath("accounts.json");
     QFile File(FileName);
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(Accounts);
+    File.write(PeerAccounts);
     File.close();
 
     QProcess Bad;
@@ -176,7 +176,7 @@ TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)
 TEST(LoginWebServicePeer, ServesTheTutorialAndTakesItsProgress)
 {
     TLoginWebServicePeer Peer;
-    ASSERT_TRUE(Peer.load(QJsonDocument::fromJson(Accounts).object()));
+    ASSERT_TRUE(Peer.load(QJsonDocument::fromJson(PeerAccounts).object()));
     Peer.serveTutorial(QByteArray("dmp\x01\x02", 5), R"({"actions": {}})");
     EXPECT_EQ(Peer.tutorialProgressUrl(), Peer.server().url("/tutorial/progress"));
 

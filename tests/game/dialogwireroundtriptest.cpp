@@ -157,7 +157,7 @@ TEST(DialogWireRoundTrip, ModalDialogAnswerCarriesTheChosenIds)
 }
 
 // A clock standing still at 9000 ms.
-class TStoppedClock : public ::shared::IClockService
+class TClockStoppedAt9000Ms : public ::shared::IClockService
 {
 public:
     int64_t elapsedNanoseconds() const override { return 9000 * 1000000LL; }
@@ -169,7 +169,7 @@ TEST(DialogWireRoundTrip, EditedTextAndListGoBackUnderTheServersIdentifier)
     TWireSession Session;
     // Without appearance data the factory makes blank instances of the right kind.
     TEditTextProtocolMessageHandler Handler(std::make_shared<appearances::TAppearanceInstanceFactory>(nullptr),
-                                            std::make_shared<TStoppedClock>());
+                                            std::make_shared<TClockStoppedAt9000Ms>());
     QObject::connect(&Session.queue, &TProtocolMessageQueue::receivedEditTextMessage, &Handler,
                      &TEditTextProtocolMessageHandler::handleEditTextMessage);
     QObject::connect(&Session.queue, &TProtocolMessageQueue::receivedEditListMessage, &Handler,

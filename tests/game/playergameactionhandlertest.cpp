@@ -34,7 +34,7 @@ namespace protocol = norva::protobuf::protocol;
 namespace GameActionType = norva::input::GameActionType;
 using norva::game::TPlayerGameActionHandler;
 
-constexpr uint32_t PlayerId = 0x10000002;
+constexpr uint32_t ActingPlayerId = 0x10000002;
 
 struct TActionFixture
 {
@@ -82,8 +82,8 @@ TEST(PlayerGameActionHandler, InspectionPermissionWithoutTarget)
 TEST(PlayerGameActionHandler, ToggleMountedPublishesTheOppositeAndSendsNothing)
 {
     TActionFixture Fixture;
-    const auto pPlayer = Fixture.pCreatureStorage->createCreature(PlayerId);
-    Fixture.pCreatureStorage->setPlayerId(PlayerId);
+    const auto pPlayer = Fixture.pCreatureStorage->createCreature(ActingPlayerId);
+    Fixture.pCreatureStorage->setPlayerId(ActingPlayerId);
 
     pPlayer->setMounted(true);
     Fixture.Handler.handleGameAction(std::make_shared<norva::input::TGameActionToggleMounted>());

@@ -46,7 +46,7 @@ public:
     int64_t NowMilliseconds = 0;
 };
 
-constexpr uint32_t PlayerId = 0x10000001;
+constexpr uint32_t MessagesPlayerId = 0x10000001;
 
 struct THandlerFixture
 {
@@ -318,20 +318,20 @@ TEST(PlayerProtocolMessageHandler, SpeedOfThePlayersCreatureOnly)
 {
     THandlerFixture Fixture;
     protocol::GameserverMessageCreatureSpeed Message;
-    Message.mutable_creature()->set_creature_id(PlayerId);
+    Message.mutable_creature()->set_creature_id(MessagesPlayerId);
     Message.mutable_creature()->set_speed(410);
     Message.set_first_speed(380);
     Fixture.Handler.handleCreatureSpeedMessage(Message);
     EXPECT_EQ(Fixture.pPlayerData->getSpeed(), TSkillValue{}) << "no player creature yet";
 
-    Fixture.pCreatureStorage->createCreature(PlayerId);
-    Fixture.pCreatureStorage->createCreature(PlayerId + 1);
-    Fixture.pCreatureStorage->setPlayerId(PlayerId);
-    Message.mutable_creature()->set_creature_id(PlayerId + 1);
+    Fixture.pCreatureStorage->createCreature(MessagesPlayerId);
+    Fixture.pCreatureStorage->createCreature(MessagesPlayerId + 1);
+    Fixture.pCreatureStorage->setPlayerId(MessagesPlayerId);
+    Message.mutable_creature()->set_creature_id(MessagesPlayerId + 1);
     Fixture.Handler.handleCreatureSpeedMessage(Message);
     EXPECT_EQ(Fixture.pPlayerData->getSpeed(), TSkillValue{}) << "another creature";
 
-    Message.mutable_creature()->set_creature_id(PlayerId);
+    Message.mutable_creature()->set_creature_id(MessagesPlayerId);
     Fixture.Handler.handleCreatureSpeedMessage(Message);
     EXPECT_EQ(Fixture.pPlayerData->getSpeed(), (TSkillValue{410, 380, 380, 0.0}));
 }
@@ -343,8 +343,8 @@ TEST(PlayerProtocolMessageHandler, SnapBackTurnsThePlayersCreature)
     Message.set_direction(protocol::CREATURE_DIRECTION_WEST);
     Fixture.Handler.handleSnapBackMessage(Message); // no player creature: nothing to do
 
-    const auto pPlayer = Fixture.pCreatureStorage->createCreature(PlayerId);
-    Fixture.pCreatureStorage->setPlayerId(PlayerId);
+    const auto pPlayer = Fixture.pCreatureStorage->createCreature(MessagesPlayerId);
+    Fixture.pCreatureStorage->setPlayerId(MessagesPlayerId);
     Fixture.Handler.handleSnapBackMessage(Message);
     EXPECT_EQ(pPlayer->getDirection(), 3);
 }

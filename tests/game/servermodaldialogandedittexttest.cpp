@@ -171,7 +171,7 @@ TEST(ServerModalDialogProtocolMessageHandler, EmptyDialogAndAnAnswerWithoutChoic
 }
 
 // A clock standing still at 4242 ms.
-class TStoppedClock : public ::shared::IClockService
+class TClockStoppedAt4242Ms : public ::shared::IClockService
 {
 public:
     int64_t elapsedNanoseconds() const override { return 4242 * 1000000LL; }
@@ -210,7 +210,8 @@ struct TEditTextFixture
         pManager->parseAppearances(serialize(appearanceTypes), pMetadata);
         pManager->finalizeAppearances(pMetadata.get());
         pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
-        pHandler = std::make_unique<TEditTextProtocolMessageHandler>(pFactory, std::make_shared<TStoppedClock>());
+        pHandler =
+            std::make_unique<TEditTextProtocolMessageHandler>(pFactory, std::make_shared<TClockStoppedAt4242Ms>());
 
         TEditTextProtocolMessageHandler* pRaw = pHandler.get();
         QObject::connect(&session.queue, &TProtocolMessageQueue::receivedEditTextMessage, pRaw,
@@ -241,7 +242,7 @@ struct TEditTextFixture
                          [this](const QString& Text) { guildMessageRequests.push_back(Text); });
     }
 
-    pb::Appearances appearanceTypes;
+    norva::protobuf::appearances::Appearances appearanceTypes;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory;
     TQueue session;
     std::unique_ptr<TEditTextProtocolMessageHandler> pHandler;

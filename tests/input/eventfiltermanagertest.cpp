@@ -48,7 +48,7 @@ public:
 };
 
 // What reaches a focused item: the key events and mouse events that no filter swallowed.
-class TReceiver : public QObject
+class TFocusedReceiver : public QObject
 {
 public:
     bool event(QEvent* pEvent) override
@@ -117,7 +117,7 @@ protected:
         Manager->setKeyEventHandlingEnabled(true);
     }
 
-    TReceiver Receiver;
+    TFocusedReceiver Receiver;
     std::shared_ptr<TCountingShortcutOwner> Shortcuts = std::make_shared<TCountingShortcutOwner>();
     std::shared_ptr<TRecordKeyboardShortcutHandler> Recorder = std::make_shared<TRecordKeyboardShortcutHandler>();
     std::shared_ptr<TKeyboardStatusStorage> Storage;

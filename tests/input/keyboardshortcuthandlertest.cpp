@@ -47,7 +47,7 @@ public:
 };
 
 // Counts the key presses that no filter swallowed.
-class TReceiver : public QObject
+class TKeyPressCounter : public QObject
 {
 public:
     bool event(QEvent* pEvent) override
@@ -141,7 +141,7 @@ protected:
     std::shared_ptr<TManualClock> Clock = std::make_shared<TManualClock>();
     std::unique_ptr<TKeyboardShortcutHandler> Handler;
     std::unique_ptr<QSignalSpy> Published;
-    TReceiver Receiver;
+    TKeyPressCounter Receiver;
 };
 
 TEST_F(KeyboardShortcutHandlerTest, AHeldSpellKeyRepeatsAtMostOncePerSecondFromTheFirstRepeatThatPublished)

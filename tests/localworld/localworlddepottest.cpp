@@ -27,6 +27,7 @@
 namespace
 {
 
+using norva::test::LocalWorldName;
 using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDepot;
 using norva::test::TLocalWorldDescription;
@@ -35,15 +36,13 @@ using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
 namespace ids = norva::test::assetgen::ids;
 
-const QString WorldName = QStringLiteral("Aldora");
-
 class LocalWorldDepot : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
     static TLocalWorldDescription world()
     {
         TLocalWorldDescription description;
-        description.worldName = WorldName;
+        description.worldName = LocalWorldName;
         return description;
     }
 
@@ -56,7 +55,7 @@ protected:
         norva::authentication::TGameserverLoginRequestData data;
         data.sessionKey = QStringLiteral("key");
         data.character.characterName = QStringLiteral("Mira Stonehand");
-        data.character.worldName = WorldName;
+        data.character.worldName = LocalWorldName;
         data.character.protectedAddress = QStringLiteral("127.0.0.1");
         data.character.protectedPort = server.getPort();
         data.character.unprotectedAddress = QStringLiteral("127.0.0.1");

@@ -37,6 +37,7 @@
 using namespace norva::authentication;
 using norva::game::TGameserverNetworkPipeline;
 using norva::protocol::TProtocolMessageQueue;
+using norva::test::LocalWorldName;
 using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldMapDescription;
@@ -48,7 +49,6 @@ namespace ids = norva::test::assetgen::ids;
 namespace
 {
 
-const QString WorldName = QStringLiteral("Aldora");
 const QString CharacterName = QStringLiteral("Mira Stonehand");
 
 TLocalWorldPosition positionOf(const pb::Coordinate& Coordinate)
@@ -91,7 +91,7 @@ protected:
     static TLocalWorldDescription world()
     {
         TLocalWorldDescription description;
-        description.worldName = WorldName;
+        description.worldName = LocalWorldName;
         return description;
     }
 
@@ -108,7 +108,7 @@ protected:
         TGameserverLoginRequestData data;
         data.sessionKey = QStringLiteral("key");
         data.character.characterName = CharacterName;
-        data.character.worldName = WorldName;
+        data.character.worldName = LocalWorldName;
         data.character.protectedAddress = QStringLiteral("127.0.0.1");
         data.character.protectedPort = server.getPort();
         data.character.unprotectedAddress = QStringLiteral("127.0.0.1");

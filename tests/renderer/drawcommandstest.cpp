@@ -3,6 +3,7 @@
 #include "renderer/commands/coloredrectanglescenegraphdrawcommand.h"
 #include "renderer/commands/opacityscenegraphdrawcommand.h"
 #include "sprites/imageresourcespriteidentifier.h"
+#include "testicon.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@ namespace
 
 using namespace norva::renderer;
 
-const norva::sprites::TImageResourceSpriteIdentifier Icon(QStringLiteral(":/images/icon-raid.png"),
-                                                          QRect(0, 0, 16, 16));
+using norva::test::RaidIcon;
 
 std::unique_ptr<TScenegraphDrawCommandWithChilds>
 groupOfTwoSprites(std::unique_ptr<TScenegraphDrawCommandWithChilds> pGroup, const IScenegraphDrawCommand& First,
@@ -28,8 +28,8 @@ TEST(DrawCommandsTest, EveryKindHasItsTypeNumberAndNewCommandsTakeConsecutiveIds
     TScenegraphDrawCommandWithChilds Group;
     const auto pCamera = TCameraScenegraphDrawCommand::create(QMatrix4x4());
     TOpacityScenegraphDrawCommand Opacity(0.5f);
-    TSpriteScenegraphDrawCommand Sprite(Icon, QRect());
-    TAppearanceInstanceSpriteScenegraphDrawCommand AppearanceSprite(Icon, QRect());
+    TSpriteScenegraphDrawCommand Sprite(RaidIcon, QRect());
+    TAppearanceInstanceSpriteScenegraphDrawCommand AppearanceSprite(RaidIcon, QRect());
     TColoredRectangleScenegraphDrawCommand Rectangle(Qt::red, QRect(1, 2, 3, 4));
 
     EXPECT_EQ(Group.getType(), 1);
@@ -53,7 +53,7 @@ TEST(DrawCommandsTest, EveryKindHasItsTypeNumberAndNewCommandsTakeConsecutiveIds
 
 TEST(DrawCommandsTest, GroupsCompareTheirTypesAndChildrenButNotTheirOwnValues)
 {
-    TSpriteScenegraphDrawCommand First(Icon, QRect(0, 0, 16, 16));
+    TSpriteScenegraphDrawCommand First(RaidIcon, QRect(0, 0, 16, 16));
     TColoredRectangleScenegraphDrawCommand Second(Qt::blue, QRect(0, 0, 8, 8));
 
     QMatrix4x4 Moved;
@@ -91,7 +91,7 @@ TEST(DrawCommandsTest, ClonesAreDeepAndKeepIdsValuesAndFlags)
     Matrix.translate(3, 4);
     auto pCamera = TCameraScenegraphDrawCommand::create(Matrix);
     auto pOpacity = std::make_unique<TOpacityScenegraphDrawCommand>(0.25f);
-    auto pSprite = std::make_unique<TAppearanceInstanceSpriteScenegraphDrawCommand>(Icon, QRect(5, 6, 16, 16));
+    auto pSprite = std::make_unique<TAppearanceInstanceSpriteScenegraphDrawCommand>(RaidIcon, QRect(5, 6, 16, 16));
     pSprite->setHighlightKind(3);
     pOpacity->addChild(std::move(pSprite));
     pOpacity->setNeedsNextFrame(true);

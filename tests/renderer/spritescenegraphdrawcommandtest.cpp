@@ -1,5 +1,6 @@
 #include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "sprites/imageresourcespriteidentifier.h"
+#include "testicon.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,12 @@ using namespace norva::renderer;
 using norva::sprites::identifiersEqual;
 using norva::sprites::TImageResourceSpriteIdentifier;
 
-const TImageResourceSpriteIdentifier Icon(QStringLiteral(":/images/icon-raid.png"), QRect(0, 0, 16, 16));
+using norva::test::RaidIcon;
 
 TEST(SpriteScenegraphDrawCommandTest, EveryNewCommandTakesTheNextIdAndClonesKeepIt)
 {
-    TSpriteScenegraphDrawCommand First(Icon, QRect(1, 2, 16, 16));
-    TSpriteScenegraphDrawCommand Second(Icon, QRect(1, 2, 16, 16));
+    TSpriteScenegraphDrawCommand First(RaidIcon, QRect(1, 2, 16, 16));
+    TSpriteScenegraphDrawCommand Second(RaidIcon, QRect(1, 2, 16, 16));
     EXPECT_EQ(Second.getId(), First.getId() + 1);
     EXPECT_EQ(First.getType(), 4);
 
@@ -39,16 +40,16 @@ TEST(SpriteScenegraphDrawCommandTest, EveryNewCommandTakesTheNextIdAndClonesKeep
     EXPECT_EQ(Copy.getTargetRectangle(), QRect(1, 2, 16, 16));
     // The clone owns its own identifier.
     EXPECT_NE(&Copy.getSpriteIdentifier(), &First.getSpriteIdentifier());
-    EXPECT_TRUE(identifiersEqual(Copy.getSpriteIdentifier(), Icon));
+    EXPECT_TRUE(identifiersEqual(Copy.getSpriteIdentifier(), RaidIcon));
 
     // A later command does not reuse the clones' id.
-    TSpriteScenegraphDrawCommand Third(Icon, QRect());
+    TSpriteScenegraphDrawCommand Third(RaidIcon, QRect());
     EXPECT_EQ(Third.getId(), Second.getId() + 1);
 }
 
 TEST(SpriteScenegraphDrawCommandTest, DefaultsAndOwnedIdentifier)
 {
-    auto pIdentifier = std::make_unique<TImageResourceSpriteIdentifier>(Icon);
+    auto pIdentifier = std::make_unique<TImageResourceSpriteIdentifier>(RaidIcon);
     const auto* pRaw = pIdentifier.get();
     TSpriteScenegraphDrawCommand Command(std::move(pIdentifier), QRect(QPoint(-3, -3), QPoint(12, 12)));
     EXPECT_EQ(&Command.getSpriteIdentifier(), pRaw);

@@ -8,11 +8,13 @@
 #include "shared/iodevicereader.h"
 
 #include "protobuf/protocol/gameclientmessage.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 
 #include <QObject>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace norva::test
@@ -44,5 +46,11 @@ struct TDecodingHandler
     std::vector<std::shared_ptr<norva::protobuf::protocol::GameserverMessage>> serverMessages;
     std::vector<std::shared_ptr<norva::protobuf::protocol::GameclientMessage>> clientMessages;
 };
+
+// The text of a decoded login error message.
+inline std::string loginErrorText(const norva::protobuf::protocol::GameserverMessage& Message)
+{
+    return Message.GetExtension(norva::protobuf::protocol::GameserverMessageLoginError::extension).text();
+}
 
 } // namespace norva::test

@@ -1,4 +1,5 @@
 #include "sessiondump/sessiondumpasyncloader.h"
+#include "decodingpipeline.h"
 #include "shared/clockservice.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/messagecapture.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 using namespace norva::sessiondump;
+using norva::test::loginErrorText;
 using norva::test::THttpResponse;
 using norva::test::THttpTestServer;
 using norva::test::TSessiondumpTestMessage;
@@ -89,11 +91,6 @@ QByteArray textDump(int Count, std::uint32_t FirstTimestamp = 100, std::uint32_t
         }
     }
     return writer.bytes();
-}
-
-std::string loginErrorText(const pb::GameserverMessage& Message)
-{
-    return Message.GetExtension(pb::GameserverMessageLoginError::extension).text();
 }
 
 struct TPlayed

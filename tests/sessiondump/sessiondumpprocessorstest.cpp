@@ -9,6 +9,7 @@
 #include "sessiondump/sessiondumpprocessor.h"
 #include "sessiondump/sessiondumpreader.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
+#include "support/thrownmessage.h"
 
 #include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -20,8 +21,10 @@
 #include <string>
 
 using namespace norva::sessiondump;
+using norva::test::loginErrorText;
 using norva::test::TDecodingHandler;
 using norva::test::TGrowingDump;
+using norva::test::thrownMessage;
 using norva::test::TSessiondumpTestMessage;
 using norva::test::TSessiondumpTestMetadata;
 using norva::test::TSessiondumpTestWriter;
@@ -29,19 +32,6 @@ namespace pb = norva::protobuf::protocol;
 
 namespace
 {
-
-std::string errorText(const std::function<void()>& Action)
-{
-    try
-    {
-        Action();
-    }
-    catch (const std::runtime_error& Error)
-    {
-        return Error.what();
-    }
-    return "no error";
-}
 
 TSessiondumpTestMetadata withEncoding(std::uint8_t Encoding)
 {
@@ -53,11 +43,6 @@ TSessiondumpTestMetadata withEncoding(std::uint8_t Encoding)
 TSessiondumpTestMessage server(const QByteArray& Body)
 {
     return {'m', Body};
-}
-
-std::string loginErrorText(const pb::GameserverMessage& Message)
-{
-    return Message.GetExtension(pb::GameserverMessageLoginError::extension).text();
 }
 
 // A decoding pipeline as the factory builds it, on a dump that may still grow. With
@@ -204,8 +189,8 @@ TEST(SessiondumpProcessor, RequiresServerMessagesToBeConsumed)
         std::string error;
     };
     const std::vector<TCase> cases = {
-        {"opcode only", 0, TSessiondumpTestWriter::pingMessage() + QByteArray(4, '\0'), "no error"},
-        {"whole message", 0, TSessiondumpTestWriter::closeContainerMessage(7), "no error"},
+        {"opcode only", 0, TSessiondumpTestWriter::pingMessage() + QByteArray(4, '\0'), "no exception"},
+        {"whole message", 0, TSessiondumpTestWriter::closeContainerMessage(7), "no exception"},
         {"two of five bytes", 0, TSessiondumpTestWriter::closeContainerMessage(7) + QByteArray(3, '\0'),
          "Sessiondump message was not consumed completely"},
         {"unknown encoding leaves the body", 2, QByteArray("\x1d\x00", 2),
@@ -222,7 +207,7 @@ TEST(SessiondumpProcessor, RequiresServerMessagesToBeConsumed)
                                  server(TSessiondumpTestWriter::pingMessage()), server(testCase.body)});
             TPipeline pipeline(writer.bytes(), bodyBuffer);
             pipeline.pProcessor->open();
-            EXPECT_EQ(errorText([&] { pipeline.pProcessor->processUntil(1); }), testCase.error);
+            EXPECT_EQ(thrownMessage<std::runtime_error>([&] { pipeline.pProcessor->processUntil(1); }), testCase.error);
             // Ping records are left unread with an unknown encoding, and pass with encoding 0.
             if (testCase.encoding == 0)
             {
@@ -246,7 +231,7 @@ TEST(SessiondumpProcessor, NeverDecodesPastAMessageBody)
         writer.addPacket(1, {server(cut), server(TSessiondumpTestWriter::loginErrorMessage("after"))});
         TPipeline pipeline(writer.bytes(), bodyBuffer);
         pipeline.pProcessor->open();
-        const std::string error = errorText([&] { pipeline.pProcessor->processUntil(1); });
+        const std::string error = thrownMessage<std::runtime_error>([&] { pipeline.pProcessor->processUntil(1); });
         if (bodyBuffer)
         {
             // The position is the body's own: the text's length field is its second byte.
@@ -268,8 +253,10 @@ TEST(SessiondumpProcessor, RaisesTheProcessorErrors)
     writer.addPacket(3, {server(TSessiondumpTestWriter::pingMessage())});
     TPipeline pipeline(writer.bytes());
     pipeline.pProcessor->open();
-    EXPECT_EQ(errorText([&] { pipeline.pProcessor->nextPacketInfo(); }), "Next packet header has not been read");
-    EXPECT_EQ(errorText([&] { pipeline.pProcessor->processPacket(); }), "Packet header has not been read yet");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { pipeline.pProcessor->nextPacketInfo(); }),
+              "Next packet header has not been read");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { pipeline.pProcessor->processPacket(); }),
+              "Packet header has not been read yet");
 
     // The second record claims more bytes than its packet has left.
     const QByteArray payload = TSessiondumpTestWriter::messageRecord('m', TSessiondumpTestWriter::pingMessage()) + "m" +
@@ -279,7 +266,7 @@ TEST(SessiondumpProcessor, RaisesTheProcessorErrors)
     overrun.addPacket(5, {server(QByteArray(40, '\x1d'))});
     TPipeline overrunPipeline(overrun.bytes());
     overrunPipeline.pProcessor->open();
-    EXPECT_EQ(errorText([&] { overrunPipeline.pProcessor->processUntil(10); }),
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { overrunPipeline.pProcessor->processUntil(10); }),
               "Sessiondump message exceeds its packet");
 }
 

@@ -5,6 +5,7 @@
 #include "sessiondump/sessiondumppacketreader.h"
 #include "sessiondump/sessiondumpreader.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
+#include "support/thrownmessage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,12 @@
 
 using namespace norva::sessiondump;
 using norva::test::TGrowingDump;
+using norva::test::thrownMessage;
 using norva::test::TSessiondumpTestMetadata;
 using norva::test::TSessiondumpTestWriter;
 
 namespace
 {
-
-std::string errorText(const std::function<void()>& Action)
-{
-    try
-    {
-        Action();
-    }
-    catch (const std::runtime_error& Error)
-    {
-        return Error.what();
-    }
-    return "no error";
-}
 
 TSessiondumpTestMetadata metadataOfVersion(std::uint16_t Version)
 {
@@ -114,10 +103,10 @@ TEST(SessiondumpMetadataReader, RefusesWrongMagicOnceFiveBytesAreThere)
 {
     TGrowingDump dump("dm");
     TSessiondumpMetadataReader reader(dump.pReader);
-    EXPECT_EQ(errorText([&] { reader.read(); }), "no error");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { reader.read(); }), "no exception");
     EXPECT_FALSE(reader.isRead());
     dump.append(QByteArray("x\x10\x00", 3));
-    EXPECT_EQ(errorText([&] { reader.read(); }), "Magic bytes of sessiondump are invalid");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { reader.read(); }), "Magic bytes of sessiondump are invalid");
 }
 
 // Every fixed error text of the readers, each from the smallest file that shows it.
@@ -163,12 +152,13 @@ TEST(SessiondumpReaders, RaiseTheirFixedErrors)
     {
         SCOPED_TRACE(testCase.name);
         TGrowingDump dump(testCase.bytes);
-        EXPECT_EQ(errorText([&] { testCase.read(dump.pReader); }), testCase.error);
+        EXPECT_EQ(thrownMessage<std::runtime_error>([&] { testCase.read(dump.pReader); }), testCase.error);
     }
 
     TGrowingDump closed(header);
     closed.pBuffer->close();
-    EXPECT_EQ(errorText([&] { TSessiondumpMetadataReader(closed.pReader).read(); }), "Sessiondump not openend");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { TSessiondumpMetadataReader(closed.pReader).read(); }),
+              "Sessiondump not openend");
 }
 
 TEST(SessiondumpPacketReader, ReadsTheHeaderExactly)

@@ -4,7 +4,6 @@
 
 #include "../../src/pch/norva_pch.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -1,17 +1,14 @@
 // The boxes of fields the server describes around a position.
+#include "cuboidbox.h"
 #include "worldmap/worldmapareas.h"
 
 #include <gtest/gtest.h>
 
 using namespace norva::worldmap;
+using norva::test::box;
 
 namespace
 {
-
-TWorldMapCuboid box(int x, int y, int z, int w, int h, int d)
-{
-    return TWorldMapCuboid(TWorldMapCoordinate(x, y, z), TWorldMapExtent(w, h, d));
-}
 
 TEST(WorldMapBlocks, visibleBlockPerFloor)
 {

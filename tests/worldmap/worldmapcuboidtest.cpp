@@ -1,4 +1,5 @@
 #include "worldmap/worldmapcuboid.h"
+#include "cuboidbox.h"
 #include "worldmap/worldmapsubfieldcoordinate.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +8,10 @@
 #include <sstream>
 
 using namespace norva::worldmap;
+using norva::test::box;
 
 namespace
 {
-
-TWorldMapCuboid box(int x, int y, int z, int w, int h, int d)
-{
-    return TWorldMapCuboid(TWorldMapCoordinate(x, y, z), TWorldMapExtent(w, h, d));
-}
 
 TEST(WorldMapCuboid, constructorsKeepTheEndCornerInStepWithTheExtent)
 {

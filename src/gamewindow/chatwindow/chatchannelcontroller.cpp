@@ -7,9 +7,10 @@
 #include "creatures/creature.h"
 #include "game/session/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "input/actions/gameactionselection.h"
-#include "input/mouseinputtogameactionmapper.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
+#include "input/actions/gameactionselection.h"
+#include "input/actions/gameactiontype.h"
+#include "input/mouseinputtogameactionmapper.h"
 #include "shared/textformatting.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -30,7 +31,6 @@ using norva::chat::TChatEntry;
 const QColor KeywordLinkColor(32, 160, 255);
 
 constexpr int InputContextChatLine = 5;
-constexpr int ContextMenuAction = 2;
 constexpr std::uint16_t HelpChannelId = 7;
 
 // The line's context menu in this order; 1 separates groups.
@@ -595,7 +595,7 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
     {
         return;
     }
-    if (Bound.front()->getType() != ContextMenuAction)
+    if (Bound.front()->getType() != norva::input::GameActionType::ContextMenu)
     {
         emit publishGameAction(Bound.front());
         return;

@@ -22,6 +22,7 @@
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontype.h"
 #include "input/actions/gameactionvisiblechatchannel.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "shared/clockservice.h"
@@ -71,7 +72,6 @@ enum EChatActionType : int32_t
 };
 
 constexpr int InputContextChatTab = 4;
-constexpr int ContextMenuAction = 2;
 
 const std::vector<int32_t> TabContextMenuTypes = {81, 82, 1, 165, 166, 167, 1, 45, 48, 49, 1, 50, 52, 51, 1, 54, 47};
 
@@ -631,7 +631,7 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<TChatChannelIdenti
     {
         return;
     }
-    if (Bound.front()->getType() != ContextMenuAction)
+    if (Bound.front()->getType() != norva::input::GameActionType::ContextMenu)
     {
         emit publishGameAction(Bound.front());
         return;

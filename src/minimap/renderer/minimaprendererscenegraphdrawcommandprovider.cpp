@@ -21,17 +21,17 @@ namespace norva::minimap
 namespace
 {
 
-constexpr int FieldSize = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
 constexpr int FloorCount = 16;
-constexpr int GroundFloor = 7;
 constexpr float OtherFloorMarkerOpacity = 0.4f;
 
 QRect fieldsToMapPixels(const worldmap::TWorldMapArea& Area)
 {
     const worldmap::TWorldMapCoordinate& First = Area.getHighestTopLeftCoordinate();
     const worldmap::TWorldMapExtent& Extent = Area.getExtent();
-    return QRect((First.getX() + First.getZ()) * FieldSize, (First.getY() + First.getZ()) * FieldSize,
-                 Extent.getX() * FieldSize, Extent.getY() * FieldSize);
+    return QRect((First.getX() + First.getZ()) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
+                 (First.getY() + First.getZ()) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
+                 Extent.getX() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
+                 Extent.getY() * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField);
 }
 
 QColor backgroundColor(int TileType)
@@ -165,12 +165,12 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
     m_Pulsing = false;
     const int TileType = m_pRenderInfoStorage->getTileType();
     const int CameraFloor = m_pCamera->getPosition().getZ();
-    const bool AboveGround = CameraFloor <= GroundFloor;
-    const int LastFloor =
-        AboveGround && (TileType == TMinimapRenderInfoStorage::Satellite || TileType == TMinimapRenderInfoStorage::Minimap)
-            ? GroundFloor
-            : CameraFloor;
-    const int FloorsAsked = AboveGround ? GroundFloor + 1 - CameraFloor : 2;
+    const bool AboveGround = CameraFloor <= worldmap::TWorldMapCoordinate::GroundFloor;
+    const int LastFloor = AboveGround && (TileType == TMinimapRenderInfoStorage::Satellite ||
+                                          TileType == TMinimapRenderInfoStorage::Minimap)
+                              ? worldmap::TWorldMapCoordinate::GroundFloor
+                              : CameraFloor;
+    const int FloorsAsked = AboveGround ? worldmap::TWorldMapCoordinate::GroundFloor + 1 - CameraFloor : 2;
 
     const QMatrix4x4 ViewMatrix = m_pCamera->getScaledViewMatrix();
     const worldmap::TWorldMapCuboid Visible = m_pCamera->getVisibleArea();
@@ -226,8 +226,10 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
         Shade.setAlphaF(m_ShadingValue);
         const worldmap::TWorldMapCoordinate& First = Visible.getHighestTopLeftCoordinate();
         const worldmap::TWorldMapExtent& Extent = Visible.getExtent();
-        const QRect Covered((First.getX() + First.getZ()) * FieldSize, (First.getY() + First.getZ()) * FieldSize,
-                            (Extent.getX() + 8) * FieldSize, (Extent.getY() + 8) * FieldSize);
+        const QRect Covered((First.getX() + First.getZ()) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
+                            (First.getY() + First.getZ()) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
+                            (Extent.getX() + 8) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField,
+                            (Extent.getY() + 8) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField);
         for (int Floor = LastFloor; Floor > CameraFloor; --Floor)
         {
             if (auto* pGroup = floorGroup(Floor))
@@ -266,7 +268,8 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
             const worldmap::TWorldMapCoordinate& Field = Entry.area.getHighestTopLeftCoordinate();
             const worldmap::TWorldMapSubfieldCoordinate Subfield(Field);
             const int Floor = Field.getZ();
-            const QPoint MapPoint(Subfield.getX() + FieldSize * Floor, Subfield.getY() + FieldSize * Floor);
+            const QPoint MapPoint(Subfield.getX() + worldmap::TWorldMapSubfieldCoordinate::PixelsPerField * Floor,
+                                  Subfield.getY() + worldmap::TWorldMapSubfieldCoordinate::PixelsPerField * Floor);
             const QPoint ViewPoint = ViewMatrix.map(MapPoint);
             const bool Selected = Entry.getKind() == worldmap::TGenericWorldMapAreaData::Passage &&
                                   m_pRenderInfoStorage->isSelectedPassage(Field);
@@ -279,7 +282,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
             {
                 pMarkerGroup->addChild(pCommand->clone());
             }
-            else if (Floor <= GroundFloor && AboveGround)
+            else if (Floor <= worldmap::TWorldMapCoordinate::GroundFloor && AboveGround)
             {
                 auto pFaded = std::make_unique<renderer::TOpacityScenegraphDrawCommand>(OtherFloorMarkerOpacity);
                 pFaded->addChild(pCommand->clone());

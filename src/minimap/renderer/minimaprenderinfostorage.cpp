@@ -32,10 +32,6 @@ namespace bgi = boost::geometry::index;
 using TPoint = bg::model::point<int, 2, bg::cs::cartesian>;
 using TBox = bg::model::box<TPoint>;
 
-// The floor whose fields the area and sub-area shapes are drawn on.
-constexpr int32_t GroundFloor = 7;
-constexpr int FieldSize = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
-
 // The resource picture whose size a marker kind's hit rectangle has; 0 for kinds without icon.
 std::uint32_t iconImageId(int Kind)
 {
@@ -425,12 +421,13 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getSelectedSu
     m_SelectedSubAreasDirty = false;
     m_SelectedSubAreaRenderInfos.clear();
     const worldmap::TWorldMapArea Visible = m_pCamera->getVisibleArea();
-    if (!m_pStaticDataStorage || Visible.getHighestTopLeftCoordinate().getZ() > GroundFloor)
+    if (!m_pStaticDataStorage ||
+        Visible.getHighestTopLeftCoordinate().getZ() > worldmap::TWorldMapCoordinate::GroundFloor)
     {
         return m_SelectedSubAreaRenderInfos;
     }
     for (const worldmap::TGenericWorldMapAreaData& SubArea :
-         m_pStaticDataStorage->getSubAreasInArea(Visible.projectToFloor(GroundFloor)))
+         m_pStaticDataStorage->getSubAreasInArea(Visible.projectToFloor(worldmap::TWorldMapCoordinate::GroundFloor)))
     {
         const auto* pData = boost::get<worldmap::TSubAreaWorldMapAreaData>(&SubArea.payload);
         if (pData != nullptr && m_SelectedAreaIds.count(pData->subAreaId) != 0)
@@ -445,13 +442,15 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getAreaRender
 {
     TRenderInfos Infos;
     const worldmap::TWorldMapArea Visible = m_pCamera->getVisibleArea();
-    if (!m_pStaticDataStorage || Visible.getHighestTopLeftCoordinate().getZ() > GroundFloor)
+    if (!m_pStaticDataStorage ||
+        Visible.getHighestTopLeftCoordinate().getZ() > worldmap::TWorldMapCoordinate::GroundFloor)
     {
         return Infos;
     }
     // An area is filed under its box and its label; it is listed once.
     std::set<std::pair<int, uint16_t>> Listed;
-    for (TRenderInfo& Info : m_pStaticDataStorage->getCaptionsInArea(Visible.projectToFloor(GroundFloor), 1))
+    for (TRenderInfo& Info :
+         m_pStaticDataStorage->getCaptionsInArea(Visible.projectToFloor(worldmap::TWorldMapCoordinate::GroundFloor), 1))
     {
         worldmap::TGenericWorldMapAreaData& Data = Info.second;
         if (auto* pArea = boost::get<worldmap::TAreaWorldMapAreaData>(&Data.payload))
@@ -566,8 +565,10 @@ QRect TMinimapRenderInfoStorage::getIconViewRect(const TRenderInfo& Info) const
         return QRect();
     }
     const worldmap::TWorldMapCoordinate Center = Info.first.getCenter();
-    const QPointF MapPixel((Center.getX() + Center.getZ()) * FieldSize + FieldSize / 2,
-                           (Center.getY() + Center.getZ()) * FieldSize + FieldSize / 2);
+    const QPointF MapPixel((Center.getX() + Center.getZ()) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField +
+                               worldmap::TWorldMapSubfieldCoordinate::PixelsPerField / 2,
+                           (Center.getY() + Center.getZ()) * worldmap::TWorldMapSubfieldCoordinate::PixelsPerField +
+                               worldmap::TWorldMapSubfieldCoordinate::PixelsPerField / 2);
     const QPoint ViewPoint = m_pCamera->getScaledViewMatrix().map(MapPixel).toPoint();
     return QRect(ViewPoint.x() - Size.width() / 2, ViewPoint.y() - Size.height() / 2, Size.width(), Size.height());
 }
@@ -593,10 +594,11 @@ void TMinimapRenderInfoStorage::rebuildHitIndex()
         m_pHitIndex->tree.insert(THitIndex::TValue{toBox(ViewRect), m_pHitIndex->nextSequence++, ViewRect, Data});
     };
     const worldmap::TWorldMapArea Visible = m_pCamera->getVisibleArea();
-    if (m_pStaticDataStorage && Visible.getHighestTopLeftCoordinate().getZ() <= GroundFloor)
+    if (m_pStaticDataStorage &&
+        Visible.getHighestTopLeftCoordinate().getZ() <= worldmap::TWorldMapCoordinate::GroundFloor)
     {
-        for (const worldmap::TGenericWorldMapAreaData& SubArea :
-             m_pStaticDataStorage->getSubAreasInArea(Visible.projectToFloor(GroundFloor)))
+        for (const worldmap::TGenericWorldMapAreaData& SubArea : m_pStaticDataStorage->getSubAreasInArea(
+                 Visible.projectToFloor(worldmap::TWorldMapCoordinate::GroundFloor)))
         {
             insert(m_pCamera->mapAreaToViewRect(SubArea.area), SubArea);
         }

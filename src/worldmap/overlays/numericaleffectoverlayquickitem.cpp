@@ -21,7 +21,7 @@ namespace norva::worldmap
 namespace
 {
 
-const QUrl TemplateUrl(QStringLiteral("qrc:/qmlcomponents/NumericalEffectsTemplate.qml"));
+const QUrl NumericalEffectsTemplateUrl(QStringLiteral("qrc:/qmlcomponents/NumericalEffectsTemplate.qml"));
 
 } // namespace
 
@@ -71,7 +71,7 @@ void TNumericalEffectOverlayQuickItem::setSources(std::shared_ptr<renderer::TRen
         {
             throw std::runtime_error("The numerical-effect overlay has no QML engine");
         }
-        auto pComponent = std::make_unique<QQmlComponent>(pEngine, TemplateUrl);
+        auto pComponent = std::make_unique<QQmlComponent>(pEngine, NumericalEffectsTemplateUrl);
         if (pComponent->isError())
         {
             const QString Errors = pComponent->errorString();

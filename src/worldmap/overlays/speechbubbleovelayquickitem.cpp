@@ -19,7 +19,7 @@ namespace norva::worldmap
 namespace
 {
 
-const QUrl TemplateUrl(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml"));
+const QUrl SpeechBubbleTemplateUrl(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml"));
 
 } // namespace
 
@@ -58,7 +58,7 @@ void TSpeechBubbleOvelayQuickItem::initialize()
     {
         throw std::runtime_error("The speech-bubble overlay has no QML engine");
     }
-    m_pComponent = std::make_unique<QQmlComponent>(pEngine, TemplateUrl);
+    m_pComponent = std::make_unique<QQmlComponent>(pEngine, SpeechBubbleTemplateUrl);
     if (m_pComponent->isError())
     {
         const QString Errors = m_pComponent->errorString();

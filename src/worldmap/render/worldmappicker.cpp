@@ -11,13 +11,6 @@
 namespace norva::worldmap
 {
 
-namespace
-{
-
-constexpr std::int32_t FieldSize = 32;
-
-} // namespace
-
 TWorldMapPicker::TWorldMapPicker(std::shared_ptr<renderer::TRenderVolumeProvider> pRenderVolumeProvider,
                                  std::shared_ptr<TWorldMapRenderProvider> pRenderProvider,
                                  std::shared_ptr<TWorldMapStorage> pStorage)

@@ -2,6 +2,7 @@
 
 #include "worldmap/render/worldmappickresult.h"
 #include "worldmap/worldmapcoordinate.h"
+#include "worldmap/worldmapsubfieldcoordinate.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,8 @@ public:
                                                                                                 std::int32_t Y) const;
 
 private:
+    static constexpr std::int32_t FieldSize = TWorldMapSubfieldCoordinate::PixelsPerField;
+
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;
     std::shared_ptr<TWorldMapStorage> m_pStorage;

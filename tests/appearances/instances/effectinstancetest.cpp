@@ -17,7 +17,6 @@ using norva::test::spriteIdOf;
 using norva::test::TGroupLayout;
 using norva::worldmap::TWorldMapCoordinate;
 using norva::worldmap::TWorldMapSubfieldCoordinate;
-namespace shared = norva::protobuf::shared;
 
 TAppearanceType effectType(const TGroupLayout& Group)
 {
@@ -149,7 +148,7 @@ TEST(FieldEffectInstance, EndsWithItsCountedAnimationOrAtOnceWithoutOne)
     const TAppearanceType Still = effectType({1, 1, 1, 1, 1, 1});
     EXPECT_TRUE(TFieldEffectInstance(Still, {1, 1, 7}, 0, {0, 0}).isFinished());
 
-    TGroupLayout Sparkle{1, 1, 1, 1, 3, 1, {100, 100, 100}, shared::ANIMATION_LOOP_TYPE_COUNTED, 1};
+    TGroupLayout Sparkle{1, 1, 1, 1, 3, 1, {100, 100, 100}, norva::protobuf::shared::ANIMATION_LOOP_TYPE_COUNTED, 1};
     const TAppearanceType Counted = effectType(Sparkle);
     TFieldEffectInstance Effect(Counted, {1, 1, 7}, 0, {1000, 0});
     EXPECT_FALSE(Effect.isFinished());
@@ -159,7 +158,7 @@ TEST(FieldEffectInstance, EndsWithItsCountedAnimationOrAtOnceWithoutOne)
     Effect.updateAnimation(1300);
     EXPECT_TRUE(Effect.isFinished());
 
-    Sparkle.LoopType = shared::ANIMATION_LOOP_TYPE_INFINITE;
+    Sparkle.LoopType = norva::protobuf::shared::ANIMATION_LOOP_TYPE_INFINITE;
     const TAppearanceType Forever = effectType(Sparkle);
     TFieldEffectInstance Endless(Forever, {1, 1, 7}, 0, {0, 0});
     Endless.updateAnimation(100000);
@@ -169,7 +168,7 @@ TEST(FieldEffectInstance, EndsWithItsCountedAnimationOrAtOnceWithoutOne)
 TEST(TutorialFieldEffectInstance, RepeatsUntilItsOwnerEndsIt)
 {
     const TAppearanceType Counted =
-        effectType({1, 1, 1, 1, 3, 1, {100, 100, 100}, shared::ANIMATION_LOOP_TYPE_COUNTED, 1});
+        effectType({1, 1, 1, 1, 3, 1, {100, 100, 100}, norva::protobuf::shared::ANIMATION_LOOP_TYPE_COUNTED, 1});
     TTutorialFieldEffectInstance Marker(Counted, {5, 5, 7}, 0, {0, 0});
     std::vector<std::uint32_t> Ids;
     for (const std::int64_t Now : {100, 200, 300, 400, 500})

@@ -13,7 +13,6 @@ using norva::test::currentSpriteId;
 using norva::test::makeObjectType;
 using norva::test::spriteIdOf;
 using norva::test::TGroupLayout;
-namespace shared = norva::protobuf::shared;
 
 std::shared_ptr<const TAppearanceTypeSpritesInfo> groupOf(const TAppearanceType& Type)
 {
@@ -75,7 +74,7 @@ TEST(AppearanceInstanceSpriteSequence, BrokenAnimationsNeitherDivideNorReadPastT
         {"zero durations", {1, 1, 1, 1, 2, 1, {0, 0}}},
         {"no phases", {1, 1, 1, 1, 2, 1, {}}},
         {"more phases than frames", {1, 1, 1, 1, 2, 1, {100, 100, 100, 100}}},
-        {"ping-pong without time", {1, 1, 1, 1, 2, 1, {0, 0}, shared::ANIMATION_LOOP_TYPE_PINGPONG}},
+        {"ping-pong without time", {1, 1, 1, 1, 2, 1, {0, 0}, norva::protobuf::shared::ANIMATION_LOOP_TYPE_PINGPONG}},
     };
     for (const auto& Case : Cases)
     {

@@ -99,7 +99,7 @@ using norva::authentication::TAuthenticationProcessController;
 using norva::client::TGameClient;
 using norva::gamewindow::TGameWindowController;
 
-const QByteArray Accounts = R"({
+const QByteArray GameWindowAccounts = R"({
     "worlds": [{"id": 4, "name": "Localia", "externaladdressunprotected": "127.0.0.1",
                 "externaladdressprotected": "127.0.0.1", "externalportunprotected": 7171,
                 "externalportprotected": 7172, "previewstate": 0, "location": "EUR", "pvptype": 0}],
@@ -154,7 +154,7 @@ protected:
         requireDisplay();
         norva::gamewindow::registerGameWindowQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
-        ASSERT_TRUE(m_Peer.load(QJsonDocument::fromJson(Accounts).object()));
+        ASSERT_TRUE(m_Peer.load(QJsonDocument::fromJson(GameWindowAccounts).object()));
         m_Parts.installation.writeFile("conf/config.ini",
                                        "[URLS]\nloginWebService=" + m_Peer.url().toString().toUtf8() + "\n");
         // The main window: the client's placeholder lies in it, as in the program.

@@ -45,7 +45,7 @@ namespace
 using norva::authentication::TAuthenticationProcessController;
 using norva::client::TGameClient;
 
-const QByteArray Accounts = R"({
+const QByteArray LoginRowsAccounts = R"({
     "worlds": [{"id": 4, "name": "Localia", "externaladdressunprotected": "127.0.0.1",
                 "externaladdressprotected": "127.0.0.2", "externalportunprotected": 7171,
                 "externalportprotected": 7172, "previewstate": 0, "location": "EUR", "pvptype": 0}],
@@ -85,7 +85,7 @@ protected:
         norva::gamewindow::registerGameWindowQmlTypes();
         // The message boxes draw their frames from the program's graphics resource.
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
-        ASSERT_TRUE(m_Peer.load(QJsonDocument::fromJson(Accounts).object()));
+        ASSERT_TRUE(m_Peer.load(QJsonDocument::fromJson(LoginRowsAccounts).object()));
         m_Parts.installation.writeFile("conf/config.ini",
                                        "[URLS]\nloginWebService=" + loginWebServiceSetting().toUtf8() + "\n");
         m_pClient = m_Parts.makeClient<TStartRecordingGameClient>();

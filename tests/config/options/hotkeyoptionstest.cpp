@@ -1,23 +1,15 @@
 #include "config/hotkeyoptions.h"
+#include "optionstestsupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace norva::config;
+using norva::test::action;
+using norva::test::keys;
+using norva::test::Mine;
 
 namespace
 {
-
-TNorvaHotkeyActionSetting action(const char* Name)
-{
-    TNorvaHotkeyActionSetting Setting;
-    Setting.action = QString::fromLatin1(Name);
-    return Setting;
-}
-
-QKeySequence keys(const char* Text)
-{
-    return QKeySequence::fromString(QString::fromLatin1(Text), QKeySequence::NativeText);
-}
 
 std::vector<QString> boundKeys(const THotkeyOptions& Options, const QString& Name, quint8 Mode)
 {
@@ -28,8 +20,6 @@ std::vector<QString> boundKeys(const THotkeyOptions& Options, const QString& Nam
     }
     return Keys;
 }
-
-const QString Mine = QStringLiteral("Mine");
 
 } // namespace
 

@@ -1,29 +1,19 @@
 #include "config/clientoptions.h"
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "optionstestsupport.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace norva::config;
+using norva::test::action;
+using norva::test::keys;
+using norva::test::Mine;
 
 namespace
 {
-
-const QString Mine = QStringLiteral("Mine");
-
-QKeySequence keys(const char* Text)
-{
-    return QKeySequence::fromString(QString::fromLatin1(Text), QKeySequence::NativeText);
-}
-
-TNorvaHotkeyActionSetting action(const char* Name)
-{
-    TNorvaHotkeyActionSetting Setting;
-    Setting.action = QString::fromLatin1(Name);
-    return Setting;
-}
 
 QString boundAction(const TClientOptions& Options, const QString& Preset, quint8 Mode, const char* Keys)
 {

@@ -30,6 +30,18 @@ QJsonObject parseJsonObject(const QByteArray& Json)
     return Document.object();
 }
 
+QKeySequence keys(const char* Text)
+{
+    return QKeySequence::fromString(QString::fromLatin1(Text), QKeySequence::NativeText);
+}
+
+norva::config::TNorvaHotkeyActionSetting action(const char* Name)
+{
+    norva::config::TNorvaHotkeyActionSetting Setting;
+    Setting.action = QString::fromLatin1(Name);
+    return Setting;
+}
+
 TOptionsInstallation::TOptionsInstallation()
     : m_pHelper(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
           m_Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()))

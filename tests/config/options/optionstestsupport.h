@@ -5,6 +5,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
+#include <QString>
 
 #include <memory>
 
@@ -20,6 +22,15 @@ namespace norva::test
 void runEventLoopTurn();
 
 QJsonObject parseJsonObject(const QByteArray& Json);
+
+// The name of a hotkey preset of the player's own.
+inline const QString Mine = QStringLiteral("Mine");
+
+// The key sequence written as the player's system shows it, e.g. "Ctrl+F1".
+QKeySequence keys(const char* Text);
+
+// A hotkey action setting that names its action and sets nothing else.
+norva::config::TNorvaHotkeyActionSetting action(const char* Name);
 
 // A temporary installation with the real file-system helper over it.
 class TOptionsInstallation

@@ -546,7 +546,9 @@ TEST_F(GameserverGameSession, AMalformedPacketEndsTheLinkWithAnErrorOnTheSession
     EXPECT_TRUE(errors.front().contains(QStringLiteral("Unknown Gameserver Message: 1")))
         << errors.front().toStdString();
     EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
-    EXPECT_EQ(m_pSession->getConnectionsUsed(), norva::network::ConnectionsUsedNone);
+    // The session hears of the closed link on a later turn of the event loop than the server.
+    EXPECT_TRUE(tickUntil([this] { return m_pSession->getConnectionsUsed() == norva::network::ConnectionsUsedNone; }))
+        << m_pSession->getConnectionsUsed();
 }
 
 TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheBoundAction)

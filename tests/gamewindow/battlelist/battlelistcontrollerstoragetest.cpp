@@ -56,8 +56,8 @@ using norva::gamewindow::TSidebarManager;
 using norva::gamewindow::TSidebarWidgetsManager;
 using norva::test::TDialogTestWindow;
 
-constexpr quint32 CharacterId = 4712;
-constexpr std::uint32_t PlayerId = 0x10000002;
+constexpr quint32 BattleListsCharacterId = 4712;
+constexpr std::uint32_t BattleListsPlayerId = 0x10000002;
 
 class BattleListStorageTest : public testing::Test
 {
@@ -92,7 +92,7 @@ protected:
         m_pWidgets->setPremiumTimeStorage(m_pPremium);
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pWidgets->connectToGameSession(m_pSession);
-        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(BattleListsCharacterId);
         TDialogTestWindow::settle();
     }
 
@@ -224,7 +224,7 @@ TEST_F(BattleListStorageTest, ASessionChangeClosesTheListsWithoutTouchingEitherC
     ASSERT_EQ(Before.openWidgetsOrderPerSidebar.front().size(), 1u);
     const auto pOther = m_Services.makeSession();
     pOther->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-    pOther->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId + 1);
+    pOther->getCharacterConfigurationManager()->loadCharacterConfiguration(BattleListsCharacterId + 1);
     const auto OtherBefore = Layout(pOther);
 
     m_pWidgets->connectToGameSession(pOther);
@@ -385,8 +385,8 @@ TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndItsClicksPublish
     const auto pCreatures = m_pSession->getCreatureStorage();
     const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
     m_pSession->getWorldMapViewport()->setCenterField(Field);
-    pCreatures->createCreature(PlayerId)->setPosition(Field);
-    pCreatures->setPlayerId(PlayerId);
+    pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
+    pCreatures->setPlayerId(BattleListsPlayerId);
     for (const auto& [Id, Name] : std::vector<std::pair<std::uint32_t, const char*>>{{5, "rat"}, {6, "bear"}})
     {
         const auto pCreature = pCreatures->createCreature(Id);

@@ -39,8 +39,8 @@ using norva::creatures::TBattleListDrawCommand;
 using norva::gamewindow::TBattleListDataModel;
 using norva::gamewindow::TBattleListGameActionHandler;
 
-constexpr quint32 CharacterId = 4712;
-constexpr std::uint32_t PlayerId = 0x10000002;
+constexpr quint32 TargetingCharacterId = 4712;
+constexpr std::uint32_t TargetingPlayerId = 0x10000002;
 const norva::worldmap::TWorldMapCoordinate PlayerField{100, 100, 7};
 
 struct TCreatureSetup
@@ -63,12 +63,12 @@ protected:
     BattleListEntriesTest()
     {
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(TargetingCharacterId);
         m_pSession->getWorldMapViewport()->setCenterField(PlayerField);
-        const auto pPlayer = creatures()->createCreature(PlayerId);
+        const auto pPlayer = creatures()->createCreature(TargetingPlayerId);
         pPlayer->setPosition(PlayerField);
-        creatures()->setPlayerId(PlayerId);
-        creatures()->setCreatureOnMap(PlayerId);
+        creatures()->setPlayerId(TargetingPlayerId);
+        creatures()->setCreatureOnMap(TargetingPlayerId);
     }
 
     std::shared_ptr<norva::creatures::TCreatureStorage> creatures() const { return m_pSession->getCreatureStorage(); }

@@ -2,6 +2,7 @@
 // for the actions of generated objects, creatures and text fields, what picking an entry does,
 // where the menu opens, and when it closes or stays shut.
 #include "contextmenutestsupport.h"
+#include "testdialog.h"
 
 #include "../../input/providers/providerstestsupport.h"
 #include "gamewindow/dialogcontrollerbase.h"
@@ -41,6 +42,7 @@ using norva::input::IGameAction;
 using norva::test::TActions;
 using norva::test::TContextMenuFixture;
 using norva::test::TDialogTestWindow;
+using norva::test::TTestDialog;
 using Rows = std::vector<std::string>;
 
 // A menu layout in the manner of the map window's: object entries, a separator, the creature's.
@@ -311,13 +313,6 @@ TEST_F(ContextMenuTest, EscapeClosesTheMenuOnceAndASwitchedOffMenuNeverOpens)
     TDialogTestWindow::settle();
     EXPECT_TRUE(fixture.menu->isShown());
 }
-
-class TTestDialog : public norva::gamewindow::TDialogControllerBase
-{
-public:
-    using TDialogControllerBase::TDialogControllerBase;
-    void createQml() override { createDialogQml(QUrl(QStringLiteral("qrc:/test/TestDialog.qml"))); }
-};
 
 TEST_F(ContextMenuTest, ShowingADialogClosesTheMenu)
 {

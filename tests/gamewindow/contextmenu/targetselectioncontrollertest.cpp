@@ -2,6 +2,7 @@
 // the use-with exchange it serves (a target chosen, given up, or missed), which presses and
 // releases it swallows, Escape, and which target-selection item a release picks.
 #include "dialogtestwindow.h"
+#include "testdialog.h"
 
 #include "config/clientoptions.h"
 #include "gamewindow/dialogcontrollerbase.h"
@@ -43,6 +44,7 @@ using norva::gamewindow::TTargetSelectionController;
 using norva::input::IGameAction;
 using norva::qmlcomponents::TTargetSelectionQuickItem;
 using norva::test::TDialogTestWindow;
+using norva::test::TTestDialog;
 
 // An ordinary item: it takes every button and counts what reaches it.
 class TRecordingItem : public QQuickItem
@@ -67,13 +69,6 @@ protected:
         ++releases;
         pEvent->accept();
     }
-};
-
-class TTestDialog : public norva::gamewindow::TDialogControllerBase
-{
-public:
-    using TDialogControllerBase::TDialogControllerBase;
-    void createQml() override { createDialogQml(QUrl(QStringLiteral("qrc:/test/TestDialog.qml"))); }
 };
 
 // The window holds an ordinary item on the left half and a target-selection item on the right

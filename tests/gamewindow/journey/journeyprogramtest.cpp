@@ -89,7 +89,9 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
-    EXPECT_TRUE(Client.logOfThisRun().contains(QStringLiteral("3 creatures"))) << Client.logOfThisRun().toStdString();
+    // The log names what the world map holds once the map has been taken, which may follow the player.
+    EXPECT_TRUE(Client.waitForLog(QStringLiteral("3 creatures"), ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
     QImage Map;
     const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
     ASSERT_FALSE(MapArea.isEmpty()) << "the world map did not show";

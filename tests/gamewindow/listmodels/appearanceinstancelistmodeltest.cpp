@@ -22,7 +22,7 @@ namespace
 {
 
 using namespace norva;
-using TModel = gamewindow::TAppearanceInstanceListModel;
+using TInstanceListModel = gamewindow::TAppearanceInstanceListModel;
 using TInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 using TInstance = std::shared_ptr<appearances::TObjectAppearanceInstance>;
 using TCreation = appearances::TAppearanceInstanceCreation;
@@ -68,7 +68,10 @@ protected:
             type(test::TListTypeFields(105)), !Categories.empty(), Categories, false, 0, TCreation{});
     }
 
-    QVariant value(const TModel& Model, int Row, int Role) const { return Model.data(Model.index(Row, 0), Role); }
+    QVariant value(const TInstanceListModel& Model, int Row, int Role) const
+    {
+        return Model.data(Model.index(Row, 0), Role);
+    }
 
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
     std::deque<appearances::TAppearanceType> m_Types;
@@ -76,7 +79,7 @@ protected:
 
 TEST_F(AppearanceInstanceListModelTest, RolesDescribeEachKindOfInstanceAndPaddingRows)
 {
-    TModel Model(m_pOptions, 8, false);
+    TInstanceListModel Model(m_pOptions, 8, false);
     QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     Model.setInstances(
         {plain(), stack(37), liquid(TInfo::MANAFLUID), hangable(TInfo::EAST), upgradeable(2), lootContainer({1, 2})});
@@ -118,29 +121,32 @@ TEST_F(AppearanceInstanceListModelTest, RolesDescribeEachKindOfInstanceAndPaddin
     for (int Row = 0; Row < 8; ++Row)
     {
         const TRow& Expected = Rows[Row];
-        EXPECT_EQ(value(Model, Row, TModel::TypeIDRole).toInt(), Expected.TypeId) << Row;
-        EXPECT_EQ(value(Model, Row, TModel::CumulativeCountRole).toInt(), Expected.CumulativeCount) << Row;
-        EXPECT_EQ(value(Model, Row, TModel::TypeCountRole).toUInt(), Expected.TypeCount) << Row;
-        EXPECT_EQ(value(Model, Row, TModel::LiquidTypeRole).value<TInfo::ELiquidType>(), Expected.Liquid) << Row;
-        EXPECT_EQ(value(Model, Row, TModel::HookDirectionRole).value<TInfo::EHookDirection>(), Expected.Hook) << Row;
-        EXPECT_EQ(value(Model, Row, TModel::UpgradeTierRole).toInt(), Expected.Tier) << Row;
+        EXPECT_EQ(value(Model, Row, TInstanceListModel::TypeIDRole).toInt(), Expected.TypeId) << Row;
+        EXPECT_EQ(value(Model, Row, TInstanceListModel::CumulativeCountRole).toInt(), Expected.CumulativeCount) << Row;
+        EXPECT_EQ(value(Model, Row, TInstanceListModel::TypeCountRole).toUInt(), Expected.TypeCount) << Row;
+        EXPECT_EQ(value(Model, Row, TInstanceListModel::LiquidTypeRole).value<TInfo::ELiquidType>(), Expected.Liquid)
+            << Row;
+        EXPECT_EQ(value(Model, Row, TInstanceListModel::HookDirectionRole).value<TInfo::EHookDirection>(),
+                  Expected.Hook)
+            << Row;
+        EXPECT_EQ(value(Model, Row, TInstanceListModel::UpgradeTierRole).toInt(), Expected.Tier) << Row;
         EXPECT_FALSE(value(Model, Row, Qt::UserRole + 11).isValid()) << Row;
     }
-    EXPECT_EQ(value(Model, 1, TModel::CountStringRole).toString(),
+    EXPECT_EQ(value(Model, 1, TInstanceListModel::CountStringRole).toString(),
               QString("37") + QChar(0x9C) + "37" + QChar(0x9C) + "0k" + QChar(0x9C) + "0kk");
-    EXPECT_EQ(value(Model, 7, TModel::CountStringRole).toString(), QString());
-    EXPECT_EQ(value(Model, 5, TModel::LootContainerTooltipRole).toString(),
+    EXPECT_EQ(value(Model, 7, TInstanceListModel::CountStringRole).toString(), QString());
+    EXPECT_EQ(value(Model, 5, TInstanceListModel::LootContainerTooltipRole).toString(),
               "quickloot_categories_tooltip_caption"
               "market_category_amulets<br>market_category_armors");
-    EXPECT_EQ(value(Model, 0, TModel::LootContainerTooltipRole).toString(), QString());
-    EXPECT_EQ(value(Model, 6, TModel::TypeCountRole).userType(), QMetaType::UInt);
-    EXPECT_EQ(value(Model, 6, TModel::LiquidTypeRole).userType(), qMetaTypeId<TInfo::ELiquidType>());
+    EXPECT_EQ(value(Model, 0, TInstanceListModel::LootContainerTooltipRole).toString(), QString());
+    EXPECT_EQ(value(Model, 6, TInstanceListModel::TypeCountRole).userType(), QMetaType::UInt);
+    EXPECT_EQ(value(Model, 6, TInstanceListModel::LiquidTypeRole).userType(), qMetaTypeId<TInfo::ELiquidType>());
     EXPECT_FALSE(value(Model, 0, Qt::DisplayRole).isValid());
 }
 
 TEST_F(AppearanceInstanceListModelTest, CountsComeFromTheCountStorageByTypeAndTier)
 {
-    TModel Model(m_pOptions, 0, true);
+    TInstanceListModel Model(m_pOptions, 0, true);
     QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     Model.setInstances({stack(5), upgradeable(2), plain()});
     auto pCounts = std::make_shared<container::TObjectCountStorage>();
@@ -151,39 +157,39 @@ TEST_F(AppearanceInstanceListModelTest, CountsComeFromTheCountStorageByTypeAndTi
     // Setting the storages refreshes at once: the price roles, then the count roles.
     ASSERT_EQ(Changed.count(), 2);
     EXPECT_EQ(Changed.at(1).at(2).value<QVector<int>>(),
-              (QVector<int>{TModel::TypeCountRole, TModel::CountStringRole}));
+              (QVector<int>{TInstanceListModel::TypeCountRole, TInstanceListModel::CountStringRole}));
     EXPECT_EQ(Changed.at(1).at(1).toModelIndex().row(), 2);
 
-    EXPECT_EQ(value(Model, 0, TModel::TypeCountRole).toUInt(), 12345u);
-    EXPECT_EQ(value(Model, 0, TModel::CountStringRole).toString(), "12k");
-    EXPECT_EQ(value(Model, 1, TModel::TypeCountRole).toUInt(), 70000u);
-    EXPECT_EQ(value(Model, 1, TModel::CountStringRole).toString(), "65k+");
-    EXPECT_EQ(value(Model, 2, TModel::TypeCountRole).toUInt(), 0u);
+    EXPECT_EQ(value(Model, 0, TInstanceListModel::TypeCountRole).toUInt(), 12345u);
+    EXPECT_EQ(value(Model, 0, TInstanceListModel::CountStringRole).toString(), "12k");
+    EXPECT_EQ(value(Model, 1, TInstanceListModel::TypeCountRole).toUInt(), 70000u);
+    EXPECT_EQ(value(Model, 1, TInstanceListModel::CountStringRole).toString(), "65k+");
+    EXPECT_EQ(value(Model, 2, TInstanceListModel::TypeCountRole).toUInt(), 0u);
     // The stack count stays what the slot holds.
-    EXPECT_EQ(value(Model, 0, TModel::CumulativeCountRole).toInt(), 5);
+    EXPECT_EQ(value(Model, 0, TInstanceListModel::CumulativeCountRole).toInt(), 5);
 
     Changed.clear();
     pCounts->setObjectCounts({{{101, 0}, 7}});
     ASSERT_EQ(Changed.count(), 1);
-    EXPECT_EQ(value(Model, 0, TModel::CountStringRole).toString(), "7");
+    EXPECT_EQ(value(Model, 0, TInstanceListModel::CountStringRole).toString(), "7");
 
     Model.resetStorages();
     Changed.clear();
     pCounts->setObjectCounts({{{101, 0}, 8}});
     EXPECT_EQ(Changed.count(), 0);
-    EXPECT_EQ(value(Model, 0, TModel::TypeCountRole).toUInt(), 5u);
+    EXPECT_EQ(value(Model, 0, TInstanceListModel::TypeCountRole).toUInt(), 5u);
 }
 
 TEST_F(AppearanceInstanceListModelTest, LootValueMarkersFollowTierAndDisplayMode)
 {
-    TModel Model(m_pOptions, 0, false);
+    TInstanceListModel Model(m_pOptions, 0, false);
     QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     // 101 trades as itself; 100 has no market data, so it has no trade-as id to price.
     Model.setInstances({stack(1), plain()});
     auto pPrices = std::make_shared<test::TFixedTierItemPriceStorage>();
     pPrices->Tiers = {{101, 3}, {100, 4}};
 
-    EXPECT_EQ(value(Model, 0, TModel::LootValueImageSourceUnderItemRole).toString(), QString());
+    EXPECT_EQ(value(Model, 0, TInstanceListModel::LootValueImageSourceUnderItemRole).toString(), QString());
     Model.setStorages(pPrices, nullptr);
 
     struct TCase
@@ -207,19 +213,20 @@ TEST_F(AppearanceInstanceListModelTest, LootValueMarkersFollowTierAndDisplayMode
     {
         m_pOptions->setColorizeLootStyle(Case.Mode);
         pPrices->Tiers[101] = Case.Tier;
-        EXPECT_EQ(value(Model, 0, TModel::LootValueImageSourceUnderItemRole).toString(), Case.Under)
+        EXPECT_EQ(value(Model, 0, TInstanceListModel::LootValueImageSourceUnderItemRole).toString(), Case.Under)
             << Case.Mode << " " << Case.Tier;
-        EXPECT_EQ(value(Model, 0, TModel::LootValueImageSourceOverItemRole).toString(), Case.Over)
+        EXPECT_EQ(value(Model, 0, TInstanceListModel::LootValueImageSourceOverItemRole).toString(), Case.Over)
             << Case.Mode << " " << Case.Tier;
-        EXPECT_EQ(value(Model, 1, TModel::LootValueImageSourceUnderItemRole).toString(), QString());
-        EXPECT_EQ(value(Model, 1, TModel::LootValueImageSourceOverItemRole).toString(), QString());
+        EXPECT_EQ(value(Model, 1, TInstanceListModel::LootValueImageSourceUnderItemRole).toString(), QString());
+        EXPECT_EQ(value(Model, 1, TInstanceListModel::LootValueImageSourceOverItemRole).toString(), QString());
     }
 
     // A change of the display option and new market prices refresh the two marker roles.
     QSignalSpy Changed(&Model, &QAbstractItemModel::dataChanged);
     m_pOptions->setColorizeLootStyle(1);
     ASSERT_TRUE(Changed.count() > 0 || Changed.wait(2000));
-    const QVector<int> MarkerRoles{TModel::LootValueImageSourceUnderItemRole, TModel::LootValueImageSourceOverItemRole};
+    const QVector<int> MarkerRoles{TInstanceListModel::LootValueImageSourceUnderItemRole,
+                                   TInstanceListModel::LootValueImageSourceOverItemRole};
     EXPECT_EQ(Changed.last().at(2).value<QVector<int>>(), MarkerRoles);
     Changed.clear();
     emit pPrices->marketPricesAvailable();
@@ -229,7 +236,7 @@ TEST_F(AppearanceInstanceListModelTest, LootValueMarkersFollowTierAndDisplayMode
 
 TEST_F(AppearanceInstanceListModelTest, SettingInstancesChangesOnlyTheRowsThatMoved)
 {
-    TModel Model(m_pOptions, 3, false);
+    TInstanceListModel Model(m_pOptions, 3, false);
     QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy Inserted(&Model, &QAbstractItemModel::rowsInserted);
     QSignalSpy Removed(&Model, &QAbstractItemModel::rowsRemoved);
@@ -264,20 +271,20 @@ TEST_F(AppearanceInstanceListModelTest, SettingInstancesChangesOnlyTheRowsThatMo
     EXPECT_EQ(Model.rowCount(), 3);
     ASSERT_EQ(Changed.count(), 1);
     EXPECT_EQ(Changed.at(0).at(1).toModelIndex().row(), 2);
-    EXPECT_EQ(value(Model, 0, TModel::TypeIDRole).toInt(), 100);
-    EXPECT_EQ(value(Model, 1, TModel::TypeIDRole).toInt(), 0);
+    EXPECT_EQ(value(Model, 0, TInstanceListModel::TypeIDRole).toInt(), 100);
+    EXPECT_EQ(value(Model, 1, TInstanceListModel::TypeIDRole).toInt(), 0);
 }
 
 TEST_F(AppearanceInstanceListModelTest, MinimumRowCountRebuildsAllRows)
 {
-    TModel Model(m_pOptions, 32, false);
+    TInstanceListModel Model(m_pOptions, 32, false);
     QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     Model.setInstances({plain(), stack(3), liquid(2), hangable(2), upgradeable(3)});
     ASSERT_EQ(Model.rowCount(), 32);
     for (int Row = 5; Row < 32; ++Row)
     {
-        EXPECT_EQ(value(Model, Row, TModel::CumulativeCountRole).toInt(), 1) << Row;
-        EXPECT_EQ(value(Model, Row, TModel::CountStringRole).toString(), QString()) << Row;
+        EXPECT_EQ(value(Model, Row, TInstanceListModel::CumulativeCountRole).toInt(), 1) << Row;
+        EXPECT_EQ(value(Model, Row, TInstanceListModel::CountStringRole).toString(), QString()) << Row;
     }
 
     QSignalSpy Inserted(&Model, &QAbstractItemModel::rowsInserted);
@@ -291,7 +298,7 @@ TEST_F(AppearanceInstanceListModelTest, MinimumRowCountRebuildsAllRows)
     ASSERT_EQ(Inserted.count(), 1);
     EXPECT_EQ(Inserted.at(0).at(1).toInt(), 0);
     EXPECT_EQ(Inserted.at(0).at(2).toInt(), 7);
-    EXPECT_EQ(value(Model, 1, TModel::CumulativeCountRole).toInt(), 3);
+    EXPECT_EQ(value(Model, 1, TInstanceListModel::CumulativeCountRole).toInt(), 3);
 
     // Below the number of instances the instances set the row count.
     Model.setMinimumRowCount(2);

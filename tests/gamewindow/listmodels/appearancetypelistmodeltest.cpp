@@ -15,7 +15,7 @@ namespace
 {
 
 using namespace norva;
-using TModel = gamewindow::TAppearanceTypeListModel;
+using TTypeListModel = gamewindow::TAppearanceTypeListModel;
 using TProxy = gamewindow::TAppearanceTypeListModelSortFilterProxy;
 using TEntry = appearances::TUpgradeableAppearanceType;
 using TFields = test::TListTypeFields;
@@ -30,7 +30,7 @@ std::vector<int> typeIds(const QAbstractItemModel& Model)
     std::vector<int> Ids;
     for (int Row = 0; Row < Model.rowCount(); ++Row)
     {
-        Ids.push_back(Model.index(Row, 0).data(TModel::TypeIDRole).toInt());
+        Ids.push_back(Model.index(Row, 0).data(TTypeListModel::TypeIDRole).toInt());
     }
     return Ids;
 }
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(AppearanceTypeListModelTest, PartialUpdateMergesByIdentifierAndTier)
 {
-    TModel Model(false, true, false, m_pOptions);
+    TTypeListModel Model(false, true, false, m_pOptions);
     QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     TSignalLog Log(Model);
 
@@ -91,7 +91,7 @@ TEST_F(AppearanceTypeListModelTest, PartialUpdateMergesByIdentifierAndTier)
     // 20 without tier and 20 with tier 0 order alike, so that row is overwritten; tier 3 follows.
     EXPECT_EQ(Log.take(), (QStringList{"change 1-1", "insert 2-2", "insert 3-3"}));
     EXPECT_EQ(typeIds(Model), (std::vector<int>{10, 20, 20, 25, 30}));
-    EXPECT_EQ(Model.index(2, 0).data(TModel::TierRole).toInt(), 3);
+    EXPECT_EQ(Model.index(2, 0).data(TTypeListModel::TierRole).toInt(), 3);
 
     Model.setEntries({entry(TFields(5, "E")), entry(TFields(25, "D"))});
     EXPECT_EQ(Log.take(), (QStringList{"insert 0-0", "remove 1-1", "remove 1-1", "remove 1-1", "remove 2-2"}));
@@ -119,48 +119,48 @@ TEST_F(AppearanceTypeListModelTest, RolesByTheConstructionFlags)
     auto pTracking = std::make_shared<test::TSetItemTrackingStorage>();
     pTracking->Tracked = {700};
 
-    TModel Depot(false, true, false, m_pOptions);
-    TModel Market(true, false, true, m_pOptions);
+    TTypeListModel Depot(false, true, false, m_pOptions);
+    TTypeListModel Market(true, false, true, m_pOptions);
     QAbstractItemModelTester DepotTester(&Depot, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester MarketTester(&Market, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    for (TModel* pModel : {&Depot, &Market})
+    for (TTypeListModel* pModel : {&Depot, &Market})
     {
         pModel->setEntries(Entries);
         // Without a count storage nothing is owned and the tooltip is the bare name.
-        EXPECT_EQ(pModel->index(0, 0).data(TModel::TypeCountRole).toUInt(), 0u);
-        EXPECT_EQ(pModel->index(0, 0).data(TModel::CountAndNameTooltipRole).toString(), "Magic Sword");
+        EXPECT_EQ(pModel->index(0, 0).data(TTypeListModel::TypeCountRole).toUInt(), 0u);
+        EXPECT_EQ(pModel->index(0, 0).data(TTypeListModel::CountAndNameTooltipRole).toString(), "Magic Sword");
         pModel->setStorages(nullptr, pTracking, pCounts);
     }
     const QModelIndex Sword = Depot.index(0, 0);
     const QModelIndex Unnamed = Depot.index(1, 0);
-    EXPECT_EQ(Sword.data(TModel::TypeIDRole).toInt(), 700);
-    EXPECT_EQ(Sword.data(TModel::DisplayTypeIDRole).toInt(), 700);
-    EXPECT_EQ(Market.index(0, 0).data(TModel::DisplayTypeIDRole).toInt(), 701);
-    EXPECT_EQ(Unnamed.data(TModel::DisplayTypeIDRole).toInt(), 702);
-    EXPECT_EQ(Market.index(1, 0).data(TModel::DisplayTypeIDRole).toInt(), 702);
+    EXPECT_EQ(Sword.data(TTypeListModel::TypeIDRole).toInt(), 700);
+    EXPECT_EQ(Sword.data(TTypeListModel::DisplayTypeIDRole).toInt(), 700);
+    EXPECT_EQ(Market.index(0, 0).data(TTypeListModel::DisplayTypeIDRole).toInt(), 701);
+    EXPECT_EQ(Unnamed.data(TTypeListModel::DisplayTypeIDRole).toInt(), 702);
+    EXPECT_EQ(Market.index(1, 0).data(TTypeListModel::DisplayTypeIDRole).toInt(), 702);
 
-    EXPECT_EQ(Sword.data(TModel::TypeCountRole).toUInt(), 70000u);
-    EXPECT_EQ(Sword.data(TModel::CumulativeCountRole).toInt(), 255);
-    EXPECT_EQ(Sword.data(TModel::CountStringRole).toString().split(QChar(0x9C)),
+    EXPECT_EQ(Sword.data(TTypeListModel::TypeCountRole).toUInt(), 70000u);
+    EXPECT_EQ(Sword.data(TTypeListModel::CumulativeCountRole).toInt(), 255);
+    EXPECT_EQ(Sword.data(TTypeListModel::CountStringRole).toString().split(QChar(0x9C)),
               (QStringList{"70,000", "70000", "70k", "0kk"}));
-    EXPECT_EQ(Market.index(0, 0).data(TModel::CountStringRole).toString(), "65k+");
-    EXPECT_EQ(Sword.data(TModel::CountAndNameTooltipRole).toString(), "70,000x Magic Sword");
-    EXPECT_EQ(Market.index(0, 0).data(TModel::CountAndNameTooltipRole).toString(), "65k+x Magic Sword");
+    EXPECT_EQ(Market.index(0, 0).data(TTypeListModel::CountStringRole).toString(), "65k+");
+    EXPECT_EQ(Sword.data(TTypeListModel::CountAndNameTooltipRole).toString(), "70,000x Magic Sword");
+    EXPECT_EQ(Market.index(0, 0).data(TTypeListModel::CountAndNameTooltipRole).toString(), "65k+x Magic Sword");
     // Counted by trade-as id, the unlisted type owns nothing; by its own id it owns 9.
-    EXPECT_EQ(Unnamed.data(TModel::TypeCountRole).toUInt(), 0u);
-    EXPECT_EQ(Market.index(1, 0).data(TModel::TypeCountRole).toUInt(), 9u);
-    EXPECT_EQ(Unnamed.data(TModel::CountAndNameTooltipRole).toString(), QString());
-    EXPECT_EQ(Unnamed.data(TModel::TypeNameRole).toString(), "dummy_unknown");
-    EXPECT_EQ(Sword.data(TModel::TypeNameRole).toString(), "Magic Sword");
+    EXPECT_EQ(Unnamed.data(TTypeListModel::TypeCountRole).toUInt(), 0u);
+    EXPECT_EQ(Market.index(1, 0).data(TTypeListModel::TypeCountRole).toUInt(), 9u);
+    EXPECT_EQ(Unnamed.data(TTypeListModel::CountAndNameTooltipRole).toString(), QString());
+    EXPECT_EQ(Unnamed.data(TTypeListModel::TypeNameRole).toString(), "dummy_unknown");
+    EXPECT_EQ(Sword.data(TTypeListModel::TypeNameRole).toString(), "Magic Sword");
 
-    EXPECT_TRUE(Sword.data(TModel::HighlightTextRole).toBool());
-    EXPECT_FALSE(Market.index(0, 0).data(TModel::HighlightTextRole).toBool());
-    EXPECT_FALSE(Unnamed.data(TModel::HighlightTextRole).toBool());
-    EXPECT_EQ(Sword.data(TModel::ClassificationRole).toInt(), 2);
-    EXPECT_EQ(Unnamed.data(TModel::ClassificationRole).toInt(), 0);
-    EXPECT_EQ(Sword.data(TModel::TierRole).toInt(), 1);
-    EXPECT_EQ(Unnamed.data(TModel::TierRole).toInt(), 0);
-    EXPECT_EQ(Sword.data(TModel::MarketCategoryRole).toInt(), 20);
+    EXPECT_TRUE(Sword.data(TTypeListModel::HighlightTextRole).toBool());
+    EXPECT_FALSE(Market.index(0, 0).data(TTypeListModel::HighlightTextRole).toBool());
+    EXPECT_FALSE(Unnamed.data(TTypeListModel::HighlightTextRole).toBool());
+    EXPECT_EQ(Sword.data(TTypeListModel::ClassificationRole).toInt(), 2);
+    EXPECT_EQ(Unnamed.data(TTypeListModel::ClassificationRole).toInt(), 0);
+    EXPECT_EQ(Sword.data(TTypeListModel::TierRole).toInt(), 1);
+    EXPECT_EQ(Unnamed.data(TTypeListModel::TierRole).toInt(), 0);
+    EXPECT_EQ(Sword.data(TTypeListModel::MarketCategoryRole).toInt(), 20);
     EXPECT_FALSE(Sword.data(Qt::DisplayRole).isValid());
     EXPECT_EQ(Depot.roleNames().value(269), "marketcategory");
     EXPECT_EQ(Depot.roleNames().value(262), "countAndNameTooltip");
@@ -169,14 +169,14 @@ TEST_F(AppearanceTypeListModelTest, RolesByTheConstructionFlags)
     QSignalSpy Changed(&Depot, &QAbstractItemModel::dataChanged);
     pTracking->track(702);
     ASSERT_EQ(Changed.count(), 1);
-    EXPECT_EQ(Changed.at(0).at(2).value<QVector<int>>(), QVector<int>{TModel::HighlightTextRole});
+    EXPECT_EQ(Changed.at(0).at(2).value<QVector<int>>(), QVector<int>{TTypeListModel::HighlightTextRole});
     EXPECT_EQ(Changed.at(0).at(1).toModelIndex().row(), 1);
     Changed.clear();
     pCounts->setObjectCounts({});
     ASSERT_EQ(Changed.count(), 1);
     EXPECT_EQ(Changed.at(0).at(2).value<QVector<int>>(),
-              (QVector<int>{TModel::CumulativeCountRole, TModel::TypeCountRole, TModel::CountStringRole,
-                            TModel::CountAndNameTooltipRole}));
+              (QVector<int>{TTypeListModel::CumulativeCountRole, TTypeListModel::TypeCountRole,
+                            TTypeListModel::CountStringRole, TTypeListModel::CountAndNameTooltipRole}));
     Depot.resetStorages();
     Changed.clear();
     pTracking->track(700);

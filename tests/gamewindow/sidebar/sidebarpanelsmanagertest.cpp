@@ -38,7 +38,7 @@ using norva::gamewindow::TSidebarPanelsManager;
 using norva::test::makeTestPanelFactory;
 using norva::test::TDialogTestWindow;
 
-constexpr quint32 CharacterId = 815;
+constexpr quint32 PanelsCharacterId = 815;
 
 class SidebarPanelsManagerTest : public testing::Test
 {
@@ -96,7 +96,7 @@ protected:
     void login()
     {
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(PanelsCharacterId);
         m_pPanels->connectToGameSession(m_pSession);
         // The save that follows the panels' placement is over before a test changes the order.
         QTest::qWait(150);
@@ -215,7 +215,7 @@ TEST_F(SidebarPanelsManagerTest, ADraggedPanelIsStoredOnceAndTheFollowingReorder
     m_pSession->getCharacterConfigurationManager()->saveCharacterConfiguration();
     const QJsonArray Stored =
         QJsonDocument::fromJson(
-            m_Installation.readFile(QStringLiteral("characterdata/%1/sidebars.json").arg(CharacterId)))
+            m_Installation.readFile(QStringLiteral("characterdata/%1/sidebars.json").arg(PanelsCharacterId)))
             .object()
             .value(QStringLiteral("sidebarPanelsMangerOptions"))
             .toObject()

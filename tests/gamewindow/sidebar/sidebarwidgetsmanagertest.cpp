@@ -45,7 +45,7 @@ using norva::test::makeTestWidgetKind;
 using norva::test::TDialogTestWindow;
 using norva::test::TTestSidebarWidget;
 
-constexpr quint32 CharacterId = 4711;
+constexpr quint32 WidgetsCharacterId = 4711;
 const QString Framed = QStringLiteral("qrc:/test/FramedSidebarWidget.qml");
 const QString Plain = QStringLiteral("qrc:/test/PlainSidebarWidget.qml");
 
@@ -92,7 +92,7 @@ protected:
     // The character's configuration is read: the stored layout comes back.
     void login(const std::shared_ptr<norva::test::TTestGameSession>& pSession)
     {
-        pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(WidgetsCharacterId);
         TDialogTestWindow::settle();
     }
 
@@ -451,7 +451,7 @@ TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextL
     m_pSession.reset();
     const QJsonObject Stored =
         QJsonDocument::fromJson(
-            m_Installation.readFile(QStringLiteral("characterdata/%1/sidebars.json").arg(CharacterId)))
+            m_Installation.readFile(QStringLiteral("characterdata/%1/sidebars.json").arg(WidgetsCharacterId)))
             .object()
             .value(QStringLiteral("sidebarWidgetsMangerOptions"))
             .toObject();

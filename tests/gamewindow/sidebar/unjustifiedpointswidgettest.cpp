@@ -39,8 +39,8 @@ using norva::gamewindow::TSidebarWidgetsManager;
 using norva::gamewindow::TUnjustifiedPointsWidgetController;
 using norva::test::TDialogTestWindow;
 
-constexpr quint32 CharacterId = 4712;
-constexpr std::uint32_t PlayerId = 0x10000002;
+constexpr quint32 UnjustifiedPointsCharacterId = 4712;
+constexpr std::uint32_t UnjustifiedPointsPlayerId = 0x10000002;
 
 class UnjustifiedPointsWidgetTest : public testing::Test
 {
@@ -56,7 +56,7 @@ protected:
                          { m_pWidgets->handleGameAction(pAction); });
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pWidgets->connectToGameSession(m_pSession);
-        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(UnjustifiedPointsCharacterId);
         TDialogTestWindow::settle();
     }
 
@@ -113,8 +113,8 @@ protected:
 TEST_F(UnjustifiedPointsWidgetTest, TheOpenedWidgetShowsTheStoragesValues)
 {
     const auto pCreatures = m_pSession->getCreatureStorage();
-    pCreatures->setPlayerId(PlayerId);
-    const auto pPlayer = pCreatures->createCreature(PlayerId);
+    pCreatures->setPlayerId(UnjustifiedPointsPlayerId);
+    const auto pPlayer = pCreatures->createCreature(UnjustifiedPointsPlayerId);
     pCreatures->announcePlayer(pPlayer);
     toggle();
     TUnjustifiedPointsWidgetController* pWidget = widget();

@@ -31,7 +31,7 @@ namespace
 using norva::game::TSkillsWidgetEntryData;
 using norva::gamewindow::TSkillsWidgetController;
 
-constexpr quint32 CharacterId = 4714;
+constexpr quint32 SkillsCharacterId = 4714;
 
 // A test session whose world type the test sets as the server's message would.
 class TWorldSession : public norva::test::TTestGameSession
@@ -55,7 +55,7 @@ protected:
         norva::test::registerWidgetQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(SkillsCharacterId);
     }
 
     std::unique_ptr<TSkillsWidgetController> openWidget()

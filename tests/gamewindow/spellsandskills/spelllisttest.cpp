@@ -36,7 +36,7 @@ using norva::gamewindow::TSpellListDataModelSortFilterProxy;
 using norva::gamewindow::TSpellListWidgetController;
 using Proxy = TSpellListDataModelSortFilterProxy;
 
-constexpr quint32 CharacterId = 4713;
+constexpr quint32 SpellListCharacterId = 4713;
 
 std::set<uint> listedSpells(const QAbstractItemModel& Model)
 {
@@ -288,7 +288,7 @@ protected:
         norva::test::registerWidgetQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(SpellListCharacterId);
     }
 
     std::unique_ptr<TSpellListWidgetController> openWidget()

@@ -31,7 +31,7 @@ namespace norva::test
 class TMovementTestWorld
 {
 public:
-    static constexpr int Floor = 7;
+    static constexpr int Floor = worldmap::TWorldMapCoordinate::GroundFloor;
     static constexpr uint32_t PlayerId = 1;
 
     // Ground from (Left, Top) to (Right, Bottom), the player on Start.

@@ -27,7 +27,6 @@ using TPath = std::vector<EWorldMapDirection>;
 
 constexpr int PlayerX = 1000;
 constexpr int PlayerY = 1000;
-constexpr int Floor = 7;
 constexpr uint8_t Ground = 100;
 constexpr uint8_t Wall = 255;
 
@@ -49,17 +48,20 @@ struct TKnownArea
     // Relative to the player.
     void set(int X, int Y, uint8_t Cost, bool PathBlocked = false)
     {
-        Storage.setFieldData(TWorldMapCoordinate(PlayerX + X, PlayerY + Y, Floor), QColor(Qt::gray), Cost, false,
-                             PathBlocked);
+        Storage.setFieldData(TWorldMapCoordinate(PlayerX + X, PlayerY + Y, TWorldMapCoordinate::GroundFloor),
+                             QColor(Qt::gray), Cost, false, PathBlocked);
     }
     void forget(int X, int Y) { Storage.getWaypointCostMap().setWaypointCost(at(X, Y), 254); }
-    static TWorldMapCoordinate at(int X, int Y) { return TWorldMapCoordinate(PlayerX + X, PlayerY + Y, Floor); }
+    static TWorldMapCoordinate at(int X, int Y)
+    {
+        return TWorldMapCoordinate(PlayerX + X, PlayerY + Y, TWorldMapCoordinate::GroundFloor);
+    }
 
     EPathFinderResult find(int Dx, int Dy, TPath& Path, bool AllowImpassable = true, bool AllowDiagonal = false,
-                           int DestinationFloor = Floor)
+                           int DestinationFloor = TWorldMapCoordinate::GroundFloor)
     {
-        return findPath(PlayerX, PlayerY, Floor, PlayerX + Dx, PlayerY + Dy, DestinationFloor, AllowImpassable, Path,
-                        AllowDiagonal, Storage);
+        return findPath(PlayerX, PlayerY, TWorldMapCoordinate::GroundFloor, PlayerX + Dx, PlayerY + Dy,
+                        DestinationFloor, AllowImpassable, Path, AllowDiagonal, Storage);
     }
 
     uint8_t cost(int X, int Y) { return Storage.getWaypointCostMap().getWaypointCost(at(X, Y)); }
@@ -104,12 +106,12 @@ TEST(PathFinder, RefusesOtherFloorsBeforeTheRangeAndFarDestinations)
         EPathFinderResult expected;
     };
     const TCase Cases[] = {
-        {500, 0, Floor - 1, EPathFinderResult::DestinationAbove},
-        {500, 0, Floor + 1, EPathFinderResult::DestinationBelow},
-        {1, 0, Floor - 1, EPathFinderResult::DestinationAbove},
-        {111, 0, Floor, EPathFinderResult::DestinationOutOfRange},
-        {0, -111, Floor, EPathFinderResult::DestinationOutOfRange},
-        {-111, 111, Floor, EPathFinderResult::DestinationOutOfRange},
+        {500, 0, TWorldMapCoordinate::GroundFloor - 1, EPathFinderResult::DestinationAbove},
+        {500, 0, TWorldMapCoordinate::GroundFloor + 1, EPathFinderResult::DestinationBelow},
+        {1, 0, TWorldMapCoordinate::GroundFloor - 1, EPathFinderResult::DestinationAbove},
+        {111, 0, TWorldMapCoordinate::GroundFloor, EPathFinderResult::DestinationOutOfRange},
+        {0, -111, TWorldMapCoordinate::GroundFloor, EPathFinderResult::DestinationOutOfRange},
+        {-111, 111, TWorldMapCoordinate::GroundFloor, EPathFinderResult::DestinationOutOfRange},
     };
     for (const TCase& Case : Cases)
     {

@@ -21,9 +21,7 @@ using norva::worldmap::EWorldMapDirection;
 using norva::worldmap::TWorldMapCoordinate;
 using TEvents = std::vector<std::string>;
 
-constexpr int Floor = TMovementTestWorld::Floor;
-
-std::shared_ptr<TMovementIntentTargetCoordinate> target(int X, int Y, int Z = Floor)
+std::shared_ptr<TMovementIntentTargetCoordinate> target(int X, int Y, int Z = TMovementTestWorld::Floor)
 {
     return std::make_shared<TMovementIntentTargetCoordinate>(TWorldMapCoordinate(X, Y, Z), true);
 }
@@ -43,7 +41,7 @@ TEST(PlayerMovementIntentHandler, AHeldKeyRepeatsAfterTheKeyboardDelayThenEvery5
 
     World.Handler->setIntent(std::make_shared<TMovementIntentDirection>(EWorldMapDirection::NORTH));
     EXPECT_EQ(World.takeEvents(), TEvents{"GoNorth"});
-    EXPECT_EQ(World.pPlayer->getPosition(), TWorldMapCoordinate(100, 99, Floor));
+    EXPECT_EQ(World.pPlayer->getPosition(), TWorldMapCoordinate(100, 99, TMovementTestWorld::Floor));
     EXPECT_EQ(World.Handler->getNextStepTime(), 250);
 
     // Not yet more than the 250 ms keyboard delay.
@@ -67,7 +65,7 @@ TEST(PlayerMovementIntentHandler, AHeldKeyRepeatsAfterTheKeyboardDelayThenEvery5
 
     World.frame(502);
     EXPECT_EQ(World.takeEvents(), TEvents{"GoNorth"});
-    EXPECT_EQ(World.pPlayer->getPosition(), TWorldMapCoordinate(100, 97, Floor));
+    EXPECT_EQ(World.pPlayer->getPosition(), TWorldMapCoordinate(100, 97, TMovementTestWorld::Floor));
 
     // Releasing the key: the step under way ends, nothing follows.
     World.Handler->setIntent(std::make_shared<TMovementIntentStop>());
@@ -76,7 +74,7 @@ TEST(PlayerMovementIntentHandler, AHeldKeyRepeatsAfterTheKeyboardDelayThenEvery5
         World.frame(Time);
     }
     EXPECT_TRUE(World.takeEvents().empty());
-    EXPECT_EQ(World.pPlayer->getPosition(), TWorldMapCoordinate(100, 97, Floor));
+    EXPECT_EQ(World.pPlayer->getPosition(), TWorldMapCoordinate(100, 97, TMovementTestWorld::Floor));
 }
 
 TEST(PlayerMovementIntentHandler, TheKeyboardDelayComesFromTheOptionsWhenNotTheDefault)
@@ -148,10 +146,10 @@ TEST(PlayerMovementIntentHandler, ClicksAnswerWithStepsPathsOrNothing)
     };
     const TCase Cases[] = {
         // A neighbour is one single step, never a path.
-        {{101, 100, Floor}, {"GoEast"}},
-        {{100, 99, Floor}, {"GoNorth"}},
+        {{101, 100, TMovementTestWorld::Floor}, {"GoEast"}},
+        {{100, 99, TMovementTestWorld::Floor}, {"GoNorth"}},
         // The own field sends nothing.
-        {{100, 100, Floor}, {}},
+        {{100, 100, TMovementTestWorld::Floor}, {}},
     };
     for (const TCase& Case : Cases)
     {
@@ -169,16 +167,16 @@ TEST(PlayerMovementIntentHandler, RefusedWalksShowTheirReasonOnTheStatusLineAndF
         std::string status;
     };
     const TCase Cases[] = {
-        {{103, 100, Floor}, "action 97 sorry_not_possible"},
-        {{100, 211, Floor}, "action 97 destination_out_of_range"},
-        {{103, 100, Floor - 1}, "action 97 first_go_upstairs"},
-        {{103, 100, Floor + 1}, "action 97 first_go_downstairs"},
-        {{108, 108, Floor}, "action 97 there_is_no_way"},
+        {{103, 100, TMovementTestWorld::Floor}, "action 97 sorry_not_possible"},
+        {{100, 211, TMovementTestWorld::Floor}, "action 97 destination_out_of_range"},
+        {{103, 100, TMovementTestWorld::Floor - 1}, "action 97 first_go_upstairs"},
+        {{103, 100, TMovementTestWorld::Floor + 1}, "action 97 first_go_downstairs"},
+        {{108, 108, TMovementTestWorld::Floor}, "action 97 there_is_no_way"},
     };
     for (const TCase& Case : Cases)
     {
         TMovementTestWorld World;
-        World.wall(TWorldMapCoordinate(103, 100, Floor));
+        World.wall(TWorldMapCoordinate(103, 100, TMovementTestWorld::Floor));
         // A walled-in field.
         for (int X = 107; X <= 109; ++X)
         {
@@ -186,7 +184,7 @@ TEST(PlayerMovementIntentHandler, RefusedWalksShowTheirReasonOnTheStatusLineAndF
             {
                 if (X != 108 || Y != 108)
                 {
-                    World.wall(TWorldMapCoordinate(X, Y, Floor));
+                    World.wall(TWorldMapCoordinate(X, Y, TMovementTestWorld::Floor));
                 }
             }
         }
@@ -251,7 +249,8 @@ TEST(PlayerMovementIntentHandler, ASnapBackReplansFromTheCorrectedFieldAndTheSix
 
     // Something stands east of the player now: the server refuses the step and the minimap
     // marks the field, so the new plan goes round it.
-    World.pMinimap->setFieldData(TWorldMapCoordinate(101, 100, Floor), QColor(Qt::gray), 100, false, true);
+    World.pMinimap->setFieldData(TWorldMapCoordinate(101, 100, TMovementTestWorld::Floor), QColor(Qt::gray), 100, false,
+                                 true);
     World.pClock->set(20);
     World.Handler->onSnapBack(norva::creatures::EAST);
     const TEvents Replanned = World.takeEvents();

@@ -22,8 +22,6 @@ using norva::worldmap::EWorldMapDirection;
 using norva::worldmap::TWorldMapCoordinate;
 using TEvents = std::vector<std::string>;
 
-constexpr int Floor = TMovementTestWorld::Floor;
-
 // The player protocol handler of the world's session, with the world's walk attached.
 struct TPlayerHandler
 {
@@ -41,12 +39,13 @@ TEST(PlayerMovementSessionLinks, TheServersSnapBackReplansAndItsStopEndsTheWalkT
 {
     TMovementTestWorld World;
     TPlayerHandler Player(World);
-    World.Handler->setIntent(
-        std::make_shared<norva::input::TMovementIntentTargetCoordinate>(TWorldMapCoordinate(104, 100, Floor), true));
+    World.Handler->setIntent(std::make_shared<norva::input::TMovementIntentTargetCoordinate>(
+        TWorldMapCoordinate(104, 100, TMovementTestWorld::Floor), true));
     ASSERT_EQ(World.takeEvents(), TEvents{"GoPath E E E E"});
 
     // The field east of the player is taken now: the server puts the player back.
-    World.pMinimap->setFieldData(TWorldMapCoordinate(101, 100, Floor), QColor(Qt::gray), 100, false, true);
+    World.pMinimap->setFieldData(TWorldMapCoordinate(101, 100, TMovementTestWorld::Floor), QColor(Qt::gray), 100, false,
+                                 true);
     World.pClock->set(20);
     pb::GameserverMessageSnapBack SnapBack;
     SnapBack.set_direction(pb::CREATURE_DIRECTION_EAST);

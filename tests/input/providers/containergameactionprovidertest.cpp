@@ -87,11 +87,6 @@ struct SlotCase
     std::vector<int> Expected;
 };
 
-void take(pb::AppearanceFlags& F)
-{
-    F.set_take(true);
-}
-
 void corpse(pb::AppearanceFlags& F)
 {
     F.set_container(true);

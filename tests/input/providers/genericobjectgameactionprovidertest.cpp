@@ -50,11 +50,6 @@ std::shared_ptr<IGameActionContext> locationOf(EWhere Where)
     return nullptr;
 }
 
-void take(pb::AppearanceFlags& F)
-{
-    F.set_take(true);
-}
-
 void corpseContainer(pb::AppearanceFlags& F)
 {
     F.set_container(true);

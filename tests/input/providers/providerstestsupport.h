@@ -33,6 +33,12 @@ namespace norva::test
 using TActions = std::vector<std::shared_ptr<input::IGameAction>>;
 using TFlags = std::function<void(pb::AppearanceFlags&)>;
 
+// The flags of an object the player can pick up.
+inline void take(pb::AppearanceFlags& F)
+{
+    F.set_take(true);
+}
+
 inline std::vector<int> typesOf(const TActions& Actions)
 {
     std::vector<int> Types;

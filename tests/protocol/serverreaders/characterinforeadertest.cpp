@@ -21,7 +21,6 @@ namespace
 {
 
 constexpr int CharacterInfo = 218;
-constexpr uint16_t PlainTypeId = 3032;
 
 using TFill = std::function<void(pb::GameserverMessageCyclopediaCharacterInfo&)>;
 

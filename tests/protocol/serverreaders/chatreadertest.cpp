@@ -26,13 +26,6 @@ std::string modeHex(int Mode)
     return QByteArray(1, static_cast<char>(Mode)).toHex().toStdString();
 }
 
-void setCoordinate(pb::Coordinate& Target, int X, int Y, int Z)
-{
-    Target.set_x(X);
-    Target.set_y(Y);
-    Target.set_z(Z);
-}
-
 TEST(ChatReaders, talkModeTable)
 {
     for (int mode = 0; mode < 256; ++mode)

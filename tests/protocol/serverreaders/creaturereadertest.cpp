@@ -12,13 +12,6 @@ using namespace norva::test;
 namespace
 {
 
-void setCoordinate(pb::Coordinate& Target, int X, int Y, int Z)
-{
-    Target.set_x(X);
-    Target.set_y(Y);
-    Target.set_z(Z);
-}
-
 pb::AppearanceInstance effect(int TypeId, int X, int Y, int Z, int Delay)
 {
     pb::AppearanceInstance instance;

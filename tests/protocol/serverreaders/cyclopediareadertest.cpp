@@ -24,13 +24,6 @@ namespace
 
 constexpr int CyclopediaMapData = 221;
 
-void setCoordinate(pb::Coordinate& Coordinate, uint32_t X, uint32_t Y, uint32_t Z)
-{
-    Coordinate.set_x(X);
-    Coordinate.set_y(Y);
-    Coordinate.set_z(Z);
-}
-
 } // namespace
 
 TEST(CyclopediaReaders, mapDataKinds)

@@ -21,7 +21,6 @@ constexpr int MarketEnter = 246;
 constexpr int MarketLeave = 247;
 constexpr int MarketDetail = 248;
 constexpr int MarketBrowse = 249;
-constexpr uint16_t PlainTypeId = 3031 + 1;
 
 void setType(pb::AppearanceTypeUpgradeable& Type, uint32_t TypeId, int Tier = -1)
 {

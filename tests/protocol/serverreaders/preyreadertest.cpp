@@ -24,7 +24,6 @@ constexpr int PreyHuntingTaskData = 187;
 constexpr int PreyData = 232;
 constexpr int OpenRewardWall = 226;
 constexpr int DailyRewardBasic = 228;
-constexpr uint16_t PlainTypeId = 3032;
 
 // A monster named Rat in look type 21 with colours 1, 2, 3, 4 and no add-ons.
 const std::string RatHex = str16("Rat") + "1500 01020304 00 ";

@@ -1,5 +1,7 @@
 #include "serverreaderharness.h"
 
+#include "protobuf/protocol/maprecords.pb.h"
+
 namespace norva::test
 {
 
@@ -12,6 +14,13 @@ norva::appearances::TSpecialAppearancesForProtocolParsing fixtureSpecialAppearan
 QByteArray hexBytes(const char* Hex)
 {
     return QByteArray::fromHex(QByteArray(Hex).replace(' ', ""));
+}
+
+void setCoordinate(norva::protobuf::protocol::Coordinate& Target, uint32_t X, uint32_t Y, uint32_t Z)
+{
+    Target.set_x(X);
+    Target.set_y(Y);
+    Target.set_z(Z);
 }
 
 TServerReaderHarness::TServerReaderHarness(const QByteArray& Bytes)

@@ -17,6 +17,11 @@
 #include <memory>
 #include <vector>
 
+namespace norva::protobuf::protocol
+{
+class Coordinate;
+}
+
 namespace norva::test
 {
 
@@ -26,11 +31,16 @@ constexpr uint16_t LiquidTypeId = 2874;
 constexpr uint16_t ContainerTypeId = 2854;
 constexpr uint16_t ShowOffTypeId = 35975;
 constexpr uint16_t UpgradeableTypeId = 3079;
+// A type id in none of the fixture's special appearance sets.
+constexpr uint16_t PlainTypeId = 3032;
 
 norva::appearances::TSpecialAppearancesForProtocolParsing fixtureSpecialAppearances();
 
 // Bytes from hex digits; spaces are ignored.
 QByteArray hexBytes(const char* Hex);
+
+// Sets the position's three fields.
+void setCoordinate(norva::protobuf::protocol::Coordinate& Target, uint32_t X, uint32_t Y, uint32_t Z);
 
 class TServerReaderHarness
 {

@@ -17,7 +17,7 @@ using shared::TTimeLapseClockService;
 constexpr int64_t Ms = 1000000;
 
 // A base clock that moves only when the test moves it.
-class TManualClock : public shared::IClockService
+class TManualBaseClock : public shared::IClockService
 {
 public:
     int64_t elapsedNanoseconds() const override { return nanoseconds; }
@@ -29,7 +29,7 @@ public:
 
 struct ClockFixture : ::testing::Test
 {
-    std::shared_ptr<TManualClock> pBase = std::make_shared<TManualClock>();
+    std::shared_ptr<TManualBaseClock> pBase = std::make_shared<TManualBaseClock>();
 };
 
 using TimeLapseClock = ClockFixture;

@@ -32,7 +32,7 @@ namespace
 {
 
 // A base clock that moves only when the test moves it.
-class TManualClock : public ::shared::IClockService
+class TManualPlayerClock : public ::shared::IClockService
 {
 public:
     int64_t elapsedNanoseconds() const override { return now; }
@@ -123,7 +123,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::shared_ptr<TManualClock> pBaseClock = std::make_shared<TManualClock>();
+    std::shared_ptr<TManualPlayerClock> pBaseClock = std::make_shared<TManualPlayerClock>();
     std::shared_ptr<TSessiondumpAsyncLoader> pLoader;
     std::shared_ptr<TSessiondumpProgressClockService> pClock;
     std::shared_ptr<TSessiondumpPlayer> pPlayer;

@@ -1,5 +1,6 @@
 #include "shared/iodevicereader.h"
 #include "shared/iodevicewriter.h"
+#include "support/thrownmessage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 
 using norva::shared::TIODeviceReader;
 using norva::shared::TIODeviceWriter;
+using norva::test::thrownMessage;
 
 namespace
 {
@@ -31,19 +33,6 @@ std::shared_ptr<QBuffer> openBuffer(const QByteArray& Bytes)
 TIODeviceReader readerOver(const std::shared_ptr<QBuffer>& Buffer)
 {
     return TIODeviceReader(QDataStream::LittleEndian, Buffer);
-}
-
-std::string errorText(const std::function<void()>& Action)
-{
-    try
-    {
-        Action();
-    }
-    catch (const std::runtime_error& error)
-    {
-        return error.what();
-    }
-    return "no exception";
 }
 
 } // namespace
@@ -134,7 +123,8 @@ TEST(IODeviceReader, FailedReadsThrowAndLeaveThePositionUnchanged)
         auto buffer = openBuffer(bytes);
         auto reader = readerOver(buffer);
         reader.readUInt16();
-        EXPECT_EQ(errorText([&] { testCase.read(reader); }), testCase.expectedText) << testCase.name;
+        EXPECT_EQ(thrownMessage<std::runtime_error>([&] { testCase.read(reader); }), testCase.expectedText)
+            << testCase.name;
         EXPECT_EQ(reader.pos(), 2) << testCase.name;
         EXPECT_EQ(reader.readBytes(static_cast<quint32>(testCase.bytesAfterPrefix.size())), testCase.bytesAfterPrefix)
             << testCase.name;
@@ -153,8 +143,10 @@ TEST(IODeviceReader, PeeksAndSkips)
     EXPECT_EQ(reader.pos(), 0);
     reader.skipTo(3);
     EXPECT_EQ(reader.readUInt8(), 0x2d);
-    EXPECT_EQ(errorText([&] { reader.skipTo(2); }), "can't skip. pos is already bigger than skip position.");
-    EXPECT_EQ(errorText([&] { reader.skipTo(6); }), "not enough bytes (2) available at position 4");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { reader.skipTo(2); }),
+              "can't skip. pos is already bigger than skip position.");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { reader.skipTo(6); }),
+              "not enough bytes (2) available at position 4");
     EXPECT_EQ(reader.pos(), 4);
 }
 
@@ -198,7 +190,8 @@ TEST(IODeviceReader, ReadsBuffersInPlaceAsTheyGrow)
         TIODeviceReader reader(order, buffer);
         EXPECT_EQ(reader.readUInt16(), first);
         EXPECT_FALSE(reader.hasBytesAvailable(4));
-        EXPECT_EQ(errorText([&] { reader.readUInt32(); }), "not enough bytes (4) available at position 2");
+        EXPECT_EQ(thrownMessage<std::runtime_error>([&] { reader.readUInt32(); }),
+                  "not enough bytes (4) available at position 2");
         // The rest arrives behind the reading position.
         buffer->seek(buffer->size());
         buffer->write(bytes.mid(3));
@@ -216,7 +209,7 @@ TEST(IODeviceReader, ReadsBuffersInPlaceAsTheyGrow)
         else
         {
             // 0x0300 little-endian is 768 bytes: more than there are.
-            EXPECT_EQ(errorText([&] { reader.readStringWithUInt16Length(); }),
+            EXPECT_EQ(thrownMessage<std::runtime_error>([&] { reader.readStringWithUInt16Length(); }),
                       "not enough bytes (770) available at position 6");
             EXPECT_EQ(buffer->pos(), 6);
         }
@@ -331,7 +324,8 @@ TEST(IODeviceReader, WaitsForAPartialFrameOnALoopbackSocket)
     client.flush();
     waitFor(3);
     EXPECT_FALSE(reader.hasBytesAvailable(4));
-    EXPECT_EQ(errorText([&] { reader.readUInt32(); }), "not enough bytes (4) available at position 0");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { reader.readUInt32(); }),
+              "not enough bytes (4) available at position 0");
 
     client.write(QByteArray::fromHex("12"));
     client.flush();
@@ -342,7 +336,8 @@ TEST(IODeviceReader, WaitsForAPartialFrameOnALoopbackSocket)
     QTcpSocket unconnected;
     TIODeviceReader unconnectedReader(QDataStream::LittleEndian,
                                       std::shared_ptr<QTcpSocket>(&unconnected, [](QTcpSocket*) {}));
-    EXPECT_EQ(errorText([&] { unconnectedReader.readUInt8(); }), "attempting to read from unconnected socket");
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { unconnectedReader.readUInt8(); }),
+              "attempting to read from unconnected socket");
 }
 
 TEST(IODeviceWriter, RoundTripsValuesAtTheirEdges)

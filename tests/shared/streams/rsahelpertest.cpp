@@ -1,4 +1,5 @@
 #include "shared/rsahelper.h"
+#include "support/thrownmessage.h"
 
 #include <crypto++/integer.h>
 #include <crypto++/osrng.h>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+using norva::test::thrownMessage;
 using shared::TRsaHelper;
 
 namespace
@@ -47,19 +49,6 @@ protected:
 };
 
 std::unique_ptr<CryptoPP::InvertibleRSAFunction> RsaHelperTest::s_PrivateKey;
-
-std::string errorText(const std::function<void()>& Action)
-{
-    try
-    {
-        Action();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no exception";
-}
 
 } // namespace
 
@@ -127,7 +116,7 @@ TEST_F(RsaHelperTest, RefusesInvalidPublicKeys)
                                       QByteArray()};
     for (const QByteArray& key : invalidKeys)
     {
-        EXPECT_EQ(errorText([&] { helper.setPublicKey(key); }), "Rsa public key validation failed")
+        EXPECT_EQ(thrownMessage<std::exception>([&] { helper.setPublicKey(key); }), "Rsa public key validation failed")
             << key.toHex().toStdString();
     }
     // The smallest odd modulus above the exponent is accepted.

@@ -1,7 +1,9 @@
 #include "shared/xteahelper.h"
+#include "support/thrownmessage.h"
 
 #include <gtest/gtest.h>
 
+using norva::test::thrownMessage;
 using shared::TXteaHelper;
 
 namespace
@@ -11,19 +13,6 @@ constexpr int LITTLE_ENDIAN_WORDS = 1;
 constexpr int BIG_ENDIAN_WORDS = 0;
 
 const QByteArray KEY = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
-
-std::string errorText(const std::function<void()>& Action)
-{
-    try
-    {
-        Action();
-    }
-    catch (const std::invalid_argument& error)
-    {
-        return error.what();
-    }
-    return "no exception";
-}
 
 } // namespace
 
@@ -87,13 +76,17 @@ TEST(XteaHelper, RefusesBadKeysAndBadLengths)
 {
     TXteaHelper helper(LITTLE_ENDIAN_WORDS);
     helper.setKey(KEY);
-    EXPECT_EQ(errorText([&] { helper.setKey(QByteArray(15, 'k')); }), "XTEA Keylength is invalid");
-    EXPECT_EQ(errorText([&] { helper.setKey(QByteArray(17, 'k')); }), "XTEA Keylength is invalid");
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { helper.setKey(QByteArray(15, 'k')); }),
+              "XTEA Keylength is invalid");
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { helper.setKey(QByteArray(17, 'k')); }),
+              "XTEA Keylength is invalid");
     // The previous key is still the one in use.
     EXPECT_EQ(helper.encrypt(QByteArray(8, '\0')).toHex(), QByteArray("faf740a94fc99e85"));
 
-    EXPECT_EQ(errorText([&] { helper.decrypt(QByteArray(7, 'c')); }), "Wrong size of data to decrypt");
-    EXPECT_EQ(errorText([&] { helper.decrypt(QByteArray(12, 'c')); }), "Wrong size of data to decrypt");
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { helper.decrypt(QByteArray(7, 'c')); }),
+              "Wrong size of data to decrypt");
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { helper.decrypt(QByteArray(12, 'c')); }),
+              "Wrong size of data to decrypt");
     EXPECT_TRUE(helper.decrypt(QByteArray()).isEmpty());
 }
 

@@ -10,29 +10,6 @@
 namespace norva::test
 {
 
-namespace
-{
-
-constexpr uint8_t ModeSay = 1;
-constexpr uint8_t ModeWhisper = 2;
-constexpr uint8_t ModeYell = 3;
-constexpr uint8_t ModePrivateFrom = 4;
-constexpr uint8_t ModePrivateTo = 5;
-constexpr uint8_t ModeChannel = 7;
-constexpr uint8_t ModeGamemasterChannel = 14;
-constexpr uint8_t ModeGamemasterPrivateTo = 16;
-constexpr uint8_t ModeFailure = 21;
-
-void noMoreBytes(const TWireCursor& Cursor, const char* What)
-{
-    if (!Cursor.atEnd())
-    {
-        throw std::runtime_error(std::string("bytes after ") + What);
-    }
-}
-
-} // namespace
-
 const std::vector<TLocalWorldChat::TChannel>& TLocalWorldChat::getWorldChannels()
 {
     static const std::vector<TChannel> Channels = {

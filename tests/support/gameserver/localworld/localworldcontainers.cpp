@@ -19,7 +19,6 @@ namespace
 {
 
 // Positions outside the map: x 0xFFFF, then y names an inventory slot, or 0x40 plus a window.
-constexpr uint16_t NotOnMapX = 0xFFFF;
 constexpr uint16_t ContainerBaseY = 0x40;
 
 } // namespace

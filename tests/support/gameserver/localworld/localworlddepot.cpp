@@ -25,7 +25,6 @@ struct TLocalWorldDepot::TState
 namespace
 {
 
-constexpr uint16_t NotOnMapX = 0xFFFF;
 
 bool isUpgradeable(uint16_t TypeId)
 {

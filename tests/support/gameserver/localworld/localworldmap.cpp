@@ -15,13 +15,10 @@ namespace
 
 namespace ids = assetgen::ids;
 
-constexpr uint16_t UnknownCreatureMarker = 0x61;
-constexpr uint16_t KnownCreatureMarker = 0x62;
 constexpr uint16_t EndOfField = 0xFF00;
 constexpr int MaximumSkip = 255;
 constexpr uint32_t FirstCreatureId = 0x40000001;
 
-constexpr uint8_t ModeFailure = 21;
 
 constexpr uint8_t DirectionNorth = 0;
 constexpr uint8_t DirectionEast = 1;

@@ -15,7 +15,6 @@ namespace norva::test
 namespace
 {
 
-constexpr uint8_t ModeSay = 1;
 constexpr uint8_t ResourceBankGold = 0;
 constexpr uint8_t ResourceInventoryGold = 1;
 
@@ -32,14 +31,6 @@ TObjectReference readObjectReference(TWireCursor& Cursor)
     Reference.typeId = Cursor.u16();
     Reference.data = Cursor.u8();
     return Reference;
-}
-
-void noMoreBytes(const TWireCursor& Cursor, const char* What)
-{
-    if (!Cursor.atEnd())
-    {
-        throw std::runtime_error(std::string("bytes after ") + What);
-    }
 }
 
 const TLocalWorldCreature* findTrader(const TLocalWorldSession& Session)

@@ -16,7 +16,6 @@ namespace ids = assetgen::ids;
 namespace
 {
 
-constexpr uint16_t UnknownCreatureMarker = 0x61;
 constexpr uint8_t PlayerCreatureType = 0;
 constexpr uint8_t PaladinVocation = 2;
 

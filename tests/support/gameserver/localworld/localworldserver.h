@@ -22,10 +22,13 @@ namespace norva::test
 
 class TGameServerPacketBuilder;
 
+// The name of the world the local world's server runs unless its description names another.
+inline const QString LocalWorldName = QStringLiteral("Aldora");
+
 // What the local world tells a character that logs in.
 struct TLocalWorldDescription
 {
-    QString worldName = QStringLiteral("Aldora");
+    QString worldName = LocalWorldName;
     uint32_t playerCreatureId = 0x10000001;
     uint16_t beatDuration = 50;
     double speedFactor = 857.36;

@@ -16,11 +16,6 @@ constexpr uint8_t ServerOpcodeGraphicalEffects = 131;
 constexpr uint8_t ServerOpcodeSpellDelay = 164;
 constexpr uint8_t ServerOpcodeSpellGroupDelay = 165;
 constexpr uint8_t ServerOpcodeMultiUseDelay = 166;
-constexpr uint8_t ModeSay = 1;
-constexpr uint8_t ModeChannel = 7;
-constexpr uint8_t ModePrivateTo = 5;
-constexpr uint8_t ModeGamemasterChannel = 14;
-constexpr uint8_t ModeGamemasterPrivateTo = 16;
 // Codes of the effects list.
 constexpr uint8_t EffectEnd = 0;
 constexpr uint8_t EffectShow = 3;

@@ -6,9 +6,27 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace norva::test
 {
+
+// Values the wire tables fix for messages of several features.
+// The x of an object's position in the inventory or a container rather than on the map.
+inline constexpr uint16_t NotOnMapX = 0xFFFF;
+// The markers before a creature on a field: seen for the first time, or known to the client.
+inline constexpr uint16_t UnknownCreatureMarker = 0x61;
+inline constexpr uint16_t KnownCreatureMarker = 0x62;
+// The modes of talk messages.
+inline constexpr uint8_t ModeSay = 1;
+inline constexpr uint8_t ModeWhisper = 2;
+inline constexpr uint8_t ModeYell = 3;
+inline constexpr uint8_t ModePrivateFrom = 4;
+inline constexpr uint8_t ModePrivateTo = 5;
+inline constexpr uint8_t ModeChannel = 7;
+inline constexpr uint8_t ModeGamemasterChannel = 14;
+inline constexpr uint8_t ModeGamemasterPrivateTo = 16;
+inline constexpr uint8_t ModeFailure = 21;
 
 // Reads little-endian client fields; running past the end throws. The data must outlive it.
 class TWireCursor
@@ -50,6 +68,15 @@ private:
     const QByteArray& m_Data;
     int m_Position = 0;
 };
+
+// Refuses a message with bytes left after its last field; What names the message.
+inline void noMoreBytes(const TWireCursor& Cursor, const char* What)
+{
+    if (!Cursor.atEnd())
+    {
+        throw std::runtime_error(std::string("bytes after ") + What);
+    }
+}
 
 // Builds server fields in wire order.
 class TWireBuilder
