@@ -33,6 +33,7 @@ set_target_properties(norva_test_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
 # AUTOMOC off for each target of the build none of whose files needs moc (its sources and the
 # headers beside them), and compiles the moc collection without the precompiled header where it
 # stays empty because every class that needs moc sits in a source file that includes its ".moc".
+# Runs once all targets are defined; norva_collect_targets is in NorvaLayering.cmake.
 function(norva_limit_autogen)
     norva_collect_targets(${CMAKE_SOURCE_DIR} targets)
     foreach(target ${targets})
@@ -72,17 +73,6 @@ function(norva_limit_autogen)
                 TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         endif()
     endforeach()
-endfunction()
-
-# The targets defined in a folder and all folders below it.
-function(norva_collect_targets folder out)
-    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-    foreach(child ${children})
-        norva_collect_targets(${child} below)
-        list(APPEND targets ${below})
-    endforeach()
-    set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
 # norva_add_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>] [NO_PCH])
