@@ -21,8 +21,6 @@ namespace norva::worldmap
 namespace
 {
 
-constexpr int GroundFloor = 7;
-constexpr int DeepestFloor = 15;
 constexpr int HighestCoveringFloor = 6;
 constexpr std::uint8_t MaximumMinimapSpeed = 250;
 constexpr std::uint16_t WaypointMask = 0xff;
@@ -284,7 +282,7 @@ bool TWorldMapStorage::hasTranslucentObject(const TWorldMapCoordinate& Coordinat
 
 bool TWorldMapStorage::isUncovered(const TWorldMapCoordinate& Coordinate) const
 {
-    if (Coordinate.getZ() > GroundFloor)
+    if (Coordinate.getZ() > TWorldMapCoordinate::GroundFloor)
     {
         return false;
     }
@@ -301,7 +299,7 @@ bool TWorldMapStorage::isUncovered(const TWorldMapCoordinate& Coordinate) const
         return std::clamp(Value + Floor - First.getZ(), Low, std::max(Low, HighEnd - 1)) + First.getZ() - Floor;
     };
     bool HighestFloorCovers = false;
-    int CoveringFloor = GroundFloor;
+    int CoveringFloor = TWorldMapCoordinate::GroundFloor;
     for (int Floor = 0; Floor <= HighestCoveringFloor; ++Floor)
     {
         const TWorldMapCoordinate Above(inVolumeFrame(A, Floor, First.getX(), End.getX()),
@@ -451,7 +449,9 @@ int getFirstVisibleFloor(const TWorldMapStorage& Storage, const TWorldMapCoordin
     const int Px = Position.getX();
     const int Py = Position.getY();
     const int Pz = Position.getZ();
-    int Result = Pz <= GroundFloor ? 0 : std::clamp(Pz - 2, GroundFloor + 1, DeepestFloor);
+    int Result = Pz <= TWorldMapCoordinate::GroundFloor
+                     ? 0
+                     : std::clamp(Pz - 2, TWorldMapCoordinate::GroundFloor + 1, TWorldMapCoordinate::DeepestFloor);
     for (int X = std::max(Px - 1, 0); X <= Px + 1; ++X)
     {
         for (int Y = std::max(Py - 1, 0); Y <= Py + 1; ++Y)

@@ -37,7 +37,6 @@ namespace norva::worldmap
 namespace
 {
 
-constexpr int32_t GroundFloor = 7;
 constexpr std::uint8_t ByStackingOrder = TWorldMapField::NoStackPosition;
 
 TWorldMapCoordinate coordinateOf(const pb::Coordinate& Coordinate)
@@ -102,7 +101,8 @@ void TWorldmapProtocolMessageHandler::handleFullMapMessage(const pb::GameserverM
     m_pViewport->setCenterField(m_MapPosition);
     applyMapPosition();
     m_pCreatureStorage->clearAllOnMap();
-    readMapArea(Message.map_area(), getFullMapArea(m_MapPosition), m_MapPosition.getZ() > GroundFloor);
+    readMapArea(Message.map_area(), getFullMapArea(m_MapPosition),
+                m_MapPosition.getZ() > TWorldMapCoordinate::GroundFloor);
 }
 
 void TWorldmapProtocolMessageHandler::moveAndReadMapArea(const pb::MapArea& Area, const TWorldMapExtent& Move,
@@ -110,7 +110,7 @@ void TWorldmapProtocolMessageHandler::moveAndReadMapArea(const pb::MapArea& Area
 {
     m_MapPosition = m_MapPosition + Move;
     applyMapPosition();
-    readMapArea(Area, AreaOf(m_MapPosition), m_MapPosition.getZ() > GroundFloor);
+    readMapArea(Area, AreaOf(m_MapPosition), m_MapPosition.getZ() > TWorldMapCoordinate::GroundFloor);
 }
 
 void TWorldmapProtocolMessageHandler::handleLeftColumnMessage(const pb::GameserverMessageLeftColumn& Message)
@@ -146,7 +146,7 @@ void TWorldmapProtocolMessageHandler::handleBottomFloorMessage(const pb::Gameser
 void TWorldmapProtocolMessageHandler::handleFieldDataMessage(const pb::GameserverMessageFieldData& Message)
 {
     readMapArea(Message.map_area(), TWorldMapCuboid(coordinateOf(Message.coordinate())),
-                m_MapPosition.getZ() > GroundFloor);
+                m_MapPosition.getZ() > TWorldMapCoordinate::GroundFloor);
 }
 
 void TWorldmapProtocolMessageHandler::readMapArea(const pb::MapArea& Area, const TWorldMapCuboid& Cuboid,
