@@ -30,6 +30,15 @@ void TQtConnectionWrapper::setAsynchronous()
     connect(m_pAsyncTimer, &QTimer::timeout, this, &TQtConnectionWrapper::onAsyncTimerTimeout, Qt::DirectConnection);
 }
 
+void TQtConnectionWrapper::disconnectSources()
+{
+    m_Connections.disconnectAll();
+    if (m_pAsyncTimer != nullptr)
+    {
+        m_pAsyncTimer->stop();
+    }
+}
+
 void TQtConnectionWrapper::onSignalEmitted()
 {
     const int Previous = m_EmissionCount;

@@ -30,8 +30,9 @@ public:
     {
         m_Connections.add(QObject::connect(Sender, Signal, this, &TQtConnectionWrapper::onSignalEmitted));
     }
-    // Drops every source connection; signal() stays connected to its receivers.
-    void disconnectSources() { m_Connections.disconnectAll(); }
+    // Drops every source connection and an emission of theirs still waiting for the next turn;
+    // signal() stays connected to its receivers.
+    void disconnectSources();
 
 signals:
     void signal();

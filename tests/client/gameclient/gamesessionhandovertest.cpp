@@ -181,6 +181,31 @@ TEST_F(GameSessionHandOver, OnlyTheFirstEventsOfTheCurrentSessionReachTheClientO
     EXPECT_EQ(pSession->log, QStringList{"stop"});
 }
 
+TEST_F(GameSessionHandOver, AnEventOfTheReplacedSessionStillOnItsWayDoesNotReachTheNextSession)
+{
+    const auto pOld = startedSession();
+    const auto pNext = startedSession();
+    m_pClient->setCurrentGameSession(pOld);
+    QSignalSpy Connected(&m_pClient->getGameSessionConnectedRelay(), &::shared::TQtConnectionWrapper::signal);
+    QSignalSpy Disconnected(m_pClient.get(), &TGameClient::currentGamesessionDisconnected);
+
+    // The old session fails and connects in one turn; before the next turn the player's next
+    // session takes its place.
+    emit pOld->connected();
+    emit pOld->connectionError(QStringLiteral("unreadable packet"));
+    m_pClient->setCurrentGameSession(pNext);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Disconnected.count(), 0);
+    EXPECT_EQ(Connected.count(), 0);
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), pNext);
+    EXPECT_TRUE(pNext->log.isEmpty()) << pNext->log.join(',').toStdString();
+
+    // The next session's own events still arrive.
+    emit pNext->connected();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Connected.count(), 1);
+}
+
 TEST_F(GameSessionHandOver, FramesAndNetworkHousekeepingDriveTheCurrentSession)
 {
     m_pClient->onBeforeRenderFrameMainThread();

@@ -29,6 +29,20 @@ using norva::client::TGameClient;
 namespace
 {
 
+// What the server saw of each connection, for a failure's message.
+std::string describeSessions(const norva::test::TLocalWorldServer& Server)
+{
+    std::string text;
+    for (const auto& pSession : Server.getSessions())
+    {
+        text += "session: challenge sent " + std::to_string(pSession->challengeSent) + ", logged in " +
+                std::to_string(pSession->loggedIn) + ", frames " + std::to_string(pSession->frames.size()) +
+                ", connected " + std::to_string(pSession->connection->isConnected()) + ", closed for \"" +
+                pSession->closeReason.toStdString() + "\"\n";
+    }
+    return text;
+}
+
 TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld)
 {
     const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
@@ -142,7 +156,8 @@ TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
     // A second session of the same run connects and sends nothing more.
     pClient->setCurrentGameSession(nullptr);
     norva::test::queueLocalWorldLogin(*pClient, world, server.getPort());
-    ASSERT_TRUE(norva::test::processEventsUntil([&server] { return server.getLogins().size() == 2; }, 10000));
+    ASSERT_TRUE(norva::test::processEventsUntil([&server] { return server.getLogins().size() == 2; }, 10000))
+        << describeSessions(server);
     ASSERT_TRUE(norva::test::processEventsUntil(
         [&server] { return server.getSessions().size() == 2 && server.getSessions().back()->enteredWorld; }, 10000));
     EXPECT_FALSE(diagnostics.waitForRequests(2, 500));

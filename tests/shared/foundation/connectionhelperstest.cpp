@@ -80,6 +80,24 @@ TEST(QtConnectionWrapper, AsynchronousMergesOneTurnAndOnlyFirstWaitsForReset)
     }
 }
 
+TEST(QtConnectionWrapper, DroppedSourcesTakeTheirWaitingEmissionWithThem)
+{
+    TSource OldSource;
+    TSource NewSource;
+    shared::TQtConnectionWrapper Wrapper;
+    Wrapper.connectSource(&OldSource, &TSource::fired);
+    QSignalSpy Spy(&Wrapper, &shared::TQtConnectionWrapper::signal);
+    emit OldSource.fired();
+    Wrapper.disconnectSources();
+    Wrapper.connectSource(&NewSource, &TSource::fired);
+    Wrapper.resetEmissionCount();
+    processEvents();
+    EXPECT_EQ(Spy.count(), 0) << "the dropped source's emission reached the receivers";
+    emit NewSource.fired();
+    processEvents();
+    EXPECT_EQ(Spy.count(), 1);
+}
+
 TEST(HighlightTimer, ProtectedHighlightSurvivesOrdinaryStops)
 {
     shared::THighlightTimer Timer(600000);
