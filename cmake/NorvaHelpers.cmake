@@ -32,7 +32,8 @@ set_target_properties(norva_test_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
 # Qt's code generation costs a step and a translation unit per target. norva_limit_autogen turns
 # AUTOMOC off for each target of the build none of whose files needs moc (its sources and the
 # headers beside them), and compiles the moc collection without the precompiled header where it
-# stays empty because every class that needs moc sits in a source file that includes its ".moc".
+# stays empty because every class that needs moc is in a source file that includes its ".moc" or
+# in a header whose source includes its "moc_<name>.cpp".
 # Runs once all targets are defined; norva_collect_targets is in NorvaLayering.cmake.
 function(norva_limit_autogen)
     norva_collect_targets(${CMAKE_SOURCE_DIR} targets)
@@ -61,7 +62,19 @@ function(norva_limit_autogen)
                 if(hits AND candidate MATCHES "\\.cpp$")
                     set(sources_need_moc TRUE)
                 elseif(hits)
-                    set(headers_need_moc TRUE)
+                    # A header whose moc output its own source includes compiles with that source,
+                    # in the source's batch; any other lands in mocs_compilation.cpp.
+                    string(REGEX REPLACE "\\.h$" ".cpp" own_source ${candidate})
+                    get_filename_component(base ${candidate} NAME_WE)
+                    set(included)
+                    if(EXISTS ${own_source})
+                        file(STRINGS ${own_source} included REGEX "^#include \"moc_${base}\\.cpp\"" LIMIT_COUNT 1)
+                    endif()
+                    if(included)
+                        set(sources_need_moc TRUE)
+                    else()
+                        set(headers_need_moc TRUE)
+                    endif()
                 endif()
             endforeach()
         endforeach()

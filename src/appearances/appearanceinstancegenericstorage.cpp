@@ -27,3 +27,5 @@ void TAppearanceInstanceGenericStorage::insertInstance(const std::shared_ptr<TAp
 }
 
 } // namespace norva::appearances
+
+#include "moc_appearanceinstancegenericstorage.cpp"

@@ -56,3 +56,5 @@ void TAppearanceInstanceGenericStoragesManager::updateAnimations(::shared::TMill
 }
 
 } // namespace norva::appearances
+
+#include "moc_appearanceinstancegenericstoragesmanager.cpp"

@@ -93,3 +93,5 @@ int TAppearanceInstanceTracker::getInstanceCount(const TAppearanceType& Type)
 }
 
 } // namespace norva::appearances
+
+#include "moc_appearanceinstancetracker.cpp"

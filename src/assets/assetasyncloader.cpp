@@ -126,3 +126,5 @@ void TAssetAsyncLoader::onWorkerThreadAssetLoaded()
 }
 
 } // namespace norva::assets
+
+#include "moc_assetasyncloader.cpp"

@@ -90,3 +90,5 @@ void TAssetAsyncLoaderWorker::startLoading()
 }
 
 } // namespace norva::assets
+
+#include "moc_assetasyncloaderworker.cpp"

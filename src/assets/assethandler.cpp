@@ -100,3 +100,5 @@ void TAssetHandler::handleSpritesheetMetadata(
 }
 
 } // namespace norva::assets
+
+#include "moc_assethandler.cpp"

@@ -265,3 +265,5 @@ void TAssetManager::reportError(const QString& Reason)
 }
 
 } // namespace norva::assets
+
+#include "moc_assetmanager.cpp"

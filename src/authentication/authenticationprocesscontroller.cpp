@@ -506,3 +506,5 @@ std::shared_ptr<TAuthenticationProcessController> createAuthenticationProcessCon
 }
 
 } // namespace norva::authentication
+
+#include "moc_authenticationprocesscontroller.cpp"

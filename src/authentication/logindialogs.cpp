@@ -17,3 +17,5 @@ ILoginDuePaymentDialog::~ILoginDuePaymentDialog() = default;
 ICharacterSelection::~ICharacterSelection() = default;
 
 } // namespace norva::authentication
+
+#include "moc_logindialogs.cpp"

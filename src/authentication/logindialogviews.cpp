@@ -203,3 +203,5 @@ TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParent
 }
 
 } // namespace norva::authentication
+
+#include "moc_logindialogviews.cpp"

@@ -219,3 +219,5 @@ bool TLoginRequestUploader::isImportantBalancingNoticeDue() const
 }
 
 } // namespace norva::authentication
+
+#include "moc_loginrequestuploader.cpp"

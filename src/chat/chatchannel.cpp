@@ -190,3 +190,5 @@ void TChatChannel::dropMarkerBeforeFirstEntry()
 }
 
 } // namespace norva::chat
+
+#include "moc_chatchannel.cpp"

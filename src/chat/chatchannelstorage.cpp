@@ -353,3 +353,5 @@ void TChatChannelStorage::clearAllTutorialMarkers()
 }
 
 } // namespace norva::chat
+
+#include "moc_chatchannelstorage.cpp"

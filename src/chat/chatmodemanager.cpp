@@ -91,3 +91,5 @@ void TChatModeManager::onCurrentGamesessionDisconnected()
 }
 
 } // namespace norva::chat
+
+#include "moc_chatmodemanager.cpp"

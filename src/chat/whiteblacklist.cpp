@@ -262,3 +262,5 @@ void TWhiteBlacklist::setAllowVips(bool Allow)
 }
 
 } // namespace norva::chat
+
+#include "moc_whiteblacklist.cpp"

@@ -416,3 +416,5 @@ void TGameApplication::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
 }
 
 } // namespace norva::client
+
+#include "moc_gameapplication.cpp"

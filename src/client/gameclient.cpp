@@ -1474,3 +1474,5 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
 }
 
 } // namespace norva::client
+
+#include "moc_gameclient.cpp"

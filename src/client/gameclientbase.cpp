@@ -192,3 +192,5 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Times
 }
 
 } // namespace norva::client
+
+#include "moc_gameclientbase.cpp"

@@ -21,3 +21,5 @@ bool TPreventCloseEventFilter::eventFilter(QObject* /*Watched*/, QEvent* Event)
 }
 
 } // namespace norva::client
+
+#include "moc_preventcloseeventfilter.cpp"

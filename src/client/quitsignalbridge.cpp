@@ -63,3 +63,5 @@ void TQuitSignalBridge::onReadable()
 }
 
 } // namespace norva::client
+
+#include "moc_quitsignalbridge.cpp"

@@ -58,3 +58,5 @@ void TActionBarOptions::setFirstVisibleButton(quint8 ActionBarId, qint32 Index)
 }
 
 } // namespace norva::config
+
+#include "moc_actionbaroptions.cpp"

@@ -957,3 +957,5 @@ void TClientOptions::save()
 }
 
 } // namespace norva::config
+
+#include "moc_clientoptions.cpp"

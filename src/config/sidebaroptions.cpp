@@ -250,3 +250,5 @@ void TSidebarOptions::emitSignalsAfterLoad()
 }
 
 } // namespace norva::config
+
+#include "moc_sidebaroptions.cpp"

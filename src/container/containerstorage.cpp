@@ -168,3 +168,5 @@ void TContainerStorage::setMarketAvailable(bool MarketAvailable)
 }
 
 } // namespace norva::container
+
+#include "moc_containerstorage.cpp"

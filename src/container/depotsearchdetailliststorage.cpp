@@ -83,3 +83,5 @@ std::optional<std::uint8_t> TDepotSearchDetailListStorage::getTier() const
 }
 
 } // namespace norva::container
+
+#include "moc_depotsearchdetailliststorage.cpp"

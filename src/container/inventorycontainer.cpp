@@ -93,3 +93,5 @@ void TInventoryContainer::clearTutorialMarkers()
 }
 
 } // namespace norva::container
+
+#include "moc_inventorycontainer.cpp"

@@ -88,3 +88,5 @@ const TObjectInfo* TObjectAppearanceInstanceInfoStorage::find(const TKind& Kind)
 }
 
 } // namespace norva::container
+
+#include "moc_objectappearanceinstanceinfostorage.cpp"

@@ -44,3 +44,5 @@ std::int32_t TObjectCountStorage::getObjectCount(std::uint16_t TypeID) const
 }
 
 } // namespace norva::container
+
+#include "moc_objectcountstorage.cpp"

@@ -28,3 +28,5 @@ bool TStashStorage::hasUnlimitedSize() const
 }
 
 } // namespace norva::container
+
+#include "moc_stashstorage.cpp"

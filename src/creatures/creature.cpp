@@ -709,3 +709,5 @@ bool TCreature::isHighlightFiltered()
 }
 
 } // namespace norva::creatures
+
+#include "moc_creature.cpp"

@@ -238,3 +238,5 @@ void TCreatureStorage::announcePlayer(std::shared_ptr<TCreature> pPlayer)
 }
 
 } // namespace norva::creatures
+
+#include "moc_creaturestorage.cpp"

@@ -45,3 +45,5 @@ void TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations(
 }
 
 } // namespace norva::creatures
+
+#include "moc_unjustifiedpointsprotocolmessagehandler.cpp"

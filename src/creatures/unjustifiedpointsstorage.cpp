@@ -70,3 +70,5 @@ void TUnjustifiedPointsStorage::setOpenPvpSituationCount(std::uint8_t OpenPvpSit
 }
 
 } // namespace norva::creatures
+
+#include "moc_unjustifiedpointsstorage.cpp"

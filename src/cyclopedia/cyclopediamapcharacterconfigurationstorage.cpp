@@ -124,3 +124,5 @@ void TCyclopediaMapCharacterConfigurationStorage::selectPassage(const ::shared::
 }
 
 } // namespace norva::cyclopedia
+
+#include "moc_cyclopediamapcharacterconfigurationstorage.cpp"

@@ -506,3 +506,5 @@ void TCyclopediaMapStaticDataStorage::handleGameAction(std::shared_ptr<norva::in
 }
 
 } // namespace norva::cyclopedia
+
+#include "moc_cyclopediamapstaticdatastorage.cpp"

@@ -312,3 +312,5 @@ std::vector<TGenericWorldMapAreaData> TCyclopediaMapStorage::getActiveRaidsInAre
 }
 
 } // namespace norva::cyclopedia
+
+#include "moc_cyclopediamapstorage.cpp"

@@ -323,3 +323,5 @@ void TItemPriceStorage::onPremiumTimeChanged()
 }
 
 } // namespace norva::cyclopedia
+
+#include "moc_itempricestorage.cpp"

@@ -81,3 +81,5 @@ void TEffectGameActionHandler::handleGameAction(std::shared_ptr<input::IGameActi
 }
 
 } // namespace norva::effects
+
+#include "moc_effectgameactionhandler.cpp"

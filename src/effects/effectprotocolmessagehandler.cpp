@@ -92,3 +92,5 @@ void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(
 }
 
 } // namespace norva::effects
+
+#include "moc_effectprotocolmessagehandler.cpp"

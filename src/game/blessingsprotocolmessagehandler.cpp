@@ -91,3 +91,5 @@ void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
 }
 
 } // namespace norva::game
+
+#include "moc_blessingsprotocolmessagehandler.cpp"

@@ -35,3 +35,5 @@ void TBoostedCreatureRequestUploader::onFinished(bool UploadSuccessful, QJsonDoc
 }
 
 } // namespace norva::game
+
+#include "moc_boostedcreaturerequestuploader.cpp"

@@ -110,3 +110,5 @@ void TEditTextProtocolMessageHandler::handleEditGuildMessageMessage(
 }
 
 } // namespace norva::game
+
+#include "moc_edittextprotocolmessagehandler.cpp"

@@ -38,3 +38,5 @@ void unlinkGameActionRouters(const TGameActionRouter& First, const TGameActionRo
 }
 
 } // namespace norva::game
+
+#include "moc_gameactionrouter.cpp"

@@ -268,3 +268,5 @@ void TGameProtocolMessageHandler::handleOutfitMemorialMessage(
 }
 
 } // namespace norva::game
+
+#include "moc_gameprotocolmessagehandler.cpp"

@@ -100,3 +100,5 @@ void TInternalGameActionRouter::handleGameActionFromOtherRouter(std::shared_ptr<
 }
 
 } // namespace norva::game
+
+#include "moc_internalgameactionrouter.cpp"

@@ -43,3 +43,5 @@ void TLiveInformationRequestUploader::onFinished(bool UploadSuccessful, QJsonDoc
 }
 
 } // namespace norva::game
+
+#include "moc_liveinformationrequestuploader.cpp"

@@ -119,3 +119,5 @@ bool TOutfitDialogStorage::removePreset(QList<QJsonObject>& Presets, int Index)
 }
 
 } // namespace norva::game
+
+#include "moc_outfitdialogstorage.cpp"

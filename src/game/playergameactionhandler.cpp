@@ -278,3 +278,5 @@ void TPlayerGameActionHandler::sendInspectPlayerCommand(int Command)
 }
 
 } // namespace norva::game
+
+#include "moc_playergameactionhandler.cpp"

@@ -595,3 +595,5 @@ void TPlayerProtocolMessageHandler::setMovementIntentHandler(
 }
 
 } // namespace norva::game
+
+#include "moc_playerprotocolmessagehandler.cpp"

@@ -90,3 +90,5 @@ const char* TPremiumMessage::textIdOfFeature(std::uint8_t Feature)
 }
 
 } // namespace norva::game
+
+#include "moc_premiummessage.cpp"

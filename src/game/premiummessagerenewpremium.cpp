@@ -19,3 +19,5 @@ QString TPremiumMessageRenewPremium::getMessage() const
 }
 
 } // namespace norva::game
+
+#include "moc_premiummessagerenewpremium.cpp"

@@ -52,3 +52,5 @@ void TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage(
 }
 
 } // namespace norva::game
+
+#include "moc_premiumprotocolmessagehandler.cpp"

@@ -78,3 +78,5 @@ void TPremiumTimeStorage::reset()
 }
 
 } // namespace norva::game
+
+#include "moc_premiumtimestorage.cpp"

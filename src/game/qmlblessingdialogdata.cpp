@@ -107,3 +107,5 @@ QStringList TQmlBlessingDialogData::getDeathPenaltyText() const
 }
 
 } // namespace norva::game
+
+#include "moc_qmlblessingdialogdata.cpp"

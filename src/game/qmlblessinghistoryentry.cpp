@@ -27,3 +27,5 @@ bool TQmlBlessingHistoryEntry::getBlessingWasGained() const
 }
 
 } // namespace norva::game
+
+#include "moc_qmlblessinghistoryentry.cpp"

@@ -60,3 +60,5 @@ QString TQmlBlessingWithCharges::getBlessingImage() const
 }
 
 } // namespace norva::game
+
+#include "moc_qmlblessingwithcharges.cpp"

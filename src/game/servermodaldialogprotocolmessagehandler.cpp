@@ -58,3 +58,5 @@ void TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage(
 }
 
 } // namespace norva::game
+
+#include "moc_servermodaldialogprotocolmessagehandler.cpp"

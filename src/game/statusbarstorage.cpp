@@ -98,3 +98,5 @@ void TStatusbarStorage::fromJson(const QJsonObject& Object)
 }
 
 } // namespace norva::game
+
+#include "moc_statusbarstorage.cpp"

@@ -115,3 +115,5 @@ QString TAboutDialogController::getLicenceText() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_aboutdialogcontroller.cpp"

@@ -161,3 +161,5 @@ QObject* TAccountBadgeListData::getAccountBadgesModel() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_accountlistdata.cpp"

@@ -213,3 +213,5 @@ QStringList TBugReportDialogController::getClassifications() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_bugreportdialogcontroller.cpp"

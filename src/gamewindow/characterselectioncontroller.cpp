@@ -747,3 +747,5 @@ authentication::TCharacterLoginData TCharacterSelectionController::makeLoginData
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_characterselectioncontroller.cpp"

@@ -11,6 +11,7 @@
 #include <QCollator>
 #include <QColor>
 #include <QList>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QString>
 #include <QTimer>
 

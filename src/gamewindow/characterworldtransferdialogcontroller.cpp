@@ -149,3 +149,5 @@ void TCharacterWorldTransferDialogController::clearLists()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_characterworldtransferdialogcontroller.cpp"

@@ -591,3 +591,5 @@ void TContextMenuController::showContextMenuForTextInputQmlItem(QObject* pTextIn
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_contextmenucontroller.cpp"

@@ -13,3 +13,5 @@ TContextMenuEntryItem::TContextMenuEntryItem(const QString& Text, const QString&
 TContextMenuEntryItem::~TContextMenuEntryItem() = default;
 
 } // namespace norva::gamewindow
+
+#include "moc_contextmenuentryitem.cpp"

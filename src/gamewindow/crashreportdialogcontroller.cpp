@@ -97,3 +97,5 @@ QString TCrashReportDialogController::getLogMessages() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_crashreportdialogcontroller.cpp"

@@ -151,3 +151,5 @@ void TDialogControllerBase::createDialogQml(const QUrl& Url)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_dialogcontrollerbase.cpp"

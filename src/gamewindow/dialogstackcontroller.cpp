@@ -98,3 +98,5 @@ void TDialogStackController::updateStack()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_dialogstackcontroller.cpp"

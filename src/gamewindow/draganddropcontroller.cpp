@@ -346,3 +346,5 @@ prepareDroppedMoveAction(const std::shared_ptr<norva::input::TGameActionMoveObje
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_draganddropcontroller.cpp"

@@ -64,3 +64,5 @@ void TEmergencyDialogController::onOKClicked()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_emergencydialogcontroller.cpp"

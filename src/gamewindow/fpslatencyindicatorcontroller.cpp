@@ -123,3 +123,5 @@ QString TFPSLatencyIndicatorController::getCurrentFrameCount() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_fpslatencyindicatorcontroller.cpp"

@@ -825,3 +825,5 @@ void TGameWindowController::setWindowColor(const QColor& Color)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_gamewindowcontroller.cpp"

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QList>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QString>
 #include <QTimer>
 #include <QUrl>

@@ -73,3 +73,5 @@ void TGenericEnterTextDialogController::onControllerFinished()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_genericentertextdialogcontroller.cpp"

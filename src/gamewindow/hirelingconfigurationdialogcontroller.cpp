@@ -45,3 +45,5 @@ void THirelingConfigurationDialogController::requestHireling(QString HirelingNam
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_hirelingconfigurationdialogcontroller.cpp"

@@ -194,3 +194,5 @@ void TLenshelpController::placeBox()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_lenshelpcontroller.cpp"

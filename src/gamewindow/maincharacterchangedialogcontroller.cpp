@@ -83,3 +83,5 @@ void TMainCharacterChangeDialogController::clearList()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_maincharacterchangedialogcontroller.cpp"

@@ -5,6 +5,7 @@
 #include "store/worldtransferinformation.h"
 
 #include <QList>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QString>
 
 #include <vector>

@@ -46,3 +46,5 @@ TMessageDialogButton& TMessageDialogButton::operator=(const TMessageDialogButton
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_messagedialogbutton.cpp"

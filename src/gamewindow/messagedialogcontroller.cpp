@@ -125,3 +125,5 @@ void TMessageDialogController::pressButtonsWithShortcut(const QKeySequence& Sequ
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_messagedialogcontroller.cpp"

@@ -388,3 +388,5 @@ void TMouseCursorController::onOptionsChanged()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_mousecursorcontroller.cpp"

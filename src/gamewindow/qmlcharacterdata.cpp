@@ -29,3 +29,5 @@ QObject* TQMLCharacterData::getOutfitConfiguration() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_qmlcharacterdata.cpp"

@@ -221,3 +221,5 @@ QStringList TReportViolationController::getRuleViolationReasons() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_reportviolationcontroller.cpp"

@@ -97,3 +97,5 @@ void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_storeandresourcebalancehelpercontroller.cpp"

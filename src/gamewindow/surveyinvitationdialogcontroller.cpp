@@ -78,3 +78,5 @@ void TSurveyInvitationDialogController::recordState(int State)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_surveyinvitationdialogcontroller.cpp"

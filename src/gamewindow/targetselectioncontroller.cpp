@@ -70,3 +70,5 @@ void TTargetSelectionController::onTargetSelectionFinished()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_targetselectioncontroller.cpp"

@@ -79,3 +79,5 @@ bool TTargetSelectionEventFilter::eventFilter(QObject* pWatched, QEvent* pEvent)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_targetselectioneventfilter.cpp"

@@ -78,3 +78,5 @@ void TTextCopyController::copyFromTextInputQmlItemIfPossible(QObject* pTextInput
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_textcopycontroller.cpp"

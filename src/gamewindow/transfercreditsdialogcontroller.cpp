@@ -47,3 +47,5 @@ QString TTransferCreditsDialogController::formatCreditNumber(int Value) const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_transfercreditsdialogcontroller.cpp"

@@ -98,3 +98,5 @@ void TTwoFactorEMailCodeEnterTextDialogController::onControllerFinished()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_twofactoremailcodeentertextdialogcontroller.cpp"

@@ -85,3 +85,5 @@ void TWaitDialogController::reduceRemainingWaitDurationByOneSecond()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_waitdialogcontroller.cpp"

@@ -73,3 +73,5 @@ bool TClickedOutsideEventFilter::eventFilter(QObject* /*pWatched*/, QEvent* pEve
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_windoweventfilters.cpp"

@@ -54,3 +54,5 @@ void TActionButtonGameActionHandler::handleActionButtonTriggeredGameAction(
 }
 
 } // namespace norva::input
+
+#include "moc_actionbuttongameactionhandler.cpp"

@@ -76,3 +76,5 @@ void TClipboardGameActionHandler::handleCopyTrustedTextToClipboardGameAction(
 }
 
 } // namespace norva::input
+
+#include "moc_clipboardgameactionhandler.cpp"

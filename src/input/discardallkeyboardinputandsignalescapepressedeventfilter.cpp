@@ -19,3 +19,5 @@ bool TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter::eventFilter(QObj
 }
 
 } // namespace norva::input
+
+#include "moc_discardallkeyboardinputandsignalescapepressedeventfilter.cpp"

@@ -38,3 +38,5 @@ bool TDiscardUnhandledMouseButtonsEventFilter::eventFilter(QObject* pWatched, QE
 }
 
 } // namespace norva::input
+
+#include "moc_discardunhandledmousebuttonseventfilter.cpp"

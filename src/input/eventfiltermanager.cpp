@@ -157,3 +157,5 @@ void TEventFilterManager::setFilterInstalled(QObject* pFilter, bool& Installed, 
 }
 
 } // namespace norva::input
+
+#include "moc_eventfiltermanager.cpp"

@@ -361,3 +361,5 @@ void TGenericGameActionHandler::handleSaveJsonDocumentToFile(
 }
 
 } // namespace norva::input
+
+#include "moc_genericgameactionhandler.cpp"

@@ -77,3 +77,5 @@ std::shared_ptr<TPlayerMovementIntent> TKeyboardInputToGameActionConverter::chan
 }
 
 } // namespace norva::input
+
+#include "moc_keyboardinputtogameactionconverter.cpp"

@@ -233,3 +233,5 @@ void TKeyboardShortcutHandler::onHotkeyOptionsChanged()
 }
 
 } // namespace norva::input
+
+#include "moc_keyboardshortcuthandler.cpp"

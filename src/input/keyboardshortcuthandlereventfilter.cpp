@@ -44,3 +44,5 @@ void TKeyboardShortcutHandlerEventFilter::clearKeySequences()
 }
 
 } // namespace norva::input
+
+#include "moc_keyboardshortcuthandlereventfilter.cpp"

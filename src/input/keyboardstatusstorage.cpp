@@ -115,3 +115,5 @@ void TKeyboardStatusStorage::onApplicationStateChanged(Qt::ApplicationState NewS
 }
 
 } // namespace norva::input
+
+#include "moc_keyboardstatusstorage.cpp"

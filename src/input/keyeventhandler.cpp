@@ -44,3 +44,5 @@ bool TKeyEventHandler::eventFilter(QObject*, QEvent* pEvent)
 }
 
 } // namespace norva::input
+
+#include "moc_keyeventhandler.cpp"

@@ -126,3 +126,5 @@ void TOpenWebsiteGameActionHandler::openUrlLater(const QUrl& Url)
 }
 
 } // namespace norva::input
+
+#include "moc_openwebsitegameactionhandler.cpp"

@@ -214,3 +214,5 @@ bool TPlayerMovementInputInterpreter::isTurningWest() const
 }
 
 } // namespace norva::input
+
+#include "moc_playermovementinputinterpreter.cpp"

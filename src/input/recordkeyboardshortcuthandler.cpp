@@ -27,3 +27,5 @@ bool TRecordKeyboardShortcutHandler::eventFilter(QObject* pWatched, QEvent* pEve
 }
 
 } // namespace norva::input
+
+#include "moc_recordkeyboardshortcuthandler.cpp"

@@ -134,3 +134,5 @@ void TUseWithGameActionHandler::handleTargetSelected(const std::shared_ptr<IGame
 }
 
 } // namespace norva::input
+
+#include "moc_usewithgameactionhandler.cpp"

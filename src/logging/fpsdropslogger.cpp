@@ -147,3 +147,5 @@ void FPSDropsLogger::reportSpike(int64_t Spike)
 }
 
 } // namespace norva::logging
+
+#include "moc_fpsdropslogger.cpp"

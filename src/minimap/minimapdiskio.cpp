@@ -126,3 +126,5 @@ void TMinimapDiskIO::saveMarkers(std::shared_ptr<norva::protobuf::minimap::Minim
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapdiskio.cpp"

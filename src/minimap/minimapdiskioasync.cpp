@@ -80,3 +80,5 @@ void TMinimapDiskIOAsync::waitForPendingOperations()
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapdiskioasync.cpp"

@@ -18,3 +18,5 @@ TMinimapManager::getCyclopediaMapStaticDataStorage() const
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapmanager.cpp"

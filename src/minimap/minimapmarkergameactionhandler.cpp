@@ -29,3 +29,5 @@ void TMinimapMarkerGameActionHandler::handleGameAction(std::shared_ptr<norva::in
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapmarkergameactionhandler.cpp"

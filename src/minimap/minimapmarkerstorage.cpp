@@ -124,3 +124,5 @@ void TMinimapMarkerStorage::noteChange()
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapmarkerstorage.cpp"

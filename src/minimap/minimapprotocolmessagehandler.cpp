@@ -31,3 +31,5 @@ void TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage(
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapprotocolmessagehandler.cpp"

@@ -130,3 +130,5 @@ void TMinimapTileManager::invalidateTileSprites(const TMinimapTileID& TileID)
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimaptilemanager.cpp"

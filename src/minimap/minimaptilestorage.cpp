@@ -259,3 +259,5 @@ void TMinimapTileStorage::noteTileChanged(const TMinimapTileID& TileID)
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimaptilestorage.cpp"

@@ -199,3 +199,5 @@ void TMinimapVisibleArea::writeZoomLevelToOptions()
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapvisiblearea.cpp"

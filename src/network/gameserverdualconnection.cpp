@@ -329,3 +329,5 @@ void TGameserverDualConnection::onOptimizeConnectionStabilityOptionChanged()
 }
 
 } // namespace norva::network
+
+#include "moc_gameserverdualconnection.cpp"

@@ -170,3 +170,5 @@ void TGameserverNetworkPacketConnection::readPendingPackets()
 }
 
 } // namespace norva::network
+
+#include "moc_gameservernetworkpacketconnection.cpp"

@@ -70,3 +70,5 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
 }
 
 } // namespace norva::network
+
+#include "moc_gameservernetworkpacketprocessor.cpp"

@@ -166,3 +166,5 @@ void TGameserverNetworkPacketSequenceFlowProcessor::requestPendingConnectionPing
 }
 
 } // namespace norva::network
+
+#include "moc_gameservernetworkpacketsequenceflowprocessor.cpp"

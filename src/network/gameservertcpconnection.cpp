@@ -43,3 +43,5 @@ void TGameserverTCPConnection::onReadyRead()
 }
 
 } // namespace norva::network
+
+#include "moc_gameservertcpconnection.cpp"

@@ -166,3 +166,5 @@ void TNetworkQualityProtocolMessageHandler::processPingSchedule()
 }
 
 } // namespace norva::network
+
+#include "moc_networkqualityprotocolmessagehandler.cpp"

@@ -46,3 +46,5 @@ QByteArray TUnencryptedRawMessageStream::readAllData()
 }
 
 } // namespace norva::network
+
+#include "moc_unencryptedrawmessagestream.cpp"

@@ -23,3 +23,5 @@ bool TEventQMLEntry::displaysBefore(const TEventQMLEntry& First, const TEventQML
 }
 
 } // namespace norva::news
+
+#include "moc_eventqmlentry.cpp"

@@ -70,3 +70,5 @@ void TNewsDiskIO::saveNewsData(std::shared_ptr<TNewsData> pData)
 }
 
 } // namespace norva::news
+
+#include "moc_newsdiskio.cpp"

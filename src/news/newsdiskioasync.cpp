@@ -51,3 +51,5 @@ void TNewsDiskIOAsync::waitForPendingOperations()
 }
 
 } // namespace norva::news
+
+#include "moc_newsdiskioasync.cpp"

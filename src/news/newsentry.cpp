@@ -41,3 +41,5 @@ bool TNewsEntry::setIsRead(bool IsRead)
 }
 
 } // namespace norva::news
+
+#include "moc_newsentry.cpp"

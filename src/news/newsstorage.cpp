@@ -263,3 +263,5 @@ void TNewsStorage::mergeNewsDataLoadedFromDisk(std::shared_ptr<TNewsData> pData)
 }
 
 } // namespace norva::news
+
+#include "moc_newsstorage.cpp"

@@ -52,3 +52,5 @@ TQmlNewsCategory::TQmlNewsCategory(ENewsCategory Category)
 TQmlNewsCategory::~TQmlNewsCategory() = default;
 
 } // namespace norva::news
+
+#include "moc_qmlnewscategory.cpp"

@@ -34,3 +34,5 @@ QObject* TAbstractItemModelHelper::wrapInHelperProxyModel(QAbstractItemModel* pA
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_abstractitemmodelhelper.cpp"

@@ -363,3 +363,5 @@ bool TOutfitAppearanceInstanceQmlType::getQmlSecondAddOn(
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_appearanceinstanceinfoqmltypes.cpp"

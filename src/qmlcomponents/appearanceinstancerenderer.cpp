@@ -283,3 +283,5 @@ TAppearanceInstanceInfoQmlType* TAppearanceInstanceRenderer::createAppearanceIns
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_appearanceinstancerenderer.cpp"

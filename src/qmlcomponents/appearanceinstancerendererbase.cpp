@@ -373,3 +373,5 @@ void TAppearanceInstanceRendererBase::installRoot(std::unique_ptr<renderer::ISce
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_appearanceinstancerendererbase.cpp"

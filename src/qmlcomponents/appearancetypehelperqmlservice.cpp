@@ -66,3 +66,5 @@ int TAppearanceTypeHelperQmlService::getObjectAppearanceTypeIDByName(const QStri
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_appearancetypehelperqmlservice.cpp"

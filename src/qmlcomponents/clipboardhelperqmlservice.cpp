@@ -46,3 +46,5 @@ void TClipboardHelperQmlService::onDataChanged()
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_clipboardhelperqmlservice.cpp"

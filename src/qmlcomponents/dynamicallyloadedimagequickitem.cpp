@@ -221,3 +221,5 @@ const QImage& TDynamicallyLoadedImageQuickItem::icon(bool Loading) const
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_dynamicallyloadedimagequickitem.cpp"

@@ -59,3 +59,5 @@ QVariant THelperProxyModel::sourceItemDataByRowIndex(int RowIndex) const
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_helperproxymodel.cpp"

@@ -102,3 +102,5 @@ TOutfitPresetQmlType* TNorvaObjectCreatorQmlService::outfitPreset()
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_norvaobjectcreatorqmlservice.cpp"

@@ -308,3 +308,5 @@ void TOutfitPresetQmlType::copyFrom(TOutfitPresetQmlType* pOther)
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_outfitcolorqmltypes.cpp"

@@ -86,3 +86,5 @@ QSGNode* TRenderDriver::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData*)
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_scenegraphdrawcommandsrendererquickitem.cpp"

@@ -109,3 +109,5 @@ void TSingleObjectAppearanceInstanceRenderer::updateDrawCommands()
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_singleobjectappearanceinstancerenderer.cpp"

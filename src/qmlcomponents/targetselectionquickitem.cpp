@@ -17,3 +17,5 @@ void TTargetSelectionQuickItem::selectTargetAtScenePosition(const QPointF& Scene
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_targetselectionquickitem.cpp"

@@ -157,3 +157,5 @@ QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp) c
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_texthelperqmlservice.cpp"

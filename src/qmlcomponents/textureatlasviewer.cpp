@@ -50,3 +50,5 @@ void registerTextureAtlasViewerQmlType()
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_textureatlasviewer.cpp"

@@ -468,3 +468,5 @@ void TTooltipQuickItem::passOn(const char* Name, const QVariant& Value)
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_tooltipareaquickitem.cpp"

@@ -59,3 +59,5 @@ std::vector<TTutorialMarkerQuickItem*> findAllTutorialMarkers(QQuickItem* pItem)
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_tutorialmarkerquickitem.cpp"

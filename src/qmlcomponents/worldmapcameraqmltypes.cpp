@@ -279,3 +279,5 @@ void TWorldMapCameraViewportQmlType::setAdditionalColumnsAndRows(int AdditionalC
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_worldmapcameraqmltypes.cpp"

@@ -198,3 +198,5 @@ TWorldMapCuboidQmlType* createWorldMapCuboidQmlType(const worldmap::TWorldMapCub
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_worldmapcoordinateqmltypes.cpp"

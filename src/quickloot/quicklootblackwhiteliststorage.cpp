@@ -144,3 +144,5 @@ const std::unordered_set<quint16>& TQuickLootBlackWhitelistStorage::activeList()
 }
 
 } // namespace norva::quickloot
+
+#include "moc_quicklootblackwhiteliststorage.cpp"

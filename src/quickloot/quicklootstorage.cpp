@@ -34,3 +34,5 @@ bool TQuickLootStorage::getUseMainBackpackAsFallback() const
 }
 
 } // namespace norva::quickloot
+
+#include "moc_quicklootstorage.cpp"

@@ -182,3 +182,5 @@ TSpriteTextureProvider* TSpriteTextureProvider::fromQmlContext(QQmlContext* pCon
 }
 
 } // namespace norva::renderer
+
+#include "moc_spritetextureprovider.cpp"

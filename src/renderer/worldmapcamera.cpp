@@ -143,3 +143,5 @@ void TWorldMapCamera::setViewSize(std::int32_t Width, std::int32_t Height)
 }
 
 } // namespace norva::renderer
+
+#include "moc_worldmapcamera.cpp"

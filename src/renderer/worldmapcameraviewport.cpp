@@ -138,3 +138,5 @@ void TWorldMapCameraViewport::setAdditionalRows(std::int32_t Top, std::int32_t B
 }
 
 } // namespace norva::renderer
+
+#include "moc_worldmapcameraviewport.cpp"

@@ -57,3 +57,5 @@ void TBugReportProtocolMessageHandler::sendOtherBugReport(const QString& Comment
 }
 
 } // namespace norva::reporting
+
+#include "moc_bugreportprotocolmessagehandler.cpp"

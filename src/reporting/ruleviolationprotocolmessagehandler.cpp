@@ -74,3 +74,5 @@ void TRuleViolationProtocolMessageHandler::handleTextForReportMessage(const pb::
 }
 
 } // namespace norva::reporting
+
+#include "moc_ruleviolationprotocolmessagehandler.cpp"

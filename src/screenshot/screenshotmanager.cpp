@@ -394,3 +394,5 @@ void TScreenshotManager::saveScreenshots(const std::vector<QImage>& Pictures, co
 }
 
 } // namespace norva::screenshot
+
+#include "moc_screenshotmanager.cpp"

@@ -335,3 +335,5 @@ void TSessiondumpAsyncLoader::onSessiondumpNewMessage(
 }
 
 } // namespace norva::sessiondump
+
+#include "moc_sessiondumpasyncloader.cpp"

@@ -37,3 +37,5 @@ void TSessiondumpCatalogLoader::onDownloadFailed(QUrl Url, QNetworkReply::Networ
 }
 
 } // namespace norva::sessiondump
+
+#include "moc_sessiondumpcatalogloader.cpp"

@@ -424,3 +424,5 @@ void TSessiondumpPlayer::onSessiondumpFinished()
 }
 
 } // namespace norva::sessiondump
+
+#include "moc_sessiondumpplayer.cpp"

@@ -141,3 +141,5 @@ void TDownloadPool::onDownloadFinished(QNetworkReplyWrapper* pReply)
 }
 
 } // namespace shared
+
+#include "moc_downloadpool.cpp"

@@ -34,3 +34,5 @@ void THighlightTimer::stop(bool Force)
 }
 
 } // namespace shared
+
+#include "moc_highlighttimer.cpp"

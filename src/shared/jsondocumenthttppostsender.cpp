@@ -34,3 +34,5 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
 }
 
 } // namespace shared
+
+#include "moc_jsondocumenthttppostsender.cpp"

@@ -78,3 +78,5 @@ void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkEr
 }
 
 } // namespace shared
+
+#include "moc_jsondocumentuploaderbase.cpp"

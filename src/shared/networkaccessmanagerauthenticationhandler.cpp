@@ -18,3 +18,5 @@ void TNetworkAccessManagerAuthenticationHandler::onAuthenticationRequired(QNetwo
 }
 
 } // namespace shared
+
+#include "moc_networkaccessmanagerauthenticationhandler.cpp"

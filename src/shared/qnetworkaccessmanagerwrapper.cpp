@@ -37,3 +37,5 @@ void QNetworkAccessManagerWrapper::setRedirectPolicy(QNetworkRequest::RedirectPo
 }
 
 } // namespace shared
+
+#include "moc_qnetworkaccessmanagerwrapper.cpp"

@@ -45,3 +45,5 @@ QUrl QNetworkReplyWrapper::url() const
 }
 
 } // namespace shared
+
+#include "moc_qnetworkreplywrapper.cpp"

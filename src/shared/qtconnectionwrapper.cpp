@@ -63,3 +63,5 @@ void TQtConnectionWrapper::onAsyncTimerTimeout()
 }
 
 } // namespace shared
+
+#include "moc_qtconnectionwrapper.cpp"

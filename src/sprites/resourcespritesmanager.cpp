@@ -103,3 +103,5 @@ createImageResourceSpriteDrawCommand(const QString& Path, const QRect& SourceRec
 }
 
 } // namespace norva::sprites
+
+#include "moc_resourcespritesmanager.cpp"

@@ -407,3 +407,5 @@ void TSpriteResolver::processPendingRequests()
 }
 
 } // namespace norva::sprites
+
+#include "moc_spriteresolver.cpp"

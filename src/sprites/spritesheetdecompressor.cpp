@@ -26,3 +26,5 @@ TSpritesheetPointer TSpritesheetDecompressor::decode(const TCompressedSpriteshee
 }
 
 } // namespace norva::sprites
+
+#include "moc_spritesheetdecompressor.cpp"

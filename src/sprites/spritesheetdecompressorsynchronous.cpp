@@ -10,3 +10,5 @@ void TSpritesheetDecompressorSynchronous::decompress(const TSpritesheetID& Sprit
 }
 
 } // namespace norva::sprites
+
+#include "moc_spritesheetdecompressorsynchronous.cpp"

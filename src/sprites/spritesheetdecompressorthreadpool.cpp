@@ -52,3 +52,5 @@ void TSpritesheetDecompressorThreadpool::decompress(const TSpritesheetID& Sprite
 }
 
 } // namespace norva::sprites
+
+#include "moc_spritesheetdecompressorthreadpool.cpp"

@@ -90,3 +90,5 @@ void TSpritesheetManager::onDecompressingSpritesheetFinished(const TSpritesheetI
 }
 
 } // namespace norva::sprites
+
+#include "moc_spritesheetmanager.cpp"

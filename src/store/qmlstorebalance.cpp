@@ -39,3 +39,5 @@ QString TQmlStoreBalance::formatAmount(int64_t Amount)
 }
 
 } // namespace norva::store
+
+#include "moc_qmlstorebalance.cpp"

@@ -85,3 +85,5 @@ double TFPSCounter::convertDurationToFPS(int64_t DurationNanoseconds) const
 }
 
 } // namespace systemsurvey
+
+#include "moc_fpscounter.cpp"

@@ -49,3 +49,5 @@ void TFPSHistory::sampleCurrentFPSInformationAndClearFPSCounter()
 }
 
 } // namespace systemsurvey
+
+#include "moc_fpshistory.cpp"

@@ -28,3 +28,5 @@ void TFPSHistoryController::uploadHistoryAndClearIt()
 }
 
 } // namespace systemsurvey
+
+#include "moc_fpshistorycontroller.cpp"

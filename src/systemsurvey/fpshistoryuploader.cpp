@@ -22,3 +22,5 @@ void TFPSHistoryUploader::uploadHistory(const TFPSHistory& History, int Renderer
 }
 
 } // namespace systemsurvey
+
+#include "moc_fpshistoryuploader.cpp"

@@ -126,3 +126,5 @@ void TTracerOptionsStorage::removeFromGuildWhitelist(const TNames& Names)
 }
 
 } // namespace norva::traceroptions
+
+#include "moc_traceroptionsstorage.cpp"

@@ -44,3 +44,5 @@ void TSessiondumpHintsProcessor::handleGameAction(std::shared_ptr<norva::input::
 }
 
 } // namespace norva::tutorial
+
+#include "moc_sessiondumphintsprocessor.cpp"

@@ -41,3 +41,5 @@ void TTutorialProgressUploader::onFinished(bool UploadSuccessful, QJsonDocument)
 }
 
 } // namespace norva::tutorial
+
+#include "moc_tutorialprogressuploader.cpp"

@@ -30,3 +30,5 @@ void TTutorialProtocolMessageHandler::handleTutorialHintMessage(
 }
 
 } // namespace norva::tutorial
+
+#include "moc_tutorialprotocolmessagehandler.cpp"

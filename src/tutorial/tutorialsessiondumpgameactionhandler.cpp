@@ -73,3 +73,5 @@ void TTutorialSessiondumpGameActionHandler::handleGameAction(std::shared_ptr<nor
 }
 
 } // namespace norva::tutorial
+
+#include "moc_tutorialsessiondumpgameactionhandler.cpp"

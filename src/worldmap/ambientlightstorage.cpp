@@ -101,3 +101,5 @@ float TAmbientLightStorage::getInterpolatedTimeOfDay() const
 }
 
 } // namespace norva::worldmap
+
+#include "moc_ambientlightstorage.cpp"

@@ -133,3 +133,5 @@ void TWorldMapViewport::resetVolume()
 }
 
 } // namespace norva::worldmap
+
+#include "moc_worldmapviewport.cpp"

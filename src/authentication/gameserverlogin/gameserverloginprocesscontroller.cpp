@@ -90,3 +90,5 @@ void TGameserverLoginProcessController::onGameserverTCPConnectionDisconnected()
 }
 
 } // namespace norva::authentication
+
+#include "moc_gameserverloginprocesscontroller.cpp"

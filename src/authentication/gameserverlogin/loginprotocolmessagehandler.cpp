@@ -155,3 +155,5 @@ bool TLoginProtocolMessageHandler::isLoginSuccessful() const
 }
 
 } // namespace norva::authentication
+
+#include "moc_loginprotocolmessagehandler.cpp"

@@ -431,3 +431,5 @@ void TChatGameActionHandler::handleToggleChannelJoinLeaveMessagesGameAction(bool
 }
 
 } // namespace norva::chat
+
+#include "moc_chatgameactionhandler.cpp"

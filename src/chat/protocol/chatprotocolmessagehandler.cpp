@@ -481,3 +481,5 @@ void TChatProtocolMessageHandler::handleChannelEventMessage(
 }
 
 } // namespace norva::chat
+
+#include "moc_chatprotocolmessagehandler.cpp"

@@ -528,3 +528,5 @@ void TTextStorage::onPlayerCreatureAddedToGameSession(std::weak_ptr<norva::creat
 }
 
 } // namespace norva::chat
+
+#include "moc_textstorage.cpp"

@@ -239,3 +239,5 @@ void TCharacterConfigurationManager::onConfigurationChanged()
 }
 
 } // namespace norva::config
+
+#include "moc_characterconfigurationmanager.cpp"

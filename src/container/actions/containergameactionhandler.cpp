@@ -437,3 +437,5 @@ void TContainerGameActionHandler::handleDepotSearchRetrieveGameAction(
 }
 
 } // namespace norva::container
+
+#include "moc_containergameactionhandler.cpp"

@@ -119,3 +119,5 @@ QString TContainerSlotQmlInformation::getLootContainerTooltip() const
 }
 
 } // namespace norva::container
+
+#include "moc_containerslotqmlinformation.cpp"

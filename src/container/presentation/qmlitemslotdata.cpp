@@ -93,3 +93,5 @@ bool lessByNameThenTypeID(const QObject* pLeft, const QObject* pRight)
 }
 
 } // namespace norva::container
+
+#include "moc_qmlitemslotdata.cpp"

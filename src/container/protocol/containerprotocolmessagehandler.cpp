@@ -290,3 +290,5 @@ void TContainerProtocolMessageHandler::requestGetObjectInfo(TObjectAppearanceIns
 }
 
 } // namespace norva::container
+
+#include "moc_containerprotocolmessagehandler.cpp"

@@ -410,3 +410,5 @@ void TCreaturesGameActionHandler::emitFollow(std::uint32_t CreatureId)
 }
 
 } // namespace norva::creatures
+
+#include "moc_creaturesgameactionhandler.cpp"

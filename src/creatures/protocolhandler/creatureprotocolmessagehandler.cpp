@@ -419,3 +419,5 @@ void TCreatureProtocolMessageHandler::handleClearTargetMessage(const pb::Gameser
 }
 
 } // namespace norva::creatures
+
+#include "moc_creatureprotocolmessagehandler.cpp"

@@ -150,3 +150,5 @@ int TVipStorage::getRemainingUserDefinedGroups() const
 }
 
 } // namespace norva::creatures
+
+#include "moc_vipstorage.cpp"

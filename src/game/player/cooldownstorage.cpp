@@ -262,3 +262,5 @@ TCooldownStorage::TCooldown TCooldownStorage::combine(const TCooldown& Accumulat
 }
 
 } // namespace norva::game
+
+#include "moc_cooldownstorage.cpp"

@@ -639,3 +639,5 @@ void TPlayerData::onAutomaticRemainingTournamentPlaytimeReductionTimerBeat()
 }
 
 } // namespace norva::game
+
+#include "moc_playerdata.cpp"

@@ -204,3 +204,5 @@ void TSkillsWidgetEntryData::setEntryVisible(bool EntryVisible)
 }
 
 } // namespace norva::game
+
+#include "moc_skillswidgetentrydata.cpp"

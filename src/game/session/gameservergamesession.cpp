@@ -195,3 +195,5 @@ void TGameserverGameSession::onGameReadyForSecondaryConnection()
 }
 
 } // namespace norva::game
+
+#include "moc_gameservergamesession.cpp"

@@ -199,3 +199,5 @@ void TGameserverNetworkPipeline::stop()
 }
 
 } // namespace norva::game
+
+#include "moc_gameservernetworkpipeline.cpp"

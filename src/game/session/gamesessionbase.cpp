@@ -623,3 +623,5 @@ void TGameSessionBase::runStep(EGameSessionStep Step)
 }
 
 } // namespace norva::game
+
+#include "moc_gamesessionbase.cpp"

@@ -56,3 +56,5 @@ std::shared_ptr<norva::quickloot::TQuickLootStorage> IGameSession::getQuickLootS
 }
 
 } // namespace norva::game
+
+#include "moc_igamesession.cpp"

@@ -223,3 +223,5 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
 void TSessiondumpGameSession::onSessiondumpFinished() {}
 
 } // namespace norva::game
+
+#include "moc_sessiondumpgamesession.cpp"

@@ -242,3 +242,5 @@ void TTutorialSessiondumpGameSession::publish(std::shared_ptr<norva::input::IGam
 }
 
 } // namespace norva::game
+
+#include "moc_tutorialsessiondumpgamesession.cpp"

@@ -811,3 +811,5 @@ void TActionBarController::onAssignSelectedKeySequenceToActionButton(const QKeyS
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_actionbarcontroller.cpp"

@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QTimer>
 
 #include <memory>

@@ -207,3 +207,5 @@ void TActionBarManager::handleGameAction(std::shared_ptr<norva::input::IGameActi
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_actionbarmanager.cpp"

@@ -50,3 +50,5 @@ void TActionBars::handleGameAction(std::shared_ptr<norva::input::IGameAction> pG
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_actionbars.cpp"

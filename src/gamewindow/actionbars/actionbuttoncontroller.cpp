@@ -304,3 +304,5 @@ void TActionButtonController::contextMenuRequested()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_actionbuttoncontroller.cpp"

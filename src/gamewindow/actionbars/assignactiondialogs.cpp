@@ -433,3 +433,5 @@ void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<norva
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_assignactiondialogs.cpp"

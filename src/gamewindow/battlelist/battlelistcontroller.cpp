@@ -405,3 +405,5 @@ void TBattleListController::onCreatureTargetSelected(int CreatureIDRaw)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_battlelistcontroller.cpp"

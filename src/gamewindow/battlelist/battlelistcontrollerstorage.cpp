@@ -360,3 +360,5 @@ void TBattleListControllerStorage::triggerUpdate()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_battlelistcontrollerstorage.cpp"

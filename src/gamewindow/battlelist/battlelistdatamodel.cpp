@@ -202,3 +202,5 @@ void TBattleListDataModel::update(std::vector<TBattleListDrawCommand> Entries)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_battlelistdatamodel.cpp"

@@ -89,3 +89,5 @@ bool TBattleListDataModelSortFilterProxy::lessThan(const QModelIndex& Left, cons
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_battlelistdatamodelsortfilterproxy.cpp"

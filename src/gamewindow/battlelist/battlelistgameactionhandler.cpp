@@ -170,3 +170,5 @@ void TBattleListGameActionHandler::handleRemoveAllTutorialMarkersGameAction()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_battlelistgameactionhandler.cpp"

@@ -670,3 +670,5 @@ void TChatChannelController::emitSelectionChanged(int First, int Last)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_chatchannelcontroller.cpp"

@@ -363,3 +363,5 @@ uint TChatChannelTabController::highlightOfRows(int First, int End) const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_chatchanneltabcontroller.cpp"

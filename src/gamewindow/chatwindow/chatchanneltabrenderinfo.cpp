@@ -62,3 +62,5 @@ void TChatChannelTabRenderInfo::onFlashTimerTimeout()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_chatchanneltabrenderinfo.cpp"

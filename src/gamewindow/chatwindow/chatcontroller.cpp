@@ -791,3 +791,5 @@ void TChatController::startFlash(bool& Flag, QTimer& Timer, void (TChatControlle
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_chatcontroller.cpp"

@@ -65,3 +65,5 @@ void TOpenChatChannelDialogController::onOpenPrivateChannelTo(QString Recipient)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_openchatchanneldialogcontroller.cpp"

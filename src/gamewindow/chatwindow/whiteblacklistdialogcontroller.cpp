@@ -216,3 +216,5 @@ void TWhiteBlacklistDialogController::setSwitch(bool& Member, bool Value)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_whiteblacklistdialogcontroller.cpp"

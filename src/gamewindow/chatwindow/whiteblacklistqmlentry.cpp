@@ -39,3 +39,5 @@ void TWhiteBlacklistQmlEntry::setEditmodeEnabled(bool Enabled)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_whiteblacklistqmlentry.cpp"

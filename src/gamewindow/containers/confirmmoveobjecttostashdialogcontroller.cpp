@@ -110,3 +110,5 @@ void TConfirmMoveObjectToStashDialogController::createQml()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_confirmmoveobjecttostashdialogcontroller.cpp"

@@ -442,3 +442,5 @@ TInfoQmlType::EHookDirection TContainerController::getHookDirection() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_containercontroller.cpp"

@@ -239,3 +239,5 @@ void TContainerStorageController::removeControllersOfClosedContainers()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_containerstoragecontroller.cpp"

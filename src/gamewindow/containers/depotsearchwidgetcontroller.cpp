@@ -945,3 +945,5 @@ void TDepotSearchWidgetController::onDetailListChanged()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_depotsearchwidgetcontroller.cpp"

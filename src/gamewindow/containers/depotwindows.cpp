@@ -108,3 +108,5 @@ void TDepotWindows::closeDepotSearch()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_depotwindows.cpp"

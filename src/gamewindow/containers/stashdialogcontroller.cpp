@@ -511,3 +511,5 @@ void TStashDialogController::clearStashContent()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_stashdialogcontroller.cpp"

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QSet>
 #include <QString>
 #include <QStringList>

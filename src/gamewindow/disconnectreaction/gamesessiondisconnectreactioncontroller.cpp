@@ -405,3 +405,5 @@ void TGameSessionDisconnectReactionController::resetAuthentication()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_gamesessiondisconnectreactioncontroller.cpp"

@@ -217,3 +217,5 @@ QList<QObject*> createSortedObjectCategoryList()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_objectcategories.cpp"

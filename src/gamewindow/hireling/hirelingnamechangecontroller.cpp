@@ -58,3 +58,5 @@ void THirelingNameChangeController::onNameEntered()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_hirelingnamechangecontroller.cpp"

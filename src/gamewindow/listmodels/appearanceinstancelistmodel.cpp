@@ -262,3 +262,5 @@ void TAppearanceInstanceListModel::onObjectCountsChanged()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_appearanceinstancelistmodel.cpp"

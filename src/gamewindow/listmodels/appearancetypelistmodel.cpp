@@ -232,3 +232,5 @@ void TAppearanceTypeListModel::onObjectCountsChanged()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_appearancetypelistmodel.cpp"

@@ -220,3 +220,5 @@ bool TAppearanceTypeListModelSortFilterProxy::lessThan(const QModelIndex& Left, 
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_appearancetypelistmodelsortfilterproxy.cpp"

@@ -56,3 +56,5 @@ void TLootContainerQMLInfo::onOpenClicked()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_lootcontainerqmlinfo.cpp"

@@ -439,3 +439,5 @@ void TManageLootContainerDialogController::refreshListItems()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_managelootcontainerdialogcontroller.cpp"

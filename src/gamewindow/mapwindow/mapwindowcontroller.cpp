@@ -651,3 +651,5 @@ void TMapWindowController::updateLensHelp(const TGameActionList& Actions)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_mapwindowcontroller.cpp"

@@ -95,3 +95,5 @@ void TEditMinimapMarkerDialogController::handleGameAction(std::shared_ptr<norva:
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_editminimapmarkerdialogcontroller.cpp"

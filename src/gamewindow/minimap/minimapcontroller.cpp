@@ -532,3 +532,5 @@ double TMinimapController::timeOfDayNormalized() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_minimapcontroller.cpp"

@@ -589,3 +589,5 @@ void TNPCTradeController::clearList()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_npctradecontroller.cpp"

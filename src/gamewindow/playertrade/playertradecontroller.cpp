@@ -226,3 +226,5 @@ void TPlayerTradeController::saveWidgetOptions() {}
 void TPlayerTradeController::onWidgetOptionsChanged() {}
 
 } // namespace norva::gamewindow
+
+#include "moc_playertradecontroller.cpp"

@@ -119,3 +119,5 @@ void registerServerModalDialogQmlTypes()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_servermodaldialogcontroller.cpp"

@@ -20,3 +20,5 @@ int TAmountSlotData::getCumulativeCount() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_amountslotdata.cpp"

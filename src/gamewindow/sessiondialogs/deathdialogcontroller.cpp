@@ -156,3 +156,5 @@ store::TStoreOpenParameters TDeathDialogController::storeOpenParametersAfterDeat
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_deathdialogcontroller.cpp"

@@ -224,3 +224,5 @@ void TEditTextController::reportText()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_edittextcontroller.cpp"

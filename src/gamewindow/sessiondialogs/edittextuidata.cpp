@@ -51,3 +51,5 @@ TObjectAppearanceInstanceInfoQmlType::EHookDirection TEditTextUIData::getHookDir
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_edittextuidata.cpp"

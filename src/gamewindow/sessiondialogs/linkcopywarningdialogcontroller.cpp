@@ -62,3 +62,5 @@ void TLinkCopyWarningDialogController::onNoClicked()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_linkcopywarningdialogcontroller.cpp"

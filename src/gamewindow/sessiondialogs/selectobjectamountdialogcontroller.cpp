@@ -242,3 +242,5 @@ void TSelectObjectAmountDialogController::openDialog(uint16_t TypeID, uint32_t M
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_selectobjectamountdialogcontroller.cpp"

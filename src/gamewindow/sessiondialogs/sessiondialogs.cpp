@@ -61,3 +61,5 @@ void TSessionDialogs::handleGameAction(std::shared_ptr<input::IGameAction> pGame
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_sessiondialogs.cpp"

@@ -80,3 +80,5 @@ bool TSidebarController::removeWidget(TSidebarWidgetControllerBase& Widget)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_sidebarcontroller.cpp"

@@ -300,3 +300,5 @@ void TSidebarManager::enqueueWidgetConfigurationChangedToBeEmitted()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_sidebarmanager.cpp"

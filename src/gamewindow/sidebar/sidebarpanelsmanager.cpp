@@ -193,3 +193,5 @@ void TSidebarPanelsManager::handleGameAction(std::shared_ptr<norva::input::IGame
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_sidebarpanelsmanager.cpp"

@@ -256,3 +256,5 @@ void TSidebarWidgetControllerBase::onManuallyResizing()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_sidebarwidgetcontrollerbase.cpp"

@@ -709,3 +709,5 @@ NORVA_SIDEBAR_WIDGET_SLOTS(onTogglePartyHuntAnalyserWidget, onPartyHuntAnalyserW
 #undef NORVA_SIDEBAR_WIDGET_SLOTS
 
 } // namespace norva::gamewindow
+
+#include "moc_sidebarwidgetsmanager.cpp"

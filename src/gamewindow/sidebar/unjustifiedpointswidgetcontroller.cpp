@@ -72,3 +72,5 @@ void TUnjustifiedPointsWidgetController::onWidgetOptionsChanged()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_unjustifiedpointswidgetcontroller.cpp"

@@ -399,3 +399,5 @@ void TButtonBarController::onButtonOptionsChanged()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_buttonbarcontroller.cpp"

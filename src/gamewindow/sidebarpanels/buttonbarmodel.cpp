@@ -60,3 +60,5 @@ void TButtonBarModel::setButtons(const std::vector<EButtonBarAction>& Buttons)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_buttonbarmodel.cpp"

@@ -80,3 +80,5 @@ void THitpointManabarController::readVisibility()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_hitpointmanabarcontroller.cpp"

@@ -38,3 +38,5 @@ void TInventorySlotQmlInformation::setObject(const std::shared_ptr<norva::appear
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_inventoryslotqmlinformation.cpp"

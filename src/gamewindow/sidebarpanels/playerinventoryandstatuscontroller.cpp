@@ -628,3 +628,5 @@ void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_playerinventoryandstatuscontroller.cpp"

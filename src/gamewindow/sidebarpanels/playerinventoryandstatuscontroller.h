@@ -4,6 +4,7 @@
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QString>
 
 #include <cstdint>

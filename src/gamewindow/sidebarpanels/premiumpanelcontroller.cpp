@@ -256,3 +256,5 @@ void TPremiumPanelController::handleGameAction(std::shared_ptr<norva::input::IGa
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_premiumpanelcontroller.cpp"

@@ -5,6 +5,7 @@
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QTimer>
 
 #include <map>

@@ -83,3 +83,5 @@ int TSidebarPanelControllerBase::getPanelItemIdentifier() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_sidebarpanelcontrollerbase.cpp"

@@ -144,3 +144,5 @@ QString TUnjustifiedPointsData::getNextSkullSource() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_unjustifiedpointsdata.cpp"

@@ -171,3 +171,5 @@ void TCooldownBarController::rebuildLists(::shared::TMilliseconds Now)
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_cooldownbarcontroller.cpp"

@@ -15,3 +15,5 @@ TCooldownProgressDataForQML::TCooldownProgressDataForQML(const QString& SourceUR
 TCooldownProgressDataForQML::~TCooldownProgressDataForQML() = default;
 
 } // namespace norva::gamewindow
+
+#include "moc_cooldownprogressdataforqml.cpp"

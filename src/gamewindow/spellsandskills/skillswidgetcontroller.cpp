@@ -347,3 +347,5 @@ void TSkillsWidgetController::onStoreXpBoostButtonClicked()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_skillswidgetcontroller.cpp"

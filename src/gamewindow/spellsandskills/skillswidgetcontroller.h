@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 
 #include <map>
 #include <memory>

@@ -190,3 +190,5 @@ QHash<int, QByteArray> TSpellListDataModel::roleNames() const
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_spelllistdatamodel.cpp"

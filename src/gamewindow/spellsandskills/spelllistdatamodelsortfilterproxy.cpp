@@ -233,3 +233,5 @@ QVariant TSpellListDataModelSortFilterProxy::getDataWithRoleName(int RowIndex, Q
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_spelllistdatamodelsortfilterproxy.cpp"

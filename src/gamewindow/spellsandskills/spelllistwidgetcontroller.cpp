@@ -165,3 +165,5 @@ void TSpellListWidgetController::onShowContextMenu()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_spelllistwidgetcontroller.cpp"

@@ -87,3 +87,5 @@ void TTutorialHintDialogController::handleGameAction(std::shared_ptr<norva::inpu
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_tutorialhintdialogcontroller.cpp"

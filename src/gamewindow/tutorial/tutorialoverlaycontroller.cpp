@@ -251,3 +251,5 @@ void TTutorialOverlayController::onMouseFilterAreaExited()
 }
 
 } // namespace norva::gamewindow
+
+#include "moc_tutorialoverlaycontroller.cpp"

@@ -132,3 +132,5 @@ void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<IGameAct
 }
 
 } // namespace norva::input
+
+#include "moc_playermovementgameactionhandler.cpp"

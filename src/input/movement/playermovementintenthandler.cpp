@@ -830,3 +830,5 @@ void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<IGameAction>
 }
 
 } // namespace norva::input
+
+#include "moc_playermovementintenthandler.cpp"

@@ -24,3 +24,5 @@ void TPlayerMovementTimer::startAt(::shared::TMilliseconds When)
 }
 
 } // namespace norva::input
+
+#include "moc_playermovementtimer.cpp"

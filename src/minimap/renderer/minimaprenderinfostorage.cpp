@@ -647,3 +647,5 @@ TMinimapRenderInfoStorage::getRenderInfosAt(const worldmap::TWorldMapCoordinate&
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimaprenderinfostorage.cpp"

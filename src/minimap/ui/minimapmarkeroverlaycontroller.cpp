@@ -92,3 +92,5 @@ void TMinimapMarkerOverlayController::update()
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapmarkeroverlaycontroller.cpp"

@@ -34,3 +34,5 @@ void TMinimapMarkerQmlRenderInfo::setMarkerData(const norva::worldmap::TWorldMap
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapmarkerqmlrenderinfo.cpp"

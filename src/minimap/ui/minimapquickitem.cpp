@@ -136,3 +136,5 @@ void TMinimapQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
 }
 
 } // namespace norva::minimap
+
+#include "moc_minimapquickitem.cpp"

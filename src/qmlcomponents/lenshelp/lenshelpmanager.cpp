@@ -196,3 +196,5 @@ void TLenshelpManager::setItemsShown(bool Shown)
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_lenshelpmanager.cpp"

@@ -108,3 +108,5 @@ void TLenshelpQuickItem::hoverLeaveEvent(QHoverEvent* Event)
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_lenshelpquickitem.cpp"

@@ -31,3 +31,5 @@ bool TNotMouseMoveEventFilter::eventFilter(QObject* Watched, QEvent* Event)
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_notmousemoveeventfilter.cpp"

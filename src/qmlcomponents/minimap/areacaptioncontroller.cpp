@@ -55,3 +55,5 @@ void TAreaCaptionController::onClicked()
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_areacaptioncontroller.cpp"

@@ -512,3 +512,5 @@ void TMinimapRendererQuickItem::updatePolish()
 }
 
 } // namespace norva::qmlcomponents
+
+#include "moc_minimaprendererquickitem.cpp"

@@ -152,3 +152,5 @@ void TQuickLootGameActionHandler::handleRemoveFromBlackWhitelistStatusAction(
 }
 
 } // namespace norva::quickloot
+
+#include "moc_quicklootgameactionhandler.cpp"

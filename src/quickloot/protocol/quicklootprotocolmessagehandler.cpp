@@ -164,3 +164,5 @@ void TQuickLootProtocolMessageHandler::onQuickLootBlackWhitelistConfigurationCha
 }
 
 } // namespace norva::quickloot
+
+#include "moc_quicklootprotocolmessagehandler.cpp"

@@ -23,3 +23,5 @@ void TScreenshotProtocolMessageHandler::handleScreenshotEventMessage(
 }
 
 } // namespace norva::screenshot
+
+#include "moc_screenshotprotocolmessagehandler.cpp"

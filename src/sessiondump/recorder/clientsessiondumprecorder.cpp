@@ -154,3 +154,5 @@ QByteArray TClientSessiondumpRecorder::recording()
 }
 
 } // namespace norva::sessiondump
+
+#include "moc_clientsessiondumprecorder.cpp"

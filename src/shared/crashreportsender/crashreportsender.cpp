@@ -133,3 +133,5 @@ void TCrashReportSender::removeReportedFiles() const
 }
 
 } // namespace shared
+
+#include "moc_crashreportsender.cpp"

@@ -117,3 +117,5 @@ bool TPlayerTradeGameActionHandler::isTradePartner(std::uint32_t CreatureId) con
 }
 
 } // namespace norva::trade
+
+#include "moc_playertradegameactionhandler.cpp"

@@ -147,3 +147,5 @@ void TNPCTradeProtocolMessageHandler::handleDeadMessage(const pb::GameserverMess
 }
 
 } // namespace norva::trade
+
+#include "moc_npctradeprotocolmessagehandler.cpp"

@@ -52,3 +52,5 @@ bool TQmlTradableGood::showsSameAs(const TQmlTradableGood& Other) const
 }
 
 } // namespace norva::trade
+
+#include "moc_npctradeqmltradablegood.cpp"

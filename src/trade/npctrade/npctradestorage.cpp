@@ -246,3 +246,5 @@ void TNPCTradeStorage::sortGoods()
 }
 
 } // namespace norva::trade
+
+#include "moc_npctradestorage.cpp"

@@ -60,3 +60,5 @@ void TPlayerTradeObject::setItem(const std::shared_ptr<norva::appearances::TAppe
 }
 
 } // namespace norva::trade
+
+#include "moc_playertradeobject.cpp"

@@ -103,3 +103,5 @@ void TPlayerTradeProtocolMessageHandler::inspectTradeObject(int SlotIndex, ETrad
 }
 
 } // namespace norva::trade
+
+#include "moc_playertradeprotocolmessagehandler.cpp"

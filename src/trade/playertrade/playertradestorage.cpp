@@ -54,3 +54,5 @@ void TPlayerTradeStorage::setCounterOffer(const QString& Name, const TOffer& Off
 }
 
 } // namespace norva::trade
+
+#include "moc_playertradestorage.cpp"

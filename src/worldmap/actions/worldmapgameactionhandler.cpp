@@ -61,3 +61,5 @@ void TWorldMapGameActionHandler::handleMoveObjectGameAction(
 }
 
 } // namespace norva::worldmap
+
+#include "moc_worldmapgameactionhandler.cpp"

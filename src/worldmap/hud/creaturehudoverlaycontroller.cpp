@@ -144,3 +144,5 @@ void TCreatureHUDOverlayController::update()
 }
 
 } // namespace norva::worldmap
+
+#include "moc_creaturehudoverlaycontroller.cpp"

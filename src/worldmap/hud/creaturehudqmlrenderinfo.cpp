@@ -218,3 +218,5 @@ bool TCreatureHUDQmlRenderInfo::isFiendishMonster() const
 }
 
 } // namespace norva::worldmap
+
+#include "moc_creaturehudqmlrenderinfo.cpp"

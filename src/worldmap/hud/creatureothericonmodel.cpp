@@ -90,3 +90,5 @@ void TCreatureOtherIconModel::setEntries(std::vector<TQmlCreatureOtherIconEntry>
 }
 
 } // namespace norva::worldmap
+
+#include "moc_creatureothericonmodel.cpp"

@@ -246,3 +246,5 @@ TWorldMapSubfieldCoordinate TCreatureHUDRenderProvider::getCreatureHUDPosition(c
 }
 
 } // namespace norva::worldmap
+
+#include "moc_creaturehudrenderprovider.cpp"

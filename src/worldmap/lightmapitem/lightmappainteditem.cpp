@@ -54,3 +54,5 @@ void TLightmapPaintedItem::paint(QPainter* pPainter)
 }
 
 } // namespace norva::worldmap
+
+#include "moc_lightmappainteditem.cpp"

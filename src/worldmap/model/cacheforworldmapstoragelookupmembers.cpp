@@ -130,3 +130,5 @@ void TCacheForWorldmapStorageLookupMembers::computeAt(const TWorldMapCoordinate&
 }
 
 } // namespace norva::worldmap
+
+#include "moc_cacheforworldmapstoragelookupmembers.cpp"

@@ -625,3 +625,5 @@ int appearanceDrawOrderClass(const appearances::TAppearanceType& Type, std::uint
 }
 
 } // namespace norva::worldmap
+
+#include "moc_worldmapfield.cpp"

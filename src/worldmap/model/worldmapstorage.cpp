@@ -502,3 +502,5 @@ bool hasNoGroundAbove(const TWorldMapStorage& Storage, const TWorldMapCoordinate
 }
 
 } // namespace norva::worldmap
+
+#include "moc_worldmapstorage.cpp"

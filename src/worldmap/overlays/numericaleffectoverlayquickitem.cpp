@@ -139,3 +139,5 @@ void TNumericalEffectOverlayQuickItem::geometryChanged(const QRectF& NewGeometry
 }
 
 } // namespace norva::worldmap
+
+#include "moc_numericaleffectoverlayquickitem.cpp"

@@ -93,3 +93,5 @@ bool TNumericEffecstItemController::adoptIncubatedItem()
 }
 
 } // namespace norva::worldmap
+
+#include "moc_numericeffecstitemcontroller.cpp"

@@ -136,3 +136,5 @@ bool TSpeechBubbleController::adoptIncubatedItem()
 }
 
 } // namespace norva::worldmap
+
+#include "moc_speechbubblecontroller.cpp"

@@ -202,3 +202,5 @@ void TSpeechBubbleOvelayQuickItem::geometryChanged(const QRectF& NewGeometry, co
 }
 
 } // namespace norva::worldmap
+
+#include "moc_speechbubbleovelayquickitem.cpp"

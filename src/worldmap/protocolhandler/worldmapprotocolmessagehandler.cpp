@@ -314,3 +314,5 @@ void TWorldmapProtocolMessageHandler::handleNorvaTimeMessage(const pb::Gameserve
 }
 
 } // namespace norva::worldmap
+
+#include "moc_worldmapprotocolmessagehandler.cpp"

@@ -175,3 +175,5 @@ std::unique_ptr<renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::getDrawCo
 }
 
 } // namespace norva::worldmap
+
+#include "moc_worldmapquickitem.cpp"

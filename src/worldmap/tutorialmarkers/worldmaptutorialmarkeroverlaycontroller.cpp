@@ -126,3 +126,5 @@ void TWorldMapTutorialMarkerOverlayController::handleGameAction(std::shared_ptr<
 }
 
 } // namespace norva::worldmap
+
+#include "moc_worldmaptutorialmarkeroverlaycontroller.cpp"

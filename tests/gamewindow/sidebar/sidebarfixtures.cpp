@@ -100,3 +100,5 @@ norva::gamewindow::TSidebarPanelFactory makeTestPanelFactory(const QString& Name
 }
 
 } // namespace norva::test
+
+#include "moc_sidebarfixtures.cpp"

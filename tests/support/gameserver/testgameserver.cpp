@@ -92,3 +92,5 @@ bool waitUntil(const std::function<bool()>& Condition, int TimeoutMilliseconds)
 }
 
 } // namespace norva::test
+
+#include "moc_testgameserver.cpp"

@@ -95,3 +95,5 @@ void TTestGameServerConnection::parseFrames()
 }
 
 } // namespace norva::test
+
+#include "moc_testgameserverconnection.cpp"

@@ -374,3 +374,5 @@ THttpResponse THttpTestServer::responseFor(const QString& Path) const
 }
 
 } // namespace norva::test
+
+#include "moc_httptestserver.cpp"

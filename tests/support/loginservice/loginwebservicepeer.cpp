@@ -166,3 +166,5 @@ QJsonObject TLoginWebServicePeer::eMailCodeRequest(const QJsonObject& Request)
 }
 
 } // namespace norva::test
+
+#include "moc_loginwebservicepeer.cpp"

@@ -570,3 +570,5 @@ TListeningLocalWorldServer::TListeningLocalWorldServer(TLocalWorldDescription Wo
 }
 
 } // namespace norva::test
+
+#include "moc_localworldserver.cpp"
