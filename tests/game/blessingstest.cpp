@@ -24,32 +24,33 @@ namespace norva::test
 namespace
 {
 
-namespace pb = norva::protobuf::protocol;
+namespace proto = norva::protobuf::protocol;
 using game::TBlessingDialogData;
 using game::TBlessingsProtocolMessageHandler;
 using game::TQmlBlessingDialogData;
 
-void addBlessing(pb::GameserverMessageBlessingsDialog& Message, int Blessing, std::uint32_t Charges,
+void addBlessing(proto::GameserverMessageBlessingsDialog& Message, int Blessing, std::uint32_t Charges,
                  std::uint32_t FromStore)
 {
-    pb::BlessingCount* pEntry = Message.add_blessings();
-    pEntry->set_blessing(static_cast<pb::BLESSING>(Blessing));
+    proto::BlessingCount* pEntry = Message.add_blessings();
+    pEntry->set_blessing(static_cast<proto::BLESSING>(Blessing));
     pEntry->set_charges(Charges);
     pEntry->set_charges_from_store(FromStore);
 }
 
-void addHistory(pb::GameserverMessageBlessingsDialog& Message, std::uint32_t Time, int Usage, const std::string& Text)
+void addHistory(proto::GameserverMessageBlessingsDialog& Message, std::uint32_t Time, int Usage,
+                const std::string& Text)
 {
-    pb::BlessingHistoryEntry* pEntry = Message.add_history();
+    proto::BlessingHistoryEntry* pEntry = Message.add_history();
     pEntry->set_timestamp(Time);
-    pEntry->set_usage(static_cast<pb::BLESSING_USAGE>(Usage));
+    pEntry->set_usage(static_cast<proto::BLESSING_USAGE>(Usage));
     pEntry->set_description(Text);
 }
 
 // Every field set, each to a value of its own.
-pb::GameserverMessageBlessingsDialog fullMessage()
+proto::GameserverMessageBlessingsDialog fullMessage()
 {
-    pb::GameserverMessageBlessingsDialog Message;
+    proto::GameserverMessageBlessingsDialog Message;
     addBlessing(Message, 64, 2, 1);
     addBlessing(Message, 1, 1, 0);
     // Counts beyond a byte keep their low 8 bits.
@@ -81,9 +82,9 @@ TEST(BlessingsProtocolMessageHandler, ServerMessageBecomesTheDialogData)
     QObject::connect(&Handler, &TBlessingsProtocolMessageHandler::requestBlessingsDialog,
                      [&Received](const TBlessingDialogData& Data) { Received.push_back(Data); });
 
-    auto pEnvelope = std::make_shared<pb::GameserverMessage>();
-    pEnvelope->set_message_type(pb::GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG);
-    *pEnvelope->MutableExtension(pb::GameserverMessageBlessingsDialog::extension) = fullMessage();
+    auto pEnvelope = std::make_shared<proto::GameserverMessage>();
+    pEnvelope->set_message_type(proto::GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG);
+    *pEnvelope->MutableExtension(proto::GameserverMessageBlessingsDialog::extension) = fullMessage();
     Queue.enqueueGameserverMessage(pEnvelope);
 
     ASSERT_EQ(Received.size(), 1u);
@@ -134,7 +135,7 @@ TEST(BlessingsProtocolMessageHandler, ValuesOutsideTheEnumerationsDropTheMessage
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.name);
-        pb::GameserverMessageBlessingsDialog Message;
+        proto::GameserverMessageBlessingsDialog Message;
         addBlessing(Message, 4, 1, 0);
         addBlessing(Message, Case.blessing, 1, 0);
         addHistory(Message, 1, 6, "refund");
@@ -170,15 +171,15 @@ TEST(BlessingsProtocolMessageHandler, DialogRequestLeavesAsAnEmptyClientMessage)
     TBlessingsProtocolMessageHandler Handler;
     QObject::connect(&Handler, &TBlessingsProtocolMessageHandler::sendBlessingsDialog, &Queue,
                      &protocol::TProtocolMessageQueue::sendBlessingsDialog);
-    std::vector<std::shared_ptr<pb::GameclientMessage>> Sent;
+    std::vector<std::shared_ptr<proto::GameclientMessage>> Sent;
     QObject::connect(&Queue, &protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
-                     [&Sent](const std::shared_ptr<pb::GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
+                     [&Sent](const std::shared_ptr<proto::GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
 
     Handler.sendBlessingsDialogRequest();
     ASSERT_EQ(Sent.size(), 1u);
-    EXPECT_EQ(Sent[0]->message_type(), pb::GAMECLIENT_MESSAGE_TYPE_BLESSINGSDIALOG);
-    ASSERT_TRUE(Sent[0]->HasExtension(pb::GameclientMessageBlessingsDialog::extension));
-    EXPECT_EQ(Sent[0]->GetExtension(pb::GameclientMessageBlessingsDialog::extension).ByteSizeLong(), 0u);
+    EXPECT_EQ(Sent[0]->message_type(), proto::GAMECLIENT_MESSAGE_TYPE_BLESSINGSDIALOG);
+    ASSERT_TRUE(Sent[0]->HasExtension(proto::GameclientMessageBlessingsDialog::extension));
+    EXPECT_EQ(Sent[0]->GetExtension(proto::GameclientMessageBlessingsDialog::extension).ByteSizeLong(), 0u);
 }
 
 TBlessingDialogData dataWithBlessings(std::vector<TBlessingDialogData::TBlessingWithCharges> Blessings)

@@ -48,7 +48,7 @@ public:
     std::map<uint8_t, uint16_t> RuneOfSpell{{30, 3100}, {31, 3199}};
 };
 
-struct TStorageFixture
+struct TCooldownFixture
 {
     std::shared_ptr<TTestSpellTable> pTable = std::make_shared<TTestSpellTable>();
     TCooldownStorage Storage{pTable};
@@ -58,7 +58,7 @@ struct TStorageFixture
 
 TEST(CooldownStorage, SpellDelayRunsAndExpiresAfterItsEnd)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellCooldown(10, 1000 + 5000);
     EXPECT_EQ(Fixture.SpellsChanged.count(), 1);
     EXPECT_EQ(Fixture.Storage.getSpellCooldown(10, 3000), (TCooldown{3000, 2000, 6000}))
@@ -78,7 +78,7 @@ TEST(CooldownStorage, SpellDelayRunsAndExpiresAfterItsEnd)
 
 TEST(CooldownStorage, GroupCooldownRunsAndIsZeroedAfterItsEnd)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellGroupCooldown(2, 1000, 3000);
     EXPECT_EQ(Fixture.Storage.getSpellGroupCooldown(2, 2000), (TCooldown{1000, 2000, 3000}));
     Fixture.Storage.update(3001);
@@ -89,7 +89,7 @@ TEST(CooldownStorage, GroupCooldownRunsAndIsZeroedAfterItsEnd)
 
 TEST(CooldownStorage, GroupListHasSevenEntriesWithoutTheConjureGroup)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellGroupCooldown(5, 0, 9000);
     Fixture.Storage.setSpellGroupCooldown(7, 1000, 4000);
     const auto Entries = Fixture.Storage.getSpellGroupCooldowns(2000);
@@ -113,7 +113,7 @@ TEST(CooldownStorage, GroupListHasSevenEntriesWithoutTheConjureGroup)
 
 TEST(CooldownStorage, CombinedSpellCooldownWithItsGroup)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     // Spell 10 lasts 2000 ms: the spell's interval is [2000, 4000].
     Fixture.Storage.setSpellCooldown(10, 4000);
     Fixture.Storage.setSpellGroupCooldown(1, 2500, 3000);
@@ -129,7 +129,7 @@ TEST(CooldownStorage, CombinedSpellCooldownWithItsGroup)
 
 TEST(CooldownStorage, CombinedSpellCooldownTakesTheSecondaryGroup)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellGroupCooldown(7, 1000, 9000);
     EXPECT_EQ(Fixture.Storage.getCombinedSpellCooldown(11, 5000), (TCooldown{4000, 8000, 9000}));
     EXPECT_EQ(Fixture.Storage.getCombinedSpellCooldown(10, 5000), TCooldown{}) << "group 7 is not spell 10's";
@@ -163,7 +163,7 @@ TEST(CooldownStorage, CombiningIntervals)
 
 TEST(CooldownStorage, ObjectCooldowns)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setMultiUseCooldown(1000, 2000);
     EXPECT_EQ(Fixture.MultiUseChanged.count(), 1);
     Fixture.Storage.setSpellGroupCooldown(6, 1000, 8000);
@@ -179,7 +179,7 @@ TEST(CooldownStorage, ObjectCooldowns)
 
 TEST(CooldownStorage, RuneSpellsTakeTheRunesDuration)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellCooldown(30, 5000);
     EXPECT_EQ(Fixture.Storage.getSpellCooldown(30, 4000), (TCooldown{1000, 2500, 5000}));
     const auto Entries = Fixture.Storage.getSpellCooldowns(4000);
@@ -190,7 +190,7 @@ TEST(CooldownStorage, RuneSpellsTakeTheRunesDuration)
 
 TEST(CooldownStorage, SpellListRunsInAscendingSpellIdsAndLeavesOutUnknownAndEndedSpells)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellCooldown(20, 5000);
     Fixture.Storage.setSpellCooldown(99, 5000);
     Fixture.Storage.setSpellCooldown(11, 4000);
@@ -207,7 +207,7 @@ TEST(CooldownStorage, SpellListRunsInAscendingSpellIdsAndLeavesOutUnknownAndEnde
 
 TEST(CooldownStorage, SpellListFailsForARuneMissingFromTheRuneTable)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellCooldown(31, 5000);
     EXPECT_EQ(Fixture.Storage.getSpellCooldown(31, 4000), (TCooldown{1000, 1500, 5000}));
     try
@@ -223,7 +223,7 @@ TEST(CooldownStorage, SpellListFailsForARuneMissingFromTheRuneTable)
 
 TEST(CooldownStorage, UnknownSpellKeepsItsFirstEndUntilItExpires)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellCooldown(99, 3000);
     Fixture.Storage.setSpellCooldown(99, 9000);
     EXPECT_EQ(Fixture.SpellsChanged.count(), 2) << "every call announces";
@@ -240,7 +240,7 @@ TEST(CooldownStorage, UnknownSpellKeepsItsFirstEndUntilItExpires)
 
 TEST(CooldownStorage, EndingASpellCooldown)
 {
-    TStorageFixture Fixture;
+    TCooldownFixture Fixture;
     Fixture.Storage.setSpellCooldown(10, 9000);
     Fixture.Storage.endSpellCooldown(10, 2000);
     EXPECT_EQ(Fixture.Storage.getSpellCooldown(10, 2000), TCooldown{});

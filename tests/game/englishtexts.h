@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <gtest/gtest.h>
+
 namespace norva::test
 {
 
@@ -16,6 +18,10 @@ public:
     TEnglishTexts()
     {
         m_Loaded = m_Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en"));
+        if (!m_Loaded)
+        {
+            ADD_FAILURE() << "client.en is missing; build the client_resources target";
+        }
         QCoreApplication::installTranslator(&m_Translator);
     }
     ~TEnglishTexts() { QCoreApplication::removeTranslator(&m_Translator); }

@@ -36,7 +36,7 @@ namespace norva::test
 namespace
 {
 
-namespace pb = norva::protobuf::protocol;
+namespace proto = norva::protobuf::protocol;
 namespace pba = norva::protobuf::appearances;
 using game::EDeathType;
 using game::EInspectionListWindow;
@@ -89,9 +89,11 @@ struct TSignalLog
     {
         using H = TGameProtocolMessageHandler;
         QObject::connect(&Handler, &H::sendEnterWorldMessage,
-                         [this](const pb::GameclientMessageEnterWorld&) { Lines.push_back("sendEnterWorldMessage"); });
+                         [this](const proto::GameclientMessageEnterWorld&)
+                         { Lines.push_back("sendEnterWorldMessage"); });
         QObject::connect(&Handler, &H::sendInspectObject,
-                         [this](const pb::GameclientMessageInspectObject&) { Lines.push_back("sendInspectObject"); });
+                         [this](const proto::GameclientMessageInspectObject&)
+                         { Lines.push_back("sendInspectObject"); });
         QObject::connect(&Handler, &H::loginSuccess, [this] { Lines.push_back("loginSuccess"); });
         QObject::connect(&Handler, &H::sessionEndInformation,
                          [this](ESessionEndInformation Reason)
@@ -150,14 +152,14 @@ protected:
     TSignalLog m_Log{m_Handler};
 };
 
-pb::GameserverMessageLoginSuccess loginSuccess(int WorldType, int TournamentType, bool CanReportBugs = true,
-                                               bool CanChangePvPFrame = false)
+proto::GameserverMessageLoginSuccess loginSuccess(int WorldType, int TournamentType, bool CanReportBugs = true,
+                                                  bool CanChangePvPFrame = false)
 {
-    pb::GameserverMessageLoginSuccess Message;
+    proto::GameserverMessageLoginSuccess Message;
     Message.set_can_report_bugs(CanReportBugs);
     Message.set_can_change_pvp_frame_setting(CanChangePvPFrame);
-    Message.set_world_type(static_cast<pb::WORLD_TYPE>(WorldType));
-    Message.set_tournament_world_type(static_cast<pb::TournamentWorldType>(TournamentType));
+    Message.set_world_type(static_cast<proto::WORLD_TYPE>(WorldType));
+    Message.set_tournament_world_type(static_cast<proto::TournamentWorldType>(TournamentType));
     return Message;
 }
 
@@ -192,7 +194,7 @@ TEST_F(GameProtocolMessageHandlerTest, LoginSuccessForwardsTheWorldSettingsInOrd
 // anything learns of the login, and at the start of a recorded session.
 TEST_F(GameProtocolMessageHandlerTest, LoginAndRecordedSessionStartSetTheSpeedFormulaAndBeat)
 {
-    pb::GameserverMessageLoginSuccess Login = loginSuccess(0, 0);
+    proto::GameserverMessageLoginSuccess Login = loginSuccess(0, 0);
     Login.set_speed_formula_factor(857.36);
     Login.set_speed_formula_offset(261.29);
     Login.set_speed_formula_constant(-4795.01);
@@ -216,7 +218,7 @@ TEST_F(GameProtocolMessageHandlerTest, LoginAndRecordedSessionStartSetTheSpeedFo
     EXPECT_EQ(m_pSpeedCalculator->calculateSpeed(220), 500);
 
     // A beat beyond 16 bits keeps its low 16 bits.
-    pb::GameserverMessageSessionDumpStart DumpStart;
+    proto::GameserverMessageSessionDumpStart DumpStart;
     DumpStart.set_speed_formula_factor(2.0);
     DumpStart.set_speed_formula_offset(3.0);
     DumpStart.set_speed_formula_constant(4.0);
@@ -279,8 +281,8 @@ TEST_F(GameProtocolMessageHandlerTest, SessionEndReasonsPassUnchangedAndOthersAr
     for (const int Reason : {0, 1, 2, 3, 4, 99, 100})
     {
         m_Log.Lines.clear();
-        pb::GameserverMessageSessionEndInformation Message;
-        Message.set_reason(static_cast<pb::SessionEndReason>(Reason));
+        proto::GameserverMessageSessionEndInformation Message;
+        Message.set_reason(static_cast<proto::SessionEndReason>(Reason));
         m_Handler.handleSessionEndInformationMessage(Message);
         EXPECT_EQ(m_Log.Lines, QStringList{QStringLiteral("sessionEndInformation(%1)").arg(Reason)});
     }
@@ -288,8 +290,8 @@ TEST_F(GameProtocolMessageHandlerTest, SessionEndReasonsPassUnchangedAndOthersAr
     {
         m_Log.Lines.clear();
         TMessageCapture Capture;
-        pb::GameserverMessageSessionEndInformation Message;
-        Message.set_reason(static_cast<pb::SessionEndReason>(Reason));
+        proto::GameserverMessageSessionEndInformation Message;
+        Message.set_reason(static_cast<proto::SessionEndReason>(Reason));
         EXPECT_NO_THROW(m_Handler.handleSessionEndInformationMessage(Message)) << Reason;
         EXPECT_TRUE(m_Log.Lines.isEmpty()) << Reason;
         const QStringList Logged = Capture.messages(QtCriticalMsg);
@@ -301,12 +303,12 @@ TEST_F(GameProtocolMessageHandlerTest, SessionEndReasonsPassUnchangedAndOthersAr
 
 TEST_F(GameProtocolMessageHandlerTest, AfterADeathThePendingStateWaitsForTheDeathDialog)
 {
-    const pb::GameserverMessagePendingStateEntered Pending;
+    const proto::GameserverMessagePendingStateEntered Pending;
     m_Handler.handlePendingStateEnteredMessage(Pending);
     EXPECT_EQ(m_Log.Lines, QStringList{"sendEnterWorldMessage"});
 
     m_Log.Lines.clear();
-    m_Handler.handleDeadMessage(pb::GameserverMessageDead());
+    m_Handler.handleDeadMessage(proto::GameserverMessageDead());
     m_Handler.handlePendingStateEnteredMessage(Pending);
     m_Handler.handlePendingStateEnteredMessage(Pending);
     EXPECT_EQ(m_Log.Lines, (QStringList{"deadMessage", "requestOpenDeathDialog(0,0,0)"}));
@@ -330,20 +332,20 @@ TEST_F(GameProtocolMessageHandlerTest, DeathKindAndFairFightFactorChooseTheDialo
         QString Dialog;
     };
     const TCase Cases[] = {
-        {"regular without factor", pb::REGULAR, false, 0, false, "requestOpenDeathDialog(0,0,0)"},
-        {"regular, fair fight", pb::REGULAR, true, 100, true, "requestOpenDeathDialog(0,0,1)"},
-        {"regular, factor above 100", pb::REGULAR, true, 250, false, "requestOpenDeathDialog(0,0,0)"},
-        {"regular, factor 99", pb::REGULAR, true, 99, false, "requestOpenDeathDialog(1,99,0)"},
-        {"regular, factor 0", pb::REGULAR, true, 0, true, "requestOpenDeathDialog(1,0,1)"},
-        {"PvP with blessing", pb::PVP_WITH_BLESSING, true, 40, false, "requestOpenDeathDialog(2,0,0)"},
-        {"no-penalty zone", pb::NO_PENALTY_ZONE, true, 40, true, "requestOpenDeathDialog(3,0,1)"},
+        {"regular without factor", proto::REGULAR, false, 0, false, "requestOpenDeathDialog(0,0,0)"},
+        {"regular, fair fight", proto::REGULAR, true, 100, true, "requestOpenDeathDialog(0,0,1)"},
+        {"regular, factor above 100", proto::REGULAR, true, 250, false, "requestOpenDeathDialog(0,0,0)"},
+        {"regular, factor 99", proto::REGULAR, true, 99, false, "requestOpenDeathDialog(1,99,0)"},
+        {"regular, factor 0", proto::REGULAR, true, 0, true, "requestOpenDeathDialog(1,0,1)"},
+        {"PvP with blessing", proto::PVP_WITH_BLESSING, true, 40, false, "requestOpenDeathDialog(2,0,0)"},
+        {"no-penalty zone", proto::NO_PENALTY_ZONE, true, 40, true, "requestOpenDeathDialog(3,0,1)"},
         {"undeclared kind", 7, true, 40, false, "requestOpenDeathDialog(0,0,0)"},
     };
     for (const TCase& Case : Cases)
     {
         m_Log.Lines.clear();
-        pb::GameserverMessageDead Message;
-        Message.set_death_kind(static_cast<pb::DeathKind>(Case.Kind));
+        proto::GameserverMessageDead Message;
+        Message.set_death_kind(static_cast<proto::DeathKind>(Case.Kind));
         if (Case.HasFactor)
         {
             Message.set_fair_fight_factor(Case.Factor);
@@ -354,44 +356,44 @@ TEST_F(GameProtocolMessageHandlerTest, DeathKindAndFairFightFactorChooseTheDialo
     }
 }
 
-pb::InspectObjectInformation& addEntry(pb::GameserverMessageInspectionList& Message, const std::string& Name)
+proto::InspectObjectInformation& addEntry(proto::GameserverMessageInspectionList& Message, const std::string& Name)
 {
-    pb::InspectObjectInformation* pEntry = Message.add_entries();
+    proto::InspectObjectInformation* pEntry = Message.add_entries();
     pEntry->set_name(Name);
     return *pEntry;
 }
 
 TEST_F(GameProtocolMessageHandlerTest, InspectionEntriesBecomeTheDialogsRecords)
 {
-    pb::GameserverMessageInspectionList Message;
-    Message.set_kind(pb::INSPECT_OBJECT);
-    Message.set_window(pb::INSPECT_WINDOW_INSPECT);
+    proto::GameserverMessageInspectionList Message;
+    Message.set_kind(proto::INSPECT_OBJECT);
+    Message.set_window(proto::INSPECT_WINDOW_INSPECT);
 
-    pb::InspectObjectInformation& Stack = addEntry(Message, "r\xc3\xbc"
-                                                            "ck arrows");
+    proto::InspectObjectInformation& Stack = addEntry(Message, "r\xc3\xbc"
+                                                               "ck arrows");
     Stack.mutable_appearance()->set_appearance_type_id(3031);
-    Stack.mutable_appearance()->MutableExtension(pb::cumulative_object)->set_count(25);
+    Stack.mutable_appearance()->MutableExtension(proto::cumulative_object)->set_count(25);
     Stack.add_imbuement_icon_ids(7);
     Stack.add_imbuement_icon_ids(3);
-    pb::KeyValuePair* pDetail = Stack.add_details();
+    proto::KeyValuePair* pDetail = Stack.add_details();
     pDetail->set_key("Weight");
     pDetail->set_value("0.70 oz");
     pDetail = Stack.add_details();
     pDetail->set_key("\xc3\x84"
                      "ra");
     pDetail->set_value("");
-    Stack.set_inventory_position(static_cast<pb::INVENTORY_POSITION>(10));
+    Stack.set_inventory_position(static_cast<proto::INVENTORY_POSITION>(10));
 
-    pb::InspectObjectInformation& Single = addEntry(Message, "single arrow");
+    proto::InspectObjectInformation& Single = addEntry(Message, "single arrow");
     Single.mutable_appearance()->set_appearance_type_id(3031);
-    Single.mutable_appearance()->MutableExtension(pb::cumulative_object)->set_count(1);
+    Single.mutable_appearance()->MutableExtension(proto::cumulative_object)->set_count(1);
 
-    pb::InspectObjectInformation& Plain = addEntry(Message, "plain");
+    proto::InspectObjectInformation& Plain = addEntry(Message, "plain");
     Plain.mutable_appearance()->set_appearance_type_id(3000);
-    Plain.set_inventory_position(static_cast<pb::INVENTORY_POSITION>(13));
+    Plain.set_inventory_position(static_cast<proto::INVENTORY_POSITION>(13));
 
     // An object id of 0 names no object: the outfit is shown instead.
-    pb::InspectObjectInformation& Player = addEntry(Message, "Someone");
+    proto::InspectObjectInformation& Player = addEntry(Message, "Someone");
     Player.mutable_appearance()->set_appearance_type_id(0);
     Player.mutable_outfit()->set_outfit_type_id(128);
 
@@ -449,20 +451,20 @@ TEST_F(GameProtocolMessageHandlerTest, InspectionKindAndWindowChooseTheReceiver)
         QStringList Emitted;
     };
     const TCase Cases[] = {
-        {pb::INSPECT_OBJECT, pb::INSPECT_WINDOW_INSPECT, 2, {"inspectObjectDataReceived(2,0)"}},
-        {pb::INSPECT_OBJECT, pb::INSPECT_WINDOW_CYCLOPEDIA_ITEMINFO, 1, {"inspectObjectDataReceived(1,1)"}},
-        {pb::INSPECT_PLAYER, pb::INSPECT_WINDOW_INSPECT, 3, {"requestOpenInspectPlayerDialog(3)"}},
-        {pb::INSPECT_PLAYER, pb::INSPECT_WINDOW_CYCLOPEDIA_ITEMINFO, 3, {}},
-        {2, pb::INSPECT_WINDOW_INSPECT, 1, {}},
-        {pb::INSPECT_OBJECT, pb::INSPECT_WINDOW_INSPECT, 0, {}},
-        {pb::INSPECT_PLAYER, pb::INSPECT_WINDOW_INSPECT, 0, {}},
+        {proto::INSPECT_OBJECT, proto::INSPECT_WINDOW_INSPECT, 2, {"inspectObjectDataReceived(2,0)"}},
+        {proto::INSPECT_OBJECT, proto::INSPECT_WINDOW_CYCLOPEDIA_ITEMINFO, 1, {"inspectObjectDataReceived(1,1)"}},
+        {proto::INSPECT_PLAYER, proto::INSPECT_WINDOW_INSPECT, 3, {"requestOpenInspectPlayerDialog(3)"}},
+        {proto::INSPECT_PLAYER, proto::INSPECT_WINDOW_CYCLOPEDIA_ITEMINFO, 3, {}},
+        {2, proto::INSPECT_WINDOW_INSPECT, 1, {}},
+        {proto::INSPECT_OBJECT, proto::INSPECT_WINDOW_INSPECT, 0, {}},
+        {proto::INSPECT_PLAYER, proto::INSPECT_WINDOW_INSPECT, 0, {}},
     };
     for (const TCase& Case : Cases)
     {
         m_Log.Lines.clear();
-        pb::GameserverMessageInspectionList Message;
-        Message.set_kind(static_cast<pb::InspectionKind>(Case.Kind));
-        Message.set_window(static_cast<pb::InspectionWindow>(Case.Window));
+        proto::GameserverMessageInspectionList Message;
+        Message.set_kind(static_cast<proto::InspectionKind>(Case.Kind));
+        Message.set_window(static_cast<proto::InspectionWindow>(Case.Window));
         for (int Entry = 0; Entry < Case.Entries; ++Entry)
         {
             addEntry(Message, "entry");
@@ -477,10 +479,10 @@ TEST_F(GameProtocolMessageHandlerTest, AnInventorySlotOutsideTheKnownOnesDropsTh
     for (const int Slot : {0, 14, -3})
     {
         m_Log.Lines.clear();
-        pb::GameserverMessageInspectionList Message;
-        Message.set_kind(pb::INSPECT_PLAYER);
-        addEntry(Message, "helmet").set_inventory_position(static_cast<pb::INVENTORY_POSITION>(1));
-        addEntry(Message, "odd").set_inventory_position(static_cast<pb::INVENTORY_POSITION>(Slot));
+        proto::GameserverMessageInspectionList Message;
+        Message.set_kind(proto::INSPECT_PLAYER);
+        addEntry(Message, "helmet").set_inventory_position(static_cast<proto::INVENTORY_POSITION>(1));
+        addEntry(Message, "odd").set_inventory_position(static_cast<proto::INVENTORY_POSITION>(Slot));
         TMessageCapture Capture;
         EXPECT_NO_THROW(m_Handler.handleInspectionListMessage(Message)) << Slot;
         EXPECT_TRUE(m_Log.Lines.isEmpty()) << Slot;
@@ -496,7 +498,7 @@ TEST_F(GameProtocolMessageHandlerTest, OutfitMemorialCarriesTheWholeMessage)
     QObject::connect(&m_Handler, &TGameProtocolMessageHandler::requestOpenOutfitMemorialDialog,
                      [&](const game::TOutfitMemorialData& Data) { Received = Data; });
 
-    pb::GameserverMessageOutfitMemorial Message;
+    proto::GameserverMessageOutfitMemorial Message;
     Message.set_base_golden_outfit_cost(500000000);
     Message.set_one_addon_golden_outfit_cost(750000000);
     Message.set_full_golden_outfit_cost(1000000000);
@@ -535,14 +537,14 @@ TEST_F(GameProtocolMessageHandlerTest, OutfitMemorialCarriesTheWholeMessage)
 
 TEST_F(GameProtocolMessageHandlerTest, InspectRequestAsksForTheObjectAtTheContextsPosition)
 {
-    pb::GameclientMessageInspectObject Sent;
+    proto::GameclientMessageInspectObject Sent;
     QObject::connect(&m_Handler, &TGameProtocolMessageHandler::sendInspectObject,
-                     [&](const pb::GameclientMessageInspectObject& Message) { Sent = Message; });
+                     [&](const proto::GameclientMessageInspectObject& Message) { Sent = Message; });
     m_Handler.requestInspectObject(std::make_shared<input::TLocationInventoryGameActionContext>(6));
 
     ASSERT_EQ(m_Log.Lines, QStringList{"sendInspectObject"});
     ASSERT_TRUE(Sent.has_location());
-    EXPECT_EQ(Sent.location(), pb::LOCATION_IDENTIFIER_POSITION);
+    EXPECT_EQ(Sent.location(), proto::LOCATION_IDENTIFIER_POSITION);
     ASSERT_TRUE(Sent.object_position().has_inventory_position());
     EXPECT_EQ(static_cast<int>(Sent.object_position().inventory_position().slot()), 6);
     EXPECT_FALSE(Sent.has_object_identifier());
@@ -594,34 +596,34 @@ TEST_F(GameProtocolMessageHandlerTest, ThroughTheMessageQueue)
                      &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
     QObject::connect(&m_Handler, &TGameProtocolMessageHandler::sendEnterWorldMessage, &Queue,
                      &protocol::TProtocolMessageQueue::sendEnterWorld);
-    std::vector<std::shared_ptr<pb::GameclientMessage>> ClientMessages;
+    std::vector<std::shared_ptr<proto::GameclientMessage>> ClientMessages;
     QObject::connect(&Queue, &protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
-                     [&](const std::shared_ptr<pb::GameclientMessage>& pMessage)
+                     [&](const std::shared_ptr<proto::GameclientMessage>& pMessage)
                      { ClientMessages.push_back(pMessage); });
 
     TMessageCapture Capture;
-    auto pBadEnd = std::make_shared<pb::GameserverMessage>();
-    pBadEnd->set_message_type(pb::GAMESERVER_MESSAGE_TYPE_SESSIONENDINFORMATION);
-    pBadEnd->MutableExtension(pb::GameserverMessageSessionEndInformation::extension)
-        ->set_reason(static_cast<pb::SessionEndReason>(5));
+    auto pBadEnd = std::make_shared<proto::GameserverMessage>();
+    pBadEnd->set_message_type(proto::GAMESERVER_MESSAGE_TYPE_SESSIONENDINFORMATION);
+    pBadEnd->MutableExtension(proto::GameserverMessageSessionEndInformation::extension)
+        ->set_reason(static_cast<proto::SessionEndReason>(5));
     EXPECT_NO_THROW(Queue.enqueueGameserverMessage(pBadEnd));
 
-    auto pLogin = std::make_shared<pb::GameserverMessage>();
-    pLogin->set_message_type(pb::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
-    *pLogin->MutableExtension(pb::GameserverMessageLoginSuccess::extension) = loginSuccess(1, 0);
+    auto pLogin = std::make_shared<proto::GameserverMessage>();
+    pLogin->set_message_type(proto::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+    *pLogin->MutableExtension(proto::GameserverMessageLoginSuccess::extension) = loginSuccess(1, 0);
     EXPECT_NO_THROW(Queue.enqueueGameserverMessage(pLogin));
 
-    auto pPending = std::make_shared<pb::GameserverMessage>();
-    pPending->set_message_type(pb::GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED);
-    pPending->MutableExtension(pb::GameserverMessagePendingStateEntered::extension);
+    auto pPending = std::make_shared<proto::GameserverMessage>();
+    pPending->set_message_type(proto::GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED);
+    pPending->MutableExtension(proto::GameserverMessagePendingStateEntered::extension);
     EXPECT_NO_THROW(Queue.enqueueGameserverMessage(pPending));
 
     EXPECT_EQ(Capture.messages(QtCriticalMsg).size(), 1);
     EXPECT_EQ(m_Log.Lines.mid(m_Log.Lines.indexOf("loginSuccess")),
               (QStringList{"loginSuccess", "sendEnterWorldMessage"}));
     ASSERT_EQ(ClientMessages.size(), 1u);
-    EXPECT_EQ(ClientMessages.front()->message_type(), pb::GAMECLIENT_MESSAGE_TYPE_ENTERWORLD);
-    EXPECT_TRUE(ClientMessages.front()->HasExtension(pb::GameclientMessageEnterWorld::extension));
+    EXPECT_EQ(ClientMessages.front()->message_type(), proto::GAMECLIENT_MESSAGE_TYPE_ENTERWORLD);
+    EXPECT_TRUE(ClientMessages.front()->HasExtension(proto::GameclientMessageEnterWorld::extension));
 }
 
 } // namespace

@@ -80,6 +80,14 @@ QList<QQuickItem*> findItems(QQuickItem* Root, const QString& ObjectName)
     return Found;
 }
 
+void typeText(QWindow* pWindow, const QString& Text)
+{
+    for (const QChar Character : Text)
+    {
+        QTest::keyClick(pWindow, Character.toLatin1());
+    }
+}
+
 QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName)
 {
     const QList<QQuickItem*> Found = findItems(Root, ObjectName);

@@ -38,6 +38,9 @@ private:
 // share one display, so they do not depend on which window holds the keyboard.
 void sendKey(QQuickItem* Item, int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
 
+// Types the text key by key into the window's focus item.
+void typeText(QWindow* pWindow, const QString& Text);
+
 // The first item below Root (Root included) with the object name, depth first.
 QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName);
 QList<QQuickItem*> findItems(QQuickItem* Root, const QString& ObjectName);

@@ -60,7 +60,7 @@ namespace
 {
 
 namespace in = norva::input;
-namespace pb = norva::protobuf::protocol;
+namespace proto = norva::protobuf::protocol;
 using norva::config::EClientOption;
 using norva::input::IGameAction;
 using norva::worldmap::TWorldMapCoordinate;
@@ -91,22 +91,22 @@ std::string entry(const std::string& Name, const TMessage& Message)
     return Name + " " + Message.SerializeAsString();
 }
 
-pb::ObjectPosition inventoryPosition(pb::INVENTORY_POSITION Slot)
+proto::ObjectPosition inventoryPosition(proto::INVENTORY_POSITION Slot)
 {
-    pb::ObjectPosition Position;
+    proto::ObjectPosition Position;
     Position.mutable_inventory_position()->set_slot(Slot);
     return Position;
 }
-pb::ObjectPosition containerPosition(uint32_t Container, uint32_t Slot)
+proto::ObjectPosition containerPosition(uint32_t Container, uint32_t Slot)
 {
-    pb::ObjectPosition Position;
+    proto::ObjectPosition Position;
     Position.mutable_container_position()->set_container_id(Container);
     Position.mutable_container_position()->set_slot_index(Slot);
     return Position;
 }
-pb::ObjectPosition mapPosition(uint32_t X, uint32_t Y, uint32_t Z, uint32_t Stack)
+proto::ObjectPosition mapPosition(uint32_t X, uint32_t Y, uint32_t Z, uint32_t Stack)
 {
-    pb::ObjectPosition Position;
+    proto::ObjectPosition Position;
     auto& Coordinate = *Position.mutable_worldmap_position()->mutable_coordinate();
     Coordinate.set_x(X);
     Coordinate.set_y(Y);
@@ -114,23 +114,23 @@ pb::ObjectPosition mapPosition(uint32_t X, uint32_t Y, uint32_t Z, uint32_t Stac
     Position.mutable_worldmap_position()->set_stack_position(Stack);
     return Position;
 }
-pb::ObjectIdentifier identifier(uint32_t Type)
+proto::ObjectIdentifier identifier(uint32_t Type)
 {
-    pb::ObjectIdentifier Identifier;
+    proto::ObjectIdentifier Identifier;
     Identifier.set_type_id(Type);
     return Identifier;
 }
 template <typename TMessage>
-TMessage objectMessage(const pb::ObjectPosition& Position, const pb::ObjectIdentifier& Identifier)
+TMessage objectMessage(const proto::ObjectPosition& Position, const proto::ObjectIdentifier& Identifier)
 {
     TMessage Message;
     *Message.mutable_object_position() = Position;
     *Message.mutable_object_identifier() = Identifier;
     return Message;
 }
-pb::Coordinate coordinate(uint32_t X, uint32_t Y, uint32_t Z)
+proto::Coordinate coordinate(uint32_t X, uint32_t Y, uint32_t Z)
 {
-    pb::Coordinate Coordinate;
+    proto::Coordinate Coordinate;
     Coordinate.set_x(X);
     Coordinate.set_y(Y);
     Coordinate.set_z(Z);
@@ -221,31 +221,31 @@ TEST_F(GenericGameActionHandlerTest, EachActionSendsItsClientMessage)
 {
     const auto Bag = containerSlot(3, 7);
     const auto BagPosition = containerPosition(3, 7);
-    auto OpenInBag = objectMessage<pb::GameclientMessageUseObject>(BagPosition, identifier(2854));
+    auto OpenInBag = objectMessage<proto::GameclientMessageUseObject>(BagPosition, identifier(2854));
     OpenInBag.set_container_id(3);
-    auto OpenOnMap = objectMessage<pb::GameclientMessageUseObject>(mapPosition(100, 200, 7, 2), identifier(2854));
+    auto OpenOnMap = objectMessage<proto::GameclientMessageUseObject>(mapPosition(100, 200, 7, 2), identifier(2854));
     OpenOnMap.set_container_id(0);
     auto Fluid = identifier(2874);
     Fluid.set_data(5);
-    pb::GameclientMessageTeleport Teleport;
+    proto::GameclientMessageTeleport Teleport;
     *Teleport.mutable_destination_coordinate() = coordinate(32000, 31000, 6);
-    pb::GameclientMessageBrowseField Browse;
+    proto::GameclientMessageBrowseField Browse;
     *Browse.mutable_field_coordinate() = coordinate(40, 50, 8);
-    pb::GameclientMessageRequestResourceBalance Cores;
-    Cores.set_resource_type(pb::RESOURCE_EXALTED_CORES);
-    pb::GameclientMessageRequestResourceBalance BankGold;
-    BankGold.set_resource_type(pb::RESOURCE_BANK_GOLD_BALANCE);
-    pb::GameclientMessageThankYou Thanks;
+    proto::GameclientMessageRequestResourceBalance Cores;
+    Cores.set_resource_type(proto::RESOURCE_EXALTED_CORES);
+    proto::GameclientMessageRequestResourceBalance BankGold;
+    BankGold.set_resource_type(proto::RESOURCE_BANK_GOLD_BALANCE);
+    proto::GameclientMessageThankYou Thanks;
     Thanks.set_statement_id(4711);
     const auto Wrap =
-        entry("ToggleWrapState", objectMessage<pb::GameclientMessageToggleWrapState>(BagPosition, identifier(10)));
+        entry("ToggleWrapState", objectMessage<proto::GameclientMessageToggleWrapState>(BagPosition, identifier(10)));
 
     const std::vector<TMessageCase> Cases = {
         {"use in the inventory",
          std::make_shared<in::TGameActionUse>(std::make_shared<in::TLocationInventoryGameActionContext>(6),
                                               objectType(3031)),
-         {entry("UseObject", objectMessage<pb::GameclientMessageUseObject>(
-                                 inventoryPosition(pb::INVENTORY_POSITION_LEFT_HAND), identifier(3031)))}},
+         {entry("UseObject", objectMessage<proto::GameclientMessageUseObject>(
+                                 inventoryPosition(proto::INVENTORY_POSITION_LEFT_HAND), identifier(3031)))}},
         {"open in container 3",
          std::make_shared<in::TGameActionOpen>(Bag, objectType(2854)),
          {entry("UseObject", OpenInBag)}},
@@ -255,17 +255,17 @@ TEST_F(GenericGameActionHandlerTest, EachActionSendsItsClientMessage)
         {"look at a fluid",
          std::make_shared<in::TGameActionLook>(
              fieldStack(1, 2, 3, 1), std::make_shared<in::TLiquidObjectApperanceTypeGameActionContext>(2874, 5)),
-         {entry("Look", objectMessage<pb::GameclientMessageLook>(mapPosition(1, 2, 3, 1), Fluid))}},
+         {entry("Look", objectMessage<proto::GameclientMessageLook>(mapPosition(1, 2, 3, 1), Fluid))}},
         {"wrap", std::make_shared<in::TGameActionWrap>(Bag, objectType(10)), {Wrap}},
         {"unwrap sends the same toggle", std::make_shared<in::TGameActionUnwrap>(Bag, objectType(10)), {Wrap}},
         {"rotate",
          std::make_shared<in::TGameActionRotate>(fieldStack(5, 6, 7, 0), objectType(11)),
          {entry("TurnObject",
-                objectMessage<pb::GameclientMessageTurnObject>(mapPosition(5, 6, 7, 0), identifier(11)))}},
+                objectMessage<proto::GameclientMessageTurnObject>(mapPosition(5, 6, 7, 0), identifier(11)))}},
         {"configure a show-off socket",
          std::make_shared<in::TGameActionConfigureShowOffSocket>(fieldStack(5, 6, 7, 1), objectType(12)),
-         {entry("ConfigureShowOffSocket",
-                objectMessage<pb::GameclientMessageConfigureShowOffSocket>(mapPosition(5, 6, 7, 1), identifier(12)))}},
+         {entry("ConfigureShowOffSocket", objectMessage<proto::GameclientMessageConfigureShowOffSocket>(
+                                              mapPosition(5, 6, 7, 1), identifier(12)))}},
         {"teleport",
          std::make_shared<in::TGameActionTeleportToCoordinate>(24, TWorldMapCoordinate(32000, 31000, 6)),
          {entry("Teleport", Teleport)}},
@@ -273,7 +273,9 @@ TEST_F(GenericGameActionHandlerTest, EachActionSendsItsClientMessage)
          std::make_shared<in::TGameActionBrowseField>(field(40, 50, 8)),
          {entry("BrowseField", Browse)}},
         {"browse a container slot", std::make_shared<in::TGameActionBrowseField>(Bag), {}},
-        {"quit", std::make_shared<in::TGameActionQuitGame>(true), {entry("QuitGame", pb::GameclientMessageQuitGame())}},
+        {"quit",
+         std::make_shared<in::TGameActionQuitGame>(true),
+         {entry("QuitGame", proto::GameclientMessageQuitGame())}},
         {"highest resource type",
          std::make_shared<in::TGameActionRequestResourceBalance>(72),
          {entry("RequestResourceBalance", Cores)}},
@@ -348,7 +350,7 @@ TEST_F(GenericGameActionHandlerTest, OpenInNewWindowAsksForTheLowestFreeContaine
     {
         Messages.Sent.clear();
         H.handleGameAction(std::make_shared<in::TGameActionOpenInNewWindow>(containerSlot(1, 4), objectType(2854)));
-        auto Expected = objectMessage<pb::GameclientMessageUseObject>(containerPosition(1, 4), identifier(2854));
+        auto Expected = objectMessage<proto::GameclientMessageUseObject>(containerPosition(1, 4), identifier(2854));
         return std::make_pair(Messages.Sent, Expected);
     };
     for (const norva::container::TContainerID Id : {0, 1, 3})
@@ -380,7 +382,7 @@ TEST_F(GenericGameActionHandlerTest, SmartClickIsRepublishedAsTheActionItCarries
 TEST_F(GenericGameActionHandlerTest, ThankYouPublishesTheConsoleTextThenTheMapText)
 {
     H.handleGameAction(std::make_shared<in::TGameActionThankYou>(9));
-    pb::GameclientMessageThankYou Thanks;
+    proto::GameclientMessageThankYou Thanks;
     Thanks.set_statement_id(9);
     ASSERT_EQ(Messages.Sent, std::vector<std::string>{entry("ThankYou", Thanks)});
     const auto Actions = published();

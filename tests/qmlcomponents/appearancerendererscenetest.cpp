@@ -45,7 +45,7 @@ const std::vector<test::assetgen::TGeneratedSpritesheet> Sheets = {{QStringLiter
                                                                    {QStringLiteral("large"), 145, 180, 3},
                                                                    {QStringLiteral("tall"), 181, 252, 1}};
 
-bool near(const QColor& Pixel, const QColor& Expected, int Tolerance = 6)
+bool nearRendered(const QColor& Pixel, const QColor& Expected, int Tolerance = 6)
 {
     return std::abs(Pixel.red() - Expected.red()) <= Tolerance &&
            std::abs(Pixel.green() - Expected.green()) <= Tolerance &&
@@ -144,7 +144,7 @@ protected:
         {
             QCoreApplication::processEvents();
             Image = m_View.grabWindow();
-            if (near(Image.pixelColor(16, 24), Sword) && near(Image.pixelColor(100 + 16, 24), Backpack))
+            if (nearRendered(Image.pixelColor(16, 24), Sword) && nearRendered(Image.pixelColor(100 + 16, 24), Backpack))
             {
                 break;
             }
@@ -174,8 +174,8 @@ TEST_F(AppearanceRendererScene, SingleObjectsFillTheirCellOrShrinkAndCentre)
     auto* pSword = item<qmlcomponents::TSingleObjectAppearanceInstanceRenderer>("sword");
     ASSERT_NE(pSword, nullptr);
     EXPECT_EQ(pSword->getCompleteBoundingRect(), QRect(0, 0, 32, 32));
-    EXPECT_TRUE(near(Image.pixelColor(16, 24), Sword)) << describe(Image.pixelColor(16, 24));
-    EXPECT_TRUE(near(Image.pixelColor(48, 48), Qt::white)) << describe(Image.pixelColor(48, 48));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(16, 24), Sword)) << describe(Image.pixelColor(16, 24));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(48, 48), Qt::white)) << describe(Image.pixelColor(48, 48));
     EXPECT_EQ(pSword->getDescription().getSpriteSize(), QSize(32, 32));
 
     // The 48 x 48 drawn part of a 64 x 64 sprite in a 32 x 32 item is shrunk to fill the item.
@@ -188,9 +188,9 @@ TEST_F(AppearanceRendererScene, SingleObjectsFillTheirCellOrShrinkAndCentre)
     EXPECT_EQ(pPedestal->getCamera()->getPosition().getX(), -16);
     for (const QPoint At : {QPoint(64 + 16, 64 + 24), QPoint(64 + 30, 64 + 30), QPoint(64 + 2, 64 + 30)})
     {
-        EXPECT_TRUE(near(Image.pixelColor(At), Pedestal)) << describe(Image.pixelColor(At));
+        EXPECT_TRUE(nearRendered(Image.pixelColor(At), Pedestal)) << describe(Image.pixelColor(At));
     }
-    EXPECT_TRUE(near(Image.pixelColor(64 + 40, 64 + 16), Qt::white));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(64 + 40, 64 + 16), Qt::white));
 }
 
 TEST_F(AppearanceRendererScene, TheListDrawsObjectsOnTheirFieldAndOutfitsAtTheirPixelOffset)
@@ -204,17 +204,17 @@ TEST_F(AppearanceRendererScene, TheListDrawsObjectsOnTheirFieldAndOutfitsAtTheir
     // (6, 8), and its drawn part is its upper left 32 x 32. The sword at (102, 72) snaps to field
     // (3, 2).
     EXPECT_EQ(pList->getCompleteBoundingRect(), QRect(0, 0, 128, 96));
-    EXPECT_TRUE(near(Image.pixelColor(100 + 96 + 2, 64 + 2), Sword)) << describe(Image.pixelColor(198, 66));
-    EXPECT_TRUE(near(Image.pixelColor(100 + 16, 24), Backpack)) << describe(Image.pixelColor(100 + 16, 24));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 96 + 2, 64 + 2), Sword)) << describe(Image.pixelColor(198, 66));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 16, 24), Backpack)) << describe(Image.pixelColor(100 + 16, 24));
     const QColor Outfit = Image.pixelColor(100 + 38 + 16, 8 + 24);
-    EXPECT_TRUE(near(Image.pixelColor(100 + 36, 6), Qt::white)) << describe(Image.pixelColor(136, 6));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 36, 6), Qt::white)) << describe(Image.pixelColor(136, 6));
     bool OutfitColour = false;
     for (std::uint32_t Sprite = 147; Sprite <= 150; ++Sprite)
     {
-        OutfitColour = OutfitColour || near(Outfit, test::assetgen::spriteFill(Sprite));
+        OutfitColour = OutfitColour || nearRendered(Outfit, test::assetgen::spriteFill(Sprite));
     }
     EXPECT_TRUE(OutfitColour) << describe(Outfit);
-    EXPECT_TRUE(near(Image.pixelColor(100 + 110, 24), Qt::white));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 110, 24), Qt::white));
 
     // Centred in a 101 x 64 item: x = 0 - (101 - 32) / 2 = -34, y = 0 - (64 - 32) / 2 = -16.
     auto* pCentred = item<qmlcomponents::TAppearanceInstanceRenderer>("centred");
@@ -222,8 +222,8 @@ TEST_F(AppearanceRendererScene, TheListDrawsObjectsOnTheirFieldAndOutfitsAtTheir
     ASSERT_NE(pCentred->getCamera(), nullptr);
     EXPECT_EQ(pCentred->getCamera()->getPosition().getX(), -34);
     EXPECT_EQ(pCentred->getCamera()->getPosition().getY(), -16);
-    EXPECT_TRUE(near(Image.pixelColor(100 + 34 + 16, 96 + 16 + 24), Backpack));
-    EXPECT_TRUE(near(Image.pixelColor(100 + 10, 96 + 40), Qt::white));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 34 + 16, 96 + 16 + 24), Backpack));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 10, 96 + 40), Qt::white));
 }
 
 TEST_F(AppearanceRendererScene, ClearingTheListRemovesTheDrawingButKeepsTheBoundingRect)
@@ -236,15 +236,15 @@ TEST_F(AppearanceRendererScene, ClearingTheListRemovesTheDrawingButKeepsTheBound
     pList->clearAppearanceInstances();
     EXPECT_EQ(Changed.count(), 1);
     QImage Image = m_View.grabWindow();
-    for (int Attempt = 0; Attempt < 20 && !near(Image.pixelColor(100 + 16, 24), Qt::white); ++Attempt)
+    for (int Attempt = 0; Attempt < 20 && !nearRendered(Image.pixelColor(100 + 16, 24), Qt::white); ++Attempt)
     {
         QCoreApplication::processEvents();
         Image = m_View.grabWindow();
     }
-    EXPECT_TRUE(near(Image.pixelColor(100 + 16, 24), Qt::white)) << describe(Image.pixelColor(100 + 16, 24));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 16, 24), Qt::white)) << describe(Image.pixelColor(100 + 16, 24));
     EXPECT_EQ(pList->getCompleteBoundingRect(), QRect(0, 0, 128, 96));
     // The other renderers are untouched.
-    EXPECT_TRUE(near(Image.pixelColor(16, 24), Sword));
+    EXPECT_TRUE(nearRendered(Image.pixelColor(16, 24), Sword));
 }
 
 // The smooth flags of the sprites of the renderer's current tree.
@@ -415,7 +415,7 @@ TEST_F(AppearanceRendererScene, WithoutAStorageManagerNothingIsDrawn)
     EXPECT_FALSE(pList->getRaceName(301).isEmpty());
     for (const QPoint At : {QPoint(16, 24), QPoint(100 + 16, 24), QPoint(64 + 16, 64 + 24)})
     {
-        EXPECT_TRUE(near(Image.pixelColor(At), Qt::white)) << describe(Image.pixelColor(At));
+        EXPECT_TRUE(nearRendered(Image.pixelColor(At), Qt::white)) << describe(Image.pixelColor(At));
     }
 }
 

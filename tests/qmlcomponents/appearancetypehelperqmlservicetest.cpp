@@ -16,18 +16,17 @@
 namespace
 {
 
-namespace pb = norva::protobuf::appearances;
 using norva::qmlcomponents::TAppearanceTypeHelperQmlService;
 
-void addType(google::protobuf::RepeatedPtrField<pb::Appearance>* pList, std::uint32_t Id, const char* Name,
-             const char* Description = "")
+void addType(google::protobuf::RepeatedPtrField<norva::protobuf::appearances::Appearance>* pList, std::uint32_t Id,
+             const char* Name, const char* Description = "")
 {
-    pb::Appearance* pAppearance = pList->Add();
+    norva::protobuf::appearances::Appearance* pAppearance = pList->Add();
     pAppearance->set_id(Id);
     pAppearance->set_name(Name);
     pAppearance->set_description(Description);
-    pb::FrameGroup* pGroup = pAppearance->add_frame_group();
-    pGroup->set_fixed_frame_group(pb::FIXED_FRAME_GROUP_OBJECT_INITIAL);
+    norva::protobuf::appearances::FrameGroup* pGroup = pAppearance->add_frame_group();
+    pGroup->set_fixed_frame_group(norva::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL);
     auto* pInfo = pGroup->mutable_sprite_info();
     pInfo->set_pattern_width(1);
     pInfo->set_pattern_height(1);
@@ -38,7 +37,7 @@ void addType(google::protobuf::RepeatedPtrField<pb::Appearance>* pList, std::uin
 
 std::shared_ptr<norva::appearances::TAppearancesManager> makeManager()
 {
-    pb::Appearances Message;
+    norva::protobuf::appearances::Appearances Message;
     addType(Message.mutable_object(), 100, "golden magic sword", "It shines.");
     addType(Message.mutable_object(), 3000, "Torch");
     // Two objects with one name: the smaller id wins; outfits and effects are never found.

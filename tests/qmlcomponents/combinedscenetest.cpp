@@ -41,6 +41,8 @@
 
 #include <memory>
 
+namespace combinedscenetest
+{
 namespace
 {
 
@@ -75,7 +77,7 @@ QByteArray png(const QImage& Image)
     return Bytes;
 }
 
-bool near(const QColor& Pixel, const QColor& Expected)
+bool nearInScene(const QColor& Pixel, const QColor& Expected)
 {
     return std::abs(Pixel.red() - Expected.red()) <= 8 && std::abs(Pixel.green() - Expected.green()) <= 8 &&
            std::abs(Pixel.blue() - Expected.blue()) <= 8;
@@ -223,8 +225,8 @@ protected:
             m_View.update();
             Swapped.wait(2000);
             Image = m_View.grabWindow();
-            if (near(Image.pixelColor(GridSlot0 + QPoint(16, 24)), Sword) &&
-                near(Image.pixelColor(MinimapAt + QPoint(56, 56)), Grass))
+            if (nearInScene(Image.pixelColor(GridSlot0 + QPoint(16, 24)), Sword) &&
+                nearInScene(Image.pixelColor(MinimapAt + QPoint(56, 56)), Grass))
             {
                 break;
             }
@@ -277,7 +279,7 @@ TEST_F(CombinedQmlScene, TheScreenshotShowsSpritesTilesAndComponentColours)
     for (const TExpected& Check : Expected)
     {
         const QColor Pixel = Image.pixelColor(Check.At);
-        EXPECT_TRUE(near(Pixel, Check.Colour))
+        EXPECT_TRUE(nearInScene(Pixel, Check.Colour))
             << Check.What << ": " << Pixel.name().toStdString() << ", expected " << Check.Colour.name().toStdString();
     }
     EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
@@ -307,3 +309,4 @@ TEST_F(CombinedQmlScene, AClickOnAGridSlotSelectsAndReportsItsObject)
 }
 
 } // namespace
+} // namespace combinedscenetest

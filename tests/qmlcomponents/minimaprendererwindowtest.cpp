@@ -53,7 +53,7 @@ public:
 const QColor Grass(0, 204, 0);
 const QColor Sand(255, 204, 102);
 
-bool near(const QImage& Image, int X, int Y, const QColor& Expected)
+bool nearAt(const QImage& Image, int X, int Y, const QColor& Expected)
 {
     const QColor Actual = Image.pixelColor(X, Y);
     const bool Near = std::abs(Actual.red() - Expected.red()) <= 8 && std::abs(Actual.green() - Expected.green()) <= 8 &&
@@ -149,12 +149,12 @@ TEST_F(MinimapRendererWindowTest, DrawsTheStoredTilesThroughTheCamera)
     ASSERT_FALSE(Frame.isNull());
     EXPECT_EQ(pItem->getRenderInfoStorage()->getCamera()->getViewWidth(), 160);
     // Unexplored fields and the background are black.
-    near(Frame, 4, 4, Qt::black);
-    near(Frame, 2 * 8 + 40, 2 * 8 + 40, Grass);
-    near(Frame, 2 * 8 + 120, 2 * 8 + 40, Sand);
-    near(Frame, 2 * 8 + 79, 2 * 8 + 100, Grass);
-    near(Frame, 2 * 8 + 81, 2 * 8 + 100, Sand);
-    near(Frame, 4, 60, Qt::black);
+    nearAt(Frame, 4, 4, Qt::black);
+    nearAt(Frame, 2 * 8 + 40, 2 * 8 + 40, Grass);
+    nearAt(Frame, 2 * 8 + 120, 2 * 8 + 40, Sand);
+    nearAt(Frame, 2 * 8 + 79, 2 * 8 + 100, Grass);
+    nearAt(Frame, 2 * 8 + 81, 2 * 8 + 100, Sand);
+    nearAt(Frame, 4, 60, Qt::black);
 
     // Moving the camera through its QML wrapper, from the point it was told to hold, shows other
     // fields on the next frame.
@@ -167,8 +167,8 @@ TEST_F(MinimapRendererWindowTest, DrawsTheStoredTilesThroughTheCamera)
         Frame.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/minimap.png");
         Moved.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/minimap-moved.png");
     }
-    near(Moved, 2 * 8 + 39, 2 * 8 + 100, Grass);
-    near(Moved, 2 * 8 + 41, 2 * 8 + 100, Sand);
+    nearAt(Moved, 2 * 8 + 39, 2 * 8 + 100, Grass);
+    nearAt(Moved, 2 * 8 + 41, 2 * 8 + 100, Sand);
 }
 
 TEST_F(MinimapRendererWindowTest, OtherTileTypesDrawTheirBackgroundAndResizeReachesTheCamera)
@@ -184,8 +184,8 @@ TEST_F(MinimapRendererWindowTest, OtherTileTypesDrawTheirBackgroundAndResizeReac
     EXPECT_EQ(pItem->getRenderInfoStorage()->getCamera()->getViewHeight(), 100);
 
     const QImage Frame = showAndGrab();
-    near(Frame, 50, 50, QColor(51, 102, 153));
-    near(Frame, 155, 110, Qt::white);
+    nearAt(Frame, 50, 50, QColor(51, 102, 153));
+    nearAt(Frame, 155, 110, Qt::white);
 }
 
 // A storage that names one area and one sub-area over the fields around (1000, 1000, 7).

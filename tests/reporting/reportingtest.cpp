@@ -26,7 +26,7 @@ namespace norva::test
 namespace
 {
 
-namespace pb = norva::protobuf::protocol;
+namespace proto = norva::protobuf::protocol;
 using norva::reporting::TBugReportProtocolMessageHandler;
 using norva::reporting::TRuleViolationProtocolMessageHandler;
 
@@ -36,18 +36,18 @@ protected:
     Reporting()
     {
         QObject::connect(&m_BugReports, &TBugReportProtocolMessageHandler::sendBugReport,
-                         [this](const pb::GameclientMessageBugReport& Message)
+                         [this](const proto::GameclientMessageBugReport& Message)
                          { m_Sent.push_back(hexOf(bytesOf(Message))); });
         // The operation and the signal share their name; the signal takes the built message.
         QObject::connect(&m_Violations,
-                         qOverload<const pb::GameclientMessageRuleViolationReport&>(
+                         qOverload<const proto::GameclientMessageRuleViolationReport&>(
                              &TRuleViolationProtocolMessageHandler::sendRuleViolationReport),
-                         [this](const pb::GameclientMessageRuleViolationReport& Message)
+                         [this](const proto::GameclientMessageRuleViolationReport& Message)
                          { m_Sent.push_back(hexOf(bytesOf(Message))); });
         QObject::connect(&m_Violations,
-                         qOverload<const pb::GameclientMessageGetTextForReport&>(
+                         qOverload<const proto::GameclientMessageGetTextForReport&>(
                              &TRuleViolationProtocolMessageHandler::sendGetTextForReport),
-                         [this](const pb::GameclientMessageGetTextForReport& Message)
+                         [this](const proto::GameclientMessageGetTextForReport& Message)
                          { m_Sent.push_back(hexOf(bytesOf(Message))); });
     }
 
@@ -146,18 +146,18 @@ TEST_F(Reporting, TheTextOfAnObjectIsAskedForByItsFieldAndType)
 TEST_F(Reporting, TheServersConfirmationAndTextForReportReachTheDialog)
 {
     QSignalSpy Confirmed(&m_Violations, &TRuleViolationProtocolMessageHandler::ruleViolationReportConfirmed);
-    pb::GameserverMessageMessage Message;
-    Message.set_mode(pb::CHATMESSAGE_MODE_SAY);
+    proto::GameserverMessageMessage Message;
+    Message.set_mode(proto::CHATMESSAGE_MODE_SAY);
     m_Violations.handleMessageMessage(Message);
     EXPECT_EQ(Confirmed.count(), 0);
-    Message.set_mode(pb::CHATMESSAGE_MODE_REPORT);
+    Message.set_mode(proto::CHATMESSAGE_MODE_REPORT);
     m_Violations.handleMessageMessage(Message);
     EXPECT_EQ(Confirmed.count(), 1);
 
     std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
     QObject::connect(&m_Violations, &TRuleViolationProtocolMessageHandler::publishGameAction,
                      [&](std::shared_ptr<norva::input::IGameAction> pAction) { Published.push_back(pAction); });
-    pb::GameserverMessageTextForReport Text;
+    proto::GameserverMessageTextForReport Text;
     Text.set_character_name("Writer");
     Text.set_text("scribble");
     Text.set_text_id(44);

@@ -47,7 +47,6 @@ using norva::test::TActions;
 using norva::test::typesOf;
 using norva::worldmap::TWorldMapCoordinate;
 using TInstance = std::shared_ptr<norva::appearances::TAppearanceInstance>;
-namespace pb = norva::test::pb;
 
 constexpr int Walk = ActionType::PlayerMovementIntent;
 constexpr int SmartClick = ActionType::SmartClick;
@@ -92,7 +91,7 @@ protected:
     TInstance ground(bool Autowalk = false)
     {
         return Objects.object(
-            [=](pb::AppearanceFlags& Flags)
+            [=](norva::protobuf::appearances::AppearanceFlags& Flags)
             {
                 Flags.mutable_bank()->set_waypoints(100);
                 Flags.set_unmove(true);
@@ -107,13 +106,14 @@ protected:
     // A lever: usable where it lies and movable.
     TInstance lever()
     {
-        return Objects.object([](pb::AppearanceFlags& Flags) { Flags.set_usable(true); }, LeverId);
+        return Objects.object([](norva::protobuf::appearances::AppearanceFlags& Flags) { Flags.set_usable(true); },
+                              LeverId);
     }
     // A wall with no default action: only looked at.
     TInstance wall()
     {
         return Objects.object(
-            [](pb::AppearanceFlags& Flags)
+            [](norva::protobuf::appearances::AppearanceFlags& Flags)
             {
                 Flags.set_bottom(true);
                 Flags.set_unpass(true);

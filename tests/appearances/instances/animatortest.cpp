@@ -12,12 +12,11 @@ namespace
 
 using namespace norva::animation;
 using norva::appearances::TSpriteAnimation;
-namespace pb = norva::protobuf::appearances;
 
 TSpriteAnimation animation(std::initializer_list<std::uint32_t> Durations, int LoopType, std::uint32_t LoopCount = 0,
                            bool Synchronized = false)
 {
-    pb::SpriteAnimation Message;
+    norva::protobuf::appearances::SpriteAnimation Message;
     namespace shared = norva::protobuf::shared;
     Message.set_loop_type(LoopType == TSpriteAnimation::LOOP_TYPE_PINGPONG  ? shared::ANIMATION_LOOP_TYPE_PINGPONG
                           : LoopType == TSpriteAnimation::LOOP_TYPE_COUNTED ? shared::ANIMATION_LOOP_TYPE_COUNTED

@@ -24,7 +24,6 @@ using norva::test::makeType;
 using norva::test::TGroupLayout;
 using norva::worldmap::TWorldMapCoordinate;
 using norva::worldmap::TWorldMapSubfieldExtent;
-namespace pb = norva::protobuf::appearances;
 
 // Sprite id of pattern (x, y, 0) in a one-layer group of width W starting at id 1.
 std::uint32_t idAt(std::uint32_t X, std::uint32_t Y, std::uint32_t W)
@@ -195,7 +194,7 @@ TEST(HangableObjectAppearanceInstance, HookPicksTheColumnUpToTheLast)
 TEST(ObjectAppearanceInstance, DrawInfoCarriesShiftAndElevation)
 {
     const TAppearanceType Shifted = makeObjectType({1, 1, 1, 1, 1, 5},
-                                                   [](pb::AppearanceFlags& Flags)
+                                                   [](norva::protobuf::appearances::AppearanceFlags& Flags)
                                                    {
                                                        Flags.mutable_shift()->set_x(6);
                                                        Flags.mutable_shift()->set_y(4);
@@ -239,15 +238,16 @@ protected:
     {
         const TGroupLayout Group{4, 1, 2, 1, 1, FirstId};
         return makeType(1, {{0, Group}, {1, Group}, {2, Group}},
-                        [Shift](pb::AppearanceFlags& Flags)
+                        [Shift](norva::protobuf::appearances::AppearanceFlags& Flags)
                         {
                             Flags.mutable_shift()->set_x(Shift);
                             Flags.mutable_shift()->set_y(Shift);
                         });
     }
 
-    const TAppearanceType m_Socket = makeObjectType({1, 1, 1, 1, 1, 1}, [](pb::AppearanceFlags& Flags)
-                                                    { Flags.mutable_height()->set_elevation(10); });
+    const TAppearanceType m_Socket =
+        makeObjectType({1, 1, 1, 1, 1, 1}, [](norva::protobuf::appearances::AppearanceFlags& Flags)
+                       { Flags.mutable_height()->set_elevation(10); });
     const TAppearanceType m_RiderType = outfitType(20, 3);
     const TAppearanceType m_MountType = outfitType(40, 5);
 };

@@ -17,7 +17,6 @@ namespace
 
 using namespace norva::appearances;
 using namespace norva::sprites;
-namespace pb = norva::protobuf::appearances;
 
 constexpr QRgb BaseColour = 0xffc8a078u; // (200, 160, 120)
 constexpr std::uint32_t MaskFirstId = 145;
@@ -43,11 +42,12 @@ protected:
         pMetadata->addSpritesheet("base.png", 1, 144, 0);
         pMetadata->addSpritesheet("mask.png", MaskFirstId, 288, 0);
 
-        pb::Appearance Outfit;
+        norva::protobuf::appearances::Appearance Outfit;
         Outfit.set_id(7);
-        for (const auto Group : {pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING})
+        for (const auto Group : {norva::protobuf::appearances::FIXED_FRAME_GROUP_OUTFIT_IDLE,
+                                 norva::protobuf::appearances::FIXED_FRAME_GROUP_OUTFIT_MOVING})
         {
-            pb::FrameGroup* pGroup = Outfit.add_frame_group();
+            norva::protobuf::appearances::FrameGroup* pGroup = Outfit.add_frame_group();
             pGroup->set_fixed_frame_group(Group);
             // One direction, one row, on foot; layer 0 the base, layer 1 the mask.
             *pGroup->mutable_sprite_info() = norva::test::makeSpriteInfo({1, MaskFirstId}, 1, 1, 1, 2);

@@ -54,15 +54,15 @@ pb::Appearance& addType(google::protobuf::RepeatedPtrField<pb::Appearance>* pLis
     return *pAppearance;
 }
 
-std::uint32_t spriteIdOf(const TAppearanceInstanceSpriteInfoPointer& pInfo)
+std::uint32_t sheetSpriteIdOf(const TAppearanceInstanceSpriteInfoPointer& pInfo)
 {
     const auto* pSheetInfo = dynamic_cast<const TSpritesheetAppearanceInstanceSpriteInfo*>(pInfo.get());
     return pSheetInfo == nullptr ? 0 : pSheetInfo->getSpriteId();
 }
 
-std::uint32_t spriteIdOf(const std::shared_ptr<TAppearanceInstance>& pInstance)
+std::uint32_t sheetSpriteIdOf(const std::shared_ptr<TAppearanceInstance>& pInstance)
 {
-    return spriteIdOf(pInstance->getCurrentSpriteInfo());
+    return sheetSpriteIdOf(pInstance->getCurrentSpriteInfo());
 }
 
 // Objects: 300 a 4 x 2 pattern (sprite 1 + x + 4y), 301 one pattern, 302 hangs with a 3-wide
@@ -192,8 +192,8 @@ TEST_F(AppearanceInstanceFactoryTest, MessageWithoutExtensionMakesAnObjectOnTheF
     protocol::AppearanceInstance Message;
     Message.set_appearance_type_id(303);
     // A 2 x 2 pattern on field (32001, 31000, 7) shows pattern (1, 0, 0).
-    EXPECT_EQ(spriteIdOf(m_pFactory->createFromMessage(Message, TWorldMapCoordinate(32001, 31000, 7), Now)), 21u);
-    EXPECT_EQ(spriteIdOf(m_pFactory->createObject(303, TWorldMapCoordinate(32001, 31001, 7), Now)), 23u);
+    EXPECT_EQ(sheetSpriteIdOf(m_pFactory->createFromMessage(Message, TWorldMapCoordinate(32001, 31000, 7), Now)), 21u);
+    EXPECT_EQ(sheetSpriteIdOf(m_pFactory->createObject(303, TWorldMapCoordinate(32001, 31001, 7), Now)), 23u);
 
     // A hanging type becomes a hangable with hook NONE, whatever the field.
     Message.set_appearance_type_id(302);
@@ -201,7 +201,7 @@ TEST_F(AppearanceInstanceFactoryTest, MessageWithoutExtensionMakesAnObjectOnTheF
         m_pFactory->createFromMessage(Message, TWorldMapCoordinate(2, 0, 7), Now));
     ASSERT_NE(pHangable, nullptr);
     EXPECT_EQ(pHangable->getHookDirection(), 0);
-    EXPECT_EQ(spriteIdOf(pHangable), 11u);
+    EXPECT_EQ(sheetSpriteIdOf(pHangable), 11u);
 }
 
 TEST_F(AppearanceInstanceFactoryTest, CountsLiquidsAndHooksChooseTheirPatterns)
@@ -219,7 +219,7 @@ TEST_F(AppearanceInstanceFactoryTest, CountsLiquidsAndHooksChooseTheirPatterns)
     for (const auto& Case : Counts)
     {
         SCOPED_TRACE(testing::Message() << "type " << Case.Type << " count " << int(Case.Count));
-        EXPECT_EQ(spriteIdOf(m_pFactory->createCumulativeObject(Case.Type, Case.Count, Now)), Case.Sprite);
+        EXPECT_EQ(sheetSpriteIdOf(m_pFactory->createCumulativeObject(Case.Type, Case.Count, Now)), Case.Sprite);
     }
 
     // A count of 256 arrives as its low byte, 0.
@@ -228,7 +228,7 @@ TEST_F(AppearanceInstanceFactoryTest, CountsLiquidsAndHooksChooseTheirPatterns)
     Message.MutableExtension(protocol::cumulative_object)->set_count(256);
     const auto pPile = m_pFactory->createFromMessage(Message, TWorldMapCoordinate(), Now);
     EXPECT_EQ(std::dynamic_pointer_cast<TCumulativeObjectAppearanceInstance>(pPile)->getCount(), 0);
-    EXPECT_EQ(spriteIdOf(pPile), 1u);
+    EXPECT_EQ(sheetSpriteIdOf(pPile), 1u);
 
     struct TLiquidCase
     {
@@ -239,7 +239,7 @@ TEST_F(AppearanceInstanceFactoryTest, CountsLiquidsAndHooksChooseTheirPatterns)
     for (const auto& Case : {TLiquidCase{2, 8}, TLiquidCase{18, 1}, TLiquidCase{19, 2}, TLiquidCase{0, 1}})
     {
         SCOPED_TRACE(testing::Message() << "liquid " << int(Case.Liquid));
-        EXPECT_EQ(spriteIdOf(m_pFactory->createLiquidObject(300, Case.Liquid, Now)), Case.Sprite);
+        EXPECT_EQ(sheetSpriteIdOf(m_pFactory->createLiquidObject(300, Case.Liquid, Now)), Case.Sprite);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(AppearanceInstanceFactoryTest, TypeIdsMakeTheirKindAndHooksAreSetAfterCon
         std::dynamic_pointer_cast<THangableObjectAppearanceInstance>(m_pFactory->createObjectFromTypeID(Hanging, Now));
     ASSERT_NE(pHangable, nullptr);
     EXPECT_EQ(pHangable->getHookDirection(), 1);
-    EXPECT_EQ(spriteIdOf(pHangable), 12u);
+    EXPECT_EQ(sheetSpriteIdOf(pHangable), 12u);
 
     TObjectAppearanceInstanceTypeID Liquid;
     Liquid.typeId = 300;
@@ -284,7 +284,7 @@ TEST_F(AppearanceInstanceFactoryTest, TypeIdsMakeTheirKindAndHooksAreSetAfterCon
     // has no hook to set.
     TObjectAppearanceInstanceTypeID Plain;
     Plain.typeId = 303;
-    EXPECT_EQ(spriteIdOf(m_pFactory->createObjectFromTypeID(Plain, Now)), 20u);
+    EXPECT_EQ(sheetSpriteIdOf(m_pFactory->createObjectFromTypeID(Plain, Now)), 20u);
     Plain.kind = OBJECT_APPEARANCE_INSTANCE_KIND_HANGABLE;
     Plain.hookDirection = 2;
     EXPECT_NE(
@@ -352,7 +352,7 @@ TEST_F(AppearanceInstanceFactoryTest, OutfitMessagesChooseCustomizablePlainOrObj
     ASSERT_NE(pPlain, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(pPlain), nullptr);
     EXPECT_EQ(pPlain->getIdleDirection(), 1);
-    EXPECT_EQ(spriteIdOf(pPlain->getIdleSpriteInfo()), 41u);
+    EXPECT_EQ(sheetSpriteIdOf(pPlain->getIdleSpriteInfo()), 41u);
 
     // The outfit id wins over the object id; the object id alone makes an object outfit.
     protocol::Outfit Object;
@@ -386,7 +386,7 @@ TEST_F(AppearanceInstanceFactoryTest, ShowOffSocketsRideOnlyWithAMountAndAreNotT
     EXPECT_EQ(pInstance->getMount(), nullptr);
     EXPECT_EQ(pInstance->getRider()->getIdleDirection(), 3);
     EXPECT_EQ(pInstance->getRider()->getMountPattern(), 0);
-    EXPECT_EQ(spriteIdOf(pInstance->getRider()->getIdleSpriteInfo()), 43u);
+    EXPECT_EQ(sheetSpriteIdOf(pInstance->getRider()->getIdleSpriteInfo()), 43u);
 
     // With a mount the rider sits on it: mount row 1 of its pattern.
     pSocket->mutable_mount()->set_outfit_type_id(402);
@@ -394,7 +394,7 @@ TEST_F(AppearanceInstanceFactoryTest, ShowOffSocketsRideOnlyWithAMountAndAreNotT
         m_pFactory->createFromMessage(Message, TWorldMapCoordinate(), Now));
     ASSERT_NE(pInstance->getMount(), nullptr);
     EXPECT_EQ(pInstance->getRider()->getMountPattern(), 1);
-    EXPECT_EQ(spriteIdOf(pInstance->getRider()->getIdleSpriteInfo()), 47u);
+    EXPECT_EQ(sheetSpriteIdOf(pInstance->getRider()->getIdleSpriteInfo()), 47u);
     EXPECT_EQ(pInstance->getMount()->getIdleDirection(), 3);
 
     // The socket itself is not counted; its outfits are.
@@ -450,7 +450,7 @@ TEST_F(AppearanceInstanceFactoryTest, UnknownIdsMakeBlankInstancesOnTheFallbackT
     EXPECT_EQ(pObject->getAppearanceType().getId(), 0);
     EXPECT_EQ(pObject->getAppearanceType().getKind(), 0);
     // Nothing to draw, and counted under id 0 of kind 0.
-    EXPECT_EQ(spriteIdOf(pObject), 0u);
+    EXPECT_EQ(sheetSpriteIdOf(pObject), 0u);
     EXPECT_EQ(m_pFactory->getTracker()->getInstanceCount(pObject->getAppearanceType()), 1);
 
     EXPECT_NE(m_pFactory->createFieldEffect(999, TWorldMapCoordinate(), 0, Now), nullptr);
@@ -459,7 +459,7 @@ TEST_F(AppearanceInstanceFactoryTest, UnknownIdsMakeBlankInstancesOnTheFallbackT
     // An unknown outfit is blank too rather than failing on its missing frame groups.
     const auto pOutfit = m_pFactory->createOutfit(999, 2, TOutfitConfiguration(), Now);
     ASSERT_NE(pOutfit, nullptr);
-    EXPECT_EQ(spriteIdOf(pOutfit->getIdleSpriteInfo()), 0u);
+    EXPECT_EQ(sheetSpriteIdOf(pOutfit->getIdleSpriteInfo()), 0u);
     EXPECT_NE(m_pFactory->createPlainOutfit(999, 2, Now), nullptr);
 
     // Known types come from the manager itself.

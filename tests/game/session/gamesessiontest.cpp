@@ -81,14 +81,14 @@ namespace norva::test
 namespace
 {
 
-namespace pb = norva::protobuf::protocol;
+namespace proto = norva::protobuf::protocol;
 using norva::game::IGameSession;
 
 template <typename TPayload>
-std::shared_ptr<pb::GameserverMessage> envelope(const TPayload& Payload)
+std::shared_ptr<proto::GameserverMessage> envelope(const TPayload& Payload)
 {
-    auto pEnvelope = std::make_shared<pb::GameserverMessage>();
-    pEnvelope->set_message_type(static_cast<pb::EGameserverMessageType>(TPayload::extension.number()));
+    auto pEnvelope = std::make_shared<proto::GameserverMessage>();
+    pEnvelope->set_message_type(static_cast<proto::EGameserverMessageType>(TPayload::extension.number()));
     *pEnvelope->MutableExtension(TPayload::extension) = Payload;
     return pEnvelope;
 }
@@ -325,7 +325,7 @@ TEST_F(GameSession, OnlyTheFirstPlayerDataCurrentEndsTheLoginRampUpAndReachesThe
                      [&Order, pPlayerData]
                      { Order.append(QStringLiteral("after the handler at level %1").arg(pPlayerData->getLevel())); });
 
-    pb::GameserverMessagePlayerDataCurrent Current;
+    proto::GameserverMessagePlayerDataCurrent Current;
     Current.set_level(8);
     pQueue->enqueueGameserverMessage(envelope(Current));
     EXPECT_TRUE(pSession->isLoginRampUpFinished());
@@ -344,23 +344,23 @@ TEST_F(GameSession, MapMessagesFillTheWorldMapAndTheViewportFollowsThePlayer)
     const auto pQueue = queueOf(*pSession);
     using norva::worldmap::TWorldMapCoordinate;
 
-    pb::GameserverMessageLoginSuccess Login;
+    proto::GameserverMessageLoginSuccess Login;
     Login.set_player_id(77);
     pQueue->enqueueGameserverMessage(envelope(Login));
 
-    const auto addField = [](pb::GameserverMessageFullMap& Map, bool WithPlayer, std::uint32_t Skip)
+    const auto addField = [](proto::GameserverMessageFullMap& Map, bool WithPlayer, std::uint32_t Skip)
     {
-        pb::MapField* pField = Map.mutable_map_area()->mutable_field_data()->mutable_fields()->add_fields();
+        proto::MapField* pField = Map.mutable_map_area()->mutable_field_data()->mutable_fields()->add_fields();
         pField->add_appearance_instances()->set_appearance_type_id(100);
         if (WithPlayer)
         {
-            pb::CreatureData* pPlayer = pField->add_appearance_instances()->MutableExtension(pb::creature_data);
+            proto::CreatureData* pPlayer = pField->add_appearance_instances()->MutableExtension(proto::creature_data);
             pPlayer->set_creature_id(77);
             pPlayer->set_name("Player");
         }
         pField->set_skip_fields(Skip);
     };
-    pb::GameserverMessageFullMap Map;
+    proto::GameserverMessageFullMap Map;
     Map.mutable_position()->set_x(100);
     Map.mutable_position()->set_y(200);
     Map.mutable_position()->set_z(7);
@@ -385,7 +385,7 @@ TEST_F(GameSession, MapMessagesFillTheWorldMapAndTheViewportFollowsThePlayer)
     pSession->onPrepareNextFrameToRender(pSession->getCurrentTime());
     EXPECT_EQ(pSession->getWorldMapViewport()->getCenterField(), TWorldMapCoordinate(93, 194, 7));
 
-    pb::GameserverMessageMoveCreature Move;
+    proto::GameserverMessageMoveCreature Move;
     Move.set_creature_id(77);
     Move.mutable_to_coordinate()->set_x(93);
     Move.mutable_to_coordinate()->set_y(195);
@@ -414,11 +414,11 @@ TEST_F(GameSession, MessagesWithSeveralReceiversReachThemInTheirOrder)
         [&Order, pPlayerData]
         { Order.append(QStringLiteral("login, export %1").arg(pPlayerData->getExportModeButtonEnabled())); });
 
-    pb::GameserverMessageLoginSuccess Login;
+    proto::GameserverMessageLoginSuccess Login;
     Login.set_extra_flag(true);
     Login.set_can_change_pvp_frame_setting(false);
-    Login.set_world_type(pb::HARDCORE_PVP);
-    Login.set_tournament_world_type(pb::TOURNAMENT_REGULAR);
+    Login.set_world_type(proto::HARDCORE_PVP);
+    Login.set_tournament_world_type(proto::TOURNAMENT_REGULAR);
     pQueue->enqueueGameserverMessage(envelope(Login));
     // The player handler has stored the login's flag before the game handler announces the login.
     EXPECT_EQ(Order, (QStringList{"world type 2", "tournament type 1", "login, export 1"}));
@@ -432,7 +432,7 @@ TEST_F(GameSession, MessagesWithSeveralReceiversReachThemInTheirOrder)
     QObject::connect(pPremiumTime.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged,
                      [&BasicOrder, pPlayerData]
                      { BasicOrder.append(QStringLiteral("premium, promoted %1").arg(pPlayerData->isPromoted())); });
-    pb::GameserverMessagePlayerDataBasic Basic;
+    proto::GameserverMessagePlayerDataBasic Basic;
     Basic.set_is_premium(true);
     Basic.set_premium_until(5000);
     Basic.set_is_promoted(true);
@@ -449,18 +449,18 @@ TEST_F(GameSession, TheHandlersNewsOfTheSessionIsTheSessionsSignals)
     QSignalSpy SessionEnd(pSession.get(), &IGameSession::sessionEndInformation);
     QSignalSpy Dead(pSession.get(), &IGameSession::deadMessage);
 
-    pSession->getPlayerProtocolMessageHandler()->handleWorldEnteredMessage(pb::GameserverMessageWorldEntered());
+    pSession->getPlayerProtocolMessageHandler()->handleWorldEnteredMessage(proto::GameserverMessageWorldEntered());
     EXPECT_EQ(WorldEntered.count(), 1);
 
-    pb::GameserverMessageSessionEndInformation End;
-    End.set_reason(pb::SESSION_END_INFORMATION_TAKEOVER);
+    proto::GameserverMessageSessionEndInformation End;
+    End.set_reason(proto::SESSION_END_INFORMATION_TAKEOVER);
     pQueue->enqueueGameserverMessage(envelope(End));
     ASSERT_EQ(SessionEnd.count(), 1);
     EXPECT_EQ(SessionEnd.at(0).at(0).value<norva::game::ESessionEndInformation>(),
               norva::game::ESessionEndInformation::SessionEndInformationTakeover);
 
     // Dead is a live session's message for the game handler: the base does not connect it.
-    pQueue->enqueueGameserverMessage(envelope(pb::GameserverMessageDead()));
+    pQueue->enqueueGameserverMessage(envelope(proto::GameserverMessageDead()));
     EXPECT_EQ(Dead.count(), 0);
     emit pSession->getGameProtocolMessageHandler()->deadMessage();
     EXPECT_EQ(Dead.count(), 1);
@@ -611,18 +611,18 @@ TEST_F(GameSession, DialogAndEditRequestsReachTheirHandlers)
     QSignalSpy Blessings(pSession->getBlessingsProtocolMessageHandler().get(),
                          &norva::game::TBlessingsProtocolMessageHandler::requestBlessingsDialog);
 
-    pb::GameserverMessageShowModalDialog Dialog;
+    proto::GameserverMessageShowModalDialog Dialog;
     Dialog.set_dialog_id(12);
     pQueue->enqueueGameserverMessage(envelope(Dialog));
     EXPECT_EQ(ModalDialogs.count(), 1);
 
-    pb::GameserverMessageEditGuildMessage GuildMessage;
+    proto::GameserverMessageEditGuildMessage GuildMessage;
     GuildMessage.set_text("Meet at the well.");
     pQueue->enqueueGameserverMessage(envelope(GuildMessage));
     ASSERT_EQ(GuildMessages.count(), 1);
     EXPECT_EQ(GuildMessages.at(0).at(0).toString(), QStringLiteral("Meet at the well."));
 
-    pQueue->enqueueGameserverMessage(envelope(pb::GameserverMessageBlessingsDialog()));
+    pQueue->enqueueGameserverMessage(envelope(proto::GameserverMessageBlessingsDialog()));
     EXPECT_EQ(Blessings.count(), 1);
 }
 
@@ -644,7 +644,7 @@ TEST_F(GameSession, RowsOfTheLiveKindRunInLiveSessionsOnly)
     const auto pSession = startedSession();
     const auto pQueue = queueOf(*pSession);
     QSignalSpy Sent(pQueue.get(), &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
-    pQueue->enqueueGameserverMessage(envelope(pb::GameserverMessagePendingStateEntered()));
+    pQueue->enqueueGameserverMessage(envelope(proto::GameserverMessagePendingStateEntered()));
     pSession->getBlessingsProtocolMessageHandler()->sendBlessingsDialogRequest();
     EXPECT_EQ(Sent.count(), 0);
 }
@@ -705,8 +705,8 @@ TEST_F(GameSession, TheVipListProviderTakesThePremiumStatusAndTheWorldTypeFromTh
     const auto pPremiumTime = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
     pPremiumTime->setPremiumTime(true, 0);
     pSession->setPremiumTimeStorage(pPremiumTime);
-    pb::GameserverMessageLoginSuccess Login;
-    Login.set_world_type(pb::OPTIONAL_PVP);
+    proto::GameserverMessageLoginSuccess Login;
+    Login.set_world_type(proto::OPTIONAL_PVP);
     queueOf(*pSession)->enqueueGameserverMessage(envelope(Login));
     const std::vector<int> After = typesFor();
     EXPECT_EQ(std::count(After.begin(), After.end(), 125), 1);
@@ -752,17 +752,17 @@ TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopThe
     QSignalSpy FeatureLists(pSession->getPremiumProtocolMessageHandler().get(),
                             &norva::game::TPremiumProtocolMessageHandler::newPremiumFeatureList);
 
-    pb::GameserverMessagePremiumTrigger Malformed;
+    proto::GameserverMessagePremiumTrigger Malformed;
     Malformed.mutable_features()->Add(40);
     EXPECT_NO_THROW(pQueue->enqueueGameserverMessage(envelope(Malformed)));
     EXPECT_EQ(FeatureLists.count(), 0);
 
-    pb::GameserverMessagePremiumTrigger Trigger;
+    proto::GameserverMessagePremiumTrigger Trigger;
     Trigger.mutable_features()->Add(8);
     pQueue->enqueueGameserverMessage(envelope(Trigger));
     EXPECT_EQ(FeatureLists.count(), 1);
 
-    pb::GameserverMessagePlayerDataBasic Basic;
+    proto::GameserverMessagePlayerDataBasic Basic;
     Basic.set_is_premium(true);
     Basic.set_premium_until(5000);
     pQueue->enqueueGameserverMessage(envelope(Basic));
@@ -782,7 +782,7 @@ TEST_F(GameSession, UnjustifiedPointsAndPvpSituationsReachTheSessionsStorage)
     const auto pStorage = pSession->getUnjustifiedPointsStorage();
     QSignalSpy Changed(pStorage.get(), &norva::creatures::TUnjustifiedPointsStorage::unjustifiedPointsDataChanged);
 
-    pb::GameserverMessageUnjustifiedPoints Points;
+    proto::GameserverMessageUnjustifiedPoints Points;
     Points.mutable_day()->set_progress(40);
     Points.mutable_day()->set_full_kills_to_next_skull(2);
     Points.mutable_month()->set_progress(300);
@@ -796,7 +796,7 @@ TEST_F(GameSession, UnjustifiedPointsAndPvpSituationsReachTheSessionsStorage)
     EXPECT_EQ(pStorage->getMonthKillsToNextSkull(), 9);
     EXPECT_EQ(pStorage->getSkullDuration(), 7);
 
-    pb::GameserverMessagePvpSituations Situations;
+    proto::GameserverMessagePvpSituations Situations;
     Situations.set_open_situations(5);
     pQueue->enqueueGameserverMessage(envelope(Situations));
     EXPECT_EQ(pStorage->getOpenPvpSituationCount(), 5);
@@ -813,20 +813,20 @@ TEST_F(GameSession, EffectMessagesReachTheSessionsEffectStorage)
     ASSERT_NE(pEffects, nullptr);
 
     // The test's appearances hold no effects: every effect is of its kind's blank type, id 0.
-    pb::GameserverMessageGraphicalEffects Effects;
-    pb::AppearanceInstance* pEffect = Effects.add_effects();
-    pb::Coordinate* pField = pEffect->MutableExtension(pb::graphical_effect)->mutable_coordinate();
+    proto::GameserverMessageGraphicalEffects Effects;
+    proto::AppearanceInstance* pEffect = Effects.add_effects();
+    proto::Coordinate* pField = pEffect->MutableExtension(proto::graphical_effect)->mutable_coordinate();
     pField->set_x(100);
     pField->set_y(200);
     pField->set_z(7);
-    pb::AppearanceInstance* pMissile = Effects.add_effects();
-    pMissile->MutableExtension(pb::missile_effect)->mutable_target_coordinate()->set_x(5);
+    proto::AppearanceInstance* pMissile = Effects.add_effects();
+    pMissile->MutableExtension(proto::missile_effect)->mutable_target_coordinate()->set_x(5);
     pQueue->enqueueGameserverMessage(envelope(Effects));
     ASSERT_EQ(pEffects->getNumberOfEffects(), 2u);
     EXPECT_EQ(pEffects->getEffect(0)->getPixelPosition(), norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 7));
     EXPECT_NE(std::dynamic_pointer_cast<norva::appearances::TMissileEffectInstance>(pEffects->getEffect(1)), nullptr);
 
-    pb::GameserverMessageRemoveGraphicalEffect Remove;
+    proto::GameserverMessageRemoveGraphicalEffect Remove;
     *Remove.mutable_effect() = *pEffect;
     pQueue->enqueueGameserverMessage(envelope(Remove));
     ASSERT_EQ(pEffects->getNumberOfEffects(), 1u);
@@ -838,7 +838,7 @@ TEST_F(GameSession, EffectMessagesReachTheSessionsEffectStorage)
 TEST_F(GameSession, TheLoginsSpeedFormulaReachesTheSessionsSpeedCalculator)
 {
     const auto pSession = startedSession();
-    pb::GameserverMessageLoginSuccess Login;
+    proto::GameserverMessageLoginSuccess Login;
     Login.set_beat_duration(50);
     Login.set_speed_formula_factor(857.36);
     Login.set_speed_formula_offset(261.29);
@@ -902,7 +902,7 @@ TEST_F(GameSession, TheLoginsPermissionToReportBugsReachesBothActionProviders)
     for (const bool CanReportBugs : {true, false})
     {
         SCOPED_TRACE(CanReportBugs);
-        pb::GameserverMessageLoginSuccess Login;
+        proto::GameserverMessageLoginSuccess Login;
         Login.set_can_report_bugs(CanReportBugs);
         queueOf(*pSession)->enqueueGameserverMessage(envelope(Login));
         EXPECT_EQ(pSession->getWorldMapGameActionProvider()->getCanReportBugs(), CanReportBugs);

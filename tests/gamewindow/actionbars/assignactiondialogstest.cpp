@@ -145,22 +145,7 @@ TEST_F(AssignActionDialogsTest, DroppedSpellIconsAssignAtOnceOrAskForTheParamete
 namespace world = norva::test::actionbars;
 using norva::config::EHotkeyUseObjectType;
 
-// A visual descendant by object name (list delegates are no QObject children of the list).
-QQuickItem* findItem(QQuickItem* pItem, const QString& Name)
-{
-    for (QQuickItem* pChild : pItem->childItems())
-    {
-        if (pChild->objectName() == Name)
-        {
-            return pChild;
-        }
-        if (QQuickItem* pFound = findItem(pChild, Name))
-        {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
+using norva::test::findItem;
 
 // The object dialog and drops on buttons need the session's appearances.
 class AssignObjectActionTest : public AssignActionDialogsTest

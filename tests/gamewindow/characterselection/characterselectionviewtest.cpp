@@ -24,15 +24,7 @@ using norva::config::EClientOption;
 using norva::gamewindow::TCharacterSelectionController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
-
-// Types the text key by key into the window's focus item.
-void typeText(QWindow* pWindow, const QString& Text)
-{
-    for (const QChar Character : Text)
-    {
-        QTest::keyClick(pWindow, Character.toLatin1());
-    }
-}
+using norva::test::typeText;
 
 class CharacterSelectionViewTest : public testing::Test
 {

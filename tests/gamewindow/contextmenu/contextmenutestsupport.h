@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../game/englishtexts.h"
 #include "dialogtestwindow.h"
 
 #include "gamewindow/contextmenucontroller.h"
@@ -24,24 +25,6 @@
 
 namespace norva::test
 {
-
-// The English texts of the build, so entries read as the player reads them.
-class TEnglishTexts
-{
-public:
-    TEnglishTexts()
-    {
-        if (!m_Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")))
-        {
-            ADD_FAILURE() << "client.en is missing; build the client_resources target";
-        }
-        QCoreApplication::installTranslator(&m_Translator);
-    }
-    ~TEnglishTexts() { QCoreApplication::removeTranslator(&m_Translator); }
-
-private:
-    QTranslator m_Translator;
-};
 
 // The menu in a shown window, over a placeholder that fills the window, with its own event-filter
 // manager. The menu is the process-wide one while the fixture lives.

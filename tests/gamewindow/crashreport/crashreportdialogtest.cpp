@@ -1,5 +1,7 @@
 // The crash report dialog on its real QML in a shown window, and the report its choice sends to
 // a real HTTP server.
+#include "dialogtestwindow.h"
+
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "shared/crashreportdata.h"
@@ -24,26 +26,8 @@ namespace
 {
 
 using norva::gamewindow::TCrashReportDialogController;
-
-QQuickItem* findItem(QQuickItem* pRoot, const QString& ObjectName)
-{
-    if (pRoot == nullptr)
-    {
-        return nullptr;
-    }
-    if (pRoot->objectName() == ObjectName)
-    {
-        return pRoot;
-    }
-    for (QQuickItem* pChild : pRoot->childItems())
-    {
-        if (QQuickItem* pFound = findItem(pChild, ObjectName))
-        {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
+using norva::test::findItem;
+using norva::test::typeText;
 
 void settle()
 {
@@ -52,15 +36,6 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         QTest::qWait(10);
-    }
-}
-
-// Types the text key by key into the window's focus item.
-void typeText(QWindow* pWindow, const QString& Text)
-{
-    for (const QChar Character : Text)
-    {
-        QTest::keyClick(pWindow, Character.toLatin1());
     }
 }
 

@@ -28,7 +28,7 @@ namespace
 using norva::gamewindow::TGameWindowController;
 using norva::news::TEventInformation;
 
-class TSettableClock : public ::shared::IClockService
+class TServerClock : public ::shared::IClockService
 {
 public:
     int64_t elapsedNanoseconds() const override { return 0; }
@@ -113,7 +113,7 @@ protected:
     std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>();
     std::shared_ptr<norva::input::TEventFilterManager> m_pFilters =
         std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr);
-    std::shared_ptr<TSettableClock> m_pClock = std::make_shared<TSettableClock>();
+    std::shared_ptr<TServerClock> m_pClock = std::make_shared<TServerClock>();
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
     std::unique_ptr<TGameWindowController> m_pController;
 };

@@ -53,7 +53,6 @@ using norva::gamewindow::TMapWindowController;
 using norva::input::IGameAction;
 using norva::worldmap::TWorldMapCoordinate;
 namespace ActionType = norva::input::GameActionType;
-namespace pb = norva::test::pb;
 
 constexpr int Separator = ActionType::ContextMenuSeparator;
 
@@ -145,12 +144,16 @@ protected:
             }
         }
         put(Player, player->getPlaceholderInstance());
-        put(LeverField, objects.object([](pb::AppearanceFlags& Flags) { Flags.set_usable(true); }, LeverId));
+        put(LeverField,
+            objects.object([](norva::protobuf::appearances::AppearanceFlags& Flags) { Flags.set_usable(true); },
+                           LeverId));
         monster = pCreatures->createCreature(MonsterId);
         monster->setCreatureType(norva::test::CreatureTypeMonster);
         monster->setName(QStringLiteral("a rat"));
         monster->setPosition(MonsterField);
-        put(MonsterField, objects.object([](pb::AppearanceFlags& Flags) { Flags.set_usable(true); }, LeverId));
+        put(MonsterField,
+            objects.object([](norva::protobuf::appearances::AppearanceFlags& Flags) { Flags.set_usable(true); },
+                           LeverId));
         put(MonsterField, monster->getPlaceholderInstance());
         session->getWorldMapViewport()->setCenterField(Player);
         session->getRenderVolumeProvider()->update();
@@ -159,7 +162,7 @@ protected:
     std::shared_ptr<norva::appearances::TAppearanceInstance> ground()
     {
         return objects.object(
-            [](pb::AppearanceFlags& Flags)
+            [](norva::protobuf::appearances::AppearanceFlags& Flags)
             {
                 Flags.mutable_bank()->set_waypoints(100);
                 Flags.set_unmove(true);

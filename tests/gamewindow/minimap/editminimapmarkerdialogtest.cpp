@@ -41,7 +41,7 @@ class EditMinimapMarkerDialogTest : public ::testing::Test
 protected:
     EditMinimapMarkerDialogTest()
     {
-        shared::registerImageProviders(m_Window.engine());
+        ::shared::registerImageProviders(m_Window.engine());
         // Wired as the client wires its storage: one write per event-loop turn of changes.
         m_SaveTimer.setSingleShot(true);
         m_SaveTimer.setInterval(0);

@@ -74,7 +74,7 @@ protected:
     MinimapControllerTest()
     {
         norva::minimap::registerMinimapQmlTypes();
-        shared::registerImageProviders(m_Window.engine());
+        ::shared::registerImageProviders(m_Window.engine());
         QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/MinimapPanel.qml")));
         auto* pPanel = qobject_cast<QQuickItem*>(Component.create());
         if (!pPanel)

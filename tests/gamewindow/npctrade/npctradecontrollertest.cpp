@@ -37,7 +37,7 @@ using norva::test::TDialogTestWindow;
 using norva::trade::TQmlTradableGood;
 using namespace norva::test::npctrade;
 
-constexpr quint32 CharacterId = 4712;
+constexpr quint32 NpcTradeCharacterId = 4712;
 
 class NPCTradeControllerTest : public testing::Test
 {
@@ -54,7 +54,7 @@ protected:
         m_pSession = m_Services.makeSession();
         m_GameWindowItem.setParentItem(m_Menu.window.contentItem());
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(NpcTradeCharacterId);
         m_pController = std::make_unique<TNPCTradeController>(&m_GameWindowItem, engine());
         m_pController->connectToGameSession(m_pSession);
         TDialogTestWindow::settle();

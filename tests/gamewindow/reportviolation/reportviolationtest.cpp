@@ -22,7 +22,7 @@ using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 
 // Two reasons for a name, one for every other kind; the codes tell the kinds apart.
-std::vector<TRuleViolationReason> testReasons(int32_t Kind)
+std::vector<TRuleViolationReason> dialogReasons(int32_t Kind)
 {
     if (Kind == TReportViolationController::KindName)
     {
@@ -38,7 +38,7 @@ protected:
     QQuickItem* dialogItem() const { return m_Controller.getDialogItem(); }
 
     TDialogTestWindow m_Window;
-    TReportViolationController m_Controller{m_Window.engine(), m_Window.contentItem(), testReasons};
+    TReportViolationController m_Controller{m_Window.engine(), m_Window.contentItem(), dialogReasons};
 };
 
 TEST_F(ReportViolationTest, EachKindNamesItsDialogTypeAndOffersItsReasons)
@@ -63,7 +63,7 @@ TEST_F(ReportViolationTest, EachKindNamesItsDialogTypeAndOffersItsReasons)
         ASSERT_NE(dialogItem(), nullptr);
         EXPECT_EQ(m_Controller.getDialogType(), Case.type);
         EXPECT_EQ(m_Controller.getRuleViolationReasons().size(), Case.kind == 0 ? 2 : 1);
-        EXPECT_EQ(m_Controller.getRuleViolationReasons().front(), testReasons(Case.kind).front().name);
+        EXPECT_EQ(m_Controller.getRuleViolationReasons().front(), dialogReasons(Case.kind).front().name);
         EXPECT_EQ(findItem(dialogItem(), "reasonList")->property("count").toInt(),
                   m_Controller.getRuleViolationReasons().size());
         EXPECT_EQ(findItem(dialogItem(), "reportedNameText")->property("text").toString(), "Grimbold");

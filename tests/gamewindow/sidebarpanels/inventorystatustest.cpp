@@ -67,7 +67,7 @@ std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeMapper()
     return pMapper;
 }
 
-std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> makeFactory()
+std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> makeInventoryFactory()
 {
     norva::test::pb::Appearances message;
     norva::test::addAppearance(message.mutable_object(), HelmetType);
@@ -204,7 +204,7 @@ TEST_F(InventoryStatusTest, BlessingsGiveTheButtonColourAndTheTooltip)
 
 TEST_F(InventoryStatusTest, EquipmentSlotsShowTheInventory)
 {
-    const auto pFactory = makeFactory();
+    const auto pFactory = makeInventoryFactory();
     const QList<QObject*>& slotModels = m_Controller.getSlotModels();
     ASSERT_EQ(slotModels.size(), 12);
     const QVariantList shown = m_pItem->property("inventoryContainerSlotsModel").toList();
@@ -382,7 +382,7 @@ TEST_F(InventoryStatusTest, TheMinimisedInventoryIsKeptInTheOptions)
 
 TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
 {
-    const auto pFactory = makeFactory();
+    const auto pFactory = makeInventoryFactory();
     inventory()->setObject(1, pFactory->createObject(HelmetType, {}, {}));
     QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
 
@@ -446,7 +446,7 @@ TEST_F(InventoryStatusTest, TheCursorOverASlotShowsWhatALeftClickWouldDo)
 {
     using norva::gamewindow::TMouseCursorController;
     TSharedCursor cursor(m_Window.engine(), m_Services.pClientOptions);
-    inventory()->setObject(1, makeFactory()->createObject(HelmetType, {}, {}));
+    inventory()->setObject(1, makeInventoryFactory()->createObject(HelmetType, {}, {}));
 
     QMetaObject::invokeMethod(m_pItem, "slotEntered", Q_ARG(int, 1));
     EXPECT_EQ(m_Controller.getHoveredSlot(), 1);
@@ -477,7 +477,7 @@ TEST_F(InventoryStatusTest, ADragFromOneSlotDroppedOnAnotherMovesTheObjectThere)
     norva::gamewindow::TDragAndDropController dragAndDrop(m_Window.contentItem(), nullptr, nullptr);
     m_Window.engine()->rootContext()->setContextProperty(
         QString::fromLatin1(norva::gamewindow::TDragAndDropController::ContextPropertyName), &dragAndDrop);
-    inventory()->setObject(5, makeFactory()->createObject(HelmetType, {}, {}));
+    inventory()->setObject(5, makeInventoryFactory()->createObject(HelmetType, {}, {}));
     QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
 
     // An empty slot has nothing to drag.
@@ -504,7 +504,7 @@ TEST_F(InventoryStatusTest, ADragFromOneSlotDroppedOnAnotherMovesTheObjectThere)
     // With the pointer: pressing on the slot and moving starts the drag, releasing over another
     // slot drops there.
     published.clear();
-    inventory()->setObject(5, makeFactory()->createObject(HelmetType, {}, {}));
+    inventory()->setObject(5, makeInventoryFactory()->createObject(HelmetType, {}, {}));
     TDialogTestWindow::settle();
     auto* pFromItem = qobject_cast<QQuickItem*>(pSlot);
     auto* pToItem = findItem(m_pItem, "slot_9");

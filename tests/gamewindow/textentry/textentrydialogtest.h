@@ -13,15 +13,6 @@
 namespace norva::test
 {
 
-// Types the text key by key into the window's focus item.
-inline void typeText(QWindow* pWindow, const QString& Text)
-{
-    for (const QChar Character : Text)
-    {
-        QTest::keyClick(pWindow, Character.toLatin1());
-    }
-}
-
 // A text-entry or wait dialog's controller on its real QML in a shown window: its items by name,
 // clicks on them, and the dialog closed when the test ends.
 template <typename TController>

@@ -14,10 +14,13 @@
 
 #include <stdexcept>
 
+namespace genericobjectprovidertest
+{
 namespace
 {
 
 using namespace norva::test;
+namespace pb = norva::protobuf::appearances;
 using norva::input::IGameActionContext;
 
 constexpr std::uint32_t SupplyStashId = 4000;
@@ -267,3 +270,4 @@ TEST(GenericObjectGameActionProvider, ADefaultActionOutsideTheKnownValuesThrowsA
 }
 
 } // namespace
+} // namespace genericobjectprovidertest

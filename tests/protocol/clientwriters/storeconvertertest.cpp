@@ -27,7 +27,7 @@ namespace norva::test
 namespace
 {
 
-namespace pb = norva::protobuf::protocol;
+namespace proto = norva::protobuf::protocol;
 using norva::store::TOfferVisualisation;
 using norva::store::TStoreOpenParameters;
 using namespace norva::protocol;
@@ -78,35 +78,35 @@ TEST(StoreConverters, OpenParametersOfEveryKindSurviveTheRoundTrip)
     {
         const char* name;
         TStoreOpenParameters parameters;
-        pb::StoreOpenParameters::ParameterCase member;
+        proto::StoreOpenParameters::ParameterCase member;
     };
     const TCase cases[] = {
-        {"main page", TStoreOpenParameters(), pb::StoreOpenParameters::PARAMETER_NOT_SET},
+        {"main page", TStoreOpenParameters(), proto::StoreOpenParameters::PARAMETER_NOT_SET},
         {"main page, sorted, from the store button", withOrderAndSource(TStoreOpenParameters(), 3, 3),
-         pb::StoreOpenParameters::PARAMETER_NOT_SET},
-        {"first category", categoryDeeplink(0), pb::StoreOpenParameters::kCategoryDeeplink},
-        {"last category", withOrderAndSource(categoryDeeplink(7), 1, 2), pb::StoreOpenParameters::kCategoryDeeplink},
+         proto::StoreOpenParameters::PARAMETER_NOT_SET},
+        {"first category", categoryDeeplink(0), proto::StoreOpenParameters::kCategoryDeeplink},
+        {"last category", withOrderAndSource(categoryDeeplink(7), 1, 2), proto::StoreOpenParameters::kCategoryDeeplink},
         {"category by name",
          TStoreOpenParameters(1,
                               QString::fromUtf8("B\xC3\xBC"
                                                 "cher"),
                               "Runes"),
-         pb::StoreOpenParameters::kCategoryAndFilter},
+         proto::StoreOpenParameters::kCategoryAndFilter},
         {"category by name without filter", TStoreOpenParameters(0, "Mounts", ""),
-         pb::StoreOpenParameters::kCategoryAndFilter},
-        {"first offer", offerDeeplink(0), pb::StoreOpenParameters::kOfferDeeplink},
-        {"last offer", withOrderAndSource(offerDeeplink(15), 2, 1), pb::StoreOpenParameters::kOfferDeeplink},
-        {"offer id", TStoreOpenParameters(2, 123456), pb::StoreOpenParameters::kOfferId},
-        {"largest offer id", TStoreOpenParameters(0, 0x7FFFFFFF), pb::StoreOpenParameters::kOfferId},
-        {"negative offer id", TStoreOpenParameters(0, -2), pb::StoreOpenParameters::kOfferId},
+         proto::StoreOpenParameters::kCategoryAndFilter},
+        {"first offer", offerDeeplink(0), proto::StoreOpenParameters::kOfferDeeplink},
+        {"last offer", withOrderAndSource(offerDeeplink(15), 2, 1), proto::StoreOpenParameters::kOfferDeeplink},
+        {"offer id", TStoreOpenParameters(2, 123456), proto::StoreOpenParameters::kOfferId},
+        {"largest offer id", TStoreOpenParameters(0, 0x7FFFFFFF), proto::StoreOpenParameters::kOfferId},
+        {"negative offer id", TStoreOpenParameters(0, -2), proto::StoreOpenParameters::kOfferId},
         {"name search", TStoreOpenParameters(QString::fromUtf8("\xC3\x84pfel"), 1),
-         pb::StoreOpenParameters::kOfferName},
+         proto::StoreOpenParameters::kOfferName},
         {"empty name search", withOrderAndSource(TStoreOpenParameters(QString(), 3), 2, 3),
-         pb::StoreOpenParameters::kOfferName},
+         proto::StoreOpenParameters::kOfferName},
     };
     for (const TCase& testCase : cases)
     {
-        const pb::StoreOpenParameters message = convertStoreOpenParametersToProtobuf(testCase.parameters);
+        const proto::StoreOpenParameters message = convertStoreOpenParametersToProtobuf(testCase.parameters);
         EXPECT_EQ(static_cast<int>(message.open_type()), testCase.parameters.openType) << testCase.name;
         EXPECT_EQ(static_cast<int>(message.sort_order()), testCase.parameters.sortOrder) << testCase.name;
         EXPECT_EQ(static_cast<int>(message.deeplink_source()), testCase.parameters.source) << testCase.name;
@@ -114,46 +114,47 @@ TEST(StoreConverters, OpenParametersOfEveryKindSurviveTheRoundTrip)
         EXPECT_EQ(convertStoreOpenParameters(message), testCase.parameters) << testCase.name;
 
         // And from the wire's side: the message read back is the message sent.
-        const pb::StoreOpenParameters again = convertStoreOpenParametersToProtobuf(convertStoreOpenParameters(message));
+        const proto::StoreOpenParameters again =
+            convertStoreOpenParametersToProtobuf(convertStoreOpenParameters(message));
         EXPECT_EQ(again.SerializeAsString(), message.SerializeAsString()) << testCase.name;
     }
 }
 
 TEST(StoreConverters, OpenParametersTakeTheMemberTheirKindNames)
 {
-    pb::StoreOpenParameters byName;
-    byName.set_open_type(pb::StoreOpenParameters::STORE_CATEGORY_NAME_DEEPLINK);
+    proto::StoreOpenParameters byName;
+    byName.set_open_type(proto::StoreOpenParameters::STORE_CATEGORY_NAME_DEEPLINK);
     byName.mutable_category_and_filter()->set_category_name("Potions");
     byName.mutable_category_and_filter()->set_filter_tag("Mana");
-    byName.set_sort_order(pb::STORE_SORT_ORDER_NAME);
-    byName.set_deeplink_source(pb::STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
+    byName.set_sort_order(proto::STORE_SORT_ORDER_NAME);
+    byName.set_deeplink_source(proto::STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
     const TStoreOpenParameters expectedByName = withOrderAndSource(TStoreOpenParameters(2, "Potions", "Mana"), 2, 2);
     EXPECT_EQ(convertStoreOpenParameters(byName), expectedByName);
 
     // A member the oneof does not hold reads as 0 or empty.
-    pb::StoreOpenParameters categoryWithOfferId;
-    categoryWithOfferId.set_open_type(pb::StoreOpenParameters::STORE_CATEGORY_DEEPLINK);
+    proto::StoreOpenParameters categoryWithOfferId;
+    categoryWithOfferId.set_open_type(proto::StoreOpenParameters::STORE_CATEGORY_DEEPLINK);
     categoryWithOfferId.set_offer_id(9);
     EXPECT_EQ(convertStoreOpenParameters(categoryWithOfferId), categoryDeeplink(0));
 
-    pb::StoreOpenParameters nameWithOfferId;
-    nameWithOfferId.set_open_type(pb::StoreOpenParameters::STORE_CATEGORY_NAME_DEEPLINK);
+    proto::StoreOpenParameters nameWithOfferId;
+    nameWithOfferId.set_open_type(proto::StoreOpenParameters::STORE_CATEGORY_NAME_DEEPLINK);
     nameWithOfferId.set_offer_id(9);
     EXPECT_EQ(convertStoreOpenParameters(nameWithOfferId), TStoreOpenParameters(0, "", ""));
 
-    pb::StoreOpenParameters offerIdWithName;
-    offerIdWithName.set_open_type(pb::StoreOpenParameters::STORE_OFFERID_DEEPLINK);
+    proto::StoreOpenParameters offerIdWithName;
+    offerIdWithName.set_open_type(proto::StoreOpenParameters::STORE_OFFERID_DEEPLINK);
     offerIdWithName.set_offer_name("x");
     EXPECT_EQ(convertStoreOpenParameters(offerIdWithName), TStoreOpenParameters(0, 0));
 
     // The main page and a kind this client does not know ignore any member but keep order and source.
     for (int kind : {0, 6, 200})
     {
-        pb::StoreOpenParameters message;
-        message.set_open_type(static_cast<pb::StoreOpenParameters::OPEN_TYPE>(kind));
+        proto::StoreOpenParameters message;
+        message.set_open_type(static_cast<proto::StoreOpenParameters::OPEN_TYPE>(kind));
         message.set_offer_name("x");
-        message.set_sort_order(pb::STORE_SORT_ORDER_POPULARITY);
-        message.set_deeplink_source(pb::STORE_DEEPLINK_SOURCE_STORE);
+        message.set_sort_order(proto::STORE_SORT_ORDER_POPULARITY);
+        message.set_deeplink_source(proto::STORE_DEEPLINK_SOURCE_STORE);
         EXPECT_EQ(convertStoreOpenParameters(message), withOrderAndSource(TStoreOpenParameters(), 1, 1)) << kind;
     }
 
@@ -162,7 +163,7 @@ TEST(StoreConverters, OpenParametersTakeTheMemberTheirKindNames)
     mainPage.text = "ignored";
     mainPage.offerId = 4;
     EXPECT_EQ(convertStoreOpenParametersToProtobuf(mainPage).parameter_case(),
-              pb::StoreOpenParameters::PARAMETER_NOT_SET);
+              proto::StoreOpenParameters::PARAMETER_NOT_SET);
 }
 
 TEST(StoreConverters, OpenParametersWithoutCounterpartAreRefused)
@@ -170,28 +171,29 @@ TEST(StoreConverters, OpenParametersWithoutCounterpartAreRefused)
     struct TCase
     {
         const char* name;
-        std::function<void(pb::StoreOpenParameters&)> change;
+        std::function<void(proto::StoreOpenParameters&)> change;
     };
     const TCase fromProtocol[] = {
         {"category deep link 8",
-         [](pb::StoreOpenParameters& M)
+         [](proto::StoreOpenParameters& M)
          {
-             M.set_open_type(pb::StoreOpenParameters::STORE_CATEGORY_DEEPLINK);
-             M.set_category_deeplink(static_cast<pb::STORE_CATEGORY_DEEPLINK>(8));
+             M.set_open_type(proto::StoreOpenParameters::STORE_CATEGORY_DEEPLINK);
+             M.set_category_deeplink(static_cast<proto::STORE_CATEGORY_DEEPLINK>(8));
          }},
         {"offer deep link 16",
-         [](pb::StoreOpenParameters& M)
+         [](proto::StoreOpenParameters& M)
          {
-             M.set_open_type(pb::StoreOpenParameters::STORE_OFFER_DEEPLINK);
-             M.set_offer_deeplink(static_cast<pb::STORE_OFFER_DEEPLINK>(16));
+             M.set_open_type(proto::StoreOpenParameters::STORE_OFFER_DEEPLINK);
+             M.set_offer_deeplink(static_cast<proto::STORE_OFFER_DEEPLINK>(16));
          }},
-        {"sort order 4", [](pb::StoreOpenParameters& M) { M.set_sort_order(static_cast<pb::STORE_SORT_ORDER>(4)); }},
+        {"sort order 4",
+         [](proto::StoreOpenParameters& M) { M.set_sort_order(static_cast<proto::STORE_SORT_ORDER>(4)); }},
         {"deep-link source 4",
-         [](pb::StoreOpenParameters& M) { M.set_deeplink_source(static_cast<pb::STORE_DEEPLINK_SOURCE>(4)); }},
+         [](proto::StoreOpenParameters& M) { M.set_deeplink_source(static_cast<proto::STORE_DEEPLINK_SOURCE>(4)); }},
     };
     for (const TCase& testCase : fromProtocol)
     {
-        pb::StoreOpenParameters message;
+        proto::StoreOpenParameters message;
         testCase.change(message);
         EXPECT_EQ(errorOf([&] { convertStoreOpenParameters(message); }), "unhandled enum value") << testCase.name;
     }
@@ -223,7 +225,7 @@ TEST(StoreConverters, OpenParametersWithoutCounterpartAreRefused)
     }
 }
 
-void setColors(pb::OutfitColor* Colors)
+void setColors(proto::OutfitColor* Colors)
 {
     Colors->set_head(1);
     Colors->set_torso(2);
@@ -249,7 +251,7 @@ TEST(StoreConverters, VisualisationOfEveryKind)
     struct TCase
     {
         const char* name;
-        std::function<void(pb::StoreVisualisation&)> build;
+        std::function<void(proto::StoreVisualisation&)> build;
         TOfferVisualisation expected;
     };
     TOfferVisualisation image;
@@ -273,70 +275,70 @@ TEST(StoreConverters, VisualisationOfEveryKind)
 
     const TCase cases[] = {
         {"image",
-         [](pb::StoreVisualisation& V)
+         [](proto::StoreVisualisation& V)
          {
-             V.set_type(pb::STORE_VISUALISATION_GRAPHIC);
+             V.set_type(proto::STORE_VISUALISATION_GRAPHIC);
              V.set_image_identifier("offer_banner.png");
          },
          image},
         {"image without member",
-         [](pb::StoreVisualisation& V)
+         [](proto::StoreVisualisation& V)
          {
-             V.set_type(pb::STORE_VISUALISATION_GRAPHIC);
+             V.set_type(proto::STORE_VISUALISATION_GRAPHIC);
              V.set_mount_type(5);
          },
          TOfferVisualisation()},
         {"mount",
-         [](pb::StoreVisualisation& V)
+         [](proto::StoreVisualisation& V)
          {
-             V.set_type(pb::STORE_VISUALISATION_MOUNT_APPEARANCE);
+             V.set_type(proto::STORE_VISUALISATION_MOUNT_APPEARANCE);
              V.set_mount_type(0xFFFF);
          },
          mount},
         {"mount without member",
-         [](pb::StoreVisualisation& V)
+         [](proto::StoreVisualisation& V)
          {
-             V.set_type(pb::STORE_VISUALISATION_MOUNT_APPEARANCE);
+             V.set_type(proto::STORE_VISUALISATION_MOUNT_APPEARANCE);
              V.set_object_type(5);
          },
          mountWithoutMember},
         {"outfit",
-         [](pb::StoreVisualisation& V)
+         [](proto::StoreVisualisation& V)
          {
-             V.set_type(pb::STORE_VISUALISATION_OUTFIT_APPEARANCE);
+             V.set_type(proto::STORE_VISUALISATION_OUTFIT_APPEARANCE);
              V.mutable_outfit()->set_outfit_type_id(128);
              setColors(V.mutable_outfit()->mutable_colors());
          },
          outfit},
         {"object",
-         [](pb::StoreVisualisation& V)
+         [](proto::StoreVisualisation& V)
          {
-             V.set_type(pb::STORE_VISUALISATION_OBJECT_APPEARANCE);
+             V.set_type(proto::STORE_VISUALISATION_OBJECT_APPEARANCE);
              V.set_object_type(3031);
          },
          object},
         {"both genders, female shown",
-         [](pb::StoreVisualisation& V)
+         [](proto::StoreVisualisation& V)
          {
-             V.set_type(pb::STORE_VISUALISATION_BOTH_GENDER_OUTFIT);
-             pb::BothGenderOutfits* outfits = V.mutable_both_gender_outfit();
-             outfits->set_sex_to_show(pb::CREATURE_SEX_FEMALE);
+             V.set_type(proto::STORE_VISUALISATION_BOTH_GENDER_OUTFIT);
+             proto::BothGenderOutfits* outfits = V.mutable_both_gender_outfit();
+             outfits->set_sex_to_show(proto::CREATURE_SEX_FEMALE);
              outfits->set_male_outfit_type(128);
              outfits->set_female_outfit_type(136);
              setColors(outfits->mutable_colors());
          },
          female},
         {"both genders, nothing said about the shown one",
-         [](pb::StoreVisualisation& V)
+         [](proto::StoreVisualisation& V)
          {
-             V.set_type(pb::STORE_VISUALISATION_BOTH_GENDER_OUTFIT);
+             V.set_type(proto::STORE_VISUALISATION_BOTH_GENDER_OUTFIT);
              setColors(V.mutable_both_gender_outfit()->mutable_colors());
          },
          unsetGender},
     };
     for (const TCase& testCase : cases)
     {
-        pb::StoreVisualisation message;
+        proto::StoreVisualisation message;
         testCase.build(message);
         EXPECT_TRUE(convertStoreVisualisation(message) == testCase.expected) << testCase.name;
     }
@@ -346,15 +348,15 @@ TEST(StoreConverters, VisualisationWithoutCounterpartIsRefused)
 {
     for (int type : {5, 255})
     {
-        pb::StoreVisualisation message;
-        message.set_type(static_cast<pb::STORE_VISUALISATION>(type));
+        proto::StoreVisualisation message;
+        message.set_type(static_cast<proto::STORE_VISUALISATION>(type));
         EXPECT_EQ(errorOf([&] { convertStoreVisualisation(message); }), "unhandled enum value") << type;
     }
     for (int sex : {0, 3})
     {
-        pb::StoreVisualisation message;
-        message.set_type(pb::STORE_VISUALISATION_BOTH_GENDER_OUTFIT);
-        message.mutable_both_gender_outfit()->set_sex_to_show(static_cast<pb::CREATURE_SEX>(sex));
+        proto::StoreVisualisation message;
+        message.set_type(proto::STORE_VISUALISATION_BOTH_GENDER_OUTFIT);
+        message.mutable_both_gender_outfit()->set_sex_to_show(static_cast<proto::CREATURE_SEX>(sex));
         EXPECT_EQ(errorOf([&] { convertStoreVisualisation(message); }), "unhandled enum value") << sex;
     }
 }

@@ -36,7 +36,7 @@ using namespace norva;
 using test::TGeneratedWorld;
 using worldmap::TWorldMapCoordinate;
 
-bool near(const QColor& Pixel, const QColor& Expected, int Tolerance = 8)
+bool nearHud(const QColor& Pixel, const QColor& Expected, int Tolerance = 8)
 {
     return std::abs(Pixel.red() - Expected.red()) <= Tolerance &&
            std::abs(Pixel.green() - Expected.green()) <= Tolerance &&
@@ -52,7 +52,7 @@ int count(const QImage& Image, const QRect& Area, const QColor& Color)
     {
         for (int X = Clipped.left(); X <= Clipped.right(); ++X)
         {
-            Found += near(Image.pixelColor(X, Y), Color) ? 1 : 0;
+            Found += nearHud(Image.pixelColor(X, Y), Color) ? 1 : 0;
         }
     }
     return Found;
@@ -163,7 +163,7 @@ protected:
             m_pOverlay->refreshCreatureHUDs();
             m_pMap->polish();
             Image = m_View.grabWindow();
-            bool Ready = near(Image.pixelColor(2 * 32 + 16, 2 * 32 + 24), test::assetgen::spriteFill(1));
+            bool Ready = nearHud(Image.pixelColor(2 * 32 + 16, 2 * 32 + 24), test::assetgen::spriteFill(1));
             for (const std::uint32_t Id : {1u, 2u, 3u, 4u})
             {
                 const auto* pController = m_pOverlay->getController(Id);

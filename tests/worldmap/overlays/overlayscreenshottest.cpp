@@ -36,7 +36,7 @@ using namespace norva;
 using test::TGeneratedWorld;
 using worldmap::TWorldMapCoordinate;
 
-bool near(const QColor& Pixel, const QColor& Expected, int Tolerance)
+bool nearOverlay(const QColor& Pixel, const QColor& Expected, int Tolerance)
 {
     return std::abs(Pixel.red() - Expected.red()) <= Tolerance &&
            std::abs(Pixel.green() - Expected.green()) <= Tolerance &&
@@ -59,10 +59,10 @@ TDifference difference(const QImage& Before, const QImage& After, const QColor& 
         for (int X = 0; X < Before.width(); ++X)
         {
             const QColor Pixel = After.pixelColor(X, Y);
-            if (!near(Before.pixelColor(X, Y), Pixel, 2))
+            if (!nearOverlay(Before.pixelColor(X, Y), Pixel, 2))
             {
                 Result.area |= QRect(X, Y, 1, 1);
-                Result.inColor += near(Pixel, Color, 40) ? 1 : 0;
+                Result.inColor += nearOverlay(Pixel, Color, 40) ? 1 : 0;
             }
         }
     }
@@ -166,7 +166,7 @@ protected:
             m_pHUDOverlay->refreshCreatureHUDs();
             m_pNumbers->updateNumericalEffects();
             m_pTexts->updateTextOverlays();
-            bool Ready = near(Image.pixelColor(8 * 32 + 16, 2 * 32 + 24), Ground, 6);
+            bool Ready = nearOverlay(Image.pixelColor(8 * 32 + 16, 2 * 32 + 24), Ground, 6);
             for (const std::uint32_t Id : {1u, 7u})
             {
                 const auto* pController = m_pHUDOverlay->getController(Id);
@@ -192,7 +192,7 @@ protected:
         {
             for (int X = Clipped.left(); X <= Clipped.right(); ++X)
             {
-                Found += near(Image.pixelColor(X, Y), Color, 8) ? 1 : 0;
+                Found += nearOverlay(Image.pixelColor(X, Y), Color, 8) ? 1 : 0;
             }
         }
         return Found;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace worldmappickertest
+{
 namespace
 {
 
@@ -208,3 +210,4 @@ TEST_F(WorldMapPickerTest, OverlappingFiguresGoToTheFirstFieldInTheStoragesOrder
 }
 
 } // namespace
+} // namespace worldmappickertest

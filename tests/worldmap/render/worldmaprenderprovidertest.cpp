@@ -17,7 +17,6 @@
 namespace
 {
 
-namespace pb = norva::protobuf::appearances;
 using norva::appearances::IAppearanceInstanceSpriteInfo;
 using norva::config::EClientOption;
 using norva::test::TGeneratedWorld;
@@ -78,14 +77,14 @@ std::shared_ptr<norva::appearances::TAppearancesManager> appearancesWithLyingAnd
 {
     const auto Sheets = TGeneratedWorld::generatedSheets();
     const QByteArray Bytes = norva::test::assetgen::makeAppearances(Sheets);
-    pb::Appearances Message;
+    norva::protobuf::appearances::Appearances Message;
     Message.ParseFromArray(Bytes.constData(), Bytes.size());
     const auto add = [&Message](std::uint32_t Id, std::uint32_t Sprite)
     {
-        pb::Appearance* pAppearance = Message.add_object();
+        norva::protobuf::appearances::Appearance* pAppearance = Message.add_object();
         pAppearance->set_id(Id);
-        pb::FrameGroup* pGroup = pAppearance->add_frame_group();
-        pGroup->set_fixed_frame_group(pb::FIXED_FRAME_GROUP_OBJECT_INITIAL);
+        norva::protobuf::appearances::FrameGroup* pGroup = pAppearance->add_frame_group();
+        pGroup->set_fixed_frame_group(norva::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL);
         pGroup->mutable_sprite_info()->set_pattern_width(1);
         pGroup->mutable_sprite_info()->set_pattern_height(1);
         pGroup->mutable_sprite_info()->set_pattern_depth(1);
