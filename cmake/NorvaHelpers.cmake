@@ -136,22 +136,154 @@ function(norva_library_include_root target folder out)
 endfunction()
 
 # norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [OWN_DISPLAY] [ALONE] [EACH_CASE]
-#                [LOCKS <names...>])
-# A GoogleTest executable. The shared test main creates the QApplication the Qt classes need.
-# Its cases run in one process, registered with ctest under the program's name: starting a
-# process with Qt, an X connection and maybe a display of its own costs more than most cases.
-# EACH_CASE: every case runs in a process of its own and is registered under its own name. A test
-# of the real program in the local world (one that links norva_testrealprogram) always does: each
-# case starts the program, its servers and its display anew and must not see what the last left.
+#                [OWN_PROGRAM] [LOCKS <names...>])
+# The GoogleTest cases of one folder. The shared test main creates the QApplication the Qt classes
+# need. The cases of all folders of one area (the first folder below tests/) build into one
+# program, <area>_test_program, since each program costs its own moc step, precompiled-header use,
+# batches and link. Each folder's cases run in one process of that program, registered with ctest
+# under <name>: starting a process with Qt, an X connection and maybe a display of its own costs
+# more than most cases, and a folder's cases never meet another folder's in a process.
+# <name> is then an interface library that lends the area's program its links; set its include
+# folders, definitions and build dependencies with INTERFACE.
+# EACH_CASE: a program of its own, each of whose cases runs in a process of its own and is
+# registered under its own name. A test of the real program in the local world (one that links
+# norva_testrealprogram) always is: each case starts the program, its servers and its display anew
+# and must not see what the last left.
+# OWN_PROGRAM: a program of its own, registered under <name>, for cases that build the same
+# sources as another folder's with other definitions.
 # OWN_DISPLAY: the program runs on an X display of its own (tests/support/owndisplay.sh), for tests
 # that show windows and read their pictures back, move the pointer or type keys; it counts as two
-# processors, since it renders in software beside the program or servers it starts.
+# processors, since it renders in software beside the program or servers it starts. An area's
+# cases that need it build into <area>_window_test_program.
 # ALONE: it runs while no other test runs, for tests that follow a wall-clock pace (a replay or a
 # walk on the frame timer) that a busy machine would stretch.
 # LOCKS: it never runs at the same time as other tests holding one of these locks (a resource
 # that all processes on the shared test display share, such as the system clipboard).
 function(norva_add_test name)
-    cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE;EACH_CASE" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE;EACH_CASE;OWN_PROGRAM" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
+    set(flags)
+    if(ARG_OWN_DISPLAY)
+        list(APPEND flags OWN_DISPLAY)
+    endif()
+    if(ARG_ALONE)
+        list(APPEND flags ALONE)
+    endif()
+    if(ARG_LOCKS)
+        list(APPEND flags LOCKS ${ARG_LOCKS})
+    endif()
+    if(ARG_EACH_CASE OR norva_testrealprogram IN_LIST ARG_DEPENDS)
+        norva_add_test_program(${name} SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS} ${flags} EACH_CASE)
+        return()
+    endif()
+    if(ARG_OWN_PROGRAM)
+        norva_add_test_program(${name} SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS} ${flags})
+        return()
+    endif()
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" area "${folder}")
+    if(ARG_OWN_DISPLAY)
+        set(program ${area}_window_test_program)
+    else()
+        set(program ${area}_test_program)
+    endif()
+    # The program lists the sources itself, so that Qt's code generation sees them.
+    set(sources)
+    foreach(source ${ARG_SOURCES})
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        list(APPEND sources ${path})
+    endforeach()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS} norva_testsupport)
+    set_target_properties(${name} PROPERTIES NORVA_TEST_PROGRAM ${program} NORVA_TEST_SOURCES "${sources}"
+                                             NORVA_TEST_DEPENDS "${ARG_DEPENDS}")
+    get_property(programs GLOBAL PROPERTY NORVA_TEST_PROGRAMS)
+    if(NOT program IN_LIST programs)
+        set_property(GLOBAL APPEND PROPERTY NORVA_TEST_PROGRAMS ${program})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY NORVA_TEST_PROGRAM_PARTS_${program} ${name})
+
+    # The folder's cases run in a process of their own, as the folder's program would, chosen from
+    # the area's program by their names.
+    norva_test_case_filter(filter ${sources})
+    add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${NORVA_TEST_PROGRAM_TIMEOUT})
+    if(ARG_OWN_DISPLAY)
+        set_tests_properties(${name} PROPERTIES PROCESSORS 2)
+    endif()
+    if(ARG_ALONE)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+    if(ARG_LOCKS)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_LOCKS}")
+    endif()
+endfunction()
+
+# The GoogleTest filter that selects the cases the sources define: TEST and TEST_F by their full
+# names, value-parameterized cases under any instantiation and parameter, typed cases under any
+# type.
+function(norva_test_case_filter out)
+    set(patterns)
+    foreach(source ${ARGN})
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        file(STRINGS ${source} lines REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
+        foreach(line ${lines})
+            if(NOT line MATCHES "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\([ \t]*([A-Za-z0-9_]+)[ \t]*,[ \t]*([A-Za-z0-9_]+)")
+                message(FATAL_ERROR "${source}: a test case whose names are not on its first line: ${line}")
+            endif()
+            set(kind ${CMAKE_MATCH_1})
+            set(suite ${CMAKE_MATCH_2})
+            set(case ${CMAKE_MATCH_3})
+            if(kind STREQUAL "TEST_P")
+                list(APPEND patterns "*/${suite}.${case}/*")
+            elseif(kind STREQUAL "TYPED_TEST")
+                list(APPEND patterns "${suite}/*.${case}")
+            elseif(kind STREQUAL "TYPED_TEST_P")
+                list(APPEND patterns "*/${suite}/*.${case}")
+            else()
+                list(APPEND patterns "${suite}.${case}")
+            endif()
+        endforeach()
+    endforeach()
+    if(NOT patterns)
+        message(FATAL_ERROR "no test case found in ${ARGN}")
+    endif()
+    list(JOIN patterns ":" filter)
+    set(${out} ${filter} PARENT_SCOPE)
+endfunction()
+
+# Builds each area's program from the folders that norva_add_test gave it; called once every
+# test folder is added. Source file properties meant for an area program's build are set in
+# this folder's scope (DIRECTORY ${CMAKE_SOURCE_DIR}/tests).
+function(norva_add_area_test_programs)
+    get_property(programs GLOBAL PROPERTY NORVA_TEST_PROGRAMS)
+    foreach(program ${programs})
+        get_property(parts GLOBAL PROPERTY NORVA_TEST_PROGRAM_PARTS_${program})
+        # The program links what the folders link itself: an object library's objects (the
+        # compiled QML) reach only the targets that link it directly.
+        set(sources)
+        set(depends)
+        foreach(part ${parts})
+            get_target_property(part_sources ${part} NORVA_TEST_SOURCES)
+            get_target_property(part_depends ${part} NORVA_TEST_DEPENDS)
+            list(APPEND sources ${part_sources})
+            list(APPEND depends ${part_depends})
+        endforeach()
+        list(REMOVE_DUPLICATES sources)
+        list(REMOVE_DUPLICATES depends)
+        set(options)
+        if(program MATCHES "_window_test_program$")
+            set(options OWN_DISPLAY)
+        endif()
+        norva_add_test_program(${program} SOURCES ${sources} DEPENDS ${parts} ${depends} ${options} NO_TEST)
+        set_target_properties(${program} PROPERTIES NORVA_TEST_AREA_PROGRAM TRUE)
+    endforeach()
+endfunction()
+
+# One test executable and its ctest registration; see norva_add_test.
+function(norva_add_test_program name)
+    cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE;EACH_CASE;NO_TEST" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS} ${NORVA_TEST_OPTIMIZATION})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest)
@@ -169,7 +301,9 @@ function(norva_add_test name)
         string(REPLACE ";" "\\;" locks "${ARG_LOCKS}")
         list(APPEND properties RESOURCE_LOCK "${locks}")
     endif()
-    if(ARG_EACH_CASE OR norva_testrealprogram IN_LIST ARG_DEPENDS)
+    if(ARG_NO_TEST)
+        return()
+    elseif(ARG_EACH_CASE)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     else()
         add_test(NAME ${name} COMMAND ${name})
