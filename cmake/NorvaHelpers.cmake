@@ -293,6 +293,9 @@ endfunction()
 function(norva_add_test_program name)
     cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE;EACH_CASE;NO_TEST" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    # A test program's files compile in batches of 16: their helpers, private to each file, need
+    # names of their own only among the files of a batch.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS} ${NORVA_TEST_OPTIMIZATION})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest)
     target_precompile_headers(${name} REUSE_FROM norva_test_pch)

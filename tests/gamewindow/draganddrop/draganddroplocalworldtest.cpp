@@ -32,7 +32,7 @@ namespace pb = norva::protobuf::protocol;
 
 constexpr uint8_t MoveObjectOpcode = 0x78;
 const QString WorldName = QStringLiteral("Aldora");
-const QString SessionKey = QStringLiteral("71be-session-key");
+const QString DragSessionKey = QStringLiteral("71be-session-key");
 
 // A move as the server reads it.
 struct TReceivedMove
@@ -86,7 +86,7 @@ protected:
     {
         norva::test::TLocalWorldDescription Description;
         Description.worldName = WorldName;
-        Description.sessionKey = SessionKey;
+        Description.sessionKey = DragSessionKey;
         return Description;
     }
 
@@ -98,7 +98,7 @@ protected:
         norva::authentication::TGameserverLoginRequestData Request;
         Request.email = QStringLiteral("tam@example.org");
         Request.password = QStringLiteral("a password");
-        Request.sessionKey = SessionKey;
+        Request.sessionKey = DragSessionKey;
         Request.character.characterName = QStringLiteral("Tam Reedwater");
         Request.character.worldName = WorldName;
         Request.character.protectedAddress = QStringLiteral("127.0.0.1");

@@ -61,7 +61,7 @@ norva::input::TMouseBindings minimapBindings()
     };
 }
 
-std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeMapper()
+std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeMinimapMapper()
 {
     auto pMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
     pMapper->registerMappingScheme(1, minimapBindings());
@@ -113,7 +113,7 @@ protected:
     TDialogTestWindow m_Window;
     const std::shared_ptr<TMinimapTileStorage> m_pTiles = std::make_shared<TMinimapTileStorage>();
     const std::shared_ptr<TMinimapMarkerStorage> m_pMarkers = std::make_shared<TMinimapMarkerStorage>();
-    TMinimapController m_Controller{makeMapper()};
+    TMinimapController m_Controller{makeMinimapMapper()};
 };
 
 TEST_F(MinimapControllerTest, TheViewCoversTheMinimapItemAroundTheStartField)
