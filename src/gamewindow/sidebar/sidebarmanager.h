@@ -59,6 +59,9 @@ public:
     // Gives the panel the next identifier of column 0, so it comes after every panel so far.
     void assignPanelIdentifier(TSidebarPanelControllerBase& Panel);
 
+    // Drops a widget layout change still settling: widgetConfigurationChanged does not come for it.
+    void dropPendingWidgetConfigurationChange() { m_WidgetConfigurationTimer.stop(); }
+
     void setNumberOfSidebars(ESidebarSide Side, quint8 Count);
     void openSidebar(ESidebarSide Side);
     // Closes the side's column closest to the map.

@@ -378,6 +378,13 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
         pStorage->setGameSession(m_pGameSession);
     }
     m_SwitchingSession = false;
+    // A layout change still settling from before the switch, and the one the switch made by closing
+    // the widgets (they stay in their character's layout), would settle into the next character's
+    // layout: neither is the next character's.
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->dropPendingWidgetConfigurationChange();
+    }
 }
 
 void TSidebarWidgetsManager::setPlayerTradeWidgetKind(TSidebarWidgetKind Kind)

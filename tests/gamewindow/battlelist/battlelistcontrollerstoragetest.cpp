@@ -37,6 +37,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,8 @@ TEST_F(BattleListStorageTest, ASessionChangeClosesTheListsWithoutTouchingEitherC
 
     m_pWidgets->connectToGameSession(pOther);
     TDialogTestWindow::settle();
+    // Past the time the sidebars take to settle a layout change.
+    QTest::qWait(norva::gamewindow::TSidebarManager::ConfigurationSettleMilliseconds * 2);
     EXPECT_TRUE(openIds().empty());
     EXPECT_EQ(Layout(m_pSession), Before);
     EXPECT_EQ(Layout(pOther), OtherBefore);
