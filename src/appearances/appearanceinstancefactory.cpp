@@ -31,16 +31,18 @@ namespace
 namespace pb = norva::protobuf::protocol;
 
 // Reports the end of an instance to the tracker before deleting it. It shares the tracker, so
-// an instance that outlives its factory still reports to a live tracker.
+// an instance that outlives its factory still reports to a live tracker, and it keeps the key of
+// the instance's type, which may be gone by then.
 struct TTrackingDeleter
 {
     std::shared_ptr<TAppearanceInstanceTracker> pTracker;
+    TAppearanceKey Key;
 
     void operator()(TAppearanceInstance* pInstance) const
     {
         if (pTracker != nullptr)
         {
-            pTracker->instanceDestroyed(pInstance->getAppearanceType());
+            pTracker->instanceDestroyed(Key);
         }
         delete pInstance;
     }
@@ -75,8 +77,9 @@ TAppearanceInstanceFactory::~TAppearanceInstanceFactory() = default;
 template <typename TInstance, typename... TArguments>
 std::shared_ptr<TInstance> TAppearanceInstanceFactory::makeTracked(TArguments&&... Arguments)
 {
-    std::shared_ptr<TInstance> pInstance(new TInstance(std::forward<TArguments>(Arguments)...),
-                                         TTrackingDeleter{m_pTracker});
+    auto* pCreated = new TInstance(std::forward<TArguments>(Arguments)...);
+    std::shared_ptr<TInstance> pInstance(
+        pCreated, TTrackingDeleter{m_pTracker, TAppearanceInstanceTracker::keyOf(pCreated->getAppearanceType())});
     m_pTracker->instanceCreated(pInstance->getAppearanceType());
     return pInstance;
 }

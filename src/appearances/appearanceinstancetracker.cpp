@@ -74,13 +74,23 @@ void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppea
     }
 }
 
+TAppearanceKey TAppearanceInstanceTracker::keyOf(const TAppearanceType& Type)
+{
+    return TAppearanceKey{Type.getKind(), keyId(Type)};
+}
+
 void TAppearanceInstanceTracker::instanceDestroyed(const TAppearanceType& Type)
 {
+    instanceDestroyed(keyOf(Type));
+}
+
+void TAppearanceInstanceTracker::instanceDestroyed(const TAppearanceKey& Key)
+{
     const std::lock_guard<std::recursive_mutex> Lock(m_CountsMutex);
-    int& Count = m_InstanceCounts[Type.getKind()][keyId(Type)];
+    int& Count = m_InstanceCounts[Key.Kind][Key.Id];
     if (Count == 0)
     {
-        qWarning() << "Tried to decrease instance count of " << Type.getKind() << keyId(Type) << " below zero.";
+        qWarning() << "Tried to decrease instance count of " << Key.Kind << Key.Id << " below zero.";
         return;
     }
     --Count;
@@ -88,8 +98,13 @@ void TAppearanceInstanceTracker::instanceDestroyed(const TAppearanceType& Type)
 
 int TAppearanceInstanceTracker::getInstanceCount(const TAppearanceType& Type)
 {
+    return getInstanceCount(keyOf(Type));
+}
+
+int TAppearanceInstanceTracker::getInstanceCount(const TAppearanceKey& Key)
+{
     const std::lock_guard<std::recursive_mutex> Lock(m_CountsMutex);
-    return m_InstanceCounts[Type.getKind()][keyId(Type)];
+    return m_InstanceCounts[Key.Kind][Key.Id];
 }
 
 } // namespace norva::appearances

@@ -20,6 +20,13 @@ namespace norva::appearances
 
 class TAppearanceType;
 
+// What the tracker counts by: a type's kind and the low 16 bits of its id.
+struct TAppearanceKey
+{
+    int Kind = 0;
+    std::uint16_t Id = 0;
+};
+
 // Counts the live instances of every appearance type and asks for the sprite sheets of a type
 // when its first instance appears, so the sheets are decoded before its sprites are drawn. The
 // factory reports every creation and destruction; destruction may happen on any thread, so the
@@ -39,7 +46,13 @@ public:
     virtual void requestSpritesheets(const std::set<const TAppearanceType*>& Types);
     // A count already at 0 stays there and is logged.
     virtual void instanceDestroyed(const TAppearanceType& Type);
+    // The same by the key keyOf gave at creation: an instance may outlive the appearance type it
+    // drew from (the appearances are reloaded or their manager goes first), so its end is
+    // reported without reading the type.
+    void instanceDestroyed(const TAppearanceKey& Key);
+    static TAppearanceKey keyOf(const TAppearanceType& Type);
     virtual int getInstanceCount(const TAppearanceType& Type);
+    int getInstanceCount(const TAppearanceKey& Key);
 
 signals:
     void loadSpritesheetWithID(norva::sprites::TSpritesheetID SpritesheetID);

@@ -439,6 +439,14 @@ TEST_F(AppearanceInstanceFactoryTest, EveryCreationIsTrackedUntilItsLastOwnerLet
     m_pFactory.reset();
     pEffect.reset();
     EXPECT_EQ(pTracker->getInstanceCount(m_pAppearances->getAppearanceType(2, 56)), 0);
+
+    // And one that outlives the appearance types it drew from reports the end of its own type
+    // without reading the type.
+    m_pAppearances.reset();
+    m_Appearances.pManager.reset();
+    pOutfit.reset();
+    EXPECT_EQ(pTracker->getInstanceCount(TAppearanceKey{1, 401}), 0);
+    EXPECT_EQ(pTracker->getInstanceCount(TAppearanceKey{3, 5}), 1);
 }
 
 TEST_F(AppearanceInstanceFactoryTest, UnknownIdsMakeBlankInstancesOnTheFallbackTypes)
