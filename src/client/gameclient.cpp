@@ -176,6 +176,8 @@ TGameClient::~TGameClient()
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         m_pCurrentGameSession.reset();
     }
+    // The window and the services the modules made reach this client's slots while they go.
+    releaseModulesAndServices();
 }
 
 void TGameClient::init()

@@ -34,7 +34,11 @@ TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
 
 TGameClientBase::~TGameClientBase()
 {
-    // The modules first (with them their timers), then the services, the newest first.
+    releaseModulesAndServices();
+}
+
+void TGameClientBase::releaseModulesAndServices()
+{
     m_pModules.reset();
     m_Services.clear();
 }

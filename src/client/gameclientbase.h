@@ -117,6 +117,11 @@ public slots:
     virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp);
 
 protected:
+    // The modules first (with them their timers), then the services, the newest first. A derived
+    // client calls it from its own destructor, so that what the modules and services signal while
+    // they go still finds the whole client; later calls do nothing.
+    void releaseModulesAndServices();
+
     // Runs the module table's rows of Step.
     void runClientModuleStep(EClientStep Step);
     // Runs the saving rows of the module table: every module starts writing, then each waits.
