@@ -23,17 +23,42 @@ std::atomic<bool> CountAllocations{false};
 std::atomic<long> AllocationCount{0};
 } // namespace
 
-void* operator new(std::size_t Size)
+// Every plain form of new and delete is replaced, so that whatever memory one form gives, the
+// matching delete takes back (a sanitizer's own forms must not meet these).
+namespace
+{
+void* countedAllocation(std::size_t Size) noexcept
 {
     if (CountAllocations.load(std::memory_order_relaxed))
     {
         AllocationCount.fetch_add(1, std::memory_order_relaxed);
     }
-    if (void* pMemory = std::malloc(Size == 0 ? 1 : Size))
+    return std::malloc(Size == 0 ? 1 : Size);
+}
+} // namespace
+
+void* operator new(std::size_t Size)
+{
+    if (void* pMemory = countedAllocation(Size))
     {
         return pMemory;
     }
     throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t Size)
+{
+    return operator new(Size);
+}
+
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+{
+    return countedAllocation(Size);
+}
+
+void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept
+{
+    return countedAllocation(Size);
 }
 
 void operator delete(void* pMemory) noexcept
@@ -41,7 +66,27 @@ void operator delete(void* pMemory) noexcept
     std::free(pMemory);
 }
 
+void operator delete[](void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+
 void operator delete(void* pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete[](void* pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete(void* pMemory, const std::nothrow_t&) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete[](void* pMemory, const std::nothrow_t&) noexcept
 {
     std::free(pMemory);
 }

@@ -159,7 +159,8 @@ protected:
         return std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(TypeId);
     }
 
-    const norva::config::TNorvaHotkeyActionSetting& stored(uint32_t Button) const
+    // A copy: the mappings come by value.
+    norva::config::TNorvaHotkeyActionSetting stored(uint32_t Button) const
     {
         return m_pOptions->getActivePresetActionBarMappings().at(4).at(int(Button));
     }
