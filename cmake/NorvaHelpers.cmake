@@ -285,7 +285,7 @@ function(norva_add_area_test_programs)
             set(options OWN_DISPLAY)
         endif()
         norva_add_test_program(${program} SOURCES ${sources} DEPENDS ${parts} ${depends} ${options} NO_TEST)
-        set_target_properties(${program} PROPERTIES NORVA_TEST_AREA_PROGRAM TRUE)
+        set_target_properties(${program} PROPERTIES NORVA_TEST_AREA_PROGRAM TRUE UNITY_BUILD_BATCH_SIZE 0)
     endforeach()
 endfunction()
 
@@ -293,8 +293,10 @@ endfunction()
 function(norva_add_test_program name)
     cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE;EACH_CASE;NO_TEST" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    # A test program's files compile in batches of 16: their helpers, private to each file, need
-    # names of their own only among the files of a batch.
+    # A test program of its own compiles its files in batches of 16: their helpers, private to each
+    # file, need names of their own only among the files of a batch. An area program compiles as
+    # one unit, a third quicker than in batches, so its files' helpers need names of their own in
+    # the whole area.
     set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
     target_compile_options(${name} PRIVATE ${NORVA_WARNINGS} ${NORVA_TEST_OPTIMIZATION})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} norva_testsupport GTest::gtest)

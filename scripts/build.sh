@@ -15,6 +15,10 @@ export CCACHE_BASEDIR="$here"
 export CCACHE_NOHASHDIR=1
 # The components build with precompiled headers, which ccache only caches with these allowances.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Depend mode takes a compile's inputs from the compiler's own dependency list instead of running
+# the preprocessor a second time: a missed compile costs a few percent more than a plain one
+# instead of a sixth more, and a cold build misses them all.
+export CCACHE_DEPEND=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
 if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then

@@ -1,4 +1,5 @@
 #include "input/keyboardshortcuthandler.h"
+#include "../network/manualclock.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionsetcurrentchatchannelinputtext.h"
 #include "input/actions/gameactionsetstatusline.h"
@@ -35,16 +36,6 @@ using norva::config::EHotkeyUseObjectType;
 using norva::config::TNorvaHotkeyActionSetting;
 using norva::input::IGameAction;
 using norva::input::TKeyboardShortcutHandler;
-
-// A clock the test moves by hand.
-class TManualClock : public ::shared::IClockService
-{
-public:
-    int64_t elapsedNanoseconds() const override { return milliseconds * 1000000; }
-    QDateTime currentDateTime() const override { return QDateTime(); }
-
-    ::shared::TMilliseconds milliseconds = 0;
-};
 
 // Counts the key presses that no filter swallowed.
 class TKeyPressCounter : public QObject
@@ -146,10 +137,10 @@ protected:
 
 TEST_F(KeyboardShortcutHandlerTest, AHeldSpellKeyRepeatsAtMostOncePerSecondFromTheFirstRepeatThatPublished)
 {
-    Clock->milliseconds = 5000;
+    Clock->set(5000);
     EXPECT_TRUE(press(Qt::Key_F1, Qt::NoModifier));
     // The first press neither checks nor stores a time, so the first repeat always goes out.
-    Clock->milliseconds = 5010;
+    Clock->set(5010);
     EXPECT_TRUE(press(Qt::Key_F1, Qt::NoModifier, true));
     const struct
     {
@@ -158,7 +149,7 @@ TEST_F(KeyboardShortcutHandlerTest, AHeldSpellKeyRepeatsAtMostOncePerSecondFromT
     } repeats[] = {{5500, false}, {6009, false}, {6010, true}, {6500, false}, {7010, true}};
     for (const auto& repeat : repeats)
     {
-        Clock->milliseconds = repeat.at;
+        Clock->set(repeat.at);
         EXPECT_EQ(press(Qt::Key_F1, Qt::NoModifier, true), repeat.consumed) << "at " << repeat.at;
     }
     const auto actions = takePublished();
@@ -184,10 +175,10 @@ TEST_F(KeyboardShortcutHandlerTest, ActionsThatNeverRepeatLetTheRepeatsPass)
 
 TEST_F(KeyboardShortcutHandlerTest, MinimapScrollingRepeatsEveryMillisecond)
 {
-    Clock->milliseconds = 100;
+    Clock->set(100);
     EXPECT_TRUE(press(Qt::Key_Up, Qt::AltModifier, true));
     EXPECT_FALSE(press(Qt::Key_Up, Qt::AltModifier, true));
-    Clock->milliseconds = 101;
+    Clock->set(101);
     EXPECT_TRUE(press(Qt::Key_Up, Qt::AltModifier, true));
     const auto actions = takePublished();
     ASSERT_EQ(actions.size(), 2u);

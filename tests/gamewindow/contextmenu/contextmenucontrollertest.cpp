@@ -52,7 +52,7 @@ const std::vector<int32_t> MenuLayout = {9,   10,  11,  244, 3,   4,   27,  20, 
                                          16,  14,  13,  15,  17,  1,   147, 148, 149, 151, 1,  38};
 
 // Left clicks with Shift look, with Ctrl open the menu, with Alt attack or stop attacking.
-norva::input::TMouseInputToGameActionMapper makeMapper()
+norva::input::TMouseInputToGameActionMapper makeContextMenuMapper()
 {
     norva::input::TMouseInputToGameActionMapper Mapper;
     Mapper.registerMappingScheme(1, {{0, Qt::LeftButton, Qt::ShiftModifier, {9, 10, 156}},
@@ -134,7 +134,7 @@ TEST_F(ContextMenuTest, WritesTheEntriesAndModifierHintsOfObjectsAndCreatures)
           "Report Hireling Name|", "-", "Copy Name|"}},
     };
 
-    const auto Mapper = makeMapper();
+    const auto Mapper = makeContextMenuMapper();
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.name);

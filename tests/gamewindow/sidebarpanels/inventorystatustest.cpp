@@ -52,7 +52,7 @@ constexpr uint16_t HelmetType = 3100;
 constexpr uint16_t ArrowsType = 3200;
 
 // A mapper with one scheme: left click looks, right click opens the context menu.
-std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeMapper()
+std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeInventoryMapper()
 {
     auto pMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
     norva::input::TMouseBinding left;
@@ -126,7 +126,7 @@ protected:
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
     TDialogTestWindow m_Window;
-    TPlayerInventoryAndStatusController m_Controller{m_Services.pClientOptions, makeMapper()};
+    TPlayerInventoryAndStatusController m_Controller{m_Services.pClientOptions, makeInventoryMapper()};
     QQuickItem* m_pItem = nullptr;
 };
 

@@ -16,10 +16,11 @@
 
 #include <stdexcept>
 
+namespace norva::test
+{
 namespace
 {
 
-using namespace norva::test;
 using norva::container::TContainer;
 
 constexpr std::uint16_t StoredTypeId = 300;
@@ -286,3 +287,4 @@ TEST(ContainerGameActionProvider, AnUnknownTypeIdThrowsFromTheAppearances)
 }
 
 } // namespace
+} // namespace norva::test

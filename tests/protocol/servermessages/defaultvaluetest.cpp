@@ -21,7 +21,7 @@ using norva::test::TWireBytes;
 namespace
 {
 
-struct TDefaultCase
+struct TServerDefaultCase
 {
     std::string label;
     std::function<void()> check;
@@ -30,8 +30,8 @@ struct TDefaultCase
 // Runs the checks on one field of a payload: its number, the value it reads while absent and another
 // declared value.
 template <typename TPayload, typename TValue>
-TDefaultCase defaultCase(std::string label, TValue (TPayload::*get)() const, bool (TPayload::*has)() const,
-                         void (TPayload::*set)(TValue), int field, TValue defaultValue, TValue otherValue)
+TServerDefaultCase defaultCase(std::string label, TValue (TPayload::*get)() const, bool (TPayload::*has)() const,
+                               void (TPayload::*set)(TValue), int field, TValue defaultValue, TValue otherValue)
 {
     return {
         std::move(label), [=]
@@ -80,7 +80,7 @@ TEST(ServerPayloadDefaults, fieldsWithADefaultOtherThanZeroReadItWhileAbsentAndA
     using Blessings = pb::GameserverMessageBlessings;
     using Tactics = pb::GameserverMessageSetTactics;
     using Browse = pb::GameserverMessageMarketBrowse;
-    const std::vector<TDefaultCase> cases = {
+    const std::vector<TServerDefaultCase> cases = {
         defaultCase("screenshot event", &Screenshot::event, &Screenshot::has_event, &Screenshot::set_event, 1,
                     pb::SCREENSHOT_EVENT_ACHIEVEMENT, pb::SCREENSHOT_EVENT_SKILL_UP),
         defaultCase("highscores protection type", &Highscores::selected_protection_type,
@@ -96,7 +96,7 @@ TEST(ServerPayloadDefaults, fieldsWithADefaultOtherThanZeroReadItWhileAbsentAndA
         defaultCase("market browse type", &Browse::browse_type, &Browse::has_browse_type, &Browse::set_browse_type, 1,
                     pb::EXPIRED_OFFER, pb::ACTIVE_OFFER),
     };
-    for (const TDefaultCase& testCase : cases)
+    for (const TServerDefaultCase& testCase : cases)
     {
         SCOPED_TRACE(testCase.label);
         testCase.check();
