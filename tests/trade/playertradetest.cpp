@@ -17,6 +17,10 @@
 #include <stdexcept>
 #include <vector>
 
+// Its own namespace: the area's other files see objects of the same names through the
+// namespaces of their shared test headers.
+namespace playertradetest
+{
 namespace
 {
 
@@ -196,3 +200,4 @@ TEST_F(PlayerTradeTest, TradeObjectsShowTypeAndCountOnce)
 }
 
 } // namespace
+} // namespace playertradetest

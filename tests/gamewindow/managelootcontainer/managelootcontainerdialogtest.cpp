@@ -36,6 +36,10 @@
 #include <algorithm>
 #include <memory>
 
+// Its own namespace: the area's other files see objects of the same names through the
+// namespaces of their shared test headers.
+namespace managelootcontainertest
+{
 namespace
 {
 
@@ -322,3 +326,4 @@ TEST_F(ManageLootContainerDialogTest, ListEditsReachTheServerAndTheOtherListStay
 }
 
 } // namespace
+} // namespace managelootcontainertest
