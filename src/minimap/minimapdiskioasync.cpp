@@ -20,24 +20,28 @@ TMinimapDiskIOAsync::~TMinimapDiskIOAsync()
 
 void TMinimapDiskIOAsync::startLoadingTile(TMinimapTileID TileID)
 {
-    // Without a parent: the sprite resolver may ask for a tile during the scene graph's
-    // synchronisation on the render thread; the handler still runs on this object's thread.
-    auto* pWatcher = new QFutureWatcher<std::shared_ptr<TMinimapTile>>();
-    connect(pWatcher, &QFutureWatcherBase::finished, this,
-            [this, TileID, pWatcher]
-            {
-                const std::shared_ptr<TMinimapTile> pTile = pWatcher->result();
-                delete pWatcher;
-                if (pTile)
-                {
-                    emit loadingMinimapTileSucceeded(*pTile);
-                }
-                else
-                {
-                    emit loadingMinimapTileFailed(TileID);
-                }
-            });
-    pWatcher->setFuture(QtConcurrent::run(m_pThreadPool.get(), [this, TileID] { return loadTile(TileID); }));
+    // The sprite resolver may ask for a tile during the scene graph's synchronisation on the
+    // render thread. The result comes back to this object's thread as a queued call, which goes
+    // with this object if it is still on its way then; the destructor waits for the load itself.
+    QtConcurrent::run(m_pThreadPool.get(),
+                      [this, TileID]
+                      {
+                          const std::shared_ptr<TMinimapTile> pTile = loadTile(TileID);
+                          QMetaObject::invokeMethod(
+                              this,
+                              [this, TileID, pTile]
+                              {
+                                  if (pTile)
+                                  {
+                                      emit loadingMinimapTileSucceeded(*pTile);
+                                  }
+                                  else
+                                  {
+                                      emit loadingMinimapTileFailed(TileID);
+                                  }
+                              },
+                              Qt::QueuedConnection);
+                      });
 }
 
 void TMinimapDiskIOAsync::startSavingTile(std::shared_ptr<TMinimapTile> pTile)

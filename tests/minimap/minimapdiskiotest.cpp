@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 
@@ -132,6 +133,24 @@ TEST_F(MinimapDiskIOTest, TilesWithoutBothUsableFilesFailToLoad)
     EXPECT_TRUE(
         Log.messages(QtWarningMsg).front().startsWith("Failed to load minimap tile at coordinate 768 , 0 , 7 due to:"))
         << Log.messages(QtWarningMsg).front().toStdString();
+}
+
+TEST_F(MinimapDiskIOTest, ALoadStillRunningWhenTheDiskIOGoesReportsNothing)
+{
+    const TMinimapTileID Tile(0, 0, 7);
+    m_DiskIO.saveTile(changedTile(Tile, 3));
+    int Reports = 0;
+    {
+        TMinimapDiskIOAsync Leaving(m_pFileSystem);
+        QObject::connect(&Leaving, &TMinimapDiskIOAsync::loadingMinimapTileSucceeded, [&Reports] { ++Reports; });
+        QObject::connect(&Leaving, &TMinimapDiskIOAsync::loadingMinimapTileFailed, [&Reports] { ++Reports; });
+        Leaving.startLoadingTile(Tile);
+        Leaving.startLoadingTile(TMinimapTileID(256, 0, 7));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Reports, 0);
+    // The same load on a disk IO that stays reports once.
+    EXPECT_NE(load(Tile).first, nullptr);
 }
 
 TEST_F(MinimapDiskIOTest, OnlyChangedTilesAreWritten)
