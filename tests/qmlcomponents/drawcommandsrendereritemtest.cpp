@@ -122,6 +122,8 @@ protected:
         m_View.resize(160, 120);
         m_pItem = new TTestRendererItem();
         QQmlEngine::setContextForObject(m_pItem, m_View.engine()->rootContext());
+        // The content item owns it too: a visual parent alone does not delete its children.
+        m_pItem->setParent(m_View.contentItem());
         m_pItem->setParentItem(m_View.contentItem());
         m_pItem->setSize(QSizeF(160, 120));
         m_pResolver = std::make_shared<norva::test::TGeneratedSpriteResolver>();
@@ -232,6 +234,7 @@ protected:
 TEST_F(DrawCommandsRendererItemTest, PolishingTheRenderDriverSynchronisesAFrameWithoutDrawingAnything)
 {
     auto* pDriver = new TCountingRenderDriver();
+    pDriver->setParent(m_View.contentItem());
     pDriver->setParentItem(m_View.contentItem());
     pDriver->setSize(QSizeF(160, 120));
     m_View.grabWindow();

@@ -16,6 +16,10 @@
 #include <stdexcept>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace
 {
 
@@ -215,8 +219,14 @@ TEST_F(QmlIncubatorTest, AFailedIncubationNeverCallsBack)
     auto pIncubator = std::make_shared<TQmlIncubatorWithCallbackOnReady>();
     int Calls = 0;
     pIncubator->m_CallbackOnReady = [&Calls] { ++Calls; };
-    Component.create(*pIncubator);
-    m_Controller.runUntilDone();
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // Qt keeps the half-made object of an incubation that fails on a required property.
+        __lsan::ScopedDisabler QtKeepsTheFailedObject;
+#endif
+        Component.create(*pIncubator);
+        m_Controller.runUntilDone();
+    }
     EXPECT_TRUE(pIncubator->isError());
     EXPECT_EQ(Calls, 0);
 }

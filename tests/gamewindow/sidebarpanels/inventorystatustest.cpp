@@ -122,6 +122,8 @@ protected:
         return m_pSession->getContainerStorage()->getInventoryContainer();
     }
 
+    // First, so that it goes last: the objects the tests put into the inventory draw from its types.
+    const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory = makeInventoryFactory();
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
@@ -204,7 +206,7 @@ TEST_F(InventoryStatusTest, BlessingsGiveTheButtonColourAndTheTooltip)
 
 TEST_F(InventoryStatusTest, EquipmentSlotsShowTheInventory)
 {
-    const auto pFactory = makeInventoryFactory();
+    const auto& pFactory = m_pFactory;
     const QList<QObject*>& slotModels = m_Controller.getSlotModels();
     ASSERT_EQ(slotModels.size(), 12);
     const QVariantList shown = m_pItem->property("inventoryContainerSlotsModel").toList();
@@ -382,7 +384,7 @@ TEST_F(InventoryStatusTest, TheMinimisedInventoryIsKeptInTheOptions)
 
 TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
 {
-    const auto pFactory = makeInventoryFactory();
+    const auto& pFactory = m_pFactory;
     inventory()->setObject(1, pFactory->createObject(HelmetType, {}, {}));
     QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
 
@@ -446,7 +448,7 @@ TEST_F(InventoryStatusTest, TheCursorOverASlotShowsWhatALeftClickWouldDo)
 {
     using norva::gamewindow::TMouseCursorController;
     TSharedCursor cursor(m_Window.engine(), m_Services.pClientOptions);
-    inventory()->setObject(1, makeInventoryFactory()->createObject(HelmetType, {}, {}));
+    inventory()->setObject(1, m_pFactory->createObject(HelmetType, {}, {}));
 
     QMetaObject::invokeMethod(m_pItem, "slotEntered", Q_ARG(int, 1));
     EXPECT_EQ(m_Controller.getHoveredSlot(), 1);
@@ -477,7 +479,7 @@ TEST_F(InventoryStatusTest, ADragFromOneSlotDroppedOnAnotherMovesTheObjectThere)
     norva::gamewindow::TDragAndDropController dragAndDrop(m_Window.contentItem(), nullptr, nullptr);
     m_Window.engine()->rootContext()->setContextProperty(
         QString::fromLatin1(norva::gamewindow::TDragAndDropController::ContextPropertyName), &dragAndDrop);
-    inventory()->setObject(5, makeInventoryFactory()->createObject(HelmetType, {}, {}));
+    inventory()->setObject(5, m_pFactory->createObject(HelmetType, {}, {}));
     QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
 
     // An empty slot has nothing to drag.
@@ -504,7 +506,7 @@ TEST_F(InventoryStatusTest, ADragFromOneSlotDroppedOnAnotherMovesTheObjectThere)
     // With the pointer: pressing on the slot and moving starts the drag, releasing over another
     // slot drops there.
     published.clear();
-    inventory()->setObject(5, makeInventoryFactory()->createObject(HelmetType, {}, {}));
+    inventory()->setObject(5, m_pFactory->createObject(HelmetType, {}, {}));
     TDialogTestWindow::settle();
     auto* pFromItem = qobject_cast<QQuickItem*>(pSlot);
     auto* pToItem = findItem(m_pItem, "slot_9");

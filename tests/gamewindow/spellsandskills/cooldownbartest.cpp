@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -65,8 +67,19 @@ public:
             }
             delete pObject;
         }
+        m_Held[Property].clear();
         setProperty(Property, QVariant::fromValue(QList<QObject*>()));
         return Rows;
+    }
+
+    // The entries of lists the controller replaced before a test took them go, as the QML
+    // engine's collection would let them go.
+    ~TBarItem() override
+    {
+        for (auto& [Name, Entries] : m_Held)
+        {
+            qDeleteAll(Entries);
+        }
     }
 
     int groupWrites = 0;
@@ -74,14 +87,28 @@ public:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
-        if (pEvent->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(pEvent)->propertyName() == "spellGroupCooldowns" &&
-            !property("spellGroupCooldowns").value<QList<QObject*>>().isEmpty())
+        if (pEvent->type() == QEvent::DynamicPropertyChange)
         {
-            ++groupWrites;
+            const QByteArray Name = static_cast<QDynamicPropertyChangeEvent*>(pEvent)->propertyName();
+            const auto Entries = property(Name.constData()).value<QList<QObject*>>();
+            if (Name == "spellGroupCooldowns" && !Entries.isEmpty())
+            {
+                ++groupWrites;
+            }
+            for (QObject* pOld : m_Held[Name])
+            {
+                if (!Entries.contains(pOld))
+                {
+                    delete pOld;
+                }
+            }
+            m_Held[Name] = Entries;
         }
         return QObject::eventFilter(pWatched, pEvent);
     }
+
+private:
+    std::map<QByteArray, QList<QObject*>> m_Held;
 };
 
 std::string groupUrl(int Cell)
