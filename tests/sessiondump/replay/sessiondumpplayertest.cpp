@@ -371,9 +371,10 @@ TEST_F(SessiondumpPlayer, AnEndReachedWhileTheDumpDownloadsIsReportedAgainAtTheR
     norva::test::THttpResponse slow;
     slow.body = dump.writer.bytes();
     slow.contentType = "application/octet-stream";
-    // One byte at a time, so that the bytes received end on a record's end again and again.
+    // One byte at a time, so that the bytes received end on a record's end again and again; slow
+    // enough that a loaded machine or a sanitized build still plays faster than it downloads.
     slow.throttleBytes = 1;
-    slow.throttleIntervalMilliseconds = 20;
+    slow.throttleIntervalMilliseconds = 60;
     server.setRoute("/slow.dmp", slow);
     makePlayer(server.url("/slow.dmp"));
     QSignalSpy finished(pPlayer.get(), &TSessiondumpPlayer::finished);
@@ -393,7 +394,7 @@ TEST_F(SessiondumpPlayer, AnEndReachedWhileTheDumpDownloadsIsReportedAgainAtTheR
     EXPECT_EQ(finished.count(), 1);
     EXPECT_LT(played.size(), 3u);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 30000));
     frameAfter(0);
     EXPECT_EQ(played, (std::vector<int>{1000, 2000, 3000}));
     EXPECT_EQ(finished.count(), 2);
