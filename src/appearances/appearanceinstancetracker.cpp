@@ -8,15 +8,6 @@
 namespace norva::appearances
 {
 
-namespace
-{
-// A type's key is its kind and the low 16 bits of its id.
-std::uint16_t keyId(const TAppearanceType& Type)
-{
-    return static_cast<std::uint16_t>(Type.getId() & 0xFFFF);
-}
-} // namespace
-
 TAppearanceInstanceTracker::TAppearanceInstanceTracker(
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pMapping)
     : m_pMapping(std::move(pMapping))
@@ -32,10 +23,11 @@ TAppearanceInstanceTracker::~TAppearanceInstanceTracker() = default;
 
 void TAppearanceInstanceTracker::instanceCreated(const TAppearanceType& Type)
 {
+    const TAppearanceKey Key = keyOf(Type);
     int OldCount = 0;
     {
         const std::lock_guard<std::recursive_mutex> Lock(m_CountsMutex);
-        int& Count = m_InstanceCounts[Type.getKind()][keyId(Type)];
+        int& Count = m_InstanceCounts[Key.Kind][Key.Id];
         OldCount = Count;
         Count = OldCount + 1;
     }
@@ -45,7 +37,7 @@ void TAppearanceInstanceTracker::instanceCreated(const TAppearanceType& Type)
     }
     // A copy: a receiver on this thread must not see the set change under it.
     const sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames Sheets =
-        m_pMapping->getSpritesheetsOfAppearanceType(Type.getKind(), keyId(Type));
+        m_pMapping->getSpritesheetsOfAppearanceType(Key.Kind, Key.Id);
     for (const auto& Sheet : Sheets)
     {
         emit loadSpritesheetWithID(Sheet);
@@ -64,7 +56,8 @@ void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppea
     {
         if (pType != nullptr)
         {
-            const auto& TypeSheets = m_pMapping->getSpritesheetsOfAppearanceType(pType->getKind(), keyId(*pType));
+            const TAppearanceKey Key = keyOf(*pType);
+            const auto& TypeSheets = m_pMapping->getSpritesheetsOfAppearanceType(Key.Kind, Key.Id);
             Sheets.insert(TypeSheets.begin(), TypeSheets.end());
         }
     }
@@ -76,7 +69,7 @@ void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppea
 
 TAppearanceKey TAppearanceInstanceTracker::keyOf(const TAppearanceType& Type)
 {
-    return TAppearanceKey{Type.getKind(), keyId(Type)};
+    return TAppearanceKey{Type.getKind(), static_cast<std::uint16_t>(Type.getId() & 0xFFFF)};
 }
 
 void TAppearanceInstanceTracker::instanceDestroyed(const TAppearanceType& Type)
