@@ -5,6 +5,7 @@
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "sprites/spritesheetmanager.h"
 
@@ -15,6 +16,22 @@ void TAppearancesClientModule::declareServices(norva::client::TClientServiceRegi
 {
     Services.declare<TAppearancesManager>("m_pAppearancesManager");
     Services.declare<TAppearanceInstanceFactory>("m_pAppearanceInstanceFactory");
+}
+
+void TAppearancesClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case Manager:
+        Services.provides<TAppearancesManager>();
+        return;
+    case InstanceFactory:
+        Services.provides<TAppearanceInstanceFactory>()
+            .needs<TAppearancesManager, norva::sprites::TSpritesheetManager>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TAppearancesClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)

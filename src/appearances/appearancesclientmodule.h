@@ -19,8 +19,11 @@ public:
         // The appearance-instance factory, whose live instances ask for their sprite sheets.
         InstanceFactory,
     };
+    // The table rows name this module through its phases.
+    friend TAppearancesClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
 
 private:

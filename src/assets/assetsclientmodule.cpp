@@ -5,6 +5,7 @@
 #include "assets/assethandler.h"
 #include "assets/assetmanager.h"
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "cyclopedia/staticdata.h"
 #include "sprites/spritesheetmanager.h"
 
@@ -22,6 +23,28 @@ void TAssetsClientModule::declareServices(norva::client::TClientServiceRegistry&
     Services.declare<TAssetAsyncLoader>("m_pAssetAsyncLoader");
     Services.declare<TAssetManager>("m_pAssetManager");
     Services.declare<TAssetHandler>("m_pAssetHandler");
+}
+
+void TAssetsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case FileSystem:
+        Services.provides<TAssetFileSystemHelper>().needs<norva::shared::TNorvaFileSystemHelper>();
+        return;
+    case AssetManager:
+        Services.provides<TAssetAsyncLoader, TAssetManager>()
+            .needs<TAssetFileSystemHelper, norva::appearances::TAppearancesManager>();
+        return;
+    case AssetHandler:
+        Services.provides<TAssetHandler>()
+            .needs<TAssetAsyncLoader, TAssetManager, norva::appearances::TAppearancesManager,
+                   norva::cyclopedia::TCyclopediaMapStaticDataStorage, norva::game::TTraderStorage,
+                   norva::sprites::TSpritesheetManager>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TAssetsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)

@@ -20,8 +20,11 @@ public:
         // The asset handler, wired between the asset manager, the loader and the sprite sheets.
         AssetHandler,
     };
+    // The table rows name this module through its phases.
+    friend TAssetsClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
 
 private:

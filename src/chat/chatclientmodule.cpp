@@ -3,6 +3,7 @@
 #include "chat/chatmodemanager.h"
 #include "chat/whiteblacklist.h"
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 
 namespace norva::chat
 {
@@ -11,6 +12,21 @@ void TChatClientModule::declareServices(norva::client::TClientServiceRegistry& S
 {
     Services.declare<TWhiteBlacklist>("m_pWhiteBlacklist");
     Services.declare<TChatModeManager>("m_pChatModeManager");
+}
+
+void TChatClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case WhiteBlacklist:
+        Services.provides<TWhiteBlacklist>().needs<norva::config::TClientOptions>();
+        return;
+    case ChatModeManager:
+        Services.provides<TChatModeManager>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TChatClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
@@ -27,6 +43,16 @@ void TChatClientModule::createServices(norva::client::TClientModuleContext& Cont
     case ChatModeManager:
         Context.publish(std::make_shared<TChatModeManager>());
         return;
+    default:
+        return;
+    }
+}
+
+void TChatClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    if (const auto pChatModeManager = Context.find<TChatModeManager>())
+    {
+        Context.addGameActionHandler(pChatModeManager.get());
     }
 }
 

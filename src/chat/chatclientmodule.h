@@ -16,10 +16,16 @@ public:
         WhiteBlacklist,
         // The chat mode manager.
         ChatModeManager,
+        // The chat mode takes the client's actions.
+        ChatModeRouting,
     };
+    // The table rows name this module through its phases.
+    friend TChatClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::chat

@@ -1,9 +1,15 @@
 #include "client/clientcoremodule.h"
 
 #include "assets/assetmanager.h"
+#include "chat/whiteblacklist.h"
 #include "client/gameclientbase.h"
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "game/premiumtimestorage.h"
+#include "game/session/igamesession.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimap/minimaptilestorage.h"
 #include "shared/imageproviders.h"
 #include "sprites/spritesheetmanager.h"
 
@@ -31,6 +37,51 @@ void TClientCoreModule::createServices(TClientModuleContext& Context, int Phase)
         QObject::connect(Context.require<norva::sprites::TSpritesheetManager>().get(),
                          &norva::sprites::TSpritesheetManager::spritesheetUncompressFailed, &m_Client,
                          &TGameClientBase::onSpritesheetUncompressFailed);
+        return;
+    default:
+        return;
+    }
+}
+
+void TClientCoreModule::declarePhase(int Phase, TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case AssetSignals:
+        Services.needs<norva::assets::TAssetManager, norva::cyclopedia::TCyclopediaMapStaticDataStorage>();
+        return;
+    case SpritesheetFailures:
+        Services.needs<norva::sprites::TSpritesheetManager>();
+        return;
+    default:
+        return;
+    }
+}
+
+void TClientCoreModule::changeGameSession(TClientModuleContext& Context, int Phase, const TGameSessionChange& Change)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ReleaseSessionServices:
+        if (const auto& pOldSession = Change.pOldSession)
+        {
+            pOldSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, nullptr);
+            pOldSession->setWhiteBlacklist(nullptr);
+            pOldSession->setPremiumTimeStorage(nullptr);
+        }
+        return;
+    case ServeSessionServices:
+        if (const auto& pSession = Change.pNewSession)
+        {
+            pSession->setWhiteBlacklist(Context.find<norva::chat::TWhiteBlacklist>());
+            pSession->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
+            pSession->setMinimapAndCyclopediaMapStorages(
+                Context.find<norva::minimap::TMinimapTileStorage>(),
+                Context.find<norva::minimap::TMinimapMarkerStorage>(),
+                Context.find<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
+        }
+        return;
+    default:
         return;
     }
 }

@@ -21,12 +21,22 @@ public:
         AssetSignals,
         // A sprite sheet that cannot be decoded reaches the locator.
         SpritesheetFailures,
+        // The old session is given empty minimap and cyclopedia map storages, white and black list and premium time
+        // storage.
+        ReleaseSessionServices,
+        // The new session is given the client's white and black list, premium time storage, and minimap and cyclopedia
+        // map storages.
+        ServeSessionServices,
     };
+    // The table rows name this module through its phases.
+    friend TClientCoreModule* moduleOfPhase(EPhase);
 
     explicit TClientCoreModule(TGameClientBase& Client);
 
     void declareServices(TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, TPhaseServices& Services) const override;
     void createServices(TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(TClientModuleContext& Context, int Phase, const TGameSessionChange& Change) override;
 
 private:
     void connectAssetSignals(TClientModuleContext& Context);

@@ -1,5 +1,6 @@
 #include "client/clientmodules.h"
 
+#include "client/module/clientserviceregistry.h"
 #include "client/module/iclientmodule.h"
 
 #include <algorithm>
@@ -8,26 +9,67 @@
 namespace norva::client
 {
 
-TClientModules::TClientModules(TGameClientBase& Client, TClientServiceRegistry& Services, QQmlEngine* pQmlEngine)
+bool createsServices(EClientStep Step)
+{
+    switch (Step)
+    {
+    case EClientStep::CoreServices:
+    case EClientStep::QmlHelpers:
+    case EClientStep::Assets:
+    case EClientStep::SpriteResolver:
+    case EClientStep::AppearanceInstances:
+    case EClientStep::Minimap:
+    case EClientStep::SpriteTextureProvider:
+    case EClientStep::WindowLevelServices:
+    case EClientStep::ClientServices:
+    case EClientStep::GameWindowBuild:
+    case EClientStep::GameWindowReports:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TClientModules::TClientModules(TGameClientBase& Client, TClientServiceRegistry& Services, QQmlEngine* pQmlEngine,
+                               const std::vector<TClientModuleRow>& Table,
+                               const std::vector<TClientServiceRegistry::TServiceKey>& Given)
     : m_Context(Services, pQmlEngine)
 {
-    for (const TClientModuleRow& Row : getClientModuleTable())
+    for (const TClientModuleRow& Row : Table)
     {
         const bool Made = std::any_of(m_Modules.begin(), m_Modules.end(),
-                                      [&Row](const auto& Module) { return Module.first == Row.module; });
+                                      [&Row](const auto& Module) { return Module.first == Row.kind; });
         if (!Made)
         {
-            std::unique_ptr<IClientModule> pModule = makeClientModule(Row.module, Client);
-            if (!pModule)
-            {
-                throw std::logic_error("the client module table names a module that cannot be made");
-            }
-            m_Modules.emplace_back(Row.module, std::move(pModule));
+            m_Modules.emplace_back(Row.kind, Row.kind->make(Client));
         }
     }
     for (const auto& Module : m_Modules)
     {
         Module.second->declareServices(Services);
+    }
+    for (const TClientModuleRow& Row : Table)
+    {
+        TStepRow StepRow{&module(Row.kind), Row.phase, 0};
+        if (createsServices(Row.step))
+        {
+            TTablePhase Declaration;
+            Declaration.label = moduleTypeName(Row.kind->type) + " phase " + std::to_string(Row.phase);
+            StepRow.pModule->declarePhase(Row.phase, Declaration.services);
+            StepRow.declaration = m_ServicePhases.size();
+            m_ServicePhases.push_back(std::move(Declaration));
+        }
+        m_RowsByStep[Row.step].push_back(StepRow);
+    }
+    const std::vector<std::string> Unmet = findUnmetNeeds(m_ServicePhases, Given, Services);
+    if (!Unmet.empty())
+    {
+        std::string Text;
+        for (const std::string& Line : Unmet)
+        {
+            Text += (Text.empty() ? "" : "\n") + Line;
+        }
+        throw std::logic_error(Text);
     }
 }
 
@@ -42,57 +84,71 @@ TClientModules::~TClientModules()
 
 void TClientModules::createServices(EClientStep Step)
 {
-    for (const TClientModuleRow& Row : rowsOf(Step))
+    for (const TStepRow& Row : m_RowsByStep[Step])
     {
-        module(Row.module).createServices(m_Context, Row.phase);
+        const TTablePhase& Declaration = m_ServicePhases.at(Row.declaration);
+        m_Context.setRunningPhase(Declaration.label, &Declaration.services);
+        try
+        {
+            Row.pModule->createServices(m_Context, Row.phase);
+        }
+        catch (...)
+        {
+            m_Context.setRunningPhase(std::string(), nullptr);
+            throw;
+        }
+        m_Context.setRunningPhase(std::string(), nullptr);
     }
 }
 
-void TClientModules::connectGameActionRouting()
+void TClientModules::connectGameActionRouting(EClientStep Step)
 {
-    for (const TClientModuleRow& Row : rowsOf(EClientStep::GameActionRouting))
+    for (const TStepRow& Row : m_RowsByStep[Step])
     {
-        module(Row.module).connectGameActionRouting(m_Context);
+        Row.pModule->connectGameActionRouting(m_Context, Row.phase);
     }
     m_Context.connectGameActionRouting();
 }
 
-void TClientModules::saveBeforeClose()
+void TClientModules::changeGameSession(EClientStep Step, const TGameSessionChange& Change)
 {
-    const std::vector<TClientModuleRow> Rows = rowsOf(EClientStep::SaveBeforeClose);
-    for (const TClientModuleRow& Row : Rows)
+    for (const TStepRow& Row : m_RowsByStep[Step])
     {
-        module(Row.module).saveBeforeClose(m_Context);
-    }
-    for (const TClientModuleRow& Row : Rows)
-    {
-        module(Row.module).waitUntilSaved(m_Context);
+        Row.pModule->changeGameSession(m_Context, Row.phase, Change);
     }
 }
 
-IClientModule& TClientModules::module(EClientModule Id)
+void TClientModules::runFrame(EClientStep Step, const TClientFrame& Frame)
+{
+    for (const TStepRow& Row : m_RowsByStep[Step])
+    {
+        Row.pModule->runFrame(m_Context, Row.phase, Frame);
+    }
+}
+
+void TClientModules::saveBeforeClose()
+{
+    const std::vector<TStepRow>& Rows = m_RowsByStep[EClientStep::SaveBeforeClose];
+    for (const TStepRow& Row : Rows)
+    {
+        Row.pModule->saveBeforeClose(m_Context);
+    }
+    for (const TStepRow& Row : Rows)
+    {
+        Row.pModule->waitUntilSaved(m_Context);
+    }
+}
+
+IClientModule& TClientModules::module(const TClientModuleKind* pKind)
 {
     for (const auto& Module : m_Modules)
     {
-        if (Module.first == Id)
+        if (Module.first == pKind)
         {
             return *Module.second;
         }
     }
     throw std::logic_error("a client module outside the table was asked for");
-}
-
-std::vector<TClientModuleRow> TClientModules::rowsOf(EClientStep Step) const
-{
-    std::vector<TClientModuleRow> Rows;
-    for (const TClientModuleRow& Row : getClientModuleTable())
-    {
-        if (Row.step == Step)
-        {
-            Rows.push_back(Row);
-        }
-    }
-    return Rows;
 }
 
 } // namespace norva::client

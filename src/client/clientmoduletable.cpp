@@ -5,6 +5,7 @@
 #include "chat/chatclientmodule.h"
 #include "client/clientcoremodule.h"
 #include "client/clientwindowlevelmodule.h"
+#include "client/gameclientbase.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/mousebindingtables.h"
 #include "client/rendererselection.h"
@@ -62,50 +63,6 @@ namespace norva::client
 
 namespace
 {
-
-using Appearances = norva::appearances::TAppearancesClientModule;
-using Assets = norva::assets::TAssetsClientModule;
-using Chat = norva::chat::TChatClientModule;
-using ClientCore = TClientCoreModule;
-using ChatWindow = norva::gamewindow::TChatWindowClientModule;
-using ClientWindowLevel = TClientWindowLevelModule;
-using Cyclopedia = norva::cyclopedia::TCyclopediaClientModule;
-using Game = norva::game::TGameClientModule;
-using GameWindow = norva::gamewindow::TGameWindowClientModule;
-using Input = norva::input::TInputClientModule;
-using Lenshelp = norva::qmlcomponents::TLenshelpClientModule;
-using MapWindow = norva::gamewindow::TMapWindowClientModule;
-using Minimap = norva::minimap::TMinimapClientModule;
-using News = norva::news::TNewsClientModule;
-using QmlComponents = norva::qmlcomponents::TQmlComponentsClientModule;
-using Renderer = norva::renderer::TRendererClientModule;
-using SessionDialogs = norva::gamewindow::TSessionDialogsClientModule;
-using Sidebar = norva::gamewindow::TSidebarClientModule;
-using ContainerWindows = norva::gamewindow::TContainerWindowsClientModule;
-using PlayerTrade = norva::gamewindow::TPlayerTradeClientModule;
-using ManageLootContainer = norva::gamewindow::TManageLootContainerClientModule;
-using ActionBars = norva::gamewindow::TActionBarsClientModule;
-using BattleList = norva::gamewindow::TBattleListClientModule;
-using SpellsAndSkills = norva::gamewindow::TSpellsAndSkillsClientModule;
-using Sprites = norva::sprites::TSpritesClientModule;
-using SystemSurvey = systemsurvey::TSystemSurveyClientModule;
-using TutorialWindow = norva::gamewindow::TTutorialWindowClientModule;
-using WorldMap = norva::worldmap::TWorldMapClientModule;
-using NPCTradeWindow = norva::gamewindow::TNPCTradeWindowClientModule;
-
-using Step = EClientStep;
-using Module = EClientModule;
-
-// Routing and saving rows have no phase of their own.
-constexpr int NoPhase = 0;
-
-// The decoded sheets the cache holds follow the machine's memory unless config.ini names a number.
-std::uint32_t spritesheetCacheCapacity(TClientModuleContext& Context)
-{
-    return systemsurvey::getSpritesheetCacheCapacity(
-        *Context.require<norva::config::TNorvaConfig>(),
-        systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
-}
 
 // The resolver draws minimap tiles from the minimap's tile manager.
 std::shared_ptr<norva::sprites::IMinimapTileImageSource> minimapTileSource(TClientModuleContext& Context)
@@ -303,188 +260,242 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
 
 } // namespace
 
-const std::vector<TClientModuleRow>& getClientModuleTable()
+// The modules made with more than their owner: what they are made with comes from libraries above
+// their own.
+template <>
+struct TModuleMaker<norva::sprites::TSpritesClientModule>
 {
-    static const std::vector<TClientModuleRow> Table = {
-        {Step::CoreServices, Module::Sprites, Sprites::SpritesheetManager},
-        {Step::CoreServices, Module::Assets, Assets::FileSystem},
-        {Step::CoreServices, Module::Appearances, Appearances::Manager},
-        {Step::CoreServices, Module::Game, Game::TraderStorage},
-        {Step::CoreServices, Module::Sprites, Sprites::ResourceSprites},
-        {Step::CoreServices, Module::Minimap, Minimap::Storages},
-        {Step::CoreServices, Module::Appearances, Appearances::AnimationRandomness},
-        {Step::CoreServices, Module::Game, Game::ActionRouter},
-        {Step::CoreServices, Module::ClientCore, ClientCore::ImageProviders},
-
-        {Step::QmlHelpers, Module::GameWindow, GameWindow::QmlHelpers},
-        {Step::QmlHelpers, Module::QmlComponents, QmlComponents::AppearanceTypeHelper},
-
-        {Step::Assets, Module::Assets, Assets::AssetManager},
-        {Step::Assets, Module::Cyclopedia, Cyclopedia::MapStaticData},
-        {Step::Assets, Module::Assets, Assets::AssetHandler},
-        {Step::Assets, Module::ClientCore, ClientCore::AssetSignals},
-
-        {Step::SpriteResolver, Module::ClientCore, ClientCore::SpritesheetFailures},
-        {Step::SpriteResolver, Module::Sprites, Sprites::SpriteResolver},
-
-        {Step::AppearanceInstances, Module::Appearances, Appearances::InstanceFactory},
-        {Step::AppearanceInstances, Module::QmlComponents, QmlComponents::AppearanceInstanceStorages},
-
-        {Step::Minimap, Module::Minimap, Minimap::DiskIO},
-
-        {Step::SpriteTextureProvider, Module::Renderer, Renderer::SpriteTextureProvider},
-
-        // The router first: the others connect to it.
-        {Step::GameActionRouting, Module::Game, NoPhase},
-        {Step::GameActionRouting, Module::Minimap, NoPhase},
-        {Step::GameActionRouting, Module::Renderer, NoPhase},
-        {Step::GameActionRouting, Module::Sprites, NoPhase},
-        {Step::GameActionRouting, Module::Cyclopedia, NoPhase},
-
-        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::SharedHelpers},
-        {Step::WindowLevelServices, Module::Chat, Chat::WhiteBlacklist},
-        {Step::WindowLevelServices, Module::Input, Input::MouseMapper},
-        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::MouseSchemeOptions},
-        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::OptionValues},
-        {Step::WindowLevelServices, Module::Chat, Chat::ChatModeManager},
-        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::FrameClock},
-        {Step::WindowLevelServices, Module::WorldMap, WorldMap::FramePrediction},
-        {Step::WindowLevelServices, Module::SystemSurvey, SystemSurvey::FrameCounting},
-        {Step::WindowLevelServices, Module::Input, Input::Keyboard},
-        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::KeyboardStatusChecks},
-        {Step::WindowLevelServices, Module::Game, Game::PremiumTime},
-        {Step::WindowLevelServices, Module::Input, Input::GameActionHandlers},
-        {Step::WindowLevelServices, Module::Cyclopedia, Cyclopedia::ItemPrices},
-        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::ConfigurationValues},
-        {Step::WindowLevelServices, Module::GameWindow, GameWindow::DialogStack},
-        {Step::WindowLevelServices, Module::ClientWindowLevel, ClientWindowLevel::ProcessWideClock},
-        {Step::WindowLevelServices, Module::QmlComponents, QmlComponents::AppearanceRendererClock},
-
-        {Step::ClientServices, Module::Minimap, Minimap::MarkerActions},
-        {Step::ClientServices, Module::News, News::Storage},
-
-        // The controller and its items first: the main window is the one that shows them, and
-        // every dialog after them is placed into their dialog placeholder.
-        {Step::GameWindowBuild, Module::GameWindow, GameWindow::GameWindowController},
-        {Step::GameWindowBuild, Module::GameWindow, GameWindow::ContextMenu},
-        {Step::GameWindowBuild, Module::GameWindow, GameWindow::TargetSelection},
-        // Lens help over the window's "mainFrame", before the controllers that ask it.
-        {Step::GameWindowBuild, Module::Lenshelp, Lenshelp::LenshelpManager},
-        // The map window's controller on the window's map pane, before the client takes the window.
-        {Step::GameWindowBuild, Module::MapWindow, MapWindow::MapWindowController},
-        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameWindow},
-        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::LoginStateMachine},
-        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::MessageDialogs},
-        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::DisconnectReactions},
-        // The dialogs that follow the game session, in the window's dialog placeholder.
-        {Step::GameWindowBuild, Module::SessionDialogs, SessionDialogs::SessionDialogs},
-        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::ReportDialogs},
-        // The tutorial's hint dialog in the dialog placeholder and its overlay over the window.
-        {Step::GameWindowBuild, Module::TutorialWindow, TutorialWindow::TutorialHintDialog},
-        {Step::GameWindowBuild, Module::TutorialWindow, TutorialWindow::TutorialOverlay},
-        // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
-        {Step::GameWindowBuild, Module::Sidebar, Sidebar::Sidebars},
-        // The battle lists inside the sidebar widgets manager.
-        {Step::GameWindowBuild, Module::BattleList, BattleList::BattleListStorage},
-        // The chat window on the game window's chat item, and the white and black list dialog.
-        {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::ChatWindow},
-        {Step::GameWindowBuild, Module::ChatWindow, ChatWindow::WhiteBlacklistDialog},
-        // The container windows, placed into those sidebars.
-        {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::ContainerStorageController},
-        // The depot's stash dialog, stow confirmation and depot search.
-        {Step::GameWindowBuild, Module::ContainerWindows, ContainerWindows::DepotWindows},
-        // The player trade widget, opened by the sidebar widgets manager when a trade starts.
-        {Step::GameWindowBuild, Module::PlayerTrade, PlayerTrade::PlayerTradeWidget},
-        // The manage-loot-container dialog in the window's dialog placeholder.
-        {Step::GameWindowBuild, Module::ManageLootContainer, ManageLootContainer::ManageLootContainerDialog},
-        // The action bars along the edges, after the game window controller.
-        {Step::GameWindowBuild, Module::ActionBars, ActionBars::ActionBars},
-        // The cooldown bar under the action bars.
-        {Step::GameWindowBuild, Module::SpellsAndSkills, SpellsAndSkills::CooldownBar},
-        // The NPC trade widget, made by the sidebar widgets manager on a trader's offer.
-        {Step::GameWindowBuild, Module::NPCTradeWindow, NPCTradeWindow::NPCTradeWidgetKind},
-        // Every object above exists: they join the client's game-action routing in one order.
-        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::GameActionWiring},
-        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::StartUpReports},
-        {Step::GameWindowBuild, Module::ClientWindowLevel, ClientWindowLevel::CrashReportOffer},
-
-        // Every module starts writing, then each waits for its disk, in this order.
-        {Step::SaveBeforeClose, Module::Minimap, NoPhase},
-        {Step::SaveBeforeClose, Module::News, NoPhase},
-    };
-    return Table;
-}
-
-std::unique_ptr<IClientModule> makeClientModule(EClientModule Id, TGameClientBase& Client)
-{
-    switch (Id)
+    template <typename TInterface, typename TOwner>
+    static std::unique_ptr<TInterface> make(TOwner& Client)
     {
-    case Module::ClientCore:
-        return std::make_unique<ClientCore>(Client);
-    case Module::ClientWindowLevel:
-        return std::make_unique<ClientWindowLevel>(Client);
-    case Module::Sprites:
-        return std::make_unique<Sprites>(&spritesheetCacheCapacity, &minimapTileSource);
-    case Module::Renderer:
-        return std::make_unique<Renderer>();
-    case Module::Assets:
-        return std::make_unique<Assets>();
-    case Module::Appearances:
-        return std::make_unique<Appearances>();
-    case Module::Game:
-        return std::make_unique<Game>();
-    case Module::Minimap:
-        return std::make_unique<Minimap>();
-    case Module::Cyclopedia:
-        return std::make_unique<Cyclopedia>();
-    case Module::QmlComponents:
-        return std::make_unique<QmlComponents>();
-    case Module::GameWindow:
-        return std::make_unique<GameWindow>();
-    case Module::Chat:
-        return std::make_unique<Chat>();
-    case Module::Input:
+        // The decoded sheets the cache holds follow the machine's memory unless config.ini names a
+        // number.
+        auto CacheCapacity = [pConfig = Client.getConfig()](TClientModuleContext&)
+        {
+            return systemsurvey::getSpritesheetCacheCapacity(
+                *pConfig, systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
+        };
+        return std::make_unique<norva::sprites::TSpritesClientModule>(
+            std::move(CacheCapacity), &minimapTileSource,
+            std::vector<TClientServiceRegistry::TServiceKey>{
+                TClientServiceRegistry::keyOf<norva::minimap::TMinimapTileManager>()});
+    }
+};
+
+template <>
+struct TModuleMaker<norva::input::TInputClientModule>
+{
+    template <typename TInterface, typename TOwner>
+    static std::unique_ptr<TInterface> make(TOwner&)
+    {
         // The built-in schemes under their ids; the first becomes current.
-        return std::make_unique<Input>(std::vector<Input::TMouseScheme>{
+        using TModule = norva::input::TInputClientModule;
+        return std::make_unique<TModule>(std::vector<TModule::TMouseScheme>{
             {1, &norva::input::classicMouseBindings},
             {2, &norva::input::legacyMouseBindings},
             {3, &norva::input::leftSmartClickMouseBindings},
         });
-    case Module::WorldMap:
-        return std::make_unique<WorldMap>();
-    case Module::SystemSurvey:
-        return std::make_unique<SystemSurvey>();
-    case Module::News:
-        return std::make_unique<News>();
-    case Module::Lenshelp:
-        return std::make_unique<Lenshelp>();
-    case Module::SessionDialogs:
-        return std::make_unique<SessionDialogs>();
-    case Module::TutorialWindow:
-        return std::make_unique<TutorialWindow>();
-    case Module::PlayerTrade:
-        return std::make_unique<PlayerTrade>();
-    case Module::ManageLootContainer:
-        return std::make_unique<ManageLootContainer>();
-    case Module::MapWindow:
-        return std::make_unique<MapWindow>(&getQtRendererInUse);
-    case Module::Sidebar:
-        // The widget types and fixed panels that the sidebars offer, each with how it is made.
-        return std::make_unique<Sidebar>(sidebarWidgetKinds(), sidebarPanelFactories());
-    case Module::ChatWindow:
-        return std::make_unique<ChatWindow>();
-    case Module::ContainerWindows:
-        return std::make_unique<ContainerWindows>();
-    case Module::ActionBars:
-        return std::make_unique<ActionBars>();
-    case Module::BattleList:
-        return std::make_unique<BattleList>();
-    case Module::SpellsAndSkills:
-        return std::make_unique<SpellsAndSkills>();
-    case Module::NPCTradeWindow:
-        return std::make_unique<NPCTradeWindow>();
     }
-    return nullptr;
+};
+
+template <>
+struct TModuleMaker<norva::gamewindow::TMapWindowClientModule>
+{
+    template <typename TInterface, typename TOwner>
+    static std::unique_ptr<TInterface> make(TOwner&)
+    {
+        return std::make_unique<norva::gamewindow::TMapWindowClientModule>(&getQtRendererInUse);
+    }
+};
+
+template <>
+struct TModuleMaker<norva::gamewindow::TSidebarClientModule>
+{
+    template <typename TInterface, typename TOwner>
+    static std::unique_ptr<TInterface> make(TOwner&)
+    {
+        // The widget types and fixed panels that the sidebars offer, each with how it is made.
+        return std::make_unique<norva::gamewindow::TSidebarClientModule>(sidebarWidgetKinds(), sidebarPanelFactories());
+    }
+};
+
+const std::vector<TClientModuleRow>& getClientModuleTable()
+{
+    using namespace norva::appearances;
+    using namespace norva::assets;
+    using namespace norva::chat;
+    using namespace norva::cyclopedia;
+    using namespace norva::game;
+    using namespace norva::gamewindow;
+    using namespace norva::input;
+    using namespace norva::minimap;
+    using namespace norva::news;
+    using namespace norva::qmlcomponents;
+    using namespace norva::renderer;
+    using namespace norva::sprites;
+    using namespace norva::worldmap;
+    using namespace ::systemsurvey;
+    using Step = EClientStep;
+    static const std::vector<TClientModuleRow> Table = {
+        {Step::CoreServices, TSpritesClientModule::SpritesheetManager},
+        {Step::CoreServices, TAssetsClientModule::FileSystem},
+        {Step::CoreServices, TAppearancesClientModule::Manager},
+        {Step::CoreServices, TGameClientModule::TraderStorage},
+        {Step::CoreServices, TSpritesClientModule::ResourceSprites},
+        {Step::CoreServices, TMinimapClientModule::Storages},
+        {Step::CoreServices, TAppearancesClientModule::AnimationRandomness},
+        {Step::CoreServices, TGameClientModule::ActionRouter},
+        {Step::CoreServices, TClientCoreModule::ImageProviders},
+
+        {Step::QmlHelpers, TGameWindowClientModule::QmlHelpers},
+        {Step::QmlHelpers, TQmlComponentsClientModule::AppearanceTypeHelper},
+
+        {Step::Assets, TAssetsClientModule::AssetManager},
+        {Step::Assets, TCyclopediaClientModule::MapStaticData},
+        {Step::Assets, TAssetsClientModule::AssetHandler},
+        {Step::Assets, TClientCoreModule::AssetSignals},
+
+        {Step::SpriteResolver, TClientCoreModule::SpritesheetFailures},
+        {Step::SpriteResolver, TSpritesClientModule::SpriteResolver},
+
+        {Step::AppearanceInstances, TAppearancesClientModule::InstanceFactory},
+        {Step::AppearanceInstances, TQmlComponentsClientModule::AppearanceInstanceStorages},
+
+        {Step::Minimap, TMinimapClientModule::DiskIO},
+
+        {Step::SpriteTextureProvider, TRendererClientModule::SpriteTextureProvider},
+
+        // The router first: the others connect to it.
+        {Step::GameActionRouting, TGameClientModule::GameActionRouting},
+        {Step::GameActionRouting, TMinimapClientModule::GameActionRouting},
+        {Step::GameActionRouting, TRendererClientModule::GameActionRouting},
+        {Step::GameActionRouting, TSpritesClientModule::GameActionRouting},
+        {Step::GameActionRouting, TCyclopediaClientModule::GameActionRouting},
+
+        {Step::WindowLevelServices, TClientWindowLevelModule::SharedHelpers},
+        {Step::WindowLevelServices, TChatClientModule::WhiteBlacklist},
+        {Step::WindowLevelServices, TInputClientModule::MouseMapper},
+        {Step::WindowLevelServices, TClientWindowLevelModule::MouseSchemeOptions},
+        {Step::WindowLevelServices, TClientWindowLevelModule::OptionValues},
+        {Step::WindowLevelServices, TChatClientModule::ChatModeManager},
+        {Step::WindowLevelServices, TClientWindowLevelModule::FrameClock},
+        {Step::WindowLevelServices, TWorldMapClientModule::FramePrediction},
+        {Step::WindowLevelServices, TSystemSurveyClientModule::FrameCounting},
+        {Step::WindowLevelServices, TInputClientModule::Keyboard},
+        {Step::WindowLevelServices, TClientWindowLevelModule::KeyboardStatusChecks},
+        {Step::WindowLevelServices, TGameClientModule::PremiumTime},
+        {Step::WindowLevelServices, TInputClientModule::GameActionHandlers},
+        {Step::WindowLevelServices, TCyclopediaClientModule::ItemPrices},
+        {Step::WindowLevelServices, TClientWindowLevelModule::ConfigurationValues},
+        {Step::WindowLevelServices, TGameWindowClientModule::DialogStack},
+        {Step::WindowLevelServices, TClientWindowLevelModule::ProcessWideClock},
+        {Step::WindowLevelServices, TQmlComponentsClientModule::AppearanceRendererClock},
+
+        {Step::ClientServices, TMinimapClientModule::MarkerActions},
+        {Step::ClientServices, TNewsClientModule::Storage},
+
+        // The controller and its items first: the main window is the one that shows them, and
+        // every dialog after them is placed into their dialog placeholder.
+        {Step::GameWindowBuild, TGameWindowClientModule::GameWindowController},
+        {Step::GameWindowBuild, TGameWindowClientModule::ContextMenu},
+        {Step::GameWindowBuild, TGameWindowClientModule::TargetSelection},
+        // Lens help over the window's "mainFrame", before the controllers that ask it.
+        {Step::GameWindowBuild, TLenshelpClientModule::LenshelpManager},
+        // The map window's controller on the window's map pane, before the client takes the window.
+        {Step::GameWindowBuild, TMapWindowClientModule::MapWindowController},
+        {Step::GameWindowBuild, TClientWindowLevelModule::GameWindow},
+        {Step::GameWindowBuild, TClientWindowLevelModule::LoginStateMachine},
+        {Step::GameWindowBuild, TClientWindowLevelModule::MessageDialogs},
+        {Step::GameWindowBuild, TClientWindowLevelModule::DisconnectReactions},
+        // The dialogs that follow the game session, in the window's dialog placeholder.
+        {Step::GameWindowBuild, TSessionDialogsClientModule::SessionDialogs},
+        {Step::GameWindowBuild, TClientWindowLevelModule::ReportDialogs},
+        // The tutorial's hint dialog in the dialog placeholder and its overlay over the window.
+        {Step::GameWindowBuild, TTutorialWindowClientModule::TutorialHintDialog},
+        {Step::GameWindowBuild, TTutorialWindowClientModule::TutorialOverlay},
+        // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
+        {Step::GameWindowBuild, TSidebarClientModule::Sidebars},
+        // The battle lists inside the sidebar widgets manager.
+        {Step::GameWindowBuild, TBattleListClientModule::BattleListStorage},
+        // The chat window on the game window's chat item, and the white and black list dialog.
+        {Step::GameWindowBuild, TChatWindowClientModule::ChatWindow},
+        {Step::GameWindowBuild, TChatWindowClientModule::WhiteBlacklistDialog},
+        // The container windows, placed into those sidebars.
+        {Step::GameWindowBuild, TContainerWindowsClientModule::ContainerStorageController},
+        // The depot's stash dialog, stow confirmation and depot search.
+        {Step::GameWindowBuild, TContainerWindowsClientModule::DepotWindows},
+        // The player trade widget, opened by the sidebar widgets manager when a trade starts.
+        {Step::GameWindowBuild, TPlayerTradeClientModule::PlayerTradeWidget},
+        // The manage-loot-container dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TManageLootContainerClientModule::ManageLootContainerDialog},
+        // The action bars along the edges, after the game window controller.
+        {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
+        // The cooldown bar under the action bars.
+        {Step::GameWindowBuild, TSpellsAndSkillsClientModule::CooldownBar},
+        // The NPC trade widget, made by the sidebar widgets manager on a trader's offer.
+        {Step::GameWindowBuild, TNPCTradeWindowClientModule::NPCTradeWidgetKind},
+
+        // Every object above exists: the handlers take the client's actions in this order, after
+        // the base services of the routing step. The router first, also where no main window has
+        // run that step.
+        {Step::WindowGameActionRouting, TGameClientModule::GameActionRouting},
+        {Step::WindowGameActionRouting, TClientWindowLevelModule::GameClientRouting},
+        {Step::WindowGameActionRouting, TInputClientModule::KeyboardShortcutRouting},
+        {Step::WindowGameActionRouting, TMapWindowClientModule::MapWindowRouting},
+        {Step::WindowGameActionRouting, TMinimapClientModule::MarkerActionsRouting},
+        {Step::WindowGameActionRouting, TInputClientModule::WebsiteAndClipboardRouting},
+        {Step::WindowGameActionRouting, TLenshelpClientModule::LenshelpRouting},
+        {Step::WindowGameActionRouting, TClientWindowLevelModule::LoginRouting},
+        {Step::WindowGameActionRouting, TChatClientModule::ChatModeRouting},
+        {Step::WindowGameActionRouting, TSessionDialogsClientModule::SessionDialogsRouting},
+        {Step::WindowGameActionRouting, TClientWindowLevelModule::DisconnectReactionsRouting},
+        {Step::WindowGameActionRouting, TGameWindowClientModule::WindowRouting},
+        {Step::WindowGameActionRouting, TSidebarClientModule::SidebarsRouting},
+        {Step::WindowGameActionRouting, TChatWindowClientModule::ChatWindowRouting},
+        {Step::WindowGameActionRouting, TContainerWindowsClientModule::ContainerWindowsRouting},
+        {Step::WindowGameActionRouting, TActionBarsClientModule::ActionBarsRouting},
+        {Step::WindowGameActionRouting, TTutorialWindowClientModule::TutorialRouting},
+        {Step::WindowGameActionRouting, TManageLootContainerClientModule::ManageLootContainerRouting},
+
+        {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
+        {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
+
+        {Step::GameSessionRelease, TClientCoreModule::ReleaseSessionServices},
+
+        // Every object hears of the new session (or of none) in this order; one the game window
+        // build has not made yet is skipped.
+        {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
+        {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
+        {Step::GameSessionHandOver, TClientWindowLevelModule::DisconnectReactionsFollowSession},
+        {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},
+        {Step::GameSessionHandOver, TSessionDialogsClientModule::SessionDialogsFollowSession},
+        {Step::GameSessionHandOver, TClientWindowLevelModule::ServerModalDialogFollowsSession},
+        {Step::GameSessionHandOver, TSidebarClientModule::SidebarsFollowSession},
+        {Step::GameSessionHandOver, TChatWindowClientModule::ChatWindowFollowsSession},
+        {Step::GameSessionHandOver, TContainerWindowsClientModule::ContainerWindowsFollowSession},
+        {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
+        {Step::GameSessionHandOver, TSpellsAndSkillsClientModule::CooldownBarFollowsSession},
+        {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
+
+        {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},
+
+        {Step::GameSessionServe, TClientCoreModule::ServeSessionServices},
+
+        {Step::Frame, TSessionDialogsClientModule::DeathDialogFrame},
+
+        {Step::GameSessionFrame, TActionBarsClientModule::CooldownsFrame},
+        {Step::GameSessionFrame, TSpellsAndSkillsClientModule::CooldownBarFrame},
+        {Step::GameSessionFrame, TSidebarClientModule::SidebarWidgetsFrame},
+        {Step::GameSessionFrame, TContainerWindowsClientModule::HoveredSlotCursorsFrame},
+        {Step::GameSessionFrame, TTutorialWindowClientModule::TutorialOverlayFrame},
+        {Step::GameSessionFrame, TGameWindowClientModule::LatencyIndicatorFrame},
+        {Step::GameSessionFrame, TMapWindowClientModule::MapWindowFrame},
+
+        // Every module starts writing, then each waits for its disk, in this order.
+        {Step::SaveBeforeClose, TMinimapClientModule::Saving},
+        {Step::SaveBeforeClose, TNewsClientModule::Saving},
+    };
+    return Table;
 }
 
 } // namespace norva::client

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "client/module/iclientmodule.h"
+#include "client/module/modulekind.h"
+
 #include <memory>
 #include <vector>
 
 namespace norva::client
 {
 
-class IClientModule;
 class TGameClientBase;
 
 // The places in the game client's life at which it runs rows of its module table.
@@ -27,62 +29,53 @@ enum class EClientStep
     // The game client's own additions to init, after the locator's steps.
     ClientServices,
     // The game window, once per run after the appearances: its controller and items, the main
-    // window, the login state machine and the dialogs, their game-action wiring, then the reports
-    // kept for the window.
+    // window, the login state machine and the dialogs.
     GameWindowBuild,
+    // Then every object of the game window build joins the client's game-action routing: the
+    // handlers in the order of the rows.
+    WindowGameActionRouting,
+    // Then the reports kept for the window are shown.
+    GameWindowReports,
+    // The current session changes (client's setCurrentGameSession): the old session, stopped,
+    // is given empty services; every object hears of the new session (or of none) before it
+    // becomes current; once it is current, the game screen shows its world; once it is linked
+    // with the client's router, it is given the client's services.
+    GameSessionRelease,
+    GameSessionHandOver,
+    GameSessionShown,
+    GameSessionServe,
+    // The per-frame step: the rows that run on every frame, then those that run only while a
+    // session is current, after the session has prepared the frame.
+    Frame,
+    GameSessionFrame,
     // Saving what must outlive the run before the client closes.
     SaveBeforeClose,
 };
 
-// The game client's modules: one per feature folder with long-lived services, and the client's
-// own two (the locator's part and the game client's window-level part).
-enum class EClientModule
-{
-    ClientCore,
-    ClientWindowLevel,
-    Sprites,
-    Renderer,
-    Assets,
-    Appearances,
-    Game,
-    Minimap,
-    Cyclopedia,
-    QmlComponents,
-    GameWindow,
-    Chat,
-    Input,
-    WorldMap,
-    SystemSurvey,
-    News,
-    Lenshelp,
-    SessionDialogs,
-    MapWindow,
-    Sidebar,
-    ChatWindow,
-    ContainerWindows,
-    ActionBars,
-    TutorialWindow,
-    BattleList,
-    SpellsAndSkills,
-    NPCTradeWindow,
-    PlayerTrade,
-    ManageLootContainer,
-};
+using TClientModuleKind = TModuleKind<IClientModule, TGameClientBase>;
 
-// One row: at Step, the module Module runs its phase Phase (the phase is the module's own number;
-// the routing and saving steps have none).
+// One row: at Step, a module runs one of its phases. The row names the module through the phase
+// (see IClientModule), so a module joins the table with its rows alone.
 struct TClientModuleRow
 {
+    template <typename EPhase>
+    TClientModuleRow(EClientStep Step, EPhase Phase)
+        : step(Step)
+        , kind(&moduleKind<TModuleOfPhase<EPhase>, IClientModule, TGameClientBase>())
+        , phase(static_cast<int>(Phase))
+    {
+    }
+
     EClientStep step;
-    EClientModule module;
+    const TClientModuleKind* kind;
     int phase;
 };
 
 // Every row in the order the client runs them; within a step this is the order in which the
-// services are created, connected or saved.
+// services are created, connected, handed the session, run per frame or saved.
 const std::vector<TClientModuleRow>& getClientModuleTable();
 
-// Makes the module Module for Client, which may still be under construction.
-std::unique_ptr<IClientModule> makeClientModule(EClientModule Module, TGameClientBase& Client);
+// The steps whose rows create services: their phases declare what they provide and need.
+bool createsServices(EClientStep Step);
 
 } // namespace norva::client

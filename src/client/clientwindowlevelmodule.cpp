@@ -4,9 +4,9 @@
 #include "assets/assetmanager.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/logindialogviews.h"
-#include "client/gameactionwiring.h"
 #include "client/gameclient.h"
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "client/processwidevalues.h"
 #include "client/rendererselection.h"
 #include "config/clientoptions.h"
@@ -15,6 +15,7 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/premiumtimestorage.h"
+#include "game/session/igamesession.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -29,6 +30,7 @@
 #include "shared/norvaclipboardhelper.h"
 #include "shared/norvaurltools.h"
 #include "shared/ringbufferstopwatch.h"
+#include "worldmap/nextframetimestamppredictor.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
 
 #include <QQuickItem>
@@ -59,6 +61,51 @@ void TClientWindowLevelModule::declareServices(TClientServiceRegistry& Services)
     Services.declare<norva::shared::TNorvaClipboardHelper>("m_pNorvaClipboardHelper");
     Services.declare<::shared::TClockService>("m_pClockService");
     Services.declare<::shared::TRingBufferStopWatch>("m_pFrameStopWatch");
+}
+
+void TClientWindowLevelModule::declarePhase(int Phase, TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case SharedHelpers:
+        Services.provides<::shared::TClipboardHelper, norva::shared::TNorvaClipboardHelper,
+                          norva::shared::TNorvaUrlTools>();
+        return;
+    case MouseSchemeOptions:
+        Services.needs<norva::config::TClientOptions>();
+        return;
+    case OptionValues:
+        Services.needs<norva::config::TClientOptions>();
+        return;
+    case FrameClock:
+        Services.provides<::shared::TClockService, ::shared::TRingBufferStopWatch>();
+        return;
+    case KeyboardStatusChecks:
+        Services.needs<norva::input::TKeyboardStatusStorage>();
+        return;
+    case ConfigurationValues:
+        Services.needs<norva::config::TNorvaConfig>();
+        return;
+    case ProcessWideClock:
+        Services.needs<::shared::TClockService>();
+        return;
+    case GameWindow:
+        Services.needs<norva::gamewindow::TGameWindowController, norva::input::TEventFilterManager>();
+        return;
+    case LoginStateMachine:
+        Services.needs<::shared::TClockService, norva::assets::TAssetManager, norva::config::TClientOptions,
+                       norva::game::TPremiumTimeStorage, norva::gamewindow::TGameWindowController,
+                       norva::news::TNewsStorage>();
+        return;
+    case DisconnectReactions:
+        Services.needs<norva::gamewindow::TGameWindowController>();
+        return;
+    case StartUpReports:
+        Services.needs<norva::config::TClientOptions, norva::gamewindow::TGameWindowController>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int Phase)
@@ -109,15 +156,75 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
     case ReportDialogs:
         createReportDialogs(Context);
         return;
-    case GameActionWiring:
-        wireGameActions(gameClient(), Context);
-        gameClient().m_GameActionsWired = true;
-        return;
     case StartUpReports:
         reportStartUpProblems(Context);
         return;
     case CrashReportOffer:
         gameClient().offerCrashReport();
+        return;
+    default:
+        return;
+    }
+}
+
+void TClientWindowLevelModule::connectGameActionRouting(TClientModuleContext& Context, int Phase)
+{
+    TGameClient& Client = gameClient();
+    switch (static_cast<EPhase>(Phase))
+    {
+    case GameClientRouting:
+        Context.addGameActionHandler(&Client);
+        return;
+    case LoginRouting:
+        if (const auto pLogin = Client.m_pAuthenticationProcessController)
+        {
+            Context.addGameActionPublisher(pLogin.get());
+            Context.addGameActionHandler(pLogin.get());
+        }
+        return;
+    case DisconnectReactionsRouting:
+        if (const auto pReactions = Client.m_pDisconnectReactionController)
+        {
+            Context.addGameActionHandler(pReactions.get());
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void TClientWindowLevelModule::changeGameSession(TClientModuleContext& Context, int Phase,
+                                                 const TGameSessionChange& Change)
+{
+    TGameClient& Client = gameClient();
+    const std::shared_ptr<norva::game::IGameSession>& pSession = Change.pNewSession;
+    switch (static_cast<EPhase>(Phase))
+    {
+    case SessionClock:
+        if (const auto pPredictor = Context.find<norva::worldmap::TNextFrameTimestampPredictor>())
+        {
+            pPredictor->setGameSessionClock(pSession ? pSession->getClockService() : nullptr);
+        }
+        return;
+    case DisconnectReactionsFollowSession:
+        if (Client.m_pDisconnectReactionController)
+        {
+            Client.m_pDisconnectReactionController->setGameSession(pSession);
+        }
+        return;
+    case LoginFollowsSession:
+        if (Client.m_pAuthenticationProcessController)
+        {
+            Client.m_pAuthenticationProcessController->setCurrentGameSession(pSession);
+        }
+        return;
+    case ServerModalDialogFollowsSession:
+        if (Client.m_pServerModalDialog)
+        {
+            Client.m_pServerModalDialog->connectToGameSession(pSession);
+        }
+        return;
+    default:
         return;
     }
 }

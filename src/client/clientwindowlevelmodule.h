@@ -44,20 +44,36 @@ public:
         DisconnectReactions,
         // The crash report dialog.
         ReportDialogs,
-        // The objects of the game window build publish into the client's game-action router and
-        // take its actions, in the order of the wiring tables (client/gameactionwiring.cpp).
-        GameActionWiring,
         // An error kept from before the window, or a problem of the options file or of a renderer
         // waiting for confirmation, is shown now.
         StartUpReports,
         // The report of an earlier run's crash is offered.
         CrashReportOffer,
+        // The client takes the actions of its router first of the window's objects.
+        GameClientRouting,
+        // The login state machine publishes into the client's router and takes its actions.
+        LoginRouting,
+        // Every routed action reaches the disconnect reactions, so they see each quit and who asked for it.
+        DisconnectReactionsRouting,
+        // Frames are timed on the session's clock: a replay's on the recording's.
+        SessionClock,
+        // The disconnect reactions follow the session.
+        DisconnectReactionsFollowSession,
+        // The login state machine follows the session.
+        LoginFollowsSession,
+        // The dialog the game server designs follows the session.
+        ServerModalDialogFollowsSession,
     };
+    // The table rows name this module through its phases.
+    friend TClientWindowLevelModule* moduleOfPhase(EPhase);
 
     explicit TClientWindowLevelModule(TGameClientBase& Client);
 
     void declareServices(TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, TPhaseServices& Services) const override;
     void createServices(TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(TClientModuleContext& Context, int Phase, const TGameSessionChange& Change) override;
 
 private:
     // Throws std::logic_error when the client is only the service locator.

@@ -16,7 +16,6 @@
 #include "config/norvaconfig.h"
 #include "config/standaloneclientconfigconverter.h"
 #include "creatures/creature.h"
-#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
@@ -24,16 +23,10 @@
 #include "game/session/igamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
-#include "gamewindow/actionbars/actionbars.h"
-#include "gamewindow/chatwindow/chatcontroller.h"
-#include "gamewindow/containers/containerstoragecontroller.h"
-#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
-#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
-#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogbutton.h"
 #include "gamewindow/messagedialogbuttons.h"
@@ -41,11 +34,7 @@
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarpanelsmanager.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
-#include "gamewindow/spellsandskills/cooldownbarcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
-#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionquitgame.h"
@@ -61,7 +50,6 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "renderer/framepulse.h"
-#include "screenshot/screenshotmanager.h"
 #include "shared/crashhandler.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
@@ -78,8 +66,6 @@
 #include "systemsurvey/fpshistoryuploader.h"
 #include "systemsurvey/slidingfpscounter.h"
 #include "worldmap/nextframetimestamppredictor.h"
-#include "worldmap/render/worldmaprenderprovider.h"
-#include "worldmap/worldmapviewport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -335,6 +321,28 @@ void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds D
     QTimer::singleShot(static_cast<int>(Delay), this, &TGameClient::onKeyboardStatusStorageChanged);
 }
 
+void TGameClient::followHeldKeys(bool Follow)
+{
+    const auto pKeyboardStatusStorage = getKeyboardStatusStorage();
+    if (!pKeyboardStatusStorage)
+    {
+        return;
+    }
+    using norva::input::TKeyboardStatusStorage;
+    if (Follow)
+    {
+        connect(pKeyboardStatusStorage.get(), &TKeyboardStatusStorage::changed, this,
+                &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
+        connect(pKeyboardStatusStorage.get(), &TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+                &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
+        return;
+    }
+    disconnect(pKeyboardStatusStorage.get(), &TKeyboardStatusStorage::changed, this,
+               &TGameClient::onKeyboardStatusStorageChanged);
+    disconnect(pKeyboardStatusStorage.get(), &TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+               &TGameClient::checkKeyboardStatusStorageAfterDelay);
+}
+
 void TGameClient::onKeyboardStatusStorageChanged()
 {
     const auto pConverter = getKeyboardInputToGameActionConverter();
@@ -470,6 +478,10 @@ void TGameClient::buildGameWindow()
     m_pModules->getContext().setMainWindowRootObject(m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window()
                                                                                    : nullptr);
     runClientModuleStep(EClientStep::GameWindowBuild);
+    // Every object of the window exists: they join the client's game-action routing in one order.
+    m_pModules->connectGameActionRouting(EClientStep::WindowGameActionRouting);
+    m_GameActionsWired = true;
+    runClientModuleStep(EClientStep::GameWindowReports);
     // The main window learns how many sidebar columns stand beside the map.
     if (const auto pSidebars = m_Services.find<norva::gamewindow::TSidebarManager>())
     {
@@ -800,80 +812,13 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
         m_GameSessionConnectedRelay.disconnectSources();
         m_GameSessionLoginSuccessfulRelay.disconnectSources();
         pOldSession->stop();
-        pOldSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, nullptr);
-        pOldSession->setWhiteBlacklist(nullptr);
-        pOldSession->setPremiumTimeStorage(nullptr);
+        m_pModules->changeGameSession(EClientStep::GameSessionRelease, {pOldSession, pGameSession});
         m_pCurrentGameSession.reset();
     }
 
-    // Every controller hears of the new session (or of none) before it becomes current, in this
-    // order; a controller the game window build has not made yet is skipped.
-    // Frames are timed on the session's clock: a replay's on the recording's.
-    if (const auto pPredictor = getNextFrameTimestampPredictor())
-    {
-        pPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
-    }
-    // Screenshots name the session's character; the backlog of frames starts over.
-    if (const auto pScreenshots = m_Services.find<norva::screenshot::TScreenshotManager>())
-    {
-        pScreenshots->setGameSession(pGameSession);
-    }
-    if (m_pDisconnectReactionController)
-    {
-        m_pDisconnectReactionController->setGameSession(pGameSession);
-    }
-    if (m_pAuthenticationProcessController)
-    {
-        m_pAuthenticationProcessController->setCurrentGameSession(pGameSession);
-    }
-    // The dialogs that answer the server, the hireling rename among them, follow the session.
-    if (const auto pSessionDialogs = m_Services.find<norva::gamewindow::TSessionDialogs>())
-    {
-        pSessionDialogs->connectToGameSession(pGameSession);
-    }
-    if (m_pServerModalDialog)
-    {
-        m_pServerModalDialog->connectToGameSession(pGameSession);
-    }
-    // The sidebars close the old character's widgets; the new one's come back with its configuration.
-    if (const auto pSidebarWidgets = m_Services.find<norva::gamewindow::TSidebarWidgetsManager>())
-    {
-        pSidebarWidgets->connectToGameSession(pGameSession);
-    }
-    if (const auto pSidebarPanels = m_Services.find<norva::gamewindow::TSidebarPanelsManager>())
-    {
-        pSidebarPanels->connectToGameSession(pGameSession);
-    }
-    // The chat window stores the old session's channels and shows the new session's tabs.
-    if (const auto pChatWindow = m_Services.find<norva::gamewindow::TChatController>())
-    {
-        pChatWindow->setGameSession(pGameSession);
-    }
-    // The old session's container windows go; the new session's open as its containers arrive.
-    if (const auto pContainers = m_Services.find<norva::gamewindow::TContainerStorageController>())
-    {
-        pContainers->setGameSession(pGameSession);
-    }
-    // The stash dialog closes with the old session; the depot search goes.
-    if (const auto pDepotWindows = m_Services.find<norva::gamewindow::TDepotWindows>())
-    {
-        pDepotWindows->setGameSession(pGameSession);
-    }
-    // The action bars' buttons are cleared and refilled for the new session's character.
-    if (const auto pActionBars = m_Services.find<norva::gamewindow::TActionBars>())
-    {
-        pActionBars->setGameSession(pGameSession);
-    }
-    // The cooldown bar shows the new session's cooldowns, or idle groups.
-    if (const auto pCooldownBar = m_Services.find<norva::gamewindow::TCooldownBarController>())
-    {
-        pCooldownBar->setGameSession(pGameSession);
-    }
-    // The manage-loot-container dialog closes and follows the new session's quick loot.
-    if (const auto pManageLoot = m_Services.find<norva::gamewindow::TManageLootContainerDialogController>())
-    {
-        pManageLoot->setGameSession(pGameSession);
-    }
+    // Every object hears of the new session (or of none) before it becomes current, in the order of
+    // the module table; one that the game window build has not made yet is skipped.
+    m_pModules->changeGameSession(EClientStep::GameSessionHandOver, {nullptr, pGameSession});
 
     m_pCurrentGameSession = std::move(pGameSession);
     if (!m_pCurrentGameSession)
@@ -892,18 +837,9 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
         norva::game::linkGameActionRouters(*pClientRouter, *pSession->getGameActionRouter());
     }
     // The held keys walk the new session's character; a disconnect undid this for the last one.
-    if (const auto pKeyboardStatusStorage = getKeyboardStatusStorage())
-    {
-        connect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::changed, this,
-                &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
-        connect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
-                &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
-    }
-    pSession->setWhiteBlacklist(m_Services.find<norva::chat::TWhiteBlacklist>());
-    pSession->setPremiumTimeStorage(m_Services.find<norva::game::TPremiumTimeStorage>());
-    pSession->setMinimapAndCyclopediaMapStorages(m_Services.find<norva::minimap::TMinimapTileStorage>(),
-                                                 m_Services.find<norva::minimap::TMinimapMarkerStorage>(),
-                                                 m_Services.find<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
+    followHeldKeys(true);
+    // The session is given the client's services.
+    m_pModules->changeGameSession(EClientStep::GameSessionServe, {nullptr, m_pCurrentGameSession});
     connect(pSession, &norva::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
             &TGameClient::onPlayerCreatureAddedToCreatureStorage);
     m_GameSessionConnectedRelay.connectSource(pSession, &norva::game::IGameSession::connected);
@@ -1003,13 +939,7 @@ void TGameClient::onGameSessionDisconnected()
             pDialog->close();
         }
     }
-    if (const auto pKeyboardStatusStorage = getKeyboardStatusStorage())
-    {
-        disconnect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::changed, this,
-                   &TGameClient::onKeyboardStatusStorageChanged);
-        disconnect(pKeyboardStatusStorage.get(), &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
-                   &TGameClient::checkKeyboardStatusStorageAfterDelay);
-    }
+    followHeldKeys(false);
     if (!m_SessionQueue.empty())
     {
         autoconnectNextGameSessionInQueue();
@@ -1234,50 +1164,20 @@ void TGameClient::onBeforeRenderFrameMainThread()
     // Highlighted sprites pulse with the frame's time.
     norva::renderer::setFramePulseValue(norva::renderer::framePulseValueAt(NextFrameTimestamp));
     onUpdateWithTimestamp(NextFrameTimestamp);
-    // The death dialog shows a few frames after the server reported the death.
-    if (const auto pSessionDialogs = m_Services.find<norva::gamewindow::TSessionDialogs>())
-    {
-        pSessionDialogs->onFrame();
-    }
+    TClientFrame Frame;
+    Frame.nextFrameTimestamp = NextFrameTimestamp;
+    Frame.framesPerSecond = m_pSlidingFPSCounter ? m_pSlidingFPSCounter->getFPS() : 0.0;
+    m_pModules->runFrame(EClientStep::Frame, Frame);
 
     if (!m_pCurrentGameSession)
     {
         return;
     }
-    // The session advances its world to the time the frame will be shown.
+    // The session advances its world to the time the frame will be shown; then the window's
+    // objects take their turn, in the order of the module table.
     m_pCurrentGameSession->onPrepareNextFrameToRender(NextFrameTimestamp);
-    // The action buttons' cooldowns on the frame's time.
-    if (const auto pActionBars = m_Services.find<norva::gamewindow::TActionBars>())
-    {
-        pActionBars->updateCooldowns(NextFrameTimestamp);
-    }
-    if (const auto pCooldownBar = m_Services.find<norva::gamewindow::TCooldownBarController>())
-    {
-        pCooldownBar->updateForFrame(NextFrameTimestamp);
-    }
-    if (const auto pSidebarWidgets = m_Services.find<norva::gamewindow::TSidebarWidgetsManager>())
-    {
-        pSidebarWidgets->triggerUpdate();
-    }
-    if (const auto pContainers = m_Services.find<norva::gamewindow::TContainerStorageController>())
-    {
-        pContainers->refreshHoveredSlotCursors();
-    }
-    // The tutorial overlay follows the marked elements wherever they are drawn this frame.
-    if (const auto pTutorialOverlay = m_Services.find<norva::gamewindow::TTutorialOverlayController>())
-    {
-        pTutorialOverlay->updateOverlay();
-    }
-    if (const auto pIndicator = m_Services.find<norva::gamewindow::TFPSLatencyIndicatorController>())
-    {
-        pIndicator->updateIndicator(m_pSlidingFPSCounter ? m_pSlidingFPSCounter->getFPS() : 0.0,
-                                    *m_pCurrentGameSession);
-    }
-    // The map, its light and overlays, and the pointer's feedback over the map.
-    if (const auto pMapWindow = m_Services.find<norva::gamewindow::TMapWindowController>())
-    {
-        pMapWindow->onFrame();
-    }
+    Frame.pGameSession = m_pCurrentGameSession.get();
+    m_pModules->runFrame(EClientStep::GameSessionFrame, Frame);
     // The world changes every frame: the driver makes the window render the next one even when
     // no item asked for it.
     if (m_pRenderDriver)
@@ -1292,11 +1192,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
 
 void TGameClient::showCurrentGameSessionWorld()
 {
-    // The map window shows the session's world and its overlays, or none.
-    if (const auto pMapWindow = m_Services.find<norva::gamewindow::TMapWindowController>())
-    {
-        pMapWindow->setGameSession(m_pCurrentGameSession);
-    }
+    m_pModules->changeGameSession(EClientStep::GameSessionShown, {nullptr, m_pCurrentGameSession});
 }
 
 void TGameClient::onFpsTrackingActiveChanged(bool Active)

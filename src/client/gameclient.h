@@ -367,6 +367,8 @@ private:
     void showCurrentGameSessionWorld();
     friend class TClientWindowLevelModule;
 
+    // The held keys walk the current session's character (Follow), or no longer.
+    void followHeldKeys(bool Follow);
     // Takes the window-level objects that the per-frame step uses from the services.
     void takeFrameStepServices();
     // With a current session and a character of the last login: the crash information names the

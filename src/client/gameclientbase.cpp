@@ -29,7 +29,12 @@ TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
     m_Services.publish(m_pNorvaFileSystemHelper);
     m_Services.publish(m_pClientOptions);
     m_Services.publish(m_pConfig);
-    m_pModules = std::make_unique<TClientModules>(*this, m_Services, m_pQmlEngine);
+    m_pModules =
+        std::make_unique<TClientModules>(*this, m_Services, m_pQmlEngine, getClientModuleTable(),
+                                         std::vector<TClientServiceRegistry::TServiceKey>{
+                                             TClientServiceRegistry::keyOf<norva::shared::TNorvaFileSystemHelper>(),
+                                             TClientServiceRegistry::keyOf<norva::config::TClientOptions>(),
+                                             TClientServiceRegistry::keyOf<norva::config::TNorvaConfig>()});
 }
 
 TGameClientBase::~TGameClientBase()
@@ -91,7 +96,7 @@ void TGameClientBase::initSpriteTextureProvider()
 
 void TGameClientBase::initGameActionRouting()
 {
-    m_pModules->connectGameActionRouting();
+    m_pModules->connectGameActionRouting(EClientStep::GameActionRouting);
 }
 
 void TGameClientBase::runClientModuleStep(EClientStep Step)

@@ -1,6 +1,7 @@
 #include "cyclopedia/cyclopediaclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/itempricestorage.h"
 
@@ -11,6 +12,22 @@ void TCyclopediaClientModule::declareServices(norva::client::TClientServiceRegis
 {
     Services.declare<TCyclopediaMapStaticDataStorage>("m_pCyclopediaMapStaticDataStorage");
     Services.declare<TItemPriceStorage>("m_pItemPriceStorage");
+}
+
+void TCyclopediaClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case MapStaticData:
+        Services.provides<TCyclopediaMapStaticDataStorage>().needs<norva::minimap::TMinimapMarkerStorage>();
+        return;
+    case ItemPrices:
+        Services.provides<TItemPriceStorage>()
+            .needs<norva::appearances::TAppearancesManager, norva::game::TPremiumTimeStorage>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TCyclopediaClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
@@ -29,10 +46,12 @@ void TCyclopediaClientModule::createServices(norva::client::TClientModuleContext
             std::make_shared<TItemPriceStorage>(std::move(pAppearancesManager), std::move(pPremiumTimeStorage)));
         return;
     }
+    default:
+        return;
     }
 }
 
-void TCyclopediaClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
+void TCyclopediaClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
     const auto pStorage = Context.require<TCyclopediaMapStaticDataStorage>();
     Context.addGameActionPublisher(pStorage.get());

@@ -16,11 +16,16 @@ public:
         MapStaticData,
         // The item price storage, on the appearances and the premium time.
         ItemPrices,
+        // The map's static data publishes into the client's router and takes its actions.
+        GameActionRouting,
     };
+    // The table rows name this module through its phases.
+    friend TCyclopediaClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::cyclopedia

@@ -1,6 +1,7 @@
 #include "game/gameclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/premiumtimestorage.h"
@@ -17,6 +18,24 @@ void TGameClientModule::declareServices(norva::client::TClientServiceRegistry& S
     Services.declare<TPremiumTimeStorage>("m_pPremiumTimeStorage");
 }
 
+void TGameClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case TraderStorage:
+        Services.provides<TTraderStorage>();
+        return;
+    case ActionRouter:
+        Services.provides<TGameActionRouter>();
+        return;
+    case PremiumTime:
+        Services.provides<TPremiumTimeStorage>().needs<::shared::TClockService>();
+        return;
+    default:
+        return;
+    }
+}
+
 void TGameClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
@@ -30,13 +49,14 @@ void TGameClientModule::createServices(norva::client::TClientModuleContext& Cont
     case PremiumTime:
         Context.publish(std::make_shared<TPremiumTimeStorage>(Context.require<::shared::TClockService>()));
         return;
+    default:
+        return;
     }
 }
 
-void TGameClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
+void TGameClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    Context.setGameActionRouter(Context.require<TGameActionRouter>()->getInternalRouter().get(),
-                                "handleGameActionInternal", "publishGameActionInternal");
+    nameGameActionRouter(Context, *Context.require<TGameActionRouter>()->getInternalRouter());
 }
 
 } // namespace norva::game

@@ -19,12 +19,17 @@ public:
         ActionRouter,
         // The premium time storage, on the client's clock.
         PremiumTime,
+        // The client's router becomes the router of the modules' routing.
+        GameActionRouting,
     };
+    // The table rows name this module through its phases.
+    friend TGameClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
     // Names the internal router as the router of the client's game actions.
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::game

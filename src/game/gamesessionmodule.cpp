@@ -235,8 +235,7 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
         return;
     }
     case ActionRouting:
-        Context.setGameActionRouter(Context.require<TGameActionRouter>()->getInternalRouter().get(),
-                                    "handleGameActionInternal", "publishGameActionInternal");
+        nameGameActionRouter(Context, *Context.require<TGameActionRouter>()->getInternalRouter());
         return;
     case PlayerGameActionHandlerReceives:
         Context.addGameActionHandler(Context.require<TPlayerGameActionHandler>().get());

@@ -1,7 +1,6 @@
 #include "game/internalgameactionrouter.h"
 
 #include <QDebug>
-#include <QMetaMethod>
 
 #include <atomic>
 #include <exception>
@@ -15,8 +14,6 @@ namespace
 {
 
 std::atomic<std::size_t> NextRouterId{1};
-
-const char HandlerSignature[] = "handleGameAction(std::shared_ptr<norva::input::IGameAction>)";
 
 int32_t typeOf(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
 {
@@ -51,26 +48,16 @@ TInternalGameActionRouter::TInternalGameActionRouter()
 
 TInternalGameActionRouter::~TInternalGameActionRouter() = default;
 
-void TInternalGameActionRouter::addGameActionHandler(QObject* pHandler)
+void TInternalGameActionRouter::addGameActionHandler(QObject* pHandler, TGameActionReceiver Receive)
 {
-    const QMetaObject* pMetaObject = pHandler ? pHandler->metaObject() : nullptr;
-    const int Index = pMetaObject ? pMetaObject->indexOfSlot(HandlerSignature) : -1;
-    if (Index < 0)
+    if (pHandler == nullptr || !Receive)
     {
-        throw std::logic_error(std::string(pMetaObject ? pMetaObject->className() : "no object") + " has no slot " +
-                               HandlerSignature);
+        throw std::logic_error("no game-action handler was given");
     }
-    const QMetaMethod Slot = pMetaObject->method(Index);
     m_GameActionHandlers.emplace_back(pHandler);
     connect(this, &TInternalGameActionRouter::publishGameActionInternal, pHandler,
-            [pHandler, Slot](std::shared_ptr<norva::input::IGameAction> pGameAction)
-            {
-                logExceptions(pHandler->metaObject()->className(), pGameAction,
-                              [&] {
-                                  Slot.invoke(pHandler, Qt::DirectConnection,
-                                              Q_ARG(std::shared_ptr<norva::input::IGameAction>, pGameAction));
-                              });
-            });
+            [pHandler, Receive = std::move(Receive)](std::shared_ptr<norva::input::IGameAction> pGameAction)
+            { logExceptions(pHandler->metaObject()->className(), pGameAction, [&] { Receive(pGameAction); }); });
 }
 
 void TInternalGameActionRouter::publishToHandlers(const std::shared_ptr<norva::input::IGameAction>& pGameAction)

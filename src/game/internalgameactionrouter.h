@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -31,11 +32,19 @@ public:
 
     std::size_t getRouterId() const { return m_RouterId; }
 
-    // Connects the handler's slot handleGameAction(std::shared_ptr<norva::input::IGameAction>)
-    // to publishGameActionInternal, after the connections made before, through a guard that logs
-    // and swallows whatever the slot throws. Throws std::logic_error for an object without that
-    // slot.
-    Q_INVOKABLE void addGameActionHandler(QObject* pHandler);
+    using TGameActionReceiver = std::function<void(std::shared_ptr<norva::input::IGameAction>)>;
+
+    // Hands every action published to the handlers to Receive while pHandler lives, after the
+    // handlers added before, through a guard that logs and swallows whatever Receive throws.
+    // Throws std::logic_error "no game-action handler was given" for a null handler.
+    void addGameActionHandler(QObject* pHandler, TGameActionReceiver Receive);
+    // The same with the handler's slot handleGameAction.
+    template <typename THandler>
+    void addGameActionHandler(THandler* pHandler)
+    {
+        addGameActionHandler(pHandler, [pHandler](std::shared_ptr<norva::input::IGameAction> pGameAction)
+                             { pHandler->handleGameAction(std::move(pGameAction)); });
+    }
     // The handlers named through addGameActionHandler, in delivery order; a deleted one is null.
     const std::vector<QPointer<QObject>>& getGameActionHandlers() const { return m_GameActionHandlers; }
 
@@ -58,5 +67,18 @@ private:
     const std::size_t m_RouterId;
     std::vector<QPointer<QObject>> m_GameActionHandlers;
 };
+
+// Makes Router the router of a module context's game-action routing (a client's or a session's).
+template <typename TModuleContext>
+void nameGameActionRouter(TModuleContext& Context, TInternalGameActionRouter& Router)
+{
+    TInternalGameActionRouter* pRouter = &Router;
+    Context.setGameActionRouter(
+        pRouter,
+        [pRouter](std::shared_ptr<norva::input::IGameAction> pGameAction)
+        { pRouter->handleGameActionInternal(std::move(pGameAction)); },
+        [pRouter](QObject* pHandler, TInternalGameActionRouter::TGameActionReceiver Receive)
+        { pRouter->addGameActionHandler(pHandler, std::move(Receive)); });
+}
 
 } // namespace norva::game

@@ -2,10 +2,12 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "config/norvaconfig.h"
 #include "config/sharedconstants.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "game/session/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -67,6 +69,31 @@ void TGameWindowClientModule::declareServices(norva::client::TClientServiceRegis
     Services.declare<norva::screenshot::TScreenshotManager>("m_pScreenshotManager");
 }
 
+void TGameWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case QmlHelpers:
+        Services.needs<norva::config::TClientOptions>();
+        return;
+    case DialogStack:
+        Services.provides<TDialogStackController>().needs<norva::input::TEventFilterManager>();
+        return;
+    case GameWindowController:
+        Services
+            .provides<TFPSLatencyIndicatorController, TGameWindowController, norva::screenshot::TScreenshotManager>()
+            .needs<::shared::TClockService, norva::appearances::TAppearanceInstanceFactory,
+                   norva::config::TClientOptions, norva::config::TNorvaConfig, norva::game::TGameActionRouter,
+                   norva::input::TEventFilterManager, norva::shared::TNorvaFileSystemHelper>();
+        return;
+    case ContextMenu:
+        Services.needs<norva::input::TEventFilterManager>();
+        return;
+    default:
+        return;
+    }
+}
+
 void TGameWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
@@ -91,6 +118,8 @@ void TGameWindowClientModule::createServices(norva::client::TClientModuleContext
         return;
     case TargetSelection:
         createTargetSelection(Context);
+        return;
+    default:
         return;
     }
 }
@@ -192,6 +221,43 @@ void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleConte
     m_pStoreAndResourceBalanceHelper = new TStoreAndResourceBalanceHelperController(Context.qmlEngine());
     Context.setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"),
                                m_pStoreAndResourceBalanceHelper.data());
+}
+
+void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    if (const auto pController = Context.find<TGameWindowController>())
+    {
+        Context.addGameActionPublisher(pController.get());
+    }
+    Context.addGameActionPublisher(TTextCopyController::getSharedInstance().get());
+    // The frame-rate overlay's hotkey, and screenshot requests; the screenshots' console messages.
+    if (const auto pIndicator = Context.find<TFPSLatencyIndicatorController>())
+    {
+        Context.addGameActionHandler(pIndicator.get());
+    }
+    if (const auto pScreenshots = Context.find<norva::screenshot::TScreenshotManager>())
+    {
+        Context.addGameActionPublisher(pScreenshots.get());
+        Context.addGameActionHandler(pScreenshots.get());
+    }
+}
+
+void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+                                                const norva::client::TGameSessionChange& Change)
+{
+    if (const auto pScreenshots = Context.find<norva::screenshot::TScreenshotManager>())
+    {
+        pScreenshots->setGameSession(Change.pNewSession);
+    }
+}
+
+void TGameWindowClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
+                                       const norva::client::TClientFrame& Frame)
+{
+    if (const auto pIndicator = Context.find<TFPSLatencyIndicatorController>())
+    {
+        pIndicator->updateIndicator(Frame.framesPerSecond, *Frame.pGameSession);
+    }
 }
 
 } // namespace norva::gamewindow

@@ -35,13 +35,28 @@ public:
         // The window's target selection over its root item, a root context property and routed
         // both ways.
         TargetSelection,
+        // The game window controller and the text copy publish into the client's router; the frame-rate indicator and
+        // the screenshots take its actions.
+        WindowRouting,
+        // Screenshots name the session's character; the backlog of frames starts over.
+        ScreenshotsFollowSession,
+        // The frame-rate and latency indicator on the frame's figures.
+        LatencyIndicatorFrame,
     };
+    // The table rows name this module through its phases.
+    friend TGameWindowClientModule* moduleOfPhase(EPhase);
 
     TGameWindowClientModule();
     ~TGameWindowClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
+                  const norva::client::TClientFrame& Frame) override;
 
 private:
     void createQmlHelpers(norva::client::TClientModuleContext& Context);

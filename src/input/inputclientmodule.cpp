@@ -1,6 +1,7 @@
 #include "input/inputclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/eventfiltermanager.h"
 #include "input/keyboardinputtogameactionconverter.h"
@@ -40,6 +41,30 @@ void TInputClientModule::declareServices(norva::client::TClientServiceRegistry& 
     Services.declare<TClipboardGameActionHandler>("m_pClipboardGameActionHandler");
 }
 
+void TInputClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case MouseMapper:
+        Services.provides<TMouseInputToGameActionMapper>();
+        return;
+    case Keyboard:
+        Services
+            .provides<TEventFilterManager, TKeyEventHandler, TKeyboardInputToGameActionConverter,
+                      TKeyboardShortcutHandler, TKeyboardStatusStorage, TPlayerMovementInputInterpreter,
+                      TRecordKeyboardShortcutHandler>()
+            .needs<::shared::TClockService, norva::chat::TChatModeManager, norva::config::TClientOptions>();
+        return;
+    case GameActionHandlers:
+        Services.provides<TClipboardGameActionHandler, TOpenWebsiteGameActionHandler>()
+            .needs<norva::config::TClientOptions, norva::config::TNorvaConfig, norva::shared::TNorvaClipboardHelper,
+                   norva::shared::TNorvaUrlTools>();
+        return;
+    default:
+        return;
+    }
+}
+
 void TInputClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
@@ -52,6 +77,8 @@ void TInputClientModule::createServices(norva::client::TClientModuleContext& Con
         return;
     case GameActionHandlers:
         createGameActionHandlers(Context);
+        return;
+    default:
         return;
     }
 }
@@ -102,6 +129,33 @@ void TInputClientModule::createGameActionHandlers(norva::client::TClientModuleCo
     auto pUrlTools = Context.require<norva::shared::TNorvaUrlTools>();
     Context.publish(std::make_shared<TClipboardGameActionHandler>(std::move(pClipboardHelper),
                                                                   std::move(pClientOptions), std::move(pUrlTools)));
+}
+
+void TInputClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case KeyboardShortcutRouting:
+        if (const auto pShortcuts = Context.find<TKeyboardShortcutHandler>())
+        {
+            Context.addGameActionPublisher(pShortcuts.get());
+            Context.addGameActionHandler(pShortcuts.get());
+        }
+        return;
+    case WebsiteAndClipboardRouting:
+        if (const auto pWebsite = Context.find<TOpenWebsiteGameActionHandler>())
+        {
+            Context.addGameActionHandler(pWebsite.get());
+        }
+        if (const auto pClipboard = Context.find<TClipboardGameActionHandler>())
+        {
+            Context.addGameActionPublisher(pClipboard.get());
+            Context.addGameActionHandler(pClipboard.get());
+        }
+        return;
+    default:
+        return;
+    }
 }
 
 } // namespace norva::input

@@ -33,13 +33,21 @@ public:
         Keyboard,
         // The website and clipboard game action handlers.
         GameActionHandlers,
+        // The keyboard shortcuts publish into the client's router and take its actions.
+        KeyboardShortcutRouting,
+        // The website and clipboard actions take the client's actions; the clipboard handler publishes.
+        WebsiteAndClipboardRouting,
     };
+    // The table rows name this module through its phases.
+    friend TInputClientModule* moduleOfPhase(EPhase);
 
     explicit TInputClientModule(std::vector<TMouseScheme> MouseSchemes);
     ~TInputClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 
 private:
     void createMouseMapper(norva::client::TClientModuleContext& Context);

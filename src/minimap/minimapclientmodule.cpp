@@ -1,6 +1,7 @@
 #include "minimap/minimapclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "minimap/minimapdiskioasync.h"
 #include "minimap/minimapmanager.h"
 #include "minimap/minimapmarkergameactionhandler.h"
@@ -34,6 +35,27 @@ void TMinimapClientModule::declareServices(norva::client::TClientServiceRegistry
     Services.declare<TMinimapMarkerGameActionHandler>("m_pMinimapMarkerGameActionHandler");
 }
 
+void TMinimapClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case Storages:
+        Services.provides<TMinimapMarkerStorage, TMinimapTileManager, TMinimapTileStorage>()
+            .needs<norva::shared::TNorvaFileSystemHelper>();
+        return;
+    case DiskIO:
+        Services.provides<TMinimapDiskIO, TMinimapManager>()
+            .needs<TMinimapMarkerStorage, TMinimapTileStorage, norva::cyclopedia::TCyclopediaMapStaticDataStorage,
+                   norva::shared::TNorvaFileSystemHelper>();
+        return;
+    case MarkerActions:
+        Services.provides<TMinimapMarkerGameActionHandler>().needs<TMinimapDiskIO, TMinimapMarkerStorage>();
+        return;
+    default:
+        return;
+    }
+}
+
 void TMinimapClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
@@ -46,6 +68,8 @@ void TMinimapClientModule::createServices(norva::client::TClientModuleContext& C
         return;
     case MarkerActions:
         createMarkerActions(Context);
+        return;
+    default:
         return;
     }
 }
@@ -103,11 +127,26 @@ void TMinimapClientModule::createMarkerActions(norva::client::TClientModuleConte
     Context.require<TMinimapDiskIO>()->startLoadingMarkers();
 }
 
-void TMinimapClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
+void TMinimapClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    const auto pTileManager = Context.require<TMinimapTileManager>();
-    Context.addGameActionPublisher(pTileManager.get());
-    Context.addGameActionHandler(pTileManager.get());
+    switch (static_cast<EPhase>(Phase))
+    {
+    case GameActionRouting:
+    {
+        const auto pTileManager = Context.require<TMinimapTileManager>();
+        Context.addGameActionPublisher(pTileManager.get());
+        Context.addGameActionHandler(pTileManager.get());
+        return;
+    }
+    case MarkerActionsRouting:
+        if (const auto pMarkerActions = Context.find<TMinimapMarkerGameActionHandler>())
+        {
+            Context.addGameActionHandler(pMarkerActions.get());
+        }
+        return;
+    default:
+        return;
+    }
 }
 
 void TMinimapClientModule::saveBeforeClose(norva::client::TClientModuleContext& Context)

@@ -22,14 +22,23 @@ public:
         DiskIO,
         // The marker game action handler; the markers of the last run start loading.
         MarkerActions,
+        // The tile manager publishes into the client's router and takes its actions.
+        GameActionRouting,
+        // The marker actions take the client's actions.
+        MarkerActionsRouting,
+        // The tiles and markers are written before the client closes.
+        Saving,
     };
+    // The table rows name this module through its phases.
+    friend TMinimapClientModule* moduleOfPhase(EPhase);
 
     TMinimapClientModule();
     ~TMinimapClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
     void saveBeforeClose(norva::client::TClientModuleContext& Context) override;
     void waitUntilSaved(norva::client::TClientModuleContext& Context) override;
 

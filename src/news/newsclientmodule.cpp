@@ -1,6 +1,7 @@
 #include "news/newsclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "news/newsdiskioasync.h"
 #include "news/newsstorage.h"
 
@@ -16,6 +17,18 @@ void TNewsClientModule::declareServices(norva::client::TClientServiceRegistry& S
 {
     Services.declare<TNewsStorage>("m_pNewsStorage");
     Services.declare<TNewsDiskIO>("m_pNewsDiskIO");
+}
+
+void TNewsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case Storage:
+        Services.provides<TNewsDiskIO, TNewsStorage>().needs<norva::shared::TNorvaFileSystemHelper>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TNewsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
@@ -36,6 +49,8 @@ void TNewsClientModule::createServices(norva::client::TClientModuleContext& Cont
         pDiskIO->startLoading();
         return;
     }
+    default:
+        return;
     }
 }
 

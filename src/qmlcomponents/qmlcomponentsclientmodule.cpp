@@ -4,6 +4,7 @@
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "qmlcomponents/appearanceinstancerendererbase.h"
 #include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "shared/clockservice.h"
@@ -21,6 +22,25 @@ void TQmlComponentsClientModule::declareServices(norva::client::TClientServiceRe
 {
     Services.declare<norva::appearances::TAppearanceInstanceGenericStoragesManager>(
         "m_pAppearanceInstanceGenericStoragesManager");
+}
+
+void TQmlComponentsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case AppearanceTypeHelper:
+        Services.needs<norva::appearances::TAppearancesManager>();
+        return;
+    case AppearanceInstanceStorages:
+        Services.provides<norva::appearances::TAppearanceInstanceGenericStoragesManager>()
+            .needs<norva::appearances::TAppearanceInstanceFactory>();
+        return;
+    case AppearanceRendererClock:
+        Services.needs<::shared::TClockService>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TQmlComponentsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)

@@ -24,11 +24,14 @@ public:
         // The clock the appearance renderers start their animations from.
         AppearanceRendererClock,
     };
+    // The table rows name this module through its phases.
+    friend TQmlComponentsClientModule* moduleOfPhase(EPhase);
 
     TQmlComponentsClientModule();
     ~TQmlComponentsClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
 
 private:

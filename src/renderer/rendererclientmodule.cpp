@@ -1,6 +1,7 @@
 #include "renderer/rendererclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "renderer/spritetextureprovider.h"
 #include "sprites/spriteresolver.h"
 
@@ -16,6 +17,18 @@ void TRendererClientModule::declareServices(norva::client::TClientServiceRegistr
     Services.declare<TSpriteTextureProvider>("m_pSpriteTextureProvider");
 }
 
+void TRendererClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case SpriteTextureProvider:
+        Services.provides<TSpriteTextureProvider>().needs<norva::sprites::TSpriteResolver>();
+        return;
+    default:
+        return;
+    }
+}
+
 void TRendererClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
@@ -28,10 +41,12 @@ void TRendererClientModule::createServices(norva::client::TClientModuleContext& 
         Context.setContextProperty(QStringLiteral("SpriteTextureProvider"), pProvider.get());
         return;
     }
+    default:
+        return;
     }
 }
 
-void TRendererClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
+void TRendererClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
     Context.addGameActionHandler(Context.require<TSpriteTextureProvider>().get());
 }

@@ -14,14 +14,19 @@ public:
     {
         // The sprite texture provider of the main window, on the sprite resolver.
         SpriteTextureProvider,
+        // The texture provider takes the client's actions.
+        GameActionRouting,
     };
+    // The table rows name this module through its phases.
+    friend TRendererClientModule* moduleOfPhase(EPhase);
 
     TRendererClientModule();
     ~TRendererClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::renderer

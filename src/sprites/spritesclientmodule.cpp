@@ -1,6 +1,7 @@
 #include "sprites/spritesclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
+#include "client/module/phaseservices.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
@@ -11,9 +12,12 @@
 namespace norva::sprites
 {
 
-TSpritesClientModule::TSpritesClientModule(TCacheCapacity CacheCapacity, TMinimapTileSource MinimapTileSource)
+TSpritesClientModule::TSpritesClientModule(
+    TCacheCapacity CacheCapacity, TMinimapTileSource MinimapTileSource,
+    std::vector<norva::client::TClientServiceRegistry::TServiceKey> MinimapTileSourceNeeds)
     : m_CacheCapacity(std::move(CacheCapacity))
     , m_MinimapTileSource(std::move(MinimapTileSource))
+    , m_MinimapTileSourceNeeds(std::move(MinimapTileSourceNeeds))
 {
 }
 
@@ -24,6 +28,25 @@ void TSpritesClientModule::declareServices(norva::client::TClientServiceRegistry
     Services.declare<TSpritesheetManager>("m_pSpritesheetManager");
     Services.declare<TResourceSpritesManager>("m_pResourceSpritesManager");
     Services.declare<TSpriteResolver>("m_pSpriteResolver");
+}
+
+void TSpritesClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case SpritesheetManager:
+        Services.provides<TSpritesheetManager>();
+        return;
+    case ResourceSprites:
+        Services.provides<TResourceSpritesManager>();
+        return;
+    case SpriteResolver:
+        Services.provides<TSpriteResolver>().needs<TResourceSpritesManager, TSpritesheetManager>().needsKeys(
+            m_MinimapTileSourceNeeds);
+        return;
+    default:
+        return;
+    }
 }
 
 void TSpritesClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
@@ -47,6 +70,8 @@ void TSpritesClientModule::createServices(norva::client::TClientModuleContext& C
                                    Context.require<TResourceSpritesManager>().get());
         return;
     }
+    default:
+        return;
     }
 }
 
@@ -65,7 +90,7 @@ void TSpritesClientModule::createResourceSprites(norva::client::TClientModuleCon
     Context.publish(pResourceSprites);
 }
 
-void TSpritesClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context)
+void TSpritesClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
     const auto pResolver = Context.require<TSpriteResolver>();
     Context.addGameActionPublisher(pResolver.get());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "client/module/clientserviceregistry.h"
 #include "client/module/iclientmodule.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace norva::sprites
 {
@@ -31,20 +33,29 @@ public:
         // The sprite resolver on the sheets and the minimap tiles; the resource sprites become
         // visible to QML.
         SpriteResolver,
+        // The resolver publishes into the client's router and takes its actions.
+        GameActionRouting,
     };
+    // The table rows name this module through its phases.
+    friend TSpritesClientModule* moduleOfPhase(EPhase);
 
-    TSpritesClientModule(TCacheCapacity CacheCapacity, TMinimapTileSource MinimapTileSource);
+    // MinimapTileSourceNeeds: the services that MinimapTileSource requires, so that the resolver's
+    // phase declares them.
+    TSpritesClientModule(TCacheCapacity CacheCapacity, TMinimapTileSource MinimapTileSource,
+                         std::vector<norva::client::TClientServiceRegistry::TServiceKey> MinimapTileSourceNeeds);
     ~TSpritesClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 
 private:
     void createResourceSprites(norva::client::TClientModuleContext& Context);
 
     TCacheCapacity m_CacheCapacity;
     TMinimapTileSource m_MinimapTileSource;
+    std::vector<norva::client::TClientServiceRegistry::TServiceKey> m_MinimapTileSourceNeeds;
 };
 
 } // namespace norva::sprites

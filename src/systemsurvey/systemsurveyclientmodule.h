@@ -14,8 +14,11 @@ public:
         // The sliding frame-rate counter, on the client's clock.
         FrameCounting,
     };
+    // The table rows name this module through its phases.
+    friend TSystemSurveyClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 

@@ -263,8 +263,7 @@ TEST(GameActionRouter, TheModuleWiringNamesGuardedHandlers)
     failOn13(Failing, true);
     norva::client::TClientServiceRegistry Services;
     norva::client::TClientModuleContext Context(Services, nullptr);
-    Context.setGameActionRouter(Router.getInternalRouter().get(), "handleGameActionInternal",
-                                "publishGameActionInternal");
+    norva::game::nameGameActionRouter(Context, *Router.getInternalRouter());
     Context.addGameActionHandler(&Failing);
     Context.addGameActionHandler(&Second);
     Context.addGameActionPublisher(&Failing);
@@ -275,12 +274,14 @@ TEST(GameActionRouter, TheModuleWiringNamesGuardedHandlers)
     EXPECT_EQ(Capture.messages(QtCriticalMsg).size(), 1);
 }
 
-TEST(GameActionRouter, OnlyAnObjectWithTheHandlerSlotCanBeNamed)
+TEST(GameActionRouter, AHandlerMustBeGivenWithHowItTakesAnAction)
 {
     TGameActionRouter Router;
-    QObject NoHandler;
-    EXPECT_THROW(Router.getInternalRouter()->addGameActionHandler(&NoHandler), std::logic_error);
-    EXPECT_THROW(Router.getInternalRouter()->addGameActionHandler(nullptr), std::logic_error);
+    QObject Handler;
+    const auto Receive = [](std::shared_ptr<norva::input::IGameAction>) {};
+    EXPECT_THROW(Router.getInternalRouter()->addGameActionHandler(nullptr, Receive), std::logic_error);
+    EXPECT_THROW(Router.getInternalRouter()->addGameActionHandler(&Handler, nullptr), std::logic_error);
+    EXPECT_NO_THROW(Router.getInternalRouter()->addGameActionHandler(&Handler, Receive));
 }
 
 } // namespace

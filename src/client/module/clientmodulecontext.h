@@ -2,29 +2,46 @@
 
 #include "client/module/clientserviceregistry.h"
 
-#include <QByteArray>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QQmlEngine;
 class QQuickWindow;
 
+namespace norva::input
+{
+class IGameAction;
+}
+
 namespace norva::client
 {
+
+class TPhaseServices;
+
+using TGameActionPointer = std::shared_ptr<norva::input::IGameAction>;
+// What receives an action: the router's receiving slot or a handler's handleGameAction.
+using TGameActionReceiver = std::function<void(TGameActionPointer)>;
 
 // What a module works with while its owner runs it: the owner's services, the QML engine, the
 // main window once it exists, and the game-action routing that the modules take part in.
 //
 // Routing: during the owner's routing step, the router's owner names the router and every module
-// names its publishers (a signal "publishGameAction") and handlers (a slot "handleGameAction");
-// connectGameActionRouting then connects every publisher to the router's receiving slot and the
-// router's publishing signal to every handler, each in the order they were named. The
-// connections are made through the meta-object system, so the context needs no feature's
-// headers; a missing or ambiguous method, or arguments that do not fit, throw std::logic_error.
+// names its publishers (with a signal publishGameAction) and handlers (with a slot
+// handleGameAction); connectGameActionRouting then connects every publisher to the router and
+// makes the router hand its actions to every handler, each in the order they were named. Both
+// are named with their own types, so a publisher without that signal or a handler without that
+// slot does not compile.
+//
+// Declared phases: while a phase that declared its services runs, publishing a service it did
+// not declare to provide, or requiring one it declared neither to need nor to provide, throws
+// std::logic_error "<phase> publishes <name> without declaring it" (or "requires").
 class TClientModuleContext
 {
 public:
@@ -37,6 +54,7 @@ public:
     template <typename T>
     std::shared_ptr<T> require() const
     {
+        checkDeclared(TClientServiceRegistry::keyOf<T>(), false);
         return m_Services.require<T>();
     }
     template <typename T>
@@ -47,8 +65,13 @@ public:
     template <typename T>
     void publish(std::shared_ptr<T> pService)
     {
+        checkDeclared(TClientServiceRegistry::keyOf<T>(), true);
         m_Services.publish<T>(std::move(pService));
     }
+
+    // The phase that runs now, called Label in messages, with the services it declared; null
+    // between phases and for phases that declare nothing.
+    void setRunningPhase(std::string Label, const TPhaseServices* pServices);
 
     // Not owned.
     QQmlEngine* qmlEngine() const { return m_pQmlEngine; }
@@ -64,26 +87,58 @@ public:
     QObject* mainWindowRootObject() const { return m_pMainWindowRootObject; }
     void setMainWindowRootObject(QObject* pRootObject) { m_pMainWindowRootObject = pRootObject; }
 
-    // The router: actions arrive at its slot named ReceivingSlot and leave through its signal
-    // named PublishingSignal.
-    void setGameActionRouter(QObject* pRouter, const char* ReceivingSlot, const char* PublishingSignal);
-    void addGameActionPublisher(QObject* pPublisher);
-    void addGameActionHandler(QObject* pHandler);
+    // The router: the publishers' actions go to Receive; AddHandler makes the router hand every
+    // action it publishes to a handler (the object, and how it takes an action), after those
+    // added before.
+    using TAddGameActionHandler = std::function<void(QObject* pHandler, TGameActionReceiver Receive)>;
+    void setGameActionRouter(QObject* pRouter, TGameActionReceiver Receive, TAddGameActionHandler AddHandler);
+
+    template <typename TPublisher>
+    void addGameActionPublisher(TPublisher* pPublisher)
+    {
+        m_GameActionPublishers.push_back(
+            {pPublisher, [pPublisher](QObject* pRouter, const TGameActionReceiver& Receive)
+             { QObject::connect(pPublisher, &TPublisher::publishGameAction, pRouter, Receive); }});
+    }
+
+    template <typename THandler>
+    void addGameActionHandler(THandler* pHandler)
+    {
+        m_GameActionHandlers.push_back({pHandler, [pHandler](TGameActionPointer pGameAction)
+                                        { pHandler->handleGameAction(std::move(pGameAction)); }});
+    }
+
     // Makes the connections named since the last call (see above) and forgets the names. Throws
     // std::logic_error "no game-action router was named" when there is something to connect but
     // no router.
     void connectGameActionRouting();
 
 private:
+    struct TPublisher
+    {
+        QPointer<QObject> pObject;
+        std::function<void(QObject* pRouter, const TGameActionReceiver& Receive)> connect;
+    };
+    struct THandler
+    {
+        QPointer<QObject> pObject;
+        TGameActionReceiver receive;
+    };
+
+    // Throws when a declared phase runs and did not name Key (see above).
+    void checkDeclared(TClientServiceRegistry::TServiceKey Key, bool Publishing) const;
+
     TClientServiceRegistry& m_Services;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickWindow* m_pMainWindow = nullptr;
     QPointer<QObject> m_pMainWindowRootObject;
     QPointer<QObject> m_pGameActionRouter;
-    QByteArray m_RouterReceivingSlot;
-    QByteArray m_RouterPublishingSignal;
-    std::vector<QPointer<QObject>> m_GameActionPublishers;
-    std::vector<QPointer<QObject>> m_GameActionHandlers;
+    TGameActionReceiver m_RouterReceive;
+    TAddGameActionHandler m_AddGameActionHandler;
+    std::vector<TPublisher> m_GameActionPublishers;
+    std::vector<THandler> m_GameActionHandlers;
+    std::string m_RunningPhase;
+    const TPhaseServices* m_pRunningPhaseServices = nullptr;
 };
 
 } // namespace norva::client

@@ -58,6 +58,12 @@ std::shared_ptr<void> TClientServiceRegistry::requireEntry(TTypeKey Key) const
     return pEntry->pService;
 }
 
+std::string TClientServiceRegistry::nameOf(TServiceKey Key) const
+{
+    const TEntry* pEntry = entry(Key);
+    return pEntry != nullptr ? pEntry->name : std::string();
+}
+
 std::vector<std::string> TClientServiceRegistry::getPublishedNames() const
 {
     std::vector<const TEntry*> Published;

@@ -17,6 +17,15 @@ namespace norva::client
 class TClientServiceRegistry
 {
 public:
+    // Stands for one service type; the same in every translation unit.
+    using TServiceKey = const void*;
+
+    template <typename T>
+    static TServiceKey keyOf()
+    {
+        return &TTypeTag<std::remove_cv_t<T>>::tag;
+    }
+
     TClientServiceRegistry() = default;
     TClientServiceRegistry(const TClientServiceRegistry&) = delete;
     TClientServiceRegistry& operator=(const TClientServiceRegistry&) = delete;
@@ -54,6 +63,9 @@ public:
         return std::static_pointer_cast<T>(requireEntry(typeKey<T>()));
     }
 
+    // The name under which Key was declared; empty when it was not.
+    std::string nameOf(TServiceKey Key) const;
+
     // The names of the services that exist, in the order they were published.
     std::vector<std::string> getPublishedNames() const;
 
@@ -61,7 +73,7 @@ public:
     void clear();
 
 private:
-    using TTypeKey = const void*;
+    using TTypeKey = TServiceKey;
 
     // One address per type, the same in every translation unit.
     template <typename T>
@@ -73,7 +85,7 @@ private:
     template <typename T>
     static TTypeKey typeKey()
     {
-        return &TTypeTag<std::remove_cv_t<T>>::tag;
+        return keyOf<T>();
     }
 
     struct TEntry

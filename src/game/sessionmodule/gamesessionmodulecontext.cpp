@@ -25,20 +25,11 @@ std::weak_ptr<norva::creatures::TCreature> TGameSessionModuleContext::playerCrea
     return m_PlayerCreature ? m_PlayerCreature() : std::weak_ptr<norva::creatures::TCreature>();
 }
 
-void TGameSessionModuleContext::setGameActionRouter(QObject* pRouter, const char* ReceivingSlot,
-                                                    const char* PublishingSignal)
+void TGameSessionModuleContext::setGameActionRouter(
+    QObject* pRouter, norva::client::TGameActionReceiver Receive,
+    norva::client::TClientModuleContext::TAddGameActionHandler AddHandler)
 {
-    m_Routing.setGameActionRouter(pRouter, ReceivingSlot, PublishingSignal);
-}
-
-void TGameSessionModuleContext::addGameActionPublisher(QObject* pPublisher)
-{
-    m_Routing.addGameActionPublisher(pPublisher);
-}
-
-void TGameSessionModuleContext::addGameActionHandler(QObject* pHandler)
-{
-    m_Routing.addGameActionHandler(pHandler);
+    m_Routing.setGameActionRouter(pRouter, std::move(Receive), std::move(AddHandler));
 }
 
 void TGameSessionModuleContext::connectGameActionRouting()

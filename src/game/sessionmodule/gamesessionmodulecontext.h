@@ -99,14 +99,21 @@ public:
     const TGameSessionSettings& settings() const { return m_Settings; }
     void setSettings(const TGameSessionSettings& Settings) { m_Settings = Settings; }
 
-    // The router: actions arrive at its slot named ReceivingSlot and leave through its signal
-    // named PublishingSignal.
-    void setGameActionRouter(QObject* pRouter, const char* ReceivingSlot, const char* PublishingSignal);
-    void addGameActionPublisher(QObject* pPublisher);
-    void addGameActionHandler(QObject* pHandler);
-    // Makes the connections named since the last call and forgets the names. A missing or
-    // ambiguous method, arguments that do not fit, or something to connect without a router
-    // throw std::logic_error.
+    // The router, the publishers and the handlers, as in the client's module context.
+    void setGameActionRouter(QObject* pRouter, norva::client::TGameActionReceiver Receive,
+                             norva::client::TClientModuleContext::TAddGameActionHandler AddHandler);
+    template <typename TPublisher>
+    void addGameActionPublisher(TPublisher* pPublisher)
+    {
+        m_Routing.addGameActionPublisher(pPublisher);
+    }
+    template <typename THandler>
+    void addGameActionHandler(THandler* pHandler)
+    {
+        m_Routing.addGameActionHandler(pHandler);
+    }
+    // Makes the connections named since the last call and forgets the names. Something to
+    // connect without a router throws std::logic_error.
     void connectGameActionRouting();
 
 private:

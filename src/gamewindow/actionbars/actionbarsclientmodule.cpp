@@ -1,5 +1,6 @@
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "gamewindow/actionbars/actionbars.h"
 
 #include "chat/chatmodemanager.h"
@@ -16,6 +17,18 @@ void TActionBarsClientModule::declareServices(norva::client::TClientServiceRegis
     Services.declare<TActionBars>("m_pActionBars");
 }
 
+void TActionBarsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ActionBars:
+        Services.provides<TActionBars>().needs<TGameWindowController>();
+        return;
+    default:
+        return;
+    }
+}
+
 void TActionBarsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != ActionBars)
@@ -28,6 +41,34 @@ void TActionBarsClientModule::createServices(norva::client::TClientModuleContext
         pGameWindow->findItem(QStringLiteral("rightActionBars")), Context.qmlEngine(),
         Context.find<norva::config::TClientOptions>(), Context.find<norva::chat::TChatModeManager>(),
         pGameWindow->getGameWindowRoot()));
+}
+
+void TActionBarsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    // The presses of action buttons; the toggles of action bars and of their sides.
+    if (const auto pActionBars = Context.find<TActionBars>())
+    {
+        Context.addGameActionPublisher(pActionBars.get());
+        Context.addGameActionHandler(pActionBars.get());
+    }
+}
+
+void TActionBarsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+                                                const norva::client::TGameSessionChange& Change)
+{
+    if (const auto pActionBars = Context.find<TActionBars>())
+    {
+        pActionBars->setGameSession(Change.pNewSession);
+    }
+}
+
+void TActionBarsClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
+                                       const norva::client::TClientFrame& Frame)
+{
+    if (const auto pActionBars = Context.find<TActionBars>())
+    {
+        pActionBars->updateCooldowns(Frame.nextFrameTimestamp);
+    }
 }
 
 } // namespace norva::gamewindow

@@ -2,6 +2,7 @@
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "gamewindow/battlelist/battlelistcontroller.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -17,6 +18,19 @@ namespace norva::gamewindow
 void TBattleListClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
     Services.declare<TBattleListControllerStorage>("m_pBattleListControllerStorage");
+}
+
+void TBattleListClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case BattleListStorage:
+        Services.provides<TBattleListControllerStorage>()
+            .needs<TGameWindowController, TSidebarManager, TSidebarWidgetsManager>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TBattleListClientModule::registerQmlTypes()

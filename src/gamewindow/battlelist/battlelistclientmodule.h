@@ -16,8 +16,11 @@ public:
         // the widgets manager.
         BattleListStorage,
     };
+    // The table rows name this module through its phases.
+    friend TBattleListClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
     void registerQmlTypes() override;
 };

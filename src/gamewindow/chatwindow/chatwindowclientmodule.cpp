@@ -4,6 +4,7 @@
 #include "chat/whiteblacklist.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
@@ -26,6 +27,21 @@ void TChatWindowClientModule::declareServices(norva::client::TClientServiceRegis
 {
     Services.declare<TChatController>("m_pChatController");
     Services.declare<TWhiteBlacklistDialogController>("m_pWhiteBlacklistDialogController");
+}
+
+void TChatWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ChatWindow:
+        Services.provides<TChatController>().needs<TGameWindowController, norva::config::TClientOptions>();
+        return;
+    case WhiteBlacklistDialog:
+        Services.provides<TWhiteBlacklistDialogController>().needs<TGameWindowController>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TChatWindowClientModule::registerQmlTypes()
@@ -72,6 +88,31 @@ void TChatWindowClientModule::createServices(norva::client::TClientModuleContext
         Context.publish(std::make_shared<TWhiteBlacklistDialogController>(
             Context.qmlEngine(), pPlaceholder, Context.find<norva::chat::TWhiteBlacklist>()));
         return;
+    default:
+        return;
+    }
+}
+
+void TChatWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    // Typed lines, tab clicks and the chat views' menus.
+    if (const auto pChat = Context.find<TChatController>())
+    {
+        Context.addGameActionPublisher(pChat.get());
+        Context.addGameActionHandler(pChat.get());
+    }
+    if (const auto pDialog = Context.find<TWhiteBlacklistDialogController>())
+    {
+        Context.addGameActionHandler(pDialog.get());
+    }
+}
+
+void TChatWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+                                                const norva::client::TGameSessionChange& Change)
+{
+    if (const auto pChat = Context.find<TChatController>())
+    {
+        pChat->setGameSession(Change.pNewSession);
     }
 }
 

@@ -16,13 +16,23 @@ public:
         ChatWindow,
         // The dialog that edits the white and black lists.
         WhiteBlacklistDialog,
+        // The chat window publishes into the client's router; it and the white and black list dialog take its actions.
+        ChatWindowRouting,
+        // The chat window stores the old session's channels and shows the new session's tabs.
+        ChatWindowFollowsSession,
     };
+    // The table rows name this module through its phases.
+    friend TChatWindowClientModule* moduleOfPhase(EPhase);
 
     TChatWindowClientModule();
     ~TChatWindowClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
     void registerQmlTypes() override;
 };
 

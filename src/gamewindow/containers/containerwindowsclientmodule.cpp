@@ -3,6 +3,7 @@
 #include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "game/traderstorage.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
@@ -19,6 +20,21 @@ void TContainerWindowsClientModule::declareServices(norva::client::TClientServic
 {
     Services.declare<TContainerStorageController>("m_pContainerStorageController");
     Services.declare<TDepotWindows>("m_pDepotWindows");
+}
+
+void TContainerWindowsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ContainerStorageController:
+        Services.provides<TContainerStorageController>().needs<TGameWindowController, TSidebarManager>();
+        return;
+    case DepotWindows:
+        Services.provides<TDepotWindows>().needs<TGameWindowController, TSidebarManager>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TContainerWindowsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
@@ -46,6 +62,43 @@ void TContainerWindowsClientModule::createServices(norva::client::TClientModuleC
         Context.require<TSidebarManager>(), Context.find<norva::input::TMouseInputToGameActionMapper>(),
         Context.find<norva::config::TClientOptions>(), Context.require<TGameWindowController>()->getGameWindowRoot(),
         Context.qmlEngine()));
+}
+
+void TContainerWindowsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    if (const auto pContainers = Context.find<TContainerStorageController>())
+    {
+        Context.addGameActionPublisher(pContainers.get());
+        Context.addGameActionHandler(pContainers.get());
+    }
+    if (const auto pDepotWindows = Context.find<TDepotWindows>())
+    {
+        Context.addGameActionPublisher(pDepotWindows.get());
+        Context.addGameActionHandler(pDepotWindows.get());
+    }
+}
+
+void TContainerWindowsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+                                                      const norva::client::TGameSessionChange& Change)
+{
+    if (const auto pContainers = Context.find<TContainerStorageController>())
+    {
+        pContainers->setGameSession(Change.pNewSession);
+    }
+    // The stash dialog closes with the old session; the depot search goes.
+    if (const auto pDepotWindows = Context.find<TDepotWindows>())
+    {
+        pDepotWindows->setGameSession(Change.pNewSession);
+    }
+}
+
+void TContainerWindowsClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
+                                             const norva::client::TClientFrame&)
+{
+    if (const auto pContainers = Context.find<TContainerStorageController>())
+    {
+        pContainers->refreshHoveredSlotCursors();
+    }
 }
 
 } // namespace norva::gamewindow

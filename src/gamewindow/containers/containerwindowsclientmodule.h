@@ -18,10 +18,25 @@ public:
         // The stash dialog, the stow confirmation and the depot search, after the storage
         // controller: the dialogs in the window's dialog placeholder, the search in the sidebars.
         DepotWindows,
+        // The container windows and the depot windows publish into the client's router and take its actions.
+        ContainerWindowsRouting,
+        // The old session's container windows go, and the stash dialog closes; the new session's open as its containers
+        // arrive.
+        ContainerWindowsFollowSession,
+        // The cursor over a container slot follows what the slot holds.
+        HoveredSlotCursorsFrame,
     };
+    // The table rows name this module through its phases.
+    friend TContainerWindowsClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
+                  const norva::client::TClientFrame& Frame) override;
 };
 
 } // namespace norva::gamewindow

@@ -14,10 +14,20 @@ public:
     enum EPhase : int
     {
         ManageLootContainerDialog,
+        // The dialog publishes into the client's router and takes its actions.
+        ManageLootContainerRouting,
+        // The dialog closes and follows the new session's quick loot.
+        ManageLootContainerFollowsSession,
     };
+    // The table rows name this module through its phases.
+    friend TManageLootContainerClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
 };
 
 } // namespace norva::gamewindow

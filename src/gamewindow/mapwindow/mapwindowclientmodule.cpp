@@ -2,7 +2,9 @@
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
+#include "game/session/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
@@ -25,6 +27,19 @@ TMapWindowClientModule::~TMapWindowClientModule() = default;
 void TMapWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
     Services.declare<TMapWindowController>("m_pMapWindowController");
+}
+
+void TMapWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case MapWindowController:
+        Services.provides<TMapWindowController>()
+            .needs<TGameWindowController, norva::config::TClientOptions, norva::input::TMouseInputToGameActionMapper>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TMapWindowClientModule::registerQmlTypes()
@@ -61,6 +76,34 @@ void TMapWindowClientModule::createServices(norva::client::TClientModuleContext&
                 pMenu->showGameActions(Actions, InputContext, *pMapper);
             }
         });
+}
+
+void TMapWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    if (const auto pMapWindow = Context.find<TMapWindowController>())
+    {
+        Context.addGameActionPublisher(pMapWindow.get());
+        Context.addGameActionHandler(pMapWindow.get());
+    }
+}
+
+void TMapWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+                                               const norva::client::TGameSessionChange& Change)
+{
+    // The map window shows the session's world and its overlays, or none.
+    if (const auto pMapWindow = Context.find<TMapWindowController>())
+    {
+        pMapWindow->setGameSession(Change.pNewSession);
+    }
+}
+
+void TMapWindowClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
+                                      const norva::client::TClientFrame&)
+{
+    if (const auto pMapWindow = Context.find<TMapWindowController>())
+    {
+        pMapWindow->onFrame();
+    }
 }
 
 } // namespace norva::gamewindow

@@ -17,14 +17,28 @@ public:
     {
         // The controller on the "mapWindowPane" item, after the game window and the lens help.
         MapWindowController,
+        // The map window publishes into the client's router and takes its actions.
+        MapWindowRouting,
+        // The map window shows the current session's world, or none.
+        SessionWorld,
+        // The map, its light and overlays, and the pointer's feedback over the map.
+        MapWindowFrame,
     };
+    // The table rows name this module through its phases.
+    friend TMapWindowClientModule* moduleOfPhase(EPhase);
 
     // RendererInUse names the renderer chosen at start-up; it is asked when the controller is made.
     explicit TMapWindowClientModule(std::function<norva::config::EQtRenderer()> RendererInUse);
     ~TMapWindowClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
+                  const norva::client::TClientFrame& Frame) override;
     void registerQmlTypes() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "gamewindow/npctrade/npctradecontroller.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 
@@ -26,6 +27,18 @@ void TNPCTradeWindowClientModule::createServices(norva::client::TClientModuleCon
                          &TSidebarWidgetsManager::publishGameAction);
     };
     Context.require<TSidebarWidgetsManager>()->setNPCTradeWidgetKind(std::move(Kind));
+}
+
+void TNPCTradeWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case NPCTradeWidgetKind:
+        Services.needs<TSidebarWidgetsManager>();
+        return;
+    default:
+        return;
+    }
 }
 
 } // namespace norva::gamewindow

@@ -15,8 +15,11 @@ public:
         // The NPC trade widget's kind on the sidebar widgets manager.
         NPCTradeWidgetKind,
     };
+    // The table rows name this module through its phases.
+    friend TNPCTradeWindowClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 

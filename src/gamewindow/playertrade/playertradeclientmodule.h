@@ -15,6 +15,8 @@ public:
         // The widget's kind, handed to the sidebar widgets manager.
         PlayerTradeWidget,
     };
+    // The table rows name this module through its phases.
+    friend TPlayerTradeClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;

@@ -2,6 +2,7 @@
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -20,6 +21,18 @@ void TSessionDialogsClientModule::declareServices(norva::client::TClientServiceR
     Services.declare<TSessionDialogs>("m_pSessionDialogs");
 }
 
+void TSessionDialogsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case SessionDialogs:
+        Services.provides<TSessionDialogs>().needs<TGameWindowController>();
+        return;
+    default:
+        return;
+    }
+}
+
 void TSessionDialogsClientModule::registerQmlTypes()
 {
     registerSessionDialogsQmlTypes();
@@ -36,6 +49,33 @@ void TSessionDialogsClientModule::createServices(norva::client::TClientModuleCon
     const auto pDialogs = std::make_shared<TSessionDialogs>(Context.qmlEngine(), pPlaceholder);
     // The client's game-action wiring joins the dialogs to its router.
     Context.publish(pDialogs);
+}
+
+void TSessionDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    if (const auto pSessionDialogs = Context.find<TSessionDialogs>())
+    {
+        Context.addGameActionPublisher(pSessionDialogs.get());
+        Context.addGameActionHandler(pSessionDialogs.get());
+    }
+}
+
+void TSessionDialogsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+                                                    const norva::client::TGameSessionChange& Change)
+{
+    if (const auto pSessionDialogs = Context.find<TSessionDialogs>())
+    {
+        pSessionDialogs->connectToGameSession(Change.pNewSession);
+    }
+}
+
+void TSessionDialogsClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
+                                           const norva::client::TClientFrame&)
+{
+    if (const auto pSessionDialogs = Context.find<TSessionDialogs>())
+    {
+        pSessionDialogs->onFrame();
+    }
 }
 
 } // namespace norva::gamewindow

@@ -14,13 +14,27 @@ public:
     {
         // The dialogs under the game window's dialog placeholder, on the client's router.
         SessionDialogs,
+        // The dialogs publish into the client's router and take its actions.
+        SessionDialogsRouting,
+        // The dialogs that answer the server, the hireling rename among them, follow the session.
+        SessionDialogsFollowSession,
+        // The death dialog shows a few frames after the server reported the death.
+        DeathDialogFrame,
     };
+    // The table rows name this module through its phases.
+    friend TSessionDialogsClientModule* moduleOfPhase(EPhase);
 
     TSessionDialogsClientModule();
     ~TSessionDialogsClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
+                  const norva::client::TClientFrame& Frame) override;
     void registerQmlTypes() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -31,6 +32,19 @@ void TSidebarClientModule::declareServices(norva::client::TClientServiceRegistry
     Services.declare<TSidebarManager>("m_pSidebarManager");
     Services.declare<TSidebarWidgetsManager>("m_pSidebarWidgetsManager");
     Services.declare<TSidebarPanelsManager>("m_pSidebarPanelsManager");
+}
+
+void TSidebarClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case Sidebars:
+        Services.provides<TSidebarManager, TSidebarPanelsManager, TSidebarWidgetsManager>()
+            .needs<TGameWindowController>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TSidebarClientModule::registerQmlTypes()
@@ -86,6 +100,42 @@ void TSidebarClientModule::createServices(norva::client::TClientModuleContext& C
     // The client's game-action wiring joins both managers to its router; the restore of a layout
     // relies on the router handing their actions back at once.
     pPanels->connectToWidgetsManager(*pWidgets);
+}
+
+void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
+    {
+        Context.addGameActionPublisher(pWidgets.get());
+        Context.addGameActionHandler(pWidgets.get());
+    }
+    if (const auto pPanels = Context.find<TSidebarPanelsManager>())
+    {
+        Context.addGameActionPublisher(pPanels.get());
+        Context.addGameActionHandler(pPanels.get());
+    }
+}
+
+void TSidebarClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+                                             const norva::client::TGameSessionChange& Change)
+{
+    if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
+    {
+        pWidgets->connectToGameSession(Change.pNewSession);
+    }
+    if (const auto pPanels = Context.find<TSidebarPanelsManager>())
+    {
+        pPanels->connectToGameSession(Change.pNewSession);
+    }
+}
+
+void TSidebarClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
+                                    const norva::client::TClientFrame&)
+{
+    if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
+    {
+        pWidgets->triggerUpdate();
+    }
 }
 
 } // namespace norva::gamewindow

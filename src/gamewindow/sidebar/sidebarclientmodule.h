@@ -21,14 +21,28 @@ public:
     {
         // The three managers, after the game window controller.
         Sidebars,
+        // The widgets and panels managers publish into the client's router and take its actions.
+        SidebarsRouting,
+        // The sidebars close the old character's widgets; the new one's come back with its configuration.
+        SidebarsFollowSession,
+        // The widgets are updated on every frame of a session.
+        SidebarWidgetsFrame,
     };
+    // The table rows name this module through its phases.
+    friend TSidebarClientModule* moduleOfPhase(EPhase);
 
     TSidebarClientModule(std::map<EWidgetType, TSidebarWidgetKind> WidgetKinds,
                          std::array<TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> PanelFactories);
     ~TSidebarClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
+                  const norva::client::TClientFrame& Frame) override;
     void registerQmlTypes() override;
 
 private:

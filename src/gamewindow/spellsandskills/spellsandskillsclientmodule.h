@@ -15,10 +15,21 @@ public:
     {
         // The cooldown bar's controller, after the game window controller.
         CooldownBar,
+        // The cooldown bar shows the new session's cooldowns, or idle groups.
+        CooldownBarFollowsSession,
+        // The cooldown bar on the frame's time.
+        CooldownBarFrame,
     };
+    // The table rows name this module through its phases.
+    friend TSpellsAndSkillsClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
+                  const norva::client::TClientFrame& Frame) override;
 };
 
 } // namespace norva::gamewindow

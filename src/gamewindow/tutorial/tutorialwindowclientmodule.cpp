@@ -2,6 +2,7 @@
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
@@ -40,6 +41,21 @@ void TTutorialWindowClientModule::declareServices(norva::client::TClientServiceR
     Services.declare<TTutorialOverlayController>("m_pTutorialOverlayController");
 }
 
+void TTutorialWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case TutorialHintDialog:
+        Services.provides<TTutorialHintDialogController>();
+        return;
+    case TutorialOverlay:
+        Services.provides<TTutorialOverlayController>().needs<norva::input::TEventFilterManager>();
+        return;
+    default:
+        return;
+    }
+}
+
 void TTutorialWindowClientModule::registerQmlTypes()
 {
     registerTutorialWindowQmlTypes();
@@ -71,6 +87,32 @@ void TTutorialWindowClientModule::createServices(norva::client::TClientModuleCon
         Context.publish(pOverlay);
         return;
     }
+    default:
+        return;
+    }
+}
+
+void TTutorialWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+{
+    // The server's tutorial hints open the hint dialog; the tutorial's mode, markers and hints
+    // reach the overlay.
+    if (const auto pHintDialog = Context.find<TTutorialHintDialogController>())
+    {
+        Context.addGameActionHandler(pHintDialog.get());
+    }
+    if (const auto pOverlay = Context.find<TTutorialOverlayController>())
+    {
+        Context.addGameActionPublisher(pOverlay.get());
+        Context.addGameActionHandler(pOverlay.get());
+    }
+}
+
+void TTutorialWindowClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
+                                           const norva::client::TClientFrame&)
+{
+    if (const auto pOverlay = Context.find<TTutorialOverlayController>())
+    {
+        pOverlay->updateOverlay();
     }
 }
 

@@ -17,10 +17,20 @@ public:
         TutorialHintDialog,
         // The overlay in the game window's "tutorialOverlay" item, searching the whole window.
         TutorialOverlay,
+        // The hint dialog takes the client's actions; the overlay publishes and takes them.
+        TutorialRouting,
+        // The overlay follows the marked elements wherever they are drawn this frame.
+        TutorialOverlayFrame,
     };
+    // The table rows name this module through its phases.
+    friend TTutorialWindowClientModule* moduleOfPhase(EPhase);
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
+                  const norva::client::TClientFrame& Frame) override;
     void registerQmlTypes() override;
 };
 

@@ -14,13 +14,19 @@ public:
     {
         // The manager on the QML engine and the game window controller's root item.
         LenshelpManager,
+        // The lens help takes the client's actions.
+        LenshelpRouting,
     };
+    // The table rows name this module through its phases.
+    friend TLenshelpClientModule* moduleOfPhase(EPhase);
 
     TLenshelpClientModule();
     ~TLenshelpClientModule() override;
 
     void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::qmlcomponents

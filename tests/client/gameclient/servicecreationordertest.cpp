@@ -3,11 +3,17 @@
 // services last.
 #include "gameclienttestsupport.h"
 
+#include "client/clientmodules.h"
+#include "sprites/spritesclientmodule.h"
+
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -76,6 +82,62 @@ TEST(ServiceCreationOrder, TheTableCreatesEveryServiceAtItsPlace)
     pClient->setMainWindow(&Window);
     Expected.push_back("m_pSpriteTextureProvider");
     EXPECT_EQ(pClient->createdServices(), Expected);
+}
+
+// The services every table check starts with: what the client is given.
+std::vector<norva::client::TClientServiceRegistry::TServiceKey> givenServices()
+{
+    using norva::client::TClientServiceRegistry;
+    return {TClientServiceRegistry::keyOf<norva::shared::TNorvaFileSystemHelper>(),
+            TClientServiceRegistry::keyOf<norva::config::TClientOptions>(),
+            TClientServiceRegistry::keyOf<norva::config::TNorvaConfig>()};
+}
+
+// The check runs over the real table whenever a client is made; a row moved before a service it
+// needs is reported with the row that makes that service.
+TEST(ServiceCreationOrder, EveryNeededServiceIsMadeByAnEarlierRowAndAMovedRowIsNamed)
+{
+    norva::test::TGameClientParts Parts;
+    auto pClient = Parts.makeClient();
+    norva::client::TClientServiceRegistry Services;
+    const norva::client::TClientModules Modules(*pClient, Services, &Parts.engine,
+                                                norva::client::getClientModuleTable(), givenServices());
+    // Every service-creating phase that makes something says so.
+    for (const auto& Phase : Modules.getServicePhases())
+    {
+        for (const auto Key : Phase.services.provided())
+        {
+            EXPECT_FALSE(Services.nameOf(Key).empty()) << Phase.label << " provides an undeclared service";
+        }
+    }
+
+    std::vector<norva::client::TClientModuleRow> Moved = norva::client::getClientModuleTable();
+    const auto Found = std::find_if(Moved.begin(), Moved.end(),
+                                    [](const auto& Row)
+                                    {
+                                        return Row.kind->type == typeid(norva::sprites::TSpritesClientModule) &&
+                                               Row.phase == norva::sprites::TSpritesClientModule::SpriteResolver;
+                                    });
+    ASSERT_NE(Found, Moved.end());
+    std::rotate(Moved.begin(), Found, std::next(Found));
+    norva::client::TClientServiceRegistry OtherServices;
+    try
+    {
+        norva::client::TClientModules Broken(*pClient, OtherServices, &Parts.engine, Moved, givenServices());
+        FAIL() << "the moved row was not found";
+    }
+    catch (const std::logic_error& Error)
+    {
+        const std::string Text = Error.what();
+        EXPECT_NE(Text.find("norva::sprites::TSpritesClientModule phase 2 needs m_pSpritesheetManager, which "
+                            "norva::sprites::TSpritesClientModule phase 0 provides after it"),
+                  std::string::npos)
+            << Text;
+        EXPECT_NE(Text.find("norva::sprites::TSpritesClientModule phase 2 needs m_pMinimapTileManager, which "
+                            "norva::minimap::TMinimapClientModule phase 0 provides after it"),
+                  std::string::npos)
+            << Text;
+    }
 }
 
 } // namespace
