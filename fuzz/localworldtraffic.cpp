@@ -1,8 +1,8 @@
 #include "fuzz/localworldtraffic.h"
 
 #include "support/gameserver/gameserverpacketbuilder.h"
-#include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 
 namespace norva::test
@@ -24,7 +24,7 @@ QByteArray joined(const std::vector<QByteArray>& Messages)
 QByteArray sayMessage(const QByteArray& Text)
 {
     QByteArray message;
-    message.append(static_cast<char>(TLocalWorldChat::ClientOpcodeTalk));
+    message.append(static_cast<char>(clientopcodes::Talk));
     // Said aloud.
     message.append(char(1));
     message.append(static_cast<char>(Text.size() & 0xFF));
@@ -80,9 +80,9 @@ TLocalWorldTraffic makeLocalWorldTraffic(const QByteArray& XteaKey, bool StreamC
         entry.push_back(message);
     }
     packets.push_back(entry);
-    const QByteArray north(1, static_cast<char>(TLocalWorldGame::ClientOpcodeGoNorth));
-    const QByteArray east(1, static_cast<char>(TLocalWorldGame::ClientOpcodeGoEast));
-    const QByteArray southWest(1, static_cast<char>(TLocalWorldGame::ClientOpcodeGoSouthWest));
+    const QByteArray north(1, static_cast<char>(clientopcodes::GoNorth));
+    const QByteArray east(1, static_cast<char>(clientopcodes::GoEast));
+    const QByteArray southWest(1, static_cast<char>(clientopcodes::GoSouthWest));
     // Steps (the last ones east run into the wall and snap back), a path south, north and west,
     // talk, and a step back.
     for (const QByteArray& clientMessage :

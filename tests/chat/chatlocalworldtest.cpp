@@ -3,7 +3,6 @@
 // storage (and its texts over the map) through the server, which reads the clients' requests with
 // its own wire code.
 #include "../client/gameclient/gameclienttestsupport.h"
-#include "../client/gameclient/localworldlogin.h"
 
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
@@ -19,6 +18,7 @@
 #include "input/actions/gameactiontype.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldsignin/localworldsignin.h"
 
 #include <QSignalSpy>
 
@@ -47,15 +47,13 @@ QStringList lines(const std::shared_ptr<TChatChannel>& pChannel)
 // One signed-in character: its client and live session.
 struct TPlayer
 {
-    TPlayer(const norva::test::TLocalWorldRsaKey& Key, const norva::test::TLocalWorldDescription& World, quint16 Port,
-            const QString& Name)
+    TPlayer(const norva::test::TLocalWorldSignIn& LocalWorld, const QString& Name)
     {
-        parts.installation.writeFile("conf/config.ini",
-                                     "[NETWORK]\ngameserverRsaPublicKey=" + Key.getModulusHex().toLatin1() + "\n");
+        // The clients hold no appearances.
+        LocalWorld.prepareInstallation(parts.installation, false);
         client = parts.makeClient();
         client->init();
-        norva::test::queueLocalWorldLogin(*client, World, Port, QStringLiteral("127.0.0.2"), Name);
-        session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+        session = LocalWorld.signIn(*client, QStringLiteral("127.0.0.2"), Name);
     }
 
     ~TPlayer()
@@ -82,29 +80,16 @@ class ChatInTheLocalWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        world.worldName = QStringLiteral("Lumen");
-        world.sessionKey = QStringLiteral("session-key");
         // The clients hold no appearances, so the map carries no thing whose extra bytes only the
         // appearances tell them to read.
-        world.map.items.clear();
-        world.map.playerCarriesThings = false;
-        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
-        ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
-        aria = std::make_unique<TPlayer>(key, world, server->getPort(), QStringLiteral("Aria"));
-        bren = std::make_unique<TPlayer>(key, world, server->getPort(), QStringLiteral("Bren"));
+        localWorld.world.map.items.clear();
+        localWorld.world.map.playerCarriesThings = false;
+        ASSERT_NO_THROW(localWorld.startServer());
+        aria = std::make_unique<TPlayer>(localWorld, QStringLiteral("Aria"));
+        bren = std::make_unique<TPlayer>(localWorld, QStringLiteral("Bren"));
         ASSERT_NE(aria->session, nullptr);
         ASSERT_NE(bren->session, nullptr);
-        ASSERT_TRUE(norva::test::processEventsUntil(
-            [this]
-            {
-                int Entered = 0;
-                for (const auto& pSession : server->getSessions())
-                {
-                    Entered += pSession->enteredWorld ? 1 : 0;
-                }
-                return Entered == 2;
-            },
-            15000));
+        ASSERT_TRUE(localWorld.waitForWorldEntries(2, 15000));
     }
 
     void TearDown() override
@@ -118,9 +103,7 @@ protected:
         return norva::test::processEventsUntil(Condition, 10000);
     }
 
-    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
-    norva::test::TLocalWorldDescription world;
-    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TLocalWorldSignIn localWorld;
     std::unique_ptr<TPlayer> aria;
     std::unique_ptr<TPlayer> bren;
 };
@@ -137,12 +120,12 @@ TEST_F(ChatInTheLocalWorld, LocalTalkReachesTheSpeakerAndTheOtherCharacter)
     ASSERT_EQ(bren->session->getTextStorage()->getSpeechBubbleCount(), 1);
     const auto pBubble = bren->session->getTextStorage()->getSpeechBubble(0);
     EXPECT_EQ(pBubble->getLines().front().text, QStringLiteral("Hello, Bren!"));
-    EXPECT_EQ(pBubble->getPosition().getX(), world.map.start.x);
+    EXPECT_EQ(pBubble->getPosition().getX(), localWorld.world.map.start.x);
 
     // What the server read: mode 1 (say) and the text, nothing else.
     const QByteArray Said = QByteArray::fromHex("9601") + QByteArray::fromHex("0c00") + QByteArray("Hello, Bren!");
     int Readers = 0;
-    for (const auto& pSession : server->getSessions())
+    for (const auto& pSession : localWorld.server->getSessions())
     {
         const auto& Received = pSession->clientMessages;
         Readers += std::count(Received.begin(), Received.end(), Said);

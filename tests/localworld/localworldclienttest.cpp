@@ -3,6 +3,7 @@
 // config.ini pointing at them.
 #include "support/clientprocess.h"
 #include "support/display.h"
+#include "support/localworldaccount.h"
 #include "support/localworldprocesses.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
@@ -126,8 +127,8 @@ TEST(LocalWorldClient, TheProgramLoadsTheAssetsAndShowsItsWindowWhileBothServers
     EXPECT_TRUE(Drawn) << "window " << Shot.width() << "x" << Shot.height();
 
     // The login service signs the example account in and sends it to this world's server.
-    const QJsonObject Answer =
-        postLogin(World.loginServiceUrl(), QStringLiteral("player@local"), QStringLiteral("player"));
+    const QJsonObject Answer = postLogin(World.loginServiceUrl(), norva::test::TLocalWorldAccount::exampleEMail(),
+                                         norva::test::TLocalWorldAccount::examplePassword());
     ASSERT_TRUE(Answer.contains(QStringLiteral("session"))) << QJsonDocument(Answer).toJson().toStdString();
     const QJsonObject PlayData = Answer.value(QStringLiteral("playdata")).toObject();
     const QJsonObject FirstWorld = PlayData.value(QStringLiteral("worlds")).toArray().at(0).toObject();
@@ -138,8 +139,9 @@ TEST(LocalWorldClient, TheProgramLoadsTheAssetsAndShowsItsWindowWhileBothServers
     EXPECT_EQ(PlayData.value(QStringLiteral("characters")).toArray().at(0).toObject().value(QStringLiteral("name")),
               QStringLiteral("Local Knight"));
     // A wrong password is refused.
-    EXPECT_FALSE(postLogin(World.loginServiceUrl(), QStringLiteral("player@local"), QStringLiteral("wrong"))
-                     .contains(QStringLiteral("session")));
+    EXPECT_FALSE(
+        postLogin(World.loginServiceUrl(), norva::test::TLocalWorldAccount::exampleEMail(), QStringLiteral("wrong"))
+            .contains(QStringLiteral("session")));
 
     EXPECT_TRUE(worldAnswersItsConnectionLine(World.worldPort(), World.worldName()))
         << World.worldOutput().toStdString();

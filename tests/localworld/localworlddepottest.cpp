@@ -52,18 +52,7 @@ protected:
         QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
                          [this](const std::shared_ptr<pb::GameserverMessage>& Message)
                          { received.push_back(*Message); });
-        norva::authentication::TGameserverLoginRequestData data;
-        data.sessionKey = QStringLiteral("key");
-        data.character.characterName = QStringLiteral("Mira Stonehand");
-        data.character.worldName = LocalWorldName;
-        data.character.protectedAddress = QStringLiteral("127.0.0.1");
-        data.character.protectedPort = server.getPort();
-        data.character.unprotectedAddress = QStringLiteral("127.0.0.1");
-        data.character.unprotectedPort = server.getPort();
-        data.appearancesVersion = 1301;
-        controller->connectToGameserver(data);
-        ASSERT_TRUE(loggedIn());
-        queue->sendEnterWorld(pb::GameclientMessageEnterWorld());
+        ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
         ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE) == 1; }));
     }
 

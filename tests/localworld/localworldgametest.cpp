@@ -1,6 +1,7 @@
 // The local world's own rules: the map description file and what blocks a step.
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 
 #include <gtest/gtest.h>
@@ -88,9 +89,10 @@ TEST(LocalWorldGame, CreaturesAndBlockingThingsRefuseASteppingPlayer)
     game.enterWorld();
 
     // The slime stands north of the start.
-    const std::vector<QByteArray> refused = game.handleClientMessage(QByteArray(1, char(101)));
+    const std::vector<QByteArray> refused =
+        game.handleClientMessage(QByteArray(1, char(norva::test::clientopcodes::GoNorth)));
     ASSERT_EQ(refused.size(), 2u);
-    EXPECT_EQ(static_cast<uint8_t>(refused.front().at(0)), TLocalWorldGame::ServerOpcodeSnapBack);
+    EXPECT_EQ(static_cast<uint8_t>(refused.front().at(0)), norva::test::serveropcodes::SnapBack);
     EXPECT_EQ(game.getPlayer().position, (TLocalWorldPosition{108, 101, 7}));
 
     EXPECT_FALSE(game.isWalkable({101, 103, 7}));
@@ -106,8 +108,9 @@ TEST(LocalWorldGame, APathIsWalkedOneStepAtATimeUntilAStopOrAWall)
     const auto movesIn = [](const std::vector<QByteArray>& Messages)
     {
         return std::count_if(Messages.begin(), Messages.end(),
-                             [](const QByteArray& Message)
-                             { return static_cast<uint8_t>(Message.at(0)) == TLocalWorldGame::ServerOpcodeMoveCreature; });
+                             [](const QByteArray& Message) {
+                                 return static_cast<uint8_t>(Message.at(0)) == norva::test::serveropcodes::MoveCreature;
+                             });
     };
 
     // Three steps east from (100, 102): the first at once, the others one by one.
@@ -130,7 +133,7 @@ TEST(LocalWorldGame, APathIsWalkedOneStepAtATimeUntilAStopOrAWall)
     const std::vector<QByteArray> refused = game.continuePath();
     EXPECT_EQ(movesIn(refused), 0);
     ASSERT_FALSE(refused.empty());
-    EXPECT_EQ(static_cast<uint8_t>(refused.front().at(0)), TLocalWorldGame::ServerOpcodeSnapBack);
+    EXPECT_EQ(static_cast<uint8_t>(refused.front().at(0)), norva::test::serveropcodes::SnapBack);
     EXPECT_EQ(game.getPlayer().position, (TLocalWorldPosition{103, 101, 7}));
     EXPECT_FALSE(game.isWalkingPath());
 

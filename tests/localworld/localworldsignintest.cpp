@@ -4,6 +4,7 @@
 // of their own.
 #include "support/clientprocess.h"
 #include "support/display.h"
+#include "support/localworldaccount.h"
 #include "support/localworldprocesses.h"
 #include "support/programscreen.h"
 #include "support/tempinstallation.h"
@@ -99,17 +100,19 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
 
     // The e-mail field has the keyboard; Tab moves to the password; Return logs in.
     ASSERT_TRUE(Window.focus());
-    ASSERT_TRUE(Window.type(QStringLiteral("player@local")));
+    ASSERT_TRUE(Window.type(norva::test::TLocalWorldAccount::exampleEMail()));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Tab")}));
-    ASSERT_TRUE(Window.type(QStringLiteral("player")));
+    ASSERT_TRUE(Window.type(norva::test::TLocalWorldAccount::examplePassword()));
     const QImage Typed = Window.screenshot();
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
 
     // The login service signs the account in, and the character list covers the middle of the
     // start screen.
     EXPECT_TRUE(waitFor(
-        [&] {
-            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for player@local: signed in"));
+        [&]
+        {
+            return World.loginServiceOutput().contains(QStringLiteral("request \"login\" for %1: signed in")
+                                                           .arg(norva::test::TLocalWorldAccount::exampleEMail()));
         },
         ScreenTimeoutMilliseconds))
         << World.loginServiceOutput().toStdString();

@@ -44,7 +44,7 @@ QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, 
                             int EntriesBefore, const QString& EMail)
 {
     if (!Window.focus() || !Window.type(EMail) || !Window.pressKeys({QStringLiteral("Tab")}) ||
-        !Window.type(QStringLiteral("player")) || !Window.pressKeys({QStringLiteral("Return")}))
+        !Window.type(TLocalWorldAccount::examplePassword()) || !Window.pressKeys({QStringLiteral("Return")}))
     {
         return QStringLiteral("the login form could not be typed into");
     }

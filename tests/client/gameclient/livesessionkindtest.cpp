@@ -1,7 +1,6 @@
 // A live description queued by the login starts the live game-server session, which logs the
 // character in on the local world's server and enters the world, and the log follows it there.
 #include "gameclienttestsupport.h"
-#include "localworldlogin.h"
 
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
@@ -11,6 +10,7 @@
 #include "game/session/gameservergamesession.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/httpserver/httptestserver.h"
+#include "support/localworldsignin/localworldsignin.h"
 #include "support/messagecapture.h"
 #include "worldmap/worldmapcoordinate.h"
 
@@ -58,12 +58,11 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
 
     norva::test::TMessageCapture log;
     norva::test::TGameClientParts parts;
-    parts.installation.writeFile("conf/config.ini",
-                                 "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+    norva::test::TLocalWorldSignIn::trustKey(parts.installation, key.getModulusHex());
     const std::unique_ptr<TGameClient> pClient = parts.makeClient();
     pClient->init();
 
-    norva::test::queueLocalWorldLogin(*pClient, world, server.getPort());
+    norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
 
     const auto pSession =
         std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pClient->getCurrentGameSession());
@@ -143,7 +142,7 @@ TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
     pClient->init();
     pClient->onOptionsTrackingActiveChanged(true);
 
-    norva::test::queueLocalWorldLogin(*pClient, world, server.getPort());
+    norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
     ASSERT_TRUE(diagnostics.waitForRequests(1, 10000));
     const norva::test::THttpRequest request = diagnostics.requests().front();
     EXPECT_EQ(request.method, QByteArray("POST"));
@@ -155,7 +154,7 @@ TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
 
     // A second session of the same run connects and sends nothing more.
     pClient->setCurrentGameSession(nullptr);
-    norva::test::queueLocalWorldLogin(*pClient, world, server.getPort());
+    norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
     ASSERT_TRUE(norva::test::processEventsUntil([&server] { return server.getLogins().size() == 2; }, 10000))
         << describeSessions(server);
     ASSERT_TRUE(norva::test::processEventsUntil(

@@ -44,6 +44,7 @@
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/crashhandler.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/tempinstallation.h"
@@ -76,10 +77,6 @@ namespace
 {
 
 const QString SessionKey = QStringLiteral("77ab-live-session");
-constexpr uint8_t ClientOpcodeLogin = 10;
-constexpr uint8_t ClientOpcodeEnterWorld = 15;
-constexpr uint8_t ClientOpcodePing = 29;
-constexpr uint8_t ClientOpcodeInspectPlayer = 206;
 
 // Session time that moves only when the test moves it.
 class TManualClock : public ::shared::IClockService
@@ -252,11 +249,11 @@ TEST_F(GameserverGameSession, LogsInAndEntersTheWorldWhileMessagesBeforeTheLinkA
     // message after it is the EnterWorld the session sent on the pending state, the only one.
     const TLocalWorldServer::TSession& session = *m_Server.getSessions().front();
     ASSERT_FALSE(session.frames.empty());
-    EXPECT_EQ(static_cast<uint8_t>(session.frames.front().payload.at(0)), ClientOpcodeLogin);
+    EXPECT_EQ(static_cast<uint8_t>(session.frames.front().payload.at(0)), norva::test::clientopcodes::Login);
     ASSERT_FALSE(session.clientMessages.empty());
-    EXPECT_EQ(static_cast<uint8_t>(session.clientMessages.front().at(0)), ClientOpcodeEnterWorld);
-    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
-    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodePing), 0);
+    EXPECT_EQ(static_cast<uint8_t>(session.clientMessages.front().at(0)), norva::test::clientopcodes::EnterWorld);
+    EXPECT_EQ(clientMessagesWithOpcode(norva::test::clientopcodes::EnterWorld), 1);
+    EXPECT_EQ(clientMessagesWithOpcode(norva::test::clientopcodes::Ping), 0);
     EXPECT_TRUE(session.enteredWorld);
 }
 
@@ -337,7 +334,8 @@ TEST_F(GameserverGameSession, UnansweredPingsFollowTheScheduleUntilTheTimeoutAnd
     EXPECT_FALSE(m_pSession->getNetworkQuality().measured);
 
     // The live peer answers all three; the first answer ends the timeout.
-    ASSERT_TRUE(tickUntil([this] { return m_PingRecoveries == 1 && clientMessagesWithOpcode(ClientOpcodePing) == 3; }));
+    ASSERT_TRUE(tickUntil(
+        [this] { return m_PingRecoveries == 1 && clientMessagesWithOpcode(norva::test::clientopcodes::Ping) == 3; }));
     ASSERT_TRUE(tickUntil([this] { return m_pSession->getNetworkQuality().latency == 30000; }));
     EXPECT_TRUE(m_pSession->getNetworkQuality().measured);
     EXPECT_EQ(m_PingTimeouts, 1);
@@ -380,7 +378,7 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
     ASSERT_TRUE(logInAndEnterWorld());
     // The session answers the world entry with its inspection setting; the count of what reached
     // the server before the stop starts once that answer has arrived.
-    ASSERT_TRUE(waitUntil([this] { return clientMessagesWithOpcode(ClientOpcodeInspectPlayer) == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return clientMessagesWithOpcode(norva::test::clientopcodes::InspectPlayer) == 1; }));
     const auto pConfiguration = m_pSession->getCharacterConfigurationManager();
     // The player's creature arriving in the creature storage loads its settings.
     auto pPlayer = std::make_shared<norva::creatures::TCreature>();
@@ -410,7 +408,7 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
     }
     EXPECT_EQ(m_WorldEntries, 1);
     EXPECT_EQ(session.clientMessages.size(), messagesBeforeStop);
-    EXPECT_EQ(clientMessagesWithOpcode(ClientOpcodeEnterWorld), 1);
+    EXPECT_EQ(clientMessagesWithOpcode(norva::test::clientopcodes::EnterWorld), 1);
 }
 
 // Every log line of the test's thread while it lives.
@@ -747,11 +745,10 @@ TEST_F(GameserverGameSession, AThrowingHandlerStopsNeitherTheOthersNorTheSession
         std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(
             norva::worldmap::TWorldMapCoordinate(101, 100, 7), 1),
         std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(2854)));
-    constexpr uint8_t ClientOpcodeUseObject = 130;
-    ASSERT_TRUE(tickUntil([this] { return clientMessagesWithOpcode(ClientOpcodeUseObject) == 1; }));
+    ASSERT_TRUE(tickUntil([this] { return clientMessagesWithOpcode(norva::test::clientopcodes::UseObject) == 1; }));
     for (const QByteArray& message : m_Server.getSessions().front()->clientMessages)
     {
-        if (static_cast<uint8_t>(message.at(0)) == ClientOpcodeUseObject)
+        if (static_cast<uint8_t>(message.at(0)) == norva::test::clientopcodes::UseObject)
         {
             EXPECT_EQ(static_cast<uint8_t>(message.back()), 2) << "the container window to open it in";
         }
@@ -848,11 +845,14 @@ TEST_F(GameserverGameSession, ReportsReachTheGameServerAndARefusedOneSendsNothin
         [&]
         {
             m_pSession->getDualConnection()->processPendingData();
-            return !received(230).isEmpty() && !received(242).isEmpty();
+            return !received(norva::test::clientopcodes::BugReport).isEmpty() &&
+                   !received(norva::test::clientopcodes::RuleViolationReport).isEmpty();
         }));
-    EXPECT_EQ(received(230), QList<QByteArray>{QByteArray::fromHex("e601010063030053616d0300746568")});
+    EXPECT_EQ(received(norva::test::clientopcodes::BugReport),
+              QList<QByteArray>{QByteArray::fromHex("e601010063030053616d0300746568")});
     // A bot report carries no translation.
-    EXPECT_EQ(received(242), QList<QByteArray>{QByteArray::fromHex("f2020c0200426f010078")});
+    EXPECT_EQ(received(norva::test::clientopcodes::RuleViolationReport),
+              QList<QByteArray>{QByteArray::fromHex("f2020c0200426f010078")});
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // chat field and sent with Return reaches the game server, which passes it on to the other
 // client: the line stands in that client's local chat channel under the program's character.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../client/gameclient/localworldlogin.h"
 
 #include "assets/assetmanager.h"
 #include "chat/chatchannel.h"
@@ -15,6 +14,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/localworldsignin/localworldsignin.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/tempinstallation.h"
@@ -35,6 +35,7 @@ namespace
 using norva::test::chatFieldCentre;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
+using norva::test::TLocalWorldSignIn;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
@@ -80,13 +81,11 @@ TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherCli
 
     // The other client: in this process, on an installation of its own that knows the world's key.
     norva::test::TGameClientParts Parts;
-    Parts.installation.writeFile("conf/config.ini",
-                                 "[NETWORK]\ngameserverRsaPublicKey=" + World.publicKeyModulus().toLatin1() + "\n");
+    TLocalWorldSignIn::trustKey(Parts.installation, World.publicKeyModulus());
     norva::test::assetgen::generateAssets(Parts.installation.baseDirectory());
     auto pOther = Parts.makeClient();
     pOther->start();
-    ASSERT_TRUE(norva::test::processEventsUntil(
-        [&] { return pOther->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+    ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*pOther));
 
     // The program signs in through its start screen.
     TWindowDriver Window;
@@ -96,16 +95,11 @@ TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherCli
     // The other client enters the same world as a second character.
     norva::test::TLocalWorldDescription Description;
     Description.worldName = World.worldName();
-    norva::test::queueLocalWorldLogin(*pOther, Description, World.worldPort());
-    const auto pSession =
-        std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pOther->getCurrentGameSession());
+    const auto pSession = TLocalWorldSignIn::signIn(*pOther, Description, World.worldPort());
     ASSERT_NE(pSession, nullptr);
     QTimer Frames;
-    QObject::connect(&Frames, &QTimer::timeout,
-                     [&] { pSession->onPrepareNextFrameToRender(pSession->getCurrentTime()); });
-    Frames.start(16);
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pSession->getPlayerCreature().lock() != nullptr; },
-                                                ScreenTimeoutMilliseconds))
+    TLocalWorldSignIn::driveFrames(Frames, pSession);
+    ASSERT_TRUE(TLocalWorldSignIn::waitForPlayerCreature(*pSession, ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
     const auto pLocalChat = pSession->getChatChannelStorage()->getLocalChatChannel();
 

@@ -2,19 +2,16 @@
 // picking its look entry sends the look at the creature to the server over loopback, which the
 // server reads with its own wire code.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../client/gameclient/localworldlogin.h"
 #include "contextmenutestsupport.h"
 
-#include "assets/assetmanager.h"
-#include "authentication/types/characterlogindata.h"
-#include "authentication/types/gameserverloginrequestdata.h"
 #include "creatures/listgameactions/battlelistgameactionprovider.h"
 #include "game/gameactionrouter.h"
 #include "game/session/gameservergamesession.h"
 #include "input/actions/gameactionselection.h"
-#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
+#include "support/localworldsignin/localworldsignin.h"
 
 #include <QTimer>
 
@@ -24,35 +21,23 @@ namespace
 {
 
 using norva::test::TDialogTestWindow;
-
-constexpr uint8_t ClientOpcodeLookAtCreature = 141;
+using norva::test::TLocalWorldSignIn;
 
 class ContextMenuInTheLocalWorld : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        world.worldName = QStringLiteral("Lumen");
-        world.sessionKey = QStringLiteral("session-key");
-        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
-        ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
-
-        parts.installation.writeFile("conf/config.ini",
-                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        ASSERT_NO_THROW(localWorld.startServer());
+        localWorld.prepareInstallation(parts.installation);
         client = parts.makeClient();
         client->start();
-        ASSERT_TRUE(norva::test::processEventsUntil(
-            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
 
-        norva::test::queueLocalWorldLogin(*client, world, server->getPort());
-        session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+        session = localWorld.signIn(*client);
         ASSERT_NE(session, nullptr);
-        QObject::connect(&frames, &QTimer::timeout,
-                         [this] { session->onPrepareNextFrameToRender(session->getCurrentTime()); });
-        frames.start(16);
-        ASSERT_TRUE(
-            norva::test::processEventsUntil([this] { return session->getPlayerCreature().lock() != nullptr; }, 10000));
+        TLocalWorldSignIn::driveFrames(frames, session);
+        ASSERT_TRUE(TLocalWorldSignIn::waitForPlayerCreature(*session));
         // The menu publishes into the session's router, as the client's router hands its actions on.
         QObject::connect(menu.menu.get(), SIGNAL(publishGameAction(std::shared_ptr<norva::input::IGameAction>)),
                          session->getGameActionRouter().get(),
@@ -67,14 +52,14 @@ protected:
         TDialogTestWindow::settle();
     }
 
-    norva::test::TLocalWorldServer::TSession& serverSession() const { return *server->getSessions().front(); }
+    norva::test::TLocalWorldServer::TSession& serverSession() const { return localWorld.serverSession(); }
 
     std::vector<QByteArray> looks() const
     {
         std::vector<QByteArray> Looks;
         for (const QByteArray& Message : serverSession().clientMessages)
         {
-            if (static_cast<uint8_t>(Message.at(0)) == ClientOpcodeLookAtCreature)
+            if (static_cast<uint8_t>(Message.at(0)) == norva::test::clientopcodes::LookAtCreature)
             {
                 Looks.push_back(Message);
             }
@@ -82,9 +67,7 @@ protected:
         return Looks;
     }
 
-    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
-    norva::test::TLocalWorldDescription world;
-    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
     std::shared_ptr<norva::game::TGameserverGameSession> session;
@@ -95,7 +78,8 @@ protected:
 
 TEST_F(ContextMenuInTheLocalWorld, TheLookEntryOfThePlayersCreatureSendsTheLookAtItsId)
 {
-    const auto Offered = session->getBattleListGameActionProvider()->getGameActionsForCreature(world.playerCreatureId);
+    const auto Offered =
+        session->getBattleListGameActionProvider()->getGameActionsForCreature(localWorld.world.playerCreatureId);
     menu.menu->showGameActionsWithShortcuts(
         norva::input::buildContextMenuGameActions(Offered, {10, 1, 100, 62, 80, 16, 1, 38}), {9, 10}, {}, {});
     TDialogTestWindow::settle();
@@ -108,8 +92,8 @@ TEST_F(ContextMenuInTheLocalWorld, TheLookEntryOfThePlayersCreatureSendsTheLookA
     ASSERT_EQ(looks().size(), 1u);
     const QByteArray Look = looks().front();
     norva::test::TWireCursor Cursor(Look);
-    EXPECT_EQ(Cursor.u8(), ClientOpcodeLookAtCreature);
-    EXPECT_EQ(Cursor.u32(), world.playerCreatureId);
+    EXPECT_EQ(Cursor.u8(), norva::test::clientopcodes::LookAtCreature);
+    EXPECT_EQ(Cursor.u32(), localWorld.world.playerCreatureId);
     EXPECT_TRUE(Cursor.atEnd());
     EXPECT_FALSE(menu.menu->isShown());
 }

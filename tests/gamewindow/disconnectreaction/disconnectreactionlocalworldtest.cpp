@@ -3,21 +3,17 @@
 // connection's message over the start screen; a login while it is gone is retried with the
 // reconnection wait; a ping timeout that runs out closes the real connection.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../client/gameclient/localworldlogin.h"
 
-#include "assets/assetmanager.h"
-#include "authentication/types/characterlogindata.h"
-#include "authentication/types/gameserverloginrequestdata.h"
 #include "game/session/igamesession.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/waitdialogcontroller.h"
-#include "support/assetgen/assetgenerator.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldsignin/localworldsignin.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,6 +27,7 @@ namespace
 
 using norva::gamewindow::TGameSessionDisconnectReactionController;
 using norva::test::processEventsUntil;
+using norva::test::TLocalWorldSignIn;
 
 class DisconnectReactionsInTheLocalWorld : public ::testing::Test
 {
@@ -41,12 +38,8 @@ protected:
         norva::gamewindow::registerGameWindowQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
 
-        world.worldName = QStringLiteral("Lumen");
-        world.sessionKey = QStringLiteral("session-key");
         startServer(0);
-        parts.installation.writeFile("conf/config.ini",
-                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        localWorld.prepareInstallation(parts.installation);
 
         window.resize(1024, 768);
         parts.placeholder.setParentItem(window.contentItem());
@@ -55,13 +48,12 @@ protected:
 
         client = parts.makeClient();
         client->start();
-        ASSERT_TRUE(processEventsUntil(
-            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
         client->startGameWindowBuild();
         ASSERT_TRUE(processEventsUntil([this] { return client->isGameWindowBuilt(); }));
         reactions = client->getDisconnectReactionController();
         ASSERT_NE(reactions, nullptr);
-        port = server->getPort();
+        port = localWorld.server->getPort();
     }
 
     void TearDown() override
@@ -70,15 +62,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void startServer(quint16 Port)
-    {
-        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
-        ASSERT_TRUE(server->listen(QHostAddress::LocalHost, Port)) << server->errorString().toStdString();
-    }
+    void startServer(quint16 Port) { ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost, Port)); }
 
     void login()
     {
-        norva::test::queueLocalWorldLogin(*client, world, port, QStringLiteral("127.0.0.1"));
+        TLocalWorldSignIn::signIn(*client, localWorld.world, port, QStringLiteral("127.0.0.1"));
         ASSERT_NE(client->getCurrentGameSession(), nullptr);
     }
 
@@ -86,16 +74,19 @@ protected:
     {
         login();
         ASSERT_TRUE(processEventsUntil(
-            [this] { return !server->getSessions().empty() && server->getSessions().back()->enteredWorld; }, 20000));
+            [this]
+            {
+                const auto& Sessions = localWorld.server->getSessions();
+                return !Sessions.empty() && Sessions.back()->enteredWorld;
+            },
+            20000));
         ASSERT_TRUE(
             processEventsUntil([this] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }));
     }
 
     bool startScreenShown() const { return client->getGameWindowController()->getGameWindowState().isEmpty(); }
 
-    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
-    norva::test::TLocalWorldDescription world;
-    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TLocalWorldSignIn localWorld;
     quint16 port = 0;
     QQuickWindow window;
     norva::test::TGameClientParts parts;
@@ -108,7 +99,7 @@ TEST_F(DisconnectReactionsInTheLocalWorld, ServerGoneInTheWorldIsReportedAndALog
     enterWorld();
     ASSERT_TRUE(reactions->isLoginSuccessful());
 
-    server.reset();
+    localWorld.server.reset();
     auto& Message = reactions->getConnectionErrorDialog();
     ASSERT_TRUE(processEventsUntil([&] { return Message.getDialogItem() != nullptr; }, 10000));
     EXPECT_EQ(Message.getDialogItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
@@ -140,7 +131,8 @@ TEST_F(DisconnectReactionsInTheLocalWorld, PingTimeoutThatRunsOutClosesTheRealCo
     ASSERT_TRUE(processEventsUntil([&] { return client->getCurrentGameSession() == nullptr; }, 10000));
     EXPECT_TRUE(startScreenShown());
     EXPECT_EQ(reactions->getConnectionErrorDialog().getDialogItem(), nullptr) << "an expected end shows no error";
-    ASSERT_TRUE(processEventsUntil([&] { return !server->getSessions().back()->connection->isConnected(); }, 10000));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return !localWorld.server->getSessions().back()->connection->isConnected(); }, 10000));
 }
 
 } // namespace

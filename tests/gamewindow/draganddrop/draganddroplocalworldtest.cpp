@@ -8,6 +8,7 @@
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 #include "support/gameserver/testgameserver.h"
@@ -30,7 +31,6 @@ using norva::test::waitUntil;
 namespace in = norva::input;
 namespace pb = norva::protobuf::protocol;
 
-constexpr uint8_t MoveObjectOpcode = 0x78;
 const QString WorldName = QStringLiteral("Aldora");
 const QString DragSessionKey = QStringLiteral("71be-session-key");
 
@@ -75,7 +75,7 @@ protected:
         QObject::connect(&server, &TLocalWorldServer::clientMessageReceived,
                          [this](const QByteArray& Message)
                          {
-                             if (static_cast<uint8_t>(Message.at(0)) == MoveObjectOpcode)
+                             if (static_cast<uint8_t>(Message.at(0)) == norva::test::clientopcodes::MoveObject)
                              {
                                  moves.push_back(Message);
                              }
@@ -95,22 +95,9 @@ protected:
     void enterWorld()
     {
         buildPipeline();
-        norva::authentication::TGameserverLoginRequestData Request;
-        Request.email = QStringLiteral("tam@example.org");
-        Request.password = QStringLiteral("a password");
-        Request.sessionKey = DragSessionKey;
-        Request.character.characterName = QStringLiteral("Tam Reedwater");
-        Request.character.worldName = WorldName;
-        Request.character.protectedAddress = QStringLiteral("127.0.0.1");
-        Request.character.protectedPort = server.getPort();
-        Request.character.unprotectedAddress = QStringLiteral("127.0.0.2");
-        Request.character.unprotectedPort = server.getPort();
-        Request.appearancesVersion = 1;
-        controller->connectToGameserver(Request);
-        ASSERT_TRUE(loggedIn());
         int Entered = 0;
         QObject::connect(&server, &TLocalWorldServer::worldEntered, [&Entered] { ++Entered; });
-        queue->sendEnterWorld(pb::GameclientMessageEnterWorld());
+        ASSERT_TRUE(signIn(server, QStringLiteral("Tam Reedwater"), QStringLiteral("127.0.0.2")));
         ASSERT_TRUE(waitUntil([&Entered] { return Entered == 1; }));
         QObject::connect(&handler, &norva::worldmap::TWorldMapGameActionHandler::sendMoveObject, queue.get(),
                          &norva::protocol::TProtocolMessageQueue::sendMoveObject);

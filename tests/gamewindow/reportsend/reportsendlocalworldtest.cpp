@@ -18,6 +18,7 @@
 #include "input/actions/gameactiontype.h"
 #include "network/gameserverdualconnection.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -47,8 +48,6 @@ using norva::test::waitUntil;
 using norva::worldmap::TWorldMapCoordinate;
 
 const QString SessionKey = QStringLiteral("5c1e-report-session");
-constexpr uint8_t BugReportOpcode = 230;
-constexpr uint8_t RuleViolationReportOpcode = 242;
 
 // Session time that moves only when the test moves it.
 class TManualClock : public ::shared::IClockService
@@ -293,13 +292,13 @@ TEST_F(ReportSendLocalWorld, EachWayOfReportingABugArrivesAsTheServerReadsIt)
         EXPECT_EQ(m_BugReport.getDialogItem(), nullptr);
         EXPECT_EQ(m_BugReport.getPreselectedClassificationIndex(), 3);
         Expected.append(Case.body);
-        EXPECT_EQ(received(BugReportOpcode, Expected.size()), Expected);
+        EXPECT_EQ(received(norva::test::clientopcodes::BugReport, Expected.size()), Expected);
     }
 
     // A position outside the list counts as "other".
     m_BugReport.requestSendBugReport(7, "zz");
     Expected.append(QByteArray::fromHex("e6 03 02 00 7a 7a"));
-    EXPECT_EQ(received(BugReportOpcode, Expected.size()), Expected);
+    EXPECT_EQ(received(norva::test::clientopcodes::BugReport, Expected.size()), Expected);
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
@@ -360,7 +359,7 @@ TEST_F(ReportSendLocalWorld, AViolationReportArrivesAndTheNextWaitsForTheServers
     EXPECT_EQ(m_Violation.getDialogItem(), nullptr);
     EXPECT_EQ(m_Violation.getLastReportTime(), m_pClock->currentDateTime());
     // Kind 1, reason 6, name, comment, translation, statement id; the refused one never left.
-    EXPECT_EQ(received(RuleViolationReportOpcode, 1),
+    EXPECT_EQ(received(norva::test::clientopcodes::RuleViolationReport, 1),
               QList<QByteArray>{QByteArray::fromHex("f2 01 06 02 00 42 6f 01 00 78 01 00 79 04 03 02 01")});
 
     // Two minutes on, unconfirmed: only the two messages.
@@ -394,7 +393,8 @@ TEST_F(ReportSendLocalWorld, AViolationReportArrivesAndTheNextWaitsForTheServers
     pDialog->setProperty("comment", "x");
     m_Violation.submitReport("x", "typed anyway");
     // A bot report carries no translation.
-    EXPECT_EQ(received(RuleViolationReportOpcode, 2).value(1), QByteArray::fromHex("f2 02 0c 02 00 42 6f 01 00 78"));
+    EXPECT_EQ(received(norva::test::clientopcodes::RuleViolationReport, 2).value(1),
+              QByteArray::fromHex("f2 02 0c 02 00 42 6f 01 00 78"));
 
     // Unconfirmed for ten minutes: a new report opens.
     m_pClock->advanceSeconds(599);

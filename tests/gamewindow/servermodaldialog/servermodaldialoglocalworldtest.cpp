@@ -2,18 +2,14 @@
 // dialog the server sends appears in the window's dialog placeholder, and the button the player
 // presses reaches the server as the answer with the server's ids.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../client/gameclient/localworldlogin.h"
 
-#include "assets/assetmanager.h"
-#include "authentication/types/characterlogindata.h"
-#include "authentication/types/gameserverloginrequestdata.h"
 #include "game/session/igamesession.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
-#include "support/assetgen/assetgenerator.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldsignin/localworldsignin.h"
 
 #include <QQuickWindow>
 #include <QResource>
@@ -27,6 +23,7 @@ namespace
 using norva::gamewindow::TServerModalDialogController;
 using norva::test::processEventsUntil;
 using norva::test::TLocalWorldModalDialog;
+using norva::test::TLocalWorldSignIn;
 
 QQuickItem* findNamed(QQuickItem* pRoot, const QString& Name)
 {
@@ -53,13 +50,8 @@ protected:
         norva::gamewindow::registerGameWindowQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
 
-        world.worldName = QStringLiteral("Lumen");
-        world.sessionKey = QStringLiteral("session-key");
-        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
-        ASSERT_TRUE(server->listen()) << server->errorString().toStdString();
-        parts.installation.writeFile("conf/config.ini",
-                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
+        localWorld.prepareInstallation(parts.installation);
 
         window.resize(1024, 768);
         parts.placeholder.setParentItem(window.contentItem());
@@ -68,16 +60,13 @@ protected:
 
         client = parts.makeClient();
         client->start();
-        ASSERT_TRUE(processEventsUntil(
-            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
         client->startGameWindowBuild();
         ASSERT_TRUE(processEventsUntil([this] { return client->isGameWindowBuilt(); }));
         ASSERT_NE(client->getServerModalDialog(), nullptr);
 
-        norva::test::queueLocalWorldLogin(*client, world, server->getPort(), QStringLiteral("127.0.0.1"));
-        ASSERT_NE(client->getCurrentGameSession(), nullptr);
-        ASSERT_TRUE(processEventsUntil(
-            [this] { return !server->getSessions().empty() && server->getSessions().front()->enteredWorld; }, 20000));
+        ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
+        ASSERT_TRUE(localWorld.waitForWorldEntries(1));
     }
 
     void TearDown() override
@@ -86,12 +75,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    norva::test::TLocalWorldServer::TSession& serverSession() { return *server->getSessions().front(); }
+    norva::test::TLocalWorldServer::TSession& serverSession() { return localWorld.serverSession(); }
     TServerModalDialogController& dialog() { return *client->getServerModalDialog(); }
 
-    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
-    norva::test::TLocalWorldDescription world;
-    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TLocalWorldSignIn localWorld;
     QQuickWindow window;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
@@ -107,7 +94,7 @@ TEST_F(ServerModalDialogInTheLocalWorld, TheClickedButtonAndTheChosenEntryReachT
     Sent.choices = {{QStringLiteral("North"), 17}, {QStringLiteral("East"), 42}};
     Sent.escapeButton = 1;
     Sent.enterButton = 0;
-    server->showModalDialog(serverSession(), Sent);
+    localWorld.server->showModalDialog(serverSession(), Sent);
 
     ASSERT_TRUE(processEventsUntil([this] { return dialog().getDialogItem() != nullptr; }, 10000));
     QQuickItem* pDialogItem = dialog().getDialogItem();
@@ -140,7 +127,7 @@ TEST_F(ServerModalDialogInTheLocalWorld, TheClickedButtonAndTheChosenEntryReachT
     // A dialog without choices, closed with Escape: its escape button and no choice (255).
     Sent.dialogId = 77;
     Sent.choices.clear();
-    server->showModalDialog(serverSession(), Sent);
+    localWorld.server->showModalDialog(serverSession(), Sent);
     ASSERT_TRUE(processEventsUntil([this] { return dialog().getDialogItem() != nullptr; }, 10000));
     QKeyEvent Press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog().getDialogItem(), &Press);

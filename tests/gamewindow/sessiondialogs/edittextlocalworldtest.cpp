@@ -2,20 +2,17 @@
 // receives the server's list, the dialog shows it, and OK sends the edited list, which the
 // server reads with its own wire code.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../client/gameclient/localworldlogin.h"
 #include "dialogtestwindow.h"
 
-#include "assets/assetmanager.h"
-#include "authentication/types/characterlogindata.h"
-#include "authentication/types/gameserverloginrequestdata.h"
 #include "game/session/gameservergamesession.h"
 #include "gamewindow/sessiondialogs/edittextcontroller.h"
 #include "gamewindow/sessiondialogs/edittextuidata.h"
 #include "gamewindow/sessiondialogs/sessiondialogsqmltypes.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
-#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
+#include "support/localworldsignin/localworldsignin.h"
 
 #include <QQuickItem>
 #include <QTimer>
@@ -28,8 +25,7 @@ namespace
 using norva::gamewindow::TEditTextController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
-
-constexpr uint8_t ClientOpcodeEditList = 138;
+using norva::test::TLocalWorldSignIn;
 
 class EditListInTheLocalWorld : public ::testing::Test
 {
@@ -38,27 +34,16 @@ protected:
     {
         norva::gamewindow::registerSessionDialogsQmlTypes();
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
-        world.worldName = QStringLiteral("Lumen");
-        world.sessionKey = QStringLiteral("session-key");
-        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
-        ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
-
-        parts.installation.writeFile("conf/config.ini",
-                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        ASSERT_NO_THROW(localWorld.startServer());
+        localWorld.prepareInstallation(parts.installation);
         client = parts.makeClient();
         client->start();
-        ASSERT_TRUE(norva::test::processEventsUntil(
-            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
 
-        norva::test::queueLocalWorldLogin(*client, world, server->getPort());
-        session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+        session = localWorld.signIn(*client);
         ASSERT_NE(session, nullptr);
-        QObject::connect(&frames, &QTimer::timeout,
-                         [this] { session->onPrepareNextFrameToRender(session->getCurrentTime()); });
-        frames.start(16);
-        ASSERT_TRUE(
-            norva::test::processEventsUntil([this] { return session->getPlayerCreature().lock() != nullptr; }, 10000));
+        TLocalWorldSignIn::driveFrames(frames, session);
+        ASSERT_TRUE(TLocalWorldSignIn::waitForPlayerCreature(*session));
         dialog = std::make_unique<TEditTextController>(window.engine(), window.contentItem());
         dialog->connectToGameSession(session);
     }
@@ -73,7 +58,7 @@ protected:
         TDialogTestWindow::settle();
     }
 
-    norva::test::TLocalWorldServer::TSession& serverSession() const { return *server->getSessions().front(); }
+    norva::test::TLocalWorldServer::TSession& serverSession() const { return localWorld.serverSession(); }
 
     // The edit lists the server received, as they came.
     std::vector<QByteArray> editLists() const
@@ -81,7 +66,7 @@ protected:
         std::vector<QByteArray> lists;
         for (const QByteArray& message : serverSession().clientMessages)
         {
-            if (static_cast<uint8_t>(message.at(0)) == ClientOpcodeEditList)
+            if (static_cast<uint8_t>(message.at(0)) == norva::test::clientopcodes::EditList)
             {
                 lists.push_back(message);
             }
@@ -89,9 +74,7 @@ protected:
         return lists;
     }
 
-    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
-    norva::test::TLocalWorldDescription world;
-    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
     std::shared_ptr<norva::game::TGameserverGameSession> session;
@@ -102,8 +85,8 @@ protected:
 
 TEST_F(EditListInTheLocalWorld, OkSendsTheEditedListWithTheServersIdentifierAndListType)
 {
-    server->sendMessages(serverSession(), {norva::test::TLocalWorldServer::editListMessage(
-                                              1, 0x00C0FFEE, QStringLiteral("Anna\nBert"))});
+    localWorld.server->sendMessages(serverSession(), {norva::test::TLocalWorldServer::editListMessage(
+                                                         1, 0x00C0FFEE, QStringLiteral("Anna\nBert"))});
     ASSERT_TRUE(norva::test::processEventsUntil([this] { return dialog->getDialogItem() != nullptr; }, 10000));
     TDialogTestWindow::settle();
     EXPECT_EQ(dialog->getEditMode(), TEditTextController::NameList);
@@ -119,15 +102,15 @@ TEST_F(EditListInTheLocalWorld, OkSendsTheEditedListWithTheServersIdentifierAndL
     const std::vector<QByteArray> lists = editLists();
     ASSERT_EQ(lists.size(), 1u);
     norva::test::TWireCursor cursor(lists.front());
-    EXPECT_EQ(cursor.u8(), ClientOpcodeEditList);
+    EXPECT_EQ(cursor.u8(), norva::test::clientopcodes::EditList);
     EXPECT_EQ(cursor.u8(), 1);
     EXPECT_EQ(cursor.u32(), 0x00C0FFEEu);
     EXPECT_EQ(cursor.str16(), QStringLiteral("Anna\nCora"));
     EXPECT_TRUE(cursor.atEnd());
 
     // A second list the player gives up on sends nothing.
-    server->sendMessages(serverSession(),
-                         {norva::test::TLocalWorldServer::editListMessage(3, 7, QStringLiteral("Door"))});
+    localWorld.server->sendMessages(serverSession(),
+                                    {norva::test::TLocalWorldServer::editListMessage(3, 7, QStringLiteral("Door"))});
     ASSERT_TRUE(norva::test::processEventsUntil([this] { return dialog->getDialogItem() != nullptr; }, 10000));
     TDialogTestWindow::settle();
     QMetaObject::invokeMethod(findItem(dialog->getDialogItem(), "cancelButton"), "clicked");

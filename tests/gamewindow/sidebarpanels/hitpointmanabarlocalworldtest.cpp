@@ -1,20 +1,17 @@
 // The hit point and mana bars against the local world: the real game client's live session reads
 // the server's player data over loopback, and the panel's QML shows the values the server sent.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../client/gameclient/localworldlogin.h"
 #include "dialogtestwindow.h"
 #include "sidebarpanelstestsupport.h"
 
-#include "assets/assetmanager.h"
-#include "authentication/types/characterlogindata.h"
-#include "authentication/types/gameserverloginrequestdata.h"
 #include "game/session/gameservergamesession.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
-#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
+#include "support/localworldsignin/localworldsignin.h"
 
 #include <QQuickItem>
 #include <QTimer>
@@ -27,13 +24,14 @@ namespace
 using norva::gamewindow::THitpointManabarController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
+using norva::test::TLocalWorldSignIn;
 
 // The player's current data as the server writes it, with the given hit points and mana and the
 // rest of the fields at plain values.
 QByteArray playerDataCurrent(uint16_t Hitpoints, uint16_t MaxHitpoints, uint16_t Mana, uint16_t MaxMana)
 {
     return norva::test::TWireBuilder()
-        .u8(norva::test::TLocalWorldGame::ServerOpcodePlayerDataCurrent)
+        .u8(norva::test::serveropcodes::PlayerDataCurrent)
         .u16(Hitpoints)
         .u16(MaxHitpoints)
         .u32(50000) // free capacity
@@ -64,20 +62,13 @@ protected:
     void SetUp() override
     {
         norva::gamewindow::registerSidebarPanelsQmlTypes();
-        world.worldName = QStringLiteral("Lumen");
-        world.sessionKey = QStringLiteral("session-key");
         // Level 30 enters the world with 300 hit points and 180 mana.
-        world.map.playerLevel = 30;
-        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
-        ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
-
-        parts.installation.writeFile("conf/config.ini",
-                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        localWorld.world.map.playerLevel = 30;
+        ASSERT_NO_THROW(localWorld.startServer());
+        localWorld.prepareInstallation(parts.installation);
         client = parts.makeClient();
         client->start();
-        ASSERT_TRUE(norva::test::processEventsUntil(
-            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
 
         // The panel exists before the session, as the game window's panels do.
         panel = std::make_unique<THitpointManabarController>(parts.pOptions);
@@ -85,13 +76,10 @@ protected:
         ASSERT_NE(item, nullptr);
         panel->setPanelItem(item);
 
-        norva::test::queueLocalWorldLogin(*client, world, server->getPort());
-        session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+        session = localWorld.signIn(*client);
         ASSERT_NE(session, nullptr);
         panel->connectToGameSession(session);
-        QObject::connect(&frames, &QTimer::timeout,
-                         [this] { session->onPrepareNextFrameToRender(session->getCurrentTime()); });
-        frames.start(16);
+        TLocalWorldSignIn::driveFrames(frames, session);
     }
 
     void TearDown() override
@@ -110,11 +98,9 @@ protected:
         return pText ? pText->property("text").toString() : QString();
     }
 
-    norva::test::TLocalWorldServer::TSession& serverSession() const { return *server->getSessions().front(); }
+    norva::test::TLocalWorldServer::TSession& serverSession() const { return localWorld.serverSession(); }
 
-    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
-    norva::test::TLocalWorldDescription world;
-    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
     std::shared_ptr<norva::game::TGameserverGameSession> session;
@@ -136,7 +122,7 @@ TEST_F(HitpointManabarInTheLocalWorld, ThePanelShowsTheHitpointsAndManaTheServer
     EXPECT_EQ(shownText("manaText"), QStringLiteral("180 / 180"));
 
     // A hit and a spell later; values above 32767 arrive unsigned.
-    server->sendMessages(serverSession(), {playerDataCurrent(123, 40000, 7, 33000)});
+    localWorld.server->sendMessages(serverSession(), {playerDataCurrent(123, 40000, 7, 33000)});
     ASSERT_TRUE(norva::test::processEventsUntil([this] { return panel->getMaxHitpoints() == 40000; }, 10000));
     TDialogTestWindow::settle();
     EXPECT_EQ(panel->getCurrentHitpoints(), 123);

@@ -2,18 +2,15 @@
 // reach the server as single steps, a walk to a field several fields away as a path that the
 // server walks, and the client's character ends where the server put it.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../client/gameclient/localworldlogin.h"
 
-#include "assets/assetmanager.h"
-#include "authentication/types/characterlogindata.h"
-#include "authentication/types/gameserverloginrequestdata.h"
 #include "creatures/creature.h"
 #include "game/session/gameservergamesession.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/keyboardstatusstorage.h"
-#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldsignin/localworldsignin.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include <QTimer>
@@ -24,6 +21,7 @@
 
 using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldPosition;
+using norva::test::TLocalWorldSignIn;
 using norva::worldmap::TWorldMapCoordinate;
 
 namespace
@@ -34,47 +32,36 @@ class WalkingInTheLocalWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        world.worldName = QStringLiteral("Lumen");
-        world.sessionKey = QStringLiteral("session-key");
-        server = std::make_unique<norva::test::TLocalWorldServer>(key, world);
-        ASSERT_TRUE(server->listen(QHostAddress::AnyIPv4)) << server->errorString().toStdString();
-
-        parts.installation.writeFile("conf/config.ini",
-                                     "[NETWORK]\ngameserverRsaPublicKey=" + key.getModulusHex().toLatin1() + "\n");
+        ASSERT_NO_THROW(localWorld.startServer());
         // The generated assets the local world's map is made of, so that the client knows which
         // things are ground and which block a step.
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        localWorld.prepareInstallation(parts.installation);
         client = parts.makeClient();
         client->start();
-        ASSERT_TRUE(norva::test::processEventsUntil(
-            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
 
-        norva::test::queueLocalWorldLogin(*client, world, server->getPort());
-        session = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+        session = localWorld.signIn(*client);
         ASSERT_NE(session, nullptr);
 
         // Frames as the window would ask for them.
-        QObject::connect(&frames, &QTimer::timeout,
-                         [this] { session->onPrepareNextFrameToRender(session->getCurrentTime()); });
-        frames.start(16);
+        TLocalWorldSignIn::driveFrames(frames, session);
 
-        ASSERT_TRUE(norva::test::processEventsUntil([this] { return session->getPlayerCreature().lock() != nullptr; },
-                                                    10000));
+        ASSERT_TRUE(TLocalWorldSignIn::waitForPlayerCreature(*session));
         player = session->getPlayerCreature().lock();
         ASSERT_EQ(player->getPosition(), TWorldMapCoordinate(100, 102, 7));
     }
 
-    const TLocalWorldGame& game() const { return *server->getSessions().front()->game; }
+    const TLocalWorldGame& game() const { return *localWorld.serverSession().game; }
 
     // The walking requests the server received since From, by opcode.
     std::vector<QByteArray> walkingRequests(std::size_t From = 0) const
     {
         std::vector<QByteArray> requests;
-        const auto& messages = server->getSessions().front()->clientMessages;
+        const auto& messages = localWorld.serverSession().clientMessages;
         for (std::size_t index = From; index < messages.size(); ++index)
         {
             const auto opcode = static_cast<uint8_t>(messages[index].at(0));
-            if (opcode >= TLocalWorldGame::ClientOpcodeGoPath && opcode <= TLocalWorldGame::ClientOpcodeGoNorthWest)
+            if (opcode >= norva::test::clientopcodes::GoPath && opcode <= norva::test::clientopcodes::GoNorthWest)
             {
                 requests.push_back(messages[index]);
             }
@@ -93,7 +80,7 @@ protected:
         return text.toStdString();
     }
 
-    std::size_t messageCount() const { return server->getSessions().front()->clientMessages.size(); }
+    std::size_t messageCount() const { return localWorld.serverSession().clientMessages.size(); }
 
     bool standsOn(const TLocalWorldPosition& Position) const
     {
@@ -101,9 +88,7 @@ protected:
                player->getPosition() == TWorldMapCoordinate(Position.x, Position.y, Position.z) && !player->isMoving();
     }
 
-    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
-    norva::test::TLocalWorldDescription world;
-    std::unique_ptr<norva::test::TLocalWorldServer> server;
+    norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
     std::shared_ptr<norva::game::TGameserverGameSession> session;
@@ -135,7 +120,7 @@ TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
     const std::vector<QByteArray> keySteps = walkingRequests();
     for (const QByteArray& request : keySteps)
     {
-        EXPECT_EQ(request, QByteArray(1, char(TLocalWorldGame::ClientOpcodeGoNorth)));
+        EXPECT_EQ(request, QByteArray(1, char(norva::test::clientopcodes::GoNorth)));
     }
     const int north = 102 - static_cast<int>(keySteps.size());
     ASSERT_GE(north, 97) << "the walk north stays inside the room";
@@ -150,7 +135,7 @@ TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
         << player->getPosition() << "; walking requests since the click: " << hexOf(walkingRequests(before));
     const std::vector<QByteArray> clickRequests = walkingRequests(before);
     ASSERT_FALSE(clickRequests.empty());
-    EXPECT_EQ(static_cast<uint8_t>(clickRequests.front().at(0)), TLocalWorldGame::ClientOpcodeGoPath);
+    EXPECT_EQ(static_cast<uint8_t>(clickRequests.front().at(0)), norva::test::clientopcodes::GoPath);
     EXPECT_EQ(clickRequests.front().at(1), char(4)) << "three steps west and one south, planned at once";
     EXPECT_EQ(clickRequests.size(), 1u) << "the server walks the path by itself";
 }

@@ -1,10 +1,13 @@
 #include "support/localworldlink/localworldlink.h"
 
+#include "authentication/types/gameserverloginrequestdata.h"
 #include "network/gameserverdualconnection.h"
 #include "shared/hashhelper.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldrsakey.h"
+#include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
+#include "support/localworldaccount.h"
 
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -81,6 +84,31 @@ void TLocalWorldClientLink::buildPipeline()
 bool TLocalWorldClientLink::loggedIn()
 {
     return waitUntil([this] { return loginHandler->isLoginSuccessful() && pendingStates > 0; });
+}
+
+bool TLocalWorldClientLink::signIn(const TLocalWorldServer& Server, const QString& CharacterName,
+                                   const QString& UnprotectedAddress)
+{
+    const TLocalWorldDescription& World = Server.getWorld();
+    norva::authentication::TGameserverLoginRequestData Request;
+    Request.email = TLocalWorldAccount::testEMail();
+    Request.password = TLocalWorldAccount::testPassword();
+    // A world that checks no session key takes the account's.
+    Request.sessionKey = World.sessionKey.isEmpty() ? TLocalWorldAccount::testSessionKey() : World.sessionKey;
+    Request.character.characterName = CharacterName;
+    Request.character.worldName = World.worldName;
+    Request.character.protectedAddress = QStringLiteral("127.0.0.1");
+    Request.character.protectedPort = Server.getPort();
+    Request.character.unprotectedAddress = UnprotectedAddress;
+    Request.character.unprotectedPort = Server.getPort();
+    Request.appearancesVersion = 1301;
+    controller->connectToGameserver(Request);
+    if (!loggedIn())
+    {
+        return false;
+    }
+    queue->sendEnterWorld(pb::GameclientMessageEnterWorld());
+    return true;
 }
 
 } // namespace norva::test

@@ -18,6 +18,8 @@
 namespace norva::test
 {
 
+class TLocalWorldServer;
+
 // The id sets of the generated appearances, whose things lie on the local world's map: stackable
 // coins, the vial, the backpack, the pedestal and the war axe.
 norva::appearances::TSpecialAppearancesForProtocolParsing generatedSpecialAppearances();
@@ -36,6 +38,11 @@ public:
     void buildPipeline();
     // Waits until the server accepted the login and the pending state began.
     bool loggedIn();
+    // Logs CharacterName of the test account (TLocalWorldAccount) in to Server's world over
+    // loopback, its second link to UnprotectedAddress, waits for the login and asks to enter the
+    // world; false when the login did not succeed. The pipeline must be built.
+    bool signIn(const TLocalWorldServer& Server, const QString& CharacterName,
+                const QString& UnprotectedAddress = QStringLiteral("127.0.0.1"));
 
     std::shared_ptr<::shared::TClockService> clock;
     std::shared_ptr<norva::config::TClientOptions> options;

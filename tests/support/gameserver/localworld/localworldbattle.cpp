@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldbattle.h"
 
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <stdexcept>
@@ -10,7 +11,7 @@ namespace norva::test
 TLocalWorldBattle::TAttack TLocalWorldBattle::readAttack(const QByteArray& Message)
 {
     TWireCursor Cursor(Message);
-    if (Cursor.u8() != ClientOpcodeAttack)
+    if (Cursor.u8() != clientopcodes::Attack)
     {
         throw std::runtime_error("not an attack");
     }
@@ -24,10 +25,26 @@ TLocalWorldBattle::TAttack TLocalWorldBattle::readAttack(const QByteArray& Messa
     return Attack;
 }
 
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldBattle::getClientOpcodes() const
+{
+    return {{clientopcodes::Attack}};
+}
+
+bool TLocalWorldBattle::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    // An attack of another length is named by its opcode.
+    if (static_cast<uint8_t>(Message.at(0)) != clientopcodes::Attack || Message.size() != 9)
+    {
+        return false;
+    }
+    log(Server).write(QStringLiteral("attacks creature %1").arg(readAttack(Message).creatureId));
+    return true;
+}
+
 bool TLocalWorldBattle::readClientMessage(TLocalWorldServer&, TLocalWorldSession&, uint8_t Opcode,
                                           const QByteArray& Message)
 {
-    if (Opcode != ClientOpcodeAttack)
+    if (Opcode != clientopcodes::Attack)
     {
         return false;
     }

@@ -13,8 +13,6 @@ namespace norva::test
 class TLocalWorldBattle : public TLocalWorldFeature
 {
 public:
-    static constexpr uint8_t ClientOpcodeAttack = 161;
-
     struct TAttack
     {
         uint32_t creatureId = 0;
@@ -25,6 +23,11 @@ public:
     // early or runs on.
     static TAttack readAttack(const QByteArray& Message);
 
+    QString getName() const override { return QStringLiteral("battle"); }
+    // "client attacks creature ...".
+    QString getLogPrefix() const override { return QStringLiteral("client "); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
 };

@@ -1,14 +1,34 @@
 #include "support/gameserver/localworld/localworldchat.h"
 
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace norva::test
 {
+
+namespace
+{
+
+// The channels a session joined, each with its join's number.
+struct TChatState
+{
+    std::map<uint16_t, uint64_t> joined;
+};
+
+} // namespace
+
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldChat::getClientOpcodes() const
+{
+    namespace op = clientopcodes;
+    return {{op::Talk, TalkTurn}, {op::GetChannels},     {op::JoinChannel},   {op::LeaveChannel},
+            {op::PrivateChannel}, {op::CloseNpcChannel}, {op::OpenOwnChannel}};
+}
 
 const std::vector<TLocalWorldChat::TChannel>& TLocalWorldChat::getWorldChannels()
 {
@@ -29,8 +49,8 @@ TLocalWorldSession* TLocalWorldChat::findCharacter(TLocalWorldServer& Server, co
 {
     for (const auto& pSession : Server.getSessions())
     {
-        if (pSession->enteredWorld && pSession->game &&
-            pSession->game->getPlayer().name.compare(Name, Qt::CaseInsensitive) == 0)
+        if (pSession->enteredWorld && pSession->character &&
+            pSession->character->creature.name.compare(Name, Qt::CaseInsensitive) == 0)
         {
             return pSession.get();
         }
@@ -45,14 +65,14 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
     Cursor.u8();
     switch (Opcode)
     {
-    case ClientOpcodeTalk:
+    case clientopcodes::Talk:
         talk(Server, Session, Message);
         return true;
-    case ClientOpcodeGetChannels:
+    case clientopcodes::GetChannels:
     {
         noMoreBytes(Cursor, "the channel list request");
         TWireBuilder List;
-        List.u8(ServerOpcodeChannels).u8(uint32_t(getWorldChannels().size() + 1));
+        List.u8(serveropcodes::Channels).u8(uint32_t(getWorldChannels().size() + 1));
         for (const TChannel& Channel : getWorldChannels())
         {
             List.u16(Channel.id).str16(Channel.name);
@@ -61,36 +81,37 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
         Server.sendMessages(Session, {List.data()});
         return true;
     }
-    case ClientOpcodeJoinChannel:
+    case clientopcodes::JoinChannel:
     {
         const uint16_t ChannelId = Cursor.u16();
         noMoreBytes(Cursor, "the channel id");
         join(Server, Session, ChannelId);
         return true;
     }
-    case ClientOpcodeLeaveChannel:
+    case clientopcodes::LeaveChannel:
     {
         const uint16_t ChannelId = Cursor.u16();
         noMoreBytes(Cursor, "the channel id");
         leave(Session, ChannelId);
         return true;
     }
-    case ClientOpcodeOpenOwnChannel:
+    case clientopcodes::OpenOwnChannel:
         noMoreBytes(Cursor, "the own channel request");
         join(Server, Session, OwnChannelId);
         return true;
-    case ClientOpcodePrivateChannel:
+    case clientopcodes::PrivateChannel:
     {
         const QString Name = Cursor.str16();
         noMoreBytes(Cursor, "the name");
         const TLocalWorldSession* pPartner = findCharacter(Server, Name);
         Server.sendMessages(
-            Session, {pPartner != nullptr
-                          ? TWireBuilder().u8(ServerOpcodePrivateChannel).str16(pPartner->game->getPlayer().name).data()
-                          : TWireBuilder().u8(ServerOpcodeMessage).u8(ModeFailure).str16(notOnlineText()).data()});
+            Session,
+            {pPartner != nullptr
+                 ? TWireBuilder().u8(serveropcodes::PrivateChannel).str16(pPartner->character->creature.name).data()
+                 : TWireBuilder().u8(serveropcodes::Message).u8(ModeFailure).str16(notOnlineText()).data()});
         return true;
     }
-    case ClientOpcodeCloseNpcChannel:
+    case clientopcodes::CloseNpcChannel:
         noMoreBytes(Cursor, "the NPC channel's closing");
         return true;
     default:
@@ -104,7 +125,7 @@ void TLocalWorldChat::join(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     bool Own = ChannelId == OwnChannelId;
     if (Own)
     {
-        Name = Session.game->getPlayer().name + QStringLiteral("'s Channel");
+        Name = Session.character->creature.name + QStringLiteral("'s Channel");
     }
     for (const TChannel& Channel : getWorldChannels())
     {
@@ -120,15 +141,24 @@ void TLocalWorldChat::join(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     }
     if (!isMember(Session, ChannelId))
     {
-        m_Members[ChannelId].push_back(&Session);
+        Session.state<TChatState>().joined[ChannelId] = m_NextJoin++;
+    }
+    // The members in the order they joined.
+    std::map<uint64_t, QString> Members;
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (isMember(*pOther, ChannelId))
+        {
+            Members[pOther->states.find<TChatState>()->joined.at(ChannelId)] = pOther->character->creature.name;
+        }
     }
     QStringList Participants;
-    for (const TLocalWorldSession* pMember : m_Members[ChannelId])
+    for (const auto& Member : Members)
     {
-        Participants << pMember->game->getPlayer().name;
+        Participants << Member.second;
     }
     TWireBuilder Open;
-    Open.u8(Own ? ServerOpcodeOpenOwnChannel : ServerOpcodeOpenChannel).u16(ChannelId).str16(Name);
+    Open.u8(Own ? serveropcodes::OpenOwnChannel : serveropcodes::OpenChannel).u16(ChannelId).str16(Name);
     Open.u16(uint32_t(Participants.size()));
     for (const QString& Participant : Participants)
     {
@@ -155,17 +185,22 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     }
     const QString Text = Cursor.str16();
     noMoreBytes(Cursor, "the talk text");
-    if (!Session.game)
+    if (!Session.character)
     {
         return;
     }
-    const TLocalWorldCreature& Speaker = Session.game->getPlayer();
-    const uint16_t Level = Session.game->getMap().playerLevel;
+    const TLocalWorldCreature& Speaker = Session.character->creature;
+    const uint16_t Level = Session.character->level;
     // Statement id, speaker, traded flag (present with a statement id) and level.
     const auto header = [&](uint8_t OutMode)
     {
         TWireBuilder Builder;
-        Builder.u8(ServerOpcodeTalk).u32(m_NextStatementId++).str16(Speaker.name).boolean(false).u16(Level).u8(OutMode);
+        Builder.u8(serveropcodes::Talk)
+            .u32(m_NextStatementId++)
+            .str16(Speaker.name)
+            .boolean(false)
+            .u16(Level)
+            .u8(OutMode);
         return Builder;
     };
 
@@ -202,35 +237,23 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
         TLocalWorldSession* pRecipient = findCharacter(Server, Recipient);
         if (pRecipient == nullptr)
         {
-            Server.sendMessages(Session,
-                                {TWireBuilder().u8(ServerOpcodeMessage).u8(ModeFailure).str16(notOnlineText()).data()});
+            Server.sendMessages(
+                Session, {TWireBuilder().u8(serveropcodes::Message).u8(ModeFailure).str16(notOnlineText()).data()});
             return;
         }
         Server.sendMessages(*pRecipient, {header(ModePrivateFrom).str16(Text).data()});
     }
 }
 
-void TLocalWorldChat::leave(const TLocalWorldSession& Session, uint16_t ChannelId)
+void TLocalWorldChat::leave(TLocalWorldSession& Session, uint16_t ChannelId)
 {
-    auto& Members = m_Members[ChannelId];
-    Members.erase(std::remove(Members.begin(), Members.end(), &Session), Members.end());
+    Session.state<TChatState>().joined.erase(ChannelId);
 }
 
-bool TLocalWorldChat::isMember(const TLocalWorldSession& Session, uint16_t ChannelId) const
+bool TLocalWorldChat::isMember(const TLocalWorldSession& Session, uint16_t ChannelId)
 {
-    const auto Members = m_Members.find(ChannelId);
-    return Members != m_Members.end() &&
-           std::find(Members->second.begin(), Members->second.end(), &Session) != Members->second.end();
-}
-
-void TLocalWorldChat::sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session)
-{
-    (void)Server;
-    for (auto& [ChannelId, Members] : m_Members)
-    {
-        (void)ChannelId;
-        Members.erase(std::remove(Members.begin(), Members.end(), &Session), Members.end());
-    }
+    const TChatState* pState = Session.states.find<TChatState>();
+    return pState != nullptr && pState->joined.count(ChannelId) != 0;
 }
 
 } // namespace norva::test

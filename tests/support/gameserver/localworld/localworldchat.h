@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <map>
 #include <vector>
 
 namespace norva::test
@@ -24,21 +23,6 @@ public:
         QString name;
     };
 
-    static constexpr uint8_t ClientOpcodeTalk = 150;
-    static constexpr uint8_t ClientOpcodeGetChannels = 151;
-    static constexpr uint8_t ClientOpcodeJoinChannel = 152;
-    static constexpr uint8_t ClientOpcodeLeaveChannel = 153;
-    static constexpr uint8_t ClientOpcodePrivateChannel = 154;
-    static constexpr uint8_t ClientOpcodeCloseNpcChannel = 158;
-    static constexpr uint8_t ClientOpcodeOpenOwnChannel = 170;
-
-    static constexpr uint8_t ServerOpcodeTalk = 170;
-    static constexpr uint8_t ServerOpcodeChannels = 171;
-    static constexpr uint8_t ServerOpcodeOpenChannel = 172;
-    static constexpr uint8_t ServerOpcodePrivateChannel = 173;
-    static constexpr uint8_t ServerOpcodeOpenOwnChannel = 178;
-    static constexpr uint8_t ServerOpcodeMessage = 180;
-
     // The id the list offers the own private channel under, and the one it opens with.
     static constexpr uint16_t OwnChannelOffer = 0xFFFF;
     static constexpr uint16_t OwnChannelId = 100;
@@ -48,21 +32,25 @@ public:
     // The server's answer to a private message for nobody online.
     static QString notOnlineText();
 
+    // Talk's third turn: after the spells and the trader, which pass other talk on.
+    static constexpr int TalkTurn = 3;
+
+    QString getName() const override { return QStringLiteral("chat"); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
-    void sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
 
 private:
     void talk(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message);
     void join(TLocalWorldServer& Server, TLocalWorldSession& Session, uint16_t ChannelId);
-    void leave(const TLocalWorldSession& Session, uint16_t ChannelId);
-    bool isMember(const TLocalWorldSession& Session, uint16_t ChannelId) const;
+    static void leave(TLocalWorldSession& Session, uint16_t ChannelId);
+    static bool isMember(const TLocalWorldSession& Session, uint16_t ChannelId);
     // The sessions in the world whose character has the name, in any letter case.
     TLocalWorldSession* findCharacter(TLocalWorldServer& Server, const QString& Name) const;
 
     uint32_t m_NextStatementId = 1;
-    // The members of each channel in the order they joined.
-    std::map<uint16_t, std::vector<const TLocalWorldSession*>> m_Members;
+    // Counts the joins, so that a channel lists its members in the order they joined.
+    uint64_t m_NextJoin = 1;
 };
 
 } // namespace norva::test

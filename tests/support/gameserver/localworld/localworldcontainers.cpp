@@ -2,12 +2,14 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldobjects.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace norva::test
@@ -21,25 +23,11 @@ namespace
 // Positions outside the map: x 0xFFFF, then y names an inventory slot, or 0x40 plus a window.
 constexpr uint16_t ContainerBaseY = 0x40;
 
-} // namespace
+using TThing = TLocalWorldThing;
 
-// One object, or a container with its objects.
-struct TLocalWorldContainers::TThing
+// The container windows a session has open: the container each shows and its page's first index.
+struct TContainerWindows
 {
-    uint16_t typeId = 0;
-    uint8_t count = 1;
-    QString name;
-    uint8_t slotsPerPage = 0;
-    bool paginated = false;
-    std::vector<std::shared_ptr<TThing>> contents;
-    TThing* parent = nullptr;
-
-    bool isContainer() const { return typeId == ids::Backpack; }
-};
-
-struct TLocalWorldContainers::TState
-{
-    std::map<uint8_t, std::shared_ptr<TThing>> inventory;
     struct TWindow
     {
         std::shared_ptr<TThing> container;
@@ -48,33 +36,14 @@ struct TLocalWorldContainers::TState
     std::map<uint8_t, TWindow> windows;
 };
 
-namespace
-{
-
-using TThing = TLocalWorldContainers::TThing;
-
 std::shared_ptr<TThing> thing(uint32_t TypeId, uint8_t Count = 1)
 {
-    auto pThing = std::make_shared<TThing>();
-    pThing->typeId = static_cast<uint16_t>(TypeId);
-    pThing->count = Count;
-    return pThing;
-}
-
-std::shared_ptr<TThing> container(const QString& Name, uint8_t SlotsPerPage, bool Paginated)
-{
-    auto pThing = thing(ids::Backpack);
-    pThing->name = Name;
-    pThing->slotsPerPage = SlotsPerPage;
-    pThing->paginated = Paginated;
-    return pThing;
+    return TThing::make(TypeId, Count);
 }
 
 void put(const std::shared_ptr<TThing>& pContainer, const std::shared_ptr<TThing>& pThing, size_t Index)
 {
-    pThing->parent = pContainer.get();
-    auto& contents = pContainer->contents;
-    contents.insert(contents.begin() + static_cast<std::ptrdiff_t>(std::min(Index, contents.size())), pThing);
+    TThing::put(pContainer, pThing, Index);
 }
 
 // The object as the wire carries it: its type, then what its appearance flags ask for.
@@ -86,7 +55,7 @@ void appendThing(TWireBuilder& Wire, const TThing& Thing)
 QByteArray containerMessage(uint8_t WindowId, const TThing& Container, uint16_t FirstIndex)
 {
     TWireBuilder wire;
-    wire.u8(TLocalWorldContainers::ServerOpcodeContainer).u8(WindowId);
+    wire.u8(serveropcodes::Container).u8(WindowId);
     appendThing(wire, Container);
     wire.str16(Container.name)
         .u8(Container.slotsPerPage)
@@ -108,7 +77,7 @@ QByteArray containerMessage(uint8_t WindowId, const TThing& Container, uint16_t 
 QByteArray setInventoryMessage(uint8_t Slot, const TThing& Thing)
 {
     TWireBuilder wire;
-    wire.u8(TLocalWorldContainers::ServerOpcodeSetInventory).u8(Slot);
+    wire.u8(serveropcodes::SetInventory).u8(Slot);
     appendThing(wire, Thing);
     return wire.data();
 }
@@ -151,9 +120,9 @@ std::shared_ptr<TThing> findIn(const std::shared_ptr<TThing>& pHolder, const TTh
     return nullptr;
 }
 
-std::shared_ptr<TThing> findShared(const TLocalWorldContainers::TState& State, const TThing* pWanted)
+std::shared_ptr<TThing> findShared(const TLocalWorldCharacter& Character, const TThing* pWanted)
 {
-    for (const auto& [slot, pThing] : State.inventory)
+    for (const auto& [slot, pThing] : Character.inventory)
     {
         if (auto pFound = pWanted ? findIn(pThing, pWanted) : nullptr)
         {
@@ -175,15 +144,15 @@ void countCarried(const TThing& Thing, std::map<uint16_t, uint32_t>& Counts)
     }
 }
 
-QByteArray playerInventoryMessage(const TLocalWorldContainers::TState& State)
+QByteArray playerInventoryMessage(const TLocalWorldCharacter& Character)
 {
     std::map<uint16_t, uint32_t> Counts;
-    for (const auto& [Slot, pThing] : State.inventory)
+    for (const auto& [Slot, pThing] : Character.inventory)
     {
         countCarried(*pThing, Counts);
     }
     TWireBuilder Wire;
-    Wire.u8(TLocalWorldContainers::ServerOpcodePlayerInventory).u16(static_cast<uint32_t>(Counts.size()));
+    Wire.u8(serveropcodes::PlayerInventory).u16(static_cast<uint32_t>(Counts.size()));
     for (const auto& [TypeId, Count] : Counts)
     {
         Wire.u16(TypeId).u8(0).u16(std::min<uint32_t>(Count, 0xFFFF));
@@ -234,23 +203,23 @@ QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
     {
         switch (opcode)
         {
-        case ClientOpcodeUseObject:
+        case clientopcodes::UseObject:
         {
             const TPosition at = readPosition(cursor);
             const uint16_t typeId = cursor.u16();
             cursor.u8();
             return QStringLiteral("use %1 type %2 window %3").arg(position(at)).arg(typeId).arg(cursor.u8());
         }
-        case ClientOpcodeCloseContainer:
+        case clientopcodes::CloseContainer:
             return QStringLiteral("close window %1").arg(cursor.u8());
-        case ClientOpcodeUpContainer:
+        case clientopcodes::UpContainer:
             return QStringLiteral("up window %1").arg(cursor.u8());
-        case ClientOpcodeSeekInContainer:
+        case clientopcodes::SeekInContainer:
         {
             const uint8_t window = cursor.u8();
             return QStringLiteral("seek window %1 index %2").arg(window).arg(cursor.u16());
         }
-        case ClientOpcodeMoveObject:
+        case clientopcodes::MoveObject:
         {
             const TPosition from = readPosition(cursor);
             const uint16_t typeId = cursor.u16();
@@ -262,7 +231,7 @@ QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
                 .arg(position(to))
                 .arg(cursor.u8());
         }
-        case ClientOpcodeGetObjectInfo:
+        case clientopcodes::GetObjectInfo:
         {
             QString Text = QStringLiteral("object info");
             for (uint8_t Count = cursor.u8(); Count > 0; --Count)
@@ -282,65 +251,60 @@ QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
     }
 }
 
-TLocalWorldContainers::TLocalWorldContainers() = default;
-
-TLocalWorldContainers::~TLocalWorldContainers() = default;
-
-std::vector<QByteArray> TLocalWorldContainers::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldContainers::getClientOpcodes() const
 {
-    auto pState = std::make_unique<TState>();
-    if (!Server.getWorld().map.playerCarriesThings)
+    namespace op = clientopcodes;
+    return {{op::MoveObject, UseAndMoveTurn},
+            {op::UseObject, UseAndMoveTurn},
+            {op::CloseContainer},
+            {op::UpContainer},
+            {op::SeekInContainer},
+            {op::GetObjectInfo}};
+}
+
+bool TLocalWorldContainers::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    const QString Line = describeClientMessage(Message);
+    if (Line.isEmpty())
     {
-        m_States[&Session] = std::move(pState);
+        return false;
+    }
+    log(Server).write(Line);
+    return true;
+}
+
+std::vector<QByteArray> TLocalWorldContainers::enterWorld(TLocalWorldServer&, TLocalWorldSession& Session)
+{
+    // A world entry starts without open windows.
+    Session.state<TContainerWindows>() = TContainerWindows();
+    if (!Session.character || Session.character->inventory.empty())
+    {
         return {};
     }
-    auto pBackpack = container(QStringLiteral("backpack"), BackpackSlots, false);
-    put(pBackpack, thing(ids::GoldCoin, 37), 0);
-    put(pBackpack, thing(ids::Sword), 1);
-    put(pBackpack, thing(ids::Vial, 0), 2);
-    put(pBackpack, thing(ids::Letter), 3);
-    auto pBag = container(QStringLiteral("small bag"), BagSlots, true);
-    const uint32_t bagTypes[] = {ids::Axe,      ids::GoldCoin, ids::Torch, ids::Letter, ids::Sword,
-                                 ids::GoldCoin, ids::Vial,     ids::Axe,   ids::Torch,  ids::Letter};
-    for (size_t index = 0; index < std::size(bagTypes); ++index)
-    {
-        put(pBag, thing(bagTypes[index], bagTypes[index] == ids::GoldCoin ? uint8_t(index + 1) : 1), index);
-    }
-    put(pBackpack, pBag, 0);
-    pState->inventory[BackSlot] = pBackpack;
-    auto pHeld = thing(ids::Axe);
-    pState->inventory[6] = pHeld;
-
     std::vector<QByteArray> messages;
-    for (const auto& [slot, pThing] : pState->inventory)
+    for (const auto& [slot, pThing] : Session.character->inventory)
     {
         messages.push_back(setInventoryMessage(slot, *pThing));
     }
-    messages.push_back(playerInventoryMessage(*pState));
-    m_States[&Session] = std::move(pState);
+    messages.push_back(playerInventoryMessage(*Session.character));
     return messages;
-}
-
-void TLocalWorldContainers::sessionClosed(TLocalWorldServer&, TLocalWorldSession& Session)
-{
-    m_States.erase(&Session);
 }
 
 bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                               const QByteArray& Message)
 {
-    const auto found = m_States.find(&Session);
-    if (found == m_States.end())
+    if (!Session.character)
     {
         return false;
     }
-    TState& state = *found->second;
+    TLocalWorldCharacter& character = *Session.character;
+    TContainerWindows& state = Session.state<TContainerWindows>();
     TWireCursor cursor(Message);
     cursor.u8();
     std::vector<QByteArray> answers;
 
     // The container shown in a window, or null.
-    const auto windowContainer = [&state](uint8_t Window) -> TState::TWindow*
+    const auto windowContainer = [&state](uint8_t Window) -> TContainerWindows::TWindow*
     {
         const auto window = state.windows.find(Window);
         return window == state.windows.end() ? nullptr : &window->second;
@@ -357,15 +321,15 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         TFound result;
         if (Position.isInventory())
         {
-            const auto slot = state.inventory.find(static_cast<uint8_t>(Position.y));
-            if (slot != state.inventory.end())
+            const auto slot = character.inventory.find(static_cast<uint8_t>(Position.y));
+            if (slot != character.inventory.end())
             {
                 result.thing = slot->second;
             }
         }
         else if (Position.isContainer())
         {
-            if (TState::TWindow* pWindow = windowContainer(Position.window()))
+            if (TContainerWindows::TWindow* pWindow = windowContainer(Position.window()))
             {
                 result.container = pWindow->container;
                 result.index = size_t(pWindow->firstIndex) + Position.z;
@@ -396,7 +360,7 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
 
     switch (Opcode)
     {
-    case ClientOpcodeUseObject:
+    case clientopcodes::UseObject:
     {
         const TPosition position = readPosition(cursor);
         const uint16_t typeId = cursor.u16();
@@ -411,24 +375,24 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         answers.push_back(containerMessage(window, *used.thing, 0));
         break;
     }
-    case ClientOpcodeCloseContainer:
+    case clientopcodes::CloseContainer:
     {
         const uint8_t window = cursor.u8();
         if (state.windows.erase(window) != 0)
         {
-            answers.push_back(TWireBuilder().u8(ServerOpcodeCloseContainer).u8(window).data());
+            answers.push_back(TWireBuilder().u8(serveropcodes::CloseContainer).u8(window).data());
         }
         break;
     }
-    case ClientOpcodeUpContainer:
+    case clientopcodes::UpContainer:
     {
         const uint8_t window = cursor.u8();
-        TState::TWindow* pWindow = windowContainer(window);
+        TContainerWindows::TWindow* pWindow = windowContainer(window);
         if (!pWindow || !pWindow->container->parent)
         {
             break;
         }
-        const std::shared_ptr<TThing> pParent = findShared(state, pWindow->container->parent);
+        const std::shared_ptr<TThing> pParent = findShared(character, pWindow->container->parent);
         if (!pParent)
         {
             break;
@@ -438,11 +402,11 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         answers.push_back(containerMessage(window, *pWindow->container, 0));
         break;
     }
-    case ClientOpcodeSeekInContainer:
+    case clientopcodes::SeekInContainer:
     {
         const uint8_t window = cursor.u8();
         const uint16_t index = cursor.u16();
-        TState::TWindow* pWindow = windowContainer(window);
+        TContainerWindows::TWindow* pWindow = windowContainer(window);
         if (!pWindow || pWindow->container->slotsPerPage == 0)
         {
             break;
@@ -455,7 +419,7 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         answers.push_back(containerMessage(window, *pWindow->container, pWindow->firstIndex));
         break;
     }
-    case ClientOpcodeMoveObject:
+    case clientopcodes::MoveObject:
     {
         const TPosition from = readPosition(cursor);
         const uint16_t typeId = cursor.u16();
@@ -473,8 +437,11 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         if (from.isMap())
         {
             pMoved = thing(typeId);
-            answers.push_back(
-                TWireBuilder().u8(ServerOpcodeDeleteOnMap).coordinate(from.x, from.y, from.z).u8(stackPosition).data());
+            answers.push_back(TWireBuilder()
+                                  .u8(serveropcodes::DeleteOnMap)
+                                  .coordinate(from.x, from.y, from.z)
+                                  .u8(stackPosition)
+                                  .data());
         }
         else
         {
@@ -493,15 +460,15 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
             }
             else
             {
-                state.inventory.erase(static_cast<uint8_t>(from.y));
-                answers.push_back(TWireBuilder().u8(ServerOpcodeDeleteInventory).u8(from.y).data());
+                character.inventory.erase(static_cast<uint8_t>(from.y));
+                answers.push_back(TWireBuilder().u8(serveropcodes::DeleteInventory).u8(from.y).data());
             }
         }
 
         if (to.isMap())
         {
             TWireBuilder wire;
-            wire.u8(ServerOpcodeCreateOnMap).coordinate(to.x, to.y, to.z).u8(1);
+            wire.u8(serveropcodes::CreateOnMap).coordinate(to.x, to.y, to.z).u8(1);
             appendThing(wire, *pMoved);
             answers.push_back(wire.data());
             pMoved->parent = nullptr;
@@ -509,19 +476,19 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         else if (to.isInventory())
         {
             const uint8_t slot = static_cast<uint8_t>(to.y);
-            const auto occupied = state.inventory.find(slot);
-            if (occupied != state.inventory.end() && pSourceContainer)
+            const auto occupied = character.inventory.find(slot);
+            if (occupied != character.inventory.end() && pSourceContainer)
             {
                 // The object worn there goes where the moved one came from.
                 put(pSourceContainer, occupied->second, sourceIndex);
             }
             pMoved->parent = nullptr;
-            state.inventory[slot] = pMoved;
+            character.inventory[slot] = pMoved;
             answers.push_back(setInventoryMessage(slot, *pMoved));
         }
         else if (to.isContainer())
         {
-            TState::TWindow* pWindow = windowContainer(to.window());
+            TContainerWindows::TWindow* pWindow = windowContainer(to.window());
             if (!pWindow)
             {
                 break;
@@ -547,11 +514,11 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         }
         break;
     }
-    case ClientOpcodeGetObjectInfo:
+    case clientopcodes::GetObjectInfo:
     {
         TWireBuilder names;
         const uint8_t count = cursor.u8();
-        names.u8(ServerOpcodeObjectInfo).u8(count);
+        names.u8(serveropcodes::ObjectInfo).u8(count);
         for (uint8_t index = 0; index < count; ++index)
         {
             const uint16_t typeId = cursor.u16();

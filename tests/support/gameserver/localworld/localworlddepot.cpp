@@ -2,10 +2,11 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldobjects.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
-#include <cstdio>
+#include <map>
 #include <stdexcept>
 
 namespace norva::test
@@ -13,18 +14,8 @@ namespace norva::test
 
 namespace ids = assetgen::ids;
 
-struct TLocalWorldDepot::TState
-{
-    // Stowed counts by object type.
-    std::map<uint16_t, uint32_t> stash;
-    // The depot's and the inbox's objects by type, as counts of single objects.
-    std::map<uint16_t, uint32_t> depot;
-    std::map<uint16_t, uint32_t> inbox;
-};
-
 namespace
 {
-
 
 bool isUpgradeable(uint16_t TypeId)
 {
@@ -34,7 +25,7 @@ bool isUpgradeable(uint16_t TypeId)
 QByteArray stashMessage(const std::map<uint16_t, uint32_t>& Stash)
 {
     TWireBuilder Wire;
-    Wire.u8(TLocalWorldDepot::ServerOpcodeStash).u16(static_cast<uint32_t>(Stash.size()));
+    Wire.u8(serveropcodes::Stash).u16(static_cast<uint32_t>(Stash.size()));
     for (const auto& [TypeId, Count] : Stash)
     {
         Wire.u16(TypeId).u32(Count);
@@ -80,12 +71,6 @@ void appendObjects(TWireBuilder& Wire, uint16_t TypeId, uint32_t Count)
     }
 }
 
-void print(const QString& Line)
-{
-    std::fprintf(stdout, "depot: %s\n", Line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
 } // namespace
 
 QString TLocalWorldDepot::describeClientMessage(const QByteArray& Message)
@@ -100,7 +85,7 @@ QString TLocalWorldDepot::describeClientMessage(const QByteArray& Message)
     {
         switch (Opcode)
         {
-        case ClientOpcodeStashAction:
+        case clientopcodes::StashAction:
         {
             const uint8_t Action = Cursor.u8();
             if (Action <= 2)
@@ -127,17 +112,17 @@ QString TLocalWorldDepot::describeClientMessage(const QByteArray& Message)
             }
             return QStringLiteral("stash action %1").arg(Action);
         }
-        case ClientOpcodeDepotSearchRetrieve:
+        case clientopcodes::DepotSearchRetrieve:
         {
             uint8_t Tier = 0;
             const uint16_t TypeId = readUpgradeableType(Cursor, &Tier);
             return QStringLiteral("search retrieve type %1 tier %2 source %3").arg(TypeId).arg(Tier).arg(Cursor.u8());
         }
-        case ClientOpcodeOpenDepotSearch:
+        case clientopcodes::OpenDepotSearch:
             return QStringLiteral("search open");
-        case ClientOpcodeCloseDepotSearch:
+        case clientopcodes::CloseDepotSearch:
             return QStringLiteral("search close");
-        case ClientOpcodeDepotSearchType:
+        case clientopcodes::DepotSearchType:
         {
             uint8_t Tier = 0;
             const uint16_t TypeId = readUpgradeableType(Cursor, &Tier);
@@ -153,52 +138,50 @@ QString TLocalWorldDepot::describeClientMessage(const QByteArray& Message)
     }
 }
 
-TLocalWorldDepot::TLocalWorldDepot() = default;
-
-TLocalWorldDepot::~TLocalWorldDepot() = default;
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldDepot::getClientOpcodes() const
+{
+    namespace op = clientopcodes;
+    return {{op::StashAction},
+            {op::DepotSearchRetrieve},
+            {op::MoveObject, UseAndMoveTurn},
+            {op::UseObject, UseAndMoveTurn},
+            {op::OpenDepotSearch},
+            {op::CloseDepotSearch},
+            {op::DepotSearchType}};
+}
 
 std::vector<QByteArray> TLocalWorldDepot::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    auto pState = std::make_unique<TState>();
-    pState->stash = {{static_cast<uint16_t>(ids::Sword), 3},
-                     {static_cast<uint16_t>(ids::Axe), 12},
-                     {static_cast<uint16_t>(ids::PlatinumCoin), 25}};
-    pState->depot = {{static_cast<uint16_t>(ids::Sword), 2}, {static_cast<uint16_t>(ids::Backpack), 1}};
-    pState->inbox = {{static_cast<uint16_t>(ids::Sword), 1}, {static_cast<uint16_t>(ids::Letter), 2}};
-    m_States[&Session] = std::move(pState);
+    (void)Session;
     if (!Server.getWorld().map.playerCarriesThings)
     {
         return {};
     }
     std::vector<QByteArray> Messages;
-    Messages.push_back(TWireBuilder().u8(ServerOpcodeSpecialContainersAvailable).boolean(true).boolean(false).data());
+    Messages.push_back(
+        TWireBuilder().u8(serveropcodes::SpecialContainersAvailable).boolean(true).boolean(false).data());
     TWireBuilder Stash;
-    Stash.u8(ServerOpcodeCreateOnMap).coordinate(StashX, StashY, StashZ).u8(1);
+    Stash.u8(serveropcodes::CreateOnMap).coordinate(StashX, StashY, StashZ).u8(1);
     appendLocalWorldObject(Stash, static_cast<uint16_t>(ids::SupplyStash), 1);
     Messages.push_back(Stash.data());
     return Messages;
 }
 
-void TLocalWorldDepot::sessionClosed(TLocalWorldServer&, TLocalWorldSession& Session)
-{
-    m_States.erase(&Session);
-}
-
 bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                          const QByteArray& Message)
 {
-    const auto Found = m_States.find(&Session);
-    if (Found == m_States.end())
+    if (!Session.character)
     {
         return false;
     }
-    TState& State = *Found->second;
+    TLocalWorldCharacter& Character = *Session.character;
+    const TLocalWorldLog Log = log(Server);
     TWireCursor Cursor(Message);
     Cursor.u8();
     std::vector<QByteArray> Answers;
     switch (Opcode)
     {
-    case ClientOpcodeUseObject:
+    case clientopcodes::UseObject:
     {
         const uint16_t X = Cursor.u16();
         const uint16_t Y = Cursor.u16();
@@ -208,11 +191,11 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         {
             return false;
         }
-        print(QStringLiteral("open stash at %1,%2,%3").arg(X).arg(Y).arg(Z));
-        Answers.push_back(stashMessage(State.stash));
+        Log.write(QStringLiteral("open stash at %1,%2,%3").arg(X).arg(Y).arg(Z));
+        Answers.push_back(stashMessage(Character.stash));
         break;
     }
-    case ClientOpcodeMoveObject:
+    case clientopcodes::MoveObject:
     {
         const uint16_t FromX = Cursor.u16();
         const uint16_t FromY = Cursor.u16();
@@ -229,32 +212,32 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
             return false;
         }
         const uint32_t Stowed = std::max<uint32_t>(Count, 1);
-        State.stash[TypeId] += Stowed;
-        print(QStringLiteral("stowed type %1 count %2 from %3,%4,%5")
-                  .arg(TypeId)
-                  .arg(Stowed)
-                  .arg(FromX)
-                  .arg(FromY)
-                  .arg(FromZ));
+        Character.stash[TypeId] += Stowed;
+        Log.write(QStringLiteral("stowed type %1 count %2 from %3,%4,%5")
+                      .arg(TypeId)
+                      .arg(Stowed)
+                      .arg(FromX)
+                      .arg(FromY)
+                      .arg(FromZ));
         Answers.push_back(
-            TWireBuilder().u8(ServerOpcodeDeleteOnMap).coordinate(FromX, FromY, FromZ).u8(StackPosition).data());
+            TWireBuilder().u8(serveropcodes::DeleteOnMap).coordinate(FromX, FromY, FromZ).u8(StackPosition).data());
         break;
     }
-    case ClientOpcodeStashAction:
-    case ClientOpcodeDepotSearchRetrieve:
-    case ClientOpcodeCloseDepotSearch:
-        print(describeClientMessage(Message));
+    case clientopcodes::StashAction:
+    case clientopcodes::DepotSearchRetrieve:
+    case clientopcodes::CloseDepotSearch:
+        Log.write(describeClientMessage(Message));
         break;
-    case ClientOpcodeOpenDepotSearch:
+    case clientopcodes::OpenDepotSearch:
     {
-        print(describeClientMessage(Message));
-        std::map<uint16_t, uint32_t> Found = State.depot;
-        for (const auto& [TypeId, Count] : State.inbox)
+        Log.write(describeClientMessage(Message));
+        std::map<uint16_t, uint32_t> Found = Character.depot;
+        for (const auto& [TypeId, Count] : Character.inbox)
         {
             Found[TypeId] += Count;
         }
         TWireBuilder Wire;
-        Wire.u8(ServerOpcodeDepotSearchResult).u16(static_cast<uint32_t>(Found.size()));
+        Wire.u8(serveropcodes::DepotSearchResult).u16(static_cast<uint32_t>(Found.size()));
         for (const auto& [TypeId, Count] : Found)
         {
             appendUpgradeableType(Wire, TypeId);
@@ -263,18 +246,18 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         Answers.push_back(Wire.data());
         break;
     }
-    case ClientOpcodeDepotSearchType:
+    case clientopcodes::DepotSearchType:
     {
-        print(describeClientMessage(Message));
+        Log.write(describeClientMessage(Message));
         const uint16_t TypeId = readUpgradeableType(Cursor);
         TWireBuilder Wire;
-        Wire.u8(ServerOpcodeDepotSearchDetailList);
+        Wire.u8(serveropcodes::DepotSearchDetailList);
         appendUpgradeableType(Wire, TypeId);
-        Wire.u32(countOf(State.depot, TypeId));
-        appendObjects(Wire, TypeId, countOf(State.depot, TypeId));
-        Wire.u32(countOf(State.inbox, TypeId));
-        appendObjects(Wire, TypeId, countOf(State.inbox, TypeId));
-        const uint32_t Stowed = countOf(State.stash, TypeId);
+        Wire.u32(countOf(Character.depot, TypeId));
+        appendObjects(Wire, TypeId, countOf(Character.depot, TypeId));
+        Wire.u32(countOf(Character.inbox, TypeId));
+        appendObjects(Wire, TypeId, countOf(Character.inbox, TypeId));
+        const uint32_t Stowed = countOf(Character.stash, TypeId);
         Wire.u8(Stowed != 0 ? 1 : 0);
         if (Stowed != 0)
         {

@@ -13,13 +13,12 @@ namespace norva::test
 
 std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
 {
+    // One row per feature. A world entry adds the features' messages in this order; which feature
+    // reads a shared client opcode first is what each declares (TLocalWorldFeature::getClientOpcodes).
     std::vector<std::unique_ptr<TLocalWorldFeature>> features;
-    // Spoken spell words are cast before the chat hears other talk.
     features.push_back(std::make_unique<TLocalWorldSpells>());
-    // The trader hears "hi" and "trade" and passes the line on to the chat.
     features.push_back(std::make_unique<TLocalWorldNpcTrade>());
     features.push_back(std::make_unique<TLocalWorldChat>());
-    // Before the containers: a use of the supply stash and a drop onto it are the depot's.
     features.push_back(std::make_unique<TLocalWorldDepot>());
     features.push_back(std::make_unique<TLocalWorldContainers>());
     features.push_back(std::make_unique<TLocalWorldBattle>());

@@ -6,12 +6,7 @@
 //     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says.
-#include "support/gameserver/localworld/localworldbattle.h"
-#include "support/gameserver/localworld/localworldcontainers.h"
-#include "support/gameserver/localworld/localworldnpctrade.h"
-#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
-#include "support/gameserver/localworld/localworldspells.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,22 +15,10 @@
 
 #include <exception>
 
-using norva::test::TLocalWorldBattle;
-using norva::test::TLocalWorldContainers;
 using norva::test::TLocalWorldDescription;
-using norva::test::TLocalWorldGame;
 using norva::test::TLocalWorldLogin;
-using norva::test::TLocalWorldNpcTrade;
-using norva::test::TLocalWorldPlayerTrade;
 using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldServer;
-using norva::test::TLocalWorldSpells;
-
-namespace
-{
-// Pings come every few seconds; the output leaves them out.
-constexpr uint8_t ClientOpcodePing = 29;
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -128,71 +111,10 @@ int main(int argc, char* argv[])
                                  << ", version " << Login.clientVersionText << ")"
                                  << (Login.challengeMatches ? "" : ", wrong challenge") << Qt::endl;
                          });
-        QObject::connect(
-            &server, &TLocalWorldServer::clientMessageReceived,
-            [&out](const QByteArray& Message)
-            {
-                // The walking requests, so that a run shows what the client asked for.
-                static const char* const StepNames[] = {"north",      "east",       "south",      "west",      "stop",
-                                                        "north-east", "south-east", "south-west", "north-west"};
-                static const char* const PathNames[] = {"?", "E", "NE", "N", "NW", "W", "SW", "S", "SE"};
-                const auto opcode = static_cast<uint8_t>(Message.at(0));
-                if (opcode >= TLocalWorldGame::ClientOpcodeGoNorth &&
-                    opcode <= TLocalWorldGame::ClientOpcodeGoNorthWest)
-                {
-                    const char* name = StepNames[opcode - TLocalWorldGame::ClientOpcodeGoNorth];
-                    if (opcode == TLocalWorldGame::ClientOpcodeStop)
-                    {
-                        out << "client stop" << Qt::endl;
-                    }
-                    else
-                    {
-                        out << "client step " << name << Qt::endl;
-                    }
-                }
-                else if (const QString Container = TLocalWorldContainers::describeClientMessage(Message);
-                         !Container.isEmpty())
-                {
-                    out << "client container " << Container << Qt::endl;
-                }
-                else if (const QString Trade = TLocalWorldNpcTrade::describeClientMessage(Message); !Trade.isEmpty())
-                {
-                    out << "client npc trade " << Trade << Qt::endl;
-                }
-                else if (const QString Trade = TLocalWorldPlayerTrade::describeClientMessage(Message); !Trade.isEmpty())
-                {
-                    out << "client trade " << Trade << Qt::endl;
-                }
-                else if (opcode == TLocalWorldGame::ClientOpcodeGoPath && Message.size() >= 2)
-                {
-                    out << "client path";
-                    for (int i = 2; i < Message.size(); ++i)
-                    {
-                        const auto step = static_cast<uint8_t>(Message.at(i));
-                        out << " " << (step <= 8 ? PathNames[step] : "?");
-                    }
-                    out << Qt::endl;
-                }
-                else if (opcode == TLocalWorldSpells::ClientOpcodeUseOnCreature)
-                {
-                    // What an action button or a hotkey used, and on whom.
-                    const TLocalWorldSpells::TUseOnCreature use = TLocalWorldSpells::readUseOnCreature(Message);
-                    out << "client uses object " << use.objectTypeId << " on creature " << use.creatureId << Qt::endl;
-                }
-                else if (opcode == TLocalWorldBattle::ClientOpcodeAttack && Message.size() == 9)
-                {
-                    out << "client attacks creature " << TLocalWorldBattle::readAttack(Message).creatureId << Qt::endl;
-                }
-                else if (opcode == TLocalWorldSpells::ClientOpcodeTalk)
-                {
-                    out << "client says \"" << TLocalWorldSpells::readTalkText(Message) << "\"" << Qt::endl;
-                }
-                else if (opcode != ClientOpcodePing)
-                {
-                    // Every other request by its opcode, e.g. 140 look, 120 move.
-                    out << "client message " << static_cast<int>(opcode) << Qt::endl;
-                }
-            });
+        // What the client asked for, each request named by the feature that reads it, and what the
+        // features report.
+        QObject::connect(&server, &TLocalWorldServer::logLine,
+                         [&out](const QString& Line) { out << Line << Qt::endl; });
         QObject::connect(&server, &TLocalWorldServer::worldEntered,
                          [&out] { out << "character entered the world" << Qt::endl; });
         QObject::connect(&server, &TLocalWorldServer::deathReported, [&out] { out << "character died" << Qt::endl; });

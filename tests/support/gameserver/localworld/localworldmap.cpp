@@ -1,6 +1,8 @@
 #include "support/gameserver/localworld/localworldmap.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QJsonArray>
@@ -266,15 +268,21 @@ bool TLocalWorldMapDescription::fromJson(const QJsonObject& Object, TLocalWorldM
     return true;
 }
 
-TLocalWorldGame::TLocalWorldGame(TLocalWorldMapDescription Map, uint32_t PlayerId, QString PlayerName)
+TLocalWorldGame::TLocalWorldGame(TLocalWorldMapDescription Map, std::shared_ptr<TLocalWorldCharacter> Character)
     : m_Map(std::move(Map))
+    , m_pCharacter(std::move(Character))
 {
-    m_Player.id = PlayerId;
-    m_Player.name = std::move(PlayerName);
-    m_Player.type = 0;
-    m_Player.outfit = m_Map.playerOutfit;
-    m_Player.position = m_Map.start;
-    m_ViewPosition = m_Map.start;
+    m_ViewPosition = m_pCharacter->creature.position;
+}
+
+TLocalWorldGame::TLocalWorldGame(TLocalWorldMapDescription Map, uint32_t PlayerId, const QString& PlayerName)
+    : TLocalWorldGame(Map, TLocalWorldCharacter::make(Map, PlayerId, PlayerName))
+{
+}
+
+const TLocalWorldCreature& TLocalWorldGame::getPlayer() const
+{
+    return m_pCharacter->creature;
 }
 
 bool TLocalWorldGame::isWalkable(const TLocalWorldPosition& Position) const
@@ -291,9 +299,9 @@ bool TLocalWorldGame::isWalkable(const TLocalWorldPosition& Position) const
 std::vector<const TLocalWorldCreature*> TLocalWorldGame::creaturesAt(const TLocalWorldPosition& Position) const
 {
     std::vector<const TLocalWorldCreature*> found;
-    if (m_Player.position == Position)
+    if (getPlayer().position == Position)
     {
-        found.push_back(&m_Player);
+        found.push_back(&getPlayer());
     }
     for (const TLocalWorldCreature& creature : m_Map.creatures)
     {
@@ -308,11 +316,12 @@ std::vector<const TLocalWorldCreature*> TLocalWorldGame::creaturesAt(const TLoca
 int TLocalWorldGame::stackPositionOfPlayer() const
 {
     // Ground, then walls and blocking things, then the creatures with the player first.
-    int position = m_Map.contains(m_Player.position) ? 1 : 0;
-    position += m_Map.isWall(m_Player.position) ? 1 : 0;
+    const TLocalWorldPosition& Position = getPlayer().position;
+    int position = m_Map.contains(Position) ? 1 : 0;
+    position += m_Map.isWall(Position) ? 1 : 0;
     for (const TLocalWorldItem& item : m_Map.items)
     {
-        if (item.position == m_Player.position && isBlockingItem(item.typeId))
+        if (item.position == Position && isBlockingItem(item.typeId))
         {
             ++position;
         }
@@ -347,7 +356,7 @@ QByteArray TLocalWorldGame::creature(const TLocalWorldCreature& Creature)
     wire.u8(Creature.type);
     if (Creature.type == 0)
     {
-        wire.u8(m_Map.playerVocation);
+        wire.u8(m_pCharacter->vocation);
     }
     // NPC speech for NPCs, no mark, no inspection state, blocks its field.
     wire.u8(Creature.type == 2 ? 1 : 0).u8(255).u8(0).boolean(true);
@@ -437,12 +446,12 @@ QByteArray TLocalWorldGame::mapArea(const TCuboid& Cuboid, int CurrentZ)
 
 std::vector<QByteArray> TLocalWorldGame::enterWorld()
 {
-    m_ViewPosition = m_Player.position;
+    m_ViewPosition = getPlayer().position;
     const TLocalWorldPosition& p = m_ViewPosition;
     const QByteArray fullMap =
-        TWireBuilder().u8(ServerOpcodeFullMap).coordinate(p.x, p.y, p.z).raw(mapArea(fullBlock(p), p.z)).data();
+        TWireBuilder().u8(serveropcodes::FullMap).coordinate(p.x, p.y, p.z).raw(mapArea(fullBlock(p), p.z)).data();
     // Daylight, white.
-    const QByteArray light = TWireBuilder().u8(ServerOpcodeAmbientLight).u8(250).u8(215).data();
+    const QByteArray light = TWireBuilder().u8(serveropcodes::AmbientLight).u8(250).u8(215).data();
     return {fullMap, light, playerDataBasic(), playerDataCurrent(), playerSkills()};
 }
 
@@ -450,10 +459,10 @@ QByteArray TLocalWorldGame::playerDataBasic() const
 {
     // Not premium, the vocation, main land reached, no known spells, no mana shield.
     return TWireBuilder()
-        .u8(ServerOpcodePlayerDataBasic)
+        .u8(serveropcodes::PlayerDataBasic)
         .boolean(false)
         .u32(0)
-        .u8(m_Map.playerVocation)
+        .u8(m_pCharacter->vocation)
         .boolean(true)
         .u16(0)
         .boolean(false)
@@ -462,21 +471,21 @@ QByteArray TLocalWorldGame::playerDataBasic() const
 
 QByteArray TLocalWorldGame::playerDataCurrent() const
 {
-    const uint16_t level = m_Map.playerLevel;
+    const TLocalWorldCharacter& Character = *m_pCharacter;
     return TWireBuilder()
-        .u8(ServerOpcodePlayerDataCurrent)
-        .u16(150u + 5u * level) // hit points
-        .u16(150u + 5u * level)
-        .u32(40000u + 2500u * level) // free capacity in hundredths of an ounce
+        .u8(serveropcodes::PlayerDataCurrent)
+        .u16(Character.hitPoints)
+        .u16(Character.maxHitPoints)
+        .u32(Character.freeCapacity) // in hundredths of an ounce
         .u64(4200)                   // experience
-        .u16(level)
+        .u16(Character.level)
         .u8(37) // per cent of the next level
         .u16(100)
         .u16(0)
         .u16(0)
         .u16(100)
-        .u16(30u + 5u * level) // mana
-        .u16(30u + 5u * level)
+        .u16(Character.mana)
+        .u16(Character.maxMana)
         .u8(100)   // soul
         .u16(2520) // stamina minutes
         .u16(220)  // base speed
@@ -492,10 +501,9 @@ QByteArray TLocalWorldGame::playerDataCurrent() const
 QByteArray TLocalWorldGame::playerSkills() const
 {
     TWireBuilder wire;
-    wire.u8(ServerOpcodePlayerSkills);
+    wire.u8(serveropcodes::PlayerSkills);
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.
-    const uint16_t values[8] = {2, 12, 14, 18, 13, 11, 16, 10};
-    for (const uint16_t value : values)
+    for (const uint16_t value : m_pCharacter->skills)
     {
         wire.u16(value).u16(value).u16(value).u16(2550);
     }
@@ -507,28 +515,29 @@ QByteArray TLocalWorldGame::playerSkills() const
     {
         wire.u16(0).u16(0);
     }
-    return wire.u32(40000u + 2500u * m_Map.playerLevel).u32(40000u).data();
+    return wire.u32(m_pCharacter->capacity).u32(m_pCharacter->baseCapacity).data();
 }
 
 bool TLocalWorldGame::step(int Dx, int Dy, std::vector<QByteArray>& Messages)
 {
-    const TLocalWorldPosition from = m_Player.position;
+    TLocalWorldCreature& player = m_pCharacter->creature;
+    const TLocalWorldPosition from = player.position;
     const TLocalWorldPosition to{from.x + Dx, from.y + Dy, from.z};
     if (!isWalkable(to))
     {
-        Messages.push_back(TWireBuilder().u8(ServerOpcodeSnapBack).u8(m_Player.direction).data());
+        Messages.push_back(TWireBuilder().u8(serveropcodes::SnapBack).u8(player.direction).data());
         Messages.push_back(TWireBuilder()
-                               .u8(ServerOpcodeMessage)
+                               .u8(serveropcodes::Message)
                                .u8(ModeFailure)
                                .str16(QStringLiteral("Sorry, not possible."))
                                .data());
         return false;
     }
     const int stackPosition = stackPositionOfPlayer();
-    m_Player.position = to;
-    m_Player.direction = directionOf(Dx, Dy);
+    player.position = to;
+    player.direction = directionOf(Dx, Dy);
     Messages.push_back(TWireBuilder()
-                           .u8(ServerOpcodeMoveCreature)
+                           .u8(serveropcodes::MoveCreature)
                            .coordinate(from.x, from.y, from.z)
                            .u8(static_cast<uint32_t>(stackPosition))
                            .coordinate(to.x, to.y, to.z)
@@ -544,7 +553,7 @@ bool TLocalWorldGame::step(int Dx, int Dy, std::vector<QByteArray>& Messages)
             column.origin.x += block.ex - 1;
         }
         Messages.push_back(TWireBuilder()
-                               .u8(Dx > 0 ? ServerOpcodeRightColumn : ServerOpcodeLeftColumn)
+                               .u8(Dx > 0 ? serveropcodes::RightColumn : serveropcodes::LeftColumn)
                                .raw(mapArea(column, m_ViewPosition.z))
                                .data());
     }
@@ -558,7 +567,7 @@ bool TLocalWorldGame::step(int Dx, int Dy, std::vector<QByteArray>& Messages)
             row.origin.y += block.ey - 1;
         }
         Messages.push_back(TWireBuilder()
-                               .u8(Dy > 0 ? ServerOpcodeBottomRow : ServerOpcodeTopRow)
+                               .u8(Dy > 0 ? serveropcodes::BottomRow : serveropcodes::TopRow)
                                .raw(mapArea(row, m_ViewPosition.z))
                                .data());
     }
@@ -571,42 +580,42 @@ std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& M
     const uint8_t opcode = cursor.u8();
     std::vector<QByteArray> messages;
     const bool singleStep =
-        opcode >= ClientOpcodeGoNorth && opcode <= ClientOpcodeGoNorthWest && opcode != ClientOpcodeStop;
+        opcode >= clientopcodes::GoNorth && opcode <= clientopcodes::GoNorthWest && opcode != clientopcodes::Stop;
     if (singleStep && !cursor.atEnd())
     {
         throw std::runtime_error("bytes after a step");
     }
-    if (singleStep || opcode == ClientOpcodeStop || opcode == ClientOpcodeGoPath)
+    if (singleStep || opcode == clientopcodes::Stop || opcode == clientopcodes::GoPath)
     {
         m_PathSteps.clear();
     }
     switch (opcode)
     {
-    case ClientOpcodeGoNorth:
+    case clientopcodes::GoNorth:
         step(0, -1, messages);
         break;
-    case ClientOpcodeGoEast:
+    case clientopcodes::GoEast:
         step(1, 0, messages);
         break;
-    case ClientOpcodeGoSouth:
+    case clientopcodes::GoSouth:
         step(0, 1, messages);
         break;
-    case ClientOpcodeGoWest:
+    case clientopcodes::GoWest:
         step(-1, 0, messages);
         break;
-    case ClientOpcodeGoNorthEast:
+    case clientopcodes::GoNorthEast:
         step(1, -1, messages);
         break;
-    case ClientOpcodeGoSouthEast:
+    case clientopcodes::GoSouthEast:
         step(1, 1, messages);
         break;
-    case ClientOpcodeGoSouthWest:
+    case clientopcodes::GoSouthWest:
         step(-1, 1, messages);
         break;
-    case ClientOpcodeGoNorthWest:
+    case clientopcodes::GoNorthWest:
         step(-1, -1, messages);
         break;
-    case ClientOpcodeGoPath:
+    case clientopcodes::GoPath:
     {
         const uint8_t count = cursor.u8();
         std::vector<uint8_t> steps;
@@ -632,7 +641,7 @@ std::vector<QByteArray> TLocalWorldGame::handleClientMessage(const QByteArray& M
         messages = continuePath();
         break;
     }
-    case ClientOpcodeStop:
+    case clientopcodes::Stop:
         if (!cursor.atEnd())
         {
             throw std::runtime_error("bytes after a stop");

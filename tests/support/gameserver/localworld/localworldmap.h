@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
 namespace norva::test
 {
+
+struct TLocalWorldCharacter;
 
 struct TLocalWorldPosition
 {
@@ -81,15 +84,18 @@ struct TLocalWorldMapDescription
     bool isWall(const TLocalWorldPosition& Position) const;
 };
 
-// One player's view of the local world: the map with the player's creature on it, and the
+// One player's view of the local world: the map with the player's character on it, and the
 // server messages (opcode and fields each) that answer entering the world and steps; what the
-// character says is the chat feature's (localworldchat.h).
+// character says is the chat feature's (localworldchat.h). The character is the session's, which
+// the features read and change too.
 // Everything is written from the wire layouts; creature ids the client has seen are remembered,
 // so a creature is described in full once and as known afterwards.
 class TLocalWorldGame
 {
 public:
-    TLocalWorldGame(TLocalWorldMapDescription Map, uint32_t PlayerId, QString PlayerName);
+    TLocalWorldGame(TLocalWorldMapDescription Map, std::shared_ptr<TLocalWorldCharacter> Character);
+    // With a character of its own, as TLocalWorldCharacter::make makes it for the map.
+    TLocalWorldGame(TLocalWorldMapDescription Map, uint32_t PlayerId, const QString& PlayerName);
 
     // The full map around the player, the light, the player's data, current state and skills.
     std::vector<QByteArray> enterWorld();
@@ -103,33 +109,10 @@ public:
     // Makes the next step of the path; a step that cannot be made refuses it and ends the path.
     std::vector<QByteArray> continuePath();
 
-    const TLocalWorldCreature& getPlayer() const { return m_Player; }
+    const TLocalWorldCreature& getPlayer() const;
+    const TLocalWorldCharacter& getCharacter() const { return *m_pCharacter; }
     const TLocalWorldMapDescription& getMap() const { return m_Map; }
     bool isWalkable(const TLocalWorldPosition& Position) const;
-
-    static constexpr uint8_t ClientOpcodeGoPath = 100;
-    static constexpr uint8_t ClientOpcodeGoNorth = 101;
-    static constexpr uint8_t ClientOpcodeGoEast = 102;
-    static constexpr uint8_t ClientOpcodeGoSouth = 103;
-    static constexpr uint8_t ClientOpcodeGoWest = 104;
-    static constexpr uint8_t ClientOpcodeStop = 105;
-    static constexpr uint8_t ClientOpcodeGoNorthEast = 106;
-    static constexpr uint8_t ClientOpcodeGoSouthEast = 107;
-    static constexpr uint8_t ClientOpcodeGoSouthWest = 108;
-    static constexpr uint8_t ClientOpcodeGoNorthWest = 109;
-
-    static constexpr uint8_t ServerOpcodeFullMap = 100;
-    static constexpr uint8_t ServerOpcodeTopRow = 101;
-    static constexpr uint8_t ServerOpcodeRightColumn = 102;
-    static constexpr uint8_t ServerOpcodeBottomRow = 103;
-    static constexpr uint8_t ServerOpcodeLeftColumn = 104;
-    static constexpr uint8_t ServerOpcodeMoveCreature = 109;
-    static constexpr uint8_t ServerOpcodeAmbientLight = 130;
-    static constexpr uint8_t ServerOpcodePlayerDataBasic = 159;
-    static constexpr uint8_t ServerOpcodePlayerDataCurrent = 160;
-    static constexpr uint8_t ServerOpcodePlayerSkills = 161;
-    static constexpr uint8_t ServerOpcodeMessage = 180;
-    static constexpr uint8_t ServerOpcodeSnapBack = 181;
 
 private:
     struct TCuboid
@@ -156,7 +139,7 @@ private:
     QByteArray playerSkills() const;
 
     TLocalWorldMapDescription m_Map;
-    TLocalWorldCreature m_Player;
+    std::shared_ptr<TLocalWorldCharacter> m_pCharacter;
     TLocalWorldPosition m_ViewPosition;
     std::set<uint32_t> m_KnownCreatures;
     // The offsets of the path steps still to walk.

@@ -2,6 +2,7 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -66,12 +67,12 @@ QString TLocalWorldNpcTrade::describeClientMessage(const QByteArray& Message)
         const uint8_t Opcode = Cursor.u8();
         switch (Opcode)
         {
-        case ClientOpcodeLookNpcTrade:
+        case clientopcodes::LookNpcTrade:
         {
             const TObjectReference Good = readObjectReference(Cursor);
             return QStringLiteral("look %1 data %2").arg(Good.typeId).arg(Good.data);
         }
-        case ClientOpcodeBuyObject:
+        case clientopcodes::BuyObject:
         {
             const TObjectReference Good = readObjectReference(Cursor);
             const uint8_t Amount = Cursor.u8();
@@ -84,7 +85,7 @@ QString TLocalWorldNpcTrade::describeClientMessage(const QByteArray& Message)
                 .arg(IgnoreCapacity)
                 .arg(Backpacks);
         }
-        case ClientOpcodeSellObject:
+        case clientopcodes::SellObject:
         {
             const TObjectReference Good = readObjectReference(Cursor);
             const uint8_t Amount = Cursor.u8();
@@ -95,7 +96,7 @@ QString TLocalWorldNpcTrade::describeClientMessage(const QByteArray& Message)
                 .arg(Amount)
                 .arg(IgnoreEquipped);
         }
-        case ClientOpcodeCloseNpcTrade:
+        case clientopcodes::CloseNpcTrade:
             return QStringLiteral("close");
         default:
             return QString();
@@ -107,23 +108,41 @@ QString TLocalWorldNpcTrade::describeClientMessage(const QByteArray& Message)
     }
 }
 
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldNpcTrade::getClientOpcodes() const
+{
+    namespace op = clientopcodes;
+    return {{op::Talk, TalkTurn}, {op::LookNpcTrade}, {op::BuyObject}, {op::SellObject}, {op::CloseNpcTrade}};
+}
+
+bool TLocalWorldNpcTrade::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    const QString Line = describeClientMessage(Message);
+    if (Line.isEmpty())
+    {
+        return false;
+    }
+    log(Server).write(Line);
+    return true;
+}
+
 QByteArray TLocalWorldNpcTrade::balanceMessage(uint8_t ResourceType, uint64_t Balance)
 {
-    return TWireBuilder().u8(ServerOpcodeResourceBalance).u8(ResourceType).u64(Balance).data();
+    return TWireBuilder().u8(serveropcodes::ResourceBalance).u8(ResourceType).u64(Balance).data();
 }
 
 bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                             const QByteArray& Message)
 {
-    if (!Session.game)
+    if (!Session.game || !Session.character)
     {
         return false;
     }
+    TLocalWorldCharacter& Character = *Session.character;
     TWireCursor Cursor(Message);
     Cursor.u8();
     switch (Opcode)
     {
-    case ClientOpcodeTalk:
+    case clientopcodes::Talk:
     {
         uint8_t Mode = 0;
         const QString Words = TLocalWorldSpells::readTalkText(Message, &Mode).simplified().toLower();
@@ -132,9 +151,9 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         {
             return false;
         }
-        const uint64_t Bank = m_BankBalances.emplace(&Session, StartingBankBalance).first->second;
+        const uint64_t Bank = Character.bankGold;
         TWireBuilder Offer;
-        Offer.u8(ServerOpcodeNpcOffer)
+        Offer.u8(serveropcodes::NpcOffer)
             .str16(pTrader->name)
             .u16(static_cast<uint32_t>(assetgen::ids::GoldCoin))
             .str16(QString())
@@ -150,19 +169,19 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         }
         // The character carries one sword; the leading number is not read by the client.
         const QByteArray Goods = TWireBuilder()
-                                     .u8(ServerOpcodePlayerGoods)
-                                     .u64(Bank + StartingInventoryBalance)
+                                     .u8(serveropcodes::PlayerGoods)
+                                     .u64(Bank + Character.inventoryGold)
                                      .u8(1)
                                      .u16(static_cast<uint32_t>(assetgen::ids::Sword))
                                      .u8(1)
                                      .data();
         Server.sendMessages(Session,
                             {balanceMessage(ResourceBankGold, Bank),
-                             balanceMessage(ResourceInventoryGold, StartingInventoryBalance), Offer.data(), Goods});
+                             balanceMessage(ResourceInventoryGold, Character.inventoryGold), Offer.data(), Goods});
         // The chat still hears the line.
         return false;
     }
-    case ClientOpcodeBuyObject:
+    case clientopcodes::BuyObject:
     {
         const TObjectReference Reference = readObjectReference(Cursor);
         const uint8_t Amount = Cursor.u8();
@@ -171,36 +190,30 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         noMoreBytes(Cursor, "the purchase");
         const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
                                        [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
-        auto Bank = m_BankBalances.emplace(&Session, StartingBankBalance).first;
         const uint64_t Price = Good != getGoods().cend() ? uint64_t(Good->buyPrice) * Amount : 0;
-        if (Price != 0 && Price <= Bank->second)
+        if (Price != 0 && Price <= Character.bankGold)
         {
-            Bank->second -= Price;
-            Server.sendMessages(Session, {balanceMessage(ResourceBankGold, Bank->second)});
+            Character.bankGold -= Price;
+            Server.sendMessages(Session, {balanceMessage(ResourceBankGold, Character.bankGold)});
         }
         return true;
     }
-    case ClientOpcodeLookNpcTrade:
+    case clientopcodes::LookNpcTrade:
         readObjectReference(Cursor);
         noMoreBytes(Cursor, "the look");
         return true;
-    case ClientOpcodeSellObject:
+    case clientopcodes::SellObject:
         readObjectReference(Cursor);
         Cursor.u8();
         Cursor.u8();
         noMoreBytes(Cursor, "the sale");
         return true;
-    case ClientOpcodeCloseNpcTrade:
+    case clientopcodes::CloseNpcTrade:
         noMoreBytes(Cursor, "the close request");
         return true;
     default:
         return false;
     }
-}
-
-void TLocalWorldNpcTrade::sessionClosed(TLocalWorldServer&, TLocalWorldSession& Session)
-{
-    m_BankBalances.erase(&Session);
 }
 
 } // namespace norva::test

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <map>
+#include <vector>
 
 namespace norva::test
 {
@@ -18,19 +18,8 @@ namespace norva::test
 class TLocalWorldNpcTrade : public TLocalWorldFeature
 {
 public:
-    static constexpr uint8_t ClientOpcodeTalk = 150;
-    static constexpr uint8_t ClientOpcodeLookNpcTrade = 121;
-    static constexpr uint8_t ClientOpcodeBuyObject = 122;
-    static constexpr uint8_t ClientOpcodeSellObject = 123;
-    static constexpr uint8_t ClientOpcodeCloseNpcTrade = 124;
-
-    static constexpr uint8_t ServerOpcodeNpcOffer = 122;
-    static constexpr uint8_t ServerOpcodePlayerGoods = 123;
-    static constexpr uint8_t ServerOpcodeCloseNpcTrade = 124;
-    static constexpr uint8_t ServerOpcodeResourceBalance = 238;
-
-    static constexpr uint64_t StartingBankBalance = 1000;
-    static constexpr uint64_t StartingInventoryBalance = 250;
+    // Talk's second turn: after the spells, and the line goes on to the chat.
+    static constexpr int TalkTurn = 2;
 
     // One good of the offer.
     struct TGood
@@ -48,15 +37,15 @@ public:
     // ignore capacity 0 backpacks 0"; empty for any other message.
     static QString describeClientMessage(const QByteArray& Message);
 
+    QString getName() const override { return QStringLiteral("npc trade"); }
+    QString getLogPrefix() const override { return QStringLiteral("client npc trade "); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
-    void sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
 
 private:
     static QByteArray balanceMessage(uint8_t ResourceType, uint64_t Balance);
-
-    // The bank balance of each session that has traded.
-    std::map<const TLocalWorldSession*, uint64_t> m_BankBalances;
 };
 
 } // namespace norva::test

@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldobjects.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
@@ -72,7 +73,7 @@ QString TLocalWorldPlayerTrade::describeClientMessage(const QByteArray& Message)
     {
         switch (static_cast<uint8_t>(Message.at(0)))
         {
-        case ClientOpcodeTradeObject:
+        case clientopcodes::TradeObject:
         {
             const TOffered offer = readOffer(Message);
             return QStringLiteral("offer %1,%2,%3 type %4 to %5")
@@ -82,16 +83,16 @@ QString TLocalWorldPlayerTrade::describeClientMessage(const QByteArray& Message)
                 .arg(offer.typeId)
                 .arg(offer.creatureId);
         }
-        case ClientOpcodeLookTrade:
+        case clientopcodes::LookTrade:
         {
             TWireCursor cursor(Message);
             cursor.u8();
             const uint8_t side = cursor.u8();
             return QStringLiteral("look side %1 index %2").arg(side).arg(cursor.u8());
         }
-        case ClientOpcodeAcceptTrade:
+        case clientopcodes::AcceptTrade:
             return QStringLiteral("accept");
-        case ClientOpcodeRejectTrade:
+        case clientopcodes::RejectTrade:
             return QStringLiteral("reject");
         default:
             return QString();
@@ -103,13 +104,30 @@ QString TLocalWorldPlayerTrade::describeClientMessage(const QByteArray& Message)
     }
 }
 
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldPlayerTrade::getClientOpcodes() const
+{
+    namespace op = clientopcodes;
+    return {{op::TradeObject}, {op::LookTrade}, {op::AcceptTrade}, {op::RejectTrade}};
+}
+
+bool TLocalWorldPlayerTrade::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    const QString Line = describeClientMessage(Message);
+    if (Line.isEmpty())
+    {
+        return false;
+    }
+    log(Server).write(Line);
+    return true;
+}
+
 std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, TLocalWorldSession& Session)
 {
-    if (!Session.game)
+    if (!Session.game || !Session.character)
     {
         return {};
     }
-    TLocalWorldPosition field = Session.game->getPlayer().position;
+    TLocalWorldPosition field = Session.character->creature.position;
     // In the room's south-west corner, off the ways the walks from the start take.
     field.x -= 3;
     field.y += 4;
@@ -119,7 +137,7 @@ std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, T
     }
     // On the ground, the field's first stack position.
     TWireBuilder wire;
-    wire.u8(ServerOpcodeCreateOnMap).coordinate(field.x, field.y, field.z).u8(1).raw(partnerCreature());
+    wire.u8(serveropcodes::CreateOnMap).coordinate(field.x, field.y, field.z).u8(1).raw(partnerCreature());
     return {wire.data()};
 }
 
@@ -128,27 +146,27 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
 {
     switch (Opcode)
     {
-    case ClientOpcodeTradeObject:
+    case clientopcodes::TradeObject:
     {
         const TOffered offer = readOffer(Message);
-        if (offer.creatureId != PartnerId || !Session.game)
+        if (offer.creatureId != PartnerId || !Session.character)
         {
             return true;
         }
         TWireBuilder own;
-        own.u8(ServerOpcodeOwnOffer).str16(Session.game->getPlayer().name).u8(1);
+        own.u8(serveropcodes::OwnOffer).str16(Session.character->creature.name).u8(1);
         appendLocalWorldObject(own, offer.typeId, 1);
         TWireBuilder counter;
-        counter.u8(ServerOpcodeCounterOffer).str16(partnerName()).u8(1);
+        counter.u8(serveropcodes::CounterOffer).str16(partnerName()).u8(1);
         appendLocalWorldObject(counter, static_cast<uint16_t>(ids::GoldCoin), CounterOfferCoins);
         Server.sendMessages(Session, {own.data(), counter.data()});
         return true;
     }
-    case ClientOpcodeLookTrade:
+    case clientopcodes::LookTrade:
         return true;
-    case ClientOpcodeAcceptTrade:
-    case ClientOpcodeRejectTrade:
-        Server.sendMessages(Session, {TWireBuilder().u8(ServerOpcodeCloseTrade).data()});
+    case clientopcodes::AcceptTrade:
+    case clientopcodes::RejectTrade:
+        Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::CloseTrade).data()});
         return true;
     default:
         return false;

@@ -15,16 +15,6 @@ namespace norva::test
 class TLocalWorldPlayerTrade : public TLocalWorldFeature
 {
 public:
-    static constexpr uint8_t ClientOpcodeTradeObject = 125;
-    static constexpr uint8_t ClientOpcodeLookTrade = 126;
-    static constexpr uint8_t ClientOpcodeAcceptTrade = 127;
-    static constexpr uint8_t ClientOpcodeRejectTrade = 128;
-
-    static constexpr uint8_t ServerOpcodeCreateOnMap = 106;
-    static constexpr uint8_t ServerOpcodeOwnOffer = 125;
-    static constexpr uint8_t ServerOpcodeCounterOffer = 126;
-    static constexpr uint8_t ServerOpcodeCloseTrade = 127;
-
     static constexpr uint32_t PartnerId = 0x10000100;
     // The coins the partner offers back.
     static constexpr uint8_t CounterOfferCoins = 10;
@@ -35,6 +25,10 @@ public:
     // empty text for any other message; for the world's output.
     static QString describeClientMessage(const QByteArray& Message);
 
+    QString getName() const override { return QStringLiteral("player trade"); }
+    QString getLogPrefix() const override { return QStringLiteral("client trade "); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 
 #include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QJsonDocument>
@@ -16,14 +17,33 @@ namespace norva::test
 namespace
 {
 
-constexpr uint8_t ClientOpcodeLogin = 10;
-constexpr uint8_t ClientOpcodeSecondaryLogin = 11;
-constexpr uint8_t ClientOpcodeEnterWorld = 15;
-constexpr uint8_t ClientOpcodePing = 29;
-constexpr uint8_t ClientOpcodeQuitGame = 20;
-constexpr uint8_t ServerOpcodeSessionEndInformation = 24;
-constexpr uint8_t ClientOpcodeAnswerModalDialog = 249;
-constexpr uint8_t ServerOpcodeShowModalDialog = 250;
+// How the server names the walking requests of the world's own game in its output.
+QString describeWalking(const QByteArray& Message)
+{
+    static const char* const StepNames[] = {"north",      "east",       "south",      "west",      "stop",
+                                            "north-east", "south-east", "south-west", "north-west"};
+    static const char* const PathNames[] = {"?", "E", "NE", "N", "NW", "W", "SW", "S", "SE"};
+    const auto Opcode = static_cast<uint8_t>(Message.at(0));
+    if (Opcode == clientopcodes::Stop)
+    {
+        return QStringLiteral("client stop");
+    }
+    if (Opcode >= clientopcodes::GoNorth && Opcode <= clientopcodes::GoNorthWest)
+    {
+        return QStringLiteral("client step %1").arg(QLatin1String(StepNames[Opcode - clientopcodes::GoNorth]));
+    }
+    if (Opcode == clientopcodes::GoPath && Message.size() >= 2)
+    {
+        QString Line = QStringLiteral("client path");
+        for (int Index = 2; Index < Message.size(); ++Index)
+        {
+            const auto Step = static_cast<uint8_t>(Message.at(Index));
+            Line += QStringLiteral(" ") + QLatin1String(Step <= 8 ? PathNames[Step] : "?");
+        }
+        return Line;
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -61,11 +81,31 @@ bool TLocalWorldDescription::fromJson(const QByteArray& Json, TLocalWorldDescrip
 }
 
 TLocalWorldServer::TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescription World)
+    : TLocalWorldServer(std::move(Key), std::move(World), makeLocalWorldFeatures())
+{
+}
+
+TLocalWorldServer::TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescription World,
+                                     std::vector<std::unique_ptr<TLocalWorldFeature>> Features)
     : m_Key(std::move(Key))
     , m_World(std::move(World))
+    , m_Features(std::move(Features))
+    , m_Dispatch(m_Features, getServerClientOpcodes())
 {
     connect(&m_Server, &QTcpServer::newConnection, this, &TLocalWorldServer::onNewConnection);
-    m_Features = makeLocalWorldFeatures();
+}
+
+std::vector<uint8_t> TLocalWorldServer::getServerClientOpcodes()
+{
+    namespace op = clientopcodes;
+    return {op::Login,       op::SecondaryLogin, op::EnterWorld,  op::QuitGame,   op::Ping,   op::AnswerModalDialog,
+            op::GoPath,      op::GoNorth,        op::GoEast,      op::GoSouth,    op::GoWest, op::Stop,
+            op::GoNorthEast, op::GoSouthEast,    op::GoSouthWest, op::GoNorthWest};
+}
+
+void TLocalWorldServer::writeLog(const QString& Line)
+{
+    emit logLine(Line);
 }
 
 TLocalWorldServer::~TLocalWorldServer() = default;
@@ -82,13 +122,13 @@ QUrl TLocalWorldServer::getUrl() const
 
 QByteArray TLocalWorldServer::loginChallengeMessage(uint32_t FirstValue, uint8_t SecondValue)
 {
-    return TWireBuilder().u8(31).u32(FirstValue).u8(SecondValue).data();
+    return TWireBuilder().u8(serveropcodes::LoginChallenge).u32(FirstValue).u8(SecondValue).data();
 }
 
 QByteArray TLocalWorldServer::loginSuccessMessage(const TLocalWorldDescription& World)
 {
     return TWireBuilder()
-        .u8(23)
+        .u8(serveropcodes::LoginSuccess)
         .u32(World.playerCreatureId)
         .u16(World.beatDuration)
         .fixedPoint(World.speedFactor)
@@ -107,22 +147,22 @@ QByteArray TLocalWorldServer::loginSuccessMessage(const TLocalWorldDescription& 
 
 QByteArray TLocalWorldServer::loginErrorMessage(const QString& Text)
 {
-    return TWireBuilder().u8(20).str16(Text).data();
+    return TWireBuilder().u8(serveropcodes::LoginError).str16(Text).data();
 }
 
 QByteArray TLocalWorldServer::pendingStateEnteredMessage()
 {
-    return TWireBuilder().u8(10).data();
+    return TWireBuilder().u8(serveropcodes::PendingStateEntered).data();
 }
 
 QByteArray TLocalWorldServer::worldEnteredMessage()
 {
-    return TWireBuilder().u8(15).data();
+    return TWireBuilder().u8(serveropcodes::WorldEntered).data();
 }
 
 QByteArray TLocalWorldServer::readyForSecondaryConnectionMessage(const QString& Token)
 {
-    return TWireBuilder().u8(11).str16(Token).data();
+    return TWireBuilder().u8(serveropcodes::ReadyForSecondaryConnection).str16(Token).data();
 }
 
 void TLocalWorldServer::sendReadyForSecondaryConnection(TSession& Session, const QString& Token)
@@ -134,7 +174,7 @@ void TLocalWorldServer::sendReadyForSecondaryConnection(TSession& Session, const
 QByteArray TLocalWorldServer::showModalDialogMessage(const TLocalWorldModalDialog& Dialog)
 {
     TWireBuilder Builder;
-    Builder.u8(ServerOpcodeShowModalDialog).u32(Dialog.dialogId).str16(Dialog.title).str16(Dialog.text);
+    Builder.u8(serveropcodes::ShowModalDialog).u32(Dialog.dialogId).str16(Dialog.title).str16(Dialog.text);
     for (const auto* pEntries : {&Dialog.buttons, &Dialog.choices})
     {
         Builder.u8(static_cast<uint32_t>(pEntries->size()));
@@ -153,13 +193,13 @@ void TLocalWorldServer::showModalDialog(TSession& Session, const TLocalWorldModa
 
 QByteArray TLocalWorldServer::pingBackMessage()
 {
-    return TWireBuilder().u8(30).data();
+    return TWireBuilder().u8(serveropcodes::PingBack).data();
 }
 
 QByteArray TLocalWorldServer::deadMessage()
 {
-    // Opcode 40: the death kind, the fair-fight factor (only after kind 0), the blessing flag.
-    return TWireBuilder().u8(40).u8(0).u8(100).boolean(false).data();
+    // The death kind, the fair-fight factor (only after kind 0), the blessing flag.
+    return TWireBuilder().u8(serveropcodes::Dead).u8(0).u8(100).boolean(false).data();
 }
 
 void TLocalWorldServer::onNewConnection()
@@ -275,7 +315,7 @@ void TLocalWorldServer::onFrame(TSession& Session, const TTestGameServerConnecti
     {
         // The logins go out plain, also when they answer a challenge on an encrypted link.
         const auto firstByte = Frame.payload.isEmpty() ? 0 : static_cast<uint8_t>(Frame.payload.at(0));
-        if (!Session.loggedIn || (Session.awaitingLogin && firstByte == ClientOpcodeLogin))
+        if (!Session.loggedIn || (Session.awaitingLogin && firstByte == clientopcodes::Login))
         {
             readLogin(Session, Frame.payload);
             return;
@@ -295,12 +335,12 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
 {
     TWireCursor cursor(Payload);
     const uint8_t opcode = cursor.u8();
-    if (opcode == ClientOpcodeSecondaryLogin && Session.challengeSent)
+    if (opcode == clientopcodes::SecondaryLogin && Session.challengeSent)
     {
         readSecondaryLogin(Session, Payload);
         return;
     }
-    if (opcode != ClientOpcodeLogin || !Session.challengeSent)
+    if (opcode != clientopcodes::Login || !Session.challengeSent)
     {
         closeSession(Session, QStringLiteral("expected a login, got opcode %1").arg(opcode));
         return;
@@ -357,7 +397,8 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
     }
     if (!Session.game)
     {
-        Session.game = std::make_unique<TLocalWorldGame>(m_World.map, m_World.playerCreatureId, login.characterName);
+        Session.character = TLocalWorldCharacter::make(m_World.map, m_World.playerCreatureId, login.characterName);
+        Session.game = std::make_unique<TLocalWorldGame>(m_World.map, Session.character);
     }
     sendMessages(Session, {loginSuccessMessage(m_World), pendingStateEnteredMessage()});
 }
@@ -397,8 +438,9 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     }
     Session.clientMessages.push_back(Message);
     emit clientMessageReceived(Message);
+    logClientMessage(Message);
     const auto opcode = static_cast<uint8_t>(Message.at(0));
-    if (opcode == ClientOpcodeEnterWorld)
+    if (opcode == clientopcodes::EnterWorld)
     {
         Session.enteredWorld = true;
         std::vector<QByteArray> messages{worldEnteredMessage()};
@@ -420,17 +462,17 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
         emit worldEntered();
         scheduleDeath(Session);
     }
-    else if (opcode == ClientOpcodePing)
+    else if (opcode == clientopcodes::Ping)
     {
         sendMessages(Session, {pingBackMessage()});
     }
-    else if (opcode == ClientOpcodeQuitGame)
+    else if (opcode == clientopcodes::QuitGame)
     {
         // A logout: the session ends normally (reason 0), then the server closes the link.
-        sendMessages(Session, {TWireBuilder().u8(ServerOpcodeSessionEndInformation).u8(0).data()});
+        sendMessages(Session, {TWireBuilder().u8(serveropcodes::SessionEndInformation).u8(0).data()});
         closeSession(Session, QStringLiteral("logged out"));
     }
-    else if (opcode == ClientOpcodeAnswerModalDialog)
+    else if (opcode == clientopcodes::AnswerModalDialog)
     {
         TWireCursor Cursor(Message);
         Cursor.u8();
@@ -502,8 +544,8 @@ void TLocalWorldServer::schedulePath(TSession& Session)
 
 QByteArray TLocalWorldServer::editListMessage(uint8_t ListType, uint32_t EditId, const QString& Text)
 {
-    // Opcode 151: the list type, the edit identifier, the list as one text.
-    return TWireBuilder().u8(151).u8(ListType).u32(EditId).str16(Text).data();
+    // The list type, the edit identifier, the list as one text.
+    return TWireBuilder().u8(serveropcodes::EditList).u8(ListType).u32(EditId).str16(Text).data();
 }
 
 void TLocalWorldServer::scheduleDeath(TSession& Session)
@@ -537,14 +579,36 @@ void TLocalWorldServer::closeSession(TSession& Session, const QString& Reason)
 
 bool TLocalWorldServer::readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message)
 {
-    for (const auto& feature : m_Features)
+    for (TLocalWorldFeature* pFeature : m_Dispatch.getReaders(Opcode))
     {
-        if (feature->readClientMessage(*this, Session, Opcode, Message))
+        if (pFeature->readClientMessage(*this, Session, Opcode, Message))
         {
             return true;
         }
     }
     return false;
+}
+
+void TLocalWorldServer::logClientMessage(const QByteArray& Message)
+{
+    const auto Opcode = static_cast<uint8_t>(Message.at(0));
+    for (TLocalWorldFeature* pFeature : m_Dispatch.getReaders(Opcode))
+    {
+        if (pFeature->logClientMessage(*this, Message))
+        {
+            return;
+        }
+    }
+    const QString Walking = describeWalking(Message);
+    if (!Walking.isEmpty())
+    {
+        writeLog(Walking);
+    }
+    else if (Opcode != clientopcodes::Ping)
+    {
+        // Pings come every few seconds; the output leaves them out.
+        writeLog(QStringLiteral("client message %1").arg(Opcode));
+    }
 }
 
 void TLocalWorldServer::endFeatures(TSession& Session)
@@ -558,6 +622,7 @@ void TLocalWorldServer::endFeatures(TSession& Session)
     {
         feature->sessionClosed(*this, Session);
     }
+    Session.states.clear();
 }
 
 TListeningLocalWorldServer::TListeningLocalWorldServer(TLocalWorldDescription World)

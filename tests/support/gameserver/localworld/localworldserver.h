@@ -1,8 +1,11 @@
 #pragma once
 
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworlddispatch.h"
 #include "support/gameserver/localworld/localworldfeature.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldrsakey.h"
+#include "support/gameserver/localworld/localworldsessionstates.h"
 #include "support/gameserver/testgameserverconnection.h"
 
 #include <QByteArray>
@@ -123,8 +126,12 @@ struct TLocalWorldSession
     bool enteredWorld = false;
     // The death of deathAfterWorldEntryMilliseconds is on its way or was reported.
     bool deathScheduled = false;
-    // The logged-in character's world; it answers world entry, steps and talk.
+    // The logged-in character, which the game and every feature read and change.
+    std::shared_ptr<TLocalWorldCharacter> character;
+    // The logged-in character's world; it answers world entry and steps.
     std::unique_ptr<TLocalWorldGame> game;
+    // What each feature keeps for the session; it ends when the session's link closes.
+    TLocalWorldSessionStates states;
     std::unique_ptr<TGameServerPacketBuilder> packets;
     // Walks the rest of a path, one step per tick.
     std::unique_ptr<QTimer> pathTimer;
@@ -138,6 +145,13 @@ struct TLocalWorldSession
     QString closeReason;
     // The features were told that the session ended.
     bool featuresEnded = false;
+
+    // The feature state T of the session, made on first use.
+    template <typename T>
+    T& state()
+    {
+        return states.get<T>();
+    }
 };
 
 // The local world's game server: on each connection it takes the world line, sends a login
@@ -155,7 +169,12 @@ class TLocalWorldServer : public QObject
 public:
     using TSession = TLocalWorldSession;
 
+    // Serves the features of the feature table; throws std::runtime_error when two of them
+    // claim one client opcode without an order (see TLocalWorldDispatch).
     TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescription World);
+    // Serves Features instead, in their order; throws as above.
+    TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescription World,
+                      std::vector<std::unique_ptr<TLocalWorldFeature>> Features);
     ~TLocalWorldServer() override;
 
     bool listen(const QHostAddress& Address = QHostAddress::LocalHost, quint16 Port = 0);
@@ -180,6 +199,12 @@ public:
     void showModalDialog(TSession& Session, const TLocalWorldModalDialog& Dialog);
     // Puts bytes on the session's connection unchanged.
     void sendRaw(TSession& Session, const QByteArray& Bytes);
+    // Adds a line to the world's output (see logLine); features write theirs through
+    // TLocalWorldLog.
+    void writeLog(const QString& Line);
+    // The client opcodes the server reads itself, which no feature may claim: the logins, world
+    // entry, ping, logout, the dialog answers and the walking of the world's own game.
+    static std::vector<uint8_t> getServerClientOpcodes();
 
     // Server messages, opcode and fields, as the wire layouts give them.
     static QByteArray loginChallengeMessage(uint32_t FirstValue, uint8_t SecondValue);
@@ -199,6 +224,9 @@ signals:
     void sessionStarted();
     void loginReceived(norva::test::TLocalWorldLogin Login);
     void clientMessageReceived(QByteArray Message);
+    // A line for the world's output: a client message named by the feature that reads it, or by
+    // its opcode, and what a feature reports of its work.
+    void logLine(QString Line);
     void worldEntered();
     void deathReported();
     // The player's character stands at the end of a path the server walked for it.
@@ -216,9 +244,13 @@ private:
     void readSecondaryLogin(TSession& Session, const QByteArray& Payload);
     void readClientMessage(TSession& Session, const QByteArray& Message);
     void closeSession(TSession& Session, const QString& Reason);
-    // Hands a client message to the features in turn; false when none knows it.
+    // Hands a client message to the features that claim its opcode in their turns; false when
+    // none took it.
     bool readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message);
-    // Tells every feature once that the session ended.
+    // Names a client message in the world's output: through the first feature that claims its
+    // opcode and writes a line for it, else by the world's own game's request or the opcode.
+    void logClientMessage(const QByteArray& Message);
+    // Tells every feature once that the session ended, then ends the session's feature states.
     void endFeatures(TSession& Session);
     // Keeps the session's path timer running while a path is left to walk.
     void schedulePath(TSession& Session);
@@ -233,6 +265,7 @@ private:
     std::vector<TLocalWorldSecondaryLogin> m_SecondaryLogins;
     QString m_SecondaryToken;
     std::vector<std::unique_ptr<TLocalWorldFeature>> m_Features;
+    TLocalWorldDispatch m_Dispatch;
 };
 
 // A local world server for a test, with this program's key, listening on a free port of every IPv4

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldspells.h"
 
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
@@ -12,10 +13,6 @@ namespace norva::test
 namespace
 {
 
-constexpr uint8_t ServerOpcodeGraphicalEffects = 131;
-constexpr uint8_t ServerOpcodeSpellDelay = 164;
-constexpr uint8_t ServerOpcodeSpellGroupDelay = 165;
-constexpr uint8_t ServerOpcodeMultiUseDelay = 166;
 // Codes of the effects list.
 constexpr uint8_t EffectEnd = 0;
 constexpr uint8_t EffectShow = 3;
@@ -47,7 +44,7 @@ constexpr uint8_t ObjectUseEffect = SparkleEffect;
 QByteArray effectOn(const TLocalWorldPosition& Position, uint8_t Effect)
 {
     return TWireBuilder()
-        .u8(ServerOpcodeGraphicalEffects)
+        .u8(serveropcodes::GraphicalEffects)
         .coordinate(Position.x, Position.y, Position.z)
         .u8(EffectShow)
         .u8(Effect)
@@ -93,15 +90,37 @@ QString TLocalWorldSpells::readTalkText(const QByteArray& Message, uint8_t* pMod
     return Cursor.str16();
 }
 
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldSpells::getClientOpcodes() const
+{
+    return {{clientopcodes::UseOnCreature}, {clientopcodes::Talk, TalkTurn}};
+}
+
+bool TLocalWorldSpells::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    const auto Opcode = static_cast<uint8_t>(Message.at(0));
+    if (Opcode == clientopcodes::UseOnCreature)
+    {
+        const TUseOnCreature Use = readUseOnCreature(Message);
+        log(Server).write(QStringLiteral("uses object %1 on creature %2").arg(Use.objectTypeId).arg(Use.creatureId));
+        return true;
+    }
+    if (Opcode == clientopcodes::Talk)
+    {
+        log(Server).write(QStringLiteral("says \"%1\"").arg(readTalkText(Message)));
+        return true;
+    }
+    return false;
+}
+
 bool TLocalWorldSpells::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                           const QByteArray& Message)
 {
-    if (!Session.game)
+    if (!Session.character)
     {
         return false;
     }
-    const TLocalWorldCreature& Player = Session.game->getPlayer();
-    if (Opcode == ClientOpcodeTalk)
+    const TLocalWorldCreature& Player = Session.character->creature;
+    if (Opcode == clientopcodes::Talk)
     {
         uint8_t Mode = 0;
         const QString Words = readTalkText(Message, &Mode).simplified().toLower();
@@ -113,26 +132,30 @@ bool TLocalWorldSpells::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         {
             if (Words == QLatin1String(Spell.words))
             {
-                Server.sendMessages(
-                    Session, {TWireBuilder().u8(ServerOpcodeSpellDelay).u8(Spell.spell).u32(Spell.cooldownMilliseconds).data(),
-                              TWireBuilder()
-                                  .u8(ServerOpcodeSpellGroupDelay)
-                                  .u8(Spell.group)
-                                  .u32(Spell.groupCooldownMilliseconds)
-                                  .data(),
-                              effectOn(Player.position, Spell.effect)});
+                Server.sendMessages(Session, {TWireBuilder()
+                                                  .u8(serveropcodes::SpellDelay)
+                                                  .u8(Spell.spell)
+                                                  .u32(Spell.cooldownMilliseconds)
+                                                  .data(),
+                                              TWireBuilder()
+                                                  .u8(serveropcodes::SpellGroupDelay)
+                                                  .u8(Spell.group)
+                                                  .u32(Spell.groupCooldownMilliseconds)
+                                                  .data(),
+                                              effectOn(Player.position, Spell.effect)});
                 return true;
             }
         }
         // Other words are plain talk, which the world's game answers.
         return false;
     }
-    if (Opcode == ClientOpcodeUseOnCreature)
+    if (Opcode == clientopcodes::UseOnCreature)
     {
         if (readUseOnCreature(Message).creatureId == Player.id)
         {
-            Server.sendMessages(Session, {TWireBuilder().u8(ServerOpcodeMultiUseDelay).u32(MultiUseMilliseconds).data(),
-                                          effectOn(Player.position, ObjectUseEffect)});
+            Server.sendMessages(Session,
+                                {TWireBuilder().u8(serveropcodes::MultiUseDelay).u32(MultiUseMilliseconds).data(),
+                                 effectOn(Player.position, ObjectUseEffect)});
         }
         return true;
     }

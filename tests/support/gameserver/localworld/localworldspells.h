@@ -13,8 +13,8 @@ namespace norva::test
 class TLocalWorldSpells : public TLocalWorldFeature
 {
 public:
-    static constexpr uint8_t ClientOpcodeUseOnCreature = 132;
-    static constexpr uint8_t ClientOpcodeTalk = 150;
+    // Talk's first turn: spell words are cast before the trader and the chat hear the line.
+    static constexpr int TalkTurn = 1;
 
     struct TUseOnCreature
     {
@@ -28,6 +28,12 @@ public:
     // The talk's mode goes into Mode when given.
     static QString readTalkText(const QByteArray& Message, uint8_t* pMode = nullptr);
 
+    QString getName() const override { return QStringLiteral("spells"); }
+    // "client uses object ..." and "client says ...".
+    QString getLogPrefix() const override { return QStringLiteral("client "); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    // Names what an action button or a hotkey used, and on whom, and what the character says.
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
 };

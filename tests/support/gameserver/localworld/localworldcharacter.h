@@ -1,0 +1,62 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldthing.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace norva::test
+{
+
+// The character a session plays: what the world's game and every feature read and change. The
+// session makes it at the login from the world's map; the game moves its creature, the
+// containers move its things, the depot stows into its stash and the trader takes its gold.
+struct TLocalWorldCharacter
+{
+    // The inventory slot of the backpack.
+    static constexpr uint8_t BackSlot = 3;
+    // The inventory slot of the right hand.
+    static constexpr uint8_t RightHandSlot = 6;
+    // Slots per page of the backpack and of the bag inside it.
+    static constexpr uint8_t BackpackSlots = 8;
+    static constexpr uint8_t BagSlots = 4;
+
+    // The character's creature on the map: id, name, outfit, position and direction.
+    TLocalWorldCreature creature;
+    uint16_t level = 8;
+    // 1 knight, 2 paladin, 3 sorcerer, 4 druid; plus 10 when promoted.
+    uint8_t vocation = 1;
+    uint16_t hitPoints = 0;
+    uint16_t maxHitPoints = 0;
+    uint16_t mana = 0;
+    uint16_t maxMana = 0;
+    // In hundredths of an ounce: what it can carry now, in all, and without its level.
+    uint32_t freeCapacity = 0;
+    uint32_t capacity = 0;
+    uint32_t baseCapacity = 40000;
+    // Magic level, then fist, club, sword, axe, distance, shielding, fishing.
+    std::array<uint16_t, 8> skills{2, 12, 14, 18, 13, 11, 16, 10};
+    // What it wears, by inventory slot; the backpack holds its carried things.
+    std::map<uint8_t, std::shared_ptr<TLocalWorldThing>> inventory;
+    // Stowed counts by object type, and the depot's and the inbox's single objects by type.
+    std::map<uint16_t, uint32_t> stash;
+    std::map<uint16_t, uint32_t> depot;
+    std::map<uint16_t, uint32_t> inbox;
+    // The gold balances the trader reports: the bank account's and the carried coins'.
+    uint64_t bankGold = 1000;
+    uint64_t inventoryGold = 250;
+
+    // The character as it enters a world with Map for the first time: at the map's start, in
+    // the map's outfit, at its level and vocation with full hit points and mana; a backpack with
+    // a few things and a paged bag in it, and an axe in the hand, when the map has it carry
+    // things; a few stowed object types and a filled depot and inbox.
+    static std::shared_ptr<TLocalWorldCharacter> make(const TLocalWorldMapDescription& Map, uint32_t Id,
+                                                      const QString& Name);
+};
+
+} // namespace norva::test

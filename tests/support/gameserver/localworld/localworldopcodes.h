@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+
+// The game protocol's message opcodes that the local world reads and writes and that the tests
+// which talk to it look for, named once from the wire tables. The local world's own wire code and
+// the tests use these; the client's translators keep their own tables.
+namespace norva::test::clientopcodes
+{
+
+inline constexpr uint8_t Login = 10;
+inline constexpr uint8_t SecondaryLogin = 11;
+inline constexpr uint8_t EnterWorld = 15;
+inline constexpr uint8_t QuitGame = 20;
+inline constexpr uint8_t Ping = 29;
+inline constexpr uint8_t StashAction = 40;
+inline constexpr uint8_t DepotSearchRetrieve = 41;
+inline constexpr uint8_t GoPath = 100;
+inline constexpr uint8_t GoNorth = 101;
+inline constexpr uint8_t GoEast = 102;
+inline constexpr uint8_t GoSouth = 103;
+inline constexpr uint8_t GoWest = 104;
+inline constexpr uint8_t Stop = 105;
+inline constexpr uint8_t GoNorthEast = 106;
+inline constexpr uint8_t GoSouthEast = 107;
+inline constexpr uint8_t GoSouthWest = 108;
+inline constexpr uint8_t GoNorthWest = 109;
+inline constexpr uint8_t MoveObject = 120;
+inline constexpr uint8_t LookNpcTrade = 121;
+inline constexpr uint8_t BuyObject = 122;
+inline constexpr uint8_t SellObject = 123;
+inline constexpr uint8_t CloseNpcTrade = 124;
+inline constexpr uint8_t TradeObject = 125;
+inline constexpr uint8_t LookTrade = 126;
+inline constexpr uint8_t AcceptTrade = 127;
+inline constexpr uint8_t RejectTrade = 128;
+inline constexpr uint8_t UseObject = 130;
+inline constexpr uint8_t UseOnCreature = 132;
+inline constexpr uint8_t CloseContainer = 135;
+inline constexpr uint8_t UpContainer = 136;
+inline constexpr uint8_t EditList = 138;
+inline constexpr uint8_t Look = 140;
+inline constexpr uint8_t LookAtCreature = 141;
+inline constexpr uint8_t OpenDepotSearch = 146;
+inline constexpr uint8_t CloseDepotSearch = 147;
+inline constexpr uint8_t DepotSearchType = 148;
+inline constexpr uint8_t Talk = 150;
+inline constexpr uint8_t GetChannels = 151;
+inline constexpr uint8_t JoinChannel = 152;
+inline constexpr uint8_t LeaveChannel = 153;
+inline constexpr uint8_t PrivateChannel = 154;
+inline constexpr uint8_t CloseNpcChannel = 158;
+inline constexpr uint8_t Attack = 161;
+inline constexpr uint8_t OpenOwnChannel = 170;
+inline constexpr uint8_t SeekInContainer = 204;
+inline constexpr uint8_t InspectPlayer = 206;
+inline constexpr uint8_t BugReport = 230;
+inline constexpr uint8_t RuleViolationReport = 242;
+inline constexpr uint8_t GetObjectInfo = 243;
+inline constexpr uint8_t AnswerModalDialog = 249;
+
+} // namespace norva::test::clientopcodes
+
+namespace norva::test::serveropcodes
+{
+
+inline constexpr uint8_t PendingStateEntered = 10;
+inline constexpr uint8_t ReadyForSecondaryConnection = 11;
+inline constexpr uint8_t WorldEntered = 15;
+inline constexpr uint8_t LoginError = 20;
+inline constexpr uint8_t LoginSuccess = 23;
+inline constexpr uint8_t SessionEndInformation = 24;
+inline constexpr uint8_t Ping = 29;
+inline constexpr uint8_t PingBack = 30;
+inline constexpr uint8_t LoginChallenge = 31;
+inline constexpr uint8_t Dead = 40;
+inline constexpr uint8_t Stash = 41;
+inline constexpr uint8_t SpecialContainersAvailable = 42;
+inline constexpr uint8_t FullMap = 100;
+inline constexpr uint8_t TopRow = 101;
+inline constexpr uint8_t RightColumn = 102;
+inline constexpr uint8_t BottomRow = 103;
+inline constexpr uint8_t LeftColumn = 104;
+inline constexpr uint8_t CreateOnMap = 106;
+inline constexpr uint8_t DeleteOnMap = 108;
+inline constexpr uint8_t MoveCreature = 109;
+inline constexpr uint8_t Container = 110;
+inline constexpr uint8_t CloseContainer = 111;
+inline constexpr uint8_t CreateInContainer = 112;
+inline constexpr uint8_t ChangeInContainer = 113;
+inline constexpr uint8_t DeleteInContainer = 114;
+inline constexpr uint8_t SetInventory = 120;
+inline constexpr uint8_t DeleteInventory = 121;
+inline constexpr uint8_t NpcOffer = 122;
+inline constexpr uint8_t PlayerGoods = 123;
+inline constexpr uint8_t CloseNpcTrade = 124;
+inline constexpr uint8_t OwnOffer = 125;
+inline constexpr uint8_t CounterOffer = 126;
+inline constexpr uint8_t CloseTrade = 127;
+inline constexpr uint8_t AmbientLight = 130;
+inline constexpr uint8_t GraphicalEffects = 131;
+inline constexpr uint8_t DepotSearchResult = 148;
+inline constexpr uint8_t EditList = 151;
+inline constexpr uint8_t DepotSearchDetailList = 153;
+inline constexpr uint8_t CloseDepotSearch = 154;
+inline constexpr uint8_t PlayerDataBasic = 159;
+inline constexpr uint8_t PlayerDataCurrent = 160;
+inline constexpr uint8_t PlayerSkills = 161;
+inline constexpr uint8_t SpellDelay = 164;
+inline constexpr uint8_t SpellGroupDelay = 165;
+inline constexpr uint8_t MultiUseDelay = 166;
+inline constexpr uint8_t Talk = 170;
+inline constexpr uint8_t Channels = 171;
+inline constexpr uint8_t OpenChannel = 172;
+inline constexpr uint8_t PrivateChannel = 173;
+inline constexpr uint8_t OpenOwnChannel = 178;
+inline constexpr uint8_t Message = 180;
+inline constexpr uint8_t SnapBack = 181;
+inline constexpr uint8_t ResourceBalance = 238;
+inline constexpr uint8_t ObjectInfo = 244;
+inline constexpr uint8_t PlayerInventory = 245;
+inline constexpr uint8_t ShowModalDialog = 250;
+
+} // namespace norva::test::serveropcodes

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldrsakey.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldaccount.h"
+
+#include <QHostAddress>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+
+class QTimer;
+
+namespace norva::client
+{
+class TGameClient;
+}
+
+namespace norva::game
+{
+class TGameserverGameSession;
+}
+
+namespace norva::test
+{
+
+class TTempInstallation;
+
+// The sign-in of game clients that a test runs in its own process to a local world server of the
+// same process, as the login's character list would sign them in: the test account's world with
+// its own key pair, the server for it, each client's installation that trusts the key, and the
+// queued live session of a character. The test may change the world before it starts the server.
+class TLocalWorldSignIn
+{
+public:
+    // The test account's world (TLocalWorldAccount): its name and session key, the default map.
+    TLocalWorldSignIn();
+    ~TLocalWorldSignIn();
+
+    // Starts the server for world; any IPv4 address by default, so that a client's second link
+    // to 127.0.0.2 reaches it too. Throws std::runtime_error when it cannot listen.
+    void startServer(const QHostAddress& Address = QHostAddress::AnyIPv4, quint16 Port = 0);
+    // The server's session of the Index-th connection.
+    TLocalWorldServer::TSession& serverSession(std::size_t Index = 0) const;
+
+    // Writes the installation's conf/config.ini with the server's public key and, when WithAssets,
+    // the generated asset set the world's map is made of.
+    void prepareInstallation(const TTempInstallation& Installation, bool WithAssets = true) const;
+    // Queues the live session of CharacterName of the test account on the server in Client, which
+    // makes it the client's current session, and returns it (null when it is not a live session).
+    std::shared_ptr<norva::game::TGameserverGameSession>
+    signIn(norva::client::TGameClient& Client, const QString& UnprotectedAddress = QStringLiteral("127.0.0.2"),
+           const QString& CharacterName = TLocalWorldAccount::testCharacterName()) const;
+    // Waits until Count connections of the server entered the world.
+    bool waitForWorldEntries(int Count, int TimeoutMilliseconds = 20000) const;
+
+    // The same sign-in to a world of another server that listens on Port.
+    static std::shared_ptr<norva::game::TGameserverGameSession>
+    signIn(norva::client::TGameClient& Client, const TLocalWorldDescription& World, quint16 Port,
+           const QString& UnprotectedAddress = QStringLiteral("127.0.0.2"),
+           const QString& CharacterName = TLocalWorldAccount::testCharacterName());
+    // Writes conf/config.ini of Installation so that it trusts the key with the modulus (hex).
+    static void trustKey(const TTempInstallation& Installation, const QString& ModulusHex);
+    // Waits until the client loaded its assets.
+    static bool waitForAssets(norva::client::TGameClient& Client, int TimeoutMilliseconds = 30000);
+    // Asks the session for its frames every 16 ms on Frames, as the game window would.
+    static void driveFrames(QTimer& Frames, const std::shared_ptr<norva::game::TGameserverGameSession>& Session);
+    // Waits until the session knows the player's creature.
+    static bool waitForPlayerCreature(const norva::game::TGameserverGameSession& Session,
+                                      int TimeoutMilliseconds = 10000);
+
+    const TLocalWorldRsaKey key = TLocalWorldRsaKey::generate();
+    TLocalWorldDescription world;
+    std::unique_ptr<TLocalWorldServer> server;
+};
+
+} // namespace norva::test
