@@ -95,7 +95,7 @@ endfunction()
 # src/ (src/input/actions is included as "input/actions/..."), so a target sees the headers of
 # exactly the libraries it links; the layering test checks the same from the includes.
 function(norva_add_library name)
-    cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH;CLIENT_MODULE" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
     set(target norva_${name})
     set(compiled ${ARG_SOURCES})
     list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
@@ -115,6 +115,17 @@ function(norva_add_library name)
     norva_library_include_root(${target} ${CMAKE_CURRENT_SOURCE_DIR} root)
     target_include_directories(${target} ${scope} ${root})
     set_property(GLOBAL APPEND PROPERTY NORVA_LAYERED_TARGETS ${target})
+    if(ARG_CLIENT_MODULE)
+        set_property(GLOBAL APPEND PROPERTY NORVA_CLIENT_MODULE_LIBRARIES ${target})
+    endif()
+endfunction()
+
+# The game client's module table (src/client) makes the modules of every library declared with
+# CLIENT_MODULE: once all libraries are declared, the client links them all, so a feature's
+# module joins with its rows in the table and its own library's declaration.
+function(norva_link_module_libraries)
+    get_property(libraries GLOBAL PROPERTY NORVA_CLIENT_MODULE_LIBRARIES)
+    target_link_libraries(norva_client PRIVATE ${libraries})
 endfunction()
 
 # Lays out <build>/include/<target>/<path below src>/ with a link to each file and folder of the
