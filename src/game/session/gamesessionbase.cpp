@@ -3,7 +3,6 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
 #include "chat/chatchannelstorage.h"
-#include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
@@ -330,11 +329,6 @@ std::shared_ptr<norva::chat::TTextStorage> TGameSessionBase::getTextStorage() co
 std::shared_ptr<norva::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
 {
     return m_Parts.find<norva::chat::TChatProtocolMessageHandler>();
-}
-
-std::shared_ptr<norva::chat::TChatGameActionHandler> TGameSessionBase::getChatGameActionHandler() const
-{
-    return m_Parts.find<norva::chat::TChatGameActionHandler>();
 }
 
 std::shared_ptr<norva::trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const

@@ -2,6 +2,7 @@
 
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"
+#include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/whiteblacklist.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -73,6 +74,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -181,7 +183,7 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getChatGameActionProvider(), nullptr);
     EXPECT_NE(pSession->getTextStorage(), nullptr);
     EXPECT_NE(pSession->getChatProtocolMessageHandler(), nullptr);
-    EXPECT_NE(pSession->getChatGameActionHandler(), nullptr);
+    EXPECT_NE(pSession->findPart<norva::chat::TChatGameActionHandler>(), nullptr);
     EXPECT_NE(queueOf(*pSession), nullptr);
 
     // A second session has parts of its own; the client's services are shared.
@@ -195,6 +197,29 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSecond->getGameActionRouter(), pSession->getGameActionRouter());
     EXPECT_NE(pSecond->getCharacterConfigurationManager(), pSession->getCharacterConfigurationManager());
     EXPECT_EQ(pSecond->getItemPriceStorage(), pSession->getItemPriceStorage());
+}
+
+TEST_F(GameSession, APartWithoutAGetterIsFoundByItsTypeAndAMissingOneIsNamed)
+{
+    const auto pSession = m_Services.makeSession();
+    const std::shared_ptr<const IGameSession> pInterface = pSession;
+    EXPECT_EQ(pInterface->findPart<norva::effects::TEffectStorage>(), nullptr);
+    try
+    {
+        pInterface->requirePart<norva::effects::TEffectStorage>();
+        ADD_FAILURE() << "a missing part was handed out";
+    }
+    catch (const std::logic_error& Error)
+    {
+        EXPECT_STREQ(Error.what(), "EffectStorage was not initialized yet");
+    }
+
+    pSession->start(m_pMetaInfo);
+    const auto pEffects = pInterface->findPart<norva::effects::TEffectStorage>();
+    ASSERT_NE(pEffects, nullptr);
+    EXPECT_EQ(pInterface->requirePart<norva::effects::TEffectStorage>(), pEffects);
+    // A part with a getter is the same object either way.
+    EXPECT_EQ(pInterface->requirePart<norva::worldmap::TWorldMapStorage>(), pInterface->getWorldMapStorage());
 }
 
 TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
