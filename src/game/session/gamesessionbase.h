@@ -2,7 +2,7 @@
 
 #include "client/module/clientserviceregistry.h"
 #include "game/session/gamesessionmoduletable.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 
 #include <QMetaObject>
 

@@ -8,7 +8,7 @@
 #include "assets/assetmanager.h"
 #include "authentication/types/characterlogindata.h"
 #include "authentication/types/gameserverloginrequestdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"

@@ -7,7 +7,7 @@
 #include "assets/assetmanager.h"
 #include "authentication/types/characterlogindata.h"
 #include "authentication/types/gameserverloginrequestdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "support/assetgen/assetgenerator.h"

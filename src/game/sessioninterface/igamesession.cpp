@@ -1,4 +1,4 @@
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 
 namespace norva::game
 {
