@@ -6,7 +6,7 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "protocol/enumconverters.h"
 #include "shared/clockservice.h"
 #include "shared/jsondocumenthttppostsender.h"

@@ -7,7 +7,7 @@
 #include "client/module/phaseservices.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/premiumtimestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "shared/imageproviders.h"

@@ -1,7 +1,7 @@
 #include "client/gamesessionprogresslog.h"
 
 #include "creatures/creature.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "protocol/protocolmessagequeue.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"

@@ -10,7 +10,7 @@ namespace norva::cyclopedia
 
 void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TCyclopediaMapStorage>("m_pCyclopediaMapStorage");
+    Parts.declare<TCyclopediaMapStorage>("CyclopediaMapStorage");
 }
 
 void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -16,9 +16,9 @@ namespace norva::effects
 
 void TEffectsSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TEffectStorage>("m_pEffectStorage");
-    Parts.declare<TEffectProtocolMessageHandler>("m_pEffectProtocolMessageHandler");
-    Parts.declare<TNumericalEffectRenderProvider>("m_pNumericalEffectRenderProvider");
+    Parts.declare<TEffectStorage>("EffectStorage");
+    Parts.declare<TEffectProtocolMessageHandler>("EffectProtocolMessageHandler");
+    Parts.declare<TNumericalEffectRenderProvider>("NumericalEffectRenderProvider");
 }
 
 void TEffectsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

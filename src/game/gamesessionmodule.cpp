@@ -118,18 +118,18 @@ void connectGameProtocolMessages(Queue* pQueue, TGameProtocolMessageHandler* pHa
 
 void TGameSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TPlayerData>("m_pPlayerData");
-    Parts.declare<TOutfitDialogStorage>("m_pOutfitDialogStorage");
-    Parts.declare<TGameActionRouter>("m_pGameActionRouter");
-    Parts.declare<TCooldownStorage>("m_pCooldownStorage");
-    Parts.declare<TPlayerProtocolMessageHandler>("m_pPlayerProtocolMessageHandler");
-    Parts.declare<TGameProtocolMessageHandler>("m_pGameProtocolMessageHandler");
-    Parts.declare<TServerModalDialogProtocolMessageHandler>("m_pServerModalDialogProtocolMessageHandler");
-    Parts.declare<TEditTextProtocolMessageHandler>("m_pEditTextProtocolMessageHandler");
-    Parts.declare<TPremiumProtocolMessageHandler>("m_pPremiumProtocolMessageHandler");
-    Parts.declare<TBlessingsProtocolMessageHandler>("m_pBlessingsProtocolMessageHandler");
-    Parts.declare<TPlayerGameActionHandler>("m_pPlayerGameActionHandler");
-    Parts.declare<norva::protocol::TGameActionContextHelper>("m_pGameActionContextHelper");
+    Parts.declare<TPlayerData>("PlayerData");
+    Parts.declare<TOutfitDialogStorage>("OutfitDialogStorage");
+    Parts.declare<TGameActionRouter>("GameActionRouter");
+    Parts.declare<TCooldownStorage>("CooldownStorage");
+    Parts.declare<TPlayerProtocolMessageHandler>("PlayerProtocolMessageHandler");
+    Parts.declare<TGameProtocolMessageHandler>("GameProtocolMessageHandler");
+    Parts.declare<TServerModalDialogProtocolMessageHandler>("ServerModalDialogProtocolMessageHandler");
+    Parts.declare<TEditTextProtocolMessageHandler>("EditTextProtocolMessageHandler");
+    Parts.declare<TPremiumProtocolMessageHandler>("PremiumProtocolMessageHandler");
+    Parts.declare<TBlessingsProtocolMessageHandler>("BlessingsProtocolMessageHandler");
+    Parts.declare<TPlayerGameActionHandler>("PlayerGameActionHandler");
+    Parts.declare<norva::protocol::TGameActionContextHelper>("GameActionContextHelper");
 }
 
 void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)

@@ -2,7 +2,7 @@
 
 #include "creatures/creature.h"
 #include "game/gameprotocolmessagehandler.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionreportbug.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactiontype.h"

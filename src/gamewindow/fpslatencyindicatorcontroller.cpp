@@ -1,7 +1,7 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 
 #include "config/clientoptions.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/igameaction.h"
 

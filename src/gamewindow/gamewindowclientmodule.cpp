@@ -7,7 +7,7 @@
 #include "config/sharedconstants.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"

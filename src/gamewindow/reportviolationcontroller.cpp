@@ -1,7 +1,7 @@
 #include "gamewindow/reportviolationcontroller.h"
 
 #include "chat/chatmessagemodecolor.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactiongettextforreport.h"
 #include "input/actions/gameactionreportcharacter.h"

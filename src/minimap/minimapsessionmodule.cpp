@@ -10,7 +10,7 @@ namespace norva::minimap
 
 void TMinimapSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TMinimapProtocolMessageHandler>("m_pMinimapProtocolMessageHandler");
+    Parts.declare<TMinimapProtocolMessageHandler>("MinimapProtocolMessageHandler");
 }
 
 void TMinimapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

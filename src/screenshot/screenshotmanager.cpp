@@ -4,7 +4,7 @@
 #include "chat/chatmessagemodecolor.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactiontakeautomaticscreenshot.h"
 #include "input/actions/gameactiontype.h"

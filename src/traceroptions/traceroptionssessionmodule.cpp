@@ -8,7 +8,7 @@ namespace norva::traceroptions
 
 void TTracerOptionsSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TTracerOptionsStorage>("m_pTracerOptionsStorage");
+    Parts.declare<TTracerOptionsStorage>("TracerOptionsStorage");
 }
 
 void TTracerOptionsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -34,11 +34,11 @@ std::shared_ptr<norva::shared::TNorvaUrlTools> urlTools(const norva::game::TGame
 
 void TChatSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TChatChannelStorage>("m_pChatChannelStorage");
-    Parts.declare<TChatGameActionProvider>("m_pChatGameActionProvider");
-    Parts.declare<TTextStorage>("m_pTextStorage");
-    Parts.declare<TChatProtocolMessageHandler>("m_pChatProtocolMessageHandler");
-    Parts.declare<TChatGameActionHandler>("m_pChatGameActionHandler");
+    Parts.declare<TChatChannelStorage>("ChatChannelStorage");
+    Parts.declare<TChatGameActionProvider>("ChatGameActionProvider");
+    Parts.declare<TTextStorage>("TextStorage");
+    Parts.declare<TChatProtocolMessageHandler>("ChatProtocolMessageHandler");
+    Parts.declare<TChatGameActionHandler>("ChatGameActionHandler");
 }
 
 void TChatSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

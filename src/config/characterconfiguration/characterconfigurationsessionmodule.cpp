@@ -16,7 +16,7 @@ namespace norva::config
 
 void TCharacterConfigurationSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TCharacterConfigurationManager>("m_pCharacterConfigurationManager");
+    Parts.declare<TCharacterConfigurationManager>("CharacterConfigurationManager");
 }
 
 void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -24,15 +24,15 @@ namespace norva::container
 
 void TContainerSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TContainerStorage>("m_pContainerStorage");
-    Parts.declare<TStashStorage>("m_pStashStorage");
-    Parts.declare<TObjectCountStorage>("m_pDepotSearchObjectCountStorage");
-    Parts.declare<TDepotSearchDetailListStorage>("m_pDepotSearchDetailListStorage");
-    Parts.declare<TContainerGameActionProvider>("m_pContainerGameActionProvider");
-    Parts.declare<TContainerRenderProvider>("m_pContainerRenderProvider");
-    Parts.declare<TObjectAppearanceInstanceInfoStorage>("m_pObjectAppearanceInstanceInfoStorage");
-    Parts.declare<TContainerProtocolMessageHandler>("m_pContainerProtocolMessageHandler");
-    Parts.declare<TContainerGameActionHandler>("m_pContainerGameActionHandler");
+    Parts.declare<TContainerStorage>("ContainerStorage");
+    Parts.declare<TStashStorage>("StashStorage");
+    Parts.declare<TObjectCountStorage>("ObjectCountStorage");
+    Parts.declare<TDepotSearchDetailListStorage>("DepotSearchDetailListStorage");
+    Parts.declare<TContainerGameActionProvider>("ContainerGameActionProvider");
+    Parts.declare<TContainerRenderProvider>("ContainerRenderProvider");
+    Parts.declare<TObjectAppearanceInstanceInfoStorage>("ObjectAppearanceInstanceInfoStorage");
+    Parts.declare<TContainerProtocolMessageHandler>("ContainerProtocolMessageHandler");
+    Parts.declare<TContainerGameActionHandler>("ContainerGameActionHandler");
 }
 
 void TContainerSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

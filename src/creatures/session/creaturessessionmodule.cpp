@@ -103,18 +103,18 @@ void connectCreaturesGameActionHandlerSends(norva::game::TGameSessionModuleConte
 
 void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TCreatureStorage>("m_pCreatureStorage");
-    Parts.declare<TUnjustifiedPointsStorage>("m_pUnjustifiedPointsStorage");
-    Parts.declare<TUnjustifiedPointsProtocolMessageHandler>("m_pUnjustifiedPointsProtocolMessageHandler");
-    Parts.declare<TCreatureMovementSpeedCalculator>("m_pCreatureMovementSpeedCalculator");
-    Parts.declare<TCreatureProtocolMessageHandler>("m_pCreatureProtocolMessageHandler");
-    Parts.declare<TCreaturesGameActionHandler>("m_pCreaturesGameActionHandler");
-    Parts.declare<TVipStorage>("m_pVipStorage");
-    Parts.declare<TPartyGameActionProvider>("m_pPartyGameActionProvider");
-    Parts.declare<TInspectPlayerGameActionProvider>("m_pInspectPlayerGameActionProvider");
-    Parts.declare<TVipWidgetGameActionProvider>("m_pVipWidgetGameActionProvider");
-    Parts.declare<TBattleListGameActionProvider>("m_pBattleListGameActionProvider");
-    Parts.declare<TBattleListRenderProvider>("m_pBattleListRenderProvider");
+    Parts.declare<TCreatureStorage>("CreatureStorage");
+    Parts.declare<TUnjustifiedPointsStorage>("UnjustifiedPointsStorage");
+    Parts.declare<TUnjustifiedPointsProtocolMessageHandler>("UnjustifiedPointsProtocolMessageHandler");
+    Parts.declare<TCreatureMovementSpeedCalculator>("CreatureMovementSpeedCalculator");
+    Parts.declare<TCreatureProtocolMessageHandler>("CreatureProtocolMessageHandler");
+    Parts.declare<TCreaturesGameActionHandler>("CreaturesGameActionHandler");
+    Parts.declare<TVipStorage>("VipStorage");
+    Parts.declare<TPartyGameActionProvider>("PartyGameActionProvider");
+    Parts.declare<TInspectPlayerGameActionProvider>("InspectPlayerGameActionProvider");
+    Parts.declare<TVipWidgetGameActionProvider>("VipWidgetGameActionProvider");
+    Parts.declare<TBattleListGameActionProvider>("BattleListGameActionProvider");
+    Parts.declare<TBattleListRenderProvider>("BattleListRenderProvider");
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

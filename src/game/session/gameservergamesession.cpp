@@ -11,7 +11,6 @@
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
-#include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/clockservice.h"
 #include "shared/crashhandler.h"
 #include "shared/hashhelper.h"
@@ -173,12 +172,6 @@ TGameserverGameSession::getGameserverLoginProcessController() const
 std::shared_ptr<TLoginProtocolMessageHandler> TGameserverGameSession::getLoginProtocolMessageHandler() const
 {
     return getParts().find<TLoginProtocolMessageHandler>();
-}
-
-std::shared_ptr<norva::sessiondump::TClientSessiondumpRecorder>
-TGameserverGameSession::getClientSessiondumpRecorder() const
-{
-    return getParts().find<norva::sessiondump::TClientSessiondumpRecorder>();
 }
 
 std::shared_ptr<TProtocolMessageQueue> TGameserverGameSession::getProtocolMessageQueue() const

@@ -23,11 +23,6 @@ namespace norva::protocol
 class TProtocolMessageQueue;
 }
 
-namespace norva::sessiondump
-{
-class TClientSessiondumpRecorder;
-}
-
 namespace norva::game
 {
 
@@ -91,8 +86,6 @@ public:
     getGameserverLoginProcessController() const;
     virtual std::shared_ptr<norva::authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
     virtual std::shared_ptr<norva::protocol::TProtocolMessageQueue> getProtocolMessageQueue() const;
-    // What the session has received in its recent past, which a crash report carries.
-    std::shared_ptr<norva::sessiondump::TClientSessiondumpRecorder> getClientSessiondumpRecorder() const;
     // Opens the connections to the description's world with its login request data.
     virtual void startGameserverLogin();
 

@@ -40,10 +40,10 @@ TGameserverGameSession& TGameserverGameSessionModule::session() const
 
 void TGameserverGameSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TLoginProtocolMessageHandler>("m_pLoginProtocolMessageHandler");
-    Parts.declare<TNetworkQualityProtocolMessageHandler>("m_pNetworkQualityProtocolMessageHandler");
-    Parts.declare<TActionButtonGameActionHandler>("m_pActionButtonGameActionHandler");
-    Parts.declare<TClientSessiondumpRecorder>("m_pClientSessiondumpRecorder");
+    Parts.declare<TLoginProtocolMessageHandler>("LoginProtocolMessageHandler");
+    Parts.declare<TNetworkQualityProtocolMessageHandler>("NetworkQualityProtocolMessageHandler");
+    Parts.declare<TActionButtonGameActionHandler>("ActionButtonGameActionHandler");
+    Parts.declare<TClientSessiondumpRecorder>("ClientSessiondumpRecorder");
 }
 
 void TGameserverGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)

@@ -3,7 +3,6 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
 #include "chat/chatchannelstorage.h"
-#include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
@@ -99,23 +98,22 @@ TGameSessionBase::TGameSessionBase(
 {
     // The client's services, shared with the game client and outliving the session, and the
     // message queue that start makes.
-    m_Parts.declare<norva::shared::TNorvaFileSystemHelper>("m_pNorvaFileSystemHelper");
-    m_Parts.declare<norva::shared::TNorvaUrlTools>("m_pUrlTools");
-    m_Parts.declare<norva::appearances::TAppearancesManager>("m_pAppearancesManager");
-    m_Parts.declare<norva::appearances::TAppearanceInstanceFactory>("m_pAppearanceInstanceFactory");
-    m_Parts.declare<norva::config::TClientOptions>("m_pClientOptions");
-    m_Parts.declare<norva::protocol::TProtocolMessageQueue>("m_pProtocolMessageQueue");
-    m_Parts.declare<::shared::IClockService>("m_pClockService");
-    m_Parts.declare<norva::cyclopedia::TItemPriceStorage>("m_pItemPriceStorage");
-    m_Parts.declare<norva::shared::TNorvaClipboardHelper>("m_pNorvaClipboardHelper");
+    m_Parts.declare<norva::shared::TNorvaFileSystemHelper>("NorvaFileSystemHelper");
+    m_Parts.declare<norva::shared::TNorvaUrlTools>("NorvaUrlTools");
+    m_Parts.declare<norva::appearances::TAppearancesManager>("AppearancesManager");
+    m_Parts.declare<norva::appearances::TAppearanceInstanceFactory>("AppearanceInstanceFactory");
+    m_Parts.declare<norva::config::TClientOptions>("ClientOptions");
+    m_Parts.declare<norva::protocol::TProtocolMessageQueue>("ProtocolMessageQueue");
+    m_Parts.declare<::shared::IClockService>("ClockService");
+    m_Parts.declare<norva::cyclopedia::TItemPriceStorage>("ItemPriceStorage");
+    m_Parts.declare<norva::shared::TNorvaClipboardHelper>("NorvaClipboardHelper");
 
     // What the game client hands over while the session is current.
-    m_HandedOverServices.declare<norva::chat::TWhiteBlacklist>("m_pWhiteBlacklist");
-    m_HandedOverServices.declare<TPremiumTimeStorage>("m_pPremiumTimeStorage");
-    m_HandedOverServices.declare<norva::minimap::TMinimapTileStorage>("m_pMinimapTileStorage");
-    m_HandedOverServices.declare<norva::minimap::TMinimapMarkerStorage>("m_pMinimapMarkerStorage");
-    m_HandedOverServices.declare<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(
-        "m_pCyclopediaMapStaticDataStorage");
+    m_HandedOverServices.declare<norva::chat::TWhiteBlacklist>("WhiteBlacklist");
+    m_HandedOverServices.declare<TPremiumTimeStorage>("PremiumTimeStorage");
+    m_HandedOverServices.declare<norva::minimap::TMinimapTileStorage>("MinimapTileStorage");
+    m_HandedOverServices.declare<norva::minimap::TMinimapMarkerStorage>("MinimapMarkerStorage");
+    m_HandedOverServices.declare<norva::cyclopedia::TCyclopediaMapStaticDataStorage>("CyclopediaMapStaticDataStorage");
 
     // One module per module of the table that has rows of this kind, in the order the table first
     // names them.
@@ -331,11 +329,6 @@ std::shared_ptr<norva::chat::TTextStorage> TGameSessionBase::getTextStorage() co
 std::shared_ptr<norva::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
 {
     return m_Parts.find<norva::chat::TChatProtocolMessageHandler>();
-}
-
-std::shared_ptr<norva::chat::TChatGameActionHandler> TGameSessionBase::getChatGameActionHandler() const
-{
-    return m_Parts.find<norva::chat::TChatGameActionHandler>();
 }
 
 std::shared_ptr<norva::trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const

@@ -2,7 +2,7 @@
 
 #include "client/module/clientserviceregistry.h"
 #include "game/session/gamesessionmoduletable.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 
 #include <QMetaObject>
 
@@ -101,7 +101,6 @@ public:
     std::shared_ptr<norva::chat::TChatChannelStorage> getChatChannelStorage() const override;
     std::shared_ptr<norva::chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<norva::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
-    std::shared_ptr<norva::chat::TChatGameActionHandler> getChatGameActionHandler() const override;
     std::shared_ptr<norva::trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
     std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler>
     getPlayerTradeProtocolMessageHandler() const override;
@@ -177,7 +176,7 @@ protected:
 
     // Every part of the session by type, also those without a getter (the message queue, the
     // client options, the minimap protocol handler, ...), for the session kinds.
-    const norva::client::TClientServiceRegistry& getParts() const { return m_Parts; }
+    const norva::client::TClientServiceRegistry& getParts() const override { return m_Parts; }
 
 private:
     friend class TGameSessionOwnModule;

@@ -20,7 +20,7 @@ TGameSessionOwnModule::TGameSessionOwnModule(TGameSessionBase& Session)
 
 void TGameSessionOwnModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<norva::renderer::TNextFrameUpdater>("m_pNextFrameUpdater");
+    Parts.declare<norva::renderer::TNextFrameUpdater>("NextFrameUpdater");
 }
 
 void TGameSessionOwnModule::runPhase(TGameSessionModuleContext& Context, int Phase)

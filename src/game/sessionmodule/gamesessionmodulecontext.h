@@ -42,7 +42,7 @@ struct TGameSessionSettings
 // session's game-action routing.
 //
 // Parts: a part that has not been made is an empty pointer to find and makes require throw
-// "<member> was not initialized yet".
+// "<name> was not initialized yet".
 //
 // Handed-over services: during the session's service setters (white/black list, premium time
 // storage, minimap and cyclopedia-map storages) the service being handed over; an empty pointer

@@ -22,8 +22,9 @@ class IGameSessionModule
 public:
     virtual ~IGameSessionModule() = default;
 
-    // Names every part the module publishes, under the member name of the session that holds
-    // it. Runs once, when the session is made, before any module runs a phase.
+    // Names every part the module publishes after its class without the prefix
+    // ("ChatChannelStorage" for TChatChannelStorage), the name a missing part's error carries.
+    // Runs once, when the session is made, before any module runs a phase.
     virtual void declareParts(norva::client::TClientServiceRegistry& Parts) = 0;
 
     // Runs one phase (the module's own number): makes and publishes parts, connects them, or

@@ -16,7 +16,7 @@
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/draganddropcontroller.h"

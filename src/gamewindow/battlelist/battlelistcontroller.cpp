@@ -4,7 +4,7 @@
 #include "config/sidebaroptions.h"
 #include "creatures/listgameactions/battlelistgameactionprovider.h"
 #include "game/premiumtimestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"

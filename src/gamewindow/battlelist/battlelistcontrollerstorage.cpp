@@ -4,7 +4,7 @@
 #include "config/sidebaroptions.h"
 #include "creatures/battlelist/battlelistrenderprovider.h"
 #include "game/premiumtimestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/battlelist/battlelistcontroller.h"
 #include "gamewindow/battlelist/battlelistgameactionhandler.h"
 #include "gamewindow/sidebar/sidebarmanager.h"

@@ -2,7 +2,7 @@
 
 #include "creatures/battlelist/battlelistrules.h"
 #include "creatures/creaturestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"
 
 namespace norva::gamewindow

@@ -5,7 +5,7 @@
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
 #include "input/actions/gameactionselection.h"

@@ -10,7 +10,7 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/chatwindow/chatinputdispatch.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/messagedialogbuttons.h"

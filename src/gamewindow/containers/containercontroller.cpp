@@ -11,7 +11,7 @@
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/render/containerrenderprovider.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"

@@ -3,7 +3,7 @@
 #include "config/clientoptions.h"
 #include "container/containerstorage.h"
 #include "container/render/containerrenderprovider.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/containers/containercontroller.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"

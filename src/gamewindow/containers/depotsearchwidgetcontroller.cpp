@@ -13,7 +13,7 @@
 #include "container/objectcountstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/player/playerdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/containers/containercontroller.h"
 #include "gamewindow/containers/stashdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/containers/depotwindows.h"
 
 #include "container/protocol/containerprotocolmessagehandler.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/containers/depotsearchwidgetcontroller.h"
 #include "gamewindow/containers/stashdialogcontroller.h"

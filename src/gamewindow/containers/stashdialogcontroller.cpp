@@ -13,7 +13,7 @@
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/stashstorage.h"
 #include "cyclopedia/itempricestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "game/traderstorage.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/formatting/objectcategories.h"

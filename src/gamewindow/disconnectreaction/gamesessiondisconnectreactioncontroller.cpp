@@ -1,7 +1,7 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 
 #include "authentication/authenticationprocesscontroller.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/messagedialogbutton.h"
 #include "gamewindow/messagedialogbuttons.h"

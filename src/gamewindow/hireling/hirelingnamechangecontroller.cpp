@@ -1,7 +1,7 @@
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 
 #include "game/playerprotocolmessagehandler.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "input/actions/gameactionsethirelingname.h"
 #include "input/actions/gameactiontype.h"

@@ -5,7 +5,7 @@
 #include "appearances/appearancetype.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "game/premiumtimestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/managelootcontainer/lootcontainerqmlinfo.h"

@@ -4,7 +4,7 @@
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"

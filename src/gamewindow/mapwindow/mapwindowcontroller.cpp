@@ -3,7 +3,7 @@
 #include "gamewindow/draganddropcontroller.h"
 
 #include "config/clientoptions.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"

@@ -9,7 +9,7 @@
 #include "config/sidebaroptions.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "game/player/playerdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/formatting/amountformatters.h"

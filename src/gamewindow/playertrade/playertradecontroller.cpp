@@ -1,6 +1,6 @@
 #include "gamewindow/playertrade/playertradecontroller.h"
 
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactioninspectobject.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QUrl>

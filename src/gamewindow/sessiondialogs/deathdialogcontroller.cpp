@@ -2,7 +2,7 @@
 
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "input/actions/gameactionquitgame.h"
 

@@ -4,7 +4,7 @@
 #include "appearances/objectappearanceinstance.h"
 #include "appearances/specialmeaningappearanceids.h"
 #include "game/edittextprotocolmessagehandler.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/sessiondialogs/edittextuidata.h"
 #include "input/actions/gameactionreportcharacter.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
 
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/sessiondialogs/amountslotdata.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionshowsplitstackdialog.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"

@@ -2,7 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 

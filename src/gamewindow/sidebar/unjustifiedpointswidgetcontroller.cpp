@@ -3,7 +3,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "config/widgetoptions.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 
 #include <QQuickItem>
 #include <QUrl>

@@ -4,7 +4,7 @@
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "game/premiumtimestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"

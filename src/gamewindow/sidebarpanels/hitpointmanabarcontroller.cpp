@@ -2,7 +2,7 @@
 
 #include "config/clientoptions.h"
 #include "game/player/playerdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 
 namespace norva::gamewindow
 {

@@ -10,7 +10,7 @@
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/player/playerdata.h"
 #include "game/qmlblessingwithcharges.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"

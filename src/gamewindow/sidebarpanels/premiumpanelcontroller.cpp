@@ -5,7 +5,7 @@
 #include "game/premiummessages.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactiontype.h"
 #include "store/storeopenparameters.h"

@@ -2,7 +2,7 @@
 
 #include "creatures/creature.h"
 #include "creatures/unjustifiedpointsstorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 
 namespace norva::gamewindow
 {

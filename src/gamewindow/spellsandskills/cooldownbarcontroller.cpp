@@ -1,7 +1,7 @@
 #include "gamewindow/spellsandskills/cooldownbarcontroller.h"
 
 #include "game/player/cooldownstorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/spellsandskills/cooldownprogressdataforqml.h"
 #include "protocol/enumconverters.h"

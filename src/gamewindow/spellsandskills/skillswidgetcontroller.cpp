@@ -5,7 +5,7 @@
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "game/types/worldtournamenttype.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"

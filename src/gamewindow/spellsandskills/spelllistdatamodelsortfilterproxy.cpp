@@ -1,7 +1,7 @@
 #include "gamewindow/spellsandskills/spelllistdatamodelsortfilterproxy.h"
 
 #include "game/player/playerdata.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/spellsandskills/spelllistdatamodel.h"
 
 namespace norva::gamewindow

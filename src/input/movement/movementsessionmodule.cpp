@@ -28,9 +28,9 @@ using Player = norva::game::TPlayerProtocolMessageHandler;
 
 void TMovementSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TPlayerMovementIntentHandler>("m_pPlayerMovementIntentHandler");
-    Parts.declare<TPlayerMovementGameActionHandler>("m_pPlayerMovementGameActionHandler");
-    Parts.declare<TPlayerMovementTimer>("m_pMovementTimer");
+    Parts.declare<TPlayerMovementIntentHandler>("PlayerMovementIntentHandler");
+    Parts.declare<TPlayerMovementGameActionHandler>("PlayerMovementGameActionHandler");
+    Parts.declare<TPlayerMovementTimer>("PlayerMovementTimer");
 }
 
 void TMovementSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

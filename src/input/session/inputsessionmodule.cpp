@@ -22,8 +22,8 @@ namespace norva::input
 
 void TInputSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TGenericGameActionHandler>("m_pGenericGameActionHandler");
-    Parts.declare<TUseWithGameActionHandler>("m_pUseWithGameActionHandler");
+    Parts.declare<TGenericGameActionHandler>("GenericGameActionHandler");
+    Parts.declare<TUseWithGameActionHandler>("UseWithGameActionHandler");
 }
 
 void TInputSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -3,7 +3,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "minimap/minimapmanager.h"
 #include "sprites/resourcespritesmanager.h"
 

@@ -16,9 +16,9 @@ namespace norva::quickloot
 
 void TQuickLootSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TQuickLootStorage>("m_pQuickLootStorage");
-    Parts.declare<TQuickLootProtocolMessageHandler>("m_pQuickLootProtocolMessageHandler");
-    Parts.declare<TQuickLootGameActionHandler>("m_pQuickLootGameActionHandler");
+    Parts.declare<TQuickLootStorage>("QuickLootStorage");
+    Parts.declare<TQuickLootProtocolMessageHandler>("QuickLootProtocolMessageHandler");
+    Parts.declare<TQuickLootGameActionHandler>("QuickLootGameActionHandler");
 }
 
 void TQuickLootSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -19,8 +19,8 @@ using Queue = norva::protocol::TProtocolMessageQueue;
 
 void TReportingSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TBugReportProtocolMessageHandler>("m_pBugReportProtocolMessageHandler");
-    Parts.declare<TRuleViolationProtocolMessageHandler>("m_pRuleViolationProtocolMessageHandler");
+    Parts.declare<TBugReportProtocolMessageHandler>("BugReportProtocolMessageHandler");
+    Parts.declare<TRuleViolationProtocolMessageHandler>("RuleViolationProtocolMessageHandler");
 }
 
 void TReportingSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -11,7 +11,7 @@ namespace norva::screenshot
 
 void TScreenshotSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TScreenshotProtocolMessageHandler>("m_pScreenshotProtocolMessageHandler");
+    Parts.declare<TScreenshotProtocolMessageHandler>("ScreenshotProtocolMessageHandler");
 }
 
 void TScreenshotSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -15,9 +15,9 @@ namespace norva::trade
 
 void TTradeSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TPlayerTradeGameActionHandler>("m_pPlayerTradeGameActionHandler");
-    Parts.declare<TPlayerTradeStorage>("m_pPlayerTradeStorage");
-    Parts.declare<TPlayerTradeProtocolMessageHandler>("m_pPlayerTradeProtocolMessageHandler");
+    Parts.declare<TPlayerTradeGameActionHandler>("PlayerTradeGameActionHandler");
+    Parts.declare<TPlayerTradeStorage>("PlayerTradeStorage");
+    Parts.declare<TPlayerTradeProtocolMessageHandler>("PlayerTradeProtocolMessageHandler");
 }
 
 void TTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -11,7 +11,7 @@ namespace norva::tutorial
 
 void TTutorialSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TTutorialProtocolMessageHandler>("m_pTutorialProtocolMessageHandler");
+    Parts.declare<TTutorialProtocolMessageHandler>("TutorialProtocolMessageHandler");
 }
 
 void TTutorialSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

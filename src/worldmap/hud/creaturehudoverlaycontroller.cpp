@@ -1,7 +1,7 @@
 #include "worldmap/hud/creaturehudoverlaycontroller.h"
 
 #include "creatures/creaturestorage.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "renderer/worldmapcamera.h"
 #include "worldmap/hud/creaturehudcontroller.h"
 #include "worldmap/hudrender/creaturehudrenderprovider.h"

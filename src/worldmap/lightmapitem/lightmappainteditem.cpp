@@ -1,6 +1,6 @@
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "worldmap/model/lightmap.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"

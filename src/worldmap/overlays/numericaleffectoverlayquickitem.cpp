@@ -1,7 +1,7 @@
 #include "worldmap/overlays/numericaleffectoverlayquickitem.h"
 
 #include "effects/numericaleffectrenderprovider.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "worldmap/model/worldmapstorage.h"

@@ -1,6 +1,6 @@
 #include "worldmap/overlays/speechbubbleovelayquickitem.h"
 
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "renderer/worldmapcamera.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
 #include "worldmap/overlays/textoverlayrenderprovider.h"

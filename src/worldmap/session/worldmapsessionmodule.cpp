@@ -69,17 +69,17 @@ void connectWorldmapProtocolMessages(norva::game::TGameSessionModuleContext& Con
 
 void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TWorldMapViewport>("m_pWorldMapViewport");
-    Parts.declare<TWorldMapStorage>("m_pWorldMapStorage");
-    Parts.declare<TAmbientLightStorage>("m_pAmbientLightStorage");
-    Parts.declare<TWorldmapProtocolMessageHandler>("m_pWorldmapProtocolMessageHandler");
-    Parts.declare<TWorldMapGameActionHandler>("m_pWorldMapGameActionHandler");
-    Parts.declare<norva::renderer::TWorldMapCamera>("m_pWorldMapCamera");
-    Parts.declare<norva::renderer::TRenderVolumeProvider>("m_pRenderVolumeProvider");
-    Parts.declare<TWorldMapRenderProvider>("m_pWorldMapRenderProvider");
-    Parts.declare<TWorldMapPicker>("m_pWorldMapPicker");
-    Parts.declare<TWorldMapGameActionProvider>("m_pWorldMapGameActionProvider");
-    Parts.declare<TCreatureHUDRenderProvider>("m_pCreatureHUDRenderProvider");
+    Parts.declare<TWorldMapViewport>("WorldMapViewport");
+    Parts.declare<TWorldMapStorage>("WorldMapStorage");
+    Parts.declare<TAmbientLightStorage>("AmbientLightStorage");
+    Parts.declare<TWorldmapProtocolMessageHandler>("WorldmapProtocolMessageHandler");
+    Parts.declare<TWorldMapGameActionHandler>("WorldMapGameActionHandler");
+    Parts.declare<norva::renderer::TWorldMapCamera>("WorldMapCamera");
+    Parts.declare<norva::renderer::TRenderVolumeProvider>("RenderVolumeProvider");
+    Parts.declare<TWorldMapRenderProvider>("WorldMapRenderProvider");
+    Parts.declare<TWorldMapPicker>("WorldMapPicker");
+    Parts.declare<TWorldMapGameActionProvider>("WorldMapGameActionProvider");
+    Parts.declare<TCreatureHUDRenderProvider>("CreatureHUDRenderProvider");
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

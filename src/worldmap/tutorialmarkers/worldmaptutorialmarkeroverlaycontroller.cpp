@@ -1,6 +1,6 @@
 #include "worldmap/tutorialmarkers/worldmaptutorialmarkeroverlaycontroller.h"
 
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactiontutorialmarkers.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/locationworldmapcoordinatecontext.h"

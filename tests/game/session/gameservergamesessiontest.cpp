@@ -505,7 +505,7 @@ TEST_F(GameserverGameSession, RecordsWhatItReceivesForTheCrashReportWithoutCrede
     EXPECT_TRUE(::shared::TCrashHandler::getInstance().hasSessionDumpProvider());
     ASSERT_TRUE(logInAndEnterWorld());
 
-    const auto pRecorder = m_pSession->getClientSessiondumpRecorder();
+    const auto pRecorder = m_pSession->findPart<norva::sessiondump::TClientSessiondumpRecorder>();
     ASSERT_TRUE(pRecorder);
     const QByteArray dump = pRecorder->recording();
     ASSERT_TRUE(dump.startsWith("dmp"));

@@ -2,6 +2,7 @@
 
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"
+#include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/whiteblacklist.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -73,6 +74,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -181,7 +183,7 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_NE(pSession->getChatGameActionProvider(), nullptr);
     EXPECT_NE(pSession->getTextStorage(), nullptr);
     EXPECT_NE(pSession->getChatProtocolMessageHandler(), nullptr);
-    EXPECT_NE(pSession->getChatGameActionHandler(), nullptr);
+    EXPECT_NE(pSession->findPart<norva::chat::TChatGameActionHandler>(), nullptr);
     EXPECT_NE(queueOf(*pSession), nullptr);
 
     // A second session has parts of its own; the client's services are shared.
@@ -197,6 +199,29 @@ TEST_F(GameSession, ConstructorPartsExistBeforeStartAndTheStepsMakeTheRest)
     EXPECT_EQ(pSecond->getItemPriceStorage(), pSession->getItemPriceStorage());
 }
 
+TEST_F(GameSession, APartWithoutAGetterIsFoundByItsTypeAndAMissingOneIsNamed)
+{
+    const auto pSession = m_Services.makeSession();
+    const std::shared_ptr<const IGameSession> pInterface = pSession;
+    EXPECT_EQ(pInterface->findPart<norva::effects::TEffectStorage>(), nullptr);
+    try
+    {
+        pInterface->requirePart<norva::effects::TEffectStorage>();
+        ADD_FAILURE() << "a missing part was handed out";
+    }
+    catch (const std::logic_error& Error)
+    {
+        EXPECT_STREQ(Error.what(), "EffectStorage was not initialized yet");
+    }
+
+    pSession->start(m_pMetaInfo);
+    const auto pEffects = pInterface->findPart<norva::effects::TEffectStorage>();
+    ASSERT_NE(pEffects, nullptr);
+    EXPECT_EQ(pInterface->requirePart<norva::effects::TEffectStorage>(), pEffects);
+    // A part with a getter is the same object either way.
+    EXPECT_EQ(pInterface->requirePart<norva::worldmap::TWorldMapStorage>(), pInterface->getWorldMapStorage());
+}
+
 TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
 {
     const auto pSession = startedSession();
@@ -205,85 +230,85 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
     // The client's services first, then the constructor's parts, the queue of start and each
     // step's parts in the order of the steps.
     EXPECT_EQ(pSession->getParts().getPublishedNames(),
-              (std::vector<std::string>{"m_pNorvaFileSystemHelper",
-                                        "m_pUrlTools",
-                                        "m_pAppearancesManager",
-                                        "m_pAppearanceInstanceFactory",
-                                        "m_pClientOptions",
-                                        "m_pClockService",
-                                        "m_pItemPriceStorage",
-                                        "m_pNorvaClipboardHelper",
-                                        "m_pWorldMapViewport",
-                                        "m_pPlayerData",
-                                        "m_pCreatureMovementSpeedCalculator",
-                                        "m_pWorldMapCamera",
-                                        "m_pOutfitDialogStorage",
-                                        "m_pGameActionRouter",
-                                        "m_pProtocolMessageQueue",
-                                        "m_pWorldMapStorage",
-                                        "m_pAmbientLightStorage",
-                                        "m_pCreatureStorage",
-                                        "m_pEffectStorage",
-                                        "m_pChatChannelStorage",
-                                        "m_pTextStorage",
-                                        "m_pContainerStorage",
-                                        "m_pStashStorage",
-                                        "m_pDepotSearchObjectCountStorage",
-                                        "m_pDepotSearchDetailListStorage",
-                                        "m_pObjectAppearanceInstanceInfoStorage",
-                                        "m_pVipStorage",
-                                        "m_pCooldownStorage",
-                                        "m_pUnjustifiedPointsStorage",
-                                        "m_pPlayerTradeStorage",
-                                        "m_pQuickLootStorage",
-                                        "m_pCharacterConfigurationManager",
-                                        "m_pNPCTradeStorage",
-                                        "m_pCyclopediaMapStorage",
-                                        "m_pTracerOptionsStorage",
-                                        "m_pCreatureProtocolMessageHandler",
-                                        "m_pWorldmapProtocolMessageHandler",
-                                        "m_pEffectProtocolMessageHandler",
-                                        "m_pPlayerProtocolMessageHandler",
-                                        "m_pGameProtocolMessageHandler",
-                                        "m_pServerModalDialogProtocolMessageHandler",
-                                        "m_pEditTextProtocolMessageHandler",
-                                        "m_pUnjustifiedPointsProtocolMessageHandler",
-                                        "m_pPremiumProtocolMessageHandler",
-                                        "m_pBlessingsProtocolMessageHandler",
-                                        "m_pChatProtocolMessageHandler",
-                                        "m_pContainerProtocolMessageHandler",
-                                        "m_pNPCTradeProtocolMessageHandler",
-                                        "m_pPlayerTradeProtocolMessageHandler",
-                                        "m_pTutorialProtocolMessageHandler",
-                                        "m_pRenderVolumeProvider",
-                                        "m_pNextFrameUpdater",
-                                        "m_pWorldMapRenderProvider",
-                                        "m_pWorldMapPicker",
-                                        "m_pNumericalEffectRenderProvider",
-                                        "m_pCreatureHUDRenderProvider",
-                                        "m_pContainerRenderProvider",
-                                        "m_pBattleListRenderProvider",
-                                        "m_pGenericChatGameActionProvider",
-                                        "m_pPartyGameActionProvider",
-                                        "m_pInspectPlayerGameActionProvider",
-                                        "m_pGenericObjectGameActionProvider",
-                                        "m_pBattleListGameActionProvider",
-                                        "m_pWorldMapGameActionProvider",
-                                        "m_pContainerGameActionProvider",
-                                        "m_pChatGameActionProvider",
-                                        "m_pVipWidgetGameActionProvider",
-                                        "m_pGameActionContextHelper",
-                                        "m_pQuickLootProtocolMessageHandler",
-                                        "m_pGenericGameActionHandler",
-                                        "m_pCreaturesGameActionHandler",
-                                        "m_pPlayerGameActionHandler",
-                                        "m_pWorldMapGameActionHandler",
-                                        "m_pUseWithGameActionHandler",
-                                        "m_pPlayerTradeGameActionHandler",
-                                        "m_pChatGameActionHandler",
-                                        "m_pContainerGameActionHandler",
-                                        "m_pQuickLootGameActionHandler",
-                                        "m_pMinimapProtocolMessageHandler"}));
+              (std::vector<std::string>{"NorvaFileSystemHelper",
+                                        "NorvaUrlTools",
+                                        "AppearancesManager",
+                                        "AppearanceInstanceFactory",
+                                        "ClientOptions",
+                                        "ClockService",
+                                        "ItemPriceStorage",
+                                        "NorvaClipboardHelper",
+                                        "WorldMapViewport",
+                                        "PlayerData",
+                                        "CreatureMovementSpeedCalculator",
+                                        "WorldMapCamera",
+                                        "OutfitDialogStorage",
+                                        "GameActionRouter",
+                                        "ProtocolMessageQueue",
+                                        "WorldMapStorage",
+                                        "AmbientLightStorage",
+                                        "CreatureStorage",
+                                        "EffectStorage",
+                                        "ChatChannelStorage",
+                                        "TextStorage",
+                                        "ContainerStorage",
+                                        "StashStorage",
+                                        "ObjectCountStorage",
+                                        "DepotSearchDetailListStorage",
+                                        "ObjectAppearanceInstanceInfoStorage",
+                                        "VipStorage",
+                                        "CooldownStorage",
+                                        "UnjustifiedPointsStorage",
+                                        "PlayerTradeStorage",
+                                        "QuickLootStorage",
+                                        "CharacterConfigurationManager",
+                                        "NPCTradeStorage",
+                                        "CyclopediaMapStorage",
+                                        "TracerOptionsStorage",
+                                        "CreatureProtocolMessageHandler",
+                                        "WorldmapProtocolMessageHandler",
+                                        "EffectProtocolMessageHandler",
+                                        "PlayerProtocolMessageHandler",
+                                        "GameProtocolMessageHandler",
+                                        "ServerModalDialogProtocolMessageHandler",
+                                        "EditTextProtocolMessageHandler",
+                                        "UnjustifiedPointsProtocolMessageHandler",
+                                        "PremiumProtocolMessageHandler",
+                                        "BlessingsProtocolMessageHandler",
+                                        "ChatProtocolMessageHandler",
+                                        "ContainerProtocolMessageHandler",
+                                        "NPCTradeProtocolMessageHandler",
+                                        "PlayerTradeProtocolMessageHandler",
+                                        "TutorialProtocolMessageHandler",
+                                        "RenderVolumeProvider",
+                                        "NextFrameUpdater",
+                                        "WorldMapRenderProvider",
+                                        "WorldMapPicker",
+                                        "NumericalEffectRenderProvider",
+                                        "CreatureHUDRenderProvider",
+                                        "ContainerRenderProvider",
+                                        "BattleListRenderProvider",
+                                        "GenericChatGameActionProvider",
+                                        "PartyGameActionProvider",
+                                        "InspectPlayerGameActionProvider",
+                                        "GenericObjectGameActionProvider",
+                                        "BattleListGameActionProvider",
+                                        "WorldMapGameActionProvider",
+                                        "ContainerGameActionProvider",
+                                        "ChatGameActionProvider",
+                                        "VipWidgetGameActionProvider",
+                                        "GameActionContextHelper",
+                                        "QuickLootProtocolMessageHandler",
+                                        "GenericGameActionHandler",
+                                        "CreaturesGameActionHandler",
+                                        "PlayerGameActionHandler",
+                                        "WorldMapGameActionHandler",
+                                        "UseWithGameActionHandler",
+                                        "PlayerTradeGameActionHandler",
+                                        "ChatGameActionHandler",
+                                        "ContainerGameActionHandler",
+                                        "QuickLootGameActionHandler",
+                                        "MinimapProtocolMessageHandler"}));
 }
 
 TEST_F(GameSession, PlayerCreatureReachesTheSessionBeforeTheCyclopediaMap)

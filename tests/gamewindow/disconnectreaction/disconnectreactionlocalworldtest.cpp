@@ -4,7 +4,7 @@
 // reconnection wait; a ping timeout that runs out closes the real connection.
 #include "../../client/gameclient/gameclienttestsupport.h"
 
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"

@@ -3,7 +3,7 @@
 // presses reaches the server as the answer with the server's ids.
 #include "../../client/gameclient/gameclienttestsupport.h"
 
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "support/buildpaths.h"

@@ -1,7 +1,7 @@
 #include "sidebarfixtures.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
-#include "game/session/igamesession.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmlcomponentloader.h"

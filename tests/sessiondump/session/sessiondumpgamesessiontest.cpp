@@ -150,7 +150,7 @@ TEST_F(ReplayedSession, ARecordingOfTheLocalWorldReplaysIntoTheSameWorld)
 
     QFile file(folder.filePath("aria.dmp"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(live->getClientSessiondumpRecorder()->recording());
+    file.write(live->requirePart<norva::sessiondump::TClientSessiondumpRecorder>()->recording());
     file.close();
 
     const auto replayed = replay(QUrl::fromLocalFile(file.fileName()));

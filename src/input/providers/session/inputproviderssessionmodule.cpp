@@ -17,8 +17,8 @@ namespace norva::input
 
 void TInputProvidersSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TGenericChatGameActionProvider>("m_pGenericChatGameActionProvider");
-    Parts.declare<TGenericObjectGameActionProvider>("m_pGenericObjectGameActionProvider");
+    Parts.declare<TGenericChatGameActionProvider>("GenericChatGameActionProvider");
+    Parts.declare<TGenericObjectGameActionProvider>("GenericObjectGameActionProvider");
 }
 
 void TInputProvidersSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

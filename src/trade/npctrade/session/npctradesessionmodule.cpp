@@ -15,8 +15,8 @@ namespace norva::trade
 
 void TNPCTradeSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
-    Parts.declare<TNPCTradeStorage>("m_pNPCTradeStorage");
-    Parts.declare<TNPCTradeProtocolMessageHandler>("m_pNPCTradeProtocolMessageHandler");
+    Parts.declare<TNPCTradeStorage>("NPCTradeStorage");
+    Parts.declare<TNPCTradeProtocolMessageHandler>("NPCTradeProtocolMessageHandler");
 }
 
 void TNPCTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/module/clientserviceregistry.h"
 #include "game/types/sessionendinformation.h"
 #include "game/types/worldtournamenttype.h"
 #include "game/types/worldtype.h"
@@ -20,7 +21,6 @@ class TAppearanceInstanceFactory;
 namespace norva::chat
 {
 class TChatChannelStorage;
-class TChatGameActionHandler;
 class TChatGameActionProvider;
 class TChatProtocolMessageHandler;
 class TTextStorage;
@@ -140,13 +140,29 @@ struct TNetworkQuality
 // Everything of one connection to a game world or of one replay, as the rest of the client sees
 // it: signals of the session's life and getters of its parts. Always owned by std::shared_ptr.
 // The getters return an empty pointer for a part that does not exist (yet), never throw and may
-// be called at any time, before start too. GUI thread only.
+// be called at any time, before start too. A part without a getter of its own is reached by its
+// type through findPart or requirePart. GUI thread only.
 class IGameSession : public QObject, public std::enable_shared_from_this<IGameSession>
 {
     Q_OBJECT
 
 public:
     ~IGameSession() override;
+
+    // The session's part of type T (a storage, a handler, a provider, ...), or an empty pointer
+    // while the session has none.
+    template <typename T>
+    std::shared_ptr<T> findPart() const
+    {
+        return getParts().find<T>();
+    }
+    // The session's part of type T; throws std::logic_error "<name> was not initialized yet"
+    // while the session has none.
+    template <typename T>
+    std::shared_ptr<T> requirePart() const
+    {
+        return getParts().require<T>();
+    }
 
     // -1 until the server names the world's type.
     virtual EWorldType getWorldType() const = 0;
@@ -210,17 +226,16 @@ public:
     // The chat, container, VIP and location-search storages and the action providers of the
     // containers, the battle list, the chat and the VIP list; empty before they are made.
     virtual std::shared_ptr<norva::chat::TChatChannelStorage> getChatChannelStorage() const = 0;
-    // The texts over the map, the chat protocol handler (which offers the channels to open) and
-    // the handler of the chat requests; empty before they are made and in a session without them.
-    virtual std::shared_ptr<norva::chat::TTextStorage> getTextStorage() const;
-    virtual std::shared_ptr<norva::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const;
-    virtual std::shared_ptr<norva::chat::TChatGameActionHandler> getChatGameActionHandler() const;
+    // The texts over the map and the chat protocol handler (which offers the channels to open);
+    // empty before they are made.
+    virtual std::shared_ptr<norva::chat::TTextStorage> getTextStorage() const = 0;
+    virtual std::shared_ptr<norva::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const = 0;
     // The offers of a trade with another player and the handler of its requests, and the loot
-    // containers of quick loot; empty before they are made and in a session without them.
-    virtual std::shared_ptr<norva::trade::TPlayerTradeStorage> getPlayerTradeStorage() const;
+    // containers of quick loot; empty before they are made.
+    virtual std::shared_ptr<norva::trade::TPlayerTradeStorage> getPlayerTradeStorage() const = 0;
     virtual std::shared_ptr<norva::trade::TPlayerTradeProtocolMessageHandler>
-    getPlayerTradeProtocolMessageHandler() const;
-    virtual std::shared_ptr<norva::quickloot::TQuickLootStorage> getQuickLootStorage() const;
+    getPlayerTradeProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<norva::quickloot::TQuickLootStorage> getQuickLootStorage() const = 0;
     virtual std::shared_ptr<norva::container::TContainerStorage> getContainerStorage() const = 0;
     virtual std::shared_ptr<norva::container::TStashStorage> getStashStorage() const = 0;
     virtual std::shared_ptr<norva::container::TObjectCountStorage> getDepotSearchObjectCountStorage() const = 0;
@@ -249,12 +264,12 @@ public:
     getNumericalEffectRenderProvider() const = 0;
     virtual std::shared_ptr<norva::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
     virtual std::shared_ptr<norva::container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
-    // The source of the battle-list entries; empty before it is made and in a session without it.
-    virtual std::shared_ptr<norva::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const;
-    // The open NPC trade and the handler of its messages and requests; empty before they are made
-    // and in a session without them.
-    virtual std::shared_ptr<norva::trade::TNPCTradeStorage> getNPCTradeStorage() const;
-    virtual std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const;
+    // The source of the battle-list entries; empty before it is made.
+    virtual std::shared_ptr<norva::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const = 0;
+    // The open NPC trade and the handler of its messages and requests; empty before they are made.
+    virtual std::shared_ptr<norva::trade::TNPCTradeStorage> getNPCTradeStorage() const = 0;
+    virtual std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler>
+    getNPCTradeProtocolMessageHandler() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;
@@ -287,6 +302,9 @@ public slots:
 
 protected:
     IGameSession();
+
+    // Every part of the session by type, also those without a getter.
+    virtual const norva::client::TClientServiceRegistry& getParts() const = 0;
 };
 
 } // namespace norva::game
