@@ -95,7 +95,7 @@ endfunction()
 # src/ (src/input/actions is included as "input/actions/..."), so a target sees the headers of
 # exactly the libraries it links; the layering test checks the same from the includes.
 function(norva_add_library name)
-    cmake_parse_arguments(ARG "NO_PCH;CLIENT_MODULE" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH;CLIENT_MODULE;SESSION_MODULE" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
     set(target norva_${name})
     set(compiled ${ARG_SOURCES})
     list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
@@ -118,14 +118,20 @@ function(norva_add_library name)
     if(ARG_CLIENT_MODULE)
         set_property(GLOBAL APPEND PROPERTY NORVA_CLIENT_MODULE_LIBRARIES ${target})
     endif()
+    if(ARG_SESSION_MODULE)
+        set_property(GLOBAL APPEND PROPERTY NORVA_SESSION_MODULE_LIBRARIES ${target})
+    endif()
 endfunction()
 
 # The game client's module table (src/client) makes the modules of every library declared with
-# CLIENT_MODULE: once all libraries are declared, the client links them all, so a feature's
-# module joins with its rows in the table and its own library's declaration.
+# CLIENT_MODULE, the game session's table (src/game/session) those declared with SESSION_MODULE:
+# once all libraries are declared, each links them all, so a feature's module joins with its rows
+# in the table and its own library's declaration.
 function(norva_link_module_libraries)
     get_property(libraries GLOBAL PROPERTY NORVA_CLIENT_MODULE_LIBRARIES)
     target_link_libraries(norva_client PRIVATE ${libraries})
+    get_property(libraries GLOBAL PROPERTY NORVA_SESSION_MODULE_LIBRARIES)
+    target_link_libraries(norva_game_session PRIVATE ${libraries})
 endfunction()
 
 # Lays out <build>/include/<target>/<path below src>/ with a link to each file and folder of the

@@ -1,5 +1,6 @@
 #include "cyclopedia/cyclopediasessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -11,6 +12,21 @@ namespace norva::cyclopedia
 void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TCyclopediaMapStorage>("CyclopediaMapStorage");
+}
+
+void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case MapStorage:
+        Parts.provides<TCyclopediaMapStorage>();
+        return;
+    case MapStorageFollowsPlayer:
+        Parts.needs<TCyclopediaMapStorage, norva::creatures::TCreatureStorage>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -19,8 +19,11 @@ public:
         // The static data handed to the session goes to the map storage.
         MapStaticData,
     };
+    // The table rows name this module through its phases.
+    friend TCyclopediaSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

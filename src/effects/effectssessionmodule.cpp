@@ -1,6 +1,7 @@
 #include "effects/effectssessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "client/module/phaseservices.h"
 #include "effects/effectprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
 #include "effects/numericaleffectrenderprovider.h"
@@ -19,6 +20,31 @@ void TEffectsSessionModule::declareParts(norva::client::TClientServiceRegistry& 
     Parts.declare<TEffectStorage>("EffectStorage");
     Parts.declare<TEffectProtocolMessageHandler>("EffectProtocolMessageHandler");
     Parts.declare<TNumericalEffectRenderProvider>("NumericalEffectRenderProvider");
+}
+
+void TEffectsSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case EffectStorage:
+        Parts.provides<TEffectStorage>();
+        return;
+    case NextFrameEffects:
+        Parts.needs<TEffectStorage, norva::renderer::TNextFrameUpdater>();
+        return;
+    case EffectProtocolMessageHandler:
+        Parts.provides<TEffectProtocolMessageHandler>()
+            .needs<TEffectStorage, norva::appearances::TAppearanceInstanceFactory, norva::worldmap::TWorldMapStorage>();
+        return;
+    case EffectMessages:
+        Parts.needs<TEffectProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case NumericalEffectRenderProvider:
+        Parts.provides<TNumericalEffectRenderProvider>().needs<TEffectStorage, norva::worldmap::TWorldMapStorage>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TEffectsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -24,8 +24,11 @@ public:
         // The numerical-effect render provider on the effect storage and the world-map storage.
         NumericalEffectRenderProvider,
     };
+    // The table rows name this module through its phases.
+    friend TEffectsSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -1,5 +1,6 @@
 #include "game/gamesessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
@@ -16,9 +17,9 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "game/spells/spellcooldowntable.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
+#include "game/spells/spellcooldowntable.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
@@ -130,6 +131,115 @@ void TGameSessionModule::declareParts(norva::client::TClientServiceRegistry& Par
     Parts.declare<TBlessingsProtocolMessageHandler>("BlessingsProtocolMessageHandler");
     Parts.declare<TPlayerGameActionHandler>("PlayerGameActionHandler");
     Parts.declare<norva::protocol::TGameActionContextHelper>("GameActionContextHelper");
+}
+
+void TGameSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case PlayerData:
+        Parts.provides<TPlayerData>();
+        return;
+    case OutfitDialogStorage:
+        Parts.provides<TOutfitDialogStorage>();
+        return;
+    case ActionRouter:
+        Parts.provides<TGameActionRouter>();
+        return;
+    case CooldownStorage:
+        Parts.provides<TCooldownStorage>();
+        return;
+    case PlayerProtocolMessageHandler:
+        Parts.provides<TPlayerProtocolMessageHandler>()
+            .needs<TCooldownStorage, TOutfitDialogStorage, TPlayerData, norva::config::TClientOptions,
+                   norva::creatures::TCreatureStorage>();
+        return;
+    case GameProtocolMessageHandler:
+        Parts.provides<TGameProtocolMessageHandler>()
+            .needs<norva::appearances::TAppearanceInstanceFactory,
+                   norva::creatures::TCreatureMovementSpeedCalculator>();
+        return;
+    case ServerModalDialogProtocolMessageHandler:
+        Parts.provides<TServerModalDialogProtocolMessageHandler>();
+        return;
+    case EditTextProtocolMessageHandler:
+        Parts.provides<TEditTextProtocolMessageHandler>().needs<norva::appearances::TAppearanceInstanceFactory>();
+        return;
+    case PremiumProtocolMessageHandler:
+        Parts.provides<TPremiumProtocolMessageHandler>();
+        return;
+    case BlessingsProtocolMessageHandler:
+        Parts.provides<TBlessingsProtocolMessageHandler>();
+        return;
+    case NextFrameCooldowns:
+        Parts.needs<TCooldownStorage, norva::renderer::TNextFrameUpdater>();
+        return;
+    case PlayerGameActionHandler:
+        Parts.provides<TPlayerGameActionHandler>().needs<TPlayerData, norva::creatures::TCreatureStorage>();
+        return;
+    case PlayerProtocolMessages:
+        Parts.needs<TPlayerProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case GameProtocolMessages:
+        Parts.needs<TGameProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ServerModalDialogMessages:
+        Parts.needs<TServerModalDialogProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case EditTextMessages:
+        Parts.needs<TEditTextProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case BlessingsMessages:
+        Parts.needs<TBlessingsProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case PremiumProtocolMessages:
+        Parts.needs<TPremiumProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ActionRouting:
+        Parts.needs<TGameActionRouter>();
+        return;
+    case PlayerGameActionHandlerReceives:
+        Parts.needs<TPlayerGameActionHandler>();
+        return;
+    case PlayerGameActionHandlerPublishes:
+        Parts.needs<TPlayerGameActionHandler>();
+        return;
+    case PlayerProtocolMessageHandlerPublishes:
+        Parts.needs<TPlayerProtocolMessageHandler>();
+        return;
+    case PlayerDataPublishes:
+        Parts.needs<TPlayerData>();
+        return;
+    case GameActionContextHelper:
+        Parts.provides<norva::protocol::TGameActionContextHelper>();
+        return;
+    case PendingStateAndDeathMessages:
+        Parts.needs<TGameProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case PlayerGameActionSends:
+        Parts.needs<TPlayerGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case PlayerTacticsSends:
+        Parts.needs<TPlayerGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case WorldEnteredMessage:
+        Parts.needs<TPlayerProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ServerModalDialogAnswers:
+        Parts.needs<TServerModalDialogProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case EditTextSends:
+        Parts.needs<TEditTextProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case InspectObjectSends:
+        Parts.needs<TGameProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case BlessingsDialogSends:
+        Parts.needs<TBlessingsProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)

@@ -85,8 +85,11 @@ public:
         // The blessings dialog's requests to the message queue.
         BlessingsDialogSends,
     };
+    // The table rows name this module through its phases.
+    friend TGameSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(TGameSessionModuleContext& Context, int Phase) override;
 };
 

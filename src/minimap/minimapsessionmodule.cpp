@@ -1,5 +1,6 @@
 #include "minimap/minimapsessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
@@ -11,6 +12,18 @@ namespace norva::minimap
 void TMinimapSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TMinimapProtocolMessageHandler>("MinimapProtocolMessageHandler");
+}
+
+void TMinimapSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ProtocolMessageHandler:
+        Parts.provides<TMinimapProtocolMessageHandler>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TMinimapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

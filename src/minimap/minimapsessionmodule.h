@@ -16,8 +16,11 @@ public:
         // session's clock, taking CyclopediaMapData; without one: no handler.
         ProtocolMessageHandler,
     };
+    // The table rows name this module through its phases.
+    friend TMinimapSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

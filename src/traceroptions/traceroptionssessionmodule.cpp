@@ -1,5 +1,6 @@
 #include "traceroptions/traceroptionssessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "traceroptions/traceroptionsstorage.h"
 
@@ -9,6 +10,18 @@ namespace norva::traceroptions
 void TTracerOptionsSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TTracerOptionsStorage>("TracerOptionsStorage");
+}
+
+void TTracerOptionsSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case TracerOptionsStorage:
+        Parts.provides<TTracerOptionsStorage>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TTracerOptionsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

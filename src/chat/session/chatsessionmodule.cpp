@@ -6,6 +6,7 @@
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/itempricestorage.h"
@@ -39,6 +40,48 @@ void TChatSessionModule::declareParts(norva::client::TClientServiceRegistry& Par
     Parts.declare<TTextStorage>("TextStorage");
     Parts.declare<TChatProtocolMessageHandler>("ChatProtocolMessageHandler");
     Parts.declare<TChatGameActionHandler>("ChatGameActionHandler");
+}
+
+void TChatSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ChatChannelStorage:
+        Parts.provides<TChatChannelStorage>();
+        return;
+    case ChatGameActionProvider:
+        Parts.provides<TChatGameActionProvider>()
+            .needs<TChatChannelStorage, norva::config::TClientOptions, norva::input::TGenericChatGameActionProvider>();
+        return;
+    case TextStorage:
+        Parts.provides<TTextStorage>();
+        return;
+    case ChatProtocolMessageHandler:
+        Parts.provides<TChatProtocolMessageHandler>()
+            .needs<TChatChannelStorage, TTextStorage, norva::config::TClientOptions, norva::effects::TEffectStorage>();
+        return;
+    case ChatProtocolMessageHandlerFollowsPlayer:
+        Parts.needs<TChatProtocolMessageHandler, norva::creatures::TCreatureStorage>();
+        return;
+    case NextFrameTexts:
+        Parts.needs<TTextStorage, norva::renderer::TNextFrameUpdater>();
+        return;
+    case ChatGameActionHandler:
+        Parts.provides<TChatGameActionHandler>()
+            .needs<TChatChannelStorage, TTextStorage, norva::config::TClientOptions>();
+        return;
+    case ChatProtocolMessages:
+        Parts.needs<TChatProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ChatGameActionHandlerSends:
+        Parts.needs<TChatGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ChatGameActionHandlerReceives:
+        Parts.needs<TChatGameActionHandler>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TChatSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -40,8 +40,11 @@ public:
         // The chat request handler among the router's handlers.
         ChatGameActionHandlerReceives,
     };
+    // The table rows name this module through its phases.
+    friend TChatSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -1,5 +1,6 @@
 #include "config/characterconfiguration/characterconfigurationsessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
@@ -17,6 +18,25 @@ namespace norva::config
 void TCharacterConfigurationSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TCharacterConfigurationManager>("CharacterConfigurationManager");
+}
+
+void TCharacterConfigurationSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case Manager:
+        Parts.provides<TCharacterConfigurationManager>()
+            .needs<norva::game::TOutfitDialogStorage, norva::shared::TNorvaFileSystemHelper>();
+        return;
+    case GameActionPublisher:
+        Parts.needs<TCharacterConfigurationManager>();
+        return;
+    case LoadsWithThePlayer:
+        Parts.needs<TCharacterConfigurationManager, norva::creatures::TCreatureStorage>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

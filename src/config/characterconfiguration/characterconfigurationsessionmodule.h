@@ -20,8 +20,11 @@ public:
         // Live sessions: the settings of the character load when its creature is first added.
         LoadsWithThePlayer,
     };
+    // The table rows name this module through its phases.
+    friend TCharacterConfigurationSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -1,23 +1,24 @@
 #include "container/session/containersessionmodule.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancesmanager.h"
+#include "client/module/phaseservices.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
+#include "container/actions/containergameactionhandler.h"
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
-#include "container/actions/containergameactionhandler.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "container/objectcountstorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/render/containerrenderprovider.h"
 #include "container/stashstorage.h"
-#include "appearances/appearancesmanager.h"
-#include "config/characterconfiguration/characterconfigurationmanager.h"
-#include "config/clientoptions.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
-#include "appearances/appearanceinstancefactory.h"
+#include "input/providers/genericobjectgameactionprovider.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
-#include "input/providers/genericobjectgameactionprovider.h"
 
 namespace norva::container
 {
@@ -33,6 +34,64 @@ void TContainerSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TObjectAppearanceInstanceInfoStorage>("ObjectAppearanceInstanceInfoStorage");
     Parts.declare<TContainerProtocolMessageHandler>("ContainerProtocolMessageHandler");
     Parts.declare<TContainerGameActionHandler>("ContainerGameActionHandler");
+}
+
+void TContainerSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ContainerStorage:
+        Parts.provides<TContainerStorage>();
+        return;
+    case StashStorage:
+        Parts.provides<TStashStorage>();
+        return;
+    case DepotSearchObjectCountStorage:
+        Parts.provides<TObjectCountStorage>();
+        return;
+    case DepotSearchDetailListStorage:
+        Parts.provides<TDepotSearchDetailListStorage>();
+        return;
+    case ContainerGameActionProvider:
+        Parts.provides<TContainerGameActionProvider>()
+            .needs<TContainerStorage, TDepotSearchDetailListStorage, TStashStorage,
+                   norva::appearances::TAppearancesManager, norva::config::TCharacterConfigurationManager,
+                   norva::input::TGenericObjectGameActionProvider>();
+        return;
+    case ContainerRenderProvider:
+        Parts.provides<TContainerRenderProvider>().needs<TContainerStorage, norva::config::TClientOptions>();
+        return;
+    case ObjectAppearanceInstanceInfoStorage:
+        Parts.provides<TObjectAppearanceInstanceInfoStorage>();
+        return;
+    case ContainerProtocolMessageHandler:
+        Parts.provides<TContainerProtocolMessageHandler>()
+            .needs<TContainerStorage, TDepotSearchDetailListStorage, TObjectAppearanceInstanceInfoStorage,
+                   TObjectCountStorage, TStashStorage, norva::appearances::TAppearanceInstanceFactory>();
+        return;
+    case ContainerProtocolMessages:
+        Parts.needs<TContainerProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ContainerProtocolMessageHandlerSends:
+        Parts.needs<TContainerProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ContainerGameActionHandler:
+        Parts.provides<TContainerGameActionHandler>()
+            .needs<TContainerStorage, TObjectAppearanceInstanceInfoStorage, norva::appearances::TAppearancesManager,
+                   norva::config::TClientOptions, norva::protocol::TGameActionContextHelper>();
+        return;
+    case ContainerGameActionHandlerReceives:
+        Parts.needs<TContainerGameActionHandler>();
+        return;
+    case ContainerGameActionHandlerPublishes:
+        Parts.needs<TContainerGameActionHandler>();
+        return;
+    case ContainerGameActionHandlerSends:
+        Parts.needs<TContainerGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TContainerSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -47,8 +47,11 @@ public:
         // Its client messages, sent through the message queue.
         ContainerGameActionHandlerSends,
     };
+    // The table rows name this module through its phases.
+    friend TContainerSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

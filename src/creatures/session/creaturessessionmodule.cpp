@@ -1,6 +1,7 @@
 #include "creatures/session/creaturessessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "creatures/actions/creaturesgameactionhandler.h"
 #include "creatures/battlelist/battlelistrenderprovider.h"
@@ -115,6 +116,77 @@ void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TVipWidgetGameActionProvider>("VipWidgetGameActionProvider");
     Parts.declare<TBattleListGameActionProvider>("BattleListGameActionProvider");
     Parts.declare<TBattleListRenderProvider>("BattleListRenderProvider");
+}
+
+void TCreaturesSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case CreatureStorage:
+        Parts.provides<TCreatureStorage>();
+        return;
+    case UnjustifiedPointsStorage:
+        Parts.provides<TUnjustifiedPointsStorage>();
+        return;
+    case UnjustifiedPointsProtocolMessageHandler:
+        Parts.provides<TUnjustifiedPointsProtocolMessageHandler>().needs<TUnjustifiedPointsStorage>();
+        return;
+    case UnjustifiedPointsMessages:
+        Parts.needs<TUnjustifiedPointsProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case MovementSpeedCalculator:
+        Parts.provides<TCreatureMovementSpeedCalculator>();
+        return;
+    case CreatureProtocolMessageHandler:
+        Parts.provides<TCreatureProtocolMessageHandler>()
+            .needs<TCreatureStorage, norva::appearances::TAppearanceInstanceFactory,
+                   norva::worldmap::TWorldMapStorage>();
+        return;
+    case CreatureProtocolMessages:
+        Parts.needs<TCreatureProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case CreatureProtocolMinimapTileStorage:
+        Parts.needs<TCreatureProtocolMessageHandler>();
+        return;
+    case CreaturesGameActionHandler:
+        Parts.provides<TCreaturesGameActionHandler>()
+            .needs<TCreatureStorage, norva::config::TClientOptions, norva::shared::TNorvaClipboardHelper,
+                   norva::worldmap::TWorldMapRenderProvider>();
+        return;
+    case CreaturesGameActionHandlerReceives:
+        Parts.needs<TCreaturesGameActionHandler>();
+        return;
+    case CreaturesGameActionHandlerPublishes:
+        Parts.needs<TCreaturesGameActionHandler>();
+        return;
+    case CreaturesGameActionHandlerSends:
+        Parts.needs<TCreaturesGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case VipStorage:
+        Parts.provides<TVipStorage>();
+        return;
+    case PartyGameActionProvider:
+        Parts.provides<TPartyGameActionProvider>().needs<TCreatureStorage, norva::game::TPlayerData>();
+        return;
+    case InspectPlayerGameActionProvider:
+        Parts.provides<TInspectPlayerGameActionProvider>().needs<TCreatureStorage, norva::config::TClientOptions>();
+        return;
+    case VipWidgetGameActionProvider:
+        Parts.provides<TVipWidgetGameActionProvider>()
+            .needs<TVipStorage, norva::traceroptions::TTracerOptionsStorage>();
+        return;
+    case VipStoragePublishes:
+        Parts.needs<TVipStorage>();
+        return;
+    case BattleListGameActionProvider:
+        Parts.provides<TBattleListGameActionProvider>().needs<norva::input::TGenericObjectGameActionProvider>();
+        return;
+    case BattleListRenderProvider:
+        Parts.provides<TBattleListRenderProvider>().needs<TCreatureStorage, norva::worldmap::TWorldMapViewport>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

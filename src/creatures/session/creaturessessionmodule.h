@@ -61,8 +61,11 @@ public:
         // The battle-list entries of the creatures in the viewport's visible area.
         BattleListRenderProvider,
     };
+    // The table rows name this module through its phases.
+    friend TCreaturesSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

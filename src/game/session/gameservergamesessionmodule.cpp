@@ -1,6 +1,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "game/session/gameservergamesession.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
@@ -44,6 +45,45 @@ void TGameserverGameSessionModule::declareParts(norva::client::TClientServiceReg
     Parts.declare<TNetworkQualityProtocolMessageHandler>("NetworkQualityProtocolMessageHandler");
     Parts.declare<TActionButtonGameActionHandler>("ActionButtonGameActionHandler");
     Parts.declare<TClientSessiondumpRecorder>("ClientSessiondumpRecorder");
+}
+
+void TGameserverGameSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case LoginProtocolMessageHandler:
+        Parts.provides<TLoginProtocolMessageHandler>();
+        return;
+    case NetworkQualityProtocolMessageHandler:
+        Parts.provides<TNetworkQualityProtocolMessageHandler>();
+        return;
+    case LoginMessages:
+        Parts.needs<TLoginProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case PingMessages:
+        Parts.needs<TNetworkQualityProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ActionButtonGameActionHandler:
+        Parts.provides<TActionButtonGameActionHandler>().needs<norva::config::TClientOptions>();
+        return;
+    case ActionButtonGameActionHandlerReceives:
+        Parts.needs<TActionButtonGameActionHandler>();
+        return;
+    case ActionButtonGameActionHandlerPublishes:
+        Parts.needs<TActionButtonGameActionHandler>();
+        return;
+    case GenericGameActionHandlerCharacterSelection:
+        Parts.needs<norva::input::TGenericGameActionHandler>();
+        return;
+    case SessiondumpRecorder:
+        Parts.provides<TClientSessiondumpRecorder>();
+        return;
+    case SessiondumpRecorderMessages:
+        Parts.needs<TClientSessiondumpRecorder, norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TGameserverGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)

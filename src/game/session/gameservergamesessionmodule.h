@@ -38,11 +38,14 @@ public:
         // Every received message to the recorder, before any handler sees it.
         SessiondumpRecorderMessages,
     };
+    // The table rows name this module through its phases.
+    friend TGameserverGameSessionModule* moduleOfPhase(EPhase);
 
     // Session is a live session still under construction; its phases run once it is whole.
     explicit TGameserverGameSessionModule(TGameSessionBase& Session);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(TGameSessionModuleContext& Context, int Phase) override;
 
 private:

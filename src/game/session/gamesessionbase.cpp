@@ -71,6 +71,22 @@
 namespace norva::game
 {
 
+namespace
+{
+
+// One finding a line.
+std::string joinLines(const std::vector<std::string>& Lines)
+{
+    std::string Text;
+    for (const std::string& Line : Lines)
+    {
+        Text += (Text.empty() ? "" : "\n") + Line;
+    }
+    return Text;
+}
+
+} // namespace
+
 TGameSessionBase::TGameSessionBase(
     const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
     const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
@@ -96,17 +112,7 @@ TGameSessionBase::TGameSessionBase(
     const std::shared_ptr<norva::cyclopedia::TItemPriceStorage>& pItemPriceStorage, unsigned SessionKind)
     : m_SessionKind(SessionKind)
 {
-    // The client's services, shared with the game client and outliving the session, and the
-    // message queue that start makes.
-    m_Parts.declare<norva::shared::TNorvaFileSystemHelper>("NorvaFileSystemHelper");
-    m_Parts.declare<norva::shared::TNorvaUrlTools>("NorvaUrlTools");
-    m_Parts.declare<norva::appearances::TAppearancesManager>("AppearancesManager");
-    m_Parts.declare<norva::appearances::TAppearanceInstanceFactory>("AppearanceInstanceFactory");
-    m_Parts.declare<norva::config::TClientOptions>("ClientOptions");
-    m_Parts.declare<norva::protocol::TProtocolMessageQueue>("ProtocolMessageQueue");
-    m_Parts.declare<::shared::IClockService>("ClockService");
-    m_Parts.declare<norva::cyclopedia::TItemPriceStorage>("ItemPriceStorage");
-    m_Parts.declare<norva::shared::TNorvaClipboardHelper>("NorvaClipboardHelper");
+    declareGivenParts(m_Parts);
 
     // What the game client hands over while the session is current.
     m_HandedOverServices.declare<norva::chat::TWhiteBlacklist>("WhiteBlacklist");
@@ -124,12 +130,21 @@ TGameSessionBase::TGameSessionBase(
             continue;
         }
         const bool Made = std::any_of(m_Modules.begin(), m_Modules.end(),
-                                      [&Row](const auto& Module) { return Module.first == Row.module; });
+                                      [&Row](const auto& Module) { return Module.first == Row.kind; });
         if (!Made)
         {
-            m_Modules.emplace_back(Row.module, makeGameSessionModule(Row.module, *this));
+            m_Modules.emplace_back(Row.kind, Row.kind->make(*this));
             m_Modules.back().second->declareParts(m_Parts);
         }
+    }
+    // Every part a row needs is made by a row before it, or is one of those given to the session.
+    m_Phases = declareGameSessionPhases(getGameSessionModuleTable(), m_SessionKind,
+                                        [this](const TGameSessionModuleKind* pKind) -> const IGameSessionModule&
+                                        { return moduleOf(pKind); });
+    const std::vector<std::string> Unmet = norva::client::findUnmetNeeds(m_Phases, getGivenPartKeys(), m_Parts);
+    if (!Unmet.empty())
+    {
+        throw std::logic_error(joinLines(Unmet));
     }
     m_pModuleContext = std::make_unique<TGameSessionModuleContext>(
         m_Parts, m_HandedOverServices, [this] { return getClockService(); }, [this] { return getPlayerCreature(); });
@@ -603,16 +618,98 @@ void TGameSessionBase::connectGameActionHandlers()
 
 void TGameSessionBase::runStep(EGameSessionStep Step)
 {
+    std::size_t Phase = 0;
     for (const TGameSessionModuleRow& Row : getGameSessionModuleTable())
     {
-        if (Row.step != Step || !Row.runsIn(m_SessionKind))
+        if (!Row.runsIn(m_SessionKind))
         {
             continue;
         }
-        const auto Found = std::find_if(m_Modules.begin(), m_Modules.end(),
-                                        [&Row](const auto& Module) { return Module.first == Row.module; });
-        Found->second->runPhase(*m_pModuleContext, Row.phase);
+        const norva::client::TTablePhase& Declaration = m_Phases.at(Phase++);
+        if (Row.step != Step)
+        {
+            continue;
+        }
+        m_pModuleContext->setRunningPhase(Declaration.label, &Declaration.services);
+        try
+        {
+            moduleOf(Row.kind).runPhase(*m_pModuleContext, Row.phase);
+        }
+        catch (...)
+        {
+            m_pModuleContext->setRunningPhase(std::string(), nullptr);
+            throw;
+        }
+        m_pModuleContext->setRunningPhase(std::string(), nullptr);
     }
+}
+
+IGameSessionModule& TGameSessionBase::moduleOf(const TGameSessionModuleKind* pKind) const
+{
+    for (const auto& Module : m_Modules)
+    {
+        if (Module.first == pKind)
+        {
+            return *Module.second;
+        }
+    }
+    throw std::logic_error("a session module outside the table was asked for");
+}
+
+void TGameSessionBase::declareGivenParts(norva::client::TClientServiceRegistry& Parts)
+{
+    // The client's services, shared with the game client and outliving the session, and the
+    // message queue that start makes.
+    Parts.declare<norva::shared::TNorvaFileSystemHelper>("NorvaFileSystemHelper");
+    Parts.declare<norva::shared::TNorvaUrlTools>("NorvaUrlTools");
+    Parts.declare<norva::appearances::TAppearancesManager>("AppearancesManager");
+    Parts.declare<norva::appearances::TAppearanceInstanceFactory>("AppearanceInstanceFactory");
+    Parts.declare<norva::config::TClientOptions>("ClientOptions");
+    Parts.declare<norva::protocol::TProtocolMessageQueue>("ProtocolMessageQueue");
+    Parts.declare<::shared::IClockService>("ClockService");
+    Parts.declare<norva::cyclopedia::TItemPriceStorage>("ItemPriceStorage");
+    Parts.declare<norva::shared::TNorvaClipboardHelper>("NorvaClipboardHelper");
+}
+
+std::vector<norva::client::TClientServiceRegistry::TServiceKey> TGameSessionBase::getGivenPartKeys()
+{
+    using norva::client::TClientServiceRegistry;
+    return {TClientServiceRegistry::keyOf<norva::shared::TNorvaFileSystemHelper>(),
+            TClientServiceRegistry::keyOf<norva::shared::TNorvaUrlTools>(),
+            TClientServiceRegistry::keyOf<norva::appearances::TAppearancesManager>(),
+            TClientServiceRegistry::keyOf<norva::appearances::TAppearanceInstanceFactory>(),
+            TClientServiceRegistry::keyOf<norva::config::TClientOptions>(),
+            TClientServiceRegistry::keyOf<norva::protocol::TProtocolMessageQueue>(),
+            TClientServiceRegistry::keyOf<::shared::IClockService>(),
+            TClientServiceRegistry::keyOf<norva::cyclopedia::TItemPriceStorage>(),
+            TClientServiceRegistry::keyOf<norva::shared::TNorvaClipboardHelper>()};
+}
+
+std::vector<std::string> TGameSessionBase::findUnmetModuleNeeds(const std::vector<TGameSessionModuleRow>& Table,
+                                                                unsigned SessionKind, TGameSessionBase& Owner)
+{
+    std::vector<std::pair<const TGameSessionModuleKind*, std::unique_ptr<IGameSessionModule>>> Modules;
+    norva::client::TClientServiceRegistry Names;
+    declareGivenParts(Names);
+    for (const TGameSessionModuleRow& Row : Table)
+    {
+        const bool Made = std::any_of(Modules.begin(), Modules.end(),
+                                      [&Row](const auto& Module) { return Module.first == Row.kind; });
+        if (Row.runsIn(SessionKind) && !Made)
+        {
+            Modules.emplace_back(Row.kind, Row.kind->make(Owner));
+            Modules.back().second->declareParts(Names);
+        }
+    }
+    const auto Phases =
+        declareGameSessionPhases(Table, SessionKind,
+                                 [&Modules](const TGameSessionModuleKind* pKind) -> const IGameSessionModule&
+                                 {
+                                     return *std::find_if(Modules.begin(), Modules.end(),
+                                                          [pKind](const auto& Module) { return Module.first == pKind; })
+                                                 ->second;
+                                 });
+    return norva::client::findUnmetNeeds(Phases, getGivenPartKeys(), Names);
 }
 
 } // namespace norva::game

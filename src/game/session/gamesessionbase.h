@@ -38,6 +38,12 @@ class TGameSessionBase : public IGameSession
     Q_OBJECT
 
 public:
+    // The needs of Table's rows of the kind SessionKind (one bit, or 0) that no row before them
+    // meets, one line each (as norva::client::findUnmetNeeds words them), with the table's modules
+    // made for Owner. Making a session runs this check on its own table and kind.
+    static std::vector<std::string> findUnmetModuleNeeds(const std::vector<TGameSessionModuleRow>& Table,
+                                                         unsigned SessionKind, TGameSessionBase& Owner);
+
     TGameSessionBase(const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
                      const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
                      const std::shared_ptr<norva::appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
@@ -182,6 +188,12 @@ private:
     friend class TGameSessionOwnModule;
 
     void runStep(EGameSessionStep Step);
+    IGameSessionModule& moduleOf(const TGameSessionModuleKind* pKind) const;
+    // Declares the parts the session holds before its table's first row: what it is made with,
+    // and the message queue that start makes.
+    static void declareGivenParts(norva::client::TClientServiceRegistry& Parts);
+    static std::vector<norva::client::TClientServiceRegistry::TServiceKey> getGivenPartKeys();
+
     // Runs the rows of Step with the service handed over, then lets go of it.
     template <typename T>
     void handOver(const std::shared_ptr<T>& pService, EGameSessionStep Step);
@@ -197,7 +209,9 @@ private:
 
     norva::client::TClientServiceRegistry m_Parts;
     norva::client::TClientServiceRegistry m_HandedOverServices;
-    std::vector<std::pair<EGameSessionModule, std::unique_ptr<IGameSessionModule>>> m_Modules;
+    std::vector<std::pair<const TGameSessionModuleKind*, std::unique_ptr<IGameSessionModule>>> m_Modules;
+    // The table's rows of this session's kind, in table order, with what each declared.
+    std::vector<norva::client::TTablePhase> m_Phases;
     std::unique_ptr<TGameSessionModuleContext> m_pModuleContext;
 };
 

@@ -25,288 +25,239 @@
 namespace norva::game
 {
 
-namespace
-{
-
-using CharacterConfiguration = norva::config::TCharacterConfigurationSessionModule;
-using Chat = norva::chat::TChatSessionModule;
-using Container = norva::container::TContainerSessionModule;
-using Creatures = norva::creatures::TCreaturesSessionModule;
-using Cyclopedia = norva::cyclopedia::TCyclopediaSessionModule;
-using Effects = norva::effects::TEffectsSessionModule;
-using Game = TGameSessionModule;
-using Gameserver = TGameserverGameSessionModule;
-using Input = norva::input::TInputSessionModule;
-using InputProviders = norva::input::TInputProvidersSessionModule;
-using Minimap = norva::minimap::TMinimapSessionModule;
-using QuickLoot = norva::quickloot::TQuickLootSessionModule;
-using Reporting = norva::reporting::TReportingSessionModule;
-using Screenshot = norva::screenshot::TScreenshotSessionModule;
-using Movement = norva::input::TMovementSessionModule;
-using Session = TGameSessionOwnModule;
-using TracerOptions = norva::traceroptions::TTracerOptionsSessionModule;
-using Trade = norva::trade::TTradeSessionModule;
-using Tutorial = norva::tutorial::TTutorialSessionModule;
-using Worldmap = norva::worldmap::TWorldMapSessionModule;
-using NPCTrade = norva::trade::TNPCTradeSessionModule;
-
-using Step = EGameSessionStep;
-using Module = EGameSessionModule;
-
-constexpr unsigned Live = LiveGameSession;
-
-} // namespace
-
 const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 {
+    using namespace norva::chat;
+    using namespace norva::config;
+    using namespace norva::container;
+    using namespace norva::creatures;
+    using namespace norva::cyclopedia;
+    using namespace norva::effects;
+    using namespace norva::input;
+    using namespace norva::minimap;
+    using namespace norva::quickloot;
+    using namespace norva::reporting;
+    using namespace norva::screenshot;
+    using namespace norva::traceroptions;
+    using namespace norva::trade;
+    using namespace norva::tutorial;
+    using namespace norva::worldmap;
+    using Step = EGameSessionStep;
+    constexpr unsigned Live = LiveGameSession;
     static const std::vector<TGameSessionModuleRow> Table = {
-        {Step::Construction, Module::Worldmap, Worldmap::Viewport},
-        {Step::Construction, Module::Game, Game::PlayerData},
-        {Step::Construction, Module::Creatures, Creatures::MovementSpeedCalculator},
-        {Step::Construction, Module::Worldmap, Worldmap::Camera},
-        {Step::Construction, Module::Game, Game::OutfitDialogStorage},
-        {Step::Construction, Module::Game, Game::ActionRouter},
+        {Step::Construction, TWorldMapSessionModule::Viewport},
+        {Step::Construction, TGameSessionModule::PlayerData},
+        {Step::Construction, TCreaturesSessionModule::MovementSpeedCalculator},
+        {Step::Construction, TWorldMapSessionModule::Camera},
+        {Step::Construction, TGameSessionModule::OutfitDialogStorage},
+        {Step::Construction, TGameSessionModule::ActionRouter},
         // Last of the constructor.
-        {Step::Construction, Module::Worldmap, Worldmap::ViewportMargins},
+        {Step::Construction, TWorldMapSessionModule::ViewportMargins},
 
-        {Step::Storages, Module::Worldmap, Worldmap::WorldMapStorage},
-        {Step::Storages, Module::Worldmap, Worldmap::AmbientLightStorage},
-        {Step::Storages, Module::Creatures, Creatures::CreatureStorage},
-        {Step::Storages, Module::Effects, Effects::EffectStorage},
-        {Step::Storages, Module::Chat, Chat::ChatChannelStorage},
-        {Step::Storages, Module::Chat, Chat::TextStorage},
-        {Step::Storages, Module::Container, Container::ContainerStorage},
-        {Step::Storages, Module::Container, Container::StashStorage},
-        {Step::Storages, Module::Container, Container::DepotSearchObjectCountStorage},
-        {Step::Storages, Module::Container, Container::DepotSearchDetailListStorage},
-        {Step::Storages, Module::Container, Container::ObjectAppearanceInstanceInfoStorage},
-        {Step::Storages, Module::Creatures, Creatures::VipStorage},
-        {Step::Storages, Module::Game, Game::CooldownStorage},
-        {Step::Storages, Module::Creatures, Creatures::UnjustifiedPointsStorage},
-        {Step::Storages, Module::Trade, Trade::PlayerTradeStorage},
-        {Step::Storages, Module::QuickLoot, QuickLoot::QuickLootStorage},
+        {Step::Storages, TWorldMapSessionModule::WorldMapStorage},
+        {Step::Storages, TWorldMapSessionModule::AmbientLightStorage},
+        {Step::Storages, TCreaturesSessionModule::CreatureStorage},
+        {Step::Storages, TEffectsSessionModule::EffectStorage},
+        {Step::Storages, TChatSessionModule::ChatChannelStorage},
+        {Step::Storages, TChatSessionModule::TextStorage},
+        {Step::Storages, TContainerSessionModule::ContainerStorage},
+        {Step::Storages, TContainerSessionModule::StashStorage},
+        {Step::Storages, TContainerSessionModule::DepotSearchObjectCountStorage},
+        {Step::Storages, TContainerSessionModule::DepotSearchDetailListStorage},
+        {Step::Storages, TContainerSessionModule::ObjectAppearanceInstanceInfoStorage},
+        {Step::Storages, TCreaturesSessionModule::VipStorage},
+        {Step::Storages, TGameSessionModule::CooldownStorage},
+        {Step::Storages, TCreaturesSessionModule::UnjustifiedPointsStorage},
+        {Step::Storages, TTradeSessionModule::PlayerTradeStorage},
+        {Step::Storages, TQuickLootSessionModule::QuickLootStorage},
         // The storages the character configuration manager alone holds, then the manager.
-        {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::Manager},
+        {Step::Storages, TCharacterConfigurationSessionModule::Manager},
         // The NPC trade reads the manager's sidebar options.
-        {Step::Storages, Module::NPCTrade, NPCTrade::NPCTradeStorage},
-        {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorage},
-        {Step::Storages, Module::TracerOptions, TracerOptions::TracerOptionsStorage},
+        {Step::Storages, TNPCTradeSessionModule::NPCTradeStorage},
+        {Step::Storages, TCyclopediaSessionModule::MapStorage},
+        {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
-        {Step::Storages, Module::Session, Session::PlayerCreatureAdded},
-        {Step::Storages, Module::Cyclopedia, Cyclopedia::MapStorageFollowsPlayer},
-        {Step::Storages, Module::CharacterConfiguration, CharacterConfiguration::LoadsWithThePlayer, Live},
+        {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
+        {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
+        {Step::Storages, TCharacterConfigurationSessionModule::LoadsWithThePlayer, Live},
 
-        {Step::ProtocolMessageHandlers, Module::Creatures, Creatures::CreatureProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldmapProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Effects, Effects::EffectProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Game, Game::GameProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Session, Session::HandlersToSession},
-        {Step::ProtocolMessageHandlers, Module::Game, Game::ServerModalDialogProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Game, Game::EditTextProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Game, Game::BlessingsProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessageHandlerFollowsPlayer},
-        {Step::ProtocolMessageHandlers, Module::Session, Session::ChatFollowsSession},
-        {Step::ProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeProtocolMessageHandler},
-        {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginProtocolMessageHandler, Live},
-        {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::NetworkQualityProtocolMessageHandler, Live},
-        {Step::ProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorder, Live},
-        {Step::ProtocolMessageHandlers, Module::Reporting, Reporting::ProtocolMessageHandlers, Live},
-        {Step::ProtocolMessageHandlers, Module::Screenshot, Screenshot::ScreenshotProtocolMessageHandler, Live},
-        {Step::ProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TCreaturesSessionModule::CreatureProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TWorldMapSessionModule::WorldmapProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TEffectsSessionModule::EffectProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TGameSessionModule::PlayerProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TGameSessionModule::GameProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TGameSessionOwnModule::HandlersToSession},
+        {Step::ProtocolMessageHandlers, TGameSessionModule::ServerModalDialogProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TGameSessionModule::EditTextProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TCreaturesSessionModule::UnjustifiedPointsProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TGameSessionModule::PremiumProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TGameSessionModule::BlessingsProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TChatSessionModule::ChatProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TChatSessionModule::ChatProtocolMessageHandlerFollowsPlayer},
+        {Step::ProtocolMessageHandlers, TGameSessionOwnModule::ChatFollowsSession},
+        {Step::ProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
+        {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::NetworkQualityProtocolMessageHandler, Live},
+        {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorder, Live},
+        {Step::ProtocolMessageHandlers, TReportingSessionModule::ProtocolMessageHandlers, Live},
+        {Step::ProtocolMessageHandlers, TScreenshotSessionModule::ScreenshotProtocolMessageHandler, Live},
+        {Step::ProtocolMessageHandlers, TTutorialSessionModule::TutorialProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
-        {Step::RenderProviders, Module::Worldmap, Worldmap::RenderVolumeProvider},
-        {Step::RenderProviders, Module::Session, Session::NextFrameUpdater},
-        {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameWorldMapAnimations},
-        {Step::RenderProviders, Module::Effects, Effects::NextFrameEffects},
-        {Step::RenderProviders, Module::Game, Game::NextFrameCooldowns},
-        {Step::RenderProviders, Module::Worldmap, Worldmap::NextFrameAmbientLight},
-        {Step::RenderProviders, Module::Chat, Chat::NextFrameTexts},
-        {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapRenderProvider},
-        {Step::RenderProviders, Module::Worldmap, Worldmap::WorldMapPicker},
-        {Step::RenderProviders, Module::Effects, Effects::NumericalEffectRenderProvider},
-        {Step::RenderProviders, Module::Worldmap, Worldmap::CreatureHUDRenderProvider},
-        {Step::RenderProviders, Module::Container, Container::ContainerRenderProvider},
-        {Step::RenderProviders, Module::Creatures, Creatures::BattleListRenderProvider},
+        {Step::RenderProviders, TWorldMapSessionModule::RenderVolumeProvider},
+        {Step::RenderProviders, TGameSessionOwnModule::NextFrameUpdater},
+        {Step::RenderProviders, TWorldMapSessionModule::NextFrameWorldMapAnimations},
+        {Step::RenderProviders, TEffectsSessionModule::NextFrameEffects},
+        {Step::RenderProviders, TGameSessionModule::NextFrameCooldowns},
+        {Step::RenderProviders, TWorldMapSessionModule::NextFrameAmbientLight},
+        {Step::RenderProviders, TChatSessionModule::NextFrameTexts},
+        {Step::RenderProviders, TWorldMapSessionModule::WorldMapRenderProvider},
+        {Step::RenderProviders, TWorldMapSessionModule::WorldMapPicker},
+        {Step::RenderProviders, TEffectsSessionModule::NumericalEffectRenderProvider},
+        {Step::RenderProviders, TWorldMapSessionModule::CreatureHUDRenderProvider},
+        {Step::RenderProviders, TContainerSessionModule::ContainerRenderProvider},
+        {Step::RenderProviders, TCreaturesSessionModule::BattleListRenderProvider},
 
         // The game-action providers, each after those it is given.
-        {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericChatGameActionProvider},
-        {Step::GameActionHandlers, Module::Creatures, Creatures::PartyGameActionProvider},
-        {Step::GameActionHandlers, Module::Creatures, Creatures::InspectPlayerGameActionProvider},
-        {Step::GameActionHandlers, Module::InputProviders, InputProviders::GenericObjectGameActionProvider},
-        {Step::GameActionHandlers, Module::Creatures, Creatures::BattleListGameActionProvider},
-        {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionProvider},
-        {Step::GameActionHandlers, Module::Container, Container::ContainerGameActionProvider},
-        {Step::GameActionHandlers, Module::Chat, Chat::ChatGameActionProvider},
-        {Step::GameActionHandlers, Module::Creatures, Creatures::VipWidgetGameActionProvider},
+        {Step::GameActionHandlers, TInputProvidersSessionModule::GenericChatGameActionProvider},
+        {Step::GameActionHandlers, TCreaturesSessionModule::PartyGameActionProvider},
+        {Step::GameActionHandlers, TCreaturesSessionModule::InspectPlayerGameActionProvider},
+        {Step::GameActionHandlers, TInputProvidersSessionModule::GenericObjectGameActionProvider},
+        {Step::GameActionHandlers, TCreaturesSessionModule::BattleListGameActionProvider},
+        {Step::GameActionHandlers, TWorldMapSessionModule::WorldMapGameActionProvider},
+        {Step::GameActionHandlers, TContainerSessionModule::ContainerGameActionProvider},
+        {Step::GameActionHandlers, TChatSessionModule::ChatGameActionProvider},
+        {Step::GameActionHandlers, TCreaturesSessionModule::VipWidgetGameActionProvider},
         // The context helper that the handlers share, before them.
-        {Step::GameActionHandlers, Module::Game, Game::GameActionContextHelper},
+        {Step::GameActionHandlers, TGameSessionModule::GameActionContextHelper},
         // Quick loot's protocol handler builds positions with that helper.
-        {Step::GameActionHandlers, Module::QuickLoot, QuickLoot::QuickLootProtocolMessageHandler},
-        {Step::GameActionHandlers, Module::Input, Input::GenericGameActionHandler},
-        {Step::GameActionHandlers, Module::Creatures, Creatures::CreaturesGameActionHandler},
-        {Step::GameActionHandlers, Module::Game, Game::PlayerGameActionHandler},
-        {Step::GameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandler},
-        {Step::GameActionHandlers, Module::Input, Input::UseWithGameActionHandler},
-        {Step::GameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandler},
-        {Step::GameActionHandlers, Module::Chat, Chat::ChatGameActionHandler},
-        {Step::GameActionHandlers, Module::Container, Container::ContainerGameActionHandler},
-        {Step::GameActionHandlers, Module::QuickLoot, QuickLoot::QuickLootGameActionHandler},
-        {Step::GameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandler, Live},
-        {Step::GameActionHandlers, Module::Movement, Movement::IntentHandler, Live},
-        {Step::GameActionHandlers, Module::Movement, Movement::GameActionHandler, Live},
+        {Step::GameActionHandlers, TQuickLootSessionModule::QuickLootProtocolMessageHandler},
+        {Step::GameActionHandlers, TInputSessionModule::GenericGameActionHandler},
+        {Step::GameActionHandlers, TCreaturesSessionModule::CreaturesGameActionHandler},
+        {Step::GameActionHandlers, TGameSessionModule::PlayerGameActionHandler},
+        {Step::GameActionHandlers, TWorldMapSessionModule::WorldMapGameActionHandler},
+        {Step::GameActionHandlers, TInputSessionModule::UseWithGameActionHandler},
+        {Step::GameActionHandlers, TTradeSessionModule::PlayerTradeGameActionHandler},
+        {Step::GameActionHandlers, TChatSessionModule::ChatGameActionHandler},
+        {Step::GameActionHandlers, TContainerSessionModule::ContainerGameActionHandler},
+        {Step::GameActionHandlers, TQuickLootSessionModule::QuickLootGameActionHandler},
+        {Step::GameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandler, Live},
+        {Step::GameActionHandlers, TMovementSessionModule::IntentHandler, Live},
+        {Step::GameActionHandlers, TMovementSessionModule::GameActionHandler, Live},
 
         // A live session's recorder sees every message before anything else does.
-        {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::SessiondumpRecorderMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
         // The session's one-shot receiver first of all the handlers.
-        {Step::ConnectProtocolMessageHandlers, Module::Session, Session::LoginRampUp},
-        {Step::ConnectProtocolMessageHandlers, Module::Effects, Effects::EffectMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldmapProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::CreatureProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::UnjustifiedPointsMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::GameProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PremiumProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, Module::QuickLoot, QuickLoot::QuickLootProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionOwnModule::LoginRampUp},
+        {Step::ConnectProtocolMessageHandlers, TEffectsSessionModule::EffectMessages},
+        {Step::ConnectProtocolMessageHandlers, TWorldMapSessionModule::WorldmapProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TCreaturesSessionModule::CreatureProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TCreaturesSessionModule::UnjustifiedPointsMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PlayerProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::GameProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::ServerModalDialogMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::EditTextMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PremiumProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::BlessingsMessages},
+        {Step::ConnectProtocolMessageHandlers, TChatSessionModule::ChatProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
-        {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::LoginMessages, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PendingStateAndDeathMessages, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Gameserver, Gameserver::PingMessages, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Input, Input::GenericGameActionHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Gameserver,
-         Gameserver::GenericGameActionHandlerCharacterSelection, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Creatures, Creatures::CreaturesGameActionHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerGameActionSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Input, Input::UseWithGameActionHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::PlayerTacticsSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::WorldEnteredMessage, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::ServerModalDialogAnswers, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::EditTextSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::InspectObjectSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Game, Game::BlessingsDialogSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Reporting, Reporting::ServerMessages, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Reporting, Reporting::ClientMessages, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Screenshot, Screenshot::ScreenshotEventMessages, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Movement, Movement::MovementSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Chat, Chat::ChatGameActionHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerProtocolMessageHandlerSends,
+        {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::PingMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TInputSessionModule::GenericGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::GenericGameActionHandlerCharacterSelection,
          Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Container, Container::ContainerGameActionHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::NPCTrade, NPCTrade::NPCTradeProtocolMessageHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Trade, Trade::PlayerTradeProtocolMessageHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, Module::QuickLoot, QuickLoot::QuickLootProtocolMessageHandlerSends,
-         Live},
-        {Step::ConnectProtocolMessageHandlers, Module::Tutorial, Tutorial::TutorialHintMessages},
+        {Step::ConnectProtocolMessageHandlers, TCreaturesSessionModule::CreaturesGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PlayerGameActionSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TWorldMapSessionModule::WorldMapGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TInputSessionModule::UseWithGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PlayerTacticsSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::WorldEnteredMessage, Live},
+        {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::ServerModalDialogAnswers, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::EditTextSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::InspectObjectSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::BlessingsDialogSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TReportingSessionModule::ServerMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TReportingSessionModule::ClientMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TScreenshotSessionModule::ScreenshotEventMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TMovementSessionModule::MovementSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TChatSessionModule::ChatGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TContainerSessionModule::ContainerGameActionHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
-        {Step::ConnectGameActionHandlers, Module::Game, Game::ActionRouting},
-        {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::CreaturesGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::Worldmap, Worldmap::WorldMapGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::Input, Input::UseWithGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::Chat, Chat::ChatGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::Container, Container::ContainerGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::QuickLoot, QuickLoot::QuickLootGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, Module::Input, Input::GenericGameActionHandlerPublishes},
-        {Step::ConnectGameActionHandlers, Module::Input, Input::UseWithGameActionHandlerPublishes},
-        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerGameActionHandlerPublishes},
-        {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::CreaturesGameActionHandlerPublishes},
-        {Step::ConnectGameActionHandlers, Module::Creatures, Creatures::VipStoragePublishes},
-        {Step::ConnectGameActionHandlers, Module::Trade, Trade::PlayerTradeGameActionHandlerPublishes},
-        {Step::ConnectGameActionHandlers, Module::Container, Container::ContainerGameActionHandlerPublishes},
-        {Step::ConnectGameActionHandlers, Module::QuickLoot, QuickLoot::QuickLootGameActionHandlerPublishes},
-        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerProtocolMessageHandlerPublishes},
-        {Step::ConnectGameActionHandlers, Module::CharacterConfiguration, CharacterConfiguration::GameActionPublisher},
-        {Step::ConnectGameActionHandlers, Module::Game, Game::PlayerDataPublishes},
+        {Step::ConnectGameActionHandlers, TGameSessionModule::ActionRouting},
+        {Step::ConnectGameActionHandlers, TCreaturesSessionModule::CreaturesGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TInputSessionModule::GenericGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TWorldMapSessionModule::WorldMapGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TInputSessionModule::UseWithGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TTradeSessionModule::PlayerTradeGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TChatSessionModule::ChatGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TContainerSessionModule::ContainerGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TQuickLootSessionModule::QuickLootGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TInputSessionModule::GenericGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TInputSessionModule::UseWithGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TCreaturesSessionModule::CreaturesGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TCreaturesSessionModule::VipStoragePublishes},
+        {Step::ConnectGameActionHandlers, TTradeSessionModule::PlayerTradeGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TContainerSessionModule::ContainerGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TQuickLootSessionModule::QuickLootGameActionHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerProtocolMessageHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TCharacterConfigurationSessionModule::GameActionPublisher},
+        {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerDataPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
-        {Step::ConnectGameActionHandlers, Module::Movement, Movement::Receives, Live},
-        {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerReceives, Live},
-        {Step::ConnectGameActionHandlers, Module::Movement, Movement::Publishes, Live},
-        {Step::ConnectGameActionHandlers, Module::Gameserver, Gameserver::ActionButtonGameActionHandlerPublishes, Live},
+        {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
+        {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},
+        {Step::ConnectGameActionHandlers, TMovementSessionModule::Publishes, Live},
+        {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerPublishes, Live},
 
-        {Step::PremiumTimeStorage, Module::Game, Game::PremiumTimeStorage},
-        {Step::PremiumTimeStorage, Module::Creatures, Creatures::VipWidgetPremiumTimeStorage},
-        {Step::PremiumTimeStorage, Module::InputProviders, InputProviders::GenericObjectPremiumTimeStorage},
+        {Step::PremiumTimeStorage, TGameSessionModule::PremiumTimeStorage},
+        {Step::PremiumTimeStorage, TCreaturesSessionModule::VipWidgetPremiumTimeStorage},
+        {Step::PremiumTimeStorage, TInputProvidersSessionModule::GenericObjectPremiumTimeStorage},
 
-        {Step::WhiteBlacklist, Module::InputProviders, InputProviders::GenericChatWhiteBlacklist},
+        {Step::WhiteBlacklist, TInputProvidersSessionModule::GenericChatWhiteBlacklist},
 
-        {Step::MinimapAndCyclopediaMapStorages, Module::Creatures, Creatures::CreatureProtocolMinimapTileStorage},
-        {Step::MinimapAndCyclopediaMapStorages, Module::Worldmap, Worldmap::WorldmapProtocolMinimapTileStorage},
-        {Step::MinimapAndCyclopediaMapStorages, Module::Cyclopedia, Cyclopedia::MapStaticData},
-        {Step::MinimapAndCyclopediaMapStorages, Module::Minimap, Minimap::ProtocolMessageHandler},
-        {Step::MinimapAndCyclopediaMapStorages, Module::Movement, Movement::PathFindingProvider, Live},
+        {Step::MinimapAndCyclopediaMapStorages, TCreaturesSessionModule::CreatureProtocolMinimapTileStorage},
+        {Step::MinimapAndCyclopediaMapStorages, TWorldMapSessionModule::WorldmapProtocolMinimapTileStorage},
+        {Step::MinimapAndCyclopediaMapStorages, TCyclopediaSessionModule::MapStaticData},
+        {Step::MinimapAndCyclopediaMapStorages, TMinimapSessionModule::ProtocolMessageHandler},
+        {Step::MinimapAndCyclopediaMapStorages, TMovementSessionModule::PathFindingProvider, Live},
     };
     return Table;
 }
 
-std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Id, TGameSessionBase& Session)
+std::vector<norva::client::TTablePhase>
+declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table, unsigned SessionKind,
+                         const std::function<const IGameSessionModule&(const TGameSessionModuleKind*)>& ModuleOf)
 {
-    switch (Id)
+    std::vector<norva::client::TTablePhase> Phases;
+    for (const TGameSessionModuleRow& Row : Table)
     {
-    case Module::Session:
-        return std::make_unique<TGameSessionOwnModule>(Session);
-    case Module::Gameserver:
-        // Its rows are of the live kind alone, which only a live session runs.
-        return std::make_unique<Gameserver>(Session);
-    case Module::Game:
-        return std::make_unique<Game>();
-    case Module::Creatures:
-        return std::make_unique<Creatures>();
-    case Module::Cyclopedia:
-        return std::make_unique<Cyclopedia>();
-    case Module::CharacterConfiguration:
-        return std::make_unique<CharacterConfiguration>();
-    case Module::Minimap:
-        return std::make_unique<Minimap>();
-    case Module::Worldmap:
-        return std::make_unique<Worldmap>();
-    case Module::Effects:
-        return std::make_unique<Effects>();
-    case Module::Container:
-        return std::make_unique<Container>();
-    case Module::TracerOptions:
-        return std::make_unique<TracerOptions>();
-    case Module::Chat:
-        return std::make_unique<Chat>();
-    case Module::InputProviders:
-        return std::make_unique<InputProviders>();
-    case Module::Input:
-        return std::make_unique<Input>();
-    case Module::Trade:
-        return std::make_unique<Trade>();
-    case Module::Movement:
-        return std::make_unique<Movement>();
-    case Module::Reporting:
-        return std::make_unique<Reporting>();
-    case Module::Screenshot:
-        return std::make_unique<Screenshot>();
-    case Module::Tutorial:
-        return std::make_unique<Tutorial>();
-    case Module::NPCTrade:
-        return std::make_unique<NPCTrade>();
-    case Module::QuickLoot:
-        return std::make_unique<QuickLoot>();
+        if (!Row.runsIn(SessionKind))
+        {
+            continue;
+        }
+        norva::client::TTablePhase Phase;
+        Phase.label = norva::client::moduleTypeName(Row.kind->type) + " phase " + std::to_string(Row.phase);
+        ModuleOf(Row.kind).declarePhase(Row.phase, Phase.services);
+        Phases.push_back(std::move(Phase));
     }
-    return nullptr;
+    return Phases;
 }
 
 } // namespace norva::game

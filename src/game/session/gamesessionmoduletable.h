@@ -1,12 +1,16 @@
 #pragma once
 
+#include "client/module/modulekind.h"
+#include "client/module/phaseservices.h"
+#include "game/sessionmodule/igamesessionmodule.h"
+
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace norva::game
 {
 
-class IGameSessionModule;
 class TGameSessionBase;
 
 // The places in a game session's life at which it runs rows of its module table.
@@ -34,33 +38,6 @@ enum class EGameSessionStep
     MinimapAndCyclopediaMapStorages,
 };
 
-// The session's modules: one per feature folder with session parts, the session's own, and the
-// live session's own.
-enum class EGameSessionModule
-{
-    Session,
-    Gameserver,
-    Game,
-    Creatures,
-    Cyclopedia,
-    CharacterConfiguration,
-    Minimap,
-    Worldmap,
-    Effects,
-    Container,
-    TracerOptions,
-    Chat,
-    InputProviders,
-    Input,
-    Trade,
-    Movement,
-    Reporting,
-    Screenshot,
-    Tutorial,
-    NPCTrade,
-    QuickLoot,
-};
-
 // The kinds of session that run a row, as a set of bits; a session is of one kind.
 enum EGameSessionKinds : unsigned
 {
@@ -72,14 +49,27 @@ enum EGameSessionKinds : unsigned
     EveryGameSessionKind = ~0u,
 };
 
-// One row: at Step, the module Module runs its phase Phase (the module's own number), in the
-// sessions of the kinds Kinds.
+using TGameSessionModuleKind = norva::client::TModuleKind<IGameSessionModule, TGameSessionBase>;
+
+// One row: at Step, a module runs one of its phases, in the sessions of the kinds Kinds. The row
+// names the module through the phase (see IGameSessionModule), so a module joins the table with
+// its rows alone.
 struct TGameSessionModuleRow
 {
+    template <typename EPhase>
+    TGameSessionModuleRow(EGameSessionStep Step, EPhase Phase, unsigned Kinds = EveryGameSessionKind)
+        : step(Step)
+        , kind(
+              &norva::client::moduleKind<norva::client::TModuleOfPhase<EPhase>, IGameSessionModule, TGameSessionBase>())
+        , phase(static_cast<int>(Phase))
+        , kinds(Kinds)
+    {
+    }
+
     EGameSessionStep step;
-    EGameSessionModule module;
+    const TGameSessionModuleKind* kind;
     int phase;
-    unsigned kinds = EveryGameSessionKind;
+    unsigned kinds;
 
     // Whether a session of the kind SessionKind (one bit, or 0 for a session of no named kind)
     // runs this row.
@@ -90,7 +80,11 @@ struct TGameSessionModuleRow
 // parts are made, connected or handed the client's services.
 const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable();
 
-// Makes the module Module for Session, which is still under construction.
-std::unique_ptr<IGameSessionModule> makeGameSessionModule(EGameSessionModule Module, TGameSessionBase& Session);
+// The rows of Table that run in sessions of the kind SessionKind (one bit, or 0), as the need
+// check sees them: a label naming the module and its phase, and what the phase declared, asking
+// the module that ModuleOf gives for the row's kind.
+std::vector<norva::client::TTablePhase>
+declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table, unsigned SessionKind,
+                         const std::function<const IGameSessionModule&(const TGameSessionModuleKind*)>& ModuleOf);
 
 } // namespace norva::game

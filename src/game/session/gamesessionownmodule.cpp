@@ -2,6 +2,7 @@
 
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
+#include "client/module/phaseservices.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -21,6 +22,30 @@ TGameSessionOwnModule::TGameSessionOwnModule(TGameSessionBase& Session)
 void TGameSessionOwnModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<norva::renderer::TNextFrameUpdater>("NextFrameUpdater");
+}
+
+void TGameSessionOwnModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case PlayerCreatureAdded:
+        Parts.needs<norva::creatures::TCreatureStorage>();
+        return;
+    case HandlersToSession:
+        Parts.needs<TGameProtocolMessageHandler, TPlayerProtocolMessageHandler>();
+        return;
+    case NextFrameUpdater:
+        Parts.provides<norva::renderer::TNextFrameUpdater>();
+        return;
+    case LoginRampUp:
+        Parts.needs<norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ChatFollowsSession:
+        Parts.needs<norva::chat::TChatProtocolMessageHandler, norva::chat::TTextStorage>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TGameSessionOwnModule::runPhase(TGameSessionModuleContext& Context, int Phase)

@@ -26,10 +26,13 @@ public:
         // it stands, then as it changes) to the chat protocol handler.
         ChatFollowsSession,
     };
+    // The table rows name this module through its phases.
+    friend TGameSessionOwnModule* moduleOfPhase(EPhase);
 
     explicit TGameSessionOwnModule(TGameSessionBase& Session);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(TGameSessionModuleContext& Context, int Phase) override;
 
 private:

@@ -69,7 +69,7 @@ public:
     template <typename T>
     std::shared_ptr<T> require() const
     {
-        return m_Parts.require<T>();
+        return m_Routing.require<T>();
     }
     template <typename T>
     std::shared_ptr<T> find() const
@@ -79,7 +79,14 @@ public:
     template <typename T>
     void publish(std::shared_ptr<T> pPart)
     {
-        m_Parts.publish<T>(std::move(pPart));
+        m_Routing.publish<T>(std::move(pPart));
+    }
+
+    // The phase that runs now, as in the client's module context: while a declared phase runs,
+    // an undeclared publication or requirement of a part throws.
+    void setRunningPhase(std::string Label, const norva::client::TPhaseServices* pParts)
+    {
+        m_Routing.setRunningPhase(std::move(Label), pParts);
     }
 
     // The client's service of type T that the session is being handed, or an empty pointer.
@@ -122,7 +129,8 @@ private:
     TClockServiceSource m_ClockService;
     TPlayerCreatureSource m_PlayerCreature;
     TGameSessionSettings m_Settings;
-    // The client's routing mechanism, used with the session's own router (no QML engine).
+    // The client's module context on the parts: the routing with the session's own router, and
+    // the check of the running phase's declarations (no QML engine).
     norva::client::TClientModuleContext m_Routing;
 };
 

@@ -1,5 +1,6 @@
 #include "input/movement/movementsessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
@@ -31,6 +32,34 @@ void TMovementSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<TPlayerMovementIntentHandler>("PlayerMovementIntentHandler");
     Parts.declare<TPlayerMovementGameActionHandler>("PlayerMovementGameActionHandler");
     Parts.declare<TPlayerMovementTimer>("PlayerMovementTimer");
+}
+
+void TMovementSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case IntentHandler:
+        Parts.provides<TPlayerMovementIntentHandler, TPlayerMovementTimer>()
+            .needs<norva::config::TClientOptions, norva::creatures::TCreatureMovementSpeedCalculator,
+                   norva::creatures::TCreatureStorage, norva::game::TPlayerData, norva::renderer::TNextFrameUpdater,
+                   norva::worldmap::TWorldMapStorage>();
+        return;
+    case GameActionHandler:
+        Parts.provides<TPlayerMovementGameActionHandler>().needs<TPlayerMovementIntentHandler>();
+        return;
+    case MovementSends:
+        Parts.needs<TPlayerMovementGameActionHandler, TPlayerMovementIntentHandler,
+                    norva::game::TPlayerProtocolMessageHandler>();
+        return;
+    case Receives:
+        Parts.needs<TPlayerMovementGameActionHandler, TPlayerMovementIntentHandler>();
+        return;
+    case Publishes:
+        Parts.needs<TPlayerMovementGameActionHandler, TPlayerMovementIntentHandler>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TMovementSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

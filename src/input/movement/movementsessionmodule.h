@@ -31,8 +31,11 @@ public:
         // The minimap tile storage handed over becomes the path-finding provider.
         PathFindingProvider,
     };
+    // The table rows name this module through its phases.
+    friend TMovementSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

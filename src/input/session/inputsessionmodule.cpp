@@ -1,6 +1,7 @@
 #include "input/session/inputsessionmodule.h"
 
 #include "client/module/clientserviceregistry.h"
+#include "client/module/phaseservices.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "container/containerstorage.h"
@@ -24,6 +25,42 @@ void TInputSessionModule::declareParts(norva::client::TClientServiceRegistry& Pa
 {
     Parts.declare<TGenericGameActionHandler>("GenericGameActionHandler");
     Parts.declare<TUseWithGameActionHandler>("UseWithGameActionHandler");
+}
+
+void TInputSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case GenericGameActionHandler:
+        Parts.provides<TGenericGameActionHandler>()
+            .needs<norva::config::TCharacterConfigurationManager, norva::config::TClientOptions,
+                   norva::container::TContainerStorage, norva::protocol::TGameActionContextHelper,
+                   norva::shared::TNorvaFileSystemHelper>();
+        return;
+    case GenericGameActionHandlerSends:
+        Parts.needs<TGenericGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case GenericGameActionHandlerReceives:
+        Parts.needs<TGenericGameActionHandler>();
+        return;
+    case GenericGameActionHandlerPublishes:
+        Parts.needs<TGenericGameActionHandler>();
+        return;
+    case UseWithGameActionHandler:
+        Parts.provides<TUseWithGameActionHandler>().needs<norva::protocol::TGameActionContextHelper>();
+        return;
+    case UseWithGameActionHandlerReceives:
+        Parts.needs<TUseWithGameActionHandler>();
+        return;
+    case UseWithGameActionHandlerPublishes:
+        Parts.needs<TUseWithGameActionHandler>();
+        return;
+    case UseWithGameActionHandlerSends:
+        Parts.needs<TUseWithGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TInputSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

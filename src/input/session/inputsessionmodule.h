@@ -31,8 +31,11 @@ public:
         // Its uses leave through the message queue (a live session's).
         UseWithGameActionHandlerSends,
     };
+    // The table rows name this module through its phases.
+    friend TInputSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -1,5 +1,6 @@
 #include "quickloot/session/quicklootsessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
@@ -19,6 +20,39 @@ void TQuickLootSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TQuickLootStorage>("QuickLootStorage");
     Parts.declare<TQuickLootProtocolMessageHandler>("QuickLootProtocolMessageHandler");
     Parts.declare<TQuickLootGameActionHandler>("QuickLootGameActionHandler");
+}
+
+void TQuickLootSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case QuickLootStorage:
+        Parts.provides<TQuickLootStorage>();
+        return;
+    case QuickLootProtocolMessageHandler:
+        Parts.provides<TQuickLootProtocolMessageHandler>()
+            .needs<TQuickLootStorage, norva::config::TCharacterConfigurationManager,
+                   norva::protocol::TGameActionContextHelper>();
+        return;
+    case QuickLootProtocolMessages:
+        Parts.needs<TQuickLootProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case QuickLootProtocolMessageHandlerSends:
+        Parts.needs<TQuickLootProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case QuickLootGameActionHandler:
+        Parts.provides<TQuickLootGameActionHandler>()
+            .needs<TQuickLootProtocolMessageHandler, norva::config::TCharacterConfigurationManager>();
+        return;
+    case QuickLootGameActionHandlerReceives:
+        Parts.needs<TQuickLootGameActionHandler>();
+        return;
+    case QuickLootGameActionHandlerPublishes:
+        Parts.needs<TQuickLootGameActionHandler>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TQuickLootSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -29,8 +29,11 @@ public:
         // Its status-line texts go to the router.
         QuickLootGameActionHandlerPublishes,
     };
+    // The table rows name this module through its phases.
+    friend TQuickLootSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

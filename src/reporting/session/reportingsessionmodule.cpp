@@ -1,5 +1,6 @@
 #include "reporting/session/reportingsessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
@@ -21,6 +22,25 @@ void TReportingSessionModule::declareParts(norva::client::TClientServiceRegistry
 {
     Parts.declare<TBugReportProtocolMessageHandler>("BugReportProtocolMessageHandler");
     Parts.declare<TRuleViolationProtocolMessageHandler>("RuleViolationProtocolMessageHandler");
+}
+
+void TReportingSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ProtocolMessageHandlers:
+        Parts.provides<TBugReportProtocolMessageHandler, TRuleViolationProtocolMessageHandler>();
+        return;
+    case ServerMessages:
+        Parts.needs<TRuleViolationProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case ClientMessages:
+        Parts.needs<TBugReportProtocolMessageHandler, TRuleViolationProtocolMessageHandler,
+                    norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TReportingSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

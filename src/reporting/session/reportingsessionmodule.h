@@ -20,8 +20,11 @@ public:
         // The handlers' messages go to the server.
         ClientMessages,
     };
+    // The table rows name this module through its phases.
+    friend TReportingSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -1,5 +1,6 @@
 #include "screenshot/session/screenshotsessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
@@ -12,6 +13,21 @@ namespace norva::screenshot
 void TScreenshotSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TScreenshotProtocolMessageHandler>("ScreenshotProtocolMessageHandler");
+}
+
+void TScreenshotSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case ScreenshotProtocolMessageHandler:
+        Parts.provides<TScreenshotProtocolMessageHandler>();
+        return;
+    case ScreenshotEventMessages:
+        Parts.needs<TScreenshotProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TScreenshotSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

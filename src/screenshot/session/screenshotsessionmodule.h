@@ -17,8 +17,11 @@ public:
         // The server's screenshot events reach the handler.
         ScreenshotEventMessages,
     };
+    // The table rows name this module through its phases.
+    friend TScreenshotSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -1,6 +1,7 @@
 #include "trade/session/tradesessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "client/module/phaseservices.h"
 #include "creatures/creaturestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
@@ -18,6 +19,41 @@ void TTradeSessionModule::declareParts(norva::client::TClientServiceRegistry& Pa
     Parts.declare<TPlayerTradeGameActionHandler>("PlayerTradeGameActionHandler");
     Parts.declare<TPlayerTradeStorage>("PlayerTradeStorage");
     Parts.declare<TPlayerTradeProtocolMessageHandler>("PlayerTradeProtocolMessageHandler");
+}
+
+void TTradeSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case PlayerTradeGameActionHandler:
+        Parts.provides<TPlayerTradeGameActionHandler>()
+            .needs<norva::creatures::TCreatureStorage, norva::protocol::TGameActionContextHelper>();
+        return;
+    case PlayerTradeGameActionHandlerReceives:
+        Parts.needs<TPlayerTradeGameActionHandler>();
+        return;
+    case PlayerTradeGameActionHandlerPublishes:
+        Parts.needs<TPlayerTradeGameActionHandler>();
+        return;
+    case PlayerTradeGameActionHandlerSends:
+        Parts.needs<TPlayerTradeGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case PlayerTradeStorage:
+        Parts.provides<TPlayerTradeStorage>();
+        return;
+    case PlayerTradeProtocolMessageHandler:
+        Parts.provides<TPlayerTradeProtocolMessageHandler>()
+            .needs<TPlayerTradeStorage, norva::appearances::TAppearanceInstanceFactory>();
+        return;
+    case PlayerTradeProtocolMessages:
+        Parts.needs<TPlayerTradeProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case PlayerTradeProtocolMessageHandlerSends:
+        Parts.needs<TPlayerTradeProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

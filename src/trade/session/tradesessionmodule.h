@@ -31,8 +31,11 @@ public:
         // The look, inspect, accept and reject requests, sent through the message queue.
         PlayerTradeProtocolMessageHandlerSends,
     };
+    // The table rows name this module through its phases.
+    friend TTradeSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

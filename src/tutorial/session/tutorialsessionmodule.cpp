@@ -1,5 +1,6 @@
 #include "tutorial/session/tutorialsessionmodule.h"
 
+#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
@@ -12,6 +13,21 @@ namespace norva::tutorial
 void TTutorialSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TTutorialProtocolMessageHandler>("TutorialProtocolMessageHandler");
+}
+
+void TTutorialSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case TutorialProtocolMessageHandler:
+        Parts.provides<TTutorialProtocolMessageHandler>();
+        return;
+    case TutorialHintMessages:
+        Parts.needs<TTutorialProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TTutorialSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -17,8 +17,11 @@ public:
         // The server's tutorial hints reach the handler.
         TutorialHintMessages,
     };
+    // The table rows name this module through its phases.
+    friend TTutorialSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -1,6 +1,7 @@
 #include "worldmap/session/worldmapsessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
@@ -80,6 +81,79 @@ void TWorldMapSessionModule::declareParts(norva::client::TClientServiceRegistry&
     Parts.declare<TWorldMapPicker>("WorldMapPicker");
     Parts.declare<TWorldMapGameActionProvider>("WorldMapGameActionProvider");
     Parts.declare<TCreatureHUDRenderProvider>("CreatureHUDRenderProvider");
+}
+
+void TWorldMapSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case Viewport:
+        Parts.provides<TWorldMapViewport>();
+        return;
+    case ViewportMargins:
+        Parts.needs<TWorldMapViewport>();
+        return;
+    case WorldMapStorage:
+        Parts.provides<TWorldMapStorage>().needs<norva::creatures::TCreatureMovementSpeedCalculator>();
+        return;
+    case AmbientLightStorage:
+        Parts.provides<TAmbientLightStorage>();
+        return;
+    case NextFrameAmbientLight:
+        Parts.needs<TAmbientLightStorage, norva::renderer::TNextFrameUpdater>();
+        return;
+    case WorldmapProtocolMessageHandler:
+        Parts.provides<TWorldmapProtocolMessageHandler>()
+            .needs<TAmbientLightStorage, TWorldMapStorage, TWorldMapViewport,
+                   norva::appearances::TAppearanceInstanceFactory, norva::creatures::TCreatureProtocolMessageHandler,
+                   norva::creatures::TCreatureStorage, norva::effects::TEffectStorage>();
+        return;
+    case WorldmapProtocolMessages:
+        Parts.needs<TWorldmapProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case WorldmapProtocolMinimapTileStorage:
+        Parts.needs<TWorldmapProtocolMessageHandler>();
+        return;
+    case NextFrameWorldMapAnimations:
+        Parts.needs<TWorldMapStorage, norva::renderer::TNextFrameUpdater>();
+        return;
+    case WorldMapGameActionHandler:
+        Parts.provides<TWorldMapGameActionHandler>().needs<norva::protocol::TGameActionContextHelper>();
+        return;
+    case WorldMapGameActionHandlerReceives:
+        Parts.needs<TWorldMapGameActionHandler>();
+        return;
+    case WorldMapGameActionHandlerSends:
+        Parts.needs<TWorldMapGameActionHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case Camera:
+        Parts.provides<norva::renderer::TWorldMapCamera>();
+        return;
+    case RenderVolumeProvider:
+        Parts.provides<norva::renderer::TRenderVolumeProvider>().needs<TWorldMapStorage, TWorldMapViewport>();
+        return;
+    case WorldMapRenderProvider:
+        Parts.provides<TWorldMapRenderProvider>()
+            .needs<TAmbientLightStorage, TWorldMapStorage, norva::appearances::TAppearanceInstanceFactory,
+                   norva::config::TClientOptions, norva::creatures::TCreatureStorage, norva::effects::TEffectStorage,
+                   norva::renderer::TRenderVolumeProvider>();
+        return;
+    case WorldMapPicker:
+        Parts.provides<TWorldMapPicker>()
+            .needs<TWorldMapRenderProvider, TWorldMapStorage, norva::renderer::TRenderVolumeProvider>();
+        return;
+    case WorldMapGameActionProvider:
+        Parts.provides<TWorldMapGameActionProvider>()
+            .needs<TWorldMapPicker, norva::input::TGenericObjectGameActionProvider>();
+        return;
+    case CreatureHUDRenderProvider:
+        Parts.provides<TCreatureHUDRenderProvider>()
+            .needs<TWorldMapRenderProvider, TWorldMapStorage, TWorldMapViewport, norva::config::TClientOptions,
+                   norva::creatures::TCreatureStorage, norva::game::TPlayerData>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TWorldMapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -61,8 +61,11 @@ public:
         // viewport, the world-map render provider's light, the player data and the options.
         CreatureHUDRenderProvider,
     };
+    // The table rows name this module through its phases.
+    friend TWorldMapSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -33,6 +33,8 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/session/gameservergamesessionmodule.h"
+#include "game/session/gamesessionmoduletable.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
@@ -57,6 +59,7 @@
 #include "renderer/worldmapcamera.h"
 #include "support/tempinstallation.h"
 #include "traceroptions/traceroptionsstorage.h"
+#include "trade/npctrade/session/npctradesessionmodule.h"
 #include "worldmap/actions/worldmapgameactionhandler.h"
 #include "worldmap/actions/worldmapgameactionprovider.h"
 #include "worldmap/ambientlightstorage.h"
@@ -659,7 +662,7 @@ TEST_F(GameSession, RowsOfTheLiveKindRunInLiveSessionsOnly)
     for (const norva::game::TGameSessionModuleRow& Row : norva::game::getGameSessionModuleTable())
     {
         // The live session's own module is made for live sessions only.
-        if (Row.module == norva::game::EGameSessionModule::Gameserver)
+        if (Row.kind->type == typeid(norva::game::TGameserverGameSessionModule))
         {
             EXPECT_EQ(Row.kinds, norva::game::LiveGameSession) << "phase " << Row.phase;
         }
@@ -672,6 +675,38 @@ TEST_F(GameSession, RowsOfTheLiveKindRunInLiveSessionsOnly)
     pQueue->enqueueGameserverMessage(envelope(proto::GameserverMessagePendingStateEntered()));
     pSession->getBlessingsProtocolMessageHandler()->sendBlessingsDialogRequest();
     EXPECT_EQ(Sent.count(), 0);
+}
+
+// The check of the module table: in every kind of session each part a row needs is made by a row
+// before it; a row moved before a part it needs is named with the row that makes the part.
+TEST_F(GameSession, EveryNeededPartIsMadeByAnEarlierRowAndAMovedRowIsNamed)
+{
+    const auto pSession = startedSession();
+    using norva::game::TGameSessionBase;
+    const auto& Table = norva::game::getGameSessionModuleTable();
+    for (const unsigned Kind :
+         {0u, unsigned(norva::game::LiveGameSession), unsigned(norva::game::SessiondumpGameSession)})
+    {
+        EXPECT_EQ(TGameSessionBase::findUnmetModuleNeeds(Table, Kind, *pSession), std::vector<std::string>())
+            << "kind " << Kind;
+    }
+
+    std::vector<norva::game::TGameSessionModuleRow> Moved = Table;
+    const auto Found = std::find_if(Moved.begin(), Moved.end(),
+                                    [](const norva::game::TGameSessionModuleRow& Row)
+                                    {
+                                        return Row.kind->type == typeid(norva::trade::TNPCTradeSessionModule) &&
+                                               Row.phase == norva::trade::TNPCTradeSessionModule::NPCTradeStorage;
+                                    });
+    ASSERT_NE(Found, Moved.end());
+    std::rotate(Moved.begin(), Found, std::next(Found));
+    const std::vector<std::string> Findings =
+        TGameSessionBase::findUnmetModuleNeeds(Moved, norva::game::SessiondumpGameSession, *pSession);
+    EXPECT_NE(std::find(Findings.begin(), Findings.end(),
+                        "norva::trade::TNPCTradeSessionModule phase 0 needs ContainerStorage, which "
+                        "norva::container::TContainerSessionModule phase 0 provides after it"),
+              Findings.end())
+        << ::testing::PrintToString(Findings);
 }
 
 // Movement requests of the player handler leave through the session's queue.

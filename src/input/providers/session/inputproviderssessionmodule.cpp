@@ -2,6 +2,7 @@
 
 #include "chat/chatchannelstorage.h"
 #include "chat/whiteblacklist.h"
+#include "client/module/phaseservices.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/gameactions/inspectplayergameactionprovider.h"
@@ -19,6 +20,25 @@ void TInputProvidersSessionModule::declareParts(norva::client::TClientServiceReg
 {
     Parts.declare<TGenericChatGameActionProvider>("GenericChatGameActionProvider");
     Parts.declare<TGenericObjectGameActionProvider>("GenericObjectGameActionProvider");
+}
+
+void TInputProvidersSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case GenericChatGameActionProvider:
+        Parts.provides<TGenericChatGameActionProvider>()
+            .needs<norva::chat::TChatChannelStorage, norva::creatures::TVipStorage>();
+        return;
+    case GenericObjectGameActionProvider:
+        Parts.provides<TGenericObjectGameActionProvider>()
+            .needs<TGenericChatGameActionProvider, norva::config::TCharacterConfigurationManager,
+                   norva::creatures::TCreatureStorage, norva::creatures::TInspectPlayerGameActionProvider,
+                   norva::creatures::TPartyGameActionProvider>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TInputProvidersSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -22,8 +22,11 @@ public:
         // The premium time storage handed to the session (or none) to the object provider.
         GenericObjectPremiumTimeStorage,
     };
+    // The table rows name this module through its phases.
+    friend TInputProvidersSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 

@@ -1,6 +1,7 @@
 #include "trade/npctrade/session/npctradesessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "client/module/phaseservices.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "container/containerstorage.h"
 #include "game/player/playerdata.h"
@@ -17,6 +18,28 @@ void TNPCTradeSessionModule::declareParts(norva::client::TClientServiceRegistry&
 {
     Parts.declare<TNPCTradeStorage>("NPCTradeStorage");
     Parts.declare<TNPCTradeProtocolMessageHandler>("NPCTradeProtocolMessageHandler");
+}
+
+void TNPCTradeSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+{
+    switch (static_cast<EPhase>(Phase))
+    {
+    case NPCTradeStorage:
+        Parts.provides<TNPCTradeStorage>().needs<norva::container::TContainerStorage, norva::game::TPlayerData>();
+        return;
+    case NPCTradeProtocolMessageHandler:
+        Parts.provides<TNPCTradeProtocolMessageHandler>()
+            .needs<TNPCTradeStorage, norva::appearances::TAppearanceInstanceFactory>();
+        return;
+    case NPCTradeProtocolMessages:
+        Parts.needs<TNPCTradeProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case NPCTradeProtocolMessageHandlerSends:
+        Parts.needs<TNPCTradeProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    default:
+        return;
+    }
 }
 
 void TNPCTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)

@@ -22,8 +22,11 @@ public:
         // Its requests, sent through the message queue.
         NPCTradeProtocolMessageHandlerSends,
     };
+    // The table rows name this module through its phases.
+    friend TNPCTradeSessionModule* moduleOfPhase(EPhase);
 
     void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
     void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
 };
 
