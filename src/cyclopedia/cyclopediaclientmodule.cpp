@@ -53,9 +53,7 @@ void TCyclopediaClientModule::createServices(norva::client::TClientModuleContext
 
 void TCyclopediaClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    const auto pStorage = Context.require<TCyclopediaMapStaticDataStorage>();
-    Context.addGameActionPublisher(pStorage.get());
-    Context.addGameActionHandler(pStorage.get());
+    Context.addGameActionPublisherAndHandler(Context.require<TCyclopediaMapStaticDataStorage>().get());
 }
 
 } // namespace norva::cyclopedia

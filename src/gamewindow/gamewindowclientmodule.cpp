@@ -235,11 +235,7 @@ void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientMod
     {
         Context.addGameActionHandler(pIndicator.get());
     }
-    if (const auto pScreenshots = Context.find<norva::screenshot::TScreenshotManager>())
-    {
-        Context.addGameActionPublisher(pScreenshots.get());
-        Context.addGameActionHandler(pScreenshots.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<norva::screenshot::TScreenshotManager>().get());
 }
 
 void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,

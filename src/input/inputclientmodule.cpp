@@ -136,22 +136,14 @@ void TInputClientModule::connectGameActionRouting(norva::client::TClientModuleCo
     switch (static_cast<EPhase>(Phase))
     {
     case KeyboardShortcutRouting:
-        if (const auto pShortcuts = Context.find<TKeyboardShortcutHandler>())
-        {
-            Context.addGameActionPublisher(pShortcuts.get());
-            Context.addGameActionHandler(pShortcuts.get());
-        }
+        Context.addGameActionPublisherAndHandler(Context.find<TKeyboardShortcutHandler>().get());
         return;
     case WebsiteAndClipboardRouting:
         if (const auto pWebsite = Context.find<TOpenWebsiteGameActionHandler>())
         {
             Context.addGameActionHandler(pWebsite.get());
         }
-        if (const auto pClipboard = Context.find<TClipboardGameActionHandler>())
-        {
-            Context.addGameActionPublisher(pClipboard.get());
-            Context.addGameActionHandler(pClipboard.get());
-        }
+        Context.addGameActionPublisherAndHandler(Context.find<TClipboardGameActionHandler>().get());
         return;
     default:
         return;

@@ -133,9 +133,7 @@ void TMinimapClientModule::connectGameActionRouting(norva::client::TClientModule
     {
     case GameActionRouting:
     {
-        const auto pTileManager = Context.require<TMinimapTileManager>();
-        Context.addGameActionPublisher(pTileManager.get());
-        Context.addGameActionHandler(pTileManager.get());
+        Context.addGameActionPublisherAndHandler(Context.require<TMinimapTileManager>().get());
         return;
     }
     case MarkerActionsRouting:

@@ -92,9 +92,7 @@ void TSpritesClientModule::createResourceSprites(norva::client::TClientModuleCon
 
 void TSpritesClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    const auto pResolver = Context.require<TSpriteResolver>();
-    Context.addGameActionPublisher(pResolver.get());
-    Context.addGameActionHandler(pResolver.get());
+    Context.addGameActionPublisherAndHandler(Context.require<TSpriteResolver>().get());
 }
 
 } // namespace norva::sprites

@@ -108,6 +108,17 @@ public:
                                         { pHandler->handleGameAction(std::move(pGameAction)); }});
     }
 
+    // Both, for an object that publishes and handles actions; nothing for a null object.
+    template <typename TObject>
+    void addGameActionPublisherAndHandler(TObject* pObject)
+    {
+        if (pObject != nullptr)
+        {
+            addGameActionPublisher(pObject);
+            addGameActionHandler(pObject);
+        }
+    }
+
     // Makes the connections named since the last call (see above) and forgets the names. Throws
     // std::logic_error "no game-action router was named" when there is something to connect but
     // no router.

@@ -46,11 +46,7 @@ void TActionBarsClientModule::createServices(norva::client::TClientModuleContext
 void TActionBarsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
     // The presses of action buttons; the toggles of action bars and of their sides.
-    if (const auto pActionBars = Context.find<TActionBars>())
-    {
-        Context.addGameActionPublisher(pActionBars.get());
-        Context.addGameActionHandler(pActionBars.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TActionBars>().get());
 }
 
 void TActionBarsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,

@@ -96,11 +96,7 @@ void TChatWindowClientModule::createServices(norva::client::TClientModuleContext
 void TChatWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
     // Typed lines, tab clicks and the chat views' menus.
-    if (const auto pChat = Context.find<TChatController>())
-    {
-        Context.addGameActionPublisher(pChat.get());
-        Context.addGameActionHandler(pChat.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TChatController>().get());
     if (const auto pDialog = Context.find<TWhiteBlacklistDialogController>())
     {
         Context.addGameActionHandler(pDialog.get());

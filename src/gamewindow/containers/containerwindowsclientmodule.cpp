@@ -66,16 +66,8 @@ void TContainerWindowsClientModule::createServices(norva::client::TClientModuleC
 
 void TContainerWindowsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    if (const auto pContainers = Context.find<TContainerStorageController>())
-    {
-        Context.addGameActionPublisher(pContainers.get());
-        Context.addGameActionHandler(pContainers.get());
-    }
-    if (const auto pDepotWindows = Context.find<TDepotWindows>())
-    {
-        Context.addGameActionPublisher(pDepotWindows.get());
-        Context.addGameActionHandler(pDepotWindows.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TContainerStorageController>().get());
+    Context.addGameActionPublisherAndHandler(Context.find<TDepotWindows>().get());
 }
 
 void TContainerWindowsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,

@@ -44,11 +44,7 @@ void TManageLootContainerClientModule::createServices(norva::client::TClientModu
 
 void TManageLootContainerClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    if (const auto pDialog = Context.find<TManageLootContainerDialogController>())
-    {
-        Context.addGameActionPublisher(pDialog.get());
-        Context.addGameActionHandler(pDialog.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TManageLootContainerDialogController>().get());
 }
 
 void TManageLootContainerClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,

@@ -80,11 +80,7 @@ void TMapWindowClientModule::createServices(norva::client::TClientModuleContext&
 
 void TMapWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    if (const auto pMapWindow = Context.find<TMapWindowController>())
-    {
-        Context.addGameActionPublisher(pMapWindow.get());
-        Context.addGameActionHandler(pMapWindow.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TMapWindowController>().get());
 }
 
 void TMapWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,

@@ -53,11 +53,7 @@ void TSessionDialogsClientModule::createServices(norva::client::TClientModuleCon
 
 void TSessionDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    if (const auto pSessionDialogs = Context.find<TSessionDialogs>())
-    {
-        Context.addGameActionPublisher(pSessionDialogs.get());
-        Context.addGameActionHandler(pSessionDialogs.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TSessionDialogs>().get());
 }
 
 void TSessionDialogsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,

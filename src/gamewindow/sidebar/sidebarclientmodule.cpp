@@ -104,16 +104,8 @@ void TSidebarClientModule::createServices(norva::client::TClientModuleContext& C
 
 void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
-    {
-        Context.addGameActionPublisher(pWidgets.get());
-        Context.addGameActionHandler(pWidgets.get());
-    }
-    if (const auto pPanels = Context.find<TSidebarPanelsManager>())
-    {
-        Context.addGameActionPublisher(pPanels.get());
-        Context.addGameActionHandler(pPanels.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TSidebarWidgetsManager>().get());
+    Context.addGameActionPublisherAndHandler(Context.find<TSidebarPanelsManager>().get());
 }
 
 void TSidebarClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,

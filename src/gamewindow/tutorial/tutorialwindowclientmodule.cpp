@@ -100,11 +100,7 @@ void TTutorialWindowClientModule::connectGameActionRouting(norva::client::TClien
     {
         Context.addGameActionHandler(pHintDialog.get());
     }
-    if (const auto pOverlay = Context.find<TTutorialOverlayController>())
-    {
-        Context.addGameActionPublisher(pOverlay.get());
-        Context.addGameActionHandler(pOverlay.get());
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TTutorialOverlayController>().get());
 }
 
 void TTutorialWindowClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
