@@ -1,4 +1,4 @@
-#include "creatures/actions/creaturesgameactionhandler.h"
+#include "creatures/gameactions/handler/creaturesgameactionhandler.h"
 
 #include "chat/chatchannelidentifier.h"
 #include "config/clientoption.h"

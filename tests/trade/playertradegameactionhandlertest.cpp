@@ -1,4 +1,4 @@
-#include "trade/actions/playertradegameactionhandler.h"
+#include "trade/gameactions/playertradegameactionhandler.h"
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"

@@ -1,4 +1,4 @@
-#include "worldmap/actions/worldmapgameactionhandler.h"
+#include "worldmap/gameactions/worldmapgameactionhandler.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/locationcontainerwithslotgameactioncontext.h"

@@ -1,5 +1,5 @@
-#include "worldmap/actions/worldmapgameactionprovider.h"
-#include "../input/providers/providerstestsupport.h"
+#include "worldmap/gameactions/worldmapgameactionprovider.h"
+#include "../input/gameactions/providerstestsupport.h"
 #include "appearances/appearanceinstancetracker.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"

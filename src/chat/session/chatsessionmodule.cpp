@@ -13,7 +13,7 @@
 #include "effects/effectstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
-#include "input/providers/genericchatgameactionprovider.h"
+#include "input/gameactions/genericchatgameactionprovider.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 #include "shared/norvaurltools.h"

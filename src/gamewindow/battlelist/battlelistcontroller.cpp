@@ -2,7 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
-#include "creatures/listgameactions/battlelistgameactionprovider.h"
+#include "creatures/gameactions/lists/battlelistgameactionprovider.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"

@@ -16,7 +16,7 @@
 #include "input/mouseinputtogameactionmapper.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/targetselectionquickitem.h"
-#include "worldmap/actions/worldmapgameactionprovider.h"
+#include "worldmap/gameactions/worldmapgameactionprovider.h"
 #include "worldmap/hud/creaturehudoverlaycontroller.h"
 #include "worldmap/model/lightmap.h"
 #include "worldmap/render/worldmappicker.h"

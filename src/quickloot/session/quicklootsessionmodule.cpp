@@ -7,7 +7,7 @@
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
-#include "quickloot/actions/quicklootgameactionhandler.h"
+#include "quickloot/gameactions/quicklootgameactionhandler.h"
 #include "quickloot/protocol/quicklootprotocolmessagehandler.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootstorage.h"

@@ -168,21 +168,21 @@ bool unpackZpaq(const char* Payload, std::size_t PackedSize, char* Output, std::
     {
         // Walks the blocks and segments so that input without any ZPAQ block, and a segment whose
         // stored checksum does not match its output, count as failures.
-        libzpaq::Decompresser Decompresser;
+        libzpaq::Decompresser Decompressor;
         libzpaq::SHA1 Checksum;
-        Decompresser.setInput(&Reader);
+        Decompressor.setInput(&Reader);
         bool FoundBlock = false;
-        while (Decompresser.findBlock())
+        while (Decompressor.findBlock())
         {
             FoundBlock = true;
-            while (Decompresser.findFilename())
+            while (Decompressor.findFilename())
             {
-                Decompresser.readComment();
-                Decompresser.setOutput(&Writer);
-                Decompresser.setSHA1(&Checksum);
-                Decompresser.decompress();
+                Decompressor.readComment();
+                Decompressor.setOutput(&Writer);
+                Decompressor.setSHA1(&Checksum);
+                Decompressor.decompress();
                 char Stored[21];
-                Decompresser.readSegmentEnd(Stored);
+                Decompressor.readSegmentEnd(Stored);
                 if (Stored[0] == 1 && std::memcmp(Checksum.result(), Stored + 1, 20) != 0)
                 {
                     return false;

@@ -7,7 +7,7 @@
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
-#include "trade/actions/playertradegameactionhandler.h"
+#include "trade/gameactions/playertradegameactionhandler.h"
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
 #include "trade/playertrade/playertradestorage.h"
 

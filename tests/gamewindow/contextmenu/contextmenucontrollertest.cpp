@@ -4,7 +4,7 @@
 #include "contextmenutestsupport.h"
 #include "testdialog.h"
 
-#include "../../input/providers/providerstestsupport.h"
+#include "../../input/gameactions/providerstestsupport.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactioncontextmenuseparator.h"

@@ -4,7 +4,7 @@
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "contextmenutestsupport.h"
 
-#include "creatures/listgameactions/battlelistgameactionprovider.h"
+#include "creatures/gameactions/lists/battlelistgameactionprovider.h"
 #include "game/gameactionrouter.h"
 #include "game/session/gameservergamesession.h"
 #include "input/actions/gameactionselection.h"

@@ -13,7 +13,7 @@
 #include "support/gameserver/localworld/localworldwire.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
-#include "worldmap/actions/worldmapgameactionhandler.h"
+#include "worldmap/gameactions/worldmapgameactionhandler.h"
 
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"

@@ -4,7 +4,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 
-#include "../../input/providers/providerstestsupport.h"
+#include "../../input/gameactions/providerstestsupport.h"
 #include "client/mousebindingtables.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
