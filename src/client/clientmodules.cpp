@@ -61,16 +61,7 @@ TClientModules::TClientModules(TGameClientBase& Client, TClientServiceRegistry& 
         }
         m_RowsByStep[Row.step].push_back(StepRow);
     }
-    const std::vector<std::string> Unmet = findUnmetNeeds(m_ServicePhases, Given, Services);
-    if (!Unmet.empty())
-    {
-        std::string Text;
-        for (const std::string& Line : Unmet)
-        {
-            Text += (Text.empty() ? "" : "\n") + Line;
-        }
-        throw std::logic_error(Text);
-    }
+    throwUnmetNeeds(findUnmetNeeds(m_ServicePhases, Given, Services));
 }
 
 TClientModules::~TClientModules()
@@ -86,18 +77,8 @@ void TClientModules::createServices(EClientStep Step)
 {
     for (const TStepRow& Row : m_RowsByStep[Step])
     {
-        const TTablePhase& Declaration = m_ServicePhases.at(Row.declaration);
-        m_Context.setRunningPhase(Declaration.label, &Declaration.services);
-        try
-        {
-            Row.pModule->createServices(m_Context, Row.phase);
-        }
-        catch (...)
-        {
-            m_Context.setRunningPhase(std::string(), nullptr);
-            throw;
-        }
-        m_Context.setRunningPhase(std::string(), nullptr);
+        const TRunningPhaseScope<TClientModuleContext> Running(m_Context, m_ServicePhases.at(Row.declaration));
+        Row.pModule->createServices(m_Context, Row.phase);
     }
 }
 

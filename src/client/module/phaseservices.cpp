@@ -1,6 +1,7 @@
 #include "client/module/phaseservices.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace norva::client
 {
@@ -56,6 +57,20 @@ std::vector<std::string> findUnmetNeeds(const std::vector<TTablePhase>& Rows,
         Provided.insert(Provided.end(), Row->services.provided().begin(), Row->services.provided().end());
     }
     return Findings;
+}
+
+void throwUnmetNeeds(const std::vector<std::string>& Unmet)
+{
+    if (Unmet.empty())
+    {
+        return;
+    }
+    std::string Text;
+    for (const std::string& Line : Unmet)
+    {
+        Text += (Text.empty() ? "" : "\n") + Line;
+    }
+    throw std::logic_error(Text);
 }
 
 } // namespace norva::client

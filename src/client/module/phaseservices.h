@@ -63,4 +63,26 @@ std::vector<std::string> findUnmetNeeds(const std::vector<TTablePhase>& Rows,
                                         const std::vector<TClientServiceRegistry::TServiceKey>& Given,
                                         const TClientServiceRegistry& Names);
 
+// Throws std::logic_error with the findings of findUnmetNeeds, one a line, unless there are none.
+void throwUnmetNeeds(const std::vector<std::string>& Unmet);
+
+// Tells a module context (a client's or a session's) which declared phase runs, for as long as
+// the scope lasts.
+template <typename TModuleContext>
+class TRunningPhaseScope
+{
+public:
+    TRunningPhaseScope(TModuleContext& Context, const TTablePhase& Phase)
+        : m_Context(Context)
+    {
+        m_Context.setRunningPhase(Phase.label, &Phase.services);
+    }
+    ~TRunningPhaseScope() { m_Context.setRunningPhase(std::string(), nullptr); }
+    TRunningPhaseScope(const TRunningPhaseScope&) = delete;
+    TRunningPhaseScope& operator=(const TRunningPhaseScope&) = delete;
+
+private:
+    TModuleContext& m_Context;
+};
+
 } // namespace norva::client

@@ -71,22 +71,6 @@
 namespace norva::game
 {
 
-namespace
-{
-
-// One finding a line.
-std::string joinLines(const std::vector<std::string>& Lines)
-{
-    std::string Text;
-    for (const std::string& Line : Lines)
-    {
-        Text += (Text.empty() ? "" : "\n") + Line;
-    }
-    return Text;
-}
-
-} // namespace
-
 TGameSessionBase::TGameSessionBase(
     const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
     const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
@@ -121,31 +105,10 @@ TGameSessionBase::TGameSessionBase(
     m_HandedOverServices.declare<norva::minimap::TMinimapMarkerStorage>("MinimapMarkerStorage");
     m_HandedOverServices.declare<norva::cyclopedia::TCyclopediaMapStaticDataStorage>("CyclopediaMapStaticDataStorage");
 
-    // One module per module of the table that has rows of this kind, in the order the table first
-    // names them.
-    for (const TGameSessionModuleRow& Row : getGameSessionModuleTable())
-    {
-        if (!Row.runsIn(m_SessionKind))
-        {
-            continue;
-        }
-        const bool Made = std::any_of(m_Modules.begin(), m_Modules.end(),
-                                      [&Row](const auto& Module) { return Module.first == Row.kind; });
-        if (!Made)
-        {
-            m_Modules.emplace_back(Row.kind, Row.kind->make(*this));
-            m_Modules.back().second->declareParts(m_Parts);
-        }
-    }
+    m_Modules = makeGameSessionModules(getGameSessionModuleTable(), m_SessionKind, *this, m_Parts);
     // Every part a row needs is made by a row before it, or is one of those given to the session.
-    m_Phases = declareGameSessionPhases(getGameSessionModuleTable(), m_SessionKind,
-                                        [this](const TGameSessionModuleKind* pKind) -> const IGameSessionModule&
-                                        { return moduleOf(pKind); });
-    const std::vector<std::string> Unmet = norva::client::findUnmetNeeds(m_Phases, getGivenPartKeys(), m_Parts);
-    if (!Unmet.empty())
-    {
-        throw std::logic_error(joinLines(Unmet));
-    }
+    m_Phases = declareGameSessionPhases(getGameSessionModuleTable(), m_SessionKind, m_Modules);
+    norva::client::throwUnmetNeeds(norva::client::findUnmetNeeds(m_Phases, getGivenPartKeys(), m_Parts));
     m_pModuleContext = std::make_unique<TGameSessionModuleContext>(
         m_Parts, m_HandedOverServices, [this] { return getClockService(); }, [this] { return getPlayerCreature(); });
 
@@ -630,30 +593,9 @@ void TGameSessionBase::runStep(EGameSessionStep Step)
         {
             continue;
         }
-        m_pModuleContext->setRunningPhase(Declaration.label, &Declaration.services);
-        try
-        {
-            moduleOf(Row.kind).runPhase(*m_pModuleContext, Row.phase);
-        }
-        catch (...)
-        {
-            m_pModuleContext->setRunningPhase(std::string(), nullptr);
-            throw;
-        }
-        m_pModuleContext->setRunningPhase(std::string(), nullptr);
+        const norva::client::TRunningPhaseScope<TGameSessionModuleContext> Running(*m_pModuleContext, Declaration);
+        moduleOfKind(m_Modules, Row.kind).runPhase(*m_pModuleContext, Row.phase);
     }
-}
-
-IGameSessionModule& TGameSessionBase::moduleOf(const TGameSessionModuleKind* pKind) const
-{
-    for (const auto& Module : m_Modules)
-    {
-        if (Module.first == pKind)
-        {
-            return *Module.second;
-        }
-    }
-    throw std::logic_error("a session module outside the table was asked for");
 }
 
 void TGameSessionBase::declareGivenParts(norva::client::TClientServiceRegistry& Parts)
@@ -688,28 +630,11 @@ std::vector<norva::client::TClientServiceRegistry::TServiceKey> TGameSessionBase
 std::vector<std::string> TGameSessionBase::findUnmetModuleNeeds(const std::vector<TGameSessionModuleRow>& Table,
                                                                 unsigned SessionKind, TGameSessionBase& Owner)
 {
-    std::vector<std::pair<const TGameSessionModuleKind*, std::unique_ptr<IGameSessionModule>>> Modules;
     norva::client::TClientServiceRegistry Names;
     declareGivenParts(Names);
-    for (const TGameSessionModuleRow& Row : Table)
-    {
-        const bool Made = std::any_of(Modules.begin(), Modules.end(),
-                                      [&Row](const auto& Module) { return Module.first == Row.kind; });
-        if (Row.runsIn(SessionKind) && !Made)
-        {
-            Modules.emplace_back(Row.kind, Row.kind->make(Owner));
-            Modules.back().second->declareParts(Names);
-        }
-    }
-    const auto Phases =
-        declareGameSessionPhases(Table, SessionKind,
-                                 [&Modules](const TGameSessionModuleKind* pKind) -> const IGameSessionModule&
-                                 {
-                                     return *std::find_if(Modules.begin(), Modules.end(),
-                                                          [pKind](const auto& Module) { return Module.first == pKind; })
-                                                 ->second;
-                                 });
-    return norva::client::findUnmetNeeds(Phases, getGivenPartKeys(), Names);
+    const TGameSessionModules Modules = makeGameSessionModules(Table, SessionKind, Owner, Names);
+    return norva::client::findUnmetNeeds(declareGameSessionPhases(Table, SessionKind, Modules), getGivenPartKeys(),
+                                         Names);
 }
 
 } // namespace norva::game

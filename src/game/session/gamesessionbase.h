@@ -188,7 +188,6 @@ private:
     friend class TGameSessionOwnModule;
 
     void runStep(EGameSessionStep Step);
-    IGameSessionModule& moduleOf(const TGameSessionModuleKind* pKind) const;
     // Declares the parts the session holds before its table's first row: what it is made with,
     // and the message queue that start makes.
     static void declareGivenParts(norva::client::TClientServiceRegistry& Parts);
@@ -209,7 +208,7 @@ private:
 
     norva::client::TClientServiceRegistry m_Parts;
     norva::client::TClientServiceRegistry m_HandedOverServices;
-    std::vector<std::pair<const TGameSessionModuleKind*, std::unique_ptr<IGameSessionModule>>> m_Modules;
+    TGameSessionModules m_Modules;
     // The table's rows of this session's kind, in table order, with what each declared.
     std::vector<norva::client::TTablePhase> m_Phases;
     std::unique_ptr<TGameSessionModuleContext> m_pModuleContext;

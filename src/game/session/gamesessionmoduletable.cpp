@@ -22,6 +22,10 @@
 #include "tutorial/session/tutorialsessionmodule.h"
 #include "worldmap/session/worldmapsessionmodule.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace norva::game
 {
 
@@ -241,9 +245,38 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     return Table;
 }
 
-std::vector<norva::client::TTablePhase>
-declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table, unsigned SessionKind,
-                         const std::function<const IGameSessionModule&(const TGameSessionModuleKind*)>& ModuleOf)
+TGameSessionModules makeGameSessionModules(const std::vector<TGameSessionModuleRow>& Table, unsigned SessionKind,
+                                           TGameSessionBase& Owner, norva::client::TClientServiceRegistry& Parts)
+{
+    TGameSessionModules Modules;
+    for (const TGameSessionModuleRow& Row : Table)
+    {
+        const bool Made = std::any_of(Modules.begin(), Modules.end(),
+                                      [&Row](const auto& Module) { return Module.first == Row.kind; });
+        if (Row.runsIn(SessionKind) && !Made)
+        {
+            Modules.emplace_back(Row.kind, Row.kind->make(Owner));
+            Modules.back().second->declareParts(Parts);
+        }
+    }
+    return Modules;
+}
+
+IGameSessionModule& moduleOfKind(const TGameSessionModules& Modules, const TGameSessionModuleKind* pKind)
+{
+    for (const auto& Module : Modules)
+    {
+        if (Module.first == pKind)
+        {
+            return *Module.second;
+        }
+    }
+    throw std::logic_error("a session module outside the table was asked for");
+}
+
+std::vector<norva::client::TTablePhase> declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table,
+                                                                 unsigned SessionKind,
+                                                                 const TGameSessionModules& Modules)
 {
     std::vector<norva::client::TTablePhase> Phases;
     for (const TGameSessionModuleRow& Row : Table)
@@ -254,7 +287,7 @@ declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table, unsign
         }
         norva::client::TTablePhase Phase;
         Phase.label = norva::client::moduleTypeName(Row.kind->type) + " phase " + std::to_string(Row.phase);
-        ModuleOf(Row.kind).declarePhase(Row.phase, Phase.services);
+        moduleOfKind(Modules, Row.kind).declarePhase(Row.phase, Phase.services);
         Phases.push_back(std::move(Phase));
     }
     return Phases;

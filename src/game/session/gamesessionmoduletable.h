@@ -4,8 +4,8 @@
 #include "client/module/phaseservices.h"
 #include "game/sessionmodule/igamesessionmodule.h"
 
-#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace norva::game
@@ -80,11 +80,21 @@ struct TGameSessionModuleRow
 // parts are made, connected or handed the client's services.
 const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable();
 
-// The rows of Table that run in sessions of the kind SessionKind (one bit, or 0), as the need
-// check sees them: a label naming the module and its phase, and what the phase declared, asking
-// the module that ModuleOf gives for the row's kind.
-std::vector<norva::client::TTablePhase>
-declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table, unsigned SessionKind,
-                         const std::function<const IGameSessionModule&(const TGameSessionModuleKind*)>& ModuleOf);
+// The modules of a session, each with its kind.
+using TGameSessionModules = std::vector<std::pair<const TGameSessionModuleKind*, std::unique_ptr<IGameSessionModule>>>;
+
+// One module per module of Table that has rows of the kind SessionKind (one bit, or 0), made for
+// Owner in the order the table first names them; each declares its parts in Parts.
+TGameSessionModules makeGameSessionModules(const std::vector<TGameSessionModuleRow>& Table, unsigned SessionKind,
+                                           TGameSessionBase& Owner, norva::client::TClientServiceRegistry& Parts);
+
+// The module of Modules of the kind Kind; throws std::logic_error when there is none.
+IGameSessionModule& moduleOfKind(const TGameSessionModules& Modules, const TGameSessionModuleKind* pKind);
+
+// The rows of Table that run in sessions of the kind SessionKind, as the need check sees them: a
+// label naming the module and its phase, and what the phase declared, asking Modules.
+std::vector<norva::client::TTablePhase> declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table,
+                                                                 unsigned SessionKind,
+                                                                 const TGameSessionModules& Modules);
 
 } // namespace norva::game
