@@ -29,12 +29,9 @@ TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
     m_Services.publish(m_pNorvaFileSystemHelper);
     m_Services.publish(m_pClientOptions);
     m_Services.publish(m_pConfig);
-    m_pModules =
-        std::make_unique<TClientModules>(*this, m_Services, m_pQmlEngine, getClientModuleTable(),
-                                         std::vector<TClientServiceRegistry::TServiceKey>{
-                                             TClientServiceRegistry::keyOf<norva::shared::TNorvaFileSystemHelper>(),
-                                             TClientServiceRegistry::keyOf<norva::config::TClientOptions>(),
-                                             TClientServiceRegistry::keyOf<norva::config::TNorvaConfig>()});
+    // What the client was given exists before the table's first row.
+    m_pModules = std::make_unique<TClientModules>(*this, m_Services, m_pQmlEngine, getClientModuleTable(),
+                                                  m_Services.getDeclaredKeys());
 }
 
 TGameClientBase::~TGameClientBase()

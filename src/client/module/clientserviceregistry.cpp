@@ -64,6 +64,17 @@ std::string TClientServiceRegistry::nameOf(TServiceKey Key) const
     return pEntry != nullptr ? pEntry->name : std::string();
 }
 
+std::vector<TClientServiceRegistry::TServiceKey> TClientServiceRegistry::getDeclaredKeys() const
+{
+    std::vector<TServiceKey> Keys;
+    Keys.reserve(m_Entries.size());
+    for (const TEntry& Entry : m_Entries)
+    {
+        Keys.push_back(Entry.key);
+    }
+    return Keys;
+}
+
 std::vector<std::string> TClientServiceRegistry::getPublishedNames() const
 {
     std::vector<const TEntry*> Published;

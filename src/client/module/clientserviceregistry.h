@@ -66,6 +66,9 @@ public:
     // The name under which Key was declared; empty when it was not.
     std::string nameOf(TServiceKey Key) const;
 
+    // The services declared so far, in the order they were declared.
+    std::vector<TServiceKey> getDeclaredKeys() const;
+
     // The names of the services that exist, in the order they were published.
     std::vector<std::string> getPublishedNames() const;
 

@@ -615,16 +615,9 @@ void TGameSessionBase::declareGivenParts(norva::client::TClientServiceRegistry& 
 
 std::vector<norva::client::TClientServiceRegistry::TServiceKey> TGameSessionBase::getGivenPartKeys()
 {
-    using norva::client::TClientServiceRegistry;
-    return {TClientServiceRegistry::keyOf<norva::shared::TNorvaFileSystemHelper>(),
-            TClientServiceRegistry::keyOf<norva::shared::TNorvaUrlTools>(),
-            TClientServiceRegistry::keyOf<norva::appearances::TAppearancesManager>(),
-            TClientServiceRegistry::keyOf<norva::appearances::TAppearanceInstanceFactory>(),
-            TClientServiceRegistry::keyOf<norva::config::TClientOptions>(),
-            TClientServiceRegistry::keyOf<norva::protocol::TProtocolMessageQueue>(),
-            TClientServiceRegistry::keyOf<::shared::IClockService>(),
-            TClientServiceRegistry::keyOf<norva::cyclopedia::TItemPriceStorage>(),
-            TClientServiceRegistry::keyOf<norva::shared::TNorvaClipboardHelper>()};
+    norva::client::TClientServiceRegistry Given;
+    declareGivenParts(Given);
+    return Given.getDeclaredKeys();
 }
 
 std::vector<std::string> TGameSessionBase::findUnmetModuleNeeds(const std::vector<TGameSessionModuleRow>& Table,

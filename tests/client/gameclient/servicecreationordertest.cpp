@@ -84,7 +84,7 @@ TEST(ServiceCreationOrder, TheTableCreatesEveryServiceAtItsPlace)
     EXPECT_EQ(pClient->createdServices(), Expected);
 }
 
-// The services every table check starts with: what the client is given.
+// What the client is given before its table's first row.
 std::vector<norva::client::TClientServiceRegistry::TServiceKey> givenServices()
 {
     using norva::client::TClientServiceRegistry;
