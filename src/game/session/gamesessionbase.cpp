@@ -105,10 +105,11 @@ TGameSessionBase::TGameSessionBase(
     m_HandedOverServices.declare<norva::minimap::TMinimapMarkerStorage>("MinimapMarkerStorage");
     m_HandedOverServices.declare<norva::cyclopedia::TCyclopediaMapStaticDataStorage>("CyclopediaMapStaticDataStorage");
 
+    const std::vector<norva::client::TClientServiceRegistry::TServiceKey> Given = m_Parts.getDeclaredKeys();
     m_Modules = makeGameSessionModules(getGameSessionModuleTable(), m_SessionKind, *this, m_Parts);
     // Every part a row needs is made by a row before it, or is one of those given to the session.
     m_Phases = declareGameSessionPhases(getGameSessionModuleTable(), m_SessionKind, m_Modules);
-    norva::client::throwUnmetNeeds(norva::client::findUnmetNeeds(m_Phases, getGivenPartKeys(), m_Parts));
+    norva::client::throwUnmetNeeds(norva::client::findUnmetNeeds(m_Phases, Given, m_Parts));
     m_pModuleContext = std::make_unique<TGameSessionModuleContext>(
         m_Parts, m_HandedOverServices, [this] { return getClockService(); }, [this] { return getPlayerCreature(); });
 
@@ -611,23 +612,6 @@ void TGameSessionBase::declareGivenParts(norva::client::TClientServiceRegistry& 
     Parts.declare<::shared::IClockService>("ClockService");
     Parts.declare<norva::cyclopedia::TItemPriceStorage>("ItemPriceStorage");
     Parts.declare<norva::shared::TNorvaClipboardHelper>("NorvaClipboardHelper");
-}
-
-std::vector<norva::client::TClientServiceRegistry::TServiceKey> TGameSessionBase::getGivenPartKeys()
-{
-    norva::client::TClientServiceRegistry Given;
-    declareGivenParts(Given);
-    return Given.getDeclaredKeys();
-}
-
-std::vector<std::string> TGameSessionBase::findUnmetModuleNeeds(const std::vector<TGameSessionModuleRow>& Table,
-                                                                unsigned SessionKind, TGameSessionBase& Owner)
-{
-    norva::client::TClientServiceRegistry Names;
-    declareGivenParts(Names);
-    const TGameSessionModules Modules = makeGameSessionModules(Table, SessionKind, Owner, Names);
-    return norva::client::findUnmetNeeds(declareGameSessionPhases(Table, SessionKind, Modules), getGivenPartKeys(),
-                                         Names);
 }
 
 } // namespace norva::game

@@ -38,11 +38,9 @@ class TGameSessionBase : public IGameSession
     Q_OBJECT
 
 public:
-    // The needs of Table's rows of the kind SessionKind (one bit, or 0) that no row before them
-    // meets, one line each (as norva::client::findUnmetNeeds words them), with the table's modules
-    // made for Owner. Making a session runs this check on its own table and kind.
-    static std::vector<std::string> findUnmetModuleNeeds(const std::vector<TGameSessionModuleRow>& Table,
-                                                         unsigned SessionKind, TGameSessionBase& Owner);
+    // Declares the parts a session holds before its table's first row: what it is made with, and
+    // the message queue that start makes.
+    static void declareGivenParts(norva::client::TClientServiceRegistry& Parts);
 
     TGameSessionBase(const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
                      const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
@@ -188,10 +186,6 @@ private:
     friend class TGameSessionOwnModule;
 
     void runStep(EGameSessionStep Step);
-    // Declares the parts the session holds before its table's first row: what it is made with,
-    // and the message queue that start makes.
-    static void declareGivenParts(norva::client::TClientServiceRegistry& Parts);
-    static std::vector<norva::client::TClientServiceRegistry::TServiceKey> getGivenPartKeys();
 
     // Runs the rows of Step with the service handed over, then lets go of it.
     template <typename T>

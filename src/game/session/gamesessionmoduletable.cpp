@@ -8,6 +8,7 @@
 #include "effects/effectssessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
+#include "game/session/gamesessionbase.h"
 #include "game/session/gamesessionownmodule.h"
 #include "input/gameactions/session/inputproviderssessionmodule.h"
 #include "input/movement/movementsessionmodule.h"
@@ -291,6 +292,16 @@ std::vector<norva::client::TTablePhase> declareGameSessionPhases(const std::vect
         Phases.push_back(std::move(Phase));
     }
     return Phases;
+}
+
+std::vector<std::string> findUnmetGameSessionNeeds(const std::vector<TGameSessionModuleRow>& Table,
+                                                   unsigned SessionKind, TGameSessionBase& Owner)
+{
+    norva::client::TClientServiceRegistry Names;
+    TGameSessionBase::declareGivenParts(Names);
+    const auto Given = Names.getDeclaredKeys();
+    const TGameSessionModules Modules = makeGameSessionModules(Table, SessionKind, Owner, Names);
+    return norva::client::findUnmetNeeds(declareGameSessionPhases(Table, SessionKind, Modules), Given, Names);
 }
 
 } // namespace norva::game

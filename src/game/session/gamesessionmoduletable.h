@@ -5,6 +5,7 @@
 #include "game/sessionmodule/igamesessionmodule.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -96,5 +97,11 @@ IGameSessionModule& moduleOfKind(const TGameSessionModules& Modules, const TGame
 std::vector<norva::client::TTablePhase> declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table,
                                                                  unsigned SessionKind,
                                                                  const TGameSessionModules& Modules);
+
+// The needs of Table's rows of the kind SessionKind that no row before them meets, one line each
+// (as norva::client::findUnmetNeeds words them), with the table's modules made for Owner. Making a
+// session runs this check on its own table and kind.
+std::vector<std::string> findUnmetGameSessionNeeds(const std::vector<TGameSessionModuleRow>& Table,
+                                                   unsigned SessionKind, TGameSessionBase& Owner);
 
 } // namespace norva::game

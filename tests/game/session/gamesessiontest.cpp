@@ -682,12 +682,11 @@ TEST_F(GameSession, RowsOfTheLiveKindRunInLiveSessionsOnly)
 TEST_F(GameSession, EveryNeededPartIsMadeByAnEarlierRowAndAMovedRowIsNamed)
 {
     const auto pSession = startedSession();
-    using norva::game::TGameSessionBase;
     const auto& Table = norva::game::getGameSessionModuleTable();
     for (const unsigned Kind :
          {0u, unsigned(norva::game::LiveGameSession), unsigned(norva::game::SessiondumpGameSession)})
     {
-        EXPECT_EQ(TGameSessionBase::findUnmetModuleNeeds(Table, Kind, *pSession), std::vector<std::string>())
+        EXPECT_EQ(norva::game::findUnmetGameSessionNeeds(Table, Kind, *pSession), std::vector<std::string>())
             << "kind " << Kind;
     }
 
@@ -701,7 +700,7 @@ TEST_F(GameSession, EveryNeededPartIsMadeByAnEarlierRowAndAMovedRowIsNamed)
     ASSERT_NE(Found, Moved.end());
     std::rotate(Moved.begin(), Found, std::next(Found));
     const std::vector<std::string> Findings =
-        TGameSessionBase::findUnmetModuleNeeds(Moved, norva::game::SessiondumpGameSession, *pSession);
+        norva::game::findUnmetGameSessionNeeds(Moved, norva::game::SessiondumpGameSession, *pSession);
     EXPECT_NE(std::find(Findings.begin(), Findings.end(),
                         "norva::trade::TNPCTradeSessionModule phase 0 needs ContainerStorage, which "
                         "norva::container::TContainerSessionModule phase 0 provides after it"),
