@@ -1,5 +1,7 @@
 #include "game/player/playerdata.h"
 
+#include "input/actions/gameactiontakeautomaticscreenshot.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +14,9 @@ namespace
 
 constexpr int TournamentPlaytimeBeatMilliseconds = 1000;
 constexpr int BlessingAdventurer = 1;
+// The screenshot kind of a fall to low health, and the percentage it must fall below.
+constexpr uint8_t LowHealthScreenshotEvent = 53;
+constexpr uint8_t LowHealthPercent = 4;
 
 // The skills every character has from the start; the magic level comes with the first update.
 constexpr int InitialSkills[] = {
@@ -64,6 +69,14 @@ void TPlayerData::notifyChange()
 void TPlayerData::onChangeTimerTimeout()
 {
     emit playerDataChanged();
+    // A fall below the low-health mark may be kept as a screenshot; the previous percentage is the
+    // one before the last hit-point update, so one drop asks for at most one picture.
+    const uint8_t Percent = getHitPointsPercent();
+    if (Percent < m_PreviousHitPointsPercent && Percent < LowHealthPercent && m_HitPoints > 0)
+    {
+        emit publishGameAction(
+            std::make_shared<norva::input::TGameActionTakeAutomaticScreenshot>(LowHealthScreenshotEvent));
+    }
 }
 
 uint8_t TPlayerData::percentOf(uint32_t Current, uint32_t Maximum)

@@ -18,7 +18,8 @@ namespace norva::game
 // The statistics and settings of the own character in one game session. The session's protocol
 // handlers write it; widgets and dialogs read it and listen to playerDataChanged, which comes
 // once per event-loop turn however many values changed in it. Between server updates it counts
-// the remaining tournament playtime down once a second. GUI thread only.
+// the remaining tournament playtime down once a second. When the hit points fall below 4 % it
+// publishes the request for a low-health screenshot. GUI thread only.
 class TPlayerData : public QObject, public IPlayerDataProvider
 {
     Q_OBJECT
@@ -168,6 +169,7 @@ private:
     template <typename T>
     bool storeAndNotify(T& Member, const T& Value);
     void notifyChange();
+    // Emits playerDataChanged, then asks for the low-health screenshot after a fall below 4 %.
     void onChangeTimerTimeout();
     void updateTournamentPlaytimeTimer();
     static uint8_t percentOf(uint32_t Current, uint32_t Maximum);

@@ -1,5 +1,7 @@
 #include "testgamesession.h"
 
+#include "../eventloopturn.h"
+
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"
 #include "chat/gameactions/chatgameactionhandler.h"
@@ -38,6 +40,8 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontakeautomaticscreenshot.h"
+#include "input/actions/gameactiontype.h"
 #include "input/actions/locationworldmapcoordinatecontext.h"
 #include "input/gameactions/genericchatgameactionprovider.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -361,6 +365,63 @@ TEST_F(GameSession, OnlyTheFirstPlayerDataCurrentEndsTheLoginRampUpAndReachesThe
     pQueue->enqueueGameserverMessage(envelope(Current));
     EXPECT_EQ(Order,
               (QStringList{"session at level 0", "after the handler at level 8", "after the handler at level 9"}));
+}
+
+// The player's hit points from the server's current-data messages, each in a turn of its own: a
+// fall below 4 % asks the session's router for a low-health screenshot (kind 53) once, right after
+// the change news, and only while the character lives.
+TEST_F(GameSession, AFallBelowFourPerCentOfTheHitPointsAsksForOneLowHealthScreenshot)
+{
+    struct TCase
+    {
+        const char* name;
+        std::vector<std::pair<uint32_t, uint32_t>> hitPoints; // current and maximum, one message each
+        QStringList lastTurn;
+    };
+    const QStringList Screenshot = {"changed", "screenshot 53"};
+    const std::vector<TCase> Cases = {
+        {"full, then 3 %", {{100, 100}, {3, 100}}, Screenshot},
+        {"3 % again", {{100, 100}, {3, 100}, {3, 100}}, {}},
+        {"then 0", {{100, 100}, {3, 100}, {0, 100}}, {"changed"}},
+        {"straight to 0", {{100, 100}, {0, 100}}, {"changed"}},
+        {"5 % to 4 %", {{5, 100}, {4, 100}}, {"changed"}},
+        {"4 % to 3 %", {{100, 100}, {4, 100}, {3, 100}}, Screenshot},
+        {"2 % to 1 %", {{100, 100}, {2, 100}, {1, 100}}, Screenshot},
+        {"rounded down below 4 %", {{300, 300}, {11, 300}}, Screenshot},
+        {"entering the world at 3 %", {{3, 100}}, {"changed"}},
+        {"healed from 2 % to 3 %", {{100, 100}, {2, 100}, {3, 100}}, {"changed"}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        const auto pSession = startedSession();
+        const auto pQueue = queueOf(*pSession);
+        QStringList Events;
+        QObject::connect(pSession->getPlayerData().get(), &norva::game::TPlayerData::playerDataChanged,
+                         [&Events] { Events.append(QStringLiteral("changed")); });
+        QObject::connect(
+            pSession->getGameActionRouter()->getInternalRouter().get(),
+            &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+            [&Events](const std::shared_ptr<norva::input::IGameAction>& pAction)
+            {
+                if (const auto pScreenshot =
+                        std::dynamic_pointer_cast<norva::input::TGameActionTakeAutomaticScreenshot>(pAction))
+                {
+                    EXPECT_EQ(pAction->getType(), norva::input::GameActionType::TakeAutomaticScreenshot);
+                    Events.append(QStringLiteral("screenshot %1").arg(pScreenshot->getEventType()));
+                }
+            });
+        for (const auto& [Current, Maximum] : Case.hitPoints)
+        {
+            Events.clear();
+            proto::GameserverMessagePlayerDataCurrent Message;
+            Message.set_hit_points(Current);
+            Message.set_max_hit_points(Maximum);
+            pQueue->enqueueGameserverMessage(envelope(Message));
+            finishEventLoopTurn();
+        }
+        EXPECT_EQ(Events, Case.lastTurn);
+    }
 }
 
 // A map message stream through the queue: the map's fields and the player standing on one of

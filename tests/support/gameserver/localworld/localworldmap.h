@@ -109,6 +109,9 @@ public:
     // Makes the next step of the path; a step that cannot be made refuses it and ends the path.
     std::vector<QByteArray> continuePath();
 
+    // The player's current data as the character has it now: hit points, mana, capacity, level.
+    QByteArray playerDataCurrent() const;
+
     const TLocalWorldCreature& getPlayer() const;
     const TLocalWorldCharacter& getCharacter() const { return *m_pCharacter; }
     const TLocalWorldMapDescription& getMap() const { return m_Map; }
@@ -135,7 +138,6 @@ private:
     bool step(int Dx, int Dy, std::vector<QByteArray>& Messages);
 
     QByteArray playerDataBasic() const;
-    QByteArray playerDataCurrent() const;
     QByteArray playerSkills() const;
 
     TLocalWorldMapDescription m_Map;
