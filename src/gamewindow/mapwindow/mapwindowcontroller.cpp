@@ -4,6 +4,7 @@
 
 #include "config/clientoptions.h"
 #include "game/sessioninterface/igamesession.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -247,6 +248,17 @@ void TMapWindowController::setGameSession(const std::shared_ptr<norva::game::IGa
         m_pActionProvider = pGameSession->getWorldMapGameActionProvider();
         m_pPicker = pGameSession->getWorldMapPicker();
         m_pRenderProvider = pGameSession->getWorldMapRenderProvider();
+        if (m_pRenderProvider)
+        {
+            // The object under an open context menu stays highlighted while the pointer moves
+            // over the menu and the map.
+            m_pRenderProvider->setContextMenuShownQuery(
+                []
+                {
+                    const TContextMenuController* pMenu = TContextMenuController::getInstance();
+                    return pMenu != nullptr && pMenu->isShown();
+                });
+        }
     }
     else
     {

@@ -98,7 +98,8 @@ public:
     ~TMapWindowController() override;
 
     // Takes the session's map parts and hands them to the overlays and the map item; an empty
-    // session clears them.
+    // session clears them. The session's render provider keeps its hovered object while the
+    // client's context menu is shown.
     void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
     const std::shared_ptr<norva::game::IGameSession>& getGameSession() const { return m_pGameSession; }
     void setContextMenuPresenter(TContextMenuPresenter Presenter) { m_ContextMenuPresenter = std::move(Presenter); }

@@ -2,6 +2,7 @@
 // which action a click publishes through the real mouse bindings and the session's world-map
 // action provider, the context menu's arrangement, the render options and the unused width.
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 
 #include "../../input/gameactions/providerstestsupport.h"
@@ -484,6 +485,58 @@ TEST_F(MapWindowControllerTest, TheFrameFollowsThePointerOverTheMap)
     EXPECT_EQ(pController->getFieldUnderPointer(), TWorldMapCoordinate(0, 0, 0));
 
     pController->onMapWindowExited();
+    TMouseCursorController::setSharedInstance(nullptr);
+}
+
+// While the client's context menu is shown, the highlighted object stays the one under the pointer
+// when the menu opened, wherever the pointer goes; once the menu closes, the highlight follows the
+// pointer again.
+TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
+{
+    norva::test::requireDisplay();
+    using norva::gamewindow::TContextMenuController;
+    using norva::gamewindow::TMouseCursorController;
+    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
+    TMouseCursorController::setSharedInstance(pCursor);
+    QQuickWindow Window;
+    Window.resize(700, 500);
+    pane->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    const auto pMenu = std::make_shared<TContextMenuController>(&engine, Window.contentItem(), nullptr);
+    TContextMenuController::setSharedInstance(pMenu);
+
+    const auto pController = makeController();
+    // The process-wide menu shows the arranged entries, as in the game window.
+    pController->setContextMenuPresenter(
+        [](const TGameActionList& Actions, int InputContext,
+           const std::shared_ptr<norva::input::TMouseInputToGameActionMapper>& pMapper)
+        { TContextMenuController::getInstance()->showGameActions(Actions, InputContext, *pMapper); });
+    pController->setGameSession(session);
+    pController->onMapWindowEntered();
+    const auto pProvider = session->getWorldMapRenderProvider();
+    const auto hoverOver = [&](const TWorldMapCoordinate& Field)
+    {
+        QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(pointOf(Field)).toPoint()));
+        pController->onFrame();
+        return pProvider->getHoveredAppearanceInstance();
+    };
+    const auto* pOnMonsterField = hoverOver(MonsterField);
+    const auto* pOnLeverField = hoverOver(LeverField);
+    ASSERT_NE(pOnMonsterField, pOnLeverField) << "the two fields highlight different objects";
+
+    hoverOver(MonsterField);
+    click(MonsterField, Qt::RightButton, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isShown(); }, 5000));
+    EXPECT_EQ(hoverOver(LeverField), pOnMonsterField);
+    EXPECT_EQ(hoverOver(FreeField), pOnMonsterField);
+
+    pMenu->onRequestClose();
+    ASSERT_FALSE(pMenu->isShown());
+    EXPECT_EQ(hoverOver(LeverField), pOnLeverField);
+
+    pController->onMapWindowExited();
+    TContextMenuController::setSharedInstance(nullptr);
     TMouseCursorController::setSharedInstance(nullptr);
 }
 
