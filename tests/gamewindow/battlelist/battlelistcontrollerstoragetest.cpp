@@ -330,24 +330,29 @@ TEST_F(BattleListStorageTest, ASecondaryListThePlayerClosesLeavesTheStoredLayout
 
 TEST_F(BattleListStorageTest, ARestoreReopensTheListsWithTheOptionsTheCharacterStored)
 {
-    const auto pList = m_pStorage->getPrimaryBattleList();
-    ASSERT_TRUE(pList);
-    ASSERT_TRUE(options()->getBattleListsOptions().at(0).contentMaximized);
-    // The player collapses the list; the list writes that down on the next turn. In the same turn
-    // a stored layout with a left column arrives and is restored.
-    pList->getWidgetItem()->setProperty("maximized", false);
+    m_pPremium->setPremiumTime(true, 0);
+    openSecondary(2);
+    QTest::qWait(norva::gamewindow::TSidebarManager::ConfigurationSettleMilliseconds * 2);
+    TDialogTestWindow::settle();
+    const auto pList = m_pStorage->getBattleLists().at(2);
+    const qint32 StoredHeight = options()->getBattleListsOptions().at(2).contentHeight;
+    // The player drags the list's bottom edge; the list writes its height down once the drag
+    // settles. Before that a stored layout with a left column arrives and is restored.
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "rememberStateBeforeResize", Q_ARG(QVariant, 0));
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "resizeHeight", Q_ARG(QVariant, 40));
+    ASSERT_NE(pList->getContentHeight(), StoredHeight);
     norva::config::TSidebarWidgetsManagerOptions Stored;
-    Stored.openWidgetsOrderPerSidebar = {{{norva::gamewindow::BATTLE_LIST_WIDGET, 0}}, {}};
+    Stored.openWidgetsOrderPerSidebar = {
+        {{norva::gamewindow::BATTLE_LIST_WIDGET, 0}, {norva::gamewindow::BATTLE_LIST_WIDGET, 2}}, {}};
     Stored.leftSidebarCount = 1;
     options()->setSidebarWidgetsManagerOptions(Stored);
-    TDialogTestWindow::settle();
 
-    const auto pReopened = m_pStorage->getPrimaryBattleList();
-    ASSERT_TRUE(pReopened);
+    ASSERT_EQ(openIds(), (std::vector<TBattleListID>{0, 2}));
+    const auto pReopened = m_pStorage->getBattleLists().at(2);
     EXPECT_NE(pReopened, pList);
     EXPECT_EQ(pReopened->getParentSidebarId(), 0);
-    EXPECT_TRUE(options()->getBattleListsOptions().at(0).contentMaximized);
-    EXPECT_TRUE(pReopened->isMaximized());
+    EXPECT_EQ(options()->getBattleListsOptions().at(2).contentHeight, StoredHeight);
+    EXPECT_EQ(pReopened->getContentHeight(), StoredHeight);
 }
 
 TEST_F(BattleListStorageTest, MakingAListPrimaryMovesTheFlag)
