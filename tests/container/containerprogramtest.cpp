@@ -1,7 +1,8 @@
 // The real program signed in to the local world: the player opens the backpack on the
 // character's back, opens the bag inside it into the same window, turns to the bag's next page and
 // drags an object onto another slot. The local world's game server prints each container request
-// it reads; the test checks those lines and keeps a picture of the window.
+// it reads; the test checks those lines and keeps a picture of the window. An opened window also
+// stays in the character's stored sidebar layout, in the column it was put in.
 #include "config/clientoptions.h"
 #include "config/controlscheme.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -12,7 +13,11 @@
 #include "support/programsignin.h"
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPoint>
 #include <QRect>
 #include <QThread>
@@ -45,6 +50,27 @@ void saveForTheRecord(const QImage& Picture, const QString& Name)
     {
         Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
     }
+}
+
+// The columns of the sidebar layout the program stored for the character it played, one array of
+// {"type", "instance"} objects per column; empty without a stored layout.
+QJsonArray storedSidebarColumns(const norva::test::TTempInstallation& Installation)
+{
+    const QDir Characters(Installation.path(QStringLiteral("characterdata")));
+    for (const QString& Character : Characters.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        const QByteArray Json = Installation.readFile(QStringLiteral("characterdata/%1/sidebars.json").arg(Character));
+        if (!Json.isEmpty())
+        {
+            return QJsonDocument::fromJson(Json)
+                .object()
+                .value(QStringLiteral("sidebarWidgetsMangerOptions"))
+                .toObject()
+                .value(QStringLiteral("openWidgetsOrderPerSidebar"))
+                .toArray();
+        }
+    }
+    return {};
 }
 
 using ContainerWindowInTheProgram = norva::test::TProgramInLocalWorldTest;
@@ -133,6 +159,32 @@ TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorl
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+TEST_F(ContainerWindowInTheProgram, AnOpenedWindowIsKeptInTheCharactersSidebarLayout)
+{
+    norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    // The backpack opens in window 0, which goes into the first column with room: the right one.
+    QImage Picture = Window.screenshot();
+    ASSERT_FALSE(Picture.isNull());
+    ASSERT_TRUE(Window.click(QPoint(Picture.width() - BackSlotFromRight, BackSlotFromTop), 3));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client container use")); },
+                        RequestTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(waitFor([&] { return findSlots(Window.screenshot(), 36, 200).size() >= 8; }, WindowTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    // The sidebars settle the new window's place before the layout is stored.
+    QThread::msleep(1000);
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+
+    const QJsonArray Columns = storedSidebarColumns(Installation);
+    ASSERT_FALSE(Columns.isEmpty()) << Client.logOfThisRun().toStdString();
+    const QJsonObject Backpack{{QStringLiteral("type"), QStringLiteral("container")}, {QStringLiteral("instance"), 0}};
+    EXPECT_TRUE(Columns.at(0).toArray().contains(Backpack)) << QJsonDocument(Columns).toJson().toStdString();
 }
 
 } // namespace

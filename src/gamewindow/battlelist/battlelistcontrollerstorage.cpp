@@ -44,6 +44,9 @@ TBattleListControllerStorage::TBattleListControllerStorage(
 {
     registerSidebarMetaTypes();
     qRegisterMetaType<TBattleListID>("norva::gamewindow::TBattleListID");
+    // A list the player closes leaves the character's sidebar layout at once.
+    connect(this, &TBattleListControllerStorage::battleListRemovedFromStorage, this,
+            &ISidebarWidgetStorage::widgetRemovedFromStorage);
 }
 
 TBattleListControllerStorage::~TBattleListControllerStorage()

@@ -74,6 +74,41 @@ void TContainerStorageController::refreshHoveredSlotCursors()
     }
 }
 
+std::vector<ISidebarWidgetStorage::TOpenWidget> TContainerStorageController::getOpenContainerWidgets() const
+{
+    std::vector<ISidebarWidgetStorage::TOpenWidget> Open;
+    for (const auto& [Id, pController] : m_Controllers)
+    {
+        Open.push_back({CONTAINER_WIDGET, static_cast<qint32>(Id), pController.get()});
+    }
+    return Open;
+}
+
+void TContainerStorageController::disallowDisplayAndTakeContainersOutOfSidebars()
+{
+    m_DisplayAllowed = false;
+    // Windows still waiting for a place would be placed after the restore put them where the
+    // layout says; the restore queues every window it leaves outside a column again.
+    m_DisplayQueue.clear();
+    m_DisplayTimer.stop();
+    if (!m_pSidebarManager)
+    {
+        return;
+    }
+    for (const auto& [Id, pController] : m_Controllers)
+    {
+        const TSidebarID Current = pController->getParentSidebarId();
+        if (!m_pSidebarManager->isValidSidebarId(Current))
+        {
+            continue;
+        }
+        if (const auto pSidebar = m_pSidebarManager->getSidebar(Current))
+        {
+            pSidebar->removeWidget(*pController);
+        }
+    }
+}
+
 void TContainerStorageController::allowDisplayAndEnqueueUnplacedContainers()
 {
     m_DisplayAllowed = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "container/containerid.h"
+#include "gamewindow/sidebar/sidebarcontainerwindows.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QObject>
@@ -42,8 +43,9 @@ class TSidebarManager;
 
 // Follows the session's open containers: one window per container, refreshed on every change,
 // put into a sidebar one per event-loop turn once the login has settled, moved into a chosen
-// sidebar on request, and removed when its container is gone.
-class TContainerStorageController : public QObject
+// sidebar on request, and removed when its container is gone. The sidebar widgets manager keeps
+// the windows' columns in the character's layout.
+class TContainerStorageController : public ISidebarContainerWindows
 {
     Q_OBJECT
 
@@ -57,8 +59,10 @@ public:
     void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
     // Once per rendered frame: the cursor follows modifier keys pressed without a mouse move.
     void refreshHoveredSlotCursors();
+    std::vector<ISidebarWidgetStorage::TOpenWidget> getOpenContainerWidgets() const override;
+    void disallowDisplayAndTakeContainersOutOfSidebars() override;
     // Lets new windows into the sidebars and queues those that wait, in ascending id order.
-    void allowDisplayAndEnqueueUnplacedContainers();
+    void allowDisplayAndEnqueueUnplacedContainers() override;
     bool isDisplayAllowed() const { return m_DisplayAllowed; }
 
     std::shared_ptr<TContainerController> getContainerController(norva::container::TContainerID ContainerID) const;
@@ -69,7 +73,6 @@ public:
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    void containerRemovedFromStorage();
 
 public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);

@@ -10,6 +10,7 @@
 #include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputtogameactionmapper.h"
 
@@ -27,7 +28,8 @@ void TContainerWindowsClientModule::declarePhase(int Phase, norva::client::TPhas
     switch (static_cast<EPhase>(Phase))
     {
     case ContainerStorageController:
-        Services.provides<TContainerStorageController>().needs<TGameWindowController, TSidebarManager>();
+        Services.provides<TContainerStorageController>()
+            .needs<TGameWindowController, TSidebarManager, TSidebarWidgetsManager>();
         return;
     case DepotWindows:
         Services.provides<TDepotWindows>().needs<TGameWindowController, TSidebarManager>();
@@ -57,11 +59,14 @@ void TContainerWindowsClientModule::createServices(norva::client::TClientModuleC
         return;
     }
     // The client's game-action wiring joins the controller to its router; the client hands it
-    // each session and calls it once per frame.
-    Context.publish(std::make_shared<TContainerStorageController>(
+    // each session and calls it once per frame. Its windows belong to the character's sidebar
+    // layout, which the widgets manager keeps.
+    const auto pController = std::make_shared<TContainerStorageController>(
         Context.require<TSidebarManager>(), Context.find<norva::input::TMouseInputToGameActionMapper>(),
         Context.find<norva::config::TClientOptions>(), Context.require<TGameWindowController>()->getGameWindowRoot(),
-        Context.qmlEngine()));
+        Context.qmlEngine());
+    Context.publish(pController);
+    Context.require<TSidebarWidgetsManager>()->setContainerWindows(pController.get());
 }
 
 void TContainerWindowsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)

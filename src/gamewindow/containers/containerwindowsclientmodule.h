@@ -13,7 +13,7 @@ public:
     enum EPhase : int
     {
         // The container storage controller on the sidebars, the mouse mapper, the client options
-        // and the game window's item.
+        // and the game window's item; its windows join the widgets manager's layout.
         ContainerStorageController,
         // The stash dialog, the stow confirmation and the depot search, after the storage
         // controller: the dialogs in the window's dialog placeholder, the search in the sidebars.

@@ -131,7 +131,7 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     m_Connections.disconnectAll();
     m_SessionConnections.disconnectAll();
     QObject::disconnect(m_PremiumConnection);
-    QObject::disconnect(m_GameWindowWidthConnection);
+    QObject::disconnect(m_ContainerRemovedConnection);
     m_pPlayerTradeWidget.reset();
     for (auto Type = MemberOrder.rbegin(); Type != MemberOrder.rend(); ++Type)
     {
@@ -162,9 +162,25 @@ void TSidebarWidgetsManager::addWidgetStorage(std::shared_ptr<ISidebarWidgetStor
                                   emit widgetHidden(Type);
                                   saveLayoutUnlessSwitchingSession();
                               }));
+    m_Connections.add(connect(pRaw, &ISidebarWidgetStorage::widgetRemovedFromStorage, this,
+                              &TSidebarWidgetsManager::saveLayoutUnlessSwitchingSession));
     pRaw->setPremiumTimeStorage(m_pPremiumTimeStorage);
     pRaw->setGameSession(m_pGameSession);
     m_WidgetStorages.push_back(std::move(pStorage));
+}
+
+void TSidebarWidgetsManager::setContainerWindows(ISidebarContainerWindows* pContainerWindows)
+{
+    QObject::disconnect(m_ContainerRemovedConnection);
+    m_pContainerWindows = pContainerWindows;
+    if (m_pContainerWindows)
+    {
+        // A container the server closes leaves the layout at once, not only when its column
+        // settles: the player may quit before that.
+        m_ContainerRemovedConnection =
+            connect(m_pContainerWindows.data(), &ISidebarContainerWindows::containerRemovedFromStorage, this,
+                    &TSidebarWidgetsManager::saveCurrentOpenWidgets);
+    }
 }
 
 void TSidebarWidgetsManager::saveLayoutUnlessSwitchingSession()
@@ -324,7 +340,6 @@ void TSidebarWidgetsManager::closeAllToggleWidgets()
 void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
     m_SessionConnections.disconnectAll();
-    QObject::disconnect(m_GameWindowWidthConnection);
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
     m_pPlayerTradeWidget.reset();
@@ -524,7 +539,7 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<norva::input::IGam
 TSidebarWidgetsManagerOptions TSidebarWidgetsManager::getCurrentWidgetLayout() const
 {
     TSidebarWidgetsManagerOptions Layout;
-    if (m_RestoringLayout || !m_pSidebarOptions || !m_pSidebarManager)
+    if (m_RestoringLayout || !m_pContainerWindows || !m_pSidebarOptions || !m_pSidebarManager)
     {
         return Layout;
     }
@@ -534,28 +549,32 @@ TSidebarWidgetsManagerOptions TSidebarWidgetsManager::getCurrentWidgetLayout() c
     {
         Columns[Id];
     }
-    for (const EWidgetType Type : getToggleWidgetTypesInLayoutOrder())
+    // A widget outside every column (a container waiting for its place) is not part of the layout.
+    const auto addOpenWidget = [&Columns](const ISidebarWidgetStorage::TOpenWidget& Open)
     {
-        if (const TSidebarWidgetControllerBase* pWidget = getWidget(Type))
+        const auto Column = Open.pWidget ? Columns.find(Open.pWidget->getParentSidebarId()) : Columns.end();
+        if (Column != Columns.end())
         {
-            // A widget outside every column (waiting for its place) is not part of the layout.
-            const auto Column = Columns.find(pWidget->getParentSidebarId());
-            if (Column != Columns.end())
-            {
-                Column->second.emplace_back(pWidget->getPositionInSidebar(), Type, 0);
-            }
+            Column->second.emplace_back(Open.pWidget->getPositionInSidebar(), Open.type, Open.instance);
         }
-    }
+    };
     for (const auto& pStorage : m_WidgetStorages)
     {
         for (const ISidebarWidgetStorage::TOpenWidget& Open : pStorage->getOpenWidgets())
         {
-            const auto Column = Open.pWidget ? Columns.find(Open.pWidget->getParentSidebarId()) : Columns.end();
-            if (Column != Columns.end())
-            {
-                Column->second.emplace_back(Open.pWidget->getPositionInSidebar(), Open.type, Open.instance);
-            }
+            addOpenWidget(Open);
         }
+    }
+    for (const EWidgetType Type : getToggleWidgetTypesInLayoutOrder())
+    {
+        if (const TSidebarWidgetControllerBase* pWidget = getWidget(Type))
+        {
+            addOpenWidget({Type, 0, pWidget});
+        }
+    }
+    for (const ISidebarWidgetStorage::TOpenWidget& Open : m_pContainerWindows->getOpenContainerWidgets())
+    {
+        addOpenWidget(Open);
     }
     Layout.openWidgetsOrderPerSidebar.clear();
     for (auto& [Id, Entries] : Columns)
@@ -578,7 +597,7 @@ TSidebarWidgetsManagerOptions TSidebarWidgetsManager::getCurrentWidgetLayout() c
 
 void TSidebarWidgetsManager::saveCurrentOpenWidgets()
 {
-    if (m_RestoringLayout || !m_pSidebarOptions)
+    if (m_RestoringLayout || !m_pSidebarOptions || !m_pContainerWindows)
     {
         return;
     }
@@ -608,35 +627,11 @@ void TSidebarWidgetsManager::layoutToGameActions(const TSidebarWidgetsManagerOpt
     }
 }
 
-void TSidebarWidgetsManager::restoreWhenGameWindowHasWidth()
-{
-    if (m_GameWindowWidthConnection)
-    {
-        return;
-    }
-    m_GameWindowWidthConnection = connect(m_Creation.pGameWindowItem, &QQuickItem::widthChanged, this,
-                                          [this]
-                                          {
-                                              if (m_Creation.pGameWindowItem->width() > 0)
-                                              {
-                                                  QObject::disconnect(m_GameWindowWidthConnection);
-                                                  restoreSidebarConfigurationFromOptions();
-                                              }
-                                          });
-}
-
 void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
 {
     if (!m_pSidebarOptions || !m_pSidebarManager)
     {
         m_RestoringLayout = false;
-        return;
-    }
-    // The number of columns that fit depends on the window's width: an unlaid window restores
-    // once it has one.
-    if (m_Creation.pGameWindowItem && m_Creation.pGameWindowItem->width() <= 0)
-    {
-        restoreWhenGameWindowHasWidth();
         return;
     }
     const TSidebarWidgetsManagerOptions Stored = m_pSidebarOptions->getSidebarWidgetsManagerOptions();
@@ -646,14 +641,22 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
         return;
     }
     m_RestoringLayout = true;
-    closeAllToggleWidgets();
+    // The lists' options are what the character stored: the lists the restore reopens read them.
     for (const auto& pStorage : m_WidgetStorages)
     {
-        pStorage->removeAllWidgets(true);
+        pStorage->removeAllWidgets(false);
+    }
+    closeAllToggleWidgets();
+    // The containers stay open; the layout puts them back into their columns, the rest are placed
+    // where there is room once the layout stands.
+    if (m_pContainerWindows)
+    {
+        m_pContainerWindows->disallowDisplayAndTakeContainersOutOfSidebars();
     }
 
     const int StoredColumns = static_cast<int>(Stored.openWidgetsOrderPerSidebar.size());
     int Columns = std::max(StoredColumns, 1);
+    // A window not laid out yet (width 0) keeps every stored column.
     const double Width = m_Creation.pGameWindowItem ? m_Creation.pGameWindowItem->width() : 0.0;
     if (Width > 0 && Width < MapWindowMinimumWidth + TSidebarManager::SidebarWidth * Columns)
     {
@@ -678,6 +681,10 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     for (const auto& pAction : Actions)
     {
         emit publishGameAction(pAction);
+    }
+    if (m_pContainerWindows)
+    {
+        m_pContainerWindows->allowDisplayAndEnqueueUnplacedContainers();
     }
     m_RestoringLayout = false;
 }

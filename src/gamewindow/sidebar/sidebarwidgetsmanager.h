@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/sidebarwidgetsmanageroptions.h"
+#include "gamewindow/sidebar/sidebarcontainerwindows.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetkind.h"
 #include "gamewindow/sidebar/sidebarwidgetstorage.h"
@@ -68,6 +69,9 @@ public:
     // session, the premium time storage, every game action and the per-frame update from here,
     // its widgets join the saved layout, and its signals leave through the manager's.
     void addWidgetStorage(std::shared_ptr<ISidebarWidgetStorage> pStorage);
+    // The container windows, which join the saved layout. Without them the layout is neither built
+    // nor saved: a layout without the player's containers would replace the stored one.
+    void setContainerWindows(ISidebarContainerWindows* pContainerWindows);
 
     // The open widget of a toggled type, or null.
     TSidebarWidgetControllerBase* getWidget(EWidgetType Type) const;
@@ -83,7 +87,8 @@ public:
     void setNPCTradeWidgetKind(TSidebarWidgetKind Kind);
     TSidebarWidgetControllerBase* getNPCTradeWidget() const { return m_pNPCTradeWidget.get(); }
 
-    // The layout of the open widgets; the default layout while a restore runs or without options.
+    // The layout of the open widgets; the default layout while a restore runs, or without options
+    // or container windows.
     norva::config::TSidebarWidgetsManagerOptions getCurrentWidgetLayout() const;
     // Appends the actions that reopen one stored column's widgets in the column SidebarId.
     static void layoutToGameActions(const norva::config::TSidebarWidgetsManagerOptions::TSidebarWidgets& Column,
@@ -152,8 +157,6 @@ private:
     // Deletes every toggled widget without saving its options, announcing each type as hidden.
     void closeAllToggleWidgets();
     void closeHuntingSessionAnalyserWithoutPremium();
-    // Runs the restore once the game window has a width.
-    void restoreWhenGameWindowHasWidth();
     void saveLayoutUnlessSwitchingSession();
 
     ::shared::TQtConnectionManager m_Connections;
@@ -165,10 +168,11 @@ private:
     std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
-    QMetaObject::Connection m_GameWindowWidthConnection;
     bool m_RestoringLayout = false;
     std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     std::vector<std::shared_ptr<ISidebarWidgetStorage>> m_WidgetStorages;
+    QPointer<ISidebarContainerWindows> m_pContainerWindows;
+    QMetaObject::Connection m_ContainerRemovedConnection;
     bool m_SwitchingSession = false;
     TSidebarWidgetKind m_NPCTradeWidgetKind;
     std::unique_ptr<TSidebarWidgetControllerBase> m_pNPCTradeWidget;

@@ -22,8 +22,8 @@ class TSidebarWidgetControllerBase;
 // A storage that opens several sidebar widgets of one kind at once, each under its own number
 // (the battle lists). It lives inside the widgets manager, which hands it the game session and
 // the premium time storage, passes it every game action, calls it once per frame, closes its
-// widgets when the sidebar layout is reset or restored, lists its widgets in the saved layout and
-// re-emits its signals.
+// widgets when the sidebar layout is reset or restored, lists its widgets in the saved layout,
+// saves the layout when one of them closes and re-emits its signals.
 class ISidebarWidgetStorage : public QObject
 {
     Q_OBJECT
@@ -52,6 +52,8 @@ signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void widgetVisible(norva::gamewindow::EWidgetType WidgetType);
     void widgetHidden(norva::gamewindow::EWidgetType WidgetType);
+    // One of the storage's widgets was closed on its own (not by a reset or restore of the layout).
+    void widgetRemovedFromStorage();
 };
 
 } // namespace norva::gamewindow

@@ -3,6 +3,7 @@
 // premium refusal, making a list primary, the options each list keeps in the character's sidebar
 // options (and their JSON), and the rows the QML shows.
 #include "dialogtestwindow.h"
+#include "testcontainerwindows.h"
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -83,6 +84,7 @@ protected:
             std::make_shared<norva::gamewindow::TContextMenuController>(m_Window.engine(), &m_GameWindowItem, nullptr);
         norva::gamewindow::TContextMenuController::setSharedInstance(m_pContextMenu);
         m_pWidgets->addWidgetStorage(m_pStorage);
+        m_pWidgets->setContainerWindows(&m_ContainerWindows);
         // The router hands every published action back to the manager, as the client's does.
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
                          [this](std::shared_ptr<norva::input::IGameAction> pAction)
@@ -153,6 +155,7 @@ protected:
     QQuickItem m_RightPlaceholder;
     QQuickItem m_LeftPlaceholder;
     std::shared_ptr<norva::gamewindow::TContextMenuController> m_pContextMenu;
+    norva::test::TTestContainerWindows m_ContainerWindows;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremium =
         std::make_shared<norva::game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
     std::shared_ptr<TSidebarManager> m_pSidebars = std::make_shared<TSidebarManager>(
@@ -306,6 +309,50 @@ TEST_F(BattleListStorageTest, ListsTakeTheRequestedOrLowestFreeIdUpToTwenty)
     EXPECT_EQ(options()->getBattleListsOptions().count(7), 0u);
     m_pStorage->onBattleListClosed(7);
     EXPECT_EQ(Removed.count(), 1);
+}
+
+TEST_F(BattleListStorageTest, ASecondaryListThePlayerClosesLeavesTheStoredLayoutAtOnce)
+{
+    using TColumns = std::vector<norva::config::TSidebarWidgetsManagerOptions::TSidebarWidgets>;
+    m_pPremium->setPremiumTime(true, 0);
+    openSecondary(3);
+    QTest::qWait(norva::gamewindow::TSidebarManager::ConfigurationSettleMilliseconds * 2);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar,
+              (TColumns{{{norva::gamewindow::BATTLE_LIST_WIDGET, 0}, {norva::gamewindow::BATTLE_LIST_WIDGET, 3}}}));
+
+    // Stored before the columns settle: the player may quit before that.
+    m_pStorage->getBattleLists().at(3)->onRequestClose();
+    TDialogTestWindow::settle();
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar,
+              (TColumns{{{norva::gamewindow::BATTLE_LIST_WIDGET, 0}}}));
+}
+
+TEST_F(BattleListStorageTest, ARestoreReopensTheListsWithTheOptionsTheCharacterStored)
+{
+    m_pPremium->setPremiumTime(true, 0);
+    openSecondary(2);
+    QTest::qWait(norva::gamewindow::TSidebarManager::ConfigurationSettleMilliseconds * 2);
+    TDialogTestWindow::settle();
+    const auto pList = m_pStorage->getBattleLists().at(2);
+    const qint32 StoredHeight = options()->getBattleListsOptions().at(2).contentHeight;
+    // The player drags the list's bottom edge; the list writes its height down once the drag
+    // settles. Before that a stored layout with a left column arrives and is restored.
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "rememberStateBeforeResize", Q_ARG(QVariant, 0));
+    QMetaObject::invokeMethod(pList->getWidgetItem(), "resizeHeight", Q_ARG(QVariant, 40));
+    ASSERT_NE(pList->getContentHeight(), StoredHeight);
+    norva::config::TSidebarWidgetsManagerOptions Stored;
+    Stored.openWidgetsOrderPerSidebar = {
+        {{norva::gamewindow::BATTLE_LIST_WIDGET, 0}, {norva::gamewindow::BATTLE_LIST_WIDGET, 2}}, {}};
+    Stored.leftSidebarCount = 1;
+    options()->setSidebarWidgetsManagerOptions(Stored);
+
+    ASSERT_EQ(openIds(), (std::vector<TBattleListID>{0, 2}));
+    const auto pReopened = m_pStorage->getBattleLists().at(2);
+    EXPECT_NE(pReopened, pList);
+    EXPECT_EQ(pReopened->getParentSidebarId(), 0);
+    EXPECT_EQ(options()->getBattleListsOptions().at(2).contentHeight, StoredHeight);
+    EXPECT_EQ(pReopened->getContentHeight(), StoredHeight);
 }
 
 TEST_F(BattleListStorageTest, MakingAListPrimaryMovesTheFlag)

@@ -1,10 +1,11 @@
 // The widgets manager on a real test game session with the character's configuration in a
 // temporary installation: toggles open, close and place widgets; the layout goes into the
 // character's sidebar options and comes back from them, at the next login too, fitted to the game
-// window's width and only once the window has one.
+// window's width; a window not laid out yet keeps every stored column.
 #include "dialogtestwindow.h"
 #include "sidebarfixtures.h"
 #include "sidebarteststage.h"
+#include "testcontainerwindows.h"
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -66,6 +67,7 @@ protected:
     {
         norva::test::registerSidebarTestQmlTypes();
         m_Stage.placeIn(m_Window.contentItem());
+        m_pWidgets->setContainerWindows(&m_ContainerWindows);
         // The routing hands the manager's actions straight back, as the game client's router does.
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
                          [this](std::shared_ptr<norva::input::IGameAction> pAction)
@@ -133,6 +135,7 @@ protected:
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     TDialogTestWindow m_Window;
     norva::test::TSidebarTestStage m_Stage;
+    norva::test::TTestContainerWindows m_ContainerWindows;
     std::shared_ptr<TSidebarManager> m_pSidebars =
         std::make_shared<TSidebarManager>(m_Window.engine(), &m_Stage.rightPlaceholder, &m_Stage.rightManagerItem,
                                           &m_Stage.leftPlaceholder, &m_Stage.leftManagerItem);
@@ -404,23 +407,44 @@ TEST_F(SidebarWidgetsManagerTest, AStoredLayoutEqualToTheOpenOneReopensNothing)
     EXPECT_EQ(widget(norva::gamewindow::SKILLS_WIDGET), pSkills);
 }
 
-TEST_F(SidebarWidgetsManagerTest, TheRestoreWaitsUntilTheGameWindowHasItsWidth)
+TEST_F(SidebarWidgetsManagerTest, AWindowNotLaidOutYetRestoresAtOnceWithEveryStoredColumn)
 {
     m_Stage.gameWindowItem.setWidth(0);
     login(m_pSession);
+    m_Published.clear();
+    m_ContainerWindows.log.clear();
     options()->setSidebarWidgetsManagerOptions(makeLayout({{{0, 0}}, {{5, 0}}}, 1));
-    EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
-    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::SKILLS_WIDGET), nullptr);
-    EXPECT_TRUE(m_Published.empty());
-
-    // Laid out wide enough for both columns: the restore runs once, with both.
-    m_Stage.gameWindowItem.setWidth(900);
     EXPECT_EQ(sidebarIds(), (std::vector<TSidebarID>{0, 100}));
     ASSERT_NE(widget(norva::gamewindow::SKILLS_WIDGET), nullptr);
+    ASSERT_NE(widget(norva::gamewindow::PREY_WIDGET), nullptr);
     EXPECT_EQ(widget(norva::gamewindow::SKILLS_WIDGET)->getParentSidebarId(), 0);
     EXPECT_EQ(widget(norva::gamewindow::PREY_WIDGET)->getParentSidebarId(), 100);
-    m_Stage.gameWindowItem.setWidth(950);
     EXPECT_EQ(m_Published.size(), 2u);
+    // The containers left their columns before the columns changed and came back after.
+    EXPECT_EQ(m_ContainerWindows.log, (QStringList{"out", "in"}));
+
+    // The window's first width restores nothing again.
+    m_Stage.gameWindowItem.setWidth(900);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Published.size(), 2u);
+    EXPECT_EQ(sidebarIds(), (std::vector<TSidebarID>{0, 100}));
+}
+
+TEST_F(SidebarWidgetsManagerTest, WithoutContainerWindowsTheLayoutIsNeitherBuiltNorSaved)
+{
+    login(m_pSession);
+    toggle(norva::gamewindow::SKILLS_WIDGET, 0);
+    waitForLayoutSave();
+    const TSidebarWidgetsManagerOptions Stored = makeLayout({{{0, 0}}}, 0);
+    ASSERT_EQ(options()->getSidebarWidgetsManagerOptions(), Stored);
+
+    // A layout without the player's containers would replace theirs.
+    m_pWidgets->setContainerWindows(nullptr);
+    toggle(norva::gamewindow::PREY_WIDGET, 0);
+    EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), TSidebarWidgetsManagerOptions());
+    waitForLayoutSave();
+    m_pWidgets->saveCurrentOpenWidgets();
+    EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), Stored);
 }
 
 TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextLogin)
