@@ -106,6 +106,7 @@ TSidebarPanel makeInventoryAndStatusPanel(const TSidebarPanelCreationContext& Cr
     };
     Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->connectToGameSession(pGameSession); };
     Panel.handleGameAction = [pPanel](const auto& pGameAction) { pPanel->handleGameAction(pGameAction); };
+    Panel.onFrame = [pPanel] { pPanel->updateMouseCursorForCurrentSlot(); };
     return Panel;
 }
 
@@ -378,6 +379,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowLevelServices, TClientWindowLevelModule::MouseSchemeOptions},
         {Step::WindowLevelServices, TClientWindowLevelModule::OptionValues},
         {Step::WindowLevelServices, TChatClientModule::ChatModeManager},
+        {Step::WindowLevelServices, TClientWindowLevelModule::ChatModeFollowsDisconnect},
         {Step::WindowLevelServices, TClientWindowLevelModule::FrameClock},
         {Step::WindowLevelServices, TWorldMapClientModule::FramePrediction},
         {Step::WindowLevelServices, TSystemSurveyClientModule::FrameCounting},
@@ -462,34 +464,43 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
 
         {Step::GameSessionRelease, TClientCoreModule::ReleaseSessionServices},
 
-        // Every object hears of the new session (or of none) in this order; one the game window
-        // build has not made yet is skipped.
-        {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
-        {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
-        {Step::GameSessionHandOver, TClientWindowLevelModule::DisconnectReactionsFollowSession},
-        {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},
-        {Step::GameSessionHandOver, TSessionDialogsClientModule::SessionDialogsFollowSession},
-        {Step::GameSessionHandOver, TClientWindowLevelModule::ServerModalDialogFollowsSession},
-        {Step::GameSessionHandOver, TSidebarClientModule::SidebarsFollowSession},
+        // Every object hears of the new session (or of none) in this order, before the session
+        // becomes current; one the game window build has not made yet is skipped.
+        {Step::GameSessionHandOver, TMapWindowClientModule::SessionWorld},
+        {Step::GameSessionHandOver, TContainerWindowsClientModule::ContainerStorageFollowsSession},
+        {Step::GameSessionHandOver, TSessionDialogsClientModule::SelectObjectAmountFollowsSession},
         {Step::GameSessionHandOver, TChatWindowClientModule::ChatWindowFollowsSession},
-        {Step::GameSessionHandOver, TContainerWindowsClientModule::ContainerWindowsFollowSession},
-        {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
+        {Step::GameSessionHandOver, TSidebarClientModule::SidebarsFollowSession},
         {Step::GameSessionHandOver, TSpellsAndSkillsClientModule::CooldownBarFollowsSession},
+        {Step::GameSessionHandOver, TClientWindowLevelModule::ServerModalDialogFollowsSession},
+        {Step::GameSessionHandOver, TClientWindowLevelModule::DisconnectReactionsFollowSession},
+        {Step::GameSessionHandOver, TSessionDialogsClientModule::EditTextFollowsSession},
+        {Step::GameSessionHandOver, TSessionDialogsClientModule::DeathDialogFollowsSession},
+        {Step::GameSessionHandOver, TSessionDialogsClientModule::BugReportFollowsSession},
+        {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
+        {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
+        {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
+        {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
+        {Step::GameSessionHandOver, TSessionDialogsClientModule::HirelingNameChangeFollowsSession},
+        {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},
 
+        // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},
 
         {Step::GameSessionServe, TClientCoreModule::ServeSessionServices},
 
-        {Step::Frame, TSessionDialogsClientModule::DeathDialogFrame},
-
-        {Step::GameSessionFrame, TActionBarsClientModule::CooldownsFrame},
-        {Step::GameSessionFrame, TSpellsAndSkillsClientModule::CooldownBarFrame},
-        {Step::GameSessionFrame, TSidebarClientModule::SidebarWidgetsFrame},
+        // The window's objects take their frame after the session has prepared it, in this order.
         {Step::GameSessionFrame, TContainerWindowsClientModule::HoveredSlotCursorsFrame},
-        {Step::GameSessionFrame, TTutorialWindowClientModule::TutorialOverlayFrame},
-        {Step::GameSessionFrame, TGameWindowClientModule::LatencyIndicatorFrame},
+        {Step::GameSessionFrame, TSidebarClientModule::SidebarPanelsFrame},
         {Step::GameSessionFrame, TMapWindowClientModule::MapWindowFrame},
+        {Step::GameSessionFrame, TSidebarClientModule::SidebarWidgetsFrame},
+        {Step::GameSessionFrame, TSpellsAndSkillsClientModule::CooldownBarFrame},
+        {Step::GameSessionFrame, TActionBarsClientModule::CooldownsFrame},
+        {Step::GameSessionFrame, TGameWindowClientModule::LatencyIndicatorFrame},
+        {Step::GameSessionFrame, TTutorialWindowClientModule::TutorialOverlayFrame},
+        // The death notice shows a set number of the session's frames after the death.
+        {Step::GameSessionFrame, TSessionDialogsClientModule::DeathDialogFrame},
 
         // Every module starts writing, then each waits for its disk, in this order.
         {Step::SaveBeforeClose, TMinimapClientModule::Saving},

@@ -38,8 +38,8 @@ enum class EClientStep
     GameWindowReports,
     // The current session changes (client's setCurrentGameSession): the old session, stopped,
     // is given empty services; every object hears of the new session (or of none) before it
-    // becomes current; once it is current, the game screen shows its world; once it is linked
-    // with the client's router, it is given the client's services.
+    // becomes current; once it is linked with the client's router, it is given the client's
+    // services. A game window built while a session is current shows that session's world.
     GameSessionRelease,
     GameSessionHandOver,
     GameSessionShown,

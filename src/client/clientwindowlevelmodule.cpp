@@ -4,6 +4,7 @@
 #include "assets/assetmanager.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/logindialogviews.h"
+#include "chat/chatmodemanager.h"
 #include "client/gameclient.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/phaseservices.h"
@@ -80,6 +81,9 @@ void TClientWindowLevelModule::declarePhase(int Phase, TPhaseServices& Services)
     case FrameClock:
         Services.provides<::shared::TClockService, ::shared::TRingBufferStopWatch>();
         return;
+    case ChatModeFollowsDisconnect:
+        Services.needs<norva::chat::TChatModeManager>();
+        return;
     case KeyboardStatusChecks:
         Services.needs<norva::input::TKeyboardStatusStorage>();
         return;
@@ -129,6 +133,11 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
         return;
     case FrameClock:
         createFrameClock(Context);
+        return;
+    case ChatModeFollowsDisconnect:
+        QObject::connect(&gameClient(), &TGameClient::currentGamesessionDisconnected,
+                         Context.require<norva::chat::TChatModeManager>().get(),
+                         &norva::chat::TChatModeManager::onCurrentGamesessionDisconnected);
         return;
     case KeyboardStatusChecks:
         QObject::connect(Context.require<norva::input::TKeyboardStatusStorage>().get(),

@@ -24,6 +24,8 @@ public:
         // The option-dependent process-wide values, read now and whenever the options change, and
         // whether QML caches its rendering.
         OptionValues,
+        // A chat opened for one message closes when the current session ends.
+        ChatModeFollowsDisconnect,
         // The client's clock (made by the client) and the frame stopwatch on it.
         FrameClock,
         // A delayed look at the held keys reaches the client.

@@ -23,7 +23,11 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
+#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
+#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
+#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
@@ -31,9 +35,12 @@
 #include "gamewindow/messagedialogbutton.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionplayermovementintent.h"
@@ -824,11 +831,6 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
     if (!m_pCurrentGameSession)
     {
         m_pCurrentGameSessionMetaInfo.reset();
-    }
-    // The game screen shows the new session's world, or none.
-    showCurrentGameSessionWorld();
-    if (!m_pCurrentGameSession)
-    {
         return;
     }
     norva::game::IGameSession* pSession = m_pCurrentGameSession.get();
@@ -924,6 +926,34 @@ void TGameClient::refreshCrashInformationOfCharacter()
     }
 }
 
+void TGameClient::closeDialogsOfEndedSession()
+{
+    using norva::gamewindow::TSidebarPanelsManager;
+    std::vector<norva::gamewindow::TDialogControllerBase*> Dialogs;
+    Dialogs.push_back(m_pConnectingDialog.get());
+    // The marker editor belongs to the minimap panel.
+    if (const auto pPanels = m_Services.find<TSidebarPanelsManager>())
+    {
+        if (QObject* pMinimap = pPanels->getPanel(TSidebarPanelsManager::MINIMAP))
+        {
+            Dialogs.push_back(pMinimap->findChild<norva::gamewindow::TEditMinimapMarkerDialogController*>());
+        }
+    }
+    Dialogs.push_back(m_pLoginAdviceDialog.get());
+    Dialogs.push_back(m_Services.find<norva::gamewindow::TWhiteBlacklistDialogController>().get());
+    if (const auto pDepotWindows = m_Services.find<norva::gamewindow::TDepotWindows>())
+    {
+        Dialogs.push_back(&pDepotWindows->getConfirmDialog());
+    }
+    for (norva::gamewindow::TDialogControllerBase* pDialog : Dialogs)
+    {
+        if (pDialog != nullptr)
+        {
+            pDialog->close();
+        }
+    }
+}
+
 void TGameClient::onGameSessionDisconnected()
 {
     if (!m_pCurrentGameSession)
@@ -932,13 +962,7 @@ void TGameClient::onGameSessionDisconnected()
         refreshCrashInformationOfCharacter();
         return;
     }
-    for (norva::gamewindow::TMessageDialogController* pDialog : {m_pConnectingDialog.get(), m_pLoginAdviceDialog.get()})
-    {
-        if (pDialog != nullptr)
-        {
-            pDialog->close();
-        }
-    }
+    closeDialogsOfEndedSession();
     followHeldKeys(false);
     if (!m_SessionQueue.empty())
     {
@@ -1113,10 +1137,23 @@ int64_t TGameClient::getAverageRenderDuration()
 
 void TGameClient::onRenderThreadFrameSwapped()
 {
-    QMutexLocker Locker(&m_FrameMutex);
-    if (m_pFrameStopWatch)
     {
-        m_pFrameStopWatch->stop();
+        QMutexLocker Locker(&m_FrameMutex);
+        if (m_pFrameStopWatch)
+        {
+            m_pFrameStopWatch->stop();
+        }
+    }
+    // The session lives on the GUI thread: from Qt's render thread the wake-up is queued there,
+    // on the GUI thread (the basic render loop) it runs at once.
+    QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::AutoConnection);
+}
+
+void TGameClient::wakeUpPlayerMovementIntentHandler()
+{
+    if (m_pCurrentGameSession)
+    {
+        m_pCurrentGameSession->wakeUpMovementIntentHandler();
     }
 }
 
@@ -1175,9 +1212,15 @@ void TGameClient::onBeforeRenderFrameMainThread()
     }
     // The session advances its world to the time the frame will be shown; then the window's
     // objects take their turn, in the order of the module table.
-    m_pCurrentGameSession->onPrepareNextFrameToRender(NextFrameTimestamp);
-    Frame.pGameSession = m_pCurrentGameSession.get();
+    // Held for the whole frame: a window object may end the session during its turn.
+    const std::shared_ptr<norva::game::IGameSession> pSession = m_pCurrentGameSession;
+    pSession->onPrepareNextFrameToRender(NextFrameTimestamp);
+    // The walk may send its next step as soon as the world has moved, and again once the window's
+    // objects have taken their turn.
+    pSession->wakeUpMovementIntentHandler();
+    Frame.pGameSession = pSession.get();
     m_pModules->runFrame(EClientStep::GameSessionFrame, Frame);
+    pSession->wakeUpMovementIntentHandler();
     // The world changes every frame: the driver makes the window render the next one even when
     // no item asked for it.
     if (m_pRenderDriver)
@@ -1219,6 +1262,8 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
             &systemsurvey::TFPSHistory::sampleCurrentFPSInformationAndClearFPSCounter);
     connect(&m_FPSHistoryUploadTimer, &QTimer::timeout, m_pFPSHistoryController.get(),
             &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt);
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pFPSHistoryController.get(),
+            &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt);
     connect(this, &TGameClient::clientReadyToClose, m_pFPSHistoryController.get(),
             &systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt);
     m_FPSHistorySamplingTimer.start(static_cast<int>(m_pConfig->getFpsHistorySampleRate()));
@@ -1226,6 +1271,12 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
 
     m_pFPSDropsLogger = std::make_shared<norva::logging::FPSDropsLogger>(Recipient, m_pClientOptions,
                                                                          getQtRendererInUse(), m_pClockService);
+    // The frames behind an open dialog are slow of their own and are not judged.
+    if (const auto pDialogStack = norva::gamewindow::TDialogStackController::getSharedInstance())
+    {
+        connect(pDialogStack.get(), &norva::gamewindow::TDialogStackController::dialogVisible, m_pFPSDropsLogger.get(),
+                &norva::logging::FPSDropsLogger::onDialogVisibleChanged);
+    }
 }
 
 void TGameClient::onOptionsTrackingActiveChanged(bool Active)

@@ -318,7 +318,11 @@ public slots:
     // looking at the dialog stack.
     void onStartTargetSelection();
     void onPatchClient();
+    // The end of a rendered frame: the frame's render time goes into the stopwatch, and the
+    // current session's walk is woken on the GUI thread.
     void onRenderThreadFrameSwapped();
+    // The current session's movement intents look whether a step is due; without a session nothing.
+    void wakeUpPlayerMovementIntentHandler();
     // Looks at the held keys again after the delay; several calls, several looks.
     void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
     // Publishes the movement the held keys now mean, when they mean one.
@@ -363,12 +367,15 @@ protected:
     norva::minimap::TMinimapConverter makeMinimapConverter() const;
 
 private:
-    // Hands the current session, or none, to the map window.
+    // Hands the current session, or none, to the map window of a game window built just now.
     void showCurrentGameSessionWorld();
     friend class TClientWindowLevelModule;
 
     // The held keys walk the current session's character (Follow), or no longer.
     void followHeldKeys(bool Follow);
+    // The dialogs of the ended session's play close: the connecting box, the minimap marker editor,
+    // the login advice, the white and black list dialog and the stash confirmation.
+    void closeDialogsOfEndedSession();
     // Takes the window-level objects that the per-frame step uses from the services.
     void takeFrameStepServices();
     // With a current session and a character of the last login: the crash information names the

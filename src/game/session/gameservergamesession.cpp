@@ -7,6 +7,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "game/gameservergamesessionmetainfo.h"
+#include "game/iplayermovementintenthandler.h"
 #include "game/session/gameservernetworkpipeline.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
@@ -104,6 +105,14 @@ void TGameserverGameSession::closeConnection()
     if (m_pPipeline)
     {
         m_pPipeline->getDualConnection()->disconnectFromGameserver();
+    }
+}
+
+void TGameserverGameSession::wakeUpMovementIntentHandler()
+{
+    if (const auto pIntents = getParts().find<IPlayerMovementIntentHandler>())
+    {
+        pIntents->wakeUp();
     }
 }
 

@@ -69,6 +69,8 @@ public:
     void stop() override;
     // Ends both links; the dual connection reports the end as disconnected.
     void closeConnection() override;
+    // Passes the wake-up to the session's movement intent handler.
+    void wakeUpMovementIntentHandler() override;
     // The dual connection's connections in use; none before start.
     norva::network::EConnectionsUsed getConnectionsUsed() const override;
     // The dual connection's housekeeping, and once the game login has succeeded the ping

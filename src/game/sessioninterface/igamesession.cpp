@@ -9,6 +9,8 @@ IGameSession::~IGameSession() = default;
 
 void IGameSession::closeConnection() {}
 
+void IGameSession::wakeUpMovementIntentHandler() {}
+
 } // namespace norva::game
 
 #include "moc_igamesession.cpp"

@@ -183,6 +183,9 @@ public:
     // Closes the game-server connection of a live session, which then reports disconnected.
     // A replay has no connection: nothing happens.
     virtual void closeConnection();
+    // The client's frames and frame swaps wake the live session's walk, which then sends a step
+    // that has become due. A replay has no walk: nothing happens.
+    virtual void wakeUpMovementIntentHandler();
     virtual bool isLoginRampUpFinished() const = 0;
     virtual bool getCanChangePvPFrameSetting() const = 0;
     virtual std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;

@@ -75,17 +75,25 @@ void TContainerWindowsClientModule::connectGameActionRouting(norva::client::TCli
     Context.addGameActionPublisherAndHandler(Context.find<TDepotWindows>().get());
 }
 
-void TContainerWindowsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+void TContainerWindowsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
                                                       const norva::client::TGameSessionChange& Change)
 {
-    if (const auto pContainers = Context.find<TContainerStorageController>())
+    switch (static_cast<EPhase>(Phase))
     {
-        pContainers->setGameSession(Change.pNewSession);
-    }
-    // The stash dialog closes with the old session; the depot search goes.
-    if (const auto pDepotWindows = Context.find<TDepotWindows>())
-    {
-        pDepotWindows->setGameSession(Change.pNewSession);
+    case ContainerStorageFollowsSession:
+        if (const auto pContainers = Context.find<TContainerStorageController>())
+        {
+            pContainers->setGameSession(Change.pNewSession);
+        }
+        return;
+    case DepotWindowsFollowSession:
+        if (const auto pDepotWindows = Context.find<TDepotWindows>())
+        {
+            pDepotWindows->setGameSession(Change.pNewSession);
+        }
+        return;
+    default:
+        return;
     }
 }
 

@@ -20,9 +20,10 @@ public:
         DepotWindows,
         // The container windows and the depot windows publish into the client's router and take its actions.
         ContainerWindowsRouting,
-        // The old session's container windows go, and the stash dialog closes; the new session's open as its containers
-        // arrive.
-        ContainerWindowsFollowSession,
+        // The old session's container windows go; the new session's open as its containers arrive.
+        ContainerStorageFollowsSession,
+        // The stash dialog closes with the old session; the depot search goes.
+        DepotWindowsFollowSession,
         // The cursor over a container slot follows what the slot holds.
         HoveredSlotCursorsFrame,
     };

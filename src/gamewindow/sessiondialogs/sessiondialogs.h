@@ -27,8 +27,9 @@ class TSelectObjectAmountDialogController;
 
 // The game client's dialogs that follow the current game session: the death dialog, the edit-text
 // dialog, the hireling rename, the select-amount dialog and the link-copy warning. One instance
-// per run; the client hands it every session change, every frame and the actions of its router,
-// and takes the actions the dialogs publish.
+// per run; the client hands each dialog every session change at that dialog's place of the
+// hand-over, gives the death dialog every frame of a session, routes its actions to the dialogs
+// and takes the actions they publish.
 class TSessionDialogs : public QObject
 {
     Q_OBJECT

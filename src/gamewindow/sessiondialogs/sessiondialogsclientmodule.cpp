@@ -5,7 +5,12 @@
 #include "client/module/phaseservices.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/hireling/hirelingnamechangecontroller.h"
+#include "gamewindow/sessiondialogs/deathdialogcontroller.h"
+#include "gamewindow/sessiondialogs/edittextcontroller.h"
+#include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sessiondialogs/sessiondialogsqmltypes.h"
 
@@ -56,12 +61,34 @@ void TSessionDialogsClientModule::connectGameActionRouting(norva::client::TClien
     Context.addGameActionPublisherAndHandler(Context.find<TSessionDialogs>().get());
 }
 
-void TSessionDialogsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+void TSessionDialogsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
                                                     const norva::client::TGameSessionChange& Change)
 {
-    if (const auto pSessionDialogs = Context.find<TSessionDialogs>())
+    const auto pSessionDialogs = Context.find<TSessionDialogs>();
+    if (!pSessionDialogs)
     {
-        pSessionDialogs->connectToGameSession(Change.pNewSession);
+        return;
+    }
+    const std::shared_ptr<game::IGameSession>& pSession = Change.pNewSession;
+    switch (static_cast<EPhase>(Phase))
+    {
+    case SelectObjectAmountFollowsSession:
+        pSessionDialogs->getSelectObjectAmountDialog().connectToGameSession(pSession);
+        return;
+    case EditTextFollowsSession:
+        pSessionDialogs->getEditTextDialog().connectToGameSession(pSession);
+        return;
+    case DeathDialogFollowsSession:
+        pSessionDialogs->getDeathDialog().connectToGameSession(pSession);
+        return;
+    case BugReportFollowsSession:
+        pSessionDialogs->getBugReportDialog().setGameSession(pSession);
+        return;
+    case HirelingNameChangeFollowsSession:
+        pSessionDialogs->getHirelingNameChange().connectToGameSession(pSession);
+        return;
+    default:
+        return;
     }
 }
 

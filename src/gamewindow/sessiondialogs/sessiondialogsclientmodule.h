@@ -16,8 +16,14 @@ public:
         SessionDialogs,
         // The dialogs publish into the client's router and take its actions.
         SessionDialogsRouting,
-        // The dialogs that answer the server, the hireling rename among them, follow the session.
-        SessionDialogsFollowSession,
+        // Each dialog that answers the server follows the session at its own place of the
+        // hand-over: the select-amount dialog, the edit-text dialog, the death dialog, the bug
+        // report dialog and the hireling rename.
+        SelectObjectAmountFollowsSession,
+        EditTextFollowsSession,
+        DeathDialogFollowsSession,
+        BugReportFollowsSession,
+        HirelingNameChangeFollowsSession,
         // The death dialog shows a few frames after the server reported the death.
         DeathDialogFrame,
     };

@@ -121,12 +121,25 @@ void TSidebarClientModule::changeGameSession(norva::client::TClientModuleContext
     }
 }
 
-void TSidebarClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
+void TSidebarClientModule::runFrame(norva::client::TClientModuleContext& Context, int Phase,
                                     const norva::client::TClientFrame&)
 {
-    if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
+    switch (static_cast<EPhase>(Phase))
     {
-        pWidgets->triggerUpdate();
+    case SidebarWidgetsFrame:
+        if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
+        {
+            pWidgets->triggerUpdate();
+        }
+        return;
+    case SidebarPanelsFrame:
+        if (const auto pPanels = Context.find<TSidebarPanelsManager>())
+        {
+            pPanels->onFrame();
+        }
+        return;
+    default:
+        return;
     }
 }
 

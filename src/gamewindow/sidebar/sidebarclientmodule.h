@@ -27,6 +27,8 @@ public:
         SidebarsFollowSession,
         // The widgets are updated on every frame of a session.
         SidebarWidgetsFrame,
+        // The panels' per-frame work: the cursor over the hovered inventory slot.
+        SidebarPanelsFrame,
     };
     // The table rows name this module through its phases.
     friend TSidebarClientModule* moduleOfPhase(EPhase);

@@ -181,6 +181,17 @@ void TSidebarPanelsManager::connectToWidgetsManager(TSidebarWidgetsManager& Widg
     }
 }
 
+void TSidebarPanelsManager::onFrame()
+{
+    for (const TSidebarPanel& Panel : m_Panels)
+    {
+        if (Panel.pController && Panel.onFrame)
+        {
+            Panel.onFrame();
+        }
+    }
+}
+
 void TSidebarPanelsManager::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
 {
     for (const int Index : GameActionOrder)

@@ -54,6 +54,9 @@ struct TSidebarPanel
     std::function<void(const std::shared_ptr<norva::input::IGameAction>&)> handleGameAction;
     std::function<void(const std::shared_ptr<norva::game::TPremiumTimeStorage>&)> setPremiumTimeStorage;
     std::function<void(TSidebarWidgetsManager&)> connectToWidgetsManager;
+    // The panel's per-frame work while a session runs (the inventory's slot cursor follows the
+    // keyboard modifiers and the mouse scheme).
+    std::function<void()> onFrame;
 };
 
 // What a panel is made from, and how each panel is made (an empty factory leaves its panel out).
@@ -98,6 +101,8 @@ public:
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
     void setPremiumTimeStorage(const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage);
     void connectToWidgetsManager(TSidebarWidgetsManager& WidgetsManager);
+    // Every panel's per-frame work, in panel-id order.
+    void onFrame();
 
     // The panel of an id 0 to 3 or PremiumPanelIndex; null where no panel was made.
     TSidebarPanelControllerBase* getPanel(int Index) const;

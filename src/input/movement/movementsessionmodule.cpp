@@ -30,6 +30,8 @@ using Player = norva::game::TPlayerProtocolMessageHandler;
 void TMovementSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TPlayerMovementIntentHandler>("PlayerMovementIntentHandler");
+    // The same handler as the session wakes it.
+    Parts.declare<norva::game::IPlayerMovementIntentHandler>("PlayerMovementWakeUp");
     Parts.declare<TPlayerMovementGameActionHandler>("PlayerMovementGameActionHandler");
     Parts.declare<TPlayerMovementTimer>("PlayerMovementTimer");
 }
@@ -39,7 +41,7 @@ void TMovementSessionModule::declarePhase(int Phase, norva::client::TPhaseServic
     switch (static_cast<EPhase>(Phase))
     {
     case IntentHandler:
-        Parts.provides<TPlayerMovementIntentHandler, TPlayerMovementTimer>()
+        Parts.provides<TPlayerMovementIntentHandler, norva::game::IPlayerMovementIntentHandler, TPlayerMovementTimer>()
             .needs<norva::config::TClientOptions, norva::creatures::TCreatureMovementSpeedCalculator,
                    norva::creatures::TCreatureStorage, norva::game::TPlayerData, norva::renderer::TNextFrameUpdater,
                    norva::worldmap::TWorldMapStorage>();
@@ -100,6 +102,7 @@ void TMovementSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
         auto pTimer = std::make_shared<TPlayerMovementTimer>(Context.clockService());
         QObject::connect(pTimer.get(), &TPlayerMovementTimer::timeout, pRaw, &Intents::onTimer);
         QObject::connect(pRaw, &Intents::requestTimedCallback, pTimer.get(), &TPlayerMovementTimer::startAt);
+        Context.publish(std::static_pointer_cast<norva::game::IPlayerMovementIntentHandler>(pHandler));
         Context.publish(std::move(pHandler));
         Context.publish(std::move(pTimer));
         return;

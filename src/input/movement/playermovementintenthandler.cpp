@@ -209,6 +209,11 @@ void TPlayerMovementIntentHandler::onTimer()
     onTick();
 }
 
+void TPlayerMovementIntentHandler::wakeUp()
+{
+    onTick();
+}
+
 void TPlayerMovementIntentHandler::onTick()
 {
     if (!m_CommandTimerStart)

@@ -125,6 +125,8 @@ public:
     virtual void resynchronize();
     // Ends the walk: no destination, no path. The server's stop message lands here.
     void clearPath() override;
+    // Runs the per-frame tick: a step that is due goes out now.
+    void wakeUp() override;
     virtual int getPathLength() const;
     // Throws std::out_of_range for an index at or beyond the path's length.
     virtual norva::worldmap::EWorldMapDirection getPathStep(int Index) const;

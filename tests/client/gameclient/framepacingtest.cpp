@@ -5,7 +5,9 @@
 #include "client/framepacer.h"
 #include "client/processwidevalues.h"
 #include "config/clientoptionsuploader.h"
+#include "gamewindow/dialogstackcontroller.h"
 #include "logging/fpsdropslogger.h"
+#include "support/httpserver/httptestserver.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/fpshistory.h"
 
@@ -95,6 +97,12 @@ class TManualClock : public ::shared::TClockService
 {
 public:
     std::atomic<int64_t> nanoseconds{0};
+
+    // The wall time moves with the clock, from the start of the epoch.
+    QDateTime currentDateTime() const override
+    {
+        return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1'000'000, Qt::UTC);
+    }
 
 protected:
     int64_t elapsedTimerNanoseconds() const override { return nanoseconds; }
@@ -210,6 +218,42 @@ TEST_F(FrameStep, FrameRateTrackingIsFedByTheStepWhileItIsOn)
     EXPECT_EQ(m_pClient->getClientOptionsUploader(), pUploader);
     m_pClient->onOptionsTrackingActiveChanged(false);
     EXPECT_EQ(m_pClient->getClientOptionsUploader(), nullptr);
+}
+
+// Frame-drop reports leave out the frames behind an open dialog: the same spike in the middle of
+// 200 steady frames is reported only once no dialog is shown.
+TEST(FrameDropReports, FramesBehindAnOpenDialogAreNotJudged)
+{
+    norva::test::THttpTestServer Diagnostics;
+    Diagnostics.setRoute(QStringLiteral("/diagnostics"), 200, "{}");
+    norva::test::TGameClientParts Parts;
+    Parts.installation.writeFile(
+        "conf/config.ini",
+        "[URLS]\nfpsHistoryRecipient=" + Diagnostics.url(QStringLiteral("/diagnostics")).toString().toLatin1() + "\n");
+    const auto pClient = Parts.makeClient<TManualClockGameClient>();
+    pClient->init();
+    pClient->onFpsTrackingActiveChanged(true);
+    const auto pDialogStack = norva::gamewindow::TDialogStackController::getSharedInstance();
+    ASSERT_NE(pDialogStack, nullptr);
+
+    // After the quiet first minute: 100 frames of 16 ms, one of 1000 ms, 100 more of 16 ms.
+    int64_t Milliseconds = 61'000;
+    const auto runFramesWithASpike = [&]
+    {
+        for (int Frame = 0; Frame <= 200; ++Frame)
+        {
+            Milliseconds += Frame == 100 ? 1000 : 16;
+            pClient->pClock->nanoseconds = Milliseconds * 1'000'000;
+            pClient->onBeforeRenderFrameMainThread();
+        }
+    };
+    emit pDialogStack->dialogVisible(true);
+    runFramesWithASpike();
+    EXPECT_FALSE(Diagnostics.waitForRequests(1, 300)) << "a dialog was open";
+
+    emit pDialogStack->dialogVisible(false);
+    runFramesWithASpike();
+    EXPECT_TRUE(Diagnostics.waitForRequests(1, 10000));
 }
 
 } // namespace

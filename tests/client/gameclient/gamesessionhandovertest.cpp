@@ -1,5 +1,6 @@
 #include "gameclienttestsupport.h"
 
+#include "chat/chatmodemanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -13,9 +14,13 @@
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "shared/crashhandler.h"
+#include "support/httpserver/httptestserver.h"
+#include "systemsurvey/fpshistory.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QSignalSpy>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -217,13 +222,70 @@ TEST_F(GameSessionHandOver, FramesAndNetworkHousekeepingDriveTheCurrentSession)
     m_pClient->onBeforeRenderFrameMainThread();
     EXPECT_EQ(m_pClient->getFrameWatchdog().interval(), 500);
     EXPECT_EQ(pSession->getPreparedFrameCount(), 2);
-    EXPECT_EQ(pSession->log, (QStringList{"hook 1", "hook 2"}));
+    // Each frame wakes the walk once the world has moved and again after the window's objects.
+    EXPECT_EQ(pSession->log, (QStringList{"hook 1", "wake", "wake", "hook 2", "wake", "wake"}));
+
+    // A swapped frame wakes it too: at once on the GUI thread, on the GUI thread's next turn when
+    // Qt's render thread swaps.
+    pSession->log.clear();
+    m_pClient->onRenderThreadFrameSwapped();
+    EXPECT_EQ(pSession->log, QStringList{"wake"});
+    std::thread RenderThread([this] { m_pClient->onRenderThreadFrameSwapped(); });
+    RenderThread.join();
+    EXPECT_EQ(pSession->log, QStringList{"wake"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pSession->log, (QStringList{"wake", "wake"}));
 
     const QTimer& Housekeeping = m_pClient->getNetworkHousekeepingTimer();
     EXPECT_EQ(Housekeeping.interval(), 50);
     EXPECT_EQ(Housekeeping.timerType(), Qt::PreciseTimer);
     const_cast<QTimer&>(Housekeeping).start();
     EXPECT_TRUE(processEventsUntil([&pSession] { return pSession->ticks >= 2; }));
+}
+
+// A chat opened for one message does not stay open into the next session.
+TEST_F(GameSessionHandOver, TheEndOfTheCurrentSessionClosesAChatOpenedForOneMessage)
+{
+    using norva::chat::TChatModeManager;
+    const auto pChatMode = m_pClient->findService<TChatModeManager>();
+    ASSERT_NE(pChatMode, nullptr);
+    const auto pSession = startedSession();
+    m_pClient->setCurrentGameSession(pSession);
+    pChatMode->setChatMode(TChatModeManager::ChatOnForOneMessage);
+
+    emit pSession->disconnected();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(pChatMode->getChatMode(), TChatModeManager::ChatOff);
+}
+
+// While the login service asks for frame-rate tracking, the end of a session sends the frame-rate
+// history gathered during it.
+TEST(GameSessionEnd, SendsTheTrackedFrameRateHistory)
+{
+    THttpTestServer Diagnostics;
+    Diagnostics.setRoute(QStringLiteral("/diagnostics"), 200, "{}");
+    TGameClientParts Parts;
+    Parts.installation.writeFile(
+        "conf/config.ini",
+        "[URLS]\nfpsHistoryRecipient=" + Diagnostics.url(QStringLiteral("/diagnostics")).toString().toLatin1() + "\n");
+    const auto pClient = Parts.makeClient<TTestKindGameClient>();
+    pClient->init();
+    pClient->onFpsTrackingActiveChanged(true);
+    const auto pSession = makeSession(*pClient);
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    pClient->setCurrentGameSession(pSession);
+    for (int Frame = 0; Frame < 3; ++Frame)
+    {
+        pClient->onBeforeRenderFrameMainThread();
+    }
+    ASSERT_NE(pClient->getFPSHistory(), nullptr);
+    pClient->getFPSHistory()->sampleCurrentFPSInformationAndClearFPSCounter();
+    EXPECT_FALSE(Diagnostics.waitForRequests(1, 200)) << "nothing is sent while the session runs";
+
+    emit pSession->disconnected();
+    ASSERT_TRUE(Diagnostics.waitForRequests(1, 10000));
+    EXPECT_EQ(Diagnostics.requests().front().method, QByteArray("POST"));
 }
 
 // A replay's world runs on its own clock: the frames are predicted on the current session's.

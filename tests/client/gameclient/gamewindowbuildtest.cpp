@@ -15,6 +15,7 @@
 #include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
+#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/contextmenucontroller.h"
@@ -30,6 +31,7 @@
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -57,6 +59,7 @@
 #include "input/openwebsitegameactionhandler.h"
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
@@ -725,6 +728,97 @@ TEST_F(GameWindowBuild, TheHandOverStopsTheOldSessionFirstAndTheRenameFollowsThe
     // Without a session the rename listens to nobody.
     m_pClient->setCurrentGameSession(nullptr);
     EXPECT_FALSE(nameDialogShown());
+}
+
+// A session that notes, whenever its camera is asked for, whether it is the client's current one.
+class TCameraObservingSession : public TTestGameSession
+{
+public:
+    using TTestGameSession::TTestGameSession;
+    std::shared_ptr<norva::renderer::TWorldMapCamera> getWorldMapCamera() const override
+    {
+        if (isCurrent)
+        {
+            currentWhenAsked.push_back(isCurrent());
+        }
+        return TTestGameSession::getWorldMapCamera();
+    }
+    std::function<bool()> isCurrent;
+    mutable std::vector<bool> currentWhenAsked;
+};
+
+// The map window takes the session's world with the other controllers, before the session becomes
+// current, and lets it go when the client is left without one.
+TEST_F(GameWindowBuild, TheMapWindowTakesTheNewSessionBeforeItBecomesCurrent)
+{
+    makeClient();
+    build();
+    const auto pSession = makeStartedSession<TCameraObservingSession>(*m_pClient);
+    pSession->isCurrent = [this, pRaw = pSession.get()] { return m_pClient->getCurrentGameSession().get() == pRaw; };
+    m_pClient->setCurrentGameSession(pSession);
+    pSession->isCurrent = nullptr;
+    ASSERT_FALSE(pSession->currentWhenAsked.empty()) << "the map window took the session's camera";
+    EXPECT_EQ(pSession->currentWhenAsked, std::vector<bool>(pSession->currentWhenAsked.size(), false));
+
+    m_pClient->setCurrentGameSession(nullptr);
+    const auto pMapWindow = m_pClient->findService<norva::gamewindow::TMapWindowController>();
+    ASSERT_NE(pMapWindow, nullptr);
+    EXPECT_EQ(pMapWindow->getGameSession(), nullptr);
+}
+
+// The cursor over the hovered inventory slot is worked out again on every frame of a session, so
+// that what else set the container region's cursor in between does not stay.
+TEST_F(GameWindowBuild, EveryFrameOfASessionSetsTheCursorOverTheHoveredInventorySlotAgain)
+{
+    using norva::gamewindow::TMouseCursorController;
+    makeClient();
+    build();
+    const auto pPanels = m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>();
+    ASSERT_NE(pPanels, nullptr);
+    auto* pInventory = pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::INVENTORY_STATUS);
+    ASSERT_NE(pInventory, nullptr);
+    const auto pCursor = TMouseCursorController::getSharedInstance();
+    ASSERT_NE(pCursor, nullptr);
+    const auto pSession = makeStartedSession(*m_pClient);
+    m_pClient->setCurrentGameSession(pSession);
+
+    QMetaObject::invokeMethod(pInventory->getPanelItem(), "slotEntered", Q_ARG(int, 1));
+    ASSERT_EQ(pCursor->getTopRegion(), TMouseCursorController::RegionContainer);
+    pCursor->setRegionCursor(TMouseCursorController::RegionContainer, TMouseCursorController::CursorAttack);
+    pCursor->updateCursor();
+    ASSERT_EQ(pCursor->getChosenCursorType(), TMouseCursorController::CursorAttack);
+
+    m_pClient->onBeforeRenderFrameMainThread();
+    pCursor->updateCursor();
+    EXPECT_EQ(pCursor->getChosenCursorType(), TMouseCursorController::CursorDefault)
+        << "an empty slot offers nothing to click";
+    QMetaObject::invokeMethod(pInventory->getPanelItem(), "slotExited", Q_ARG(int, 1));
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
+// When the current session ends, the dialogs of its play close; the next queued session or the
+// start screen does not find them open.
+TEST_F(GameWindowBuild, TheEndOfTheSessionClosesTheDialogsOfItsPlay)
+{
+    // The list dialog's check boxes carry tooltips.
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    makeClient();
+    build();
+    const auto pLists = m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>();
+    const auto pDepotWindows = m_pClient->findService<norva::gamewindow::TDepotWindows>();
+    ASSERT_NE(pLists, nullptr);
+    ASSERT_NE(pDepotWindows, nullptr);
+    const auto pSession = makeStartedSession(*m_pClient);
+    m_pClient->setCurrentGameSession(pSession);
+    pLists->openWithCurrentLists();
+    pDepotWindows->getConfirmDialog().showDialog();
+    ASSERT_NE(pLists->getDialogItem(), nullptr);
+    ASSERT_NE(pDepotWindows->getConfirmDialog().getDialogItem(), nullptr);
+
+    emit pSession->disconnected();
+    ASSERT_TRUE(processEventsUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    EXPECT_EQ(pLists->getDialogItem(), nullptr);
+    EXPECT_EQ(pDepotWindows->getConfirmDialog().getDialogItem(), nullptr);
 }
 
 // An undecompressable sprite sheet: the player reads why in the status line and the console, and

@@ -33,6 +33,7 @@
 #include "input/actions/locationinventorygameactioncontext.h"
 #include "input/actions/locationworldmapcoordinatecontext.h"
 #include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
+#include "input/actions/movementintentdirection.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "input/actions/objectcreaturegameactioncontext.h"
 #include "input/movement/playermovementintenthandler.h"
@@ -794,6 +795,30 @@ TEST_F(GameserverGameSession, TheWalkHearsTheServersSnapBacksAndStopsAndAsksForT
     EXPECT_EQ(pTimer->interval(), 40);
     emit pIntents->requestTimedCallback(4000);
     EXPECT_EQ(pTimer->interval(), 0) << "a time that has passed";
+}
+
+// The client's frames wake the live session's walk: a held step repeats once the keyboard delay
+// has passed, and not before.
+TEST_F(GameserverGameSession, TheWakeUpRepeatsAHeldStepOnceTheKeyboardDelayHasPassed)
+{
+    const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
+    m_pSession = pSession;
+    start();
+    const auto pIntents = pSession->getParts().find<norva::input::TPlayerMovementIntentHandler>();
+    ASSERT_TRUE(pIntents);
+
+    m_pClock->set(1000);
+    pIntents->setIntent(
+        std::make_shared<norva::input::TMovementIntentDirection>(norva::worldmap::EWorldMapDirection::NORTH));
+    ASSERT_EQ(pIntents->getHeldCommand(), norva::input::EMovementCommand::StepNorth);
+    m_pClock->set(1250);
+    m_pSession->wakeUpMovementIntentHandler();
+    EXPECT_EQ(pIntents->getHeldCommandRepeatCount(), 0);
+    m_pClock->set(1251);
+    m_pSession->wakeUpMovementIntentHandler();
+    EXPECT_EQ(pIntents->getHeldCommandRepeatCount(), 1);
 }
 
 TEST_F(GameserverGameSession, ADescriptionOfAnotherKindIsRefused)

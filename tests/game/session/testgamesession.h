@@ -42,6 +42,7 @@ public:
     void stop() override { log.append(QStringLiteral("stop")); }
     void tick() override { ++ticks; }
     void prepareNextFrameHook() override { log.append(QStringLiteral("hook %1").arg(getPreparedFrameCount())); }
+    void wakeUpMovementIntentHandler() override { log.append(QStringLiteral("wake")); }
 
     QStringList log;
     int ticks = 0;

@@ -372,10 +372,18 @@ TEST_F(WorldMapRenderProviderTest, AnInvalidRenderVolumeKeepsThePreviousFrame)
     EXPECT_NE(m_World.pProvider->getLightMap(), pLightMap);
 }
 
+// Clouds drift with the wall clock: two frames a few milliseconds apart may shade a field
+// differently. Comparisons of light sources between frames are made under a clear sky.
+void clearTheSky(TGeneratedWorld& World)
+{
+    World.pOptions->setFloatOption(EClientOption::lightAttenuationCloudsIndoor, 1.0f);
+}
+
 // The light at the player's field in a dark world of ground only, with one creature standing there.
 int lightAtCreature(bool LocalPlayer, std::uint8_t Intensity)
 {
     TGeneratedWorld World;
+    clearTheSky(World);
     const TWorldMapCoordinate At(100, 100, 7);
     for (int X = 94; X <= 106; ++X)
     {
@@ -410,6 +418,7 @@ TEST(WorldMapRenderProviderLightTest, AHangableLampGivesLightOnlyWhenItHangs)
     const auto lightWithLamp = [](bool OnHook)
     {
         TGeneratedWorld World(appearancesWithLyingAndHangingThings());
+        clearTheSky(World);
         const TWorldMapCoordinate At(100, 100, 7);
         for (int X = 94; X <= 106; ++X)
         {
@@ -431,6 +440,7 @@ TEST(WorldMapRenderProviderLightTest, AHangableLampGivesLightOnlyWhenItHangs)
     EXPECT_GT(Hung, Loose);
 
     TGeneratedWorld Empty;
+    clearTheSky(Empty);
     for (int X = 94; X <= 106; ++X)
     {
         for (int Y = 94; Y <= 106; ++Y)
