@@ -77,6 +77,7 @@ void TChatSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& 
         Parts.needs<TChatGameActionHandler, norva::protocol::TProtocolMessageQueue>();
         return;
     case ChatGameActionHandlerReceives:
+    case ChatGameActionHandlerPublishes:
         Parts.needs<TChatGameActionHandler>();
         return;
     default:
@@ -171,6 +172,9 @@ void TChatSessionModule::runPhase(norva::game::TGameSessionModuleContext& Contex
     }
     case ChatGameActionHandlerReceives:
         Context.addGameActionHandler(Context.require<TChatGameActionHandler>().get());
+        return;
+    case ChatGameActionHandlerPublishes:
+        Context.addGameActionPublisher(Context.require<TChatGameActionHandler>().get());
         return;
     }
 }

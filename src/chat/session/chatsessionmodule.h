@@ -39,6 +39,8 @@ public:
         ChatGameActionHandlerSends,
         // The chat request handler among the router's handlers.
         ChatGameActionHandlerReceives,
+        // The chat request handler among the router's publishers.
+        ChatGameActionHandlerPublishes,
     };
     // The table rows name this module through its phases.
     friend TChatSessionModule* moduleOfPhase(EPhase);

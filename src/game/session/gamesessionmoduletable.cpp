@@ -223,6 +223,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TContainerSessionModule::ContainerGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, TQuickLootSessionModule::QuickLootGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerProtocolMessageHandlerPublishes},
+        {Step::ConnectGameActionHandlers, TChatSessionModule::ChatGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, TCharacterConfigurationSessionModule::GameActionPublisher},
         {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerDataPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.

@@ -81,6 +81,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -1073,7 +1074,7 @@ TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)
     EXPECT_EQ(pSession->getCyclopediaMapStorage()->getStaticDataStorage(), nullptr);
 }
 
-TEST_F(GameSession, TheCharacterConfigurationPublishesOnTheSessionRouterOnce)
+TEST_F(GameSession, PublishersWithoutActionsOfTheirOwnPublishOnTheSessionRouterOnce)
 {
     const auto pSession = startedSession();
     std::vector<int32_t> Received;
@@ -1081,10 +1082,24 @@ TEST_F(GameSession, TheCharacterConfigurationPublishesOnTheSessionRouterOnce)
                      &norva::game::TInternalGameActionRouter::publishGameActionInternal,
                      [&Received](const std::shared_ptr<norva::input::IGameAction>& pAction)
                      { Received.push_back(pAction->getType()); });
+    const auto pConfiguration = pSession->getCharacterConfigurationManager();
+    const auto pChatRequests = pSession->findPart<norva::chat::TChatGameActionHandler>();
+    ASSERT_NE(pConfiguration, nullptr);
+    ASSERT_NE(pChatRequests, nullptr);
 
-    emit pSession->getCharacterConfigurationManager()->publishGameAction(
-        std::make_shared<norva::input::TGameActionSimple>(187));
-    EXPECT_EQ(Received, std::vector<int32_t>{187});
+    // Publishers the session routes although nothing they do today publishes: an action they
+    // send must still reach the session's handlers, once.
+    using TPublish = std::function<void(const std::shared_ptr<norva::input::IGameAction>&)>;
+    const std::vector<std::pair<const char*, TPublish>> Publishers = {
+        {"character configuration", [&](const auto& pAction) { emit pConfiguration->publishGameAction(pAction); }},
+        {"chat request handler", [&](const auto& pAction) { emit pChatRequests->publishGameAction(pAction); }},
+    };
+    for (const auto& [Name, Publish] : Publishers)
+    {
+        Received.clear();
+        Publish(std::make_shared<norva::input::TGameActionSimple>(187));
+        EXPECT_EQ(Received, std::vector<int32_t>{187}) << Name;
+    }
 }
 
 // A kind that runs on a clock of its own, as a replay does.
