@@ -25,7 +25,24 @@ TextField {
             text = shouldBeText
     }
 
+    // Copy and cut go through the client's text copy controller, which checks a text for links
+    // before it reaches the clipboard; without the controller the keys keep their own meaning.
+    function takeCopyOrCutKey(event) {
+        if (typeof norvaTextCopyController === "undefined" || norvaTextCopyController === null)
+            return false
+        if (event.matches(StandardKey.Copy))
+            norvaTextCopyController.copyFromTextInputQmlItemIfPossible(textField)
+        else if (event.matches(StandardKey.Cut))
+            norvaTextCopyController.cutFromTextInputQmlItemIfPossible(textField)
+        else
+            return false
+        event.accepted = true
+        return true
+    }
+
     Keys.onPressed: {
+        if (takeCopyOrCutKey(event))
+            return
         if ((!allowNewline && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && (event.modifiers & Qt.ShiftModifier))
                 || (!allowSpaces && event.key === Qt.Key_Space))
             event.accepted = true

@@ -16,6 +16,23 @@ TextInput {
     selectByMouse: true
     clip: true
 
+    // Copy and cut go through the client's text copy controller, which checks a text for links
+    // before it reaches the clipboard; without the controller the keys keep their own meaning.
+    function takeCopyOrCutKey(event) {
+        if (typeof norvaTextCopyController === "undefined" || norvaTextCopyController === null)
+            return false
+        if (event.matches(StandardKey.Copy))
+            norvaTextCopyController.copyFromTextInputQmlItemIfPossible(textInput)
+        else if (event.matches(StandardKey.Cut))
+            norvaTextCopyController.cutFromTextInputQmlItemIfPossible(textInput)
+        else
+            return false
+        event.accepted = true
+        return true
+    }
+
+    Keys.onPressed: takeCopyOrCutKey(event)
+
     MouseArea {
         objectName: "textContextMenuArea"
         anchors.fill: parent

@@ -1,5 +1,6 @@
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
 
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/sessiondialogs/amountslotdata.h"
 #include "input/actions/gameactionmoveobject.h"
@@ -50,6 +51,16 @@ void TSelectObjectAmountDialogController::connectToGameSession(std::shared_ptr<g
     close();
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    if (!m_pGameSession)
+    {
+        return;
+    }
+    // A stow or retrieve question has no answer once the server takes the stash away.
+    if (const auto pHandler = m_pGameSession->getContainerProtocolMessageHandler())
+    {
+        m_Connections.add(connect(pHandler.get(), &container::TContainerProtocolMessageHandler::requestCloseStashDialog,
+                                  this, &TSelectObjectAmountDialogController::onStashNoLongerAvailable));
+    }
 }
 
 void TSelectObjectAmountDialogController::close()

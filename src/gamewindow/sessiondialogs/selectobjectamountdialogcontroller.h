@@ -33,7 +33,7 @@ public:
     TSelectObjectAmountDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
     ~TSelectObjectAmountDialogController() override;
 
-    // Closes the dialog and keeps the new session.
+    // Closes the dialog, keeps the new session and follows its stash closing.
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void close() override;
     void createQml() override;

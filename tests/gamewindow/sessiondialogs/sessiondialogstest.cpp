@@ -5,6 +5,7 @@
 #include "game/englishtexts.h"
 #include "testgamesession.h"
 
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -17,11 +18,16 @@
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
-#include "input/actions/gameactionrequestconformationforcopyingtexttoclipboard.h"
+#include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionreportbug.h"
+#include "input/actions/gameactionrequestconformationforcopyingtexttoclipboard.h"
+#include "input/actions/gameactionshowsplitstackdialog.h"
 #include "input/actions/gameactionstash.h"
-#include "input/actions/gameactiontype.h"
 #include "input/actions/gameactionstashdialogs.h"
+#include "input/actions/gameactiontype.h"
+#include "input/actions/locationunknowncontext.h"
+#include "input/actions/objectapperancetypegameactioncontext.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_text.pb.h"
@@ -169,6 +175,47 @@ TEST_F(SessionDialogsTest, TheBugReportActionsOpenTheBugReportDialogOnceTheSessi
     TDialogTestWindow::settle();
     EXPECT_EQ(m_Dialogs.getBugReportDialog().getDialogItem(), nullptr);
     EXPECT_FALSE(m_Dialogs.getBugReportDialog().canReportBugs());
+}
+
+// The server taking the stash away (the handed-over session's container handler) closes an open
+// stow or retrieve question; a question about splitting a stack on the map stays open.
+TEST_F(SessionDialogsTest, TheServerTakingTheStashAwayClosesOnlyTheStashAmountQuestion)
+{
+    m_Dialogs.connectToGameSession(m_pSession);
+    const auto pObject = std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(3031);
+    const auto pStow = std::make_shared<norva::input::TGameActionStashStowStack>(
+        std::make_shared<norva::input::TLocationUnknownContext>(), pObject, 20);
+    const auto pMove = std::make_shared<norva::input::TGameActionMoveObject>(
+        std::make_shared<norva::input::TLocationUnknownContext>(), pObject, 20);
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<IGameAction> request;
+        bool closedByTheServer;
+    };
+    const TCase Cases[] = {
+        {"stow", std::make_shared<norva::input::TGameActionStashOpenStowStackDialog>(pStow), true},
+        {"retrieve",
+         std::make_shared<norva::input::TGameActionStashOpenRetrieveDialog>(
+             std::make_shared<norva::input::TGameActionStashRetrieve>(3031, 40, 0)),
+         true},
+        {"split stack", std::make_shared<norva::input::TGameActionShowSplitStackDialog>(pMove), false},
+    };
+    const auto& Amount = m_Dialogs.getSelectObjectAmountDialog();
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        m_Dialogs.handleGameAction(Case.request);
+        TDialogTestWindow::settle();
+        ASSERT_NE(Amount.getDialogItem(), nullptr);
+
+        msg::GameserverMessageSpecialContainersAvailable Unavailable;
+        Unavailable.set_stash_available(false);
+        m_pSession->getContainerProtocolMessageHandler()->handleSpecialContainersAvailableMessage(Unavailable);
+        TDialogTestWindow::settle();
+        EXPECT_EQ(Amount.getDialogItem() == nullptr, Case.closedByTheServer);
+        EXPECT_EQ(Amount.getPendingAction() == nullptr, Case.closedByTheServer);
+    }
 }
 
 } // namespace
