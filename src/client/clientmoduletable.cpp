@@ -378,6 +378,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowLevelServices, TClientWindowLevelModule::MouseSchemeOptions},
         {Step::WindowLevelServices, TClientWindowLevelModule::OptionValues},
         {Step::WindowLevelServices, TChatClientModule::ChatModeManager},
+        {Step::WindowLevelServices, TClientWindowLevelModule::ChatModeFollowsSessions},
         {Step::WindowLevelServices, TClientWindowLevelModule::FrameClock},
         {Step::WindowLevelServices, TWorldMapClientModule::FramePrediction},
         {Step::WindowLevelServices, TSystemSurveyClientModule::FrameCounting},

@@ -4,6 +4,7 @@
 #include "assets/assetmanager.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/logindialogviews.h"
+#include "chat/chatmodemanager.h"
 #include "client/gameclient.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/phaseservices.h"
@@ -83,6 +84,9 @@ void TClientWindowLevelModule::declarePhase(int Phase, TPhaseServices& Services)
     case KeyboardStatusChecks:
         Services.needs<norva::input::TKeyboardStatusStorage>();
         return;
+    case ChatModeFollowsSessions:
+        Services.needs<norva::chat::TChatModeManager>();
+        return;
     case ConfigurationValues:
         Services.needs<norva::config::TNorvaConfig>();
         return;
@@ -134,6 +138,11 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
         QObject::connect(Context.require<norva::input::TKeyboardStatusStorage>().get(),
                          &norva::input::TKeyboardStatusStorage::checkForChangeAfterDelay, &gameClient(),
                          &TGameClient::checkKeyboardStatusStorageAfterDelay);
+        return;
+    case ChatModeFollowsSessions:
+        QObject::connect(&gameClient(), &TGameClient::currentGamesessionDisconnected,
+                         Context.require<norva::chat::TChatModeManager>().get(),
+                         &norva::chat::TChatModeManager::onCurrentGamesessionDisconnected);
         return;
     case ConfigurationValues:
         readConfigurationValues(Context);

@@ -28,6 +28,8 @@ public:
         FrameClock,
         // A delayed look at the held keys reaches the client.
         KeyboardStatusChecks,
+        // The end of the current session takes the chat out of its temporary mode.
+        ChatModeFollowsSessions,
         // The process-wide values read once per run from config.ini.
         ConfigurationValues,
         // The client's clock becomes the process-wide clock.

@@ -1,5 +1,6 @@
 #include "gameclienttestsupport.h"
 
+#include "chat/chatmodemanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -179,6 +180,20 @@ TEST_F(GameSessionHandOver, OnlyTheFirstEventsOfTheCurrentSessionReachTheClientO
     EXPECT_EQ(Disconnected.count(), 1);
     EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
     EXPECT_EQ(pSession->log, QStringList{"stop"});
+}
+
+TEST_F(GameSessionHandOver, TheEndOfTheCurrentSessionTakesTheChatOutOfItsTemporaryMode)
+{
+    const auto pChatMode = m_pClient->getChatModeManager();
+    ASSERT_TRUE(pChatMode);
+    const auto pSession = startedSession();
+    m_pClient->setCurrentGameSession(pSession);
+    pChatMode->setChatMode(2);
+
+    emit pSession->disconnected();
+    EXPECT_EQ(pChatMode->getChatMode(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pChatMode->getChatMode(), 0);
 }
 
 TEST_F(GameSessionHandOver, AnEventOfTheReplacedSessionStillOnItsWayDoesNotReachTheNextSession)
