@@ -178,6 +178,12 @@ MouseArea {
         other.positionInSidebarChanged()
     }
 
+    // The resize arrows come from the client's cursor controller, through the widget's controller.
+    function showResizeCursor(enabled) {
+        if (widgetController && typeof widgetController.setCursorToResizeVertical === "function")
+            widgetController.setCursorToResizeVertical(enabled)
+    }
+
     // Moves the widget to the sidebar with the given id through its controller.
     function requestMoveToSidebar(sidebarId) {
         if (widgetController && typeof widgetController.onRequestMoveToSidebar === "function")
@@ -277,6 +283,9 @@ MouseArea {
         height: 4
         enabled: widget.resizeable
         cursorShape: Qt.SizeVerCursor
+        hoverEnabled: true
+        onContainsMouseChanged: widget.showResizeCursor(containsMouse || pressed)
+        onPressedChanged: widget.showResizeCursor(containsMouse || pressed)
         onPressed: {
             widget.manualResizeActive = true
             widget.rememberStateBeforeResize(mapToGlobal(mouse.x, mouse.y).y)

@@ -3,9 +3,12 @@
 #include "dialogtestwindow.h"
 #include "sidebarfixtures.h"
 
+#include "config/clientoptions.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -187,6 +190,37 @@ TEST(SidebarWidgetControllerBaseLoadTest, AQmlErrorLeavesTheConstructorAsRuntime
     EXPECT_THROW(TTestSidebarWidget(QUrl(QStringLiteral("qrc:/test/BrokenSidebarWidget.qml")), nullptr, &Engine,
                                     QStringLiteral("broken")),
                  std::runtime_error);
+}
+
+// The pointer on a framed widget's bottom edge asks the client's cursor controller for the resize
+// arrows; leaving the edge gives them back.
+TEST_F(SidebarWidgetControllerBaseTest, TheResizeEdgeAsksTheCursorControllerForTheResizeArrows)
+{
+    using norva::gamewindow::TMouseCursorController;
+    norva::test::registerSidebarTestQmlTypes();
+    const auto pCursors =
+        std::make_shared<TMouseCursorController>(m_Window.engine(), std::make_shared<norva::config::TClientOptions>());
+    TMouseCursorController::setSharedInstance(pCursors);
+    TTestSidebarWidget Framed(QUrl(QStringLiteral("qrc:/test/FramedSidebarWidget.qml")), m_Window.contentItem(),
+                              m_Window.engine(), QStringLiteral("framed"));
+    QQuickItem* pItem = Framed.getWidgetItem();
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Window.contentItem());
+    pItem->setPosition(QPointF(0, 0));
+    TDialogTestWindow::settle();
+
+    QTest::mouseMove(m_Window.window(), QPoint(80, static_cast<int>(pItem->height()) - 2));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pCursors->getChosenCursorType(), TMouseCursorController::CursorResizeVertical);
+    QTest::mouseMove(m_Window.window(), QPoint(80, 40));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pCursors->getChosenCursorType(), TMouseCursorController::CursorDefault);
+
+    TMouseCursorController::setSharedInstance(nullptr);
+    while (QGuiApplication::overrideCursor() != nullptr)
+    {
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 } // namespace
