@@ -1074,7 +1074,7 @@ TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)
     EXPECT_EQ(pSession->getCyclopediaMapStorage()->getStaticDataStorage(), nullptr);
 }
 
-TEST_F(GameSession, PublishersWithoutActionsOfTheirOwnPublishOnTheSessionRouterOnce)
+TEST_F(GameSession, ThePublishersOfTheSessionPublishOnItsRouterOnce)
 {
     const auto pSession = startedSession();
     std::vector<int32_t> Received;
@@ -1087,8 +1087,8 @@ TEST_F(GameSession, PublishersWithoutActionsOfTheirOwnPublishOnTheSessionRouterO
     ASSERT_NE(pConfiguration, nullptr);
     ASSERT_NE(pChatRequests, nullptr);
 
-    // Publishers the session routes although nothing they do today publishes: an action they
-    // send must still reach the session's handlers, once.
+    // Publishers whose own actions come from other objects' requests or from the character's
+    // files: an action sent through either reaches the session's handlers once.
     using TPublish = std::function<void(const std::shared_ptr<norva::input::IGameAction>&)>;
     const std::vector<std::pair<const char*, TPublish>> Publishers = {
         {"character configuration", [&](const auto& pAction) { emit pConfiguration->publishGameAction(pAction); }},
