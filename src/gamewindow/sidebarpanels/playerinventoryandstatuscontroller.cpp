@@ -20,6 +20,7 @@
 #include "input/actions/gameactionsetpvpmode.h"
 #include "input/actions/gameactionsettactics.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontacticsflag.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/locationinventorygameactioncontext.h"
 #include "input/mouseinputtogameactionmapper.h"
@@ -456,6 +457,12 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<norva
             }
         }
         return;
+    case ActionType::SetChaseMode:
+        if (const auto pFlag = std::dynamic_pointer_cast<norva::input::TGameActionTacticsFlag>(pGameAction))
+        {
+            onChaseModeChangeRequested(pFlag->getFlag());
+        }
+        return;
     case ActionType::ToggleChaseOpponents:
         onToggleChaseMode();
         return;
@@ -463,6 +470,12 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<norva
         m_SecureMode = !m_SecureMode;
         emit secureModeEnabledChanged();
         sendPlayerTactics();
+        return;
+    case ActionType::SetSecureMode:
+        if (const auto pFlag = std::dynamic_pointer_cast<norva::input::TGameActionTacticsFlag>(pGameAction))
+        {
+            onSecureModeEnabledRequested(pFlag->getFlag());
+        }
         return;
     case ActionType::PlayerWalkingStarted:
     {

@@ -24,6 +24,7 @@
 #include "input/actions/gameactionsetcombatmode.h"
 #include "input/actions/gameactionsetpvpmode.h"
 #include "input/actions/gameactionsettactics.h"
+#include "input/actions/gameactiontacticsflag.h"
 #include "input/actions/gameactiontargetselected.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/locationinventorygameactioncontext.h"
@@ -331,6 +332,55 @@ TEST_F(InventoryStatusTest, TacticsGameActions)
     m_Controller.connectToGameSession(nullptr);
     m_Controller.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(ActionType::ToggleSecureMode));
     EXPECT_EQ(published.count(), sent);
+}
+
+// Types 116 and 119 set chase and secure mode to the carried flag: the tactics go out only when
+// the value changes, and a plain action of either type without a flag changes nothing.
+TEST_F(InventoryStatusTest, FlagActionsSetChaseAndSecureMode)
+{
+    using norva::input::TGameActionTacticsFlag;
+    m_Controller.onChaseModeChangeRequested(false);
+    m_Controller.onSecureModeEnabledRequested(false);
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+    struct TStep
+    {
+        const char* name;
+        std::shared_ptr<IGameAction> action;
+        bool chase;
+        bool secure;
+        bool sends;
+    };
+    const TStep steps[] = {
+        {"chase on", std::make_shared<TGameActionTacticsFlag>(ActionType::SetChaseMode, true), true, false, true},
+        {"chase on again", std::make_shared<TGameActionTacticsFlag>(ActionType::SetChaseMode, true), true, false,
+         false},
+        {"secure on", std::make_shared<TGameActionTacticsFlag>(ActionType::SetSecureMode, true), true, true, true},
+        {"secure on again", std::make_shared<TGameActionTacticsFlag>(ActionType::SetSecureMode, true), true, true,
+         false},
+        {"chase without a flag", std::make_shared<norva::input::TGameActionSimple>(ActionType::SetChaseMode), true,
+         true, false},
+        {"secure without a flag", std::make_shared<norva::input::TGameActionSimple>(ActionType::SetSecureMode), true,
+         true, false},
+        {"chase off", std::make_shared<TGameActionTacticsFlag>(ActionType::SetChaseMode, false), false, true, true},
+        {"secure off", std::make_shared<TGameActionTacticsFlag>(ActionType::SetSecureMode, false), false, false, true},
+    };
+    int sent = 0;
+    for (const TStep& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        m_Controller.handleGameAction(step.action);
+        sent += step.sends ? 1 : 0;
+        ASSERT_EQ(published.count(), sent);
+        EXPECT_EQ(m_Controller.isChaseEnabled(), step.chase);
+        EXPECT_EQ(m_Controller.isSecureModeEnabled(), step.secure);
+        if (step.sends)
+        {
+            const auto pTactics = publishedAction<TGameActionSetTactics>(published, sent - 1);
+            ASSERT_NE(pTactics, nullptr);
+            EXPECT_EQ(pTactics->getChaseMode(), step.chase ? 1 : 0);
+            EXPECT_EQ(pTactics->getSecureMode(), step.secure ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(InventoryStatusTest, WalkingStopsTheChaseOnlyWithATargetAndWithoutAutoChase)
