@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,11 @@ TEST_F(DisconnectReactionsInTheLocalWorld, ServerGoneInTheWorldIsReportedAndALog
 // with the reason, over the start screen, instead of a login that never finishes.
 TEST_F(DisconnectReactionsInTheLocalWorld, AnUnreadableLoginSuccessEndsTheConnectingBoxWithTheConnectionsError)
 {
+    // The English texts, so that the message is read with its reason filled in.
+    static QTranslator English;
+    static const bool EnglishInstalled = English.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")) &&
+                                         QCoreApplication::installTranslator(&English);
+    ASSERT_TRUE(EnglishInstalled);
     localWorld.server.reset();
     localWorld.world.tournamentType = 3;
     startServer(port);
