@@ -4,9 +4,6 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/enumconverters.h"
 
-#include <QDebug>
-
-#include <exception>
 #include <stdexcept>
 
 namespace norva::game
@@ -77,17 +74,8 @@ TBlessingDialogData TBlessingsProtocolMessageHandler::readBlessingDialogData(
 void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
     const norva::protobuf::protocol::GameserverMessageBlessingsDialog& BlessingsDialogMessage)
 {
-    TBlessingDialogData Data;
-    try
-    {
-        Data = readBlessingDialogData(BlessingsDialogMessage);
-    }
-    catch (const std::exception& Error)
-    {
-        qCritical().noquote() << "Error while handling a BlessingsDialog message:" << Error.what();
-        return;
-    }
-    emit requestBlessingsDialog(std::move(Data));
+    // A value that cannot be converted throws before the dialog is asked for.
+    emit requestBlessingsDialog(readBlessingDialogData(BlessingsDialogMessage));
 }
 
 } // namespace norva::game

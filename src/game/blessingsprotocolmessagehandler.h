@@ -37,7 +37,8 @@ signals:
     void requestBlessingsDialog(norva::game::TBlessingDialogData BlessingDialogData);
 
 public slots:
-    // A message the handler cannot read is logged and dropped; nothing is emitted then.
+    // A message the handler cannot read throws out of the slot; nothing is emitted then, and the
+    // session logs the message as dropped.
     void handleBlessingsDialogMessage(
         const norva::protobuf::protocol::GameserverMessageBlessingsDialog& BlessingsDialogMessage);
 };

@@ -8,9 +8,6 @@
 #include "protobuf/protocol/gameserver_text.pb.h"
 #include "shared/clockservice.h"
 
-#include <QDebug>
-
-#include <exception>
 #include <stdexcept>
 
 namespace norva::game
@@ -67,19 +64,10 @@ void TEditTextProtocolMessageHandler::sendEditListAnswer(TEditIdentifier Identif
 
 void TEditTextProtocolMessageHandler::handleEditTextMessage(const pb::GameserverMessageEditText& EditTextMessage)
 {
-    std::shared_ptr<appearances::TAppearanceInstance> pInstance;
-    try
-    {
-        const ::shared::TMilliseconds Now = m_pClockService->elapsedMilliseconds();
-        // An absent object reads as the empty default instance.
-        pInstance = m_pAppearanceInstanceFactory->createFromMessage(EditTextMessage.object(),
-                                                                    worldmap::TWorldMapCoordinate(0, 0, 0), {Now, 0});
-    }
-    catch (const std::exception& Error)
-    {
-        qCritical().noquote() << "Error while handling an EditText message:" << Error.what();
-        return;
-    }
+    const ::shared::TMilliseconds Now = m_pClockService->elapsedMilliseconds();
+    // An absent object reads as the empty default instance.
+    const std::shared_ptr<appearances::TAppearanceInstance> pInstance = m_pAppearanceInstanceFactory->createFromMessage(
+        EditTextMessage.object(), worldmap::TWorldMapCoordinate(0, 0, 0), {Now, 0});
     emit requestEditTextDialog(EditTextMessage.edit_id(), QString::fromStdString(EditTextMessage.text()),
                                static_cast<size_t>(EditTextMessage.max_text_length()),
                                std::dynamic_pointer_cast<appearances::TObjectAppearanceInstance>(pInstance),
@@ -89,17 +77,9 @@ void TEditTextProtocolMessageHandler::handleEditTextMessage(const pb::Gameserver
 
 void TEditTextProtocolMessageHandler::handleEditListMessage(const pb::GameserverMessageEditList& EditListMessage)
 {
-    EEditListType Type = EEditListType::LIST_TYPE_UNKNOWN;
-    try
-    {
-        // Values the schema does not declare are kept as read, so they are checked here.
-        Type = convertListType(static_cast<int>(EditListMessage.list_type()));
-    }
-    catch (const std::exception& Error)
-    {
-        qCritical().noquote() << "Error while handling an EditList message:" << Error.what();
-        return;
-    }
+    // Values the schema does not declare are kept as read, so they are checked here; an unknown
+    // one throws before anything is emitted.
+    const EEditListType Type = convertListType(static_cast<int>(EditListMessage.list_type()));
     emit requestEditListDialog(EditListMessage.edit_id(), QString::fromStdString(EditListMessage.text()), Type);
 }
 

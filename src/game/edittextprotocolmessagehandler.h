@@ -64,7 +64,8 @@ signals:
 
 public slots:
     void handleEditTextMessage(const norva::protobuf::protocol::GameserverMessageEditText& EditTextMessage);
-    // A list type outside 0 to 3 is logged and the message dropped.
+    // A list type outside 0 to 3 throws std::invalid_argument "Invalid enum value"; nothing is
+    // emitted, and the session logs the message as dropped.
     void handleEditListMessage(const norva::protobuf::protocol::GameserverMessageEditList& EditListMessage);
     void handleEditGuildMessageMessage(
         const norva::protobuf::protocol::GameserverMessageEditGuildMessage& EditGuildMessageMessage);

@@ -18,9 +18,6 @@
 #include "protocol/gameactioncontexthelper.h"
 #include "shared/clockservice.h"
 
-#include <QDebug>
-
-#include <exception>
 #include <stdexcept>
 
 namespace norva::game
@@ -45,21 +42,6 @@ void registerMetaTypes()
     qRegisterMetaType<std::vector<gamewindow::TInspectObjectData>>(
         "std::vector<norva::gamewindow::TInspectObjectData>");
     qRegisterMetaType<TOutfitMemorialData>("norva::game::TOutfitMemorialData");
-}
-
-// Runs one message's handling; a failure ends it there and is logged with the message's type.
-template <typename THandling>
-void handleGuarded(const char* MessageType, THandling&& Handling)
-{
-    try
-    {
-        Handling();
-    }
-    catch (const std::exception& Error)
-    {
-        qCritical().noquote() << QStringLiteral("Failed to handle %1: %2")
-                                     .arg(QString::fromLatin1(MessageType), QString::fromUtf8(Error.what()));
-    }
 }
 
 EWorldTournamentType convertWorldTournamentType(int Value)
@@ -119,7 +101,7 @@ void TGameProtocolMessageHandler::requestInspectObject(const std::shared_ptr<nor
 void TGameProtocolMessageHandler::handleLoginSuccessMessage(
     const pb::GameserverMessageLoginSuccess& LoginSuccessMessage)
 {
-    handleGuarded("GameserverMessageLoginSuccess", [&] { processLoginSuccess(LoginSuccessMessage); });
+    processLoginSuccess(LoginSuccessMessage);
 }
 
 template <typename TMessage>
@@ -145,8 +127,7 @@ void TGameProtocolMessageHandler::processLoginSuccess(const pb::GameserverMessag
 void TGameProtocolMessageHandler::handleSessionEndInformationMessage(
     const pb::GameserverMessageSessionEndInformation& Message)
 {
-    handleGuarded("GameserverMessageSessionEndInformation",
-                  [&] { emit sessionEndInformation(convertSessionEndInformation(Message.reason())); });
+    emit sessionEndInformation(convertSessionEndInformation(Message.reason()));
 }
 
 void TGameProtocolMessageHandler::handleSessionDumpStartMessage(const pb::GameserverMessageSessionDumpStart& Message)
@@ -201,7 +182,7 @@ void TGameProtocolMessageHandler::handleDeadMessage(const pb::GameserverMessageD
 void TGameProtocolMessageHandler::handleInspectionListMessage(
     const pb::GameserverMessageInspectionList& InspectionListMessage)
 {
-    handleGuarded("GameserverMessageInspectionList", [&] { processInspectionList(InspectionListMessage); });
+    processInspectionList(InspectionListMessage);
 }
 
 void TGameProtocolMessageHandler::processInspectionList(const pb::GameserverMessageInspectionList& Message)

@@ -58,8 +58,10 @@ namespace norva::game
 // After a death the client stays in the pending state until the death dialog calls
 // emitSendEnterWorldMessage; on every other pending state it enters the world at once.
 //
-// A slot that meets a value it cannot convert logs the failure with the message's type and
-// handles nothing more of that message; what it emitted before stays emitted. GUI thread only.
+// A slot that meets a value it cannot convert throws and handles nothing more of that message;
+// what it emitted before stays emitted. The error leaves the slot towards the code that delivered
+// the message (on a live connection the packet processing, which ends the connection). GUI thread
+// only.
 class TGameProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -94,8 +96,8 @@ signals:
 public slots:
     // Gives the speed calculator the server's speed formula and beat, then emits, in this order,
     // the PvP frame hint, the bug-report permission, the world type, the tournament type and
-    // loginSuccess. A world type outside 0..4 stops after the first two, a tournament type
-    // outside 0..2 before its own signal.
+    // loginSuccess. A world type outside 0..4 throws after the first two, a tournament type
+    // outside 0..2 ("EWorldTournamentType %1 couldn't be converted") before its own signal.
     virtual void
     handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& LoginSuccessMessage);
     // A reason outside the known ones emits nothing.

@@ -42,44 +42,53 @@ namespace
 
 using Queue = norva::protocol::TProtocolMessageQueue;
 
+// The player, game and premium handlers let an error of a server message leave the slot: it
+// reaches the packet processing, which ends the connection (a login success the client cannot
+// read ends with the connection's error instead of a login that never finishes). The session's
+// other handlers of this module keep the session's rule.
+constexpr EServerMessageFailure PlayerGameAndPremiumFailure = EServerMessageFailure::ReachesThePacketProcessing;
+
 void connectPlayerProtocolMessages(Queue* pQueue, TPlayerProtocolMessageHandler* pHandler)
 {
     using Handler = TPlayerProtocolMessageHandler;
     connectServerMessage(pQueue, &Queue::receivedPlayerDataBasicMessage, pHandler,
-                         &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic");
+                         &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedPlayerDataCurrentMessage, pHandler,
-                         &Handler::handlePlayerDataCurrentMessage, "PlayerDataCurrent");
+                         &Handler::handlePlayerDataCurrentMessage, "PlayerDataCurrent", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedPlayerSkillsMessage, pHandler, &Handler::handlePlayerSkillsMessage,
-                         "PlayerSkills");
+                         "PlayerSkills", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedPlayerStateMessage, pHandler, &Handler::handlePlayerStateMessage,
-                         "PlayerState");
+                         "PlayerState", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedCreatureSpeedMessage, pHandler, &Handler::handleCreatureSpeedMessage,
-                         "CreatureSpeed");
-    connectServerMessage(pQueue, &Queue::receivedSnapBackMessage, pHandler, &Handler::handleSnapBackMessage,
-                         "SnapBack");
-    connectServerMessage(pQueue, &Queue::receivedStopMessage, pHandler, &Handler::handleStopMessage, "Stop");
+                         "CreatureSpeed", PlayerGameAndPremiumFailure);
+    connectServerMessage(pQueue, &Queue::receivedSnapBackMessage, pHandler, &Handler::handleSnapBackMessage, "SnapBack",
+                         PlayerGameAndPremiumFailure);
+    connectServerMessage(pQueue, &Queue::receivedStopMessage, pHandler, &Handler::handleStopMessage, "Stop",
+                         PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSetTacticsMessage, pHandler, &Handler::handleSetTacticsMessage,
-                         "SetTactics");
+                         "SetTactics", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSpellDelayMessage, pHandler, &Handler::handleSpellDelayMessage,
-                         "SpellDelay");
+                         "SpellDelay", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSpellGroupDelayMessage, pHandler,
-                         &Handler::handleSpellGroupDelayMessage, "SpellGroupDelay");
+                         &Handler::handleSpellGroupDelayMessage, "SpellGroupDelay", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedMultiUseDelayMessage, pHandler, &Handler::handleMultiUseDelayMessage,
-                         "MultiUseDelay");
+                         "MultiUseDelay", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedBlessingsMessage, pHandler, &Handler::handleBlessingsMessage,
-                         "Blessings");
+                         "Blessings", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSwitchPresetMessage, pHandler, &Handler::handleSwitchPresetMessage,
-                         "SwitchPreset");
+                         "SwitchPreset", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
-                         "LoginSuccess");
+                         "LoginSuccess", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedResourceBalanceMessage, pHandler,
-                         &Handler::handleResourceBalanceMessage, "ResourceBalance");
+                         &Handler::handleResourceBalanceMessage, "ResourceBalance", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedHirelingNameChangeMessage, pHandler,
-                         &Handler::handleHirelingNameChangeMessage, "HirelingNameChange");
+                         &Handler::handleHirelingNameChangeMessage, "HirelingNameChange", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedPlayerDataTournamentMessage, pHandler,
-                         &Handler::handlePlayerDataTournamentMessage, "PlayerDataTournament");
+                         &Handler::handlePlayerDataTournamentMessage, "PlayerDataTournament",
+                         PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedTournamentInformationMessage, pHandler,
-                         &Handler::handleTournamentInformationMessage, "TournamentInformation");
+                         &Handler::handleTournamentInformationMessage, "TournamentInformation",
+                         PlayerGameAndPremiumFailure);
 
     // The movement requests leave through the queue; the enter-world and tactics messages are
     // sent by the live session only.
@@ -104,15 +113,16 @@ void connectGameProtocolMessages(Queue* pQueue, TGameProtocolMessageHandler* pHa
 {
     using Handler = TGameProtocolMessageHandler;
     connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
-                         "LoginSuccess");
+                         "LoginSuccess", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSessionEndInformationMessage, pHandler,
-                         &Handler::handleSessionEndInformationMessage, "SessionEndInformation");
+                         &Handler::handleSessionEndInformationMessage, "SessionEndInformation",
+                         PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSessionDumpStartMessage, pHandler,
-                         &Handler::handleSessionDumpStartMessage, "SessionDumpStart");
+                         &Handler::handleSessionDumpStartMessage, "SessionDumpStart", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedInspectionListMessage, pHandler, &Handler::handleInspectionListMessage,
-                         "InspectionList");
+                         "InspectionList", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedOutfitMemorialMessage, pHandler, &Handler::handleOutfitMemorialMessage,
-                         "OutfitMemorial");
+                         "OutfitMemorial", PlayerGameAndPremiumFailure);
 }
 
 } // namespace
@@ -339,9 +349,9 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
         const auto pQueue = Context.require<Queue>();
         const auto pHandler = Context.require<Handler>();
         connectServerMessage(pQueue.get(), &Queue::receivedPlayerDataBasicMessage, pHandler.get(),
-                             &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic");
+                             &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic", PlayerGameAndPremiumFailure);
         connectServerMessage(pQueue.get(), &Queue::receivedPremiumTriggerMessage, pHandler.get(),
-                             &Handler::handlePremiumTriggerMessage, "PremiumTrigger");
+                             &Handler::handlePremiumTriggerMessage, "PremiumTrigger", PlayerGameAndPremiumFailure);
         return;
     }
     case ActionRouting:
@@ -374,8 +384,10 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
         Queue* pQueue = Context.require<Queue>().get();
         Handler* pHandler = Context.require<Handler>().get();
         connectServerMessage(pQueue, &Queue::receivedPendingStateEnteredMessage, pHandler,
-                             &Handler::handlePendingStateEnteredMessage, "PendingStateEntered");
-        connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead");
+                             &Handler::handlePendingStateEnteredMessage, "PendingStateEntered",
+                             PlayerGameAndPremiumFailure);
+        connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead",
+                             PlayerGameAndPremiumFailure);
         QObject::connect(pHandler, &Handler::sendEnterWorldMessage, pQueue, &Queue::sendEnterWorld);
         return;
     }
@@ -398,7 +410,8 @@ void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
     case WorldEnteredMessage:
         connectServerMessage(Context.require<Queue>().get(), &Queue::receivedWorldEnteredMessage,
                              Context.require<TPlayerProtocolMessageHandler>().get(),
-                             &TPlayerProtocolMessageHandler::handleWorldEnteredMessage, "WorldEntered");
+                             &TPlayerProtocolMessageHandler::handleWorldEnteredMessage, "WorldEntered",
+                             PlayerGameAndPremiumFailure);
         return;
     case ServerModalDialogAnswers:
         QObject::connect(Context.require<TServerModalDialogProtocolMessageHandler>().get(),

@@ -40,7 +40,9 @@ constexpr int ResourceBankGoldBalance = 0;
 constexpr int ResourceInventoryGoldBalance = 1;
 constexpr int ResourceGuildBankGoldBalance = 2;
 
-// A message that failed is logged with its type and goes no further; the session goes on.
+// A movement request that cannot be built is logged with its type and nothing is sent; the
+// request comes from the player's movement, not from a server message, so nothing above it would
+// take the error.
 void logHandlingError(const char* MessageType, const std::exception& Error)
 {
     qCritical().noquote() << QStringLiteral("Error while handling the %1 message: %2")
@@ -131,373 +133,239 @@ TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 
 void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(const pb::GameserverMessagePlayerDataBasic& Message)
 {
-    try
+    m_pPlayerData->setVocation(static_cast<uint8_t>(norva::protocol::convertVocation(Message.vocation())));
+    m_pPlayerData->setPromoted(Message.is_promoted());
+    m_pPlayerData->setBasicDataFlag4(Message.has_reached_main());
+    m_pPlayerData->setBasicDataFlag7(Message.show_mana_shield());
+    m_pPlayerData->clearKnownSpells();
+    for (const uint32_t Spell : Message.known_spells())
     {
-        m_pPlayerData->setVocation(static_cast<uint8_t>(norva::protocol::convertVocation(Message.vocation())));
-        m_pPlayerData->setPromoted(Message.is_promoted());
-        m_pPlayerData->setBasicDataFlag4(Message.has_reached_main());
-        m_pPlayerData->setBasicDataFlag7(Message.show_mana_shield());
-        m_pPlayerData->clearKnownSpells();
-        for (const uint32_t Spell : Message.known_spells())
-        {
-            m_pPlayerData->addKnownSpell(static_cast<int>(Spell));
-        }
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("PlayerDataBasic", Error);
+        m_pPlayerData->addKnownSpell(static_cast<int>(Spell));
     }
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
     const pb::GameserverMessagePlayerDataCurrent& Message)
 {
-    try
-    {
-        TPlayerData& Data = *m_pPlayerData;
-        Data.setHitPoints(static_cast<uint16_t>(Message.hit_points()));
-        Data.setMaxHitPoints(static_cast<uint16_t>(Message.max_hit_points()));
-        Data.setFreeCapacity(Message.free_capacity());
-        Data.setExperience(static_cast<TExperiencePoints>(Message.experience()));
-        Data.setLevel(static_cast<uint16_t>(Message.level()));
-        Data.setLevelPercent(static_cast<uint8_t>(Message.level_percent()));
-        Data.setExperienceGain(static_cast<double>(Message.base_xp_gain_rate()) / 100,
-                               static_cast<double>(Message.low_level_xp_bonus()) / 100,
-                               static_cast<double>(Message.store_xp_boost_rate()) / 100,
-                               static_cast<double>(Message.stamina_xp_factor()) / 100,
-                               Data.getExperienceGain().tournamentFactor);
-        Data.setMana(static_cast<uint16_t>(Message.mana()));
-        Data.setMaxMana(static_cast<uint16_t>(Message.max_mana()));
-        Data.setSoulPoints(static_cast<uint8_t>(Message.soul_points()));
-        Data.setBaseSpeed(static_cast<uint16_t>(Message.base_speed()));
-        Data.setStamina(Message.stamina_minutes());
-        Data.setFoodTime(static_cast<int64_t>(Message.food_seconds()));
-        Data.setOfflineTrainingTime(Message.offline_training_minutes());
-        Data.setStoreXpBoostTime(static_cast<int64_t>(Message.store_xp_boost_seconds()));
-        Data.setCurrentDataFlag19(Message.show_store_xp_boost_button());
-        Data.setManaShield(static_cast<uint16_t>(Message.mana_shield()));
-        Data.setMaxManaShield(static_cast<uint16_t>(Message.max_mana_shield()));
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("PlayerDataCurrent", Error);
-    }
+    TPlayerData& Data = *m_pPlayerData;
+    Data.setHitPoints(static_cast<uint16_t>(Message.hit_points()));
+    Data.setMaxHitPoints(static_cast<uint16_t>(Message.max_hit_points()));
+    Data.setFreeCapacity(Message.free_capacity());
+    Data.setExperience(static_cast<TExperiencePoints>(Message.experience()));
+    Data.setLevel(static_cast<uint16_t>(Message.level()));
+    Data.setLevelPercent(static_cast<uint8_t>(Message.level_percent()));
+    Data.setExperienceGain(
+        static_cast<double>(Message.base_xp_gain_rate()) / 100, static_cast<double>(Message.low_level_xp_bonus()) / 100,
+        static_cast<double>(Message.store_xp_boost_rate()) / 100,
+        static_cast<double>(Message.stamina_xp_factor()) / 100, Data.getExperienceGain().tournamentFactor);
+    Data.setMana(static_cast<uint16_t>(Message.mana()));
+    Data.setMaxMana(static_cast<uint16_t>(Message.max_mana()));
+    Data.setSoulPoints(static_cast<uint8_t>(Message.soul_points()));
+    Data.setBaseSpeed(static_cast<uint16_t>(Message.base_speed()));
+    Data.setStamina(Message.stamina_minutes());
+    Data.setFoodTime(static_cast<int64_t>(Message.food_seconds()));
+    Data.setOfflineTrainingTime(Message.offline_training_minutes());
+    Data.setStoreXpBoostTime(static_cast<int64_t>(Message.store_xp_boost_seconds()));
+    Data.setCurrentDataFlag19(Message.show_store_xp_boost_button());
+    Data.setManaShield(static_cast<uint16_t>(Message.mana_shield()));
+    Data.setMaxManaShield(static_cast<uint16_t>(Message.max_mana_shield()));
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerStateMessage(const pb::GameserverMessagePlayerState& Message)
 {
-    try
+    std::vector<int> States;
+    States.reserve(static_cast<std::size_t>(Message.states_size()));
+    for (const int State : Message.states())
     {
-        std::vector<int> States;
-        States.reserve(static_cast<std::size_t>(Message.states_size()));
-        for (const int State : Message.states())
-        {
-            States.push_back(State);
-        }
-        m_pPlayerData->setPlayerStates(std::move(States));
+        States.push_back(State);
     }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("PlayerState", Error);
-    }
+    m_pPlayerData->setPlayerStates(std::move(States));
 }
 
 void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const pb::GameserverMessageCreatureSpeed& Message)
 {
-    try
+    const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
+    if (!pPlayer || pPlayer->getId() != Message.creature().creature_id())
     {
-        const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
-        if (!pPlayer || pPlayer->getId() != Message.creature().creature_id())
-        {
-            return;
-        }
-        m_pPlayerData->setSpeeds(static_cast<uint16_t>(Message.creature().speed()),
-                                 static_cast<uint16_t>(Message.first_speed()));
+        return;
     }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("CreatureSpeed", Error);
-    }
+    m_pPlayerData->setSpeeds(static_cast<uint16_t>(Message.creature().speed()),
+                             static_cast<uint16_t>(Message.first_speed()));
 }
 
 void TPlayerProtocolMessageHandler::handleSnapBackMessage(const pb::GameserverMessageSnapBack& Message)
 {
-    try
+    if (m_pMovementIntentHandler)
     {
-        if (m_pMovementIntentHandler)
-        {
-            m_pMovementIntentHandler->onSnapBack(
-                static_cast<norva::creatures::ECreatureLookDirection>(Message.direction()));
-            return;
-        }
-        const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
-        if (!pPlayer)
-        {
-            return;
-        }
-        pPlayer->resetMovement();
-        pPlayer->setDirection(static_cast<uint8_t>(Message.direction()));
+        m_pMovementIntentHandler->onSnapBack(
+            static_cast<norva::creatures::ECreatureLookDirection>(Message.direction()));
+        return;
     }
-    catch (const std::exception& Error)
+    const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
+    if (!pPlayer)
     {
-        logHandlingError("SnapBack", Error);
+        return;
     }
+    pPlayer->resetMovement();
+    pPlayer->setDirection(static_cast<uint8_t>(Message.direction()));
 }
 
 void TPlayerProtocolMessageHandler::handleStopMessage(const pb::GameserverMessageStop&)
 {
-    try
+    if (m_pMovementIntentHandler)
     {
-        if (m_pMovementIntentHandler)
-        {
-            m_pMovementIntentHandler->clearPath();
-            return;
-        }
-        const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
-        if (pPlayer)
-        {
-            pPlayer->resetMovement();
-        }
+        m_pMovementIntentHandler->clearPath();
+        return;
     }
-    catch (const std::exception& Error)
+    const std::shared_ptr<norva::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer();
+    if (pPlayer)
     {
-        logHandlingError("Stop", Error);
+        pPlayer->resetMovement();
     }
 }
 
 void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const pb::GameserverMessageSetTactics& Message)
 {
-    try
+    const int CombatMode = Message.attack_mode();
+    const int PvpMode = Message.pvp_mode();
+    if (CombatMode < 1 || CombatMode > 3 || PvpMode < 0 || PvpMode > 3)
     {
-        const int CombatMode = Message.attack_mode();
-        const int PvpMode = Message.pvp_mode();
-        if (CombatMode < 1 || CombatMode > 3 || PvpMode < 0 || PvpMode > 3)
-        {
-            throw std::runtime_error("unhandled enum value");
-        }
-        m_pPlayerData->setCombatMode(CombatMode);
-        m_pPlayerData->setChaseMode(Message.chase_opponent());
-        m_pPlayerData->setSecureMode(Message.secure_mode());
-        m_pPlayerData->setPvpMode(PvpMode);
+        throw std::runtime_error("unhandled enum value");
     }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("SetTactics", Error);
-    }
+    m_pPlayerData->setCombatMode(CombatMode);
+    m_pPlayerData->setChaseMode(Message.chase_opponent());
+    m_pPlayerData->setSecureMode(Message.secure_mode());
+    m_pPlayerData->setPvpMode(PvpMode);
 }
 
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pb::GameserverMessageWorldEntered&)
 {
-    try
-    {
-        emit publishGameAction(std::make_shared<norva::input::TGameActionSimple>(
-            m_AllowEveryoneToInspect ? norva::input::GameActionType::InspectPlayerSetAllowAll
-                                     : norva::input::GameActionType::InspectPlayerUnsetAllowAll));
-        emit worldEntered();
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("WorldEntered", Error);
-    }
+    emit publishGameAction(std::make_shared<norva::input::TGameActionSimple>(
+        m_AllowEveryoneToInspect ? norva::input::GameActionType::InspectPlayerSetAllowAll
+                                 : norva::input::GameActionType::InspectPlayerUnsetAllowAll));
+    emit worldEntered();
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const pb::GameserverMessagePlayerSkills& Message)
 {
-    try
-    {
-        TPlayerData& Data = *m_pPlayerData;
-        Data.setSkill(SkillNumber::MagicLevel, skillValue(Message.magic_level()));
-        Data.setSkill(SkillNumber::AxeFighting, skillValue(Message.axe_fighting()));
-        Data.setSkill(SkillNumber::ClubFighting, skillValue(Message.club_fighting()));
-        Data.setSkill(SkillNumber::DistanceFighting, skillValue(Message.distance_fighting()));
-        Data.setSkill(SkillNumber::FistFighting, skillValue(Message.fist_fighting()));
-        Data.setSkill(SkillNumber::Shielding, skillValue(Message.shielding()));
-        Data.setSkill(SkillNumber::SwordFighting, skillValue(Message.sword_fighting()));
-        Data.setSkill(SkillNumber::Fishing, skillValue(Message.fishing()));
-        Data.setSkill(SkillNumber::CriticalHitChance, skillValue(Message.critical_hit_chance()));
-        Data.setSkill(SkillNumber::CriticalExtraDamage, skillValue(Message.critical_extra_damage()));
-        Data.setSkill(SkillNumber::LifeLeechChance, skillValue(Message.life_leech_chance()));
-        Data.setSkill(SkillNumber::LifeLeechAmount, skillValue(Message.life_leech_amount()));
-        Data.setSkill(SkillNumber::ManaLeechChance, skillValue(Message.mana_leech_chance()));
-        Data.setSkill(SkillNumber::ManaLeechAmount, skillValue(Message.mana_leech_amount()));
-        Data.setOnslaught(percentageSkillValue(Message.onslaught()));
-        Data.setRuse(percentageSkillValue(Message.ruse()));
-        Data.setMomentum(percentageSkillValue(Message.momentum()));
-        Data.setTotalCapacity(Message.capacity().value());
-        Data.setBaseCapacity(Message.capacity().base_value());
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("PlayerSkills", Error);
-    }
+    TPlayerData& Data = *m_pPlayerData;
+    Data.setSkill(SkillNumber::MagicLevel, skillValue(Message.magic_level()));
+    Data.setSkill(SkillNumber::AxeFighting, skillValue(Message.axe_fighting()));
+    Data.setSkill(SkillNumber::ClubFighting, skillValue(Message.club_fighting()));
+    Data.setSkill(SkillNumber::DistanceFighting, skillValue(Message.distance_fighting()));
+    Data.setSkill(SkillNumber::FistFighting, skillValue(Message.fist_fighting()));
+    Data.setSkill(SkillNumber::Shielding, skillValue(Message.shielding()));
+    Data.setSkill(SkillNumber::SwordFighting, skillValue(Message.sword_fighting()));
+    Data.setSkill(SkillNumber::Fishing, skillValue(Message.fishing()));
+    Data.setSkill(SkillNumber::CriticalHitChance, skillValue(Message.critical_hit_chance()));
+    Data.setSkill(SkillNumber::CriticalExtraDamage, skillValue(Message.critical_extra_damage()));
+    Data.setSkill(SkillNumber::LifeLeechChance, skillValue(Message.life_leech_chance()));
+    Data.setSkill(SkillNumber::LifeLeechAmount, skillValue(Message.life_leech_amount()));
+    Data.setSkill(SkillNumber::ManaLeechChance, skillValue(Message.mana_leech_chance()));
+    Data.setSkill(SkillNumber::ManaLeechAmount, skillValue(Message.mana_leech_amount()));
+    Data.setOnslaught(percentageSkillValue(Message.onslaught()));
+    Data.setRuse(percentageSkillValue(Message.ruse()));
+    Data.setMomentum(percentageSkillValue(Message.momentum()));
+    Data.setTotalCapacity(Message.capacity().value());
+    Data.setBaseCapacity(Message.capacity().base_value());
 }
 
 void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const pb::GameserverMessageSpellDelay& Message)
 {
-    try
+    const int64_t Now = m_pClock->elapsedMilliseconds();
+    const auto Spell = static_cast<uint8_t>(Message.spell_id());
+    if (Message.delay_ms() == 0)
     {
-        const int64_t Now = m_pClock->elapsedMilliseconds();
-        const auto Spell = static_cast<uint8_t>(Message.spell_id());
-        if (Message.delay_ms() == 0)
-        {
-            m_pCooldownStorage->endSpellCooldown(Spell, Now);
-        }
-        else
-        {
-            m_pCooldownStorage->setSpellCooldown(Spell, Now + Message.delay_ms());
-        }
+        m_pCooldownStorage->endSpellCooldown(Spell, Now);
     }
-    catch (const std::exception& Error)
+    else
     {
-        logHandlingError("SpellDelay", Error);
+        m_pCooldownStorage->setSpellCooldown(Spell, Now + Message.delay_ms());
     }
 }
 
 void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(const pb::GameserverMessageSpellGroupDelay& Message)
 {
-    try
-    {
-        const int64_t Now = m_pClock->elapsedMilliseconds();
-        m_pCooldownStorage->setSpellGroupCooldown(static_cast<uint8_t>(Message.spell_group()), Now,
-                                                  Now + Message.delay_ms());
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("SpellGroupDelay", Error);
-    }
+    const int64_t Now = m_pClock->elapsedMilliseconds();
+    m_pCooldownStorage->setSpellGroupCooldown(static_cast<uint8_t>(Message.spell_group()), Now,
+                                              Now + Message.delay_ms());
 }
 
 void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(const pb::GameserverMessageMultiUseDelay& Message)
 {
-    try
-    {
-        const int64_t Now = m_pClock->elapsedMilliseconds();
-        m_pCooldownStorage->setMultiUseCooldown(Now, Now + Message.delay_ms());
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("MultiUseDelay", Error);
-    }
+    const int64_t Now = m_pClock->elapsedMilliseconds();
+    m_pCooldownStorage->setMultiUseCooldown(Now, Now + Message.delay_ms());
 }
 
 void TPlayerProtocolMessageHandler::handleBlessingsMessage(const pb::GameserverMessageBlessings& Message)
 {
-    try
+    std::set<int> Blessings;
+    for (const int Blessing : Message.active_blessings())
     {
-        std::set<int> Blessings;
-        for (const int Blessing : Message.active_blessings())
-        {
-            Blessings.insert(norva::protocol::convertBlessing(Blessing));
-        }
-        m_pPlayerData->setBlessings(std::move(Blessings));
-        m_pPlayerData->setBlessingCompletion(convertBlessingCompletion(Message.completion()));
+        Blessings.insert(norva::protocol::convertBlessing(Blessing));
     }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("Blessings", Error);
-    }
+    m_pPlayerData->setBlessings(std::move(Blessings));
+    m_pPlayerData->setBlessingCompletion(convertBlessingCompletion(Message.completion()));
 }
 
 void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const pb::GameserverMessageSwitchPreset& Message)
 {
-    try
+    const QString PresetName = hotkeyPresetOfVocation(Message.vocation());
+    if (!PresetName.isEmpty())
     {
-        const QString PresetName = hotkeyPresetOfVocation(Message.vocation());
-        if (!PresetName.isEmpty())
-        {
-            emit publishGameAction(std::make_shared<norva::input::TGameActionTryToSwitchHotkeySet>(PresetName, true));
-        }
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("SwitchPreset", Error);
+        emit publishGameAction(std::make_shared<norva::input::TGameActionTryToSwitchHotkeySet>(PresetName, true));
     }
 }
 
 void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(const pb::GameserverMessageLoginSuccess& Message)
 {
-    try
-    {
-        m_pPlayerData->setExportModeButtonEnabled(Message.extra_flag());
-        const TExperienceGain Gain = m_pPlayerData->getExperienceGain();
-        m_pPlayerData->setExperienceGain(Gain.baseGainRate, Gain.lowLevelBonus, Gain.storeBoost, Gain.staminaFactor,
-                                         static_cast<double>(Message.tournament_value()) / 100);
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("LoginSuccess", Error);
-    }
+    m_pPlayerData->setExportModeButtonEnabled(Message.extra_flag());
+    const TExperienceGain Gain = m_pPlayerData->getExperienceGain();
+    m_pPlayerData->setExperienceGain(Gain.baseGainRate, Gain.lowLevelBonus, Gain.storeBoost, Gain.staminaFactor,
+                                     static_cast<double>(Message.tournament_value()) / 100);
 }
 
 void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(const pb::GameserverMessageResourceBalance& Message)
 {
-    try
+    const auto Balance = static_cast<int64_t>(Message.balance());
+    switch (static_cast<int>(Message.resource_type()))
     {
-        const auto Balance = static_cast<int64_t>(Message.balance());
-        switch (static_cast<int>(Message.resource_type()))
-        {
-        case ResourceBankGoldBalance:
-            m_pPlayerData->setBankGoldBalance(Balance);
-            break;
-        case ResourceInventoryGoldBalance:
-            m_pPlayerData->setInventoryGoldBalance(Balance);
-            break;
-        case ResourceGuildBankGoldBalance:
-            m_pPlayerData->setGuildBankGoldBalance(Balance);
-            break;
-        default:
-            break;
-        }
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("ResourceBalance", Error);
+    case ResourceBankGoldBalance:
+        m_pPlayerData->setBankGoldBalance(Balance);
+        break;
+    case ResourceInventoryGoldBalance:
+        m_pPlayerData->setInventoryGoldBalance(Balance);
+        break;
+    case ResourceGuildBankGoldBalance:
+        m_pPlayerData->setGuildBankGoldBalance(Balance);
+        break;
+    default:
+        break;
     }
 }
 
 void TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage(
     const pb::GameserverMessageHirelingNameChange& Message)
 {
-    try
-    {
-        emit showHirelingNameChangeConfiguration(Message.creature_id(), Message.object_id());
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("HirelingNameChange", Error);
-    }
+    emit showHirelingNameChangeConfiguration(Message.creature_id(), Message.object_id());
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage(
     const pb::GameserverMessagePlayerDataTournament& Message)
 {
-    try
-    {
-        const auto Type = static_cast<ETournamentPlaytimeType>(
-            norva::protocol::convertTournamentPlaytimeType(Message.playtime_type()));
-        m_pPlayerData->setRemainingTournamentPlaytime(Type, static_cast<int64_t>(Message.daily_playtime_remaining()),
-                                                      static_cast<int64_t>(Message.entire_playtime_remaining()));
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("PlayerDataTournament", Error);
-    }
+    const auto Type =
+        static_cast<ETournamentPlaytimeType>(norva::protocol::convertTournamentPlaytimeType(Message.playtime_type()));
+    m_pPlayerData->setRemainingTournamentPlaytime(Type, static_cast<int64_t>(Message.daily_playtime_remaining()),
+                                                  static_cast<int64_t>(Message.entire_playtime_remaining()));
 }
 
 void TPlayerProtocolMessageHandler::handleTournamentInformationMessage(
     const pb::GameserverMessageTournamentInformation& Message)
 {
-    try
+    if (Message.has_playtime())
     {
-        if (Message.has_playtime())
-        {
-            m_pPlayerData->setTournamentPlaytimeOnlyWhileFighting(
-                Message.playtime().playtime_reduction_on_active_battle_sign());
-        }
-    }
-    catch (const std::exception& Error)
-    {
-        logHandlingError("TournamentInformation", Error);
+        m_pPlayerData->setTournamentPlaytimeOnlyWhileFighting(
+            Message.playtime().playtime_reduction_on_active_battle_sign());
     }
 }
 

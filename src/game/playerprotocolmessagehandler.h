@@ -69,8 +69,10 @@ class TPlayerData;
 
 // The session's handler of the server messages about the own character: it writes them into the
 // player data and the cooldown storage, raises the game actions and dialogs they ask for, and
-// turns movement requests into the client's movement messages. A message that fails to convert
-// is logged with its type; what was stored before the failure stays stored. GUI thread only.
+// turns movement requests into the client's movement messages. A server message that fails to
+// convert throws out of its slot towards the code that delivered it (on a live connection the
+// packet processing, which ends the connection); what was stored before the failure stays
+// stored. GUI thread only.
 class TPlayerProtocolMessageHandler : public QObject
 {
     Q_OBJECT

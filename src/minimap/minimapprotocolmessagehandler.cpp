@@ -13,7 +13,7 @@ TMinimapProtocolMessageHandler::TMinimapProtocolMessageHandler(std::shared_ptr<T
 }
 
 void TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage(
-    norva::protobuf::protocol::GameserverMessageCyclopediaMapData Message)
+    const norva::protobuf::protocol::GameserverMessageCyclopediaMapData& Message)
 {
     if (!Message.has_static_marker())
         return;

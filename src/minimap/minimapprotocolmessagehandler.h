@@ -24,7 +24,7 @@ public:
                                    std::shared_ptr<::shared::IClockService> pClockService);
 
 public slots:
-    void handleCyclopediaMapDataMessage(norva::protobuf::protocol::GameserverMessageCyclopediaMapData Message);
+    void handleCyclopediaMapDataMessage(const norva::protobuf::protocol::GameserverMessageCyclopediaMapData& Message);
 
 private:
     std::shared_ptr<TMinimapMarkerStorage> m_pMarkerStorage;

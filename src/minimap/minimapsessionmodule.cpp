@@ -2,6 +2,7 @@
 
 #include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
@@ -42,8 +43,9 @@ void TMinimapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Con
         auto pHandler = std::make_shared<TMinimapProtocolMessageHandler>(pMarkerStorage, Context.clockService());
         if (const auto pQueue = Context.find<norva::protocol::TProtocolMessageQueue>())
         {
-            QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage,
-                             pHandler.get(), &TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage);
+            norva::game::connectServerMessage(
+                pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage, pHandler.get(),
+                &TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage, "CyclopediaMapData");
         }
         Context.publish(std::move(pHandler));
         return;

@@ -10,7 +10,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
-#include "support/messagecapture.h"
+#include "support/thrownmessage.h"
 
 #include <QDateTime>
 #include <QQmlComponent>
@@ -151,17 +151,16 @@ TEST(BlessingsProtocolMessageHandler, ValuesOutsideTheEnumerationsDropTheMessage
             EXPECT_STREQ(Error.what(), Case.error);
         }
 
-        // The slot keeps the exception to itself: it logs it and emits nothing.
+        // The slot lets the same exception out and asks for no dialog; the session's connection
+        // logs it with the message's type.
         TBlessingsProtocolMessageHandler Handler;
         int Emitted = 0;
         QObject::connect(&Handler, &TBlessingsProtocolMessageHandler::requestBlessingsDialog,
                          [&Emitted] { ++Emitted; });
-        TMessageCapture Capture;
-        Handler.handleBlessingsDialogMessage(Message);
+        EXPECT_EQ(
+            norva::test::thrownMessage<std::invalid_argument>([&] { Handler.handleBlessingsDialogMessage(Message); }),
+            Case.error);
         EXPECT_EQ(Emitted, 0);
-        ASSERT_EQ(Capture.messages(QtCriticalMsg).size(), 1);
-        EXPECT_TRUE(Capture.messages(QtCriticalMsg).front().contains("BlessingsDialog"));
-        EXPECT_TRUE(Capture.messages(QtCriticalMsg).front().endsWith(Case.error));
     }
 }
 

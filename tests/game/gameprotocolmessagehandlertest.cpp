@@ -20,7 +20,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
 #include "sprites/spritesheetsmetadatamanager.h"
-#include "support/messagecapture.h"
+#include "support/thrownmessage.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>
@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -230,7 +231,9 @@ TEST_F(GameProtocolMessageHandlerTest, LoginAndRecordedSessionStartSetTheSpeedFo
     EXPECT_EQ(m_pSpeedCalculator->getStepTimeGranularity(), 25);
 }
 
-TEST_F(GameProtocolMessageHandlerTest, LoginSuccessWithAnUnknownTypeStopsThereAndLogsIt)
+// An unknown world or tournament type throws out of the slot, so that the packet processing ends
+// the connection; what was emitted before stays emitted and loginSuccess never comes.
+TEST_F(GameProtocolMessageHandlerTest, LoginSuccessWithAnUnknownTypeThrowsAfterWhatItForwarded)
 {
     struct TCase
     {
@@ -238,45 +241,50 @@ TEST_F(GameProtocolMessageHandlerTest, LoginSuccessWithAnUnknownTypeStopsThereAn
         int WorldType;
         int TournamentType;
         QStringList Emitted;
-        QString Error;
+        std::string Error;
+        bool InvalidArgument;
     };
     const TCase Cases[] = {
         {"world type 5",
          5,
          0,
          {"settingHintsFromServer(0)", "canReportBugsSettingReceived(1)"},
-         "invalid protocol world type enum value"},
+         "invalid protocol world type enum value",
+         true},
         {"world type -1",
          -1,
          0,
          {"settingHintsFromServer(0)", "canReportBugsSettingReceived(1)"},
-         "invalid protocol world type enum value"},
+         "invalid protocol world type enum value",
+         true},
         {"tournament type 3",
          2,
          3,
          {"settingHintsFromServer(0)", "canReportBugsSettingReceived(1)", "worldTypeReceived(2)"},
-         "EWorldTournamentType 3 couldn't be converted"},
+         "EWorldTournamentType 3 couldn't be converted",
+         false},
         {"tournament type -2",
          0,
          -2,
          {"settingHintsFromServer(0)", "canReportBugsSettingReceived(1)", "worldTypeReceived(0)"},
-         "EWorldTournamentType -2 couldn't be converted"},
+         "EWorldTournamentType -2 couldn't be converted",
+         false},
     };
     for (const TCase& Case : Cases)
     {
         m_Log.Lines.clear();
-        TMessageCapture Capture;
-        EXPECT_NO_THROW(m_Handler.handleLoginSuccessMessage(loginSuccess(Case.WorldType, Case.TournamentType)))
-            << Case.Name;
+        const auto Handle = [&]
+        { m_Handler.handleLoginSuccessMessage(loginSuccess(Case.WorldType, Case.TournamentType)); };
+        // The world type's converter throws std::invalid_argument, the tournament type's check
+        // std::runtime_error; neither derives from the other.
+        const std::string Thrown = Case.InvalidArgument ? norva::test::thrownMessage<std::invalid_argument>(Handle)
+                                                        : norva::test::thrownMessage<std::runtime_error>(Handle);
+        EXPECT_EQ(Thrown, Case.Error) << Case.Name;
         EXPECT_EQ(m_Log.Lines, Case.Emitted) << Case.Name;
-        const QStringList Logged = Capture.messages(QtCriticalMsg);
-        ASSERT_EQ(Logged.size(), 1) << Case.Name;
-        EXPECT_TRUE(Logged.front().contains("GameserverMessageLoginSuccess")) << Logged.front().toStdString();
-        EXPECT_TRUE(Logged.front().contains(Case.Error)) << Logged.front().toStdString();
     }
 }
 
-TEST_F(GameProtocolMessageHandlerTest, SessionEndReasonsPassUnchangedAndOthersAreLogged)
+TEST_F(GameProtocolMessageHandlerTest, SessionEndReasonsPassUnchangedAndOthersThrow)
 {
     for (const int Reason : {0, 1, 2, 3, 4, 99, 100})
     {
@@ -289,15 +297,13 @@ TEST_F(GameProtocolMessageHandlerTest, SessionEndReasonsPassUnchangedAndOthersAr
     for (const int Reason : {5, 98, 101, -1})
     {
         m_Log.Lines.clear();
-        TMessageCapture Capture;
         proto::GameserverMessageSessionEndInformation Message;
         Message.set_reason(static_cast<proto::SessionEndReason>(Reason));
-        EXPECT_NO_THROW(m_Handler.handleSessionEndInformationMessage(Message)) << Reason;
+        EXPECT_EQ(norva::test::thrownMessage<std::runtime_error>(
+                      [&] { m_Handler.handleSessionEndInformationMessage(Message); }),
+                  "unhandled enum value")
+            << Reason;
         EXPECT_TRUE(m_Log.Lines.isEmpty()) << Reason;
-        const QStringList Logged = Capture.messages(QtCriticalMsg);
-        ASSERT_EQ(Logged.size(), 1) << Reason;
-        EXPECT_TRUE(Logged.front().contains("GameserverMessageSessionEndInformation: unhandled enum value"))
-            << Logged.front().toStdString();
     }
 }
 
@@ -474,7 +480,7 @@ TEST_F(GameProtocolMessageHandlerTest, InspectionKindAndWindowChooseTheReceiver)
     }
 }
 
-TEST_F(GameProtocolMessageHandlerTest, AnInventorySlotOutsideTheKnownOnesDropsTheListAndIsLogged)
+TEST_F(GameProtocolMessageHandlerTest, AnInventorySlotOutsideTheKnownOnesThrowsAndDropsTheList)
 {
     for (const int Slot : {0, 14, -3})
     {
@@ -483,12 +489,10 @@ TEST_F(GameProtocolMessageHandlerTest, AnInventorySlotOutsideTheKnownOnesDropsTh
         Message.set_kind(proto::INSPECT_PLAYER);
         addEntry(Message, "helmet").set_inventory_position(static_cast<proto::INVENTORY_POSITION>(1));
         addEntry(Message, "odd").set_inventory_position(static_cast<proto::INVENTORY_POSITION>(Slot));
-        TMessageCapture Capture;
-        EXPECT_NO_THROW(m_Handler.handleInspectionListMessage(Message)) << Slot;
+        EXPECT_EQ(norva::test::thrownMessage<std::exception>([&] { m_Handler.handleInspectionListMessage(Message); }),
+                  "unhandled enum value")
+            << Slot;
         EXPECT_TRUE(m_Log.Lines.isEmpty()) << Slot;
-        const QStringList Logged = Capture.messages(QtCriticalMsg);
-        ASSERT_EQ(Logged.size(), 1) << Slot;
-        EXPECT_TRUE(Logged.front().contains("GameserverMessageInspectionList")) << Logged.front().toStdString();
     }
 }
 
@@ -583,8 +587,9 @@ TEST_F(GameProtocolMessageHandlerTest, SignalArgumentsCanTravelThroughQueuedConn
     EXPECT_EQ(Received, std::vector<EWorldType>{EWorldType::WorldTypeRetroOpenPvP});
 }
 
-// Wired to a real message queue: a malformed message is logged without reaching the queue's
-// caller, the next message is handled, and the enter-world message leaves through the queue.
+// Wired to a real message queue: a malformed message's error leaves the queue's enqueue towards
+// the packet processing, the queue stays usable and handles the next message, and the enter-world
+// message leaves through the queue.
 TEST_F(GameProtocolMessageHandlerTest, ThroughTheMessageQueue)
 {
     protocol::TProtocolMessageQueue Queue(nullptr);
@@ -601,12 +606,12 @@ TEST_F(GameProtocolMessageHandlerTest, ThroughTheMessageQueue)
                      [&](const std::shared_ptr<proto::GameclientMessage>& pMessage)
                      { ClientMessages.push_back(pMessage); });
 
-    TMessageCapture Capture;
     auto pBadEnd = std::make_shared<proto::GameserverMessage>();
     pBadEnd->set_message_type(proto::GAMESERVER_MESSAGE_TYPE_SESSIONENDINFORMATION);
     pBadEnd->MutableExtension(proto::GameserverMessageSessionEndInformation::extension)
         ->set_reason(static_cast<proto::SessionEndReason>(5));
-    EXPECT_NO_THROW(Queue.enqueueGameserverMessage(pBadEnd));
+    EXPECT_EQ(norva::test::thrownMessage<std::runtime_error>([&] { Queue.enqueueGameserverMessage(pBadEnd); }),
+              "unhandled enum value");
 
     auto pLogin = std::make_shared<proto::GameserverMessage>();
     pLogin->set_message_type(proto::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
@@ -618,7 +623,6 @@ TEST_F(GameProtocolMessageHandlerTest, ThroughTheMessageQueue)
     pPending->MutableExtension(proto::GameserverMessagePendingStateEntered::extension);
     EXPECT_NO_THROW(Queue.enqueueGameserverMessage(pPending));
 
-    EXPECT_EQ(Capture.messages(QtCriticalMsg).size(), 1);
     EXPECT_EQ(m_Log.Lines.mid(m_Log.Lines.indexOf("loginSuccess")),
               (QStringList{"loginSuccess", "sendEnterWorldMessage"}));
     ASSERT_EQ(ClientMessages.size(), 1u);

@@ -13,11 +13,13 @@
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
-#include "support/messagecapture.h"
+#include "support/thrownmessage.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace norva::test
 {
@@ -48,15 +50,14 @@ TEST(PlayerProtocolMessageHandlerBehindTheQueue, ServerMessagesInClientMessagesO
                      { Sent.push_back(pMessage); });
     QSignalSpy Changed(pPlayerData.get(), &TPlayerData::playerDataChanged);
 
-    // A malformed message is logged and the next one is handled.
-    TMessageCapture Capture;
+    // A malformed message's error leaves the enqueue towards the packet processing; the queue
+    // stays usable and the next message is handled.
     auto pBlessings = std::make_shared<protocol::GameserverMessage>();
     pBlessings->set_message_type(protocol::GAMESERVER_MESSAGE_TYPE_BLESSINGS);
     pBlessings->MutableExtension(protocol::GameserverMessageBlessings::extension)
         ->add_active_blessings(static_cast<protocol::BLESSING>(3));
-    Queue.enqueueGameserverMessage(pBlessings);
-    EXPECT_EQ(Capture.messages(QtCriticalMsg),
-              QStringList{"Error while handling the Blessings message: Invalid enum value"});
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { Queue.enqueueGameserverMessage(pBlessings); }),
+              "Invalid enum value");
 
     auto pCurrent = std::make_shared<protocol::GameserverMessage>();
     pCurrent->set_message_type(protocol::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);

@@ -18,6 +18,7 @@
 #include "protobuf/protocol/gameserver_tournament.pb.h"
 #include "shared/clockservice.h"
 #include "support/messagecapture.h"
+#include "support/thrownmessage.h"
 
 #include <QSignalSpy>
 
@@ -169,22 +170,26 @@ TEST(PlayerProtocolMessageHandler, BasicData)
     EXPECT_EQ(Fixture.pPlayerData->getKnownSpells(), (std::unordered_set<int>{1, 23}));
 }
 
-TEST(PlayerProtocolMessageHandler, FailuresAreLoggedAndKeepWhatWasStoredBefore)
+// A value the handler cannot convert throws out of the slot towards the packet processing;
+// what was stored before the throw stays stored.
+TEST(PlayerProtocolMessageHandler, FailuresThrowAndKeepWhatWasStoredBefore)
 {
     THandlerFixture Fixture;
-    TMessageCapture Capture;
+    using norva::test::thrownMessage;
 
     protocol::GameserverMessagePlayerDataBasic Basic;
     Basic.set_vocation(static_cast<protocol::VOCATION>(9));
     Basic.set_is_promoted(true);
-    Fixture.Handler.handlePlayerDataBasicMessage(Basic);
+    EXPECT_EQ(thrownMessage<std::exception>([&] { Fixture.Handler.handlePlayerDataBasicMessage(Basic); }),
+              "unhandled enum value");
     EXPECT_FALSE(Fixture.pPlayerData->isPromoted()) << "the vocation fails first";
 
     protocol::GameserverMessageSetTactics Tactics;
     Tactics.set_attack_mode(static_cast<protocol::ATTACK_MODE>(4));
     Tactics.set_chase_opponent(false);
     Tactics.set_pvp_mode(protocol::TACTICS_PVP_MODE_RED_FIST);
-    Fixture.Handler.handleSetTacticsMessage(Tactics);
+    EXPECT_EQ(thrownMessage<std::exception>([&] { Fixture.Handler.handleSetTacticsMessage(Tactics); }),
+              "unhandled enum value");
     EXPECT_EQ(Fixture.pPlayerData->getCombatMode(), 2) << "nothing of the tactics is stored";
     EXPECT_TRUE(Fixture.pPlayerData->getChaseMode());
     EXPECT_EQ(Fixture.pPlayerData->getPvpMode(), 0);
@@ -193,21 +198,17 @@ TEST(PlayerProtocolMessageHandler, FailuresAreLoggedAndKeepWhatWasStoredBefore)
     Blessings.add_active_blessings(protocol::BLESSING_ADVENTURER);
     Blessings.add_active_blessings(static_cast<protocol::BLESSING>(256));
     Blessings.set_completion(static_cast<protocol::BlessingCompletion>(5));
-    Fixture.Handler.handleBlessingsMessage(Blessings);
+    EXPECT_EQ(thrownMessage<std::exception>([&] { Fixture.Handler.handleBlessingsMessage(Blessings); }),
+              "invalid enum value");
     EXPECT_EQ(Fixture.pPlayerData->getBlessings(), (std::set<int>{1, 256})) << "the set comes before the completion";
     EXPECT_EQ(Fixture.pPlayerData->getBlessingCompletion(), 0);
 
     protocol::GameserverMessagePlayerDataTournament Tournament;
     Tournament.set_playtime_type(static_cast<protocol::TOURNAMENT_PLAYTIME>(3));
     Tournament.set_daily_playtime_remaining(100);
-    Fixture.Handler.handlePlayerDataTournamentMessage(Tournament);
+    EXPECT_EQ(thrownMessage<std::exception>([&] { Fixture.Handler.handlePlayerDataTournamentMessage(Tournament); }),
+              "unhandled enum value");
     EXPECT_EQ(Fixture.pPlayerData->getDailyRemainingTournamentPlaytime(), 0);
-
-    EXPECT_EQ(Capture.messages(QtCriticalMsg),
-              (QStringList{"Error while handling the PlayerDataBasic message: unhandled enum value",
-                           "Error while handling the SetTactics message: unhandled enum value",
-                           "Error while handling the Blessings message: invalid enum value",
-                           "Error while handling the PlayerDataTournament message: unhandled enum value"}));
 }
 
 TEST(PlayerProtocolMessageHandler, TacticsBlessingsAndTournamentPlaytime)

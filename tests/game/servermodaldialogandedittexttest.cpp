@@ -9,6 +9,7 @@
 #include "appearances/objectappearanceinstance.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_questanddialog.pb.h"
@@ -214,12 +215,13 @@ struct TEditTextFixture
             std::make_unique<TEditTextProtocolMessageHandler>(pFactory, std::make_shared<TClockStoppedAt4242Ms>());
 
         TEditTextProtocolMessageHandler* pRaw = pHandler.get();
-        QObject::connect(&session.queue, &TProtocolMessageQueue::receivedEditTextMessage, pRaw,
-                         &TEditTextProtocolMessageHandler::handleEditTextMessage);
-        QObject::connect(&session.queue, &TProtocolMessageQueue::receivedEditListMessage, pRaw,
-                         &TEditTextProtocolMessageHandler::handleEditListMessage);
-        QObject::connect(&session.queue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, pRaw,
-                         &TEditTextProtocolMessageHandler::handleEditGuildMessageMessage);
+        // Connected as the session connects them, under its rule for a message that fails.
+        game::connectServerMessage(&session.queue, &TProtocolMessageQueue::receivedEditTextMessage, pRaw,
+                                   &TEditTextProtocolMessageHandler::handleEditTextMessage, "EditText");
+        game::connectServerMessage(&session.queue, &TProtocolMessageQueue::receivedEditListMessage, pRaw,
+                                   &TEditTextProtocolMessageHandler::handleEditListMessage, "EditList");
+        game::connectServerMessage(&session.queue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, pRaw,
+                                   &TEditTextProtocolMessageHandler::handleEditGuildMessageMessage, "EditGuildMessage");
         QObject::connect(pRaw, &TEditTextProtocolMessageHandler::sendEditText, &session.queue,
                          &TProtocolMessageQueue::sendEditText);
         QObject::connect(pRaw, &TEditTextProtocolMessageHandler::sendEditList, &session.queue,
@@ -354,9 +356,8 @@ TEST(EditTextProtocolMessageHandler, UnknownListTypeIsRefusedBothWays)
         TMessageCapture Capture;
         Fixture.session.receive(msg::GAMESERVER_MESSAGE_TYPE_EDITLIST, Message);
         EXPECT_TRUE(Fixture.listRequests.empty());
-        ASSERT_EQ(Capture.messages(QtCriticalMsg).size(), 1);
-        EXPECT_TRUE(Capture.messages(QtCriticalMsg).front().contains("EditList"));
-        EXPECT_TRUE(Capture.messages(QtCriticalMsg).front().endsWith("Invalid enum value"));
+        EXPECT_EQ(Capture.messages(QtCriticalMsg),
+                  QStringList{"Handling the server message EditList failed: Invalid enum value"});
     }
 
     for (const int Type : {4, 255})

@@ -23,7 +23,7 @@ TEST(LocalWorldMap, ReadsAMapFromTheWorldDescription)
 {
     TLocalWorldDescription world;
     QString error;
-    ASSERT_TRUE(TLocalWorldDescription::fromJson(R"({"name": "Brightwater", "map": {
+    ASSERT_TRUE(TLocalWorldDescription::fromJson(R"({"name": "Brightwater", "tournamentType": 2, "map": {
         "origin": {"x": 200, "y": 300, "z": 7}, "width": 6, "height": 5,
         "walls": [{"x": 202, "y": 302}],
         "items": [{"x": 201, "y": 301, "id": 103, "count": 40}],
@@ -31,6 +31,7 @@ TEST(LocalWorldMap, ReadsAMapFromTheWorldDescription)
         "start": {"x": 203, "y": 301}, "player": {"level": 20, "vocation": 13}}})",
                                                  world, error))
         << error.toStdString();
+    EXPECT_EQ(world.tournamentType, 2);
     const TLocalWorldMapDescription& map = world.map;
     EXPECT_EQ(map.origin, (TLocalWorldPosition{200, 300, 7}));
     EXPECT_EQ(map.start, (TLocalWorldPosition{203, 301, 7}));

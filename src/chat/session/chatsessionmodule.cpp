@@ -21,6 +21,11 @@
 namespace norva::chat
 {
 
+// An error that the chat handler let out of a slot is not caught at the connection: it reaches the
+// packet processing, which logs it with the packet and ends the connection.
+constexpr norva::game::EServerMessageFailure ChatMessageFailure =
+    norva::game::EServerMessageFailure::ReachesThePacketProcessing;
+
 namespace
 {
 
@@ -135,21 +140,22 @@ void TChatSessionModule::runPhase(norva::game::TGameSessionModuleContext& Contex
         Queue* pQueue = Context.require<Queue>().get();
         Handler* pHandler = Context.require<Handler>().get();
         using norva::game::connectServerMessage;
-        connectServerMessage(pQueue, &Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage, "Talk");
+        connectServerMessage(pQueue, &Queue::receivedTalkMessage, pHandler, &Handler::handleTalkMessage, "Talk",
+                             ChatMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage,
-                             "Message");
+                             "Message", ChatMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedOpenChannelMessage, pHandler, &Handler::handleOpenChannelMessage,
-                             "OpenChannel");
+                             "OpenChannel", ChatMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedOpenOwnChannelMessage, pHandler,
-                             &Handler::handleOpenOwnChannelMessage, "OpenOwnChannel");
+                             &Handler::handleOpenOwnChannelMessage, "OpenOwnChannel", ChatMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedCloseChannelMessage, pHandler, &Handler::handleCloseChannelMessage,
-                             "CloseChannel");
+                             "CloseChannel", ChatMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedChannelsMessage, pHandler, &Handler::handleChannelsMessage,
-                             "Channels");
+                             "Channels", ChatMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedPrivateChannelMessage, pHandler,
-                             &Handler::handlePrivateChannelMessage, "PrivateChannel");
+                             &Handler::handlePrivateChannelMessage, "PrivateChannel", ChatMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedChannelEventMessage, pHandler, &Handler::handleChannelEventMessage,
-                             "ChannelEvent");
+                             "ChannelEvent", ChatMessageFailure);
         return;
     }
     case ChatGameActionHandlerSends:

@@ -23,6 +23,11 @@
 namespace norva::container
 {
 
+// An error that the container handler let out of a slot is not caught at the connection: it reaches the
+// packet processing, which logs it with the packet and ends the connection.
+constexpr norva::game::EServerMessageFailure ContainerMessageFailure =
+    norva::game::EServerMessageFailure::ReachesThePacketProcessing;
+
 void TContainerSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TContainerStorage>("ContainerStorage");
@@ -139,35 +144,38 @@ void TContainerSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
         auto* pQueue = Context.require<Queue>().get();
         auto* pHandler = Context.require<Handler>().get();
         using norva::game::connectServerMessage;
-        connectServerMessage(pQueue, &Queue::receivedSetInventoryMessage, pHandler,
-                             &Handler::handleSetInventoryMessage, "SetInventory");
+        connectServerMessage(pQueue, &Queue::receivedSetInventoryMessage, pHandler, &Handler::handleSetInventoryMessage,
+                             "SetInventory", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedDeleteInventoryMessage, pHandler,
-                             &Handler::handleDeleteInventoryMessage, "DeleteInventory");
+                             &Handler::handleDeleteInventoryMessage, "DeleteInventory", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedPlayerInventoryMessage, pHandler,
-                             &Handler::handlePlayerInventoryMessage, "PlayerInventory");
+                             &Handler::handlePlayerInventoryMessage, "PlayerInventory", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedContainerMessage, pHandler, &Handler::handleContainerMessage,
-                             "Container");
+                             "Container", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedCloseContainerMessage, pHandler,
-                             &Handler::handleCloseContainerMessage, "CloseContainer");
+                             &Handler::handleCloseContainerMessage, "CloseContainer", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedChangeInContainerMessage, pHandler,
-                             &Handler::handleChangeInContainerMessage, "ChangeInContainer");
+                             &Handler::handleChangeInContainerMessage, "ChangeInContainer", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedDeleteInContainerMessage, pHandler,
-                             &Handler::handleDeleteInContainerMessage, "DeleteInContainer");
+                             &Handler::handleDeleteInContainerMessage, "DeleteInContainer", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedCreateInContainerMessage, pHandler,
-                             &Handler::handleCreateInContainerMessage, "CreateInContainer");
+                             &Handler::handleCreateInContainerMessage, "CreateInContainer", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedObjectInfoMessage, pHandler, &Handler::handleObjectInfoMessage,
-                             "ObjectInfo");
-        connectServerMessage(pQueue, &Queue::receivedStashMessage, pHandler, &Handler::handleStashMessage, "Stash");
+                             "ObjectInfo", ContainerMessageFailure);
+        connectServerMessage(pQueue, &Queue::receivedStashMessage, pHandler, &Handler::handleStashMessage, "Stash",
+                             ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedShowMessageDialogMessage, pHandler,
-                             &Handler::handleShowMessageDialogMessage, "ShowMessageDialog");
+                             &Handler::handleShowMessageDialogMessage, "ShowMessageDialog", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedSpecialContainersAvailableMessage, pHandler,
-                             &Handler::handleSpecialContainersAvailableMessage, "SpecialContainersAvailable");
+                             &Handler::handleSpecialContainersAvailableMessage, "SpecialContainersAvailable",
+                             ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedDepotSearchResultMessage, pHandler,
-                             &Handler::handleDepotSearchResultMessage, "DepotSearchResult");
+                             &Handler::handleDepotSearchResultMessage, "DepotSearchResult", ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedDepotSearchDetailListMessage, pHandler,
-                             &Handler::handleDepotSearchDetailListMessage, "DepotSearchDetailList");
+                             &Handler::handleDepotSearchDetailListMessage, "DepotSearchDetailList",
+                             ContainerMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedCloseDepotSearchMessage, pHandler,
-                             &Handler::handleCloseDepotSearchMessage, "CloseDepotSearch");
+                             &Handler::handleCloseDepotSearchMessage, "CloseDepotSearch", ContainerMessageFailure);
         return;
     }
     case ContainerProtocolMessageHandlerSends:

@@ -37,6 +37,11 @@
 namespace norva::creatures
 {
 
+// An error that the creature and unjustified-points handlers let out of a slot is not caught at the connection: it
+// reaches the packet processing, which logs it with the packet and ends the connection.
+constexpr norva::game::EServerMessageFailure CreatureMessageFailure =
+    norva::game::EServerMessageFailure::ReachesThePacketProcessing;
+
 namespace
 {
 
@@ -49,35 +54,36 @@ void connectCreatureProtocolMessages(norva::game::TGameSessionModuleContext& Con
     Queue* const q = pQueue.get();
     Handler* const h = pHandler.get();
     using norva::game::connectServerMessage;
-    connectServerMessage(q, &Queue::receivedMoveCreatureMessage, h, &Handler::handleMoveCreatureMessage,
-                         "MoveCreature");
-    connectServerMessage(q, &Queue::receivedLoginSuccessMessage, h, &Handler::handleLoginSuccessMessage,
-                         "LoginSuccess");
+    connectServerMessage(q, &Queue::receivedMoveCreatureMessage, h, &Handler::handleMoveCreatureMessage, "MoveCreature",
+                         CreatureMessageFailure);
+    connectServerMessage(q, &Queue::receivedLoginSuccessMessage, h, &Handler::handleLoginSuccessMessage, "LoginSuccess",
+                         CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedSessionDumpStartMessage, h, &Handler::handleSessionDumpStartMessage,
-                         "SessionDumpStart");
+                         "SessionDumpStart", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreatureUpdateMessage, h, &Handler::handleCreatureUpdateMessage,
-                         "CreatureUpdate");
+                         "CreatureUpdate", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreatureOutfitMessage, h, &Handler::handleCreatureOutfitMessage,
-                         "CreatureOutfit");
+                         "CreatureOutfit", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreatureHealthMessage, h, &Handler::handleCreatureHealthMessage,
-                         "CreatureHealth");
+                         "CreatureHealth", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreatureSpeedMessage, h, &Handler::handleCreatureSpeedMessage,
-                         "CreatureSpeed");
+                         "CreatureSpeed", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreatureSkullMessage, h, &Handler::handleCreatureSkullMessage,
-                         "CreatureSkull");
+                         "CreatureSkull", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreaturePartyMessage, h, &Handler::handleCreaturePartyMessage,
-                         "CreatureParty");
+                         "CreatureParty", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedInspectionStateMessage, h, &Handler::handleInspectionStateMessage,
-                         "InspectionState");
+                         "InspectionState", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreatureUnpassMessage, h, &Handler::handleCreatureUnpassMessage,
-                         "CreatureUnpass");
+                         "CreatureUnpass", CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreatureMarksMessage, h, &Handler::handleCreatureMarksMessage,
-                         "CreatureMarks");
-    connectServerMessage(q, &Queue::receivedCreatureDataMessage, h, &Handler::handleCreatureDataMessage,
-                         "CreatureData");
+                         "CreatureMarks", CreatureMessageFailure);
+    connectServerMessage(q, &Queue::receivedCreatureDataMessage, h, &Handler::handleCreatureDataMessage, "CreatureData",
+                         CreatureMessageFailure);
     connectServerMessage(q, &Queue::receivedCreatureLightMessage, h, &Handler::handleCreatureLightMessage,
-                         "CreatureLight");
-    connectServerMessage(q, &Queue::receivedClearTargetMessage, h, &Handler::handleClearTargetMessage, "ClearTarget");
+                         "CreatureLight", CreatureMessageFailure);
+    connectServerMessage(q, &Queue::receivedClearTargetMessage, h, &Handler::handleClearTargetMessage, "ClearTarget",
+                         CreatureMessageFailure);
 }
 
 void connectCreaturesGameActionHandlerSends(norva::game::TGameSessionModuleContext& Context)
@@ -210,9 +216,10 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
         const auto pQueue = Context.require<Queue>();
         const auto pHandler = Context.require<Handler>();
         norva::game::connectServerMessage(pQueue.get(), &Queue::receivedUnjustifiedPointsMessage, pHandler.get(),
-                                          &Handler::handleUnjustifiedPoints, "UnjustifiedPoints");
+                                          &Handler::handleUnjustifiedPoints, "UnjustifiedPoints",
+                                          CreatureMessageFailure);
         norva::game::connectServerMessage(pQueue.get(), &Queue::receivedPvpSituationsMessage, pHandler.get(),
-                                          &Handler::handlePvpSituations, "PvpSituations");
+                                          &Handler::handlePvpSituations, "PvpSituations", CreatureMessageFailure);
         return;
     }
     case MovementSpeedCalculator:

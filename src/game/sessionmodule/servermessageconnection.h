@@ -8,17 +8,34 @@
 namespace norva::game
 {
 
+// What becomes of an exception that a receiver's slot lets out while it handles a server message.
+enum class EServerMessageFailure
+{
+    // Caught at the connection and logged with the message's type; the message goes no further,
+    // the queue's emission and the connection go on.
+    LoggedAndDropped,
+    // Not caught: it leaves the queue's emission towards the code that delivered the message. On
+    // a live connection that is the server packet processing, which logs it with the packet and
+    // ends the connection; a replayed session ends its replay.
+    ReachesThePacketProcessing,
+};
+
 // Connects a typed server-message signal of the message queue to a receiver's slot, so that the
 // receivers of one message run in the order of connection (automatic connection, GUI thread).
-// An exception that the slot lets out is caught here and logged with the message's type
-// (MessageName, the message's name in the opcode table), so that one malformed message never
-// ends the queue's emission and the session goes on. The slot is called through the pointer to
+// Failure says what becomes of an exception that the slot lets out; MessageName is the message's
+// name in the opcode table, which the log line gives. The slot is called through the pointer to
 // member, so a receiver's override runs. The connection ends with the queue or the receiver.
 template <typename TQueue, typename TMessage, typename TReceiver, typename TSlotOwner>
 QMetaObject::Connection connectServerMessage(TQueue* pQueue, void (TQueue::*Signal)(const TMessage&),
                                              TReceiver* pReceiver, void (TSlotOwner::*Slot)(const TMessage&),
-                                             const char* MessageName)
+                                             const char* MessageName,
+                                             EServerMessageFailure Failure = EServerMessageFailure::LoggedAndDropped)
 {
+    if (Failure == EServerMessageFailure::ReachesThePacketProcessing)
+    {
+        return QObject::connect(pQueue, Signal, pReceiver,
+                                [pReceiver, Slot](const TMessage& Message) { (pReceiver->*Slot)(Message); });
+    }
     return QObject::connect(pQueue, Signal, pReceiver,
                             [pReceiver, Slot, MessageName](const TMessage& Message)
                             {

@@ -15,6 +15,11 @@
 namespace norva::quickloot
 {
 
+// An error that the quick-loot handler let out of a slot is not caught at the connection: it reaches the
+// packet processing, which logs it with the packet and ends the connection.
+constexpr norva::game::EServerMessageFailure QuickLootMessageFailure =
+    norva::game::EServerMessageFailure::ReachesThePacketProcessing;
+
 void TQuickLootSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TQuickLootStorage>("QuickLootStorage");
@@ -72,7 +77,7 @@ void TQuickLootSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
         norva::game::connectServerMessage(Context.require<Queue>().get(), &Queue::receivedUpdateLootContainersMessage,
                                           Context.require<TQuickLootProtocolMessageHandler>().get(),
                                           &TQuickLootProtocolMessageHandler::handleUpdateLootContainersMessage,
-                                          "UpdateLootContainers");
+                                          "UpdateLootContainers", QuickLootMessageFailure);
         return;
     case QuickLootProtocolMessageHandlerSends:
     {

@@ -14,6 +14,11 @@
 namespace norva::trade
 {
 
+// An error that the player trade handler let out of a slot is not caught at the connection: it reaches the
+// packet processing, which logs it with the packet and ends the connection.
+constexpr norva::game::EServerMessageFailure PlayerTradeMessageFailure =
+    norva::game::EServerMessageFailure::ReachesThePacketProcessing;
+
 void TTradeSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TPlayerTradeGameActionHandler>("PlayerTradeGameActionHandler");
@@ -93,11 +98,11 @@ void TTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Conte
         auto* pHandler = Context.require<Handler>().get();
         using norva::game::connectServerMessage;
         connectServerMessage(pQueue, &Queue::receivedOwnOfferMessage, pHandler, &Handler::handleOwnOfferMessage,
-                             "OwnOffer");
+                             "OwnOffer", PlayerTradeMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedCounterOfferMessage, pHandler, &Handler::handleCounterOfferMessage,
-                             "CounterOffer");
+                             "CounterOffer", PlayerTradeMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedCloseTradeMessage, pHandler, &Handler::handleCloseTradeMessage,
-                             "CloseTrade");
+                             "CloseTrade", PlayerTradeMessageFailure);
         return;
     }
     case PlayerTradeProtocolMessageHandlerSends:

@@ -35,6 +35,11 @@
 namespace norva::worldmap
 {
 
+// An error that the map handler let out of a slot is not caught at the connection: it reaches the
+// packet processing, which logs it with the packet and ends the connection.
+constexpr norva::game::EServerMessageFailure MapMessageFailure =
+    norva::game::EServerMessageFailure::ReachesThePacketProcessing;
+
 namespace
 {
 
@@ -50,20 +55,32 @@ void connectWorldmapProtocolMessages(norva::game::TGameSessionModuleContext& Con
     Queue* const q = pQueue.get();
     Handler* const h = pHandler.get();
     using norva::game::connectServerMessage;
-    connectServerMessage(q, &Queue::receivedCreateOnMapMessage, h, &Handler::handleCreateOnMapMessage, "CreateOnMap");
-    connectServerMessage(q, &Queue::receivedChangeOnMapMessage, h, &Handler::handleChangeOnMapMessage, "ChangeOnMap");
-    connectServerMessage(q, &Queue::receivedDeleteOnMapMessage, h, &Handler::handleDeleteOnMapMessage, "DeleteOnMap");
-    connectServerMessage(q, &Queue::receivedFullMapMessage, h, &Handler::handleFullMapMessage, "FullMap");
-    connectServerMessage(q, &Queue::receivedLeftColumnMessage, h, &Handler::handleLeftColumnMessage, "LeftColumn");
-    connectServerMessage(q, &Queue::receivedRightColumnMessage, h, &Handler::handleRightColumnMessage, "RightColumn");
-    connectServerMessage(q, &Queue::receivedTopRowMessage, h, &Handler::handleTopRowMessage, "TopRow");
-    connectServerMessage(q, &Queue::receivedBottomRowMessage, h, &Handler::handleBottomRowMessage, "BottomRow");
-    connectServerMessage(q, &Queue::receivedTopFloorMessage, h, &Handler::handleTopFloorMessage, "TopFloor");
-    connectServerMessage(q, &Queue::receivedBottomFloorMessage, h, &Handler::handleBottomFloorMessage, "BottomFloor");
-    connectServerMessage(q, &Queue::receivedFieldDataMessage, h, &Handler::handleFieldDataMessage, "FieldData");
-    connectServerMessage(q, &Queue::receivedAmbientLightMessage, h, &Handler::handleAmbientLightMessage,
-                         "AmbientLight");
-    connectServerMessage(q, &Queue::receivedNorvaTimeMessage, h, &Handler::handleNorvaTimeMessage, "NorvaTime");
+    connectServerMessage(q, &Queue::receivedCreateOnMapMessage, h, &Handler::handleCreateOnMapMessage, "CreateOnMap",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedChangeOnMapMessage, h, &Handler::handleChangeOnMapMessage, "ChangeOnMap",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedDeleteOnMapMessage, h, &Handler::handleDeleteOnMapMessage, "DeleteOnMap",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedFullMapMessage, h, &Handler::handleFullMapMessage, "FullMap",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedLeftColumnMessage, h, &Handler::handleLeftColumnMessage, "LeftColumn",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedRightColumnMessage, h, &Handler::handleRightColumnMessage, "RightColumn",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedTopRowMessage, h, &Handler::handleTopRowMessage, "TopRow",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedBottomRowMessage, h, &Handler::handleBottomRowMessage, "BottomRow",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedTopFloorMessage, h, &Handler::handleTopFloorMessage, "TopFloor",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedBottomFloorMessage, h, &Handler::handleBottomFloorMessage, "BottomFloor",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedFieldDataMessage, h, &Handler::handleFieldDataMessage, "FieldData",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedAmbientLightMessage, h, &Handler::handleAmbientLightMessage, "AmbientLight",
+                         MapMessageFailure);
+    connectServerMessage(q, &Queue::receivedNorvaTimeMessage, h, &Handler::handleNorvaTimeMessage, "NorvaTime",
+                         MapMessageFailure);
 }
 
 } // namespace

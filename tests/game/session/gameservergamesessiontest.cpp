@@ -47,7 +47,9 @@
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
 #include "support/gameserver/testgameserver.h"
+#include "support/messagecapture.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 #include "worldmap/model/worldmapfield.h"
@@ -66,6 +68,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <stdexcept>
 
 using norva::game::IGameSession;
@@ -106,10 +109,18 @@ protected:
         {
             throw std::runtime_error("the local world cannot listen");
         }
+        renewSession();
+    }
+
+    // A new live session with counters from zero; the one before goes with its connection.
+    void renewSession()
+    {
         m_pSession = std::make_shared<TGameserverGameSession>(
             m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
             m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock,
             m_Services.pItemPrices);
+        m_LoginSuccesses = m_WorldEntries = m_Connections = m_Disconnections = 0;
+        m_PingTimeouts = m_PingRecoveries = m_PingsSent = 0;
         QObject::connect(m_pSession.get(), &IGameSession::gameLoginSuccessful, [this] { ++m_LoginSuccesses; });
         QObject::connect(m_pSession.get(), &IGameSession::worldEntered, [this] { ++m_WorldEntries; });
         QObject::connect(m_pSession.get(), &IGameSession::connected, [this] { ++m_Connections; });
@@ -548,6 +559,92 @@ TEST_F(GameserverGameSession, AMalformedPacketEndsTheLinkWithAnErrorOnTheSession
     // The session hears of the closed link on a later turn of the event loop than the server.
     EXPECT_TRUE(tickUntil([this] { return m_pSession->getConnectionsUsed() == norva::network::ConnectionsUsedNone; }))
         << m_pSession->getConnectionsUsed();
+}
+
+// One malformed message of each handler kind from the local world, followed in the same packet by
+// a pending state that the client answers with an enter-world. A handler whose error leaves its
+// slot ends the connection with the reason, the packet is logged, and the rest of the packet is
+// dropped; a handler under the session's rule has the message logged with its type and dropped,
+// while the connection stays and the pending state behind it is answered.
+TEST_F(GameserverGameSession, AMalformedMessageEndsTheConnectionOrIsDroppedAsItsHandlerSays)
+{
+    using norva::test::TWireBuilder;
+    namespace opcodes = norva::test::serveropcodes;
+    norva::test::TLocalWorldDescription tournamentWorld = world();
+    tournamentWorld.tournamentType = 3;
+    struct TCase
+    {
+        const char* handler;
+        QByteArray message;
+        bool endsTheConnection;
+        // The reason, or for a dropped message the session's log line.
+        QString text;
+    };
+    const TCase cases[] = {
+        {"game", TLocalWorldServer::loginSuccessMessage(tournamentWorld), true,
+         "EWorldTournamentType 3 couldn't be converted"},
+        // Attack mode 4 of the tactics.
+        {"player", TWireBuilder().u8(167).u8(4).boolean(true).boolean(false).u8(0).data(), true,
+         "unhandled enum value"},
+        {"premium", TWireBuilder().u8(158).u8(1).u8(99).data(), true, "EPremiumFeature 99 couldn't be converted"},
+        {"creature",
+         TWireBuilder().u8(opcodes::MoveCreature).u16(0xFFFF).u32(0x40000099).coordinate(100, 101, 7).data(), true,
+         "no creature with id 1073741977 found"},
+        {"chat", TWireBuilder().u8(243).u16(5).str16(QStringLiteral("Tarn")).u8(9).data(), true,
+         "EChannelEvent 9 couldn't be converted"},
+        {"container", TWireBuilder().u8(opcodes::DeleteInventory).u8(14).data(), true, "unhandled enum value"},
+        // Category 26 of the loot containers.
+        {"quick loot", TWireBuilder().u8(192).boolean(false).u8(1).u8(26).u16(2854).data(), true,
+         "EObjectCategory 26 couldn't be converted"},
+        {"screenshot", TWireBuilder().u8(117).u8(13).data(), false,
+         "Handling the server message ScreenshotEvent failed: EScreenshotEventType 13 couldn't be converted"},
+        {"edit text", TLocalWorldServer::editListMessage(7, 31, QStringLiteral("Tarn")), false,
+         "Handling the server message EditList failed: Invalid enum value"},
+    };
+    for (const TCase& testCase : cases)
+    {
+        renewSession();
+        QStringList errors;
+        QObject::connect(m_pSession.get(), &IGameSession::connectionError,
+                         [&errors](const QString& Text) { errors << Text; });
+        start();
+        ASSERT_TRUE(logInAndEnterWorld()) << testCase.handler;
+        TLocalWorldServer::TSession& session = *m_Server.getSessions().back();
+        const auto enterWorlds = [&session]
+        {
+            return std::count_if(
+                session.clientMessages.begin(), session.clientMessages.end(),
+                [](const QByteArray& Message)
+                { return static_cast<uint8_t>(Message.at(0)) == norva::test::clientopcodes::EnterWorld; });
+        };
+        const auto enterWorldsBefore = enterWorlds();
+
+        norva::test::TMessageCapture capture;
+        m_Server.sendMessages(session, {testCase.message, TLocalWorldServer::pendingStateEnteredMessage()});
+        tickUntil([&] { return !errors.isEmpty() || enterWorlds() > enterWorldsBefore; });
+        const QStringList critical = capture.messages(QtCriticalMsg);
+        if (testCase.endsTheConnection)
+        {
+            ASSERT_EQ(errors.size(), 1) << testCase.handler << ": " << critical.join('\n').toStdString();
+            EXPECT_TRUE(errors.front().startsWith("The game server sent data that could not be read: "))
+                << errors.front().toStdString();
+            EXPECT_TRUE(errors.front().endsWith(testCase.text)) << errors.front().toStdString();
+            // The packet is logged with the error, in base64, and nothing of the packet after the
+            // malformed message was handled.
+            ASSERT_EQ(critical.size(), 2) << testCase.handler << ": " << critical.join('\n').toStdString();
+            EXPECT_EQ(critical[0], "Error while processing network packet " + testCase.text);
+            EXPECT_FALSE(QByteArray::fromBase64(critical[1].toLatin1()).isEmpty()) << critical[1].toStdString();
+            EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); })) << testCase.handler;
+            EXPECT_EQ(enterWorlds(), enterWorldsBefore) << testCase.handler;
+        }
+        else
+        {
+            EXPECT_TRUE(tickUntil([&] { return enterWorlds() == enterWorldsBefore + 1; })) << testCase.handler;
+            EXPECT_EQ(critical, QStringList{testCase.text}) << testCase.handler;
+            EXPECT_TRUE(errors.isEmpty()) << testCase.handler << ": " << errors.join('\n').toStdString();
+            EXPECT_TRUE(session.connection->isConnected()) << testCase.handler;
+        }
+    }
 }
 
 TEST_F(GameserverGameSession, AnActionButtonPressOnTheSessionRouterPublishesTheBoundAction)

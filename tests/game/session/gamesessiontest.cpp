@@ -62,6 +62,7 @@
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "support/tempinstallation.h"
+#include "support/thrownmessage.h"
 #include "traceroptions/traceroptionsstorage.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
 #include "worldmap/ambientlightstorage.h"
@@ -864,7 +865,9 @@ TEST_F(GameSession, TheProvidersReadTheSessionsStoragesAndTakeTheIgnoreList)
     EXPECT_EQ(typesOf(After), (std::vector<int>{44, 147, 159, 121}));
 }
 
-TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopTheSession)
+// A malformed premium message's error leaves the queue's emission towards the packet processing;
+// the queue goes on with the next message.
+TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneLeavesTheQueuesEmission)
 {
     const auto pSession = startedSession();
     const auto pQueue = queueOf(*pSession);
@@ -875,7 +878,9 @@ TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneDoesNotStopThe
 
     proto::GameserverMessagePremiumTrigger Malformed;
     Malformed.mutable_features()->Add(40);
-    EXPECT_NO_THROW(pQueue->enqueueGameserverMessage(envelope(Malformed)));
+    EXPECT_EQ(
+        norva::test::thrownMessage<std::runtime_error>([&] { pQueue->enqueueGameserverMessage(envelope(Malformed)); }),
+        "EPremiumFeature 40 couldn't be converted");
     EXPECT_EQ(FeatureLists.count(), 0);
 
     proto::GameserverMessagePremiumTrigger Trigger;

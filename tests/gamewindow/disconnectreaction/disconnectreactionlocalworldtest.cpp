@@ -8,6 +8,7 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/waitdialogcontroller.h"
 #include "support/buildpaths.h"
@@ -19,6 +20,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,45 @@ TEST_F(DisconnectReactionsInTheLocalWorld, ServerGoneInTheWorldIsReportedAndALog
     EXPECT_EQ(reactions->getReconnectAttempts(), 1);
     EXPECT_EQ(Wait.getDialogText(), qtTrId("gameserver_reconnection_attempt").arg(1));
     EXPECT_EQ(Message.getDialogItem(), nullptr) << "no message while retrying";
+}
+
+// The server's login success names a tournament type this client cannot convert. The connection
+// ends over it, and the player sees the connecting box replaced by the failed connection's message
+// with the reason, over the start screen, instead of a login that never finishes.
+TEST_F(DisconnectReactionsInTheLocalWorld, AnUnreadableLoginSuccessEndsTheConnectingBoxWithTheConnectionsError)
+{
+    // The English texts, so that the message is read with its reason filled in.
+    static QTranslator English;
+    static const bool EnglishInstalled = English.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")) &&
+                                         QCoreApplication::installTranslator(&English);
+    ASSERT_TRUE(EnglishInstalled);
+    localWorld.server.reset();
+    localWorld.world.tournamentType = 3;
+    startServer(port);
+
+    // The character list's login shows the connecting box while the session connects.
+    client->getConnectingDialog().showDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+                                             norva::gamewindow::createCancelButtons());
+    ASSERT_NE(client->getConnectingDialog().getDialogItem(), nullptr);
+    login();
+
+    auto& Message = reactions->getConnectionErrorDialog();
+    ASSERT_TRUE(processEventsUntil([&] { return Message.getDialogItem() != nullptr; }, 20000));
+    EXPECT_EQ(Message.getDialogItem()->property("caption").toString(), qtTrId("connection_failed_caption"));
+    const QString Text = Message.getDialogItem()->property("message").toString();
+    EXPECT_TRUE(Text.contains("EWorldTournamentType 3 couldn't be converted")) << Text.toStdString();
+    EXPECT_TRUE(client->getDialogPlaceholder()->isAncestorOf(Message.getDialogItem()));
+    EXPECT_EQ(client->getConnectingDialog().getDialogItem(), nullptr);
+    EXPECT_FALSE(reactions->isLoginSuccessful());
+    EXPECT_EQ(reactions->getReconnectAttempts(), 0) << "a server that answered is not tried again";
+    ASSERT_TRUE(processEventsUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+    EXPECT_TRUE(startScreenShown());
+
+    // The packet's pending state behind the login success was never answered.
+    const auto& Session = *localWorld.server->getSessions().front();
+    EXPECT_TRUE(processEventsUntil([&] { return !Session.connection->isConnected(); }, 10000));
+    EXPECT_TRUE(Session.loggedIn);
+    EXPECT_FALSE(Session.enteredWorld);
 }
 
 TEST_F(DisconnectReactionsInTheLocalWorld, PingTimeoutThatRunsOutClosesTheRealConnection)

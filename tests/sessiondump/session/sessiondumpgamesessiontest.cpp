@@ -225,8 +225,9 @@ TEST_F(ReplayedSession, WaitsForTheMetadataAndEndsOnLoadingErrors)
 }
 
 // A damaged dump ends the replay like a lost connection, whether the loader finds the damage (a
-// wrong header) or the decoding does (a message cut short), and never leaves the event loop with
-// the reader's error.
+// wrong header), the decoding does (a message cut short) or a handler whose errors reach the
+// packet processing cannot take a message (a login success with a tournament type the client does
+// not know), and never leaves the event loop with the error.
 TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
 {
     startClient();
@@ -235,13 +236,21 @@ TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
     TSessiondumpTestWriter decodingDamage;
     decodingDamage.addPacket(100, {{'m', TSessiondumpTestWriter::pingMessage()}});
     decodingDamage.addPacket(200, {{'m', cutShort}});
+    norva::test::TLocalWorldDescription tournamentWorld;
+    tournamentWorld.tournamentType = 3;
+    TSessiondumpTestWriter handlingDamage;
+    handlingDamage.addPacket(100, {{'m', TSessiondumpTestWriter::pingMessage()}});
+    handlingDamage.addPacket(200, {{'m', norva::test::TLocalWorldServer::loginSuccessMessage(tournamentWorld)}});
     const struct
     {
         const char* name;
         QByteArray bytes;
+        const char* reason;
     } cases[] = {
-        {"wrong header", QByteArray("xyz") + QByteArray(40, '\0')},
-        {"message cut short", decodingDamage.bytes()},
+        {"wrong header", QByteArray("xyz") + QByteArray(40, '\0'), ""},
+        {"message cut short", decodingDamage.bytes(), ""},
+        {"login success of an unknown tournament type", handlingDamage.bytes(),
+         "EWorldTournamentType 3 couldn't be converted"},
     };
     for (const auto& testCase : cases)
     {
@@ -256,6 +265,8 @@ TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
         EXPECT_TRUE(disconnected.wait(10000)) << testCase.name;
         ASSERT_EQ(error.count(), 1) << testCase.name;
         EXPECT_FALSE(error.front().front().toString().isEmpty()) << testCase.name;
+        EXPECT_TRUE(error.front().front().toString().contains(QLatin1String(testCase.reason)))
+            << testCase.name << ": " << error.front().front().toString().toStdString();
     }
 }
 

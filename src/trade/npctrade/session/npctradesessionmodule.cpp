@@ -14,6 +14,11 @@
 namespace norva::trade
 {
 
+// An error that the NPC trade handler let out of a slot is not caught at the connection: it reaches the
+// packet processing, which logs it with the packet and ends the connection.
+constexpr norva::game::EServerMessageFailure NPCTradeMessageFailure =
+    norva::game::EServerMessageFailure::ReachesThePacketProcessing;
+
 void TNPCTradeSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TNPCTradeStorage>("NPCTradeStorage");
@@ -68,14 +73,15 @@ void TNPCTradeSessionModule::runPhase(norva::game::TGameSessionModuleContext& Co
         auto* pHandler = Context.require<Handler>().get();
         using norva::game::connectServerMessage;
         connectServerMessage(pQueue, &Queue::receivedNPCOfferMessage, pHandler, &Handler::handleNPCOfferMessage,
-                             "NPCOffer");
+                             "NPCOffer", NPCTradeMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedPlayerGoodsMessage, pHandler, &Handler::handlePlayerGoodsMessage,
-                             "PlayerGoods");
+                             "PlayerGoods", NPCTradeMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedResourceBalanceMessage, pHandler,
-                             &Handler::handleResourceBalanceMessage, "ResourceBalance");
+                             &Handler::handleResourceBalanceMessage, "ResourceBalance", NPCTradeMessageFailure);
         connectServerMessage(pQueue, &Queue::receivedCloseNPCTradeMessage, pHandler,
-                             &Handler::handleCloseNPCTradeMessage, "CloseNPCTrade");
-        connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead");
+                             &Handler::handleCloseNPCTradeMessage, "CloseNPCTrade", NPCTradeMessageFailure);
+        connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead",
+                             NPCTradeMessageFailure);
         return;
     }
     case NPCTradeProtocolMessageHandlerSends:

@@ -63,6 +63,8 @@ bool TLocalWorldDescription::fromJson(const QByteArray& Json, TLocalWorldDescrip
         object.value(QStringLiteral("playerCreatureId")).toDouble(static_cast<double>(world.playerCreatureId)));
     world.beatDuration = static_cast<uint16_t>(object.value(QStringLiteral("beatDuration")).toInt(world.beatDuration));
     world.worldType = static_cast<uint8_t>(object.value(QStringLiteral("worldType")).toInt(world.worldType));
+    world.tournamentType =
+        static_cast<uint8_t>(object.value(QStringLiteral("tournamentType")).toInt(world.tournamentType));
     world.streamCompression = object.value(QStringLiteral("streamCompression")).toBool(world.streamCompression);
     world.sessionKey = object.value(QStringLiteral("sessionKey")).toString(world.sessionKey);
     if (object.contains(QStringLiteral("map")) &&
@@ -127,8 +129,8 @@ QByteArray TLocalWorldServer::loginChallengeMessage(uint32_t FirstValue, uint8_t
 
 QByteArray TLocalWorldServer::loginSuccessMessage(const TLocalWorldDescription& World)
 {
-    return TWireBuilder()
-        .u8(serveropcodes::LoginSuccess)
+    TWireBuilder message;
+    message.u8(serveropcodes::LoginSuccess)
         .u32(World.playerCreatureId)
         .u16(World.beatDuration)
         .fixedPoint(World.speedFactor)
@@ -140,9 +142,14 @@ QByteArray TLocalWorldServer::loginSuccessMessage(const TLocalWorldDescription& 
         .str16(World.storeImagesUrl)
         .u16(World.storeValue)
         .u8(World.worldType)
-        // Not a tournament world: nothing follows.
-        .u8(0)
-        .data();
+        .u8(World.tournamentType);
+    // A tournament world follows its type with the tournament's value and its factor in percent;
+    // a world without tournaments sends nothing more.
+    if (World.tournamentType != 0)
+    {
+        message.u32(0).u8(100);
+    }
+    return message.data();
 }
 
 QByteArray TLocalWorldServer::loginErrorMessage(const QString& Text)
