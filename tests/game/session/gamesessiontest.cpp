@@ -422,7 +422,7 @@ TEST_F(GameSession, AFallBelowFourPerCentOfTheHitPointsAsksForOneLowHealthScreen
             pQueue->enqueueGameserverMessage(envelope(Message));
             finishEventLoopTurn();
         }
-        EXPECT_EQ(Events, Case.lastTurn);
+        EXPECT_EQ(Events.join(", ").toStdString(), Case.lastTurn.join(", ").toStdString());
     }
 }
 

@@ -488,9 +488,9 @@ TEST_F(MapWindowControllerTest, TheFrameFollowsThePointerOverTheMap)
     TMouseCursorController::setSharedInstance(nullptr);
 }
 
-// While the client's context menu is shown, the highlighted object stays the one under the pointer
-// when the menu opened, wherever the pointer goes; once the menu closes, the highlight follows the
-// pointer again.
+// While the client's context menu is shown, the highlighted object stays the one highlighted when
+// the menu opened, wherever the pointer goes and whoever asks; once the menu closes, the highlight
+// follows the pointer again.
 TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
 {
     norva::test::requireDisplay();
@@ -521,19 +521,24 @@ TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
         pController->onFrame();
         return pProvider->getHoveredAppearanceInstance();
     };
-    const auto* pOnMonsterField = hoverOver(MonsterField);
-    const auto* pOnLeverField = hoverOver(LeverField);
-    ASSERT_NE(pOnMonsterField, pOnLeverField) << "the two fields highlight different objects";
+    // Without a menu each frame highlights what a left click at the pointer acts on: on a free
+    // field, nothing.
+    const auto* pObject = player->getPlaceholderInstance().get();
+    pProvider->setHoveredAppearanceInstance(pObject);
+    ASSERT_EQ(hoverOver(FreeField), nullptr);
 
-    hoverOver(MonsterField);
+    // The menu opens on the highlighted object.
+    pProvider->setHoveredAppearanceInstance(pObject);
     click(MonsterField, Qt::RightButton, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isShown(); }, 5000));
-    EXPECT_EQ(hoverOver(LeverField), pOnMonsterField);
-    EXPECT_EQ(hoverOver(FreeField), pOnMonsterField);
+    EXPECT_EQ(hoverOver(FreeField), pObject);
+    EXPECT_EQ(hoverOver(LeverField), pObject);
+    pProvider->setHoveredAppearanceInstance(nullptr);
+    EXPECT_EQ(pProvider->getHoveredAppearanceInstance(), pObject);
 
     pMenu->onRequestClose();
     ASSERT_FALSE(pMenu->isShown());
-    EXPECT_EQ(hoverOver(LeverField), pOnLeverField);
+    EXPECT_EQ(hoverOver(FreeField), nullptr);
 
     pController->onMapWindowExited();
     TContextMenuController::setSharedInstance(nullptr);
