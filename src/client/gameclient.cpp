@@ -1195,6 +1195,17 @@ void TGameClient::onBeforeRenderFrameMainThread()
         }
     }
 
+    // Once the game window stands, every frame asks for the next one: the world, the animations and
+    // the pulse change each frame even when no item asked for a new one.
+    if (m_pRenderDriver)
+    {
+        m_pRenderDriver->polish();
+        if (QQuickWindow* pWindow = m_pRenderDriver->window())
+        {
+            pWindow->requestUpdate();
+        }
+    }
+
     // The time at which the frame being prepared will be shown.
     m_pNextFrameTimestampPredictor->setExpectedFrameDuration(AverageRenderDuration);
     const ::shared::TMilliseconds NextFrameTimestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
@@ -1221,16 +1232,6 @@ void TGameClient::onBeforeRenderFrameMainThread()
     Frame.pGameSession = pSession.get();
     m_pModules->runFrame(EClientStep::GameSessionFrame, Frame);
     pSession->wakeUpMovementIntentHandler();
-    // The world changes every frame: the driver makes the window render the next one even when
-    // no item asked for it.
-    if (m_pRenderDriver)
-    {
-        m_pRenderDriver->polish();
-        if (QQuickWindow* pWindow = m_pRenderDriver->window())
-        {
-            pWindow->requestUpdate();
-        }
-    }
 }
 
 void TGameClient::showCurrentGameSessionWorld()

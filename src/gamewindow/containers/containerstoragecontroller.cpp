@@ -168,6 +168,9 @@ void TContainerStorageController::onLoginRampUpFinished()
 {
     m_DisplayAllowed = true;
     removeControllersOfClosedContainers();
+    // Windows the server opened during the login wait for a place; the sidebar layout is restored
+    // when the character's configuration loads, before they come, so nobody else would place them.
+    allowDisplayAndEnqueueUnplacedContainers();
 }
 
 void TContainerStorageController::onContainerUpdated(TContainerID ContainerID, bool IsNewContainer)

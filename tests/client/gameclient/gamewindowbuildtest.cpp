@@ -230,6 +230,19 @@ TEST_F(GameWindowBuild, TheMainWindowShowsTheStartScreenAndEveryDialogGoesToItsP
     EXPECT_EQ(pController->getKeepRendererDialog(), nullptr);
 }
 
+// Once the game window stands, every frame asks for the next one, also on the start screen before
+// any session: the window keeps rendering although nothing on it changes.
+TEST_F(GameWindowBuild, EveryFrameAsksForTheNextOneOnceTheWindowStandsAlsoWithoutASession)
+{
+    makeClient();
+    build();
+    ASSERT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+    QSignalSpy Frames(&m_Window, &QQuickWindow::afterAnimating);
+    QTest::qWait(1000);
+    // A still start screen makes a frame only for its text cursor's blinks, a few a second.
+    EXPECT_GE(Frames.count(), 20);
+}
+
 // Lens help exists once the window does, puts its box under the window's main frame and is
 // switched on by the game action that the client publishes through the router.
 TEST_F(GameWindowBuild, LensHelpStandsOverTheMainFrameAndAnswersTheRoutedGameAction)

@@ -133,7 +133,10 @@ TEST_F(ContainerWindowsTest, WindowsWaitForTheLoginAndAreRemovedWithTheirSavedSi
     // During the login ramp-up the window exists in no sidebar.
     EXPECT_EQ(m_Controller.getContainerController(1)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
 
+    // Once the login is over, the window that waited takes its place, and new windows follow.
     m_Controller.onLoginRampUpFinished();
+    TDialogTestWindow::settle();
+    EXPECT_NE(m_Controller.getContainerController(1)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
     open(4, 3, 0);
     TDialogTestWindow::settle();
     EXPECT_NE(m_Controller.getContainerController(4)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
