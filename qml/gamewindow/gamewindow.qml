@@ -96,7 +96,7 @@ Item {
                     styleType: "Dialog"
                 }
 
-                Controls2.TextField {
+                NorvaTextField {
                     id: emailField
                     objectName: "emailField"
 
@@ -105,9 +105,6 @@ Item {
                     text: gameWindow.controller !== null ? gameWindow.controller.initialLoginEmail : ""
                     echoMode: gameWindow.controller !== null && gameWindow.controller.showEmailAsPlainText
                               ? TextInput.Normal : TextInput.Password
-                    selectByMouse: true
-                    color: NorvaStyle.white1
-                    background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
                     KeyNavigation.tab: passwordField
                     KeyNavigation.backtab: passwordField
                     Keys.onReturnPressed: gameWindow.login()
@@ -119,15 +116,12 @@ Item {
                     styleType: "Dialog"
                 }
 
-                Controls2.TextField {
+                NorvaTextField {
                     id: passwordField
                     objectName: "passwordField"
 
                     Layout.fillWidth: true
                     echoMode: TextInput.Password
-                    selectByMouse: true
-                    color: NorvaStyle.white1
-                    background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
                     KeyNavigation.tab: emailField
                     KeyNavigation.backtab: emailField
                     Keys.onReturnPressed: gameWindow.login()
