@@ -1,11 +1,13 @@
 import QtQuick 2.5
+import QtQuick.Window 2.2
 import com.orlwick.qmlcomponents 1.0
 import "."
 
 // A widget in a sidebar column: a caption bar with an icon, custom buttons and close, a content
 // area whose height the player drags at the bottom edge between minHeight and maxHeight, and a
-// place in the column that it swaps with its neighbours. widgetController is the controller the
-// widget belongs to; closing and moving to another sidebar go through it when it offers them.
+// place in the column that it swaps with its neighbours. Dragging the caption carries the widget to
+// another column, which takes it when it is dropped there. widgetController is the controller the
+// widget belongs to; closing, dragging and moving to another sidebar go through it when it offers them.
 MouseArea {
     id: widget
 
@@ -38,7 +40,6 @@ MouseArea {
     readonly property bool layerEnabled: allowUICaching && !_PauseUICaching && !mouseDragActive && !manualResizeActive
 
     property bool validSidebarParent: parent !== null
-    property var parentWhileDragging: null
     property int parentSidebarId: 0
     property string sidbarInternalDragKey: "sidebarWidget"
     property bool componentComplet: false
@@ -51,9 +52,8 @@ MouseArea {
     property bool maximized: false
     property int maximizedHeight: maximizedContentHeight + _chromeHeight
     property int identifier: 0
-    property bool allowFreeDrag: false
     property real mouseDownX: 0
-    property bool mouseDragActive: drag.active
+    readonly property bool mouseDragActive: dragHandle.drag.active
     property bool manualResizeActive: false
 
     property alias content: contentArea.data
@@ -184,6 +184,41 @@ MouseArea {
             widgetController.setCursorToResizeVertical(enabled)
     }
 
+    // Tells the controller that a drag of the widget starts or ends; while it runs, the other
+    // columns accept the widget.
+    function reportDragActive(active) {
+        if (widgetController && typeof widgetController.onSetDragActive === "function")
+            widgetController.onSetDragActive(active)
+    }
+
+    // The drag shows a ghost of the caption above everything else in the window, so it stays
+    // visible outside the clipping column; the widget keeps its place until a column takes it.
+    function beginCaptionDrag() {
+        reportDragActive(true)
+        var top = widget.Window.contentItem
+        if (top) {
+            var scenePosition = dragProxy.mapToItem(top, 0, 0)
+            dragProxy.parent = top
+            dragProxy.x = scenePosition.x
+            dragProxy.y = scenePosition.y
+        }
+        // The pointer keeps the place on the caption where it took hold.
+        dragProxy.Drag.hotSpot.x = dragHandle.pressPosition.x
+        dragProxy.Drag.hotSpot.y = dragHandle.pressPosition.y
+        dragProxy.visible = true
+        dragProxy.Drag.active = true
+    }
+
+    function endCaptionDrag() {
+        if (dragProxy.Drag.active)
+            dragProxy.Drag.cancel()
+        dragProxy.visible = false
+        dragProxy.parent = widget
+        dragProxy.x = 0
+        dragProxy.y = 0
+        reportDragActive(false)
+    }
+
     // Moves the widget to the sidebar with the given id through its controller.
     function requestMoveToSidebar(sidebarId) {
         if (widgetController && typeof widgetController.onRequestMoveToSidebar === "function")
@@ -196,8 +231,6 @@ MouseArea {
 
     implicitWidth: 176
     height: initialHeight
-    drag.target: parentWhileDragging ? widget : null
-    drag.axis: allowFreeDrag ? Drag.XAndYAxis : Drag.YAxis
     onPressed: mouseDownX = mouse.x
     Component.onCompleted: componentComplet = true
 
@@ -206,6 +239,23 @@ MouseArea {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 20
         color: widget.highlightCaption ? NorvaStyle.grey2 : NorvaStyle.black1
+
+        // The drag handle: the whole caption below its buttons. A drag ends with a drop where the
+        // pointer was released.
+        MouseArea {
+            id: dragHandle
+            objectName: "dragHandle"
+
+            readonly property bool dragging: drag.active
+            property point pressPosition: Qt.point(0, 0)
+
+            anchors.fill: parent
+            drag.target: dragProxy
+            drag.threshold: NorvaStyle.dragThreshold
+            onDraggingChanged: dragging ? widget.beginCaptionDrag() : widget.endCaptionDrag()
+            onPressed: pressPosition = Qt.point(mouse.x, mouse.y)
+            onReleased: if (dragging) dragProxy.Drag.drop()
+        }
 
         Image {
             id: captionPicture
@@ -258,6 +308,27 @@ MouseArea {
                 NumberAnimation { to: 0.4; duration: 150 }
                 NumberAnimation { to: 0; duration: 150 }
             }
+        }
+    }
+
+    // What the drag carries: the widget itself is the drop's source, under the key the columns accept.
+    Rectangle {
+        id: dragProxy
+        objectName: "dragProxy"
+
+        visible: false
+        width: widget.width
+        height: captionBar.height
+        color: NorvaStyle.black1
+        opacity: 0.8
+        border.color: NorvaStyle.white4
+        Drag.keys: [widget.sidbarInternalDragKey]
+        Drag.source: widget
+
+        NorvaText {
+            anchors { left: parent.left; leftMargin: 4; right: parent.right; verticalCenter: parent.verticalCenter }
+            elide: Text.ElideRight
+            text: captionText.text
         }
     }
 

@@ -64,16 +64,13 @@ NorvaDialog {
             textFormat: Text.PlainText
         }
 
-        Controls2.TextField {
+        NorvaTextField {
             id: parameterField
             objectName: "parameterField"
             Layout.fillWidth: true
             visible: dialog.controller ? dialog.controller.spellNeedsParameters : false
             placeholderText: dialog.controller ? dialog.controller.spellParameterHints : ""
             text: dialog.controller ? dialog.controller.spellParameters : ""
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
         }
 
         RowLayout {

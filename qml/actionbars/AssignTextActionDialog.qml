@@ -26,14 +26,11 @@ NorvaDialog {
         width: 360
         spacing: NorvaStyle.marginRelated
 
-        Controls2.TextField {
+        NorvaTextField {
             id: textField
             objectName: "textField"
             Layout.fillWidth: true
             text: dialog.controller ? dialog.controller.text : ""
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
             Keys.onReturnPressed: dialog.accept()
             Keys.onEnterPressed: dialog.accept()
         }

@@ -81,13 +81,10 @@ NorvaDialog {
                 text: qsTrId("characterselection_search")
                 styleType: "Dialog"
             }
-            Controls2.TextField {
+            NorvaTextField {
                 id: searchField
                 objectName: "searchField"
                 Layout.fillWidth: true
-                selectByMouse: true
-                color: NorvaStyle.white1
-                background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
                 onTextChanged: {
                     if (characterSelection.controller && text !== "") {
                         var Found = characterSelection.controller.getCharacterIndexForSearchString(text)

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
-import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -49,16 +48,13 @@ NorvaDialog {
             wrapMode: Text.Wrap
         }
 
-        Controls2.TextField {
+        NorvaTextField {
             id: codeField
             objectName: "codeField"
             Layout.fillWidth: true
             text: emailCodeDialog.enteredText
             maximumLength: emailCodeDialog.maxInputLength > 0 ? emailCodeDialog.maxInputLength : 32767
             validator: emailCodeDialog.intOnly ? digitsValidator : null
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
             Keys.onReturnPressed: emailCodeDialog.accept()
             Keys.onEnterPressed: emailCodeDialog.accept()
             Keys.onEscapePressed: emailCodeDialog.cancel()

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
-import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -49,15 +48,12 @@ NorvaDialog {
             }
         }
 
-        Controls2.TextArea {
+        NorvaTextArea {
             id: commentField
             objectName: "commentField"
             Layout.fillWidth: true
             Layout.preferredHeight: 100
             wrapMode: TextEdit.Wrap
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
             Keys.onEscapePressed: bugReportDialog.closeDialog()
         }
 

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
-import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -49,19 +48,14 @@ NorvaDialog {
             }
         }
 
-        Controls2.ScrollView {
+        // The text area scrolls its own text.
+        NorvaTextArea {
+            objectName: "submittedInformationText"
             Layout.fillWidth: true
             Layout.preferredHeight: 120
-            clip: true
-            Controls2.TextArea {
-                objectName: "submittedInformationText"
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                color: NorvaStyle.white1
-                text: crashReportDialog.controller ? crashReportDialog.controller.submittedInformation : ""
-                background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
-            }
+            readOnly: true
+            wrapMode: TextEdit.Wrap
+            text: crashReportDialog.controller ? crashReportDialog.controller.submittedInformation : ""
         }
 
         NorvaText {
@@ -69,15 +63,12 @@ NorvaDialog {
             styleType: "Dialog"
         }
 
-        Controls2.TextField {
+        NorvaTextField {
             id: commentText
             objectName: "commentText"
             Layout.fillWidth: true
             maximumLength: 1024
-            selectByMouse: true
-            color: NorvaStyle.white1
             placeholderText: qsTrId("enter_comment")
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
         }
 
         RowLayout {
@@ -95,19 +86,14 @@ NorvaDialog {
             }
         }
 
-        Controls2.ScrollView {
+        // The text area scrolls its own text.
+        NorvaTextArea {
+            objectName: "logMessagesText"
             Layout.fillWidth: true
             Layout.preferredHeight: 160
-            clip: true
-            Controls2.TextArea {
-                objectName: "logMessagesText"
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                color: NorvaStyle.white1
-                text: crashReportDialog.controller ? crashReportDialog.controller.logMessages : ""
-                background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
-            }
+            readOnly: true
+            wrapMode: TextEdit.Wrap
+            text: crashReportDialog.controller ? crashReportDialog.controller.logMessages : ""
         }
 
         NorvaHorizontalSeparator {

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
-import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -45,16 +44,13 @@ NorvaDialog {
             wrapMode: Text.Wrap
         }
 
-        Controls2.TextField {
+        NorvaTextField {
             id: textField
             objectName: "textField"
             Layout.fillWidth: true
             text: enterTextDialog.enteredText
             maximumLength: enterTextDialog.maxInputLength > 0 ? enterTextDialog.maxInputLength : 32767
             validator: enterTextDialog.intOnly ? digitsValidator : null
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
             Keys.onReturnPressed: enterTextDialog.accept()
             Keys.onEnterPressed: enterTextDialog.accept()
             Keys.onEscapePressed: enterTextDialog.cancel()

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
-import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -79,14 +78,11 @@ NorvaDialog {
             wrapMode: Text.Wrap
         }
 
-        Controls2.TextField {
+        NorvaTextField {
             id: nameField
             objectName: "nameField"
             Layout.fillWidth: true
             maximumLength: 29
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
             Keys.onReturnPressed: openChannelDialog.accept()
             Keys.onEnterPressed: openChannelDialog.accept()
             Keys.onEscapePressed: openChannelDialog.cancel()

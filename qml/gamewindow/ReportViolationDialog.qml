@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
-import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -99,26 +98,20 @@ NorvaDialog {
             wrapMode: Text.Wrap
         }
 
-        Controls2.TextField {
+        NorvaTextField {
             id: commentField
             objectName: "commentField"
             Layout.fillWidth: true
             placeholderText: qsTrId("ruleviolation_comment")
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
             Keys.onEscapePressed: reportDialog.cancel()
         }
 
-        Controls2.TextField {
+        NorvaTextField {
             id: translationField
             objectName: "translationField"
             Layout.fillWidth: true
             visible: reportDialog.controller !== null && reportDialog.controller.dialogType !== "bot"
             placeholderText: qsTrId("ruleviolation_translation")
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
             Keys.onEscapePressed: reportDialog.cancel()
         }
 

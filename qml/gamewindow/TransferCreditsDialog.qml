@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
-import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -62,14 +61,11 @@ NorvaDialog {
             styleType: "Dialog"
         }
 
-        Controls2.TextField {
+        NorvaTextField {
             id: receiverField
             objectName: "receiverField"
             Layout.fillWidth: true
             maximumLength: transferDialog.controller ? transferDialog.controller.maximumNameLength : 29
-            selectByMouse: true
-            color: NorvaStyle.white1
-            background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
             Keys.onReturnPressed: transferDialog.accept()
             Keys.onEnterPressed: transferDialog.accept()
             Keys.onEscapePressed: transferDialog.cancel()

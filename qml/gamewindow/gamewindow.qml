@@ -96,7 +96,7 @@ Item {
                     styleType: "Dialog"
                 }
 
-                Controls2.TextField {
+                NorvaTextField {
                     id: emailField
                     objectName: "emailField"
 
@@ -105,9 +105,6 @@ Item {
                     text: gameWindow.controller !== null ? gameWindow.controller.initialLoginEmail : ""
                     echoMode: gameWindow.controller !== null && gameWindow.controller.showEmailAsPlainText
                               ? TextInput.Normal : TextInput.Password
-                    selectByMouse: true
-                    color: NorvaStyle.white1
-                    background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
                     KeyNavigation.tab: passwordField
                     KeyNavigation.backtab: passwordField
                     Keys.onReturnPressed: gameWindow.login()
@@ -119,15 +116,12 @@ Item {
                     styleType: "Dialog"
                 }
 
-                Controls2.TextField {
+                NorvaTextField {
                     id: passwordField
                     objectName: "passwordField"
 
                     Layout.fillWidth: true
                     echoMode: TextInput.Password
-                    selectByMouse: true
-                    color: NorvaStyle.white1
-                    background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
                     KeyNavigation.tab: emailField
                     KeyNavigation.backtab: emailField
                     Keys.onReturnPressed: gameWindow.login()
@@ -478,9 +472,20 @@ Item {
                 width: childrenRect.width
                 onWidthChanged: gameWindow.reportStatusActionBarWidth()
 
+                // The side's lock switch above its bars, shown while the side has a bar.
+                Loader {
+                    id: leftActionBarsLock
+                    x: Math.max(0, (leftActionBarsContainer.width - width) / 2)
+                    active: leftActionBars.controller !== null && leftActionBars.controller.actionBarCount > 0
+                    source: "qrc:/qml/ActionBarLockButton.qml"
+                    onLoaded: item.manager = Qt.binding(function() { return leftActionBars.controller })
+                }
+
                 Row {
+                    id: leftActionBarsContainer
                     objectName: "actionBarContainer"
-                    height: parent.height
+                    anchors.top: leftActionBarsLock.active ? leftActionBarsLock.bottom : parent.top
+                    height: parent.height - y
                 }
             }
 
@@ -496,9 +501,20 @@ Item {
                 width: childrenRect.width
                 onWidthChanged: gameWindow.reportStatusActionBarWidth()
 
+                // The side's lock switch above its bars, shown while the side has a bar.
+                Loader {
+                    id: rightActionBarsLock
+                    x: Math.max(0, (rightActionBarsContainer.width - width) / 2)
+                    active: rightActionBars.controller !== null && rightActionBars.controller.actionBarCount > 0
+                    source: "qrc:/qml/ActionBarLockButton.qml"
+                    onLoaded: item.manager = Qt.binding(function() { return rightActionBars.controller })
+                }
+
                 Row {
+                    id: rightActionBarsContainer
                     objectName: "actionBarContainer"
-                    height: parent.height
+                    anchors.top: rightActionBarsLock.active ? rightActionBarsLock.bottom : parent.top
+                    height: parent.height - y
                 }
             }
 
@@ -702,7 +718,18 @@ Item {
 
                         Column {
                             objectName: "actionBarContainer"
-                            width: parent.width
+                            width: parent.width - (bottomActionBarsLock.active ? bottomActionBarsLock.width : 0)
+                        }
+
+                        // The side's lock switch at the right end of its bars, shown while the
+                        // side has a bar.
+                        Loader {
+                            id: bottomActionBarsLock
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            active: bottomActionBars.controller !== null && bottomActionBars.controller.actionBarCount > 0
+                            source: "qrc:/qml/ActionBarLockButton.qml"
+                            onLoaded: item.manager = Qt.binding(function() { return bottomActionBars.controller })
                         }
                     }
 

@@ -157,14 +157,62 @@ NorvaSidebarPanel {
                 onClicked: inventoryPanel.stopClicked()
             }
         }
-        NorvaButton {
-            objectName: "blessingsButton"
-            width: 100
-            height: 20
-            text: qsTrId("inventory_blessings")
-            tooltipText: inventoryPanel.controller ? inventoryPanel.controller.blessings : ""
-            color: inventoryPanel.controller ? inventoryPanel.controller.blessingButtonColor : ""
-            onClicked: if (inventoryPanel.controller) inventoryPanel.controller.onBlessingsButtonClicked()
+        // The PvP modes, from the most peaceful to the most hostile; the server says whether the
+        // player may choose among them.
+        Row {
+            spacing: 2
+            Repeater {
+                model: [
+                    { name: "dove", label: "D", request: "onPvPModeDoveRequested", property: "pvpModeDove" },
+                    { name: "whiteHand", label: "W", request: "onPvPModeWhiteHandRequested", property: "pvpModeWhiteHand" },
+                    { name: "yellowHand", label: "Y", request: "onPvPModeYellowHandRequested", property: "pvpModeYellowHand" },
+                    { name: "redFist", label: "R", request: "onPvPModeRedFistRequested", property: "pvpModeRedFist" }
+                ]
+                delegate: NorvaButton {
+                    objectName: "pvp_" + modelData.name
+                    width: 24
+                    height: 20
+                    text: modelData.label
+                    enabled: inventoryPanel.controller ? inventoryPanel.controller.exportModeButtonEnable : false
+                    useButtonShouldBeChecked: true
+                    buttonShouldBeChecked: inventoryPanel.controller ? inventoryPanel.controller[modelData.property] : false
+                    onClicked: if (inventoryPanel.controller) inventoryPanel.controller[modelData.request]()
+                }
+            }
+        }
+        Row {
+            spacing: 2
+            NorvaButton {
+                objectName: "blessingsButton"
+                width: 100
+                height: 20
+                text: qsTrId("inventory_blessings")
+                tooltipText: inventoryPanel.controller ? inventoryPanel.controller.blessings : ""
+                color: inventoryPanel.controller ? inventoryPanel.controller.blessingButtonColor : ""
+                onClicked: if (inventoryPanel.controller) inventoryPanel.controller.onBlessingsButtonClicked()
+            }
+            // Opens the store inbox that lies in slot 11; shows the slot's own picture.
+            Rectangle {
+                objectName: "storeInboxButton"
+                width: 24
+                height: 20
+                color: storeInboxMouseArea.pressed ? "#202020" : "#303030"
+                border.color: storeInboxMouseArea.containsMouse ? "#c0c0c0" : "#606060"
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 16
+                    height: 16
+                    sourceSize: Qt.size(16, 16)
+                    source: "/images/inventory-store-inbox.png"
+                }
+                MouseArea {
+                    id: storeInboxMouseArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: if (inventoryPanel.controller) inventoryPanel.controller.onStoreInboxButtonClicked()
+                }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // The library's text fields copy and cut with the keyboard through the client's text copy
 // controller, whose copy action the clipboard handler carries out after its link check: the keys
-// never put text on the system clipboard themselves.
+// never put text on the system clipboard themselves, in the library's fields and in the dialogs
+// that use them.
 #include "dialogtestwindow.h"
 
 #include "gamewindow/textcopycontroller.h"
@@ -117,6 +118,45 @@ TEST_F(TextFieldCopyKeys, CopyAndCutKeysPublishTheSelectionInsteadOfFillingTheCl
         ASSERT_TRUE(pField);
         press(Case.key, Qt::ControlModifier);
         EXPECT_EQ(m_Published, Case.published);
+        EXPECT_EQ(pField->property("text").toString(), Case.textAfter);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+}
+
+// The dialogs' own fields are the library's, so their keys take the same way.
+TEST_F(TextFieldCopyKeys, DialogFieldsHandTheirCopyAndCutKeysToTheController)
+{
+    struct TCase
+    {
+        const char* dialog;
+        const char* field;
+        int key;
+        QString textAfter;
+    };
+    const TCase Cases[] = {
+        {"qrc:/qml/GenericEnterTextDialog.qml", "textField", Qt::Key_C, "hello world"},
+        {"qrc:/qml/AssignTextActionDialog.qml", "textField", Qt::Key_X, " world"},
+        {"qrc:/qml/BugReportDialog.qml", "commentField", Qt::Key_C, "hello world"},
+        {"qrc:/qml/TransferCreditsDialog.qml", "receiverField", Qt::Key_X, " world"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.dialog);
+        m_Published.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QQmlComponent Dialog(m_Window.engine(), QUrl(QString::fromLatin1(Case.dialog)));
+        std::unique_ptr<QQuickItem> pDialog(qobject_cast<QQuickItem*>(Dialog.create()));
+        ASSERT_TRUE(pDialog) << Dialog.errorString().toStdString();
+        pDialog->setParentItem(m_Window.contentItem());
+        TDialogTestWindow::settle();
+        QQuickItem* pField = norva::test::findItem(pDialog.get(), QString::fromLatin1(Case.field));
+        ASSERT_NE(pField, nullptr);
+        pField->setProperty("text", QStringLiteral("hello world"));
+        pField->forceActiveFocus();
+        QMetaObject::invokeMethod(pField, "select", Q_ARG(QVariant, 0), Q_ARG(QVariant, 5));
+        TDialogTestWindow::settle();
+        press(Case.key, Qt::ControlModifier);
+        EXPECT_EQ(m_Published, std::vector<QString>{QStringLiteral("hello")});
         EXPECT_EQ(pField->property("text").toString(), Case.textAfter);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }

@@ -16,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,69 @@ TEST_F(ActionBarManagerTest, ToggleActionsChangeOnlyTheirOwnSide)
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarBottomLocked));
     EXPECT_FALSE(Bars.manager(norva::gamewindow::ACTION_BAR_POSITION_LEFT).isLocked());
     EXPECT_GE(Locked.count(), 1);
+}
+
+// A side item as the game window builds it: the side's lock button above its bars, loaded while
+// the side has a bar and bound to the side's manager.
+QQuickItem* makeSideWithLockButton(TDialogTestWindow& Window)
+{
+    QQmlComponent Component(Window.engine());
+    Component.setData(
+        QByteArrayLiteral(
+            "import QtQuick 2.15\n"
+            "Item { id: side; property var controller: null; x: 450; width: 60; height: 300\n"
+            "  Loader { id: lock; active: side.controller !== null && side.controller.actionBarCount > 0\n"
+            "    source: \"qrc:/qml/ActionBarLockButton.qml\"\n"
+            "    onLoaded: item.manager = Qt.binding(function() { return side.controller }) }\n"
+            "  Row { objectName: \"actionBarContainer\"; anchors.top: lock.bottom;"
+            " height: parent.height - y } }"),
+        QUrl());
+    auto* pItem = qobject_cast<QQuickItem*>(Component.create());
+    EXPECT_NE(pItem, nullptr) << Component.errorString().toStdString();
+    if (pItem)
+    {
+        pItem->setParentItem(Window.contentItem());
+    }
+    return pItem;
+}
+
+TEST_F(ActionBarManagerTest, TheLockButtonShowsAndFlipsOnlyItsOwnSidesLock)
+{
+    QQuickItem* pSide = makeSideWithLockButton(m_Window);
+    ASSERT_NE(pSide, nullptr);
+    TActionBarManager Left(pSide, m_Window.engine(), m_pOptions, nullptr, norva::gamewindow::ACTION_BAR_POSITION_LEFT);
+    Left.restoreLastAktionBarConfiguration();
+    m_pOptions->setBoolOption(EClientOption::actionBarLeftLocked, false);
+    m_pOptions->setBoolOption(EClientOption::actionBarRightLocked, false);
+    m_pOptions->setBoolOption(EClientOption::actionBarBottomLocked, false);
+    finishEventLoopTurn();
+    EXPECT_EQ(norva::test::findItem(pSide, "actionBarLockButton"), nullptr) << "a side without bars has no lock";
+
+    setOption(EClientOption::actionBarShowLeft1, true);
+    setOption(EClientOption::actionBarsShowLeft, true);
+    TDialogTestWindow::settle();
+    QQuickItem* pLock = norva::test::findItem(pSide, "actionBarLockButton");
+    ASSERT_NE(pLock, nullptr);
+    ASSERT_TRUE(Left.findActionBar(4));
+
+    // Each click on the padlock flips the left lock; the picture and the bar follow the option.
+    for (const bool Expected : {true, false})
+    {
+        SCOPED_TRACE(Expected ? "locking" : "unlocking");
+        const QPointF Centre = pLock->mapToScene(QPointF(pLock->width() / 2, pLock->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        finishEventLoopTurn();
+        TDialogTestWindow::settle();
+        EXPECT_EQ(m_pOptions->getBoolOption(EClientOption::actionBarLeftLocked), Expected);
+        EXPECT_EQ(pLock->property("locked").toBool(), Expected);
+        EXPECT_EQ(Left.findActionBar(4)->isLocked(), Expected);
+        EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarRightLocked));
+        EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarBottomLocked));
+    }
+
+    setOption(EClientOption::actionBarsShowLeft, false);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(norva::test::findItem(pSide, "actionBarLockButton"), nullptr) << "the last bar took the lock with it";
 }
 
 TEST(ActionBarTables, LookupsAndTheirErrors)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -257,6 +258,64 @@ TEST_F(SidebarManagerTest, WhileAWidgetIsDraggedEveryOtherColumnAcceptsIt)
         EXPECT_FALSE(m_Manager.getSidebar(Id)->getAcceptsWidgetDrops()) << int(Id);
     }
     EXPECT_EQ(ColumnOneChanged.size(), 0);
+}
+
+// A pointer drag of a framed widget's caption: the other columns light up while it runs, and the
+// release decides where the widget lives.
+TEST_F(SidebarManagerTest, DraggingTheCaptionOntoAnotherColumnMovesTheWidgetThere)
+{
+    norva::test::registerSidebarTestQmlTypes();
+    m_RightPlaceholder.setX(400);
+    m_Manager.setNumberOfSidebars(ESidebarSide::LEFT_SIDE, 1);
+    TTestSidebarWidget Widget(QUrl(QStringLiteral("qrc:/test/FramedSidebarWidget.qml")), m_Window.contentItem(),
+                              m_Window.engine(), QStringLiteral("dragged"));
+    m_Manager.addWidget(0, Widget);
+    TDialogTestWindow::settle();
+    QQuickItem* pHandle = norva::test::findItem(Widget.getWidgetItem(), QStringLiteral("dragHandle"));
+    ASSERT_NE(pHandle, nullptr);
+    QSignalSpy Dragging(&Widget, &TSidebarWidgetControllerBase::widgetDragChanged);
+
+    // Presses the caption, moves in steps to the target and releases there; Check runs just
+    // before the release.
+    auto dragCaptionTo = [&](QPoint Target, const std::function<void()>& Check)
+    {
+        const QPoint From = pHandle->mapToScene(QPointF(30, pHandle->height() / 2)).toPoint();
+        QTest::mousePress(m_Window.window(), Qt::LeftButton, Qt::NoModifier, From);
+        for (int Step = 1; Step <= 8; ++Step)
+        {
+            QTest::mouseMove(m_Window.window(), From + (Target - From) * Step / 8);
+        }
+        TDialogTestWindow::settle();
+        Check();
+        QTest::mouseRelease(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Target);
+        TDialogTestWindow::settle();
+    };
+
+    // Released on its own column: the widget stays, and the drag is over for every column.
+    dragCaptionTo(QPoint(450, 300),
+                  [&]
+                  {
+                      EXPECT_TRUE(m_Manager.getSidebar(100)->getAcceptsWidgetDrops());
+                      EXPECT_FALSE(m_Manager.getSidebar(0)->getAcceptsWidgetDrops());
+                  });
+    EXPECT_EQ(Widget.getParentSidebarId(), 0);
+    EXPECT_EQ(Widget.getWidgetItem()->parentItem(), m_Manager.getSidebar(0)->getLowerPane());
+    EXPECT_FALSE(m_Manager.getSidebar(100)->getAcceptsWidgetDrops());
+    ASSERT_GE(Dragging.size(), 2);
+    EXPECT_TRUE(Dragging.first().at(1).toBool());
+    EXPECT_FALSE(Dragging.last().at(1).toBool());
+
+    // Released on the left column: it moves there.
+    dragCaptionTo(QPoint(80, 300), [] {});
+    EXPECT_EQ(Widget.getParentSidebarId(), 100);
+    EXPECT_EQ(Widget.getWidgetItem()->parentItem(), m_Manager.getSidebar(100)->getLowerPane());
+    for (const TSidebarID Id : {0, 100})
+    {
+        EXPECT_FALSE(m_Manager.getSidebar(Id)->getAcceptsWidgetDrops()) << int(Id);
+    }
+    QQuickItem* pProxy = norva::test::findItem(Widget.getWidgetItem(), QStringLiteral("dragProxy"));
+    ASSERT_NE(pProxy, nullptr) << "the drag's ghost goes back into its widget";
+    EXPECT_FALSE(pProxy->isVisible());
 }
 
 TEST_F(SidebarManagerTest, ABurstOfChangesGivesOneSignalAfterTheLast)

@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QQmlContext>
+#include <QTest>
 #include <QTranslator>
 
 namespace
@@ -51,6 +52,7 @@ namespace ActionType = norva::input::GameActionType;
 
 constexpr uint16_t HelmetType = 3100;
 constexpr uint16_t ArrowsType = 3200;
+constexpr uint16_t InboxType = 3300;
 
 // A mapper with one scheme: left click looks, right click opens the context menu.
 std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeInventoryMapper()
@@ -73,6 +75,7 @@ std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> makeInventoryFac
     norva::test::pb::Appearances message;
     norva::test::addAppearance(message.mutable_object(), HelmetType);
     norva::test::addAppearance(message.mutable_object(), ArrowsType).mutable_flags()->set_cumulative(true);
+    norva::test::addAppearance(message.mutable_object(), InboxType).mutable_flags()->set_container(true);
     norva::test::addAppearance(message.mutable_effect(), 13);
     return std::make_shared<norva::appearances::TAppearanceInstanceFactory>(
         norva::test::makeAppearancesManager(message));
@@ -471,6 +474,72 @@ TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
         std::dynamic_pointer_cast<norva::input::TLocationInventoryGameActionContext>(pTarget->getLocation());
     ASSERT_NE(pWhere, nullptr);
     EXPECT_EQ(pWhere->getInventorySlot(), 1);
+}
+
+// A left click on the panel's item of that name, as the window delivers it.
+void clickPanelButton(TDialogTestWindow& Window, QQuickItem* pPanel, const QString& Name)
+{
+    QQuickItem* pButton = findItem(pPanel, Name);
+    ASSERT_NE(pButton, nullptr) << Name.toStdString();
+    ASSERT_TRUE(pButton->isVisible()) << Name.toStdString();
+    const QPointF Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+    QTest::mouseClick(Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    TDialogTestWindow::settle();
+}
+
+TEST_F(InventoryStatusTest, ThePvPButtonsChooseTheModeOnceTheServerAllowsIt)
+{
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+    clickPanelButton(m_Window, m_pItem, QStringLiteral("pvp_redFist"));
+    EXPECT_EQ(published.count(), 0) << "the buttons stay off until the player data allows them";
+    EXPECT_TRUE(m_Controller.isPvpModeDove());
+
+    player()->setExportModeButtonEnabled(true);
+    announcePlayerData();
+    TDialogTestWindow::settle();
+    struct TCase
+    {
+        const char* button;
+        int mode;
+        bool (TPlayerInventoryAndStatusController::*isChosen)() const;
+    };
+    const TCase Cases[] = {
+        {"pvp_redFist", 3, &TPlayerInventoryAndStatusController::isPvpModeRedFist},
+        {"pvp_whiteHand", 1, &TPlayerInventoryAndStatusController::isPvpModeWhiteHand},
+        {"pvp_yellowHand", 2, &TPlayerInventoryAndStatusController::isPvpModeYellowHand},
+        {"pvp_dove", 0, &TPlayerInventoryAndStatusController::isPvpModeDove},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.button);
+        published.clear();
+        clickPanelButton(m_Window, m_pItem, QString::fromLatin1(Case.button));
+        EXPECT_TRUE((m_Controller.*Case.isChosen)());
+        ASSERT_EQ(published.count(), 1);
+        const auto pTactics = publishedAction<TGameActionSetTactics>(published, 0);
+        ASSERT_NE(pTactics, nullptr);
+        EXPECT_EQ(pTactics->getPvpMode(), Case.mode);
+        // Only the chosen mode's button shows pressed.
+        for (const TCase& Other : Cases)
+        {
+            EXPECT_EQ(findItem(m_pItem, QString::fromLatin1(Other.button))->property("buttonShouldBeChecked").toBool(),
+                      Other.mode == Case.mode)
+                << Other.button;
+        }
+    }
+}
+
+TEST_F(InventoryStatusTest, TheStoreInboxButtonOpensTheInboxInItsSlot)
+{
+    QSignalSpy published(&m_Controller, &TPlayerInventoryAndStatusController::publishGameAction);
+    clickPanelButton(m_Window, m_pItem, QStringLiteral("storeInboxButton"));
+    EXPECT_EQ(published.count(), 0) << "an empty inbox slot has nothing to open";
+
+    inventory()->setObject(11, m_pFactory->createObject(InboxType, {}, {}));
+    clickPanelButton(m_Window, m_pItem, QStringLiteral("storeInboxButton"));
+    ASSERT_EQ(published.count(), 1);
+    const auto pOpen = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
+    EXPECT_EQ(pOpen->getType(), ActionType::OpenInNewWindow);
 }
 
 } // namespace
