@@ -484,7 +484,7 @@ Item {
                 Row {
                     id: leftActionBarsContainer
                     objectName: "actionBarContainer"
-                    anchors.top: leftActionBarsLock.active ? leftActionBarsLock.bottom : parent.top
+                    anchors.top: leftActionBarsLock && leftActionBarsLock.active ? leftActionBarsLock.bottom : (parent ? parent.top : undefined)
                     height: parent.height - y
                 }
             }
@@ -513,7 +513,7 @@ Item {
                 Row {
                     id: rightActionBarsContainer
                     objectName: "actionBarContainer"
-                    anchors.top: rightActionBarsLock.active ? rightActionBarsLock.bottom : parent.top
+                    anchors.top: rightActionBarsLock && rightActionBarsLock.active ? rightActionBarsLock.bottom : (parent ? parent.top : undefined)
                     height: parent.height - y
                 }
             }
@@ -718,15 +718,15 @@ Item {
 
                         Column {
                             objectName: "actionBarContainer"
-                            width: parent.width - (bottomActionBarsLock.active ? bottomActionBarsLock.width : 0)
+                            width: parent ? parent.width - (bottomActionBarsLock && bottomActionBarsLock.active ? bottomActionBarsLock.width : 0) : 0
                         }
 
                         // The side's lock switch at the right end of its bars, shown while the
                         // side has a bar.
                         Loader {
                             id: bottomActionBarsLock
-                            anchors.right: parent.right
-                            anchors.top: parent.top
+                            anchors.right: parent ? parent.right : undefined
+                            anchors.top: parent ? parent.top : undefined
                             active: bottomActionBars.controller !== null && bottomActionBars.controller.actionBarCount > 0
                             source: "qrc:/qml/ActionBarLockButton.qml"
                             onLoaded: item.manager = Qt.binding(function() { return bottomActionBars.controller })
