@@ -43,16 +43,9 @@ protected:
         startServer(0);
         localWorld.prepareInstallation(parts.installation);
 
-        window.resize(1024, 768);
-        parts.placeholder.setParentItem(window.contentItem());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-
+        ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
         client = parts.makeClient();
-        client->start();
-        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
-        client->startGameWindowBuild();
-        ASSERT_TRUE(processEventsUntil([this] { return client->isGameWindowBuilt(); }));
+        ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
         reactions = client->getDisconnectReactionController();
         ASSERT_NE(reactions, nullptr);
         port = localWorld.server->getPort();

@@ -53,16 +53,9 @@ protected:
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
         localWorld.prepareInstallation(parts.installation);
 
-        window.resize(1024, 768);
-        parts.placeholder.setParentItem(window.contentItem());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-
+        ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
         client = parts.makeClient();
-        client->start();
-        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
-        client->startGameWindowBuild();
-        ASSERT_TRUE(processEventsUntil([this] { return client->isGameWindowBuilt(); }));
+        ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
         ASSERT_NE(client->getServerModalDialog(), nullptr);
 
         ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);

@@ -9,6 +9,9 @@
 #include "support/gameserver/testgameserver.h"
 #include "support/tempinstallation.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
@@ -98,6 +101,25 @@ bool TLocalWorldSignIn::waitForAssets(norva::client::TGameClient& Client, int Ti
     return waitUntil([&Client]
                      { return Client.getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; },
                      TimeoutMilliseconds);
+}
+
+bool TLocalWorldSignIn::showMainWindow(QQuickWindow& Window, QQuickItem& Placeholder)
+{
+    Window.resize(1024, 768);
+    Placeholder.setParentItem(Window.contentItem());
+    Window.show();
+    return QTest::qWaitForWindowExposed(&Window);
+}
+
+bool TLocalWorldSignIn::startWithGameWindow(norva::client::TGameClient& Client)
+{
+    Client.start();
+    if (!waitForAssets(Client))
+    {
+        return false;
+    }
+    Client.startGameWindowBuild();
+    return waitUntil([&Client] { return Client.isGameWindowBuilt(); }, 30000);
 }
 
 void TLocalWorldSignIn::driveFrames(QTimer& Frames, const std::shared_ptr<norva::game::TGameserverGameSession>& Session)

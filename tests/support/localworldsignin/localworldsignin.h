@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <memory>
 
+class QQuickItem;
+class QQuickWindow;
 class QTimer;
 
 namespace norva::client
@@ -64,6 +66,12 @@ public:
     static void trustKey(const TTempInstallation& Installation, const QString& ModulusHex);
     // Waits until the client loaded its assets.
     static bool waitForAssets(norva::client::TGameClient& Client, int TimeoutMilliseconds = 30000);
+    // Shows Window at 1024 x 768 with the client's dialog placeholder in it, as the program's main
+    // window holds it, and waits until it is exposed.
+    static bool showMainWindow(QQuickWindow& Window, QQuickItem& Placeholder);
+    // Starts Client, waits for its assets and builds its game window, as the program does before
+    // the start screen.
+    static bool startWithGameWindow(norva::client::TGameClient& Client);
     // Asks the session for its frames every 16 ms on Frames, as the game window would.
     static void driveFrames(QTimer& Frames, const std::shared_ptr<norva::game::TGameserverGameSession>& Session);
     // Waits until the session knows the player's creature.
