@@ -208,6 +208,7 @@ TSidebarPanel makeMinimapPanel(const TSidebarPanelCreationContext& Creation)
                          &TSidebarPanelsManager::publishGameAction);
     };
     Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->setGameSession(pGameSession); };
+    Panel.onGameSessionEnded = [pDialog] { pDialog->close(); };
     Panel.handleGameAction = [pPanel, pDialog](const auto& pGameAction)
     {
         pPanel->handleGameAction(pGameAction);
@@ -489,6 +490,13 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},
 
         {Step::GameSessionServe, TClientCoreModule::ServeSessionServices},
+
+        // The dialogs of the ended session's play close in this order.
+        {Step::GameSessionEnded, TClientWindowLevelModule::ConnectingDialogClosesWithSession},
+        {Step::GameSessionEnded, TSidebarClientModule::PanelDialogsCloseWithSession},
+        {Step::GameSessionEnded, TClientWindowLevelModule::LoginAdviceClosesWithSession},
+        {Step::GameSessionEnded, TChatWindowClientModule::WhiteBlacklistClosesWithSession},
+        {Step::GameSessionEnded, TContainerWindowsClientModule::StashConfirmationClosesWithSession},
 
         // The window's objects take their frame after the session has prepared it, in this order.
         {Step::GameSessionFrame, TContainerWindowsClientModule::HoveredSlotCursorsFrame},

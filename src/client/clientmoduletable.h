@@ -44,6 +44,8 @@ enum class EClientStep
     GameSessionHandOver,
     GameSessionShown,
     GameSessionServe,
+    // The current session ended (it disconnected): the dialogs of its play close.
+    GameSessionEnded,
     // The per-frame step: the rows that run on every frame, then those that run only while a
     // session is current, after the session has prepared the frame.
     Frame,

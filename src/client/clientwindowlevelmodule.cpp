@@ -233,6 +233,18 @@ void TClientWindowLevelModule::changeGameSession(TClientModuleContext& Context, 
             Client.m_pServerModalDialog->connectToGameSession(pSession);
         }
         return;
+    case ConnectingDialogClosesWithSession:
+        if (Client.m_pConnectingDialog)
+        {
+            Client.m_pConnectingDialog->close();
+        }
+        return;
+    case LoginAdviceClosesWithSession:
+        if (Client.m_pLoginAdviceDialog)
+        {
+            Client.m_pLoginAdviceDialog->close();
+        }
+        return;
     default:
         return;
     }

@@ -65,6 +65,9 @@ public:
         LoginFollowsSession,
         // The dialog the game server designs follows the session.
         ServerModalDialogFollowsSession,
+        // The connecting box and the login advice close when the session ends.
+        ConnectingDialogClosesWithSession,
+        LoginAdviceClosesWithSession,
     };
     // The table rows name this module through its phases.
     friend TClientWindowLevelModule* moduleOfPhase(EPhase);

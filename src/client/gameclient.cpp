@@ -23,9 +23,6 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
-#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
-#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
-#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
@@ -35,12 +32,9 @@
 #include "gamewindow/messagedialogbutton.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarpanelsmanager.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionplayermovementintent.h"
@@ -926,34 +920,6 @@ void TGameClient::refreshCrashInformationOfCharacter()
     }
 }
 
-void TGameClient::closeDialogsOfEndedSession()
-{
-    using norva::gamewindow::TSidebarPanelsManager;
-    std::vector<norva::gamewindow::TDialogControllerBase*> Dialogs;
-    Dialogs.push_back(m_pConnectingDialog.get());
-    // The marker editor belongs to the minimap panel.
-    if (const auto pPanels = m_Services.find<TSidebarPanelsManager>())
-    {
-        if (QObject* pMinimap = pPanels->getPanel(TSidebarPanelsManager::MINIMAP))
-        {
-            Dialogs.push_back(pMinimap->findChild<norva::gamewindow::TEditMinimapMarkerDialogController*>());
-        }
-    }
-    Dialogs.push_back(m_pLoginAdviceDialog.get());
-    Dialogs.push_back(m_Services.find<norva::gamewindow::TWhiteBlacklistDialogController>().get());
-    if (const auto pDepotWindows = m_Services.find<norva::gamewindow::TDepotWindows>())
-    {
-        Dialogs.push_back(&pDepotWindows->getConfirmDialog());
-    }
-    for (norva::gamewindow::TDialogControllerBase* pDialog : Dialogs)
-    {
-        if (pDialog != nullptr)
-        {
-            pDialog->close();
-        }
-    }
-}
-
 void TGameClient::onGameSessionDisconnected()
 {
     if (!m_pCurrentGameSession)
@@ -962,7 +928,8 @@ void TGameClient::onGameSessionDisconnected()
         refreshCrashInformationOfCharacter();
         return;
     }
-    closeDialogsOfEndedSession();
+    // The dialogs of the ended session's play close.
+    m_pModules->changeGameSession(EClientStep::GameSessionEnded, {m_pCurrentGameSession, nullptr});
     followHeldKeys(false);
     if (!m_SessionQueue.empty())
     {

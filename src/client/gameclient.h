@@ -373,9 +373,6 @@ private:
 
     // The held keys walk the current session's character (Follow), or no longer.
     void followHeldKeys(bool Follow);
-    // The dialogs of the ended session's play close: the connecting box, the minimap marker editor,
-    // the login advice, the white and black list dialog and the stash confirmation.
-    void closeDialogsOfEndedSession();
     // Takes the window-level objects that the per-frame step uses from the services.
     void takeFrameStepServices();
     // With a current session and a character of the last login: the crash information names the

@@ -103,12 +103,25 @@ void TChatWindowClientModule::connectGameActionRouting(norva::client::TClientMod
     }
 }
 
-void TChatWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+void TChatWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
                                                 const norva::client::TGameSessionChange& Change)
 {
-    if (const auto pChat = Context.find<TChatController>())
+    switch (static_cast<EPhase>(Phase))
     {
-        pChat->setGameSession(Change.pNewSession);
+    case ChatWindowFollowsSession:
+        if (const auto pChat = Context.find<TChatController>())
+        {
+            pChat->setGameSession(Change.pNewSession);
+        }
+        return;
+    case WhiteBlacklistClosesWithSession:
+        if (const auto pDialog = Context.find<TWhiteBlacklistDialogController>())
+        {
+            pDialog->close();
+        }
+        return;
+    default:
+        return;
     }
 }
 

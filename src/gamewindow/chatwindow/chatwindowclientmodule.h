@@ -20,6 +20,8 @@ public:
         ChatWindowRouting,
         // The chat window stores the old session's channels and shows the new session's tabs.
         ChatWindowFollowsSession,
+        // The white and black list dialog closes when the session ends.
+        WhiteBlacklistClosesWithSession,
     };
     // The table rows name this module through its phases.
     friend TChatWindowClientModule* moduleOfPhase(EPhase);

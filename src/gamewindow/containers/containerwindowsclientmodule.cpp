@@ -92,6 +92,12 @@ void TContainerWindowsClientModule::changeGameSession(norva::client::TClientModu
             pDepotWindows->setGameSession(Change.pNewSession);
         }
         return;
+    case StashConfirmationClosesWithSession:
+        if (const auto pDepotWindows = Context.find<TDepotWindows>())
+        {
+            pDepotWindows->getConfirmDialog().close();
+        }
+        return;
     default:
         return;
     }

@@ -26,6 +26,8 @@ public:
         DepotWindowsFollowSession,
         // The cursor over a container slot follows what the slot holds.
         HoveredSlotCursorsFrame,
+        // The stow confirmation closes when the session ends.
+        StashConfirmationClosesWithSession,
     };
     // The table rows name this module through its phases.
     friend TContainerWindowsClientModule* moduleOfPhase(EPhase);

@@ -108,16 +108,30 @@ void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModule
     Context.addGameActionPublisherAndHandler(Context.find<TSidebarPanelsManager>().get());
 }
 
-void TSidebarClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+void TSidebarClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
                                              const norva::client::TGameSessionChange& Change)
 {
-    if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
+    const auto pPanels = Context.find<TSidebarPanelsManager>();
+    switch (static_cast<EPhase>(Phase))
     {
-        pWidgets->connectToGameSession(Change.pNewSession);
-    }
-    if (const auto pPanels = Context.find<TSidebarPanelsManager>())
-    {
-        pPanels->connectToGameSession(Change.pNewSession);
+    case SidebarsFollowSession:
+        if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
+        {
+            pWidgets->connectToGameSession(Change.pNewSession);
+        }
+        if (pPanels)
+        {
+            pPanels->connectToGameSession(Change.pNewSession);
+        }
+        return;
+    case PanelDialogsCloseWithSession:
+        if (pPanels)
+        {
+            pPanels->onGameSessionEnded();
+        }
+        return;
+    default:
+        return;
     }
 }
 

@@ -29,6 +29,8 @@ public:
         SidebarWidgetsFrame,
         // The panels' per-frame work: the cursor over the hovered inventory slot.
         SidebarPanelsFrame,
+        // The panels close what they opened for the play of a session that ended.
+        PanelDialogsCloseWithSession,
     };
     // The table rows name this module through its phases.
     friend TSidebarClientModule* moduleOfPhase(EPhase);

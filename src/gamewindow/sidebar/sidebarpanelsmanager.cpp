@@ -192,6 +192,17 @@ void TSidebarPanelsManager::onFrame()
     }
 }
 
+void TSidebarPanelsManager::onGameSessionEnded()
+{
+    for (const TSidebarPanel& Panel : m_Panels)
+    {
+        if (Panel.pController && Panel.onGameSessionEnded)
+        {
+            Panel.onGameSessionEnded();
+        }
+    }
+}
+
 void TSidebarPanelsManager::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
 {
     for (const int Index : GameActionOrder)

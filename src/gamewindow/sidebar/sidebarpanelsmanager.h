@@ -57,6 +57,8 @@ struct TSidebarPanel
     // The panel's per-frame work while a session runs (the inventory's slot cursor follows the
     // keyboard modifiers and the mouse scheme).
     std::function<void()> onFrame;
+    // Closes what the panel opened for the play of a session that ended (the minimap's marker editor).
+    std::function<void()> onGameSessionEnded;
 };
 
 // What a panel is made from, and how each panel is made (an empty factory leaves its panel out).
@@ -103,6 +105,8 @@ public:
     void connectToWidgetsManager(TSidebarWidgetsManager& WidgetsManager);
     // Every panel's per-frame work, in panel-id order.
     void onFrame();
+    // Every panel closes what it opened for the ended session's play, in panel-id order.
+    void onGameSessionEnded();
 
     // The panel of an id 0 to 3 or PremiumPanelIndex; null where no panel was made.
     TSidebarPanelControllerBase* getPanel(int Index) const;
