@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 
 // The equipment slots with soul points and capacity beside them, and the tactics buttons: combat
@@ -36,8 +37,9 @@ NorvaSidebarPanel {
             Repeater {
                 model: inventoryPanel.inventoryContainerSlotsModel.slice(1)
                 delegate: Rectangle {
-                    objectName: "slot_" + modelData.slotId
-                    readonly property int slotId: modelData.slotId
+                    objectName: "slot_" + modelData.slotID
+                    readonly property int slotId: modelData.slotID
+                    readonly property bool hasObject: modelData.objectID > 0
                     width: 40
                     height: 40
                     color: "#303030"
@@ -45,26 +47,38 @@ NorvaSidebarPanel {
 
                     Image {
                         anchors.fill: parent
-                        source: modelData.hasObject ? "" : modelData.backgroundImage
+                        source: parent.hasObject ? "" : modelData.backgroundImage
                     }
                     Text {
-                        objectName: "slotObject_" + modelData.slotId
+                        objectName: "slotObject_" + modelData.slotID
                         anchors.centerIn: parent
                         color: "#f0f0f0"
                         font.pixelSize: 9
-                        text: modelData.hasObject ? String(modelData.objectTypeId) : ""
+                        text: parent.hasObject ? String(modelData.objectID) : ""
                     }
+                    // The renderers' text: a pile's size or the objects in a container.
                     Text {
+                        objectName: "slotText_" + modelData.slotID
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: 1
                         color: "#f0f0f0"
                         font.pixelSize: 9
-                        text: modelData.objectCount > 1 ? String(modelData.objectCount) : ""
+                        text: modelData.text
+                    }
+                    // The tutorial points at this slot.
+                    Rectangle {
+                        objectName: "slotTutorialMarker_" + modelData.slotID
+                        anchors.fill: parent
+                        visible: modelData.tutorialMarkerID !== 0
+                        color: "transparent"
+                        border.color: "#ffd040"
+                        border.width: 2
                     }
                     // Objects dragged inside the game window land here.
                     DropArea {
                         anchors.fill: parent
+                        enabled: modelData.acceptsDrop
                         keys: ["application/x-move-norva-object"]
                         onDropped: inventoryPanel.slotDragDropped(parent.slotId)
                     }
@@ -75,13 +89,17 @@ NorvaSidebarPanel {
                         anchors.fill: parent
                         hoverEnabled: true
                         acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                        // A loot container names the categories it collects.
+                        Controls2.ToolTip.visible: containsMouse && modelData.lootContainerTooltip !== ""
+                        Controls2.ToolTip.text: modelData.lootContainerTooltip
                         onPressed: {
                             pressPosition = Qt.point(mouse.x, mouse.y)
                             dragStarted = false
                         }
                         // A drag starts once a held left button has moved a few pixels.
                         onPositionChanged: {
-                            if (!dragStarted && (pressedButtons & Qt.LeftButton) && modelData.hasObject
+                            if (!dragStarted && (pressedButtons & Qt.LeftButton) && parent.hasObject
+                                    && modelData.isUpdatable
                                     && Math.abs(mouse.x - pressPosition.x) + Math.abs(mouse.y - pressPosition.y) > 4) {
                                 dragStarted = true
                                 inventoryPanel.slotStartDrag(parent.slotId, slotMouseArea)

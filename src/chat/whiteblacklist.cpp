@@ -186,11 +186,24 @@ bool TWhiteBlacklist::isBlacklisted(const QString& Name) const
     return contains(m_Blacklist, Name);
 }
 
+void TWhiteBlacklist::setGameSessionVipNames(const std::shared_ptr<const IVipNames>& pVipNames)
+{
+    m_pVipNames = pVipNames;
+}
+
 bool TWhiteBlacklist::isAllowed(const QString& Name) const
 {
-    // VIP names are allowed (allowVips) only through a game session's VIP list; without a session
-    // bound to the list no VIP name is allowed.
-    return m_WhitelistActive && contains(m_Whitelist, Name);
+    if (!m_WhitelistActive)
+    {
+        return false;
+    }
+    if (contains(m_Whitelist, Name))
+    {
+        return true;
+    }
+    // Without a session's VIP list no VIP name is allowed.
+    const auto pVipNames = m_pVipNames.lock();
+    return m_AllowVips && pVipNames && pVipNames->hasVipNamed(Name);
 }
 
 bool TWhiteBlacklist::isModeNeverIgnored(EChatmessageMode Mode) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/chatmessagemode.h"
+#include "chat/vipnames.h"
 #include "chat/whiteblacklistentry.h"
 
 #include <QObject>
@@ -29,6 +30,10 @@ public:
     // Without client options every change lives in memory only. The permanent names are read at once.
     explicit TWhiteBlacklist(std::shared_ptr<norva::config::TClientOptions> pClientOptions);
 
+    // The VIP list of the current game session, or none; isAllowed asks it while allowVips is set.
+    // Held weakly: the list goes with its session.
+    virtual void setGameSessionVipNames(const std::shared_ptr<const IVipNames>& pVipNames);
+
     // Replace an entry of the same name, keep the list sorted and save.
     virtual void addBlacklistEntry(const QString& Name, bool Permanently);
     // Saves only when an entry was removed.
@@ -50,7 +55,8 @@ public:
     virtual bool isPrivateMessageIgnored(const QString& Name);
     // Whether the black list holds the name, whatever the switches.
     virtual bool isBlacklisted(const QString& Name) const;
-    // Whether the white list protects the name; only while the white list is active.
+    // Whether the white list, or with allowVips the session's VIP list, protects the name; only
+    // while the white list is active.
     virtual bool isAllowed(const QString& Name) const;
     // Messages of non-player characters, gamemasters and barks are never ignored.
     virtual bool isModeNeverIgnored(EChatmessageMode Mode) const;
@@ -79,6 +85,7 @@ private:
     bool m_IgnoreYelling = false;
     bool m_IgnorePrivateMessages = false;
     bool m_AllowVips = false;
+    std::weak_ptr<const IVipNames> m_pVipNames;
 };
 
 } // namespace norva::chat

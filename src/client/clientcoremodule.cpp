@@ -5,6 +5,7 @@
 #include "client/gameclientbase.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/phaseservices.h"
+#include "creatures/vip/vipstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
@@ -67,6 +68,10 @@ void TClientCoreModule::changeGameSession(TClientModuleContext& Context, int Pha
         {
             pOldSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, nullptr);
             pOldSession->setWhiteBlacklist(nullptr);
+            if (const auto pList = Context.find<norva::chat::TWhiteBlacklist>())
+            {
+                pList->setGameSessionVipNames(nullptr);
+            }
             pOldSession->setPremiumTimeStorage(nullptr);
         }
         return;
@@ -74,6 +79,11 @@ void TClientCoreModule::changeGameSession(TClientModuleContext& Context, int Pha
         if (const auto& pSession = Change.pNewSession)
         {
             pSession->setWhiteBlacklist(Context.find<norva::chat::TWhiteBlacklist>());
+            // The allow list lets the session's VIPs through.
+            if (const auto pList = Context.find<norva::chat::TWhiteBlacklist>())
+            {
+                pList->setGameSessionVipNames(pSession->getVipStorage());
+            }
             pSession->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
             pSession->setMinimapAndCyclopediaMapStorages(
                 Context.find<norva::minimap::TMinimapTileStorage>(),

@@ -51,6 +51,7 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "renderer/framepulse.h"
+#include "screenshot/screenshotmanager.h"
 #include "shared/crashhandler.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
@@ -163,6 +164,11 @@ TGameClient::~TGameClient()
         disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
         m_pCurrentGameSession.reset();
     }
+    // The screenshot manager goes with the window's services, in their order.
+    {
+        QMutexLocker Locker(&m_FrameMutex);
+        m_pScreenshotManager.reset();
+    }
     // The window and the services the modules made reach this client's slots while they go.
     releaseModulesAndServices();
 }
@@ -214,6 +220,21 @@ void TGameClient::takeFrameStepServices()
     m_pFrameStopWatch = m_Services.find<::shared::TRingBufferStopWatch>();
     m_pNextFrameTimestampPredictor = m_Services.find<norva::worldmap::TNextFrameTimestampPredictor>();
     m_pSlidingFPSCounter = m_Services.find<systemsurvey::TSlidingFPSCounter>();
+}
+
+void TGameClient::takeFrameSwapServices()
+{
+    const auto pController = m_Services.find<norva::gamewindow::TGameWindowController>();
+    if (pController)
+    {
+        auto updateInGame = [this, pRaw = pController.get()]
+        { m_GameWindowInGame = pRaw->getGameWindowState() == QLatin1String("INGAME"); };
+        updateInGame();
+        connect(pController.get(), &norva::gamewindow::TGameWindowController::gameWindowStateChanged, this,
+                updateInGame);
+    }
+    QMutexLocker Locker(&m_FrameMutex);
+    m_pScreenshotManager = m_Services.find<norva::screenshot::TScreenshotManager>();
 }
 
 std::shared_ptr<norva::chat::TWhiteBlacklist> TGameClient::getWhiteBlacklist() const
@@ -479,6 +500,7 @@ void TGameClient::buildGameWindow()
     m_pModules->getContext().setMainWindowRootObject(m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window()
                                                                                    : nullptr);
     runClientModuleStep(EClientStep::GameWindowBuild);
+    takeFrameSwapServices();
     // Every object of the window exists: they join the client's game-action routing in one order.
     m_pModules->connectGameActionRouting(EClientStep::WindowGameActionRouting);
     m_GameActionsWired = true;
@@ -1104,16 +1126,31 @@ int64_t TGameClient::getAverageRenderDuration()
 
 void TGameClient::onRenderThreadFrameSwapped()
 {
+    std::shared_ptr<norva::screenshot::TScreenshotManager> pScreenshotManager;
     {
         QMutexLocker Locker(&m_FrameMutex);
         if (m_pFrameStopWatch)
         {
             m_pFrameStopWatch->stop();
         }
+        pScreenshotManager = m_pScreenshotManager;
     }
     // The session lives on the GUI thread: from Qt's render thread the wake-up is queued there,
     // on the GUI thread (the basic render loop) it runs at once.
     QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::AutoConnection);
+
+    // A waiting screenshot is grabbed from the frame just shown, in game only. The grab and the
+    // encoding make the next frames slow; those frames are not a drop of the renderer, so the
+    // frame-drop window starts again.
+    if (!pScreenshotManager || !m_GameWindowInGame || !pScreenshotManager->takeScreenshotIfEventIsWainting())
+    {
+        return;
+    }
+    QMutexLocker Locker(&m_FrameMutex);
+    if (m_pFPSDropsLogger)
+    {
+        m_pFPSDropsLogger->clearIntervals();
+    }
 }
 
 void TGameClient::wakeUpPlayerMovementIntentHandler()
@@ -1212,7 +1249,10 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
     m_FPSHistoryUploadTimer.stop();
     m_pFPSHistory.reset();
     m_pFPSHistoryController.reset();
-    m_pFPSDropsLogger.reset();
+    {
+        QMutexLocker Locker(&m_FrameMutex);
+        m_pFPSDropsLogger.reset();
+    }
     if (!Active)
     {
         return;
@@ -1237,14 +1277,26 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
     m_FPSHistorySamplingTimer.start(static_cast<int>(m_pConfig->getFpsHistorySampleRate()));
     m_FPSHistoryUploadTimer.start(static_cast<int>(m_pConfig->getFpsHistoryUploadRate() * 1000));
 
-    m_pFPSDropsLogger = std::make_shared<norva::logging::FPSDropsLogger>(Recipient, m_pClientOptions,
-                                                                         getQtRendererInUse(), m_pClockService);
-    // The frames behind an open dialog are slow of their own and are not judged.
+    const auto pLogger = std::make_shared<norva::logging::FPSDropsLogger>(Recipient, m_pClientOptions,
+                                                                          getQtRendererInUse(), m_pClockService);
+    // The frames behind an open dialog are slow of their own and are not judged. The window is
+    // emptied under the frame mutex, as the end of a rendered frame may empty it at the same time.
     if (const auto pDialogStack = norva::gamewindow::TDialogStackController::getSharedInstance())
     {
-        connect(pDialogStack.get(), &norva::gamewindow::TDialogStackController::dialogVisible, m_pFPSDropsLogger.get(),
-                &norva::logging::FPSDropsLogger::onDialogVisibleChanged);
+        connect(pDialogStack.get(), &norva::gamewindow::TDialogStackController::dialogVisible, pLogger.get(),
+                [Client = QPointer<TGameClient>(this), Logger = pLogger.get()](bool Visible)
+                {
+                    if (!Client)
+                    {
+                        Logger->onDialogVisibleChanged(Visible);
+                        return;
+                    }
+                    QMutexLocker Locker(&Client->m_FrameMutex);
+                    Logger->onDialogVisibleChanged(Visible);
+                });
     }
+    QMutexLocker Locker(&m_FrameMutex);
+    m_pFPSDropsLogger = pLogger;
 }
 
 void TGameClient::onOptionsTrackingActiveChanged(bool Active)

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -64,6 +65,10 @@ class TSlidingFPSCounter;
 namespace norva::logging
 {
 class FPSDropsLogger;
+}
+namespace norva::screenshot
+{
+class TScreenshotManager;
 }
 namespace norva::config
 {
@@ -375,6 +380,8 @@ private:
     void followHeldKeys(bool Follow);
     // Takes the window-level objects that the per-frame step uses from the services.
     void takeFrameStepServices();
+    // Takes the game window's objects that the end of a rendered frame uses from the services.
+    void takeFrameSwapServices();
     // With a current session and a character of the last login: the crash information names the
     // first character and its world; otherwise it names no character, world or position.
     void refreshCrashInformationOfCharacter();
@@ -411,11 +418,17 @@ private:
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
     std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
+    // What the end of a rendered frame uses: the screenshot manager (set under the frame mutex)
+    // and a copy of "the game window shows the game screen" kept on the GUI thread, since the
+    // render thread must not read the game window controller.
+    std::shared_ptr<norva::screenshot::TScreenshotManager> m_pScreenshotManager;
+    std::atomic<bool> m_GameWindowInGame{false};
 
     QTimer m_FPSHistorySamplingTimer;
     QTimer m_FPSHistoryUploadTimer;
     std::shared_ptr<systemsurvey::TFPSHistory> m_pFPSHistory;
     std::shared_ptr<systemsurvey::TFPSHistoryController> m_pFPSHistoryController;
+    // Replaced under the frame mutex: the end of a rendered frame clears it from the render thread.
     std::shared_ptr<norva::logging::FPSDropsLogger> m_pFPSDropsLogger;
     std::shared_ptr<norva::config::TClientOptionsUploader> m_pClientOptionsUploader;
     std::shared_ptr<norva::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;

@@ -25,8 +25,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <atomic>
-
 namespace norva::gamewindow
 {
 
@@ -186,26 +184,8 @@ void TGameWindowClientModule::createScreenshotManager(norva::client::TClientModu
     const auto pManager = std::make_shared<norva::screenshot::TScreenshotManager>(
         Context.require<norva::config::TClientOptions>(), Context.require<norva::shared::TNorvaFileSystemHelper>(),
         Context.require<::shared::TClockService>(), pWindow->contentItem(), Context.mainWindowRootObject());
+    // The client takes a waiting screenshot at the end of each rendered frame in game.
     Context.publish(pManager);
-
-    // Frames are swapped on the render thread, which must not read the controller's state: it
-    // reads a copy kept on the GUI thread.
-    const auto pInGame = std::make_shared<std::atomic<bool>>(false);
-    auto updateInGame = [pInGame, pController = &Controller]
-    { *pInGame = pController->getGameWindowState() == QLatin1String("INGAME"); };
-    updateInGame();
-    QObject::connect(&Controller, &TGameWindowController::gameWindowStateChanged, pManager.get(), updateInGame);
-    norva::screenshot::TScreenshotManager* pRawManager = pManager.get();
-    QObject::connect(
-        pWindow, &QQuickWindow::frameSwapped, pManager.get(),
-        [pInGame, pRawManager]
-        {
-            if (*pInGame)
-            {
-                pRawManager->takeScreenshotIfEventIsWainting();
-            }
-        },
-        Qt::DirectConnection);
 }
 
 void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleContext& Context)

@@ -8,6 +8,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace norva::creatures
 {
 
@@ -37,6 +39,13 @@ TVipData TVipStorage::getVipDataByName(const QString& Name) const
         }
     }
     return TVipData();
+}
+
+bool TVipStorage::hasVipNamed(const QString& Name) const
+{
+    return std::any_of(m_Vips.begin(), m_Vips.end(),
+                       [&Name](const auto& Entry)
+                       { return Entry.second.name.compare(Name, Qt::CaseInsensitive) == 0; });
 }
 
 TVipData TVipStorage::getVipData(TCharacterID CharacterID) const

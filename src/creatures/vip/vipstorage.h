@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/vipnames.h"
 #include "creatures/types/vipdata.h"
 #include "input/actions/igameaction.h"
 
@@ -16,7 +17,7 @@ namespace norva::creatures
 // kept in ascending id order, and the number of groups the player may still create. Filled from
 // the server's messages; lookups that miss return the empty records. Announces a VIP's login
 // itself when the player asked to be told. GUI thread only; every getter returns copies.
-class TVipStorage : public QObject
+class TVipStorage : public QObject, public norva::chat::IVipNames
 {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
     virtual int getVipCount() const;
     // The first entry in id order whose name equals the argument exactly.
     virtual TVipData getVipDataByName(const QString& Name) const;
+    // For the chat's allow list: any entry, names compared without regard to case.
+    bool hasVipNamed(const QString& Name) const override;
     virtual TVipData getVipData(TCharacterID CharacterID) const;
     virtual std::vector<TVipData> getAllVipData() const;
     // Icon ids above 10 become 0.

@@ -6,6 +6,8 @@
 #include "container/containerstorage.h"
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/inventorycontainer.h"
+#include "container/presentation/containerslotqmlinformation.h"
+#include "container/render/containerrenderprovider.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/player/playerdata.h"
@@ -13,7 +15,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactionsetcombatmode.h"
@@ -105,7 +106,11 @@ void TPlayerInventoryAndStatusController::setPanelItem(QQuickItem* pItem)
     {
         for (int slotId = 0; slotId < SlotCount; ++slotId)
         {
-            auto* pSlot = new TInventorySlotQmlInformation(slotId, slotBackgroundImage(slotId));
+            auto* pSlot = new norva::container::TContainerSlotQmlInformation();
+            norva::container::TContainerSlotData Data;
+            Data.slotID = static_cast<std::uint32_t>(slotId);
+            pSlot->setSlotData(Data);
+            pSlot->setBackgroundImage(slotBackgroundImage(slotId));
             // Kept by the controller for its whole life, whatever the item's engine collects.
             QQmlEngine::setObjectOwnership(pSlot, QQmlEngine::CppOwnership);
             m_SlotModels.append(pSlot);
@@ -121,13 +126,13 @@ void TPlayerInventoryAndStatusController::setPanelItem(QQuickItem* pItem)
     QObject::connect(pItem, SIGNAL(stopClicked()), this, SLOT(onStopButtonClicked()));
 }
 
-TInventorySlotQmlInformation* TPlayerInventoryAndStatusController::getSlotModel(int SlotId) const
+norva::container::TContainerSlotQmlInformation* TPlayerInventoryAndStatusController::getSlotModel(int SlotId) const
 {
     if (SlotId < 0 || SlotId >= m_SlotModels.size())
     {
         return nullptr;
     }
-    return static_cast<TInventorySlotQmlInformation*>(m_SlotModels.at(SlotId));
+    return static_cast<norva::container::TContainerSlotQmlInformation*>(m_SlotModels.at(SlotId));
 }
 
 void TPlayerInventoryAndStatusController::connectToGameSession(
@@ -290,18 +295,27 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
     {
         return;
     }
-    const auto pContainers = m_pGameSession->getContainerStorage();
-    const auto pInventory = pContainers ? pContainers->getInventoryContainer() : nullptr;
-    if (!pInventory)
+    // The session's render provider decides what each slot shows: the count text, the drop and
+    // update flags, the tutorial marker and a loot container's categories.
+    const auto pRenderProvider = m_pGameSession->getContainerRenderProvider();
+    if (!pRenderProvider)
     {
         return;
     }
-    for (int slotId = norva::container::TInventoryContainer::FirstSlot;
-         slotId <= norva::container::TInventoryContainer::LastSlot; ++slotId)
+    for (const auto& [slotId, info] : pRenderProvider->getInventorySlotRenderInfos())
     {
-        if (TInventorySlotQmlInformation* pSlot = getSlotModel(slotId))
+        if (norva::container::TContainerSlotQmlInformation* pSlot = getSlotModel(slotId))
         {
-            pSlot->setObject(pInventory->getObject(slotId));
+            norva::container::TContainerSlotData Data;
+            Data.slotID = static_cast<std::uint32_t>(slotId);
+            Data.object = info.object;
+            Data.text = info.text;
+            Data.acceptsDrop = info.acceptsDrop;
+            Data.hasObject = info.hasObject;
+            Data.isUpdatable = info.isUpdatable;
+            Data.tutorialMarkerID = info.tutorialMarkerId;
+            Data.lootContainerTooltip = info.lootContainerTooltip;
+            pSlot->setSlotData(Data);
         }
     }
     updateMouseCursorForCurrentSlot();

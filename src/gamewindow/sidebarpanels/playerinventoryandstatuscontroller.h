@@ -27,10 +27,13 @@ class IGameAction;
 class TMouseInputToGameActionMapper;
 } // namespace norva::input
 
+namespace norva::container
+{
+class TContainerSlotQmlInformation;
+}
+
 namespace norva::gamewindow
 {
-
-class TInventorySlotQmlInformation;
 
 // The sidebar panel with the player's equipment slots, soul points, capacity, blessings and the
 // tactics buttons (combat, chase, secure and PvP mode). Clicks, drags and drops on a slot become
@@ -74,7 +77,7 @@ public:
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
 
     const QList<QObject*>& getSlotModels() const { return m_SlotModels; }
-    TInventorySlotQmlInformation* getSlotModel(int SlotId) const;
+    norva::container::TContainerSlotQmlInformation* getSlotModel(int SlotId) const;
     // The slot under the pointer; -1 for none.
     int getHoveredSlot() const { return m_HoveredSlot; }
 

@@ -1,9 +1,9 @@
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 
+#include "container/presentation/containerslotqmlinformation.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
-#include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
@@ -30,7 +30,8 @@ void registerSidebarPanelsQmlTypes()
     qmlRegisterUncreatableType<THitpointManabarController>(Uri, 1, 0, "HitpointManabarController", reason);
     qmlRegisterUncreatableType<TPlayerInventoryAndStatusController>(Uri, 1, 0, "PlayerInventoryAndStatusController",
                                                                     reason);
-    qmlRegisterUncreatableType<TInventorySlotQmlInformation>(Uri, 1, 0, "InventorySlotInformation", reason);
+    qmlRegisterUncreatableType<norva::container::TContainerSlotQmlInformation>(Uri, 1, 0, "ContainerSlotQmlInformation",
+                                                                               reason);
     qmlRegisterUncreatableType<TPremiumPanelController>(Uri, 1, 0, "PremiumPanelController", reason);
     qmlRegisterUncreatableType<TUnjustifiedPointsData>(Uri, 1, 0, "UnjustifiedPointsData",
                                                        QStringLiteral("made by the unjustified points widget"));

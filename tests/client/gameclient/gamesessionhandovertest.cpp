@@ -1,8 +1,10 @@
 #include "gameclienttestsupport.h"
 
 #include "chat/chatmodemanager.h"
+#include "chat/whiteblacklist.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/vip/vipstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
@@ -147,6 +149,25 @@ TEST_F(GameSessionHandOver, TheCurrentSessionIsLinkedAndServedAndTheOldOneStoppe
     EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
     publishOn(ClientRouter, 5);
     EXPECT_EQ(SecondTypes, std::vector<int32_t>{3});
+}
+
+// The allow list lets the VIPs of the current session through, and no longer those of a session
+// that was replaced.
+TEST_F(GameSessionHandOver, TheAllowListAsksTheVipListOfTheCurrentSession)
+{
+    const auto pList = m_pClient->getWhiteBlacklist();
+    ASSERT_NE(pList, nullptr);
+    pList->setAllowVips(true);
+    const auto pFirst = startedSession();
+    pFirst->getVipStorage()->addOrUpdateVip(3, QStringLiteral("Anna Bell"), QString(), 0, false,
+                                            norva::creatures::BUDDY_STATUS_ONLINE, {});
+    EXPECT_FALSE(pList->isAllowed(QStringLiteral("anna bell")));
+    m_pClient->setCurrentGameSession(pFirst);
+    EXPECT_TRUE(pList->isAllowed(QStringLiteral("anna bell")));
+
+    m_pClient->setCurrentGameSession(startedSession());
+    EXPECT_FALSE(pList->isAllowed(QStringLiteral("anna bell")));
+    m_pClient->setCurrentGameSession(nullptr);
 }
 
 TEST_F(GameSessionHandOver, OnlyTheFirstEventsOfTheCurrentSessionReachTheClientOnTheNextTurn)

@@ -89,6 +89,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -484,6 +485,85 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     EXPECT_EQ(Picture.size(), QSize(int(pMapWindow->width()), int(pMapWindow->height())));
     EXPECT_EQ(Picture.text("Software"), "Norva Client");
     m_pClient->setCurrentGameSession(nullptr);
+}
+
+// A clock that stands still until the test moves it; the wall time moves with it from the start
+// of the epoch.
+class TSteppedFrameClock : public ::shared::TClockService
+{
+public:
+    std::atomic<int64_t> nanoseconds{0};
+
+    QDateTime currentDateTime() const override
+    {
+        return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1'000'000, Qt::UTC);
+    }
+
+protected:
+    int64_t elapsedTimerNanoseconds() const override { return nanoseconds; }
+};
+
+class TSteppedFrameClockClient : public TBuildRecordingGameClient
+{
+public:
+    using TBuildRecordingGameClient::TBuildRecordingGameClient;
+    std::shared_ptr<TSteppedFrameClock> pClock = std::make_shared<TSteppedFrameClock>();
+
+protected:
+    std::shared_ptr<::shared::TClockService> createClockService() override { return pClock; }
+};
+
+// A screenshot grabbed at the end of a frame makes the following frames slow; that spike is not
+// reported as a frame drop, while the same spike without a screenshot is.
+TEST_F(GameWindowBuild, TheSlowFramesAfterAScreenshotAtTheFrameSwapAreNotReportedAsADrop)
+{
+    norva::test::THttpTestServer Diagnostics;
+    Diagnostics.setRoute(QStringLiteral("/diagnostics"), 200, "{}");
+    m_Parts.installation.writeFile(
+        "conf/config.ini", "[URLS]\nloginWebService=" + m_Peer.url().toString().toUtf8() + "\nfpsHistoryRecipient=" +
+                               Diagnostics.url(QStringLiteral("/diagnostics")).toString().toUtf8() + "\n");
+    auto pOwnedClient = m_Parts.makeClient<TSteppedFrameClockClient>();
+    TSteppedFrameClockClient* pClient = pOwnedClient.get();
+    m_pClient = std::move(pOwnedClient);
+    pClient->init();
+    build();
+    const auto pController = pClient->getGameWindowController();
+    pController->showGameScreen();
+    ASSERT_EQ(pController->getGameWindowState(), "INGAME");
+    // No report comes in the first minute of the frame-drop logger.
+    pClient->pClock->nanoseconds = 1'000'000'000;
+    pClient->onFpsTrackingActiveChanged(true);
+    ASSERT_NE(pClient->getFPSDropsLogger(), nullptr);
+
+    // Steady 16 ms frames with one of 1000 ms after frame 150, each frame ended by its swap. A
+    // spike is judged 100 frames after it, against the 100 frames before: the first interval
+    // (from the build's last frame) is out of that window.
+    const auto pScreenshots = pClient->findService<norva::screenshot::TScreenshotManager>();
+    ASSERT_NE(pScreenshots, nullptr);
+    int64_t Milliseconds = 62'000;
+    const auto runFramesWithASpike = [&](bool ScreenshotBeforeTheSpike)
+    {
+        for (int Frame = 0; Frame <= 300; ++Frame)
+        {
+            Milliseconds += Frame == 150 ? 1000 : 16;
+            pClient->pClock->nanoseconds = Milliseconds * 1'000'000;
+            pClient->onBeforeRenderFrameMainThread();
+            if (ScreenshotBeforeTheSpike && Frame == 149)
+            {
+                emit pClient->publishGameAction(std::make_shared<norva::input::TGameActionSimple>(
+                    norva::input::GameActionType::TakeManualScreenshot));
+                EXPECT_NE(pScreenshots->getPendingEventType(), 0);
+            }
+            pClient->onRenderThreadFrameSwapped();
+            EXPECT_EQ(pScreenshots->getPendingEventType(), 0) << "the swap takes a waiting screenshot";
+        }
+    };
+    runFramesWithASpike(true);
+    EXPECT_FALSE(Diagnostics.waitForRequests(1, 500)) << "the spike followed a screenshot";
+
+    runFramesWithASpike(false);
+    EXPECT_TRUE(Diagnostics.waitForRequests(1, 10000));
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 TEST_F(GameWindowBuild, TheServersLoginAdviceIsShownAndItsLoginErrorEndsTheConnectingBox)

@@ -1,4 +1,5 @@
 #include "creatures/vip/vipstorage.h"
+#include "chat/whiteblacklist.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionsetstatusline.h"
 
@@ -89,6 +90,51 @@ TEST(VipStorage, LooksNamesAndGroupsUpExactlyAndReturnsEmptyRecordsForNothing)
     Storage.setVipGroups({}, 0);
     EXPECT_TRUE(Storage.getVipGroups().empty());
     EXPECT_EQ(Groups.count(), 2);
+}
+
+// With allowVips, the chat's allow list lets a yell of the session's VIP through, whatever the
+// letter case of the name; not without the switch, the active white list or a session's list, and
+// not once the session's list is gone.
+TEST(VipStorage, TheAllowListLetsTheSessionsVipsThroughWhenAsked)
+{
+    struct TAllowCase
+    {
+        const char* Speaker;
+        bool AllowVips;
+        bool WhitelistActive;
+        bool SessionList;
+        bool Ignored;
+    };
+    const TAllowCase Cases[] = {
+        {"Anna Bell", false, true, true, true}, {"ANNA bell", true, true, true, false},
+        {"Anna Bell", true, false, true, true}, {"Anna Bell", true, true, false, true},
+        {"Anna Belle", true, true, true, true},
+    };
+    for (const TAllowCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Speaker);
+        auto pStorage = std::make_shared<TVipStorage>();
+        pStorage->addOrUpdateVip(7, QStringLiteral("Anna Bell"), QString(), 0, false, BUDDY_STATUS_ONLINE, {});
+        norva::chat::TWhiteBlacklist List(nullptr);
+        List.setIgnoreYelling(true);
+        List.setAllowVips(Case.AllowVips);
+        List.setWhitelistActive(Case.WhitelistActive);
+        if (Case.SessionList)
+        {
+            List.setGameSessionVipNames(pStorage);
+        }
+        EXPECT_EQ(List.isYellIgnored(QString::fromLatin1(Case.Speaker)), Case.Ignored);
+    }
+
+    auto pStorage = std::make_shared<TVipStorage>();
+    pStorage->addOrUpdateVip(7, QStringLiteral("Anna Bell"), QString(), 0, false, BUDDY_STATUS_ONLINE, {});
+    norva::chat::TWhiteBlacklist List(nullptr);
+    List.setIgnoreYelling(true);
+    List.setAllowVips(true);
+    List.setGameSessionVipNames(pStorage);
+    EXPECT_FALSE(List.isYellIgnored(QStringLiteral("Anna Bell")));
+    pStorage.reset();
+    EXPECT_TRUE(List.isYellIgnored(QStringLiteral("Anna Bell"))) << "the session's list went with its session";
 }
 
 } // namespace

@@ -11,13 +11,14 @@
 #include "config/sidebaroptions.h"
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
+#include "container/presentation/containerslotqmlinformation.h"
+#include "container/render/containerrenderprovider.h"
 #include "creatures/creaturestorage.h"
 #include "game/player/playerdata.h"
 #include "game/qmlblessingwithcharges.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/sidebarpanels/inventoryslotqmlinformation.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "input/actions/gameactionmoveobject.h"
@@ -41,7 +42,7 @@
 namespace
 {
 
-using norva::gamewindow::TInventorySlotQmlInformation;
+using norva::container::TContainerSlotQmlInformation;
 using norva::gamewindow::TPlayerInventoryAndStatusController;
 using norva::input::IGameAction;
 using norva::input::TGameActionSetTactics;
@@ -53,6 +54,7 @@ namespace ActionType = norva::input::GameActionType;
 constexpr uint16_t HelmetType = 3100;
 constexpr uint16_t ArrowsType = 3200;
 constexpr uint16_t InboxType = 3300;
+constexpr uint16_t LootBagType = 3400;
 
 // A mapper with one scheme: left click looks, right click opens the context menu.
 std::shared_ptr<norva::input::TMouseInputToGameActionMapper> makeInventoryMapper()
@@ -76,6 +78,7 @@ std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> makeInventoryFac
     norva::test::addAppearance(message.mutable_object(), HelmetType);
     norva::test::addAppearance(message.mutable_object(), ArrowsType).mutable_flags()->set_cumulative(true);
     norva::test::addAppearance(message.mutable_object(), InboxType).mutable_flags()->set_container(true);
+    norva::test::addAppearance(message.mutable_object(), LootBagType);
     norva::test::addAppearance(message.mutable_effect(), 13);
     return std::make_shared<norva::appearances::TAppearanceInstanceFactory>(
         norva::test::makeAppearancesManager(message));
@@ -225,32 +228,68 @@ TEST_F(InventoryStatusTest, EquipmentSlotsShowTheInventory)
                                                        {11, "/images/inventory-store-inbox.png"}};
     for (const auto& background : backgrounds)
     {
-        EXPECT_EQ(m_Controller.getSlotModel(background.first)->getSlotId(), background.first);
+        EXPECT_EQ(m_Controller.getSlotModel(background.first)->getSlotID(), uint(background.first));
         EXPECT_EQ(m_Controller.getSlotModel(background.first)->getBackgroundImage(), QLatin1String(background.second));
     }
 
     inventory()->setObject(1, pFactory->createObject(HelmetType, {}, {}));
     inventory()->setObject(10, pFactory->createCumulativeObject(ArrowsType, 37, {}));
-    TInventorySlotQmlInformation* pHead = m_Controller.getSlotModel(1);
-    TInventorySlotQmlInformation* pHip = m_Controller.getSlotModel(10);
-    EXPECT_TRUE(pHead->hasObject());
-    EXPECT_EQ(pHead->getObjectTypeId(), HelmetType);
-    EXPECT_EQ(pHead->getObjectCount(), 0);
-    EXPECT_EQ(pHip->getObjectTypeId(), ArrowsType);
-    EXPECT_EQ(pHip->getObjectCount(), 37);
-    EXPECT_FALSE(m_Controller.getSlotModel(2)->hasObject());
+    TContainerSlotQmlInformation* pHead = m_Controller.getSlotModel(1);
+    TContainerSlotQmlInformation* pHip = m_Controller.getSlotModel(10);
+    EXPECT_EQ(pHead->getObjectID(), HelmetType);
+    EXPECT_EQ(pHead->getObjectCount(), 1u);
+    EXPECT_EQ(pHip->getObjectID(), ArrowsType);
+    EXPECT_EQ(pHip->getObjectCount(), 37u);
+    EXPECT_EQ(pHip->getText(), QStringLiteral("37"));
+    EXPECT_EQ(m_Controller.getSlotModel(2)->getObjectID(), 0u);
+    // Every equipment slot takes drops and may be changed by the player.
+    EXPECT_TRUE(m_Controller.getSlotModel(2)->getAcceptsDrop());
+    EXPECT_TRUE(m_Controller.getSlotModel(2)->getIsUpdatable());
     TDialogTestWindow::settle();
     EXPECT_EQ(findItem(m_pItem, "slotObject_1")->property("text").toString(), QString::number(HelmetType));
     EXPECT_EQ(findItem(m_pItem, "slotObject_2")->property("text").toString(), QString());
+    EXPECT_EQ(findItem(m_pItem, "slotText_10")->property("text").toString(), QStringLiteral("37"));
 
     // Taking the helmet off empties its slot; a new session starts from its own inventory.
     inventory()->setObject(1, nullptr);
-    EXPECT_FALSE(pHead->hasObject());
+    EXPECT_EQ(pHead->getObjectID(), 0u);
     const auto pOther = m_Services.makeSession();
     pOther->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
     m_Controller.connectToGameSession(pOther);
-    EXPECT_FALSE(pHip->hasObject());
+    EXPECT_EQ(pHip->getObjectID(), 0u);
     EXPECT_EQ(m_Controller.getSlotModels(), slotModels);
+}
+
+// A slot shows the tutorial's marker and the categories a loot container in it collects, as the
+// session's render provider gives them, each announced on its own.
+TEST_F(InventoryStatusTest, EquipmentSlotsShowTheTutorialMarkerAndTheLootContainerCategories)
+{
+    TContainerSlotQmlInformation* pBackpackSlot = m_Controller.getSlotModel(3);
+    ASSERT_NE(pBackpackSlot, nullptr);
+    QSignalSpy markerChanged(pBackpackSlot, &TContainerSlotQmlInformation::tutorialMarkerIDChanged);
+    QSignalSpy tooltipChanged(pBackpackSlot, &TContainerSlotQmlInformation::lootContainerTooltipChanged);
+
+    inventory()->setTutorialMarker(7, 3);
+    EXPECT_EQ(pBackpackSlot->getTutorialMarkerID(), 7);
+    EXPECT_EQ(markerChanged.count(), 1);
+    EXPECT_EQ(m_Controller.getSlotModel(4)->getTutorialMarkerID(), 0);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(findItem(m_pItem, "slotTutorialMarker_3")->isVisible());
+    EXPECT_FALSE(findItem(m_pItem, "slotTutorialMarker_4")->isVisible());
+
+    inventory()->setObject(3, m_pFactory->createContainerObject(LootBagType, true, {2, 5}, false, 0, {}));
+    const QString Expected =
+        m_pSession->getContainerRenderProvider()->getInventorySlotRenderInfos().at(3).lootContainerTooltip;
+    ASSERT_FALSE(Expected.isEmpty());
+    EXPECT_EQ(pBackpackSlot->getLootContainerTooltip(), Expected);
+    EXPECT_EQ(tooltipChanged.count(), 1);
+    EXPECT_EQ(markerChanged.count(), 1) << "the marker did not change";
+    EXPECT_EQ(m_Controller.getSlotModel(1)->getLootContainerTooltip(), QString());
+
+    inventory()->clearTutorialMarkers();
+    EXPECT_EQ(pBackpackSlot->getTutorialMarkerID(), 0);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(findItem(m_pItem, "slotTutorialMarker_3")->isVisible());
 }
 
 TEST_F(InventoryStatusTest, TacticsRequestsAreKeptAndSent)
