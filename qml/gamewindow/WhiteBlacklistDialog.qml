@@ -65,7 +65,23 @@ NorvaDialog {
                             onCheckedChanged: if (modelData) modelData.permanently = checked
                         }
                         Controls2.TextField {
+                            id: nameField
+                            objectName: "nameField"
                             Layout.fillWidth: true
+                            // Copy and cut go through the client's text copy controller, which checks a text for links
+                            // before it reaches the clipboard.
+                            property bool hasSelection: selectionStart !== selectionEnd
+                            Keys.onPressed: {
+                                if (typeof norvaTextCopyController === "undefined" || norvaTextCopyController === null)
+                                    return
+                                if (event.matches(StandardKey.Copy))
+                                    norvaTextCopyController.copyFromTextInputQmlItemIfPossible(nameField)
+                                else if (event.matches(StandardKey.Cut))
+                                    norvaTextCopyController.cutFromTextInputQmlItemIfPossible(nameField)
+                                else
+                                    return
+                                event.accepted = true
+                            }
                             text: modelData ? modelData.name : ""
                             readOnly: modelData ? !modelData.editmodeEnabled : true
                             maximumLength: 29

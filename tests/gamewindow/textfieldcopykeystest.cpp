@@ -4,8 +4,14 @@
 // that use them.
 #include "dialogtestwindow.h"
 
+#include "chat/whiteblacklist.h"
+#include "gamewindow/chatwindow/chatwindowqmltypes.h"
+#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
+#include "gamewindow/chatwindow/whiteblacklistqmlentry.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
+#include "input/actions/gameactionsimple.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -160,6 +166,39 @@ TEST_F(TextFieldCopyKeys, DialogFieldsHandTheirCopyAndCutKeysToTheController)
         EXPECT_EQ(pField->property("text").toString(), Case.textAfter);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }
+}
+
+// The names of the white and black list dialog's rows are Qt's own fields; their copy and cut keys
+// reach the controller all the same.
+TEST_F(TextFieldCopyKeys, TheListDialogsNameRowsHandTheirCopyAndCutKeysToTheController)
+{
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    norva::gamewindow::registerChatWindowQmlTypes();
+    const auto pLists = std::make_shared<norva::chat::TWhiteBlacklist>(nullptr);
+    pLists->addBlacklistEntry("hello world", false);
+    norva::gamewindow::TWhiteBlacklistDialogController Dialog(m_Window.engine(), m_Window.contentItem(), pLists);
+    Dialog.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(152));
+    TDialogTestWindow::settle();
+    ASSERT_NE(Dialog.getDialogItem(), nullptr);
+    // The row in edit mode, so that a cut may take the text out.
+    Dialog.getBlacklistRows()[0]->setEditmodeEnabled(true);
+    TDialogTestWindow::settle();
+    QQuickItem* pField = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("nameField"));
+    ASSERT_NE(pField, nullptr);
+    for (const int Key : {Qt::Key_C, Qt::Key_X})
+    {
+        SCOPED_TRACE(Key);
+        m_Published.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        pField->setProperty("text", QStringLiteral("hello world"));
+        pField->forceActiveFocus();
+        QMetaObject::invokeMethod(pField, "select", Q_ARG(int, 0), Q_ARG(int, 5));
+        TDialogTestWindow::settle();
+        press(Key, Qt::ControlModifier);
+        EXPECT_EQ(m_Published, std::vector<QString>{QStringLiteral("hello")});
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral(" world"));
 }
 
 } // namespace
