@@ -994,6 +994,20 @@ Item {
                         selectByMouse: true
                         color: NorvaStyle.white1
                         background: Rectangle { color: NorvaStyle.textFieldBackgroundColor }
+                        // Copy and cut go through the client's text copy controller, which checks a text for
+                        // links before it reaches the clipboard.
+                        property bool hasSelection: selectionStart !== selectionEnd
+                        Keys.onPressed: {
+                            if (typeof norvaTextCopyController === "undefined" || norvaTextCopyController === null)
+                                return
+                            if (event.matches(StandardKey.Copy))
+                                norvaTextCopyController.copyFromTextInputQmlItemIfPossible(chatInput)
+                            else if (event.matches(StandardKey.Cut))
+                                norvaTextCopyController.cutFromTextInputQmlItemIfPossible(chatInput)
+                            else
+                                return
+                            event.accepted = true
+                        }
                         Keys.onReturnPressed: chat.sendInput()
                         Keys.onEnterPressed: chat.sendInput()
                         Keys.onUpPressed: {

@@ -72,8 +72,10 @@
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -186,6 +188,30 @@ protected:
     {
         m_pClient->startGameWindowBuild();
         ASSERT_TRUE(processEventsUntil([&] { return m_pClient->isGameWindowBuilt(); }));
+    }
+
+    // Signs in through the start screen and brings a session whose player stands in the world;
+    // returns once the game screen shows.
+    std::shared_ptr<TTestGameSession> enterGame()
+    {
+        const auto pController = m_pClient->getGameWindowController();
+        pController->findItem("emailField")->setProperty("text", "typed@local");
+        pController->findItem("passwordField")->setProperty("text", "pw");
+        sendKey(pController->findItem("passwordField"), Qt::Key_Return);
+        EXPECT_TRUE(processEventsUntil([&] { return pController->isAuthenticated(); }));
+        auto pSession = std::make_shared<TTestGameSession>(
+            m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
+            m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(),
+            m_pClient->getNorvaClipboardHelper(), m_pClient->getUrlTools(), m_pClient->getClockService(),
+            m_pClient->getItemPriceStorage());
+        pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pClient->setCurrentGameSession(pSession);
+        emit pSession->connected();
+        auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+        pPlayer->setName("Typed One");
+        pSession->getCreatureStorage()->announcePlayer(pPlayer);
+        EXPECT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }));
+        return pSession;
     }
 
     QQuickWindow m_Window;
@@ -431,21 +457,8 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     makeClient();
     build();
     const auto pController = m_pClient->getGameWindowController();
-    pController->findItem("emailField")->setProperty("text", "typed@local");
-    pController->findItem("passwordField")->setProperty("text", "pw");
-    sendKey(pController->findItem("passwordField"), Qt::Key_Return);
-    ASSERT_TRUE(processEventsUntil([&] { return pController->isAuthenticated(); }));
-    auto pSession = std::make_shared<TTestGameSession>(
-        m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
-        m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(), m_pClient->getNorvaClipboardHelper(),
-        m_pClient->getUrlTools(), m_pClient->getClockService(), m_pClient->getItemPriceStorage());
-    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-    m_pClient->setCurrentGameSession(pSession);
-    emit pSession->connected();
-    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
-    pPlayer->setName("Typed One");
-    pSession->getCreatureStorage()->announcePlayer(pPlayer);
-    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }));
+    const auto pSession = enterGame();
+    ASSERT_EQ(pController->getGameWindowState(), "INGAME");
 
     QQuickItem* pIndicator = pController->findFpsLatencyIndicator();
     ASSERT_NE(pIndicator, nullptr);
@@ -484,6 +497,55 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     ASSERT_NE(pMapWindow, nullptr);
     EXPECT_EQ(Picture.size(), QSize(int(pMapWindow->width()), int(pMapWindow->height())));
     EXPECT_EQ(Picture.text("Software"), "Norva Client");
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
+// The chat input's copy and cut keys take the way of every copy in game: the clipboard handler
+// puts a plain text on the clipboard and asks before it copies a text that holds a link. The field
+// never fills the clipboard itself.
+TEST_F(GameWindowBuild, TheChatInputsCopyAndCutKeysReachTheClipboardThroughItsLinkCheck)
+{
+    makeClient();
+    build();
+    const auto pController = m_pClient->getGameWindowController();
+    const auto pSession = enterGame();
+    ASSERT_EQ(pController->getGameWindowState(), "INGAME");
+    ASSERT_TRUE(m_pClient->getClientOptions()->getBoolOption(norva::config::EClientOption::linkCopyWarningEnabled));
+    QQuickItem* pInput = pController->findItem("chatInput");
+    ASSERT_NE(pInput, nullptr);
+    ASSERT_TRUE(pInput->isVisible());
+    struct TCase
+    {
+        const char* name;
+        QString text;
+        int selectionStart;
+        int selectionEnd;
+        int key;
+        QString clipboard;
+        QString textAfter;
+    };
+    const TCase Cases[] = {
+        {"copy", "hello world", 0, 5, Qt::Key_C, "hello", "hello world"},
+        {"cut", "hello world", 0, 5, Qt::Key_X, "hello", " world"},
+        {"copy of a link waits for the player", "see norva.test now", 4, 14, Qt::Key_C, "before", "see norva.test now"},
+        {"cut of a link waits for the player", "see norva.test now", 4, 14, Qt::Key_X, "before", "see  now"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        pInput->setProperty("text", Case.text);
+        pInput->forceActiveFocus();
+        QMetaObject::invokeMethod(pInput, "select", Q_ARG(int, Case.selectionStart), Q_ARG(int, Case.selectionEnd));
+        ASSERT_EQ(m_Window.activeFocusItem(), pInput);
+        QKeyEvent Press(QEvent::KeyPress, Case.key, Qt::ControlModifier);
+        QCoreApplication::sendEvent(pInput, &Press);
+        QKeyEvent Release(QEvent::KeyRelease, Case.key, Qt::ControlModifier);
+        QCoreApplication::sendEvent(pInput, &Release);
+        processEventsUntil([&] { return QGuiApplication::clipboard()->text() != QStringLiteral("before"); }, 200);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), Case.clipboard);
+        EXPECT_EQ(pInput->property("text").toString(), Case.textAfter);
+    }
     m_pClient->setCurrentGameSession(nullptr);
 }
 
