@@ -92,31 +92,7 @@ TEST(FramePacer, WatchdogWaitsLongerWhileASessionRuns)
     EXPECT_EQ(TFramePacer::watchdogInterval(false), 100);
 }
 
-// A clock that stands still until the test moves it.
-class TManualClock : public ::shared::TClockService
-{
-public:
-    std::atomic<int64_t> nanoseconds{0};
-
-    // The wall time moves with the clock, from the start of the epoch.
-    QDateTime currentDateTime() const override
-    {
-        return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1'000'000, Qt::UTC);
-    }
-
-protected:
-    int64_t elapsedTimerNanoseconds() const override { return nanoseconds; }
-};
-
-class TManualClockGameClient : public TGameClient
-{
-public:
-    using TGameClient::TGameClient;
-    std::shared_ptr<TManualClock> pClock = std::make_shared<TManualClock>();
-
-protected:
-    std::shared_ptr<::shared::TClockService> createClockService() override { return pClock; }
-};
+using TManualClockGameClient = norva::test::TManualClockClient<>;
 
 class FrameStep : public testing::Test
 {

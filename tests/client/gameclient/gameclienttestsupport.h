@@ -3,6 +3,7 @@
 #include "client/gameclient.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "shared/clockservice.h"
 #include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +72,34 @@ struct TGameClientParts
         return std::make_unique<TClient>(std::forward<TArguments>(Arguments)..., &engine, &placeholder,
                                          pFileSystemHelper, pOptions, pConfig, pDownloadPool);
     }
+};
+
+// A clock that stands still until the test moves it; the wall time moves with it from the start
+// of the epoch.
+class TManualClock : public ::shared::TClockService
+{
+public:
+    std::atomic<int64_t> nanoseconds{0};
+
+    QDateTime currentDateTime() const override
+    {
+        return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1'000'000, Qt::UTC);
+    }
+
+protected:
+    int64_t elapsedTimerNanoseconds() const override { return nanoseconds; }
+};
+
+// A game client, or a test's own kind of one, on a manual clock.
+template <typename TClient = norva::client::TGameClient>
+class TManualClockClient : public TClient
+{
+public:
+    using TClient::TClient;
+    std::shared_ptr<TManualClock> pClock = std::make_shared<TManualClock>();
+
+protected:
+    std::shared_ptr<::shared::TClockService> createClockService() override { return pClock; }
 };
 
 // Runs the event loop until Condition holds or the time is up.

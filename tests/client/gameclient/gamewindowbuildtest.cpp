@@ -549,31 +549,7 @@ TEST_F(GameWindowBuild, TheChatInputsCopyAndCutKeysReachTheClipboardThroughItsLi
     m_pClient->setCurrentGameSession(nullptr);
 }
 
-// A clock that stands still until the test moves it; the wall time moves with it from the start
-// of the epoch.
-class TSteppedFrameClock : public ::shared::TClockService
-{
-public:
-    std::atomic<int64_t> nanoseconds{0};
-
-    QDateTime currentDateTime() const override
-    {
-        return QDateTime::fromMSecsSinceEpoch(nanoseconds / 1'000'000, Qt::UTC);
-    }
-
-protected:
-    int64_t elapsedTimerNanoseconds() const override { return nanoseconds; }
-};
-
-class TSteppedFrameClockClient : public TBuildRecordingGameClient
-{
-public:
-    using TBuildRecordingGameClient::TBuildRecordingGameClient;
-    std::shared_ptr<TSteppedFrameClock> pClock = std::make_shared<TSteppedFrameClock>();
-
-protected:
-    std::shared_ptr<::shared::TClockService> createClockService() override { return pClock; }
-};
+using TSteppedFrameClockClient = norva::test::TManualClockClient<TBuildRecordingGameClient>;
 
 // A screenshot grabbed at the end of a frame makes the following frames slow; that spike is not
 // reported as a frame drop, while the same spike without a screenshot is.
