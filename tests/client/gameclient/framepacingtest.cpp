@@ -92,7 +92,7 @@ TEST(FramePacer, WatchdogWaitsLongerWhileASessionRuns)
     EXPECT_EQ(TFramePacer::watchdogInterval(false), 100);
 }
 
-using TManualClockGameClient = norva::test::TManualClockClient<>;
+using TManualClockGameClient = norva::test::TSteppedClockClient<>;
 
 class FrameStep : public testing::Test
 {

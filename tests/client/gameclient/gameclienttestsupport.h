@@ -76,7 +76,7 @@ struct TGameClientParts
 
 // A clock that stands still until the test moves it; the wall time moves with it from the start
 // of the epoch.
-class TManualClock : public ::shared::TClockService
+class TSteppedClock : public ::shared::TClockService
 {
 public:
     std::atomic<int64_t> nanoseconds{0};
@@ -92,11 +92,11 @@ protected:
 
 // A game client, or a test's own kind of one, on a manual clock.
 template <typename TClient = norva::client::TGameClient>
-class TManualClockClient : public TClient
+class TSteppedClockClient : public TClient
 {
 public:
     using TClient::TClient;
-    std::shared_ptr<TManualClock> pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<TSteppedClock> pClock = std::make_shared<TSteppedClock>();
 
 protected:
     std::shared_ptr<::shared::TClockService> createClockService() override { return pClock; }

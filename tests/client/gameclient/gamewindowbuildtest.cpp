@@ -549,7 +549,7 @@ TEST_F(GameWindowBuild, TheChatInputsCopyAndCutKeysReachTheClipboardThroughItsLi
     m_pClient->setCurrentGameSession(nullptr);
 }
 
-using TSteppedFrameClockClient = norva::test::TManualClockClient<TBuildRecordingGameClient>;
+using TSteppedFrameClockClient = norva::test::TSteppedClockClient<TBuildRecordingGameClient>;
 
 // A screenshot grabbed at the end of a frame makes the following frames slow; that spike is not
 // reported as a frame drop, while the same spike without a screenshot is.
