@@ -54,6 +54,9 @@ TEST(ChatEntryFormat, EachKindGivesItsPrefixMarkupAndPlainLength)
         {"a speaker name with markup is shown as written",
          norva::chat::makeTalkChatEntry(ChatFormatTime, ChatFormatYellow, "<b>Eve</b>", 8, 0, "{no link}", 0), false,
          false, "&lt;b&gt;Eve&lt;/b&gt;: {no link}", 21},
+        {"the prefix counts every character of the name, the text what its rich text shows",
+         norva::chat::makeTalkChatEntry(ChatFormatTime, ChatFormatYellow, "Old  Joe", 8, 0, "  hi", 0), false, false,
+         "Old  Joe:   hi", 12},
         {"a client text has no speaker and keeps its braces",
          TChatEntry(ChatFormatTime, ChatFormatYellow, "{#FF8000|x} {y}"), false, false, "{#FF8000|x} {y}", 15},
     };
