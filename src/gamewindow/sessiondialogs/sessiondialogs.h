@@ -28,10 +28,9 @@ class TSelectObjectAmountDialogController;
 
 // The game client's dialogs that follow the current game session: the death dialog, the edit-text
 // dialog, the hireling rename, the select-amount dialog, the link-copy warning, the bug report and
-// the rule violation report. One instance
-// per run; the client hands each dialog every session change at that dialog's place of the
-// hand-over, gives the death dialog every frame of a session, routes its actions to the dialogs
-// and takes the actions they publish.
+// the rule violation report. One instance per run; the client hands each dialog every session
+// change at that dialog's place of the hand-over, gives the death dialog every frame of a session,
+// routes its actions to the dialogs and takes the actions they publish.
 class TSessionDialogs : public QObject
 {
     Q_OBJECT
