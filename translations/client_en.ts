@@ -2823,6 +2823,290 @@
         <source>Translation</source>
         <translation>Translation</translation>
     </message>
+    <message id="insulting_reason_caption">
+        <source>Insulting</source>
+        <translation>Insulting</translation>
+    </message>
+    <message id="racist_reason_caption">
+        <source>Racist</source>
+        <translation>Racist</translation>
+    </message>
+    <message id="sexually_related_reason_caption">
+        <source>Sexually related</source>
+        <translation>Sexually related</translation>
+    </message>
+    <message id="drug_related_reason_caption">
+        <source>Drug-related</source>
+        <translation>Drug-related</translation>
+    </message>
+    <message id="harassing_reason_caption">
+        <source>Harassing</source>
+        <translation>Harassing</translation>
+    </message>
+    <message id="generally_objectionable_reason_caption">
+        <source>Generally objectionable</source>
+        <translation>Generally objectionable</translation>
+    </message>
+    <message id="advertising_brand_reason_caption">
+        <source>Advertising a brand, product or service</source>
+        <translation>Advertising a brand, product or service</translation>
+    </message>
+    <message id="advertising_rl_reason_caption">
+        <source>Advertising content not related to the game</source>
+        <translation>Advertising content not related to the game</translation>
+    </message>
+    <message id="advertising_money_reason_caption">
+        <source>Advertising the sale of game goods for real money</source>
+        <translation>Advertising the sale of game goods for real money</translation>
+    </message>
+    <message id="religious_political_reason_caption">
+        <source>Religious or political</source>
+        <translation>Religious or political</translation>
+    </message>
+    <message id="supporting_rule_violation_reason_caption">
+        <source>Supporting a rule violation</source>
+        <translation>Supporting a rule violation</translation>
+    </message>
+    <message id="duplicated_statement_reason_caption">
+        <source>Repeated statements</source>
+        <translation>Repeated statements</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_reason_caption">
+        <source>Badly formatted or nonsensical</source>
+        <translation>Badly formatted or nonsensical</translation>
+    </message>
+    <message id="off_topic_reason_caption">
+        <source>Off-topic</source>
+        <translation>Off-topic</translation>
+    </message>
+    <message id="violating_language_restriction_reason_caption">
+        <source>Violating a language restriction</source>
+        <translation>Violating a language restriction</translation>
+    </message>
+    <message id="disclosing_personal_data_reason_caption">
+        <source>Disclosing personal data of others</source>
+        <translation>Disclosing personal data of others</translation>
+    </message>
+    <message id="bug_abuse_reason_caption">
+        <source>Bug abuse</source>
+        <translation>Bug abuse</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_reason_caption">
+        <source>Using unofficial software to play</source>
+        <translation>Using unofficial software to play</translation>
+    </message>
+    <message id="pretending_to_be_orlwick_reason_caption">
+        <source>Pretending to be a member of the game's staff</source>
+        <translation>Pretending to be a member of the game's staff</translation>
+    </message>
+    <message id="wrong_information_about_orlwick_reason_caption">
+        <source>Spreading false information about the game's staff</source>
+        <translation>Spreading false information about the game's staff</translation>
+    </message>
+    <message id="boycott_orlwick_reason_caption">
+        <source>Calling for a boycott against the game's staff</source>
+        <translation>Calling for a boycott against the game's staff</translation>
+    </message>
+    <message id="false_information_to_orlwick_reason_caption">
+        <source>Giving false information to the game's staff</source>
+        <translation>Giving false information to the game's staff</translation>
+    </message>
+    <message id="account_theft_reason_caption">
+        <source>Account theft or hacking</source>
+        <translation>Account theft or hacking</translation>
+    </message>
+    <message id="attacking_orlwick_reason_caption">
+        <source>Attacking the game's service</source>
+        <translation>Attacking the game's service</translation>
+    </message>
+    <message id="applicable_law_reason_caption">
+        <source>Violating applicable law</source>
+        <translation>Violating applicable law</translation>
+    </message>
+    <message id="norva_service_agreement_reason_caption">
+        <source>Violating the service agreement</source>
+        <translation>Violating the service agreement</translation>
+    </message>
+    <message id="right_third_party_reason_caption">
+        <source>Violating the rights of a third party</source>
+        <translation>Violating the rights of a third party</translation>
+    </message>
+    <message id="insulting_name_example">
+        <source>The name insults other players, for example with swear words.</source>
+        <translation>The name insults other players, for example with swear words.</translation>
+    </message>
+    <message id="racist_name_example">
+        <source>The name attacks people for their origin, skin colour or ethnicity.</source>
+        <translation>The name attacks people for their origin, skin colour or ethnicity.</translation>
+    </message>
+    <message id="sexually_related_name_example">
+        <source>The name refers to sexual acts or body parts.</source>
+        <translation>The name refers to sexual acts or body parts.</translation>
+    </message>
+    <message id="drug_related_name_example">
+        <source>The name refers to illegal drugs or their use.</source>
+        <translation>The name refers to illegal drugs or their use.</translation>
+    </message>
+    <message id="harassing_name_example">
+        <source>The name mocks, threatens or bullies a certain person.</source>
+        <translation>The name mocks, threatens or bullies a certain person.</translation>
+    </message>
+    <message id="generally_objectionable_name_example">
+        <source>The name is offensive in a way not listed above.</source>
+        <translation>The name is offensive in a way not listed above.</translation>
+    </message>
+    <message id="advertising_brand_name_example">
+        <source>The name advertises a brand, product or service.</source>
+        <translation>The name advertises a brand, product or service.</translation>
+    </message>
+    <message id="advertising_rl_name_example">
+        <source>The name advertises a website, stream or anything else outside the game.</source>
+        <translation>The name advertises a website, stream or anything else outside the game.</translation>
+    </message>
+    <message id="advertising_money_name_example">
+        <source>The name offers game goods or characters for real money.</source>
+        <translation>The name offers game goods or characters for real money.</translation>
+    </message>
+    <message id="religious_political_name_example">
+        <source>The name refers to a religious or political figure or movement.</source>
+        <translation>The name refers to a religious or political figure or movement.</translation>
+    </message>
+    <message id="supporting_rule_violation_name_example">
+        <source>The name calls for or supports breaking the rules.</source>
+        <translation>The name calls for or supports breaking the rules.</translation>
+    </message>
+    <message id="insulting_statement_example">
+        <source>The statement insults other players, for example with swear words.</source>
+        <translation>The statement insults other players, for example with swear words.</translation>
+    </message>
+    <message id="racist_statement_example">
+        <source>The statement attacks people for their origin, skin colour or ethnicity.</source>
+        <translation>The statement attacks people for their origin, skin colour or ethnicity.</translation>
+    </message>
+    <message id="sexually_related_statement_example">
+        <source>The statement refers to sexual acts or body parts.</source>
+        <translation>The statement refers to sexual acts or body parts.</translation>
+    </message>
+    <message id="drug_related_statement_example">
+        <source>The statement refers to illegal drugs or their use.</source>
+        <translation>The statement refers to illegal drugs or their use.</translation>
+    </message>
+    <message id="harassing_statement_example">
+        <source>The statement mocks, threatens or bullies a certain person.</source>
+        <translation>The statement mocks, threatens or bullies a certain person.</translation>
+    </message>
+    <message id="generally_objectionable_statement_example">
+        <source>The statement is offensive in a way not listed above.</source>
+        <translation>The statement is offensive in a way not listed above.</translation>
+    </message>
+    <message id="duplicated_statement_statement_example">
+        <source>The same statement is sent again and again.</source>
+        <translation>The same statement is sent again and again.</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_statement_example">
+        <source>The statement is random characters or makes no sense.</source>
+        <translation>The statement is random characters or makes no sense.</translation>
+    </message>
+    <message id="advertising_brand_statement_example">
+        <source>The statement advertises a brand, product or service.</source>
+        <translation>The statement advertises a brand, product or service.</translation>
+    </message>
+    <message id="advertising_rl_statement_example">
+        <source>The statement advertises a website, stream or anything else outside the game.</source>
+        <translation>The statement advertises a website, stream or anything else outside the game.</translation>
+    </message>
+    <message id="advertising_money_statement_example">
+        <source>The statement offers game goods or characters for real money.</source>
+        <translation>The statement offers game goods or characters for real money.</translation>
+    </message>
+    <message id="religious_political_statement_example">
+        <source>The statement discusses religious or political topics in public.</source>
+        <translation>The statement discusses religious or political topics in public.</translation>
+    </message>
+    <message id="off_topic_statement_example">
+        <source>The statement does not fit the topic of the channel.</source>
+        <translation>The statement does not fit the topic of the channel.</translation>
+    </message>
+    <message id="violating_language_restriction_statement_example">
+        <source>The statement is not in the language the channel or world asks for.</source>
+        <translation>The statement is not in the language the channel or world asks for.</translation>
+    </message>
+    <message id="disclosing_personal_data_statement_example">
+        <source>The statement reveals the real name, address or other personal data of someone.</source>
+        <translation>The statement reveals the real name, address or other personal data of someone.</translation>
+    </message>
+    <message id="supporting_rule_violation_statement_example">
+        <source>The statement calls for or supports breaking the rules.</source>
+        <translation>The statement calls for or supports breaking the rules.</translation>
+    </message>
+    <message id="bug_abuse_statement_example">
+        <source>The statement shows that a fault of the game is being used for an advantage.</source>
+        <translation>The statement shows that a fault of the game is being used for an advantage.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_statement_example">
+        <source>The statement shows that a program plays the character.</source>
+        <translation>The statement shows that a program plays the character.</translation>
+    </message>
+    <message id="pretending_to_be_orlwick_statement_example">
+        <source>The speaker claims to be a member of the game's staff.</source>
+        <translation>The speaker claims to be a member of the game's staff.</translation>
+    </message>
+    <message id="wrong_information_about_orlwick_statement_example">
+        <source>The statement spreads false claims about the game's staff.</source>
+        <translation>The statement spreads false claims about the game's staff.</translation>
+    </message>
+    <message id="boycott_orlwick_statement_example">
+        <source>The statement calls others to boycott the game or its staff.</source>
+        <translation>The statement calls others to boycott the game or its staff.</translation>
+    </message>
+    <message id="false_information_to_orlwick_statement_example">
+        <source>The speaker gave false information to the game's staff.</source>
+        <translation>The speaker gave false information to the game's staff.</translation>
+    </message>
+    <message id="account_theft_statement_example">
+        <source>The statement tries to get someone's account data or tells of a stolen account.</source>
+        <translation>The statement tries to get someone's account data or tells of a stolen account.</translation>
+    </message>
+    <message id="attacking_orlwick_statement_example">
+        <source>The statement plans or tells of an attack on the game's servers or website.</source>
+        <translation>The statement plans or tells of an attack on the game's servers or website.</translation>
+    </message>
+    <message id="applicable_law_statement_example">
+        <source>The statement breaks the law, for example with threats or fraud.</source>
+        <translation>The statement breaks the law, for example with threats or fraud.</translation>
+    </message>
+    <message id="norva_service_agreement_statement_example">
+        <source>The statement breaks the service agreement of the game.</source>
+        <translation>The statement breaks the service agreement of the game.</translation>
+    </message>
+    <message id="right_third_party_statement_example">
+        <source>The statement breaks the rights of others, for example their copyright.</source>
+        <translation>The statement breaks the rights of others, for example their copyright.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_bot_example">
+        <source>The character is played by a program instead of a person.</source>
+        <translation>The character is played by a program instead of a person.</translation>
+    </message>
+    <message id="highscores_world_pvp_open">
+        <source>Open PvP</source>
+        <translation>Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_optional">
+        <source>Optional PvP</source>
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_hardcore">
+        <source>Hardcore PvP</source>
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_open">
+        <source>Retro Open PvP</source>
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_hardcore">
+        <source>Retro Hardcore PvP</source>
+        <translation>Retro Hardcore PvP</translation>
+    </message>
     <message id="container_not_found">
         <source>Container not found</source>
         <translation>Container not found</translation>

@@ -475,6 +475,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TSpellsAndSkillsClientModule::CooldownBarFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::ServerModalDialogFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::DisconnectReactionsFollowSession},
+        {Step::GameSessionHandOver, TSessionDialogsClientModule::ReportViolationFollowsSession},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::EditTextFollowsSession},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::DeathDialogFollowsSession},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::BugReportFollowsSession},

@@ -55,7 +55,7 @@ void TReportViolationController::openDialog(int32_t ReportKind, QString Characte
     m_StatementId = StatementId;
     m_HirelingId = HirelingId;
     m_TextId = TextId;
-    m_SelectedReason = TRuleViolationReason();
+    m_SelectedReason = TReportViolationReason();
     emit selectedReportReasonChanged();
     createQml();
     show();
@@ -151,7 +151,7 @@ void TReportViolationController::submitReport(QString Comment, QString Translati
         try
         {
             pHandler->sendRuleViolationReport(
-                m_ReportKind, m_SelectedReason.code, m_ReportedCharacterName, Comment,
+                m_ReportKind, m_SelectedReason.reason, m_ReportedCharacterName, Comment,
                 m_ReportKind == KindBot ? QString() : Translation, m_ReportKind == KindStatement ? m_StatementId : 0,
                 m_ReportKind == KindHireling ? m_HirelingId : 0, m_ReportKind == KindText ? m_TextId : 0);
         }
@@ -178,8 +178,8 @@ void TReportViolationController::cancelReport()
 
 void TReportViolationController::selectReportReason(int ModelIndex)
 {
-    const std::vector<TRuleViolationReason> Reasons = m_ReasonTable ? m_ReasonTable(m_ReportKind)
-                                                                    : std::vector<TRuleViolationReason>();
+    const std::vector<TReportViolationReason> Reasons =
+        m_ReasonTable ? m_ReasonTable(m_ReportKind) : std::vector<TReportViolationReason>();
     if (ModelIndex < 0 || ModelIndex >= static_cast<int>(Reasons.size()))
     {
         return;
@@ -212,9 +212,9 @@ QStringList TReportViolationController::getRuleViolationReasons() const
     QStringList Names;
     if (m_ReasonTable)
     {
-        for (const TRuleViolationReason& Reason : m_ReasonTable(m_ReportKind))
+        for (const TReportViolationReason& Reason : m_ReasonTable(m_ReportKind))
         {
-            Names.append(Reason.name);
+            Names.append(Reason.caption);
         }
     }
     return Names;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/reportviolationreasons.h"
 
 #include <QDateTime>
 #include <QString>
@@ -22,15 +23,6 @@ class IGameAction;
 
 namespace norva::gamewindow
 {
-
-// One reason a rule violation can be reported for: its translated name and description and the
-// code the server knows it by.
-struct TRuleViolationReason
-{
-    QString name;
-    QString description;
-    int32_t code = -1;
-};
 
 // The report of a rule violation by a character: for its name, a statement, as a bot, for a
 // hireling's name or for a text. The player picks one of the reasons offered for that kind.
@@ -54,8 +46,9 @@ public:
     // A new report waits this long for the server to confirm the previous one.
     static constexpr int64_t MinimumSecondsBetweenReports = 600;
 
-    // The reasons offered for a report kind, in the order the dialog lists them.
-    using TReasonTable = std::function<std::vector<TRuleViolationReason>(int32_t ReportKind)>;
+    // The reasons offered for a report kind, in the order the dialog lists them: the game window
+    // gives reportViolationReasons.
+    using TReasonTable = std::function<std::vector<TReportViolationReason>(int32_t ReportKind)>;
 
     TReportViolationController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, TReasonTable ReasonTable,
                                QObject* pParent = nullptr);
@@ -86,9 +79,9 @@ public:
     // Throws std::invalid_argument for a kind outside 0 to 4.
     static QString dialogTypeOfKind(int32_t ReportKind);
     QStringList getRuleViolationReasons() const;
-    QString getSelectedReportReasonDescription() const { return m_SelectedReason.description; }
-    QString getSelectedReportReasonName() const { return m_SelectedReason.name; }
-    int32_t getSelectedReportReasonCode() const { return m_SelectedReason.code; }
+    QString getSelectedReportReasonDescription() const { return m_SelectedReason.example; }
+    QString getSelectedReportReasonName() const { return m_SelectedReason.caption; }
+    int32_t getSelectedReportReasonCode() const { return m_SelectedReason.reason; }
     QString getReportedCharacterName() const { return m_ReportedCharacterName; }
     QString getReportedStatement() const { return m_ReportedStatement; }
     int32_t getReportKind() const { return m_ReportKind; }
@@ -122,7 +115,7 @@ private:
     uint32_t m_StatementId = 0;
     uint32_t m_HirelingId = 0;
     uint32_t m_TextId = 0;
-    TRuleViolationReason m_SelectedReason;
+    TReportViolationReason m_SelectedReason;
 };
 
 } // namespace norva::gamewindow

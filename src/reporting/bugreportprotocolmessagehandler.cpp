@@ -5,6 +5,8 @@
 #include "protobuf/protocol/objectrecords.pb.h"
 #include "worldmap/worldmapcoordinate.h"
 
+#include <stdexcept>
+
 namespace norva::reporting
 {
 
@@ -13,10 +15,15 @@ namespace pb = norva::protobuf::protocol;
 namespace
 {
 
-pb::GameclientMessageBugReport makeReport(pb::BUG_REPORT_CLASSIFICATION Classification, const QString& Comment)
+// The classification by its number (0 map, 1 typo, 2 technical, 3 other) and the comment.
+pb::GameclientMessageBugReport makeReport(int Classification, const QString& Comment)
 {
+    if (!pb::BUG_REPORT_CLASSIFICATION_IsValid(Classification))
+    {
+        throw std::invalid_argument("Invalid enum value");
+    }
     pb::GameclientMessageBugReport Message;
-    Message.set_classification(Classification);
+    Message.set_classification(static_cast<pb::BUG_REPORT_CLASSIFICATION>(Classification));
     Message.set_comment(Comment.toStdString());
     return Message;
 }
@@ -36,8 +43,8 @@ void TBugReportProtocolMessageHandler::sendMapBugReport(const QString& Comment,
     emit sendBugReport(Message);
 }
 
-void TBugReportProtocolMessageHandler::sendTypoReport(const QString& Comment, const QString& SpeakerName,
-                                                      const QString& Text)
+void TBugReportProtocolMessageHandler::sendTypoBugReport(const QString& Comment, const QString& SpeakerName,
+                                                         const QString& Text)
 {
     pb::GameclientMessageBugReport Message = makeReport(pb::BUG_REPORT_CLASSIFICATION_TYPO, Comment);
     pb::TypoReport* pTypo = Message.mutable_typo();

@@ -16,6 +16,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -171,6 +172,7 @@ void TChatChannelController::appendFormattedEntry(TChatEntryRow& Row, const TCha
     Row.anchorOffset = 0;
 
     QString Prefix;
+    Prefix.reserve(46);
     if (ShowTimestamp)
     {
         Prefix += Entry.timestamp.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ');
@@ -190,8 +192,8 @@ void TChatChannelController::appendFormattedEntry(TChatEntryRow& Row, const TCha
         Prefix += QStringLiteral(": ");
     }
 
-    // Names and texts come from other players: escaped first, so that only the markup this
-    // client resolves below becomes rich text.
+    // Texts come from other players: escaped first, so that only the markup this client resolves
+    // below becomes rich text.
     QString Text = Entry.text.toHtmlEscaped();
     ::shared::convertNewlinesToHtmlBreaks(Text);
     if (Entry.kind == TChatEntry::SpeakerText)
@@ -202,12 +204,15 @@ void TChatChannelController::appendFormattedEntry(TChatEntryRow& Row, const TCha
     {
         ::shared::replaceColorMarkup(Text, &::shared::fontColorReplacement);
     }
+    // The prefix counts as the player reads it; the text as its rich text shows it.
+    Row.plainTextLength = Prefix.length() + QTextDocumentFragment::fromHtml(Text).toPlainText().length();
 
+    // The speaker's name comes from the server: the prefix is escaped like the text, so that a
+    // name never turns into markup.
     QString Html = Prefix.toHtmlEscaped() + Text;
     ::shared::wrapInFontColor(Html, Entry.color);
-    Row.htmlText = ::shared::HTML_HANGING_INDENT_PARAGRAPH_BEGIN.arg(HangingIndentPixels) + Html +
-                   ::shared::HTML_PARAGRAPH_END;
-    Row.plainTextLength = plainTextOf(Row.htmlText).length();
+    Row.htmlText =
+        ::shared::HTML_HANGING_INDENT_PARAGRAPH_BEGIN.arg(HangingIndentPixels) + Html + ::shared::HTML_PARAGRAPH_END;
 }
 
 void TChatChannelController::setChatChannel(std::shared_ptr<norva::chat::TChatChannel> pChannel)

@@ -3,6 +3,8 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/reportviolationreasons.h"
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"
 #include "gamewindow/sessiondialogs/edittextcontroller.h"
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
@@ -19,6 +21,8 @@ TSessionDialogs::TSessionDialogs(QQmlEngine* pQmlEngine, QQuickItem* pDialogPare
     , m_pLinkCopyWarning(std::make_unique<TLinkCopyWarningDialogController>(pQmlEngine, pDialogParentItem))
     , m_pSelectObjectAmountDialog(std::make_unique<TSelectObjectAmountDialogController>(pQmlEngine, pDialogParentItem))
     , m_pBugReportDialog(std::make_unique<TBugReportDialogController>(pQmlEngine, pDialogParentItem))
+    , m_pReportViolationDialog(
+          std::make_unique<TReportViolationController>(pQmlEngine, pDialogParentItem, &reportViolationReasons))
 {
     registerSessionDialogsQmlTypes();
     connect(m_pDeathDialog.get(), &TDeathDialogController::publishGameAction, this,
@@ -35,6 +39,8 @@ TSessionDialogs::TSessionDialogs(QQmlEngine* pQmlEngine, QQuickItem* pDialogPare
             &TSessionDialogs::publishGameAction);
     connect(m_pBugReportDialog.get(), &TBugReportDialogController::publishGameAction, this,
             &TSessionDialogs::publishGameAction);
+    connect(m_pReportViolationDialog.get(), &TReportViolationController::publishGameAction, this,
+            &TSessionDialogs::publishGameAction);
 }
 
 TSessionDialogs::~TSessionDialogs() = default;
@@ -46,6 +52,7 @@ void TSessionDialogs::connectToGameSession(const std::shared_ptr<game::IGameSess
     m_pHirelingNameChange->connectToGameSession(pGameSession);
     m_pSelectObjectAmountDialog->connectToGameSession(pGameSession);
     m_pBugReportDialog->setGameSession(pGameSession);
+    m_pReportViolationDialog->setGameSession(pGameSession);
 }
 
 void TSessionDialogs::onFrame()
@@ -58,6 +65,7 @@ void TSessionDialogs::handleGameAction(std::shared_ptr<input::IGameAction> pGame
     m_pLinkCopyWarning->handleGameAction(pGameAction);
     m_pSelectObjectAmountDialog->handleGameAction(pGameAction);
     m_pBugReportDialog->handleGameAction(pGameAction);
+    m_pReportViolationDialog->handleGameAction(pGameAction);
 }
 
 } // namespace norva::gamewindow

@@ -23,13 +23,14 @@ class TDeathDialogController;
 class TEditTextController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
+class TReportViolationController;
 class TSelectObjectAmountDialogController;
 
 // The game client's dialogs that follow the current game session: the death dialog, the edit-text
-// dialog, the hireling rename, the select-amount dialog and the link-copy warning. One instance
-// per run; the client hands each dialog every session change at that dialog's place of the
-// hand-over, gives the death dialog every frame of a session, routes its actions to the dialogs
-// and takes the actions they publish.
+// dialog, the hireling rename, the select-amount dialog, the link-copy warning, the bug report and
+// the rule violation report. One instance per run; the client hands each dialog every session
+// change at that dialog's place of the hand-over, gives the death dialog every frame of a session,
+// routes its actions to the dialogs and takes the actions they publish.
 class TSessionDialogs : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ public:
     TLinkCopyWarningDialogController& getLinkCopyWarning() const { return *m_pLinkCopyWarning; }
     TSelectObjectAmountDialogController& getSelectObjectAmountDialog() const { return *m_pSelectObjectAmountDialog; }
     TBugReportDialogController& getBugReportDialog() const { return *m_pBugReportDialog; }
+    TReportViolationController& getReportViolationDialog() const { return *m_pReportViolationDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -65,6 +67,9 @@ private:
     std::unique_ptr<TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
     // Opened by the bug report actions; sends through the session's bug-report handler.
     std::unique_ptr<TBugReportDialogController> m_pBugReportDialog;
+    // Opened by the report actions with the reasons of the report's kind; sends through the
+    // session's rule-violation handler.
+    std::unique_ptr<TReportViolationController> m_pReportViolationDialog;
 };
 
 } // namespace norva::gamewindow

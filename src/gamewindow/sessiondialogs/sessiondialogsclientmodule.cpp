@@ -8,6 +8,7 @@
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"
 #include "gamewindow/sessiondialogs/edittextcontroller.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
@@ -74,6 +75,9 @@ void TSessionDialogsClientModule::changeGameSession(norva::client::TClientModule
     {
     case SelectObjectAmountFollowsSession:
         pSessionDialogs->getSelectObjectAmountDialog().connectToGameSession(pSession);
+        return;
+    case ReportViolationFollowsSession:
+        pSessionDialogs->getReportViolationDialog().setGameSession(pSession);
         return;
     case EditTextFollowsSession:
         pSessionDialogs->getEditTextDialog().connectToGameSession(pSession);

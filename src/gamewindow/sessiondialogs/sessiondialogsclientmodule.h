@@ -17,9 +17,10 @@ public:
         // The dialogs publish into the client's router and take its actions.
         SessionDialogsRouting,
         // Each dialog that answers the server follows the session at its own place of the
-        // hand-over: the select-amount dialog, the edit-text dialog, the death dialog, the bug
-        // report dialog and the hireling rename.
+        // hand-over: the select-amount dialog, the rule violation report, the edit-text dialog,
+        // the death dialog, the bug report dialog and the hireling rename.
         SelectObjectAmountFollowsSession,
+        ReportViolationFollowsSession,
         EditTextFollowsSession,
         DeathDialogFollowsSession,
         BugReportFollowsSession,

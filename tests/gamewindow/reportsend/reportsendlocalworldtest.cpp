@@ -40,7 +40,7 @@ namespace in = norva::input;
 namespace pb = norva::protobuf::protocol;
 using norva::gamewindow::TBugReportDialogController;
 using norva::gamewindow::TReportViolationController;
-using norva::gamewindow::TRuleViolationReason;
+using norva::gamewindow::TReportViolationReason;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 using norva::test::TLocalWorldServer;
@@ -65,7 +65,7 @@ private:
 };
 
 // One reason per kind, with the codes the server knows.
-std::vector<TRuleViolationReason> testReasons(int32_t Kind)
+std::vector<TReportViolationReason> testReasons(int32_t Kind)
 {
     switch (Kind)
     {
@@ -93,6 +93,14 @@ protected:
             m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock,
             m_Services.pItemPrices);
         QObject::connect(m_pSession.get(), &norva::game::IGameSession::worldEntered, [this] { ++m_WorldEntries; });
+        QObject::connect(&m_Server, &TLocalWorldServer::logLine,
+                         [this](const QString& Line)
+                         {
+                             if (Line.startsWith("client reports "))
+                             {
+                                 m_ReportLines << Line;
+                             }
+                         });
         QObject::connect(&m_BugReport, &TBugReportDialogController::publishGameAction,
                          [this](std::shared_ptr<in::IGameAction> pAction) { m_Published.push_back(pAction); });
         QObject::connect(&m_Violation, &TReportViolationController::publishGameAction,
@@ -204,6 +212,8 @@ protected:
     TBugReportDialogController m_BugReport{m_Window.engine(), m_Window.contentItem()};
     TReportViolationController m_Violation{m_Window.engine(), m_Window.contentItem(), testReasons};
     std::vector<std::shared_ptr<in::IGameAction>> m_Published;
+    // The reports in the world's output.
+    QStringList m_ReportLines;
 };
 
 TEST_F(ReportSendLocalWorld, WithoutTheServersPermissionTheReportActionsOnlySetTheStatusLine)
@@ -299,6 +309,15 @@ TEST_F(ReportSendLocalWorld, EachWayOfReportingABugArrivesAsTheServerReadsIt)
     m_BugReport.requestSendBugReport(7, "zz");
     Expected.append(QByteArray::fromHex("e6 03 02 00 7a 7a"));
     EXPECT_EQ(received(norva::test::clientopcodes::BugReport, Expected.size()), Expected);
+    // The world keeps each report in its output.
+    EXPECT_EQ(m_ReportLines, QStringList({"client reports a map bug at 32000, 31000, 7: \"ab\"",
+                                          "client reports a typo by \"Sam\" in \"teh\": \"c\"",
+                                          "client reports a technical problem: \"lag\"", "client reports a bug: \"hm\"",
+                                          QStringLiteral("client reports a map bug at %1, %2, %3: \"hi\"")
+                                              .arg(Standing.getX())
+                                              .arg(Standing.getY())
+                                              .arg(Standing.getZ()),
+                                          "client reports a bug: \"zz\""}));
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
@@ -361,6 +380,8 @@ TEST_F(ReportSendLocalWorld, AViolationReportArrivesAndTheNextWaitsForTheServers
     // Kind 1, reason 6, name, comment, translation, statement id; the refused one never left.
     EXPECT_EQ(received(norva::test::clientopcodes::RuleViolationReport, 1),
               QList<QByteArray>{QByteArray::fromHex("f2 01 06 02 00 42 6f 01 00 78 01 00 79 04 03 02 01")});
+    EXPECT_EQ(m_ReportLines,
+              QStringList{"client reports statement 16909060 of \"Bo\" for reason 6: \"x\", translated \"y\""});
 
     // Two minutes on, unconfirmed: only the two messages.
     m_pClock->advanceSeconds(120);

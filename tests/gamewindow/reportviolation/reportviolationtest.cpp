@@ -17,12 +17,12 @@ namespace
 {
 
 using norva::gamewindow::TReportViolationController;
-using norva::gamewindow::TRuleViolationReason;
+using norva::gamewindow::TReportViolationReason;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 
 // Two reasons for a name, one for every other kind; the codes tell the kinds apart.
-std::vector<TRuleViolationReason> dialogReasons(int32_t Kind)
+std::vector<TReportViolationReason> dialogReasons(int32_t Kind)
 {
     if (Kind == TReportViolationController::KindName)
     {
@@ -63,7 +63,7 @@ TEST_F(ReportViolationTest, EachKindNamesItsDialogTypeAndOffersItsReasons)
         ASSERT_NE(dialogItem(), nullptr);
         EXPECT_EQ(m_Controller.getDialogType(), Case.type);
         EXPECT_EQ(m_Controller.getRuleViolationReasons().size(), Case.kind == 0 ? 2 : 1);
-        EXPECT_EQ(m_Controller.getRuleViolationReasons().front(), dialogReasons(Case.kind).front().name);
+        EXPECT_EQ(m_Controller.getRuleViolationReasons().front(), dialogReasons(Case.kind).front().caption);
         EXPECT_EQ(findItem(dialogItem(), "reasonList")->property("count").toInt(),
                   m_Controller.getRuleViolationReasons().size());
         EXPECT_EQ(findItem(dialogItem(), "reportedNameText")->property("text").toString(), "Grimbold");

@@ -6,6 +6,7 @@
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
+#include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
 namespace norva::test
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldContainers>());
     features.push_back(std::make_unique<TLocalWorldBattle>());
     features.push_back(std::make_unique<TLocalWorldPlayerTrade>());
+    features.push_back(std::make_unique<TLocalWorldReports>());
     return features;
 }
 

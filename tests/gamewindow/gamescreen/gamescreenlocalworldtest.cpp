@@ -1,0 +1,290 @@
+// The real game client in its shown main window, logged into the local world over loopback: a
+// step into a wall brings the server's refusal onto the game screen's status line for five
+// seconds of the session's clock, and a right click on another character's chat line opens the
+// rule violation report of its name, whose report the server reads off the wire.
+#include "../../client/gameclient/gameclienttestsupport.h"
+#include "../../game/englishtexts.h"
+#include "dialogtestwindow.h"
+
+#include "creatures/creature.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "input/actions/gameactionsetstatusline.h"
+#include "input/keyboardstatusstorage.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldreports.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+#include "support/localworldsignin/localworldsignin.h"
+#include "worldmap/overlays/speechbubblecontroller.h"
+#include "worldmap/overlays/speechbubbleovelayquickitem.h"
+
+#include <QQuickWindow>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::findItem;
+using norva::test::findItems;
+using norva::test::processEventsUntil;
+using norva::test::TLocalWorldSignIn;
+
+constexpr int64_t GameScreenFrameNanoseconds = 16'000'000;
+
+class GameScreenInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        norva::test::requireDisplay();
+        norva::gamewindow::registerGameWindowQmlTypes();
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+
+        // A wall right north of where the character starts.
+        localWorld.world.map.walls.push_back({localWorld.world.map.start.x, localWorld.world.map.start.y - 1, 7});
+        ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
+        localWorld.prepareInstallation(parts.installation);
+        QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldOutput << Line; });
+
+        ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
+        client = parts.makeClient<norva::test::TManualClockClient<>>();
+        ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
+        // The program's frames, each 16 ms of the client's clock later.
+        QObject::connect(&frames, &QTimer::timeout,
+                         [this]
+                         {
+                             if (clockRuns)
+                             {
+                                 client->pClock->nanoseconds += GameScreenFrameNanoseconds;
+                             }
+                             frame();
+                         });
+        frames.start(16);
+        ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
+        ASSERT_TRUE(localWorld.waitForWorldEntries(1));
+        const auto pController = client->getGameWindowController();
+        ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
+        ASSERT_TRUE(
+            processEventsUntil([&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }));
+    }
+
+    void TearDown() override
+    {
+        frames.stop();
+        QThreadPool::globalInstance()->waitForDone();
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void frame()
+    {
+        client->onBeforeRenderFrameMainThread();
+        client->onRenderThreadFrameSwapped();
+    }
+
+    // The status line's text item on the map, once the map window made it.
+    norva::worldmap::TSpeechBubbleController* statusLine() const
+    {
+        auto* pOverlay = qobject_cast<norva::worldmap::TSpeechBubbleOvelayQuickItem*>(
+            findItem(window.contentItem(), "speechBubbleOvelay"));
+        return pOverlay ? pOverlay->getScreenMessageController(0) : nullptr;
+    }
+
+    std::vector<QByteArray> clientMessagesOf(uint8_t Opcode) const
+    {
+        std::vector<QByteArray> Messages;
+        for (const QByteArray& Message : localWorld.serverSession().clientMessages)
+        {
+            if (static_cast<uint8_t>(Message.at(0)) == Opcode)
+            {
+                Messages.push_back(Message);
+            }
+        }
+        return Messages;
+    }
+
+    // Clicks the middle of an item of the main window with a button.
+    void click(QQuickItem* pItem, Qt::MouseButton Button, QPointF Point = QPointF(-1, -1))
+    {
+        if (Point.x() < 0)
+        {
+            Point = QPointF(pItem->width() / 2, pItem->height() / 2);
+        }
+        QTest::mouseClick(&window, Button, Qt::NoModifier, pItem->mapToScene(Point).toPoint());
+        norva::test::TDialogTestWindow::settle();
+    }
+
+    norva::test::TLocalWorldSignIn localWorld;
+    QQuickWindow window;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::test::TManualClockClient<>> client;
+    QTimer frames;
+    bool clockRuns = true;
+    QStringList worldOutput;
+    norva::test::TEnglishTexts texts;
+};
+
+TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineForFiveSeconds)
+{
+    ASSERT_TRUE(processEventsUntil([this] { return statusLine() != nullptr; }, 10000));
+    // The Up key held for a moment, as the window's key filter reports it.
+    const auto pKeys = client->getKeyboardStatusStorage();
+    ASSERT_NE(pKeys, nullptr);
+    pKeys->onKeyPressed(Qt::Key_Up, false, Qt::NoModifier);
+    emit pKeys->checkForChangeAfterDelay(0);
+    QTest::qWait(50);
+    pKeys->onKeyReleased(Qt::Key_Up, false, Qt::NoModifier);
+    emit pKeys->checkForChangeAfterDelay(0);
+    norva::worldmap::TSpeechBubbleController* pLine = statusLine();
+    ASSERT_TRUE(processEventsUntil([pLine] { return pLine->isVisible(); }, 10000)) << "no status line";
+    // The session's time stands still from here.
+    clockRuns = false;
+    const int64_t Seen = client->pClock->nanoseconds;
+    EXPECT_EQ(pLine->getText(), "Sorry, not possible.");
+    const auto pPlayer = client->getCurrentGameSession()->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->getPosition().getY(), localWorld.world.map.start.y) << "the character stays where it stood";
+    EXPECT_EQ(pLine->getTextColor(), QColor(240, 240, 240));
+    ASSERT_NE(pLine->getItem(), nullptr);
+    EXPECT_TRUE(pLine->getItem()->isVisible());
+    // At the bottom of the map, across its middle.
+    QQuickItem* pMap = findItem(window.contentItem(), "speechBubbleOvelay");
+    EXPECT_NEAR(pLine->getPosition().x() + pLine->getCalculatedSize().width() / 2.0, pMap->width() / 2, 1.0);
+    EXPECT_GT(pLine->getPosition().y(), pMap->height() * 0.75);
+
+    // Still shown four and a half seconds later, gone once five seconds passed (the text came a few
+    // frames before the line showed it; the storage's own tests hold the exact end).
+    client->pClock->nanoseconds = Seen + 4'500'000'000;
+    frame();
+    EXPECT_TRUE(pLine->isVisible());
+    client->pClock->nanoseconds = Seen + 5'100'000'000;
+    frame();
+    EXPECT_FALSE(pLine->isVisible());
+
+    // A status line the client itself sets (game action 97) shows in the colour it names.
+    emit client->publishGameAction(
+        std::make_shared<norva::input::TGameActionSetStatusLine>("Saved <here>.", QColor(0, 240, 0)));
+    ASSERT_TRUE(processEventsUntil([pLine] { return pLine->isVisible(); }, 5000));
+    EXPECT_EQ(pLine->getText(), "Saved &lt;here&gt;.");
+    EXPECT_EQ(pLine->getTextColor(), QColor(0, 240, 0));
+}
+
+TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReachesTheServer)
+{
+    // Another character speaks next to the player.
+    const auto& Start = localWorld.world.map.start;
+    localWorld.server->sendMessages(localWorld.serverSession(), {norva::test::TWireBuilder()
+                                                                     .u8(norva::test::serveropcodes::Talk)
+                                                                     .u32(4711)
+                                                                     .str16(QStringLiteral("Gorm Hallow"))
+                                                                     .boolean(false)
+                                                                     .u16(20)
+                                                                     .u8(norva::test::ModeSay)
+                                                                     .coordinate(Start.x + 1, Start.y, Start.z)
+                                                                     .str16(QStringLiteral("cheap gold here"))
+                                                                     .data()});
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(processEventsUntil(
+        [&]
+        {
+            for (QQuickItem* pItem : findItems(window.contentItem(), "chatRow"))
+            {
+                if (pItem->property("text").toString().contains("cheap gold here") && pItem->isVisible())
+                {
+                    pRow = pItem;
+                }
+            }
+            return pRow != nullptr && pRow->height() > 0;
+        },
+        10000))
+        << "the line never showed in the chat";
+
+    // A right click on the speaker's name opens the line's menu.
+    QString Plain;
+    ASSERT_TRUE(QMetaObject::invokeMethod(pRow, "getText", Q_RETURN_ARG(QString, Plain), Q_ARG(int, 0),
+                                          Q_ARG(int, pRow->property("length").toInt())));
+    const int NameStart = Plain.indexOf("Gorm Hallow");
+    ASSERT_GE(NameStart, 0) << Plain.toStdString();
+    QRectF NameRect;
+    ASSERT_TRUE(QMetaObject::invokeMethod(pRow, "positionToRectangle", Q_RETURN_ARG(QRectF, NameRect),
+                                          Q_ARG(int, NameStart + 2)));
+    click(pRow, Qt::RightButton, NameRect.center());
+    norva::gamewindow::TContextMenuController* pMenu = norva::gamewindow::TContextMenuController::getInstance();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(processEventsUntil([pMenu] { return pMenu->isShown(); }, 5000)) << "no menu";
+    QStringList Texts;
+    int ReportName = -1;
+    for (QObject* pObject : pMenu->getEntries())
+    {
+        const auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+        if (!pEntry->isSeparator())
+        {
+            if (pEntry->getText() == qtTrId("context_report_name"))
+            {
+                ReportName = Texts.size();
+            }
+            Texts << pEntry->getText();
+        }
+    }
+    ASSERT_TRUE(Texts.contains(qtTrId("context_report_statement"))) << Texts.join(", ").toStdString();
+    ASSERT_GE(ReportName, 0) << Texts.join(", ").toStdString();
+    const QList<QQuickItem*> Rows = findItems(pMenu->getMenuItem(), "contextMenuEntry");
+    ASSERT_EQ(Rows.size(), Texts.size());
+    ASSERT_TRUE(processEventsUntil([&] { return Rows[ReportName]->width() > 0 && Rows[ReportName]->isVisible(); }));
+    QTest::qWait(100);
+    click(Rows[ReportName], Qt::LeftButton);
+
+    // The name report with the eleven name reasons, in the player's language.
+    auto pDialogs = client->findService<norva::gamewindow::TSessionDialogs>();
+    ASSERT_NE(pDialogs, nullptr);
+    norva::gamewindow::TReportViolationController& Report = pDialogs->getReportViolationDialog();
+    ASSERT_TRUE(processEventsUntil([&] { return Report.getDialogItem() != nullptr; }, 5000)) << "no report dialog";
+    QQuickItem* pDialog = Report.getDialogItem();
+    EXPECT_EQ(Report.getDialogType(), "name");
+    EXPECT_EQ(Report.getReportedCharacterName(), "Gorm Hallow");
+    const QStringList Reasons = Report.getRuleViolationReasons();
+    ASSERT_EQ(Reasons.size(), 11);
+    EXPECT_EQ(Reasons.front(), "Insulting");
+    EXPECT_EQ(Reasons.back(), "Supporting a rule violation");
+    EXPECT_EQ(findItem(pDialog, "reasonList")->property("count").toInt(), 11);
+
+    // The player picks "Advertising a brand ...", writes a comment and submits.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pDialog, "selectReason", Q_ARG(QVariant, 6)));
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(Report.getSelectedReportReasonName(), "Advertising a brand, product or service");
+    pDialog->setProperty("comment", QStringLiteral("sells a shop's goods"));
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pSubmit = findItem(pDialog, "submitButton");
+    ASSERT_NE(pSubmit, nullptr);
+    ASSERT_TRUE(pSubmit->isEnabled());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pSubmit, "clicked"));
+    ASSERT_TRUE(processEventsUntil(
+        [this] { return !clientMessagesOf(norva::test::clientopcodes::RuleViolationReport).empty(); }, 10000));
+    const auto Sent = norva::test::TLocalWorldReports::readRuleViolationReport(
+        clientMessagesOf(norva::test::clientopcodes::RuleViolationReport).front());
+    EXPECT_EQ(Sent.kind, 0);
+    EXPECT_EQ(Sent.reason, 2);
+    EXPECT_EQ(Sent.characterName, "Gorm Hallow");
+    EXPECT_EQ(Sent.comment, "sells a shop's goods");
+    EXPECT_TRUE(Sent.translation.isEmpty());
+    EXPECT_TRUE(
+        worldOutput.contains("client reports the name of \"Gorm Hallow\" for reason 2: \"sells a shop's goods\""))
+        << worldOutput.join('\n').toStdString();
+    EXPECT_EQ(Report.getDialogItem(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+// The world types the highscores filter offers: their ids in the filter's order, each with the
+// English text the player reads.
+#include "../../game/englishtexts.h"
+
+#include "gamewindow/formatting/highscoresworldpvptypes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(HighscoresWorldPvpTypes, FiveTypesInTheFilterOrderWithTheirTexts)
+{
+    const norva::test::TEnglishTexts Texts;
+    const std::vector<std::pair<int, QString>> Expected = {
+        {0, "Open PvP"}, {1, "Optional PvP"}, {2, "Hardcore PvP"}, {3, "Retro Open PvP"}, {4, "Retro Hardcore PvP"}};
+    EXPECT_EQ(norva::gamewindow::highscoresWorldPvpTypeEntries(), Expected);
+}
+
+} // namespace
