@@ -1,7 +1,8 @@
 // The real game client in a shown main window, signed in to the local world over loopback: the
 // inspect entry of the context menu of the object in the character's hand asks the server, whose
-// answer opens the inspect dialog with the object's name and details; and the server's outfit
-// dialog data reach the session's outfit dialog storage when the player asks for the dialog.
+// answer opens the inspect dialog with the object's name and details; inspecting the own
+// character opens the inspect-player dialog with what it wears; and the server's outfit dialog
+// data reach the session's outfit dialog storage when the player asks for the dialog.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "../../game/englishtexts.h"
 
@@ -15,6 +16,8 @@
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
+#include "gamewindow/inspect/inspectobjectqmldata.h"
+#include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactiontype.h"
 #include "support/buildpaths.h"
@@ -241,6 +244,38 @@ TEST_F(InspectInTheLocalWorld, TheInspectEntryOfTheHandsObjectOpensTheDialogWith
     QQuickItem* pRenderer = findNamed(pDialogItem, QStringLiteral("objectRenderer"));
     ASSERT_NE(pRenderer, nullptr);
     EXPECT_EQ(pRenderer->property("typeid").toInt(), 109);
+    EXPECT_TRUE(serverSession().closeReason.isEmpty()) << serverSession().closeReason.toStdString();
+}
+
+TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOutfit)
+{
+    const auto pDialog = client->findService<norva::gamewindow::TInspectPlayerDialogController>();
+    ASSERT_NE(pDialog, nullptr);
+    const auto Offered =
+        session->getBattleListGameActionProvider()->getGameActionsForCreature(localWorld.world.playerCreatureId);
+    clickMenuEntry(norva::input::buildContextMenuGameActions(Offered, {10, 1, 16}), QStringLiteral("Inspect Aria"));
+
+    ASSERT_TRUE(processEventsUntil([&] { return pDialog->getDialogItem() != nullptr; }, 10000))
+        << serverSession().closeReason.toStdString();
+    EXPECT_TRUE(client->getDialogPlaceholder()->isAncestorOf(pDialog->getDialogItem()));
+    const QList<QObject*>& Entries = pDialog->getInspectObjectList();
+    ASSERT_EQ(Entries.size(), 11);
+    const auto entry = [&Entries](int Index)
+    { return qobject_cast<norva::gamewindow::TInspectObjectQMLData*>(Entries[Index]); };
+    const int HandSlot = norva::test::TLocalWorldCharacter::RightHandSlot;
+    EXPECT_EQ(entry(HandSlot - 1)->getObjectName(), QStringLiteral("axe"));
+    EXPECT_EQ(entry(HandSlot - 1)->getAppearanceID(), 109u);
+    EXPECT_EQ(entry(0)->getObjectName(), QString()) << "nothing on the head";
+    EXPECT_EQ(entry(10)->getObjectName(), QStringLiteral("Aria"));
+    EXPECT_EQ(entry(10)->getAppearanceID(), localWorld.world.map.playerOutfit);
+    EXPECT_TRUE(pDialog->getShowCharacterInfoButton()) << "the player inspects their own character";
+    ASSERT_TRUE(processEventsUntil(
+        [&]
+        {
+            QQuickItem* pName = findNamed(pDialog->getDialogItem(), QStringLiteral("shownNameText"));
+            return pName != nullptr && pName->property("text").toString() == QStringLiteral("Aria");
+        },
+        5000));
     EXPECT_TRUE(serverSession().closeReason.isEmpty()) << serverSession().closeReason.toStdString();
 }
 

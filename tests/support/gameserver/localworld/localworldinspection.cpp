@@ -30,9 +30,14 @@ constexpr uint8_t TargetNpcTrade = 1;
 constexpr uint8_t TargetSafeTrade = 2;
 constexpr uint8_t TargetObjectInfo = 3;
 
-// The inspection list's kind and window: objects, shown in the inspect window.
+// The inspection list's kinds (objects, a player) and window (the inspect window).
 constexpr uint8_t KindObjects = 0;
+constexpr uint8_t KindPlayer = 1;
 constexpr uint8_t WindowInspect = 0;
+
+// The inspection command that asks for a player's inspection; 1 to 5 carry the player's id.
+constexpr uint8_t CommandInspect = 4;
+constexpr uint8_t LastCommandWithId = 5;
 
 // The outfit dialog's regular selection.
 constexpr uint8_t RegularSelection = 0;
@@ -165,6 +170,13 @@ QString TLocalWorldInspection::describeClientMessage(const QByteArray& Message)
         {
             return QStringLiteral("outfit dialog request %1").arg(Cursor.u8());
         }
+        if (Opcode == clientopcodes::InspectPlayer)
+        {
+            const uint8_t Command = Cursor.u8();
+            return Command >= 1 && Command <= LastCommandWithId
+                       ? QStringLiteral("inspect player command %1 for %2").arg(Command).arg(Cursor.u32())
+                       : QStringLiteral("inspect player command %1").arg(Command);
+        }
         if (Opcode != clientopcodes::InspectObject)
         {
             return QString();
@@ -192,7 +204,7 @@ QString TLocalWorldInspection::describeClientMessage(const QByteArray& Message)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldInspection::getClientOpcodes() const
 {
-    return {{clientopcodes::InspectObject}, {clientopcodes::GetOutfit}};
+    return {{clientopcodes::InspectObject}, {clientopcodes::InspectPlayer}, {clientopcodes::GetOutfit}};
 }
 
 bool TLocalWorldInspection::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
@@ -224,6 +236,46 @@ QByteArray TLocalWorldInspection::inspectionListMessage(uint16_t TypeId, uint8_t
     {
         Wire.str16(Label).str16(Value);
     }
+    return Wire.data();
+}
+
+QByteArray TLocalWorldInspection::playerInspectionMessage(const TLocalWorldSession& Session)
+{
+    const TLocalWorldCharacter& Character = *Session.character;
+    std::vector<std::pair<uint8_t, std::shared_ptr<TLocalWorldThing>>> Worn;
+    for (const auto& [Slot, pThing] : Character.inventory)
+    {
+        if (pThing && Slot >= 1 && Slot <= LastEquipmentSlot)
+        {
+            Worn.emplace_back(Slot, pThing);
+        }
+    }
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::InspectionList).u8(KindPlayer).u8(WindowInspect).u8(static_cast<uint32_t>(Worn.size()));
+    for (const auto& [Slot, pThing] : Worn)
+    {
+        Wire.u8(Slot).str16(objectName(pThing->typeId));
+        appendLocalWorldObject(Wire, pThing->typeId, pThing->count);
+        Wire.u8(0);
+        const TDetails Details = objectDetails(pThing->typeId);
+        Wire.u8(static_cast<uint32_t>(Details.size()));
+        for (const auto& [Label, Value] : Details)
+        {
+            Wire.str16(Label).str16(Value);
+        }
+    }
+    // The player: name, the full outfit (look type, colours, addons) and a detail.
+    Wire.str16(Character.creature.name).u16(Character.creature.outfit);
+    if (Character.creature.outfit != 0)
+    {
+        Wire.u8(78).u8(68).u8(58).u8(76).u8(0);
+    }
+    else
+    {
+        // No outfit: the object type the character shows instead, none.
+        Wire.u16(0);
+    }
+    Wire.u8(1).str16(QStringLiteral("Level")).str16(QString::number(Character.level));
     return Wire.data();
 }
 
@@ -272,6 +324,18 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
         }
         noMoreBytes(Cursor, "the outfit dialog request");
         Server.sendMessages(Session, {outfitMessage(Session.character->creature.outfit)});
+        return true;
+    }
+
+    if (Opcode == clientopcodes::InspectPlayer)
+    {
+        const uint8_t Command = Cursor.u8();
+        const uint32_t PlayerId = Command >= 1 && Command <= LastCommandWithId ? Cursor.u32() : 0;
+        noMoreBytes(Cursor, "the inspection command");
+        if (Command == CommandInspect && PlayerId == Session.character->creature.id)
+        {
+            Server.sendMessages(Session, {playerInspectionMessage(Session)});
+        }
         return true;
     }
 

@@ -11,12 +11,14 @@
 namespace norva::test
 {
 
-// The local world's descriptions of objects and the outfit dialog: an inspect request for what
-// the character wears, or for a good of the trader, is answered with the object's name, its
-// imbuement icons and a few label and value details (some with characters that rich text would
-// take for markup); a request for the outfit dialog with the character's outfit, two outfits, a
-// mount and a familiar to choose from. Requests for objects it does not know are only written to
-// the world's output. Written from the wire layouts.
+// The local world's descriptions of objects, of the character and the outfit dialog: an inspect
+// request for what the character wears, or for a good of the trader, is answered with the
+// object's name, its imbuement icons and a few label and value details (some with characters that
+// rich text would take for markup); inspecting the own character lists what it wears by slot and
+// its outfit with its level; a request for the outfit dialog brings the character's outfit, two
+// outfits, a mount and a familiar to choose from. Requests for objects it does not know, and
+// inspection commands other than inspecting the own character, are only written to the world's
+// output. Written from the wire layouts.
 class TLocalWorldInspection : public TLocalWorldFeature
 {
 public:
@@ -45,6 +47,7 @@ public:
 
 private:
     static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count);
+    static QByteArray playerInspectionMessage(const TLocalWorldSession& Session);
     static QByteArray outfitMessage(uint16_t CurrentOutfit);
 };
 
