@@ -847,6 +847,22 @@
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message id="inspect_inspecting">
+        <source>Inspecting %1</source>
+        <translation>Inspecting %1</translation>
+    </message>
+    <message id="inspect_object_caption">
+        <source>Inspect Object</source>
+        <translation>Inspect Object</translation>
+    </message>
+    <message id="inspect_player_caption">
+        <source>Inspect Player</source>
+        <translation>Inspect Player</translation>
+    </message>
+    <message id="inspect_player_character_info">
+        <source>Character Info</source>
+        <translation>Character Info</translation>
+    </message>
     <message id="crashreport_dialog_basic_report_caption">
         <source>Basic Report</source>
         <translation>Basic Report</translation>

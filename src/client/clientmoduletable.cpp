@@ -18,6 +18,7 @@
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
@@ -431,6 +432,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TPlayerTradeClientModule::PlayerTradeWidget},
         // The manage-loot-container dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TManageLootContainerClientModule::ManageLootContainerDialog},
+        // The inspect-object and inspect-player dialogs in the window's dialog placeholder.
+        {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
         // The cooldown bar under the action bars.
@@ -459,6 +462,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TActionBarsClientModule::ActionBarsRouting},
         {Step::WindowGameActionRouting, TTutorialWindowClientModule::TutorialRouting},
         {Step::WindowGameActionRouting, TManageLootContainerClientModule::ManageLootContainerRouting},
+        {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -481,6 +485,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TSessionDialogsClientModule::BugReportFollowsSession},
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
+        {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
@@ -498,6 +503,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionEnded, TClientWindowLevelModule::LoginAdviceClosesWithSession},
         {Step::GameSessionEnded, TChatWindowClientModule::WhiteBlacklistClosesWithSession},
         {Step::GameSessionEnded, TContainerWindowsClientModule::StashConfirmationClosesWithSession},
+        {Step::GameSessionEnded, TInspectDialogsClientModule::InspectDialogsCloseWithSession},
 
         // The window's objects take their frame after the session has prepared it, in this order.
         {Step::GameSessionFrame, TContainerWindowsClientModule::HoveredSlotCursorsFrame},

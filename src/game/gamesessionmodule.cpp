@@ -67,6 +67,8 @@ void connectPlayerProtocolMessages(Queue* pQueue, TPlayerProtocolMessageHandler*
                          PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSetTacticsMessage, pHandler, &Handler::handleSetTacticsMessage,
                          "SetTactics", PlayerGameAndPremiumFailure);
+    connectServerMessage(pQueue, &Queue::receivedOutfitMessage, pHandler, &Handler::handleOutfitMessage, "Outfit",
+                         PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSpellDelayMessage, pHandler, &Handler::handleSpellDelayMessage,
                          "SpellDelay", PlayerGameAndPremiumFailure);
     connectServerMessage(pQueue, &Queue::receivedSpellGroupDelayMessage, pHandler,

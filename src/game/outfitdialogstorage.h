@@ -5,8 +5,12 @@
 #include <QJsonObject>
 #include <QList>
 
+#include <memory>
+
 namespace norva::game
 {
+
+class TSelectOutfitDialogData;
 
 // The outfit presets the player saved in the outfit dialog: one list for the character's outfits
 // and one for show-off socket configurations. The presets are opaque JSON objects of the dialog.
@@ -21,6 +25,16 @@ public:
     QJsonObject toJson() const override;
     // Replaces both lists (a missing key empties its list) and emits both list signals.
     void fromJson(const QJsonObject& Object) override;
+
+    // What the server last sent for the outfit dialog; empty before its first outfit message.
+    const std::shared_ptr<TSelectOutfitDialogData>& getCurrentOutfitDialogData() const
+    {
+        return m_pCurrentOutfitDialogData;
+    }
+    void setCurrentOutfitDialogData(std::shared_ptr<TSelectOutfitDialogData> pData)
+    {
+        m_pCurrentOutfitDialogData = std::move(pData);
+    }
 
     const QList<QJsonObject>& getCustomizeCharacterPresets() const { return m_CustomizeCharacterPresets; }
     const QList<QJsonObject>& getConfigureShowOffSocketPresets() const { return m_ConfigureShowOffSocketPresets; }
@@ -41,6 +55,7 @@ private:
     static bool savePreset(QList<QJsonObject>& Presets, int Index, const QJsonObject& Preset);
     static bool removePreset(QList<QJsonObject>& Presets, int Index);
 
+    std::shared_ptr<TSelectOutfitDialogData> m_pCurrentOutfitDialogData;
     QList<QJsonObject> m_CustomizeCharacterPresets;
     QList<QJsonObject> m_ConfigureShowOffSocketPresets;
 };

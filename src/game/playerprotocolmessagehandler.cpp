@@ -4,8 +4,10 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/iplayermovementintenthandler.h"
+#include "game/outfitdialogstorage.h"
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
+#include "game/selectoutfitdialogdata.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "input/actions/gameactiontype.h"
@@ -15,6 +17,7 @@
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_outfit.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
@@ -127,6 +130,8 @@ TPlayerProtocolMessageHandler::TPlayerProtocolMessageHandler(
     , m_pClock(std::move(pClock))
     , m_AllowEveryoneToInspect(AllowEveryoneToInspect)
 {
+    qRegisterMetaType<std::shared_ptr<TSelectOutfitDialogData>>(
+        "std::shared_ptr<norva::game::TSelectOutfitDialogData>");
 }
 
 TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
@@ -244,6 +249,14 @@ void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pb::Gameserv
         m_AllowEveryoneToInspect ? norva::input::GameActionType::InspectPlayerSetAllowAll
                                  : norva::input::GameActionType::InspectPlayerUnsetAllowAll));
     emit worldEntered();
+}
+
+void TPlayerProtocolMessageHandler::handleOutfitMessage(const pb::GameserverMessageOutfit& Message)
+{
+    // A message the client cannot convert leaves the previous data in place.
+    auto pData = std::make_shared<TSelectOutfitDialogData>(Message);
+    m_pOutfitDialogStorage->setCurrentOutfitDialogData(std::move(pData));
+    emit showSelectOutfitDialog();
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(const pb::GameserverMessagePlayerSkills& Message)

@@ -29,6 +29,7 @@ class GameserverMessageSnapBack;
 class GameserverMessageStop;
 class GameserverMessageSetTactics;
 class GameserverMessageWorldEntered;
+class GameserverMessageOutfit;
 class GameserverMessagePlayerSkills;
 class GameserverMessageSpellDelay;
 class GameserverMessageSpellGroupDelay;
@@ -104,6 +105,8 @@ public:
     // Publishes the inspection permission (type 18 allows everyone, 19 does not), then emits
     // worldEntered.
     virtual void handleWorldEnteredMessage(const norva::protobuf::protocol::GameserverMessageWorldEntered& Message);
+    // The outfit dialog's data replace the storage's current data, then showSelectOutfitDialog.
+    virtual void handleOutfitMessage(const norva::protobuf::protocol::GameserverMessageOutfit& Message);
     virtual void handlePlayerSkillsMessage(const norva::protobuf::protocol::GameserverMessagePlayerSkills& Message);
     // A delay of 0 ends the spell's cooldown now.
     virtual void handleSpellDelayMessage(const norva::protobuf::protocol::GameserverMessageSpellDelay& Message);

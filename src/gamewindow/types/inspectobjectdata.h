@@ -20,6 +20,7 @@ struct TInspectObjectData
 {
     // The slot of an entry that names no inventory slot.
     static constexpr int NoInventorySlot = 99;
+    using Details = std::vector<std::pair<QString, QString>>;
 
     TInspectObjectData() = default;
     TInspectObjectData(QString Name, int InventorySlot, std::shared_ptr<appearances::TAppearanceInstance> pAppearance,

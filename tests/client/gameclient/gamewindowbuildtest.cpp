@@ -8,6 +8,7 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
+#include "game/gameprotocolmessagehandler.h"
 #include "game/internalgameactionrouter.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/session/testgamesession.h"
@@ -26,6 +27,8 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
+#include "gamewindow/inspect/inspectobjectdialogcontroller.h"
+#include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
@@ -48,16 +51,19 @@
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchangeenabled.h"
+#include "input/actions/gameactioninspectobject.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsethirelingname.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
+#include "input/actions/locationplayertradegameactioncontext.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
 #include "minimap/minimapmarkergameactionhandler.h"
+#include "protobuf/protocol/gameclient_character.pb.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "screenshot/screenshotmanager.h"
@@ -69,6 +75,7 @@
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 #include "support/loginservice/loginwebservicepeer.h"
+#include "trade/playertrade/playertradeprotocolmessagehandler.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
@@ -749,6 +756,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {
@@ -780,6 +788,10 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"clipboard handler", publishFrom(m_pClient->getClipboardGameActionHandler().get())},
         {"text copy controller", publishFrom(norva::gamewindow::TTextCopyController::getSharedInstance().get())},
         {"hireling name change", publishFrom(m_pClient->getHirelingNameChangeController())},
+        {"inspect object dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get())},
+        {"inspect player dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };
     ASSERT_EQ(Seen.size(), Published.size());
@@ -927,6 +939,30 @@ TEST_F(GameWindowBuild, EveryFrameOfASessionSetsTheCursorOverTheHoveredInventory
     m_pClient->setCurrentGameSession(nullptr);
 }
 
+// The trades' inspect entries travel through the sidebar widgets manager to the client's router,
+// where the inspect-object dialog sends them through the current session's trade handler.
+TEST_F(GameWindowBuild, TheTradesInspectEntriesReachTheInspectDialog)
+{
+    makeClient();
+    build();
+    const auto pSession = makeStartedSession(*m_pClient);
+    m_pClient->setCurrentGameSession(pSession);
+    std::vector<norva::protobuf::protocol::GameclientMessageInspectObject> Sent;
+    QObject::connect(pSession->getPlayerTradeProtocolMessageHandler().get(),
+                     &norva::trade::TPlayerTradeProtocolMessageHandler::sendInspectObject,
+                     [&Sent](const norva::protobuf::protocol::GameclientMessageInspectObject& Message)
+                     { Sent.push_back(Message); });
+
+    emit m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>()->publishGameAction(
+        std::make_shared<norva::input::TGameActionInspectObject>(
+            std::make_shared<norva::input::TLocationPlayerTradeGameActionContext>(2, 1)));
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(Sent[0].location(), norva::protobuf::protocol::LOCATION_IDENTIFIER_SAFE_TRADE);
+    EXPECT_EQ(Sent[0].index(), 2u);
+    EXPECT_EQ(static_cast<int>(Sent[0].trade_side()), 1);
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
 // When the current session ends, the dialogs of its play close; the next queued session or the
 // start screen does not find them open.
 TEST_F(GameWindowBuild, TheEndOfTheSessionClosesTheDialogsOfItsPlay)
@@ -937,19 +973,33 @@ TEST_F(GameWindowBuild, TheEndOfTheSessionClosesTheDialogsOfItsPlay)
     build();
     const auto pLists = m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>();
     const auto pDepotWindows = m_pClient->findService<norva::gamewindow::TDepotWindows>();
+    const auto pInspectObject = m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>();
+    const auto pInspectPlayer = m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>();
     ASSERT_NE(pLists, nullptr);
     ASSERT_NE(pDepotWindows, nullptr);
+    ASSERT_NE(pInspectObject, nullptr);
+    ASSERT_NE(pInspectPlayer, nullptr);
     const auto pSession = makeStartedSession(*m_pClient);
     m_pClient->setCurrentGameSession(pSession);
     pLists->openWithCurrentLists();
     pDepotWindows->getConfirmDialog().showDialog();
+    norva::gamewindow::TInspectObjectData Sword;
+    Sword.name = QStringLiteral("sword");
+    pInspectObject->showDialog({Sword});
+    // The player dialog hears the current session's player inspections.
+    emit pSession->getGameProtocolMessageHandler()->requestOpenInspectPlayerDialog({Sword});
     ASSERT_NE(pLists->getDialogItem(), nullptr);
     ASSERT_NE(pDepotWindows->getConfirmDialog().getDialogItem(), nullptr);
+    ASSERT_NE(pInspectObject->getDialogItem(), nullptr);
+    ASSERT_NE(pInspectPlayer->getDialogItem(), nullptr);
 
     emit pSession->disconnected();
     ASSERT_TRUE(processEventsUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
     EXPECT_EQ(pLists->getDialogItem(), nullptr);
     EXPECT_EQ(pDepotWindows->getConfirmDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(pInspectObject->getDialogItem(), nullptr);
+    EXPECT_EQ(pInspectPlayer->getDialogItem(), nullptr);
+    EXPECT_TRUE(pInspectPlayer->getInspectObjectList().isEmpty());
 }
 
 // An undecompressable sprite sheet: the player reads why in the status line and the console, and

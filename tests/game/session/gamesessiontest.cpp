@@ -34,6 +34,7 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "game/selectoutfitdialogdata.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionmoduletable.h"
@@ -54,6 +55,7 @@
 #include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_outfit.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
@@ -715,6 +717,39 @@ TEST_F(GameSession, DialogAndEditRequestsReachTheirHandlers)
 
     pQueue->enqueueGameserverMessage(envelope(proto::GameserverMessageBlessingsDialog()));
     EXPECT_EQ(Blessings.count(), 1);
+}
+
+// The outfit dialog's data reach the session's outfit dialog storage before the dialog is asked
+// for; a dialog type the client does not know leaves the queue's emission and keeps the data.
+TEST_F(GameSession, OutfitMessagesFillTheOutfitDialogStorageAndAnUnknownTypeReachesThePacketProcessing)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pStorage = pSession->getParts().find<norva::game::TOutfitDialogStorage>();
+    const auto pHandler = pSession->getParts().find<norva::game::TPlayerProtocolMessageHandler>();
+    ASSERT_NE(pStorage, nullptr);
+    ASSERT_NE(pHandler, nullptr);
+    std::shared_ptr<norva::game::TSelectOutfitDialogData> pSeenByTheDialog;
+    QObject::connect(pHandler.get(), &norva::game::TPlayerProtocolMessageHandler::showSelectOutfitDialog,
+                     [&] { pSeenByTheDialog = pStorage->getCurrentOutfitDialogData(); });
+
+    proto::GameserverMessageOutfit Outfit;
+    Outfit.mutable_current_outfit()->set_outfit_type_id(128);
+    auto* pListed = Outfit.add_available_outfits();
+    pListed->set_outfit_id(128);
+    pListed->set_name("Citizen");
+    pQueue->enqueueGameserverMessage(envelope(Outfit));
+    ASSERT_NE(pSeenByTheDialog, nullptr);
+    EXPECT_EQ(pSeenByTheDialog, pStorage->getCurrentOutfitDialogData());
+    ASSERT_EQ(pSeenByTheDialog->outfits.size(), 1u);
+    EXPECT_EQ(pSeenByTheDialog->outfits[0].name, QStringLiteral("Citizen"));
+
+    proto::GameserverMessageOutfit Unknown;
+    Unknown.set_dialog_mode(static_cast<proto::OutfitDialogMode>(6));
+    EXPECT_EQ(
+        norva::test::thrownMessage<std::runtime_error>([&] { pQueue->enqueueGameserverMessage(envelope(Unknown)); }),
+        "unhandled enum value");
+    EXPECT_EQ(pStorage->getCurrentOutfitDialogData(), pSeenByTheDialog);
 }
 
 // The rows of the live kind are a live session's alone: another kind neither enters the world
