@@ -45,7 +45,14 @@ void TBattleListDataModelSortFilterProxy::setOptions(const norva::config::TBattl
 
 void TBattleListDataModelSortFilterProxy::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
-    m_pCreatureStorage = pGameSession ? pGameSession->getCreatureStorage() : nullptr;
+    setCreatureStorage(pGameSession ? pGameSession->getCreatureStorage() : nullptr);
+}
+
+void TBattleListDataModelSortFilterProxy::setCreatureStorage(
+    std::shared_ptr<norva::creatures::TCreatureStorage> pCreatureStorage)
+{
+    m_pCreatureStorage.reset();
+    m_pCreatureStorage = std::move(pCreatureStorage);
     invalidate();
 }
 
