@@ -10,6 +10,18 @@ const QString SorcererPresetName = QStringLiteral("Sorcerer");
 const QString DruidPresetName = QStringLiteral("Druid");
 const QString DefaultHotkeySetName = KnightPresetName;
 
+QString hotkeySetKeyForPreset(const QString& PresetName)
+{
+    for (const QString* pVocation : {&KnightPresetName, &PaladinPresetName, &SorcererPresetName, &DruidPresetName})
+    {
+        if (PresetName == *pVocation)
+        {
+            return PresetName;
+        }
+    }
+    return GlobalShortcutsPresetName;
+}
+
 // The built-in hotkey presets: the global shortcuts and, per vocation, the first action-bar buttons
 // (a potion, an equipped item and the vocation's healing and attack words).
 const QString DefaultHotkeySetsJson = QStringLiteral(R"json(

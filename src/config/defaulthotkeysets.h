@@ -11,6 +11,10 @@ extern const QString KnightPresetName;
 extern const QString PaladinPresetName;
 extern const QString SorcererPresetName;
 extern const QString DruidPresetName;
+// The hotkey-set key of a preset: its name when it is one of the four vocation presets (compared
+// exactly), else the global shortcuts' name.
+QString hotkeySetKeyForPreset(const QString& PresetName);
+
 // The preset the options activate after installing the vocation presets: a copy of the knight's.
 extern const QString DefaultHotkeySetName;
 

@@ -18,6 +18,8 @@ extern const std::set<quint8> AllVocations;
 extern const std::set<quint8> NoVocations;
 
 // QML root-context property names the game client publishes.
+extern const QString ContextMenuControllerPropertyName;
+extern const QString MouseCursorControllerPropertyName;
 extern const QString TextCopyControllerPropertyName;
 extern const QString UICachingEnabledPropertyName;
 
@@ -25,9 +27,11 @@ extern const QString UICachingEnabledPropertyName;
 extern const QTimeZone ServerTimeZone;
 extern const QTime DailyResetTime;
 
-// Orders of context-menu entries by game-action type; 1 stands for a separator line.
-extern const std::vector<std::uint32_t> ContainerObjectContextMenuActionTypes;
-extern const std::vector<std::uint32_t> StashObjectContextMenuActionTypes;
+// Orders of an object's context-menu entries by game-action type; 1 stands for a separator line.
+// The full layout is the container window's and the depot search's, the short one the depot
+// search's and the stash's.
+extern const std::vector<std::int32_t> ContainerObjectContextMenuActionTypes;
+extern const std::vector<std::int32_t> StashObjectContextMenuActionTypes;
 
 // Game-action types that mouse bindings offer, in order of preference: use an object (use, use
 // on a creature, use with, open, open in a new window), attack (attack, stop attacking) and look

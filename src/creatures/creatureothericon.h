@@ -14,6 +14,9 @@ struct TCreatureOtherIcon
         CreatureIcon = 1,
     };
 
+    // The creature icon that marks a fiendish monster.
+    static constexpr std::uint8_t FiendishMonsterCreatureIcon = 5;
+
     std::int32_t iconSet = PlayerIcon;
     // The client's icon value of the set.
     std::uint8_t icon = 0;

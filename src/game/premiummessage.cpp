@@ -1,6 +1,7 @@
 #include "game/premiummessage.h"
 
 #include "game/premiumfeature.h"
+#include "shared/imageproviders.h"
 
 namespace norva::game
 {
@@ -62,7 +63,7 @@ TPremiumMessage::TPremiumMessage(std::uint8_t Feature, bool BigIcons)
     {
         m_Message = qtTrId(TextId);
     }
-    m_ImageUrl = QStringLiteral("image://%1/%2")
+    m_ImageUrl = ::shared::IMAGE_PROVIDER_URL_FORMAT
                      .arg(BigIcons ? QStringLiteral("premium-icons-32x32") : QStringLiteral("premium-icons-20x20"))
                      .arg(static_cast<int>(Feature));
 }

@@ -1,5 +1,7 @@
 #include "game/qmlblessingwithcharges.h"
 
+#include "shared/imageproviders.h"
+
 namespace norva::game
 {
 
@@ -54,8 +56,7 @@ QString TQmlBlessingWithCharges::getBlessingName() const
 QString TQmlBlessingWithCharges::getBlessingImage() const
 {
     const TBlessingPresentation* pPresentation = findPresentation(m_Blessing);
-    return QStringLiteral("image://%1/%2")
-        .arg(QStringLiteral("blessings-icons"))
+    return ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(QStringLiteral("blessings-icons"))
         .arg(pPresentation != nullptr ? pPresentation->iconIndex : 0);
 }
 

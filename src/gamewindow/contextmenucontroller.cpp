@@ -1,6 +1,7 @@
 #include "gamewindow/contextmenucontroller.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "config/sharedconstants.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionchatchannel.h"
@@ -236,7 +237,7 @@ TContextMenuController::TContextMenuController(QQmlEngine* pQmlEngine, QQuickIte
     m_pMenuItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
 
     connect(m_pMouseShieldItem, SIGNAL(anyButtonClicked()), this, SLOT(onRequestClose()));
-    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("norvaContextMenuController"), this);
+    m_pQmlEngine->rootContext()->setContextProperty(norva::config::ContextMenuControllerPropertyName, this);
 
     m_ShowTimer.setSingleShot(true);
     m_ShowTimer.setInterval(0);
@@ -252,11 +253,11 @@ TContextMenuController::~TContextMenuController()
         m_pEventFilterManager->getContextMenuEscapeConnection() = QMetaObject::Connection();
     }
     // QML that outlives the menu finds no controller rather than a destroyed one.
-    if (m_pQmlEngine != nullptr &&
-        m_pQmlEngine->rootContext()->contextProperty(QStringLiteral("norvaContextMenuController")).value<QObject*>() ==
-            this)
+    if (m_pQmlEngine != nullptr && m_pQmlEngine->rootContext()
+                                           ->contextProperty(norva::config::ContextMenuControllerPropertyName)
+                                           .value<QObject*>() == this)
     {
-        m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("norvaContextMenuController"), nullptr);
+        m_pQmlEngine->rootContext()->setContextProperty(norva::config::ContextMenuControllerPropertyName, nullptr);
     }
     qDeleteAll(m_Entries);
     m_Entries.clear();

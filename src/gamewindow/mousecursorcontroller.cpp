@@ -1,6 +1,7 @@
 #include "gamewindow/mousecursorcontroller.h"
 
 #include "config/clientoptions.h"
+#include "config/sharedconstants.h"
 #include "input/actions/gameactionsmartclick.h"
 #include "input/actions/igameaction.h"
 
@@ -83,7 +84,7 @@ TMouseCursorController::TMouseCursorController(QQmlEngine* pQmlEngine,
     onOptionsChanged();
     if (pQmlEngine != nullptr)
     {
-        pQmlEngine->rootContext()->setContextProperty(QStringLiteral("norvaMouseCursorController"), this);
+        pQmlEngine->rootContext()->setContextProperty(norva::config::MouseCursorControllerPropertyName, this);
     }
     connect(m_pClientOptions.get(), &norva::config::TClientOptions::mouseCursorControllerOptionsChanged, this,
             &TMouseCursorController::onOptionsChanged);

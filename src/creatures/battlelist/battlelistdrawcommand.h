@@ -1,5 +1,7 @@
 #pragma once
 
+#include "creatures/creaturestateflags.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -16,24 +18,6 @@ class TOutfitAppearanceInstance;
 namespace norva::creatures
 {
 
-// The flags of a battle-list entry, copied from its creature when the entry is built.
-struct TBattleListCreatureFlags
-{
-    // 0 none, 1 the player's own summon, 2 another player's summon.
-    std::uint8_t summonFlag = 0;
-    std::uint8_t reserved = 0;
-    std::uint8_t guildFlag = 0;
-    std::uint8_t partyFlag = 0;
-    std::uint8_t playerKillerFlag = 0;
-    std::vector<QColor> marks;
-
-    bool operator==(const TBattleListCreatureFlags& Other) const
-    {
-        return summonFlag == Other.summonFlag && reserved == Other.reserved && guildFlag == Other.guildFlag &&
-               partyFlag == Other.partyFlag && playerKillerFlag == Other.playerKillerFlag && marks == Other.marks;
-    }
-};
-
 // The battle-list entry of one creature, built once per frame from the session's creatures and
 // shown, filtered and sorted by every open battle list and by target cycling.
 struct TBattleListDrawCommand
@@ -47,11 +31,14 @@ struct TBattleListDrawCommand
     // Outer to inner, and the same colours as names ("#rrggbb").
     std::vector<QColor> frameColors;
     QStringList frameColorNames;
-    TBattleListCreatureFlags flags;
+    // As the creature reports them; the speech flag stays 0 in the battle list.
+    TCreatureStateFlags stateFlags;
+    // The creature icons of the state flags, then the summon, guild, party and player-killer flag
+    // images (an empty text for a flag of 0, so the list always ends with those four).
     QStringList statusIcons;
     std::shared_ptr<appearances::TOutfitAppearanceInstance> pOutfit;
     std::int32_t tutorialMarkerId = 0;
-    // The creature's age in the list: a global counter value taken when it entered the list.
+    // The creature's number of the process-wide creature counter, drawn when it entered the list.
     std::uint32_t becomesVisibleOrder = 0;
     // max(|dx|, |dy|) to the player in fields.
     std::uint32_t distance = 0;

@@ -1,10 +1,13 @@
 #include "creatures/battlelist/battlelistrenderprovider.h"
 
+#include "config/clientoptions.h"
+#include "creatures/battlelist/battlelistrules.h"
 #include "creatures/creaturestorage.h"
 #include "shared/colorpalette.h"
 #include "shared/imageproviders.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace norva::creatures
@@ -31,12 +34,71 @@ std::uint32_t fieldDistance(const worldmap::TWorldMapCoordinate& A, const worldm
     return static_cast<std::uint32_t>(Dx > Dy ? Dx : Dy);
 }
 
+// A creature icon's picture in its strip; empty for icon 0.
+QString otherIconImageSource(const TCreatureOtherIcon& Icon)
+{
+    if (Icon.icon == 0)
+    {
+        return QString();
+    }
+    const QString Provider = Icon.iconSet == TCreatureOtherIcon::PlayerIcon
+                                 ? QStringLiteral("creaturestateflags-otherplayericons")
+                                 : QStringLiteral("creaturestateflags-othercreatureicons");
+    return ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(Provider).arg(Icon.icon - 1);
+}
+
+QStringList statusIconSources(const TCreatureStateFlags& Flags)
+{
+    QStringList Icons;
+    for (const TCreatureOtherIcon& Icon : Flags.otherIcons)
+    {
+        if (Icon.iconSet == TCreatureOtherIcon::CreatureIcon && Icon.icon != 0)
+        {
+            Icons.append(otherIconImageSource(Icon));
+        }
+    }
+    Icons.append(::shared::creatureStateFlagSummonImageSource(Flags.summonFlag));
+    Icons.append(::shared::creatureStateFlagGuildImageSource(Flags.guildFlag));
+    Icons.append(::shared::creatureStateFlagPartyImageSource(Flags.partyFlag));
+    Icons.append(::shared::flagImageSource(Flags.playerKillerFlag, QStringLiteral("creaturestateflags-playerkiller")));
+    return Icons;
+}
+
+bool hasFiendishMonsterIcon(const std::vector<TCreatureOtherIcon>& Icons)
+{
+    return std::any_of(Icons.begin(), Icons.end(),
+                       [](const TCreatureOtherIcon& Icon)
+                       {
+                           return Icon.iconSet == TCreatureOtherIcon::CreatureIcon &&
+                                  Icon.icon == TCreatureOtherIcon::FiendishMonsterCreatureIcon;
+                       });
+}
+
+// Sets the creatures' show-target-frame switch for one build and puts the previous value back.
+class TTargetFrameSwitch
+{
+public:
+    explicit TTargetFrameSwitch(bool Shown)
+        : m_Saved(TCreature::isTargetMarkShown())
+    {
+        TCreature::setTargetMarkShown(Shown);
+    }
+    ~TTargetFrameSwitch() { TCreature::setTargetMarkShown(m_Saved); }
+    TTargetFrameSwitch(const TTargetFrameSwitch&) = delete;
+    TTargetFrameSwitch& operator=(const TTargetFrameSwitch&) = delete;
+
+private:
+    bool m_Saved;
+};
+
 } // namespace
 
 TBattleListRenderProvider::TBattleListRenderProvider(std::shared_ptr<TCreatureStorage> pCreatureStorage,
-                                                     std::shared_ptr<worldmap::TWorldMapViewport> pViewport)
+                                                     std::shared_ptr<worldmap::TWorldMapViewport> pViewport,
+                                                     std::shared_ptr<config::TClientOptions> pClientOptions)
     : m_pCreatureStorage(std::move(pCreatureStorage))
     , m_pViewport(std::move(pViewport))
+    , m_pClientOptions(std::move(pClientOptions))
 {
 }
 
@@ -68,78 +130,85 @@ std::vector<TBattleListDrawCommand> buildBattleListDrawCommands(TBattleListRende
     std::vector<TBattleListDrawCommand> Entries;
     const auto& pStorage = Provider.getCreatureStorage();
     const auto& pViewport = Provider.getViewport();
-    if (!pStorage || !pViewport)
+    const std::shared_ptr<TCreature> pPlayer = pStorage ? pStorage->getPlayer() : nullptr;
+    if (!pPlayer || !pViewport)
     {
-        Provider.getPreviousCreatureIds().clear();
         return Entries;
     }
+    const worldmap::TWorldMapCoordinate PlayerPosition = pPlayer->getPosition();
     const worldmap::TWorldMapCuboid Area = pViewport->getVisibleArea();
-    const std::shared_ptr<TCreature> pPlayer = pStorage->getPlayer();
+    const TCreatureStorage::TCreatures Listed = pStorage->getCreaturesInArea(Area);
+
+    std::set<std::uint32_t>& Seen = Provider.getSeenCreatureIds();
+    if (Seen.empty())
+    {
+        // The creatures present at a fresh start keep the numbers they carry.
+        for (const auto& Creature : Listed)
+        {
+            Seen.insert(Creature.first);
+        }
+    }
+
+    const auto& pOptions = Provider.getClientOptions();
+    const bool ShowTargetFrame =
+        pOptions && (pOptions->getBoolOption(config::EClientOption::gameWindowShowTragetFrame) ||
+                     pOptions->getBoolOption(config::EClientOption::gameWindowShowTargetHighlight));
     const std::uint32_t PlayerId = pStorage->getPlayerId();
     const std::uint32_t SelectedId = pStorage->getHighlightedCreatureId();
-
-    std::set<std::uint32_t> CurrentIds;
-    auto& Orders = Provider.getBecomesVisibleOrders();
-    const auto& PreviousIds = Provider.getPreviousCreatureIds();
-    for (const auto& [Id, pCreature] : pStorage->getCreaturesInArea(Area))
     {
-        if (!pCreature)
+        const TTargetFrameSwitch FrameSwitch(ShowTargetFrame);
+        Entries.reserve(Listed.size());
+        for (const auto& [Id, pCreature] : Listed)
         {
-            continue;
-        }
-        CurrentIds.insert(Id);
-        if (PreviousIds.count(Id) == 0 || Orders.count(Id) == 0)
-        {
-            Orders[Id] = Provider.takeNextBecomesVisibleOrder();
-        }
-
-        TBattleListDrawCommand Entry;
-        Entry.creatureId = Id;
-        Entry.name = pCreature->getDisplayName();
-        Entry.healthFraction = pCreature->getHealthFraction();
-        Entry.healthColor = ::shared::healthColor(Entry.healthFraction);
-        Entry.manaFraction = pCreature->getManaFraction();
-        Entry.frameColors = pCreature->getMarkColorsForDisplay();
-        for (const QColor& Color : Entry.frameColors)
-        {
-            Entry.frameColorNames.append(Color.name());
-        }
-        Entry.flags.summonFlag = 0;
-        if (pCreature->getCreatureType() == 3 && pCreature->getSummonerId() != 0)
-        {
-            Entry.flags.summonFlag = pCreature->getSummonerId() == PlayerId ? 1 : 2;
-        }
-        Entry.flags.guildFlag = pCreature->getGuildFlag();
-        Entry.flags.partyFlag = pCreature->getPartyFlag();
-        Entry.flags.playerKillerFlag = pCreature->getPlayerKillerFlag();
-        Entry.flags.marks = pCreature->getMarkColors();
-        for (const QString& Icon : {::shared::creatureStateFlagSummonImageSource(Entry.flags.summonFlag),
-                                    ::shared::creatureStateFlagGuildImageSource(Entry.flags.guildFlag),
-                                    ::shared::creatureStateFlagPartyImageSource(Entry.flags.partyFlag),
-                                    ::shared::flagImageSource(Entry.flags.playerKillerFlag,
-                                                              QStringLiteral("creaturestateflags-playerkiller"))})
-        {
-            if (!Icon.isEmpty())
+            if (!pCreature)
             {
-                Entry.statusIcons.append(Icon);
+                continue;
             }
+            if (Seen.insert(Id).second)
+            {
+                pCreature->renewSequenceNumber();
+            }
+
+            TBattleListDrawCommand Entry;
+            Entry.creatureId = Id;
+            Entry.name = pCreature->getDisplayName();
+            Entry.healthFraction = pCreature->getHealthFraction();
+            Entry.healthColor = ::shared::healthColor(Entry.healthFraction);
+            Entry.manaFraction = pCreature->getManaFraction();
+            Entry.frameColors = pCreature->getMarkColorsForDisplay();
+            Entry.frameColorNames.reserve(static_cast<int>(Entry.frameColors.size()));
+            for (const QColor& Color : Entry.frameColors)
+            {
+                Entry.frameColorNames.append(Color.name());
+            }
+            if (pCreature->getCreatureType() == CreatureType::Summon)
+            {
+                Entry.stateFlags.summonFlag = pCreature->getSummonerId() == PlayerId ? 1 : 2;
+            }
+            Entry.stateFlags.guildFlag = pCreature->getGuildFlag();
+            Entry.stateFlags.partyFlag = pCreature->getPartyFlag();
+            Entry.stateFlags.playerKillerFlag = pCreature->getPlayerKillerFlag();
+            Entry.stateFlags.otherIcons = pCreature->getOtherIcons();
+            Entry.statusIcons = statusIconSources(Entry.stateFlags);
+            Entry.isFiendish = hasFiendishMonsterIcon(Entry.stateFlags.otherIcons);
+            Entry.pOutfit = pCreature->getOutfitInstance();
+            Entry.tutorialMarkerId = Provider.getTutorialMarkerId(Id);
+            Entry.becomesVisibleOrder = static_cast<std::uint32_t>(pCreature->getSequenceNumber());
+            Entry.distance = fieldDistance(PlayerPosition, pCreature->getPosition());
+            Entry.isTemporarySelected = Id == SelectedId;
+            Entry.showMana = pCreature->isInParty() && pCreature->isPlayer();
+            Entry.isInSharedXPDistance = pCreature->isInSharedXPDistance();
+            Entry.isInViewport = pCreature->isOnMap() && isInsideVisibleArea(pCreature->getPosition(), Area);
+            Entry.vocation = pCreature->getVocation();
+            Entries.push_back(std::move(Entry));
         }
-        Entry.pOutfit = pCreature->getOutfitInstance();
-        Entry.tutorialMarkerId = Provider.getTutorialMarkerId(Id);
-        Entry.becomesVisibleOrder = Orders[Id];
-        Entry.distance = pPlayer ? fieldDistance(pPlayer->getPosition(), pCreature->getPosition()) : 0;
-        Entry.isTemporarySelected = SelectedId != 0 && SelectedId == Id;
-        Entry.showMana = pCreature->isInParty();
-        Entry.isInSharedXPDistance = pCreature->isInSharedXPDistance();
-        Entry.isInViewport = pCreature->isOnMap() && isInsideVisibleArea(pCreature->getPosition(), Area);
-        Entry.vocation = pCreature->getVocation();
-        Entries.push_back(std::move(Entry));
     }
-    for (auto Order = Orders.begin(); Order != Orders.end();)
+
+    // A creature that left draws a new number when it comes back.
+    for (auto It = Seen.begin(); It != Seen.end();)
     {
-        Order = CurrentIds.count(Order->first) == 0 ? Orders.erase(Order) : std::next(Order);
+        It = Listed.count(*It) == 0 ? Seen.erase(It) : std::next(It);
     }
-    Provider.getPreviousCreatureIds() = std::move(CurrentIds);
     return Entries;
 }
 

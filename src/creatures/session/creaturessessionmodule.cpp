@@ -188,7 +188,8 @@ void TCreaturesSessionModule::declarePhase(int Phase, norva::client::TPhaseServi
         Parts.provides<TBattleListGameActionProvider>().needs<norva::input::TGenericObjectGameActionProvider>();
         return;
     case BattleListRenderProvider:
-        Parts.provides<TBattleListRenderProvider>().needs<TCreatureStorage, norva::worldmap::TWorldMapViewport>();
+        Parts.provides<TBattleListRenderProvider>()
+            .needs<TCreatureStorage, norva::worldmap::TWorldMapViewport, norva::config::TClientOptions>();
         return;
     default:
         return;
@@ -283,7 +284,8 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
         return;
     case BattleListRenderProvider:
         Context.publish(std::make_shared<TBattleListRenderProvider>(
-            Context.require<TCreatureStorage>(), Context.require<norva::worldmap::TWorldMapViewport>()));
+            Context.require<TCreatureStorage>(), Context.require<norva::worldmap::TWorldMapViewport>(),
+            Context.require<norva::config::TClientOptions>()));
         return;
     }
 }

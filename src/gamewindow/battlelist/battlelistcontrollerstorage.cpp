@@ -358,8 +358,8 @@ void TBattleListControllerStorage::onLoginRampUpFinished()
 void TBattleListControllerStorage::triggerUpdate()
 {
     const auto pProvider = m_pGameSession ? m_pGameSession->getBattleListRenderProvider() : nullptr;
-    m_DataModel.update(pProvider ? pProvider->getDrawCommands()
-                                 : std::vector<norva::creatures::TBattleListDrawCommand>{});
+    m_DataModel.updateFromDrawCommands(pProvider ? pProvider->getDrawCommands()
+                                                 : std::vector<norva::creatures::TBattleListDrawCommand>{});
 }
 
 } // namespace norva::gamewindow

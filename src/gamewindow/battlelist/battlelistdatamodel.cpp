@@ -6,6 +6,8 @@
 #include "shared/colorpalette.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace norva::gamewindow
 {
@@ -15,8 +17,8 @@ namespace
 
 using norva::creatures::TBattleListDrawCommand;
 
-// The configuration of a customisable outfit; the default for any other.
-norva::appearances::TOutfitConfiguration outfitConfiguration(const TBattleListDrawCommand& Entry)
+// The configuration of a customisable outfit; none for any other instance or without outfit.
+std::optional<norva::appearances::TOutfitConfiguration> outfitConfiguration(const TBattleListDrawCommand& Entry)
 {
     if (Entry.pOutfit)
     {
@@ -27,7 +29,28 @@ norva::appearances::TOutfitConfiguration outfitConfiguration(const TBattleListDr
             return pSequence->getOutfitConfiguration();
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+// A colour of a customisable outfit; black for any other.
+QColor outfitColor(const std::optional<norva::appearances::TOutfitConfiguration>& Configuration,
+                   std::uint8_t norva::appearances::TOutfitConfiguration::*Color)
+{
+    return Configuration ? ::shared::outfitColorFromIndex((*Configuration).*Color) : QColor(Qt::black);
+}
+
+bool outfitAddon(const std::optional<norva::appearances::TOutfitConfiguration>& Configuration,
+                 bool norva::appearances::TOutfitConfiguration::*Addon)
+{
+    return Configuration && (*Configuration).*Addon;
+}
+
+using TOutfitConfiguration = norva::appearances::TOutfitConfiguration;
+
+// The outfit's appearance type id; 0 without outfit.
+uint outfitTypeId(const TBattleListDrawCommand& Entry)
+{
+    return Entry.pOutfit ? uint(Entry.pOutfit->getAppearanceType().getId()) : 0u;
 }
 
 } // namespace
@@ -46,7 +69,8 @@ int TBattleListDataModel::rowCount(const QModelIndex& Parent) const
 
 QHash<int, QByteArray> TBattleListDataModel::roleNames() const
 {
-    return {
+    QHash<int, QByteArray> Names = QAbstractListModel::roleNames();
+    const QHash<int, QByteArray> Own = {
         {CreatureIdRole, "creatureID"},
         {CreatureNameRole, "creatureName"},
         {HealthProgressbarPercentRole, "healthProgressbarPercent"},
@@ -71,6 +95,8 @@ QHash<int, QByteArray> TBattleListDataModel::roleNames() const
         {IsFiendishMonsterRole, "isFiendishMonster"},
         {PlayerVocationRole, "playerVocation"},
     };
+    Names.insert(Own);
+    return Names;
 }
 
 QVariant TBattleListDataModel::data(const QModelIndex& Index, int Role) const
@@ -103,19 +129,19 @@ QVariant TBattleListDataModel::roleValue(const TBattleListDrawCommand& Entry, in
     case StatusIconsRole:
         return Entry.statusIcons;
     case CreatureOutfitIdRole:
-        return Entry.pOutfit ? int(Entry.pOutfit->getAppearanceType().getId()) : 0;
+        return QVariant::fromValue<uint>(outfitTypeId(Entry));
     case CreatureHeadColorRole:
-        return ::shared::outfitColorFromIndex(outfitConfiguration(Entry).headColor);
+        return outfitColor(outfitConfiguration(Entry), &TOutfitConfiguration::headColor);
     case CreatureTorsoColorRole:
-        return ::shared::outfitColorFromIndex(outfitConfiguration(Entry).torsoColor);
+        return outfitColor(outfitConfiguration(Entry), &TOutfitConfiguration::torsoColor);
     case CreatureLegsColorRole:
-        return ::shared::outfitColorFromIndex(outfitConfiguration(Entry).legsColor);
+        return outfitColor(outfitConfiguration(Entry), &TOutfitConfiguration::legsColor);
     case CreatureDetailColorRole:
-        return ::shared::outfitColorFromIndex(outfitConfiguration(Entry).detailColor);
+        return outfitColor(outfitConfiguration(Entry), &TOutfitConfiguration::detailColor);
     case CreatureFirstAddOnRole:
-        return outfitConfiguration(Entry).firstAddon;
+        return outfitAddon(outfitConfiguration(Entry), &TOutfitConfiguration::firstAddon);
     case CreatureSecondAddOnRole:
-        return outfitConfiguration(Entry).secondAddon;
+        return outfitAddon(outfitConfiguration(Entry), &TOutfitConfiguration::secondAddon);
     case TutorialMarkerIdRole:
         return Entry.tutorialMarkerId;
     case CreatureBecomesVisibleOrderRole:
@@ -140,18 +166,52 @@ QVariant TBattleListDataModel::roleValue(const TBattleListDrawCommand& Entry, in
 QVector<int> TBattleListDataModel::changedRoles(const TBattleListDrawCommand& Old, const TBattleListDrawCommand& New)
 {
     QVector<int> Roles;
-    for (int Role = CreatureIdRole; Role <= PlayerVocationRole; ++Role)
+    const auto add = [&Roles](bool Differs, int Role)
     {
-        if (roleValue(Old, Role) != roleValue(New, Role))
+        if (Differs)
         {
             Roles.append(Role);
         }
+    };
+    add(Old.creatureId != New.creatureId, CreatureIdRole);
+    add(Old.name != New.name, CreatureNameRole);
+    add(Old.isTemporarySelected != New.isTemporarySelected, IsTemporarySelectedRole);
+    if (Old.healthFraction != New.healthFraction)
+    {
+        // The colour follows the fraction.
+        Roles.append(HealthProgressbarPercentRole);
+        Roles.append(HealthProgressbarColorRole);
     }
+    add(Old.manaFraction != New.manaFraction, ManaProgressbarPercentRole);
+    add(Old.showMana != New.showMana, ShowManaRole);
+    add(Old.frameColors != New.frameColors, FrameColorsOuterToInnerRole);
+    add(Old.stateFlags != New.stateFlags, StatusIconsRole);
+    add(outfitTypeId(Old) != outfitTypeId(New), CreatureOutfitIdRole);
+    const auto OldOutfit = outfitConfiguration(Old);
+    const auto NewOutfit = outfitConfiguration(New);
+    const auto colorDiffers = [&](std::uint8_t TOutfitConfiguration::*Color)
+    { return outfitColor(OldOutfit, Color) != outfitColor(NewOutfit, Color); };
+    const auto addonDiffers = [&](bool TOutfitConfiguration::*Addon)
+    { return outfitAddon(OldOutfit, Addon) != outfitAddon(NewOutfit, Addon); };
+    add(colorDiffers(&TOutfitConfiguration::headColor), CreatureHeadColorRole);
+    add(colorDiffers(&TOutfitConfiguration::torsoColor), CreatureTorsoColorRole);
+    add(colorDiffers(&TOutfitConfiguration::legsColor), CreatureLegsColorRole);
+    add(colorDiffers(&TOutfitConfiguration::detailColor), CreatureDetailColorRole);
+    add(addonDiffers(&TOutfitConfiguration::firstAddon), CreatureFirstAddOnRole);
+    add(addonDiffers(&TOutfitConfiguration::secondAddon), CreatureSecondAddOnRole);
+    add(Old.tutorialMarkerId != New.tutorialMarkerId, TutorialMarkerIdRole);
+    add(Old.becomesVisibleOrder != New.becomesVisibleOrder, CreatureBecomesVisibleOrderRole);
+    add(Old.distance != New.distance, DistanceToPlayerRole);
+    add(Old.isInViewport != New.isInViewport, IsInViewportRole);
+    add(Old.isInSharedXPDistance != New.isInSharedXPDistance, IsInSharedXPDistanceRole);
+    add(Old.isFiendish != New.isFiendish, IsFiendishMonsterRole);
+    add(Old.vocation != New.vocation, PlayerVocationRole);
     return Roles;
 }
 
-void TBattleListDataModel::update(std::vector<TBattleListDrawCommand> Entries)
+void TBattleListDataModel::updateFromDrawCommands(std::vector<TBattleListDrawCommand> Entries)
 {
+    // The new entries may come in any order; a creature id listed twice keeps its first entry.
     std::stable_sort(Entries.begin(), Entries.end(),
                      [](const TBattleListDrawCommand& Left, const TBattleListDrawCommand& Right)
                      { return Left.creatureId < Right.creatureId; });
@@ -163,16 +223,10 @@ void TBattleListDataModel::update(std::vector<TBattleListDrawCommand> Entries)
     std::size_t Row = 0;
     for (TBattleListDrawCommand& Entry : Entries)
     {
-        // Rows before the entry's id are gone.
-        std::size_t End = Row;
-        while (End < m_Entries.size() && m_Entries[End].creatureId < Entry.creatureId)
+        while (Row < m_Entries.size() && m_Entries[Row].creatureId < Entry.creatureId)
         {
-            ++End;
-        }
-        if (End > Row)
-        {
-            beginRemoveRows({}, int(Row), int(End - 1));
-            m_Entries.erase(m_Entries.begin() + long(Row), m_Entries.begin() + long(End));
+            beginRemoveRows({}, int(Row), int(Row));
+            m_Entries.erase(m_Entries.begin() + long(Row));
             endRemoveRows();
         }
         if (Row < m_Entries.size() && m_Entries[Row].creatureId == Entry.creatureId)
@@ -181,8 +235,11 @@ void TBattleListDataModel::update(std::vector<TBattleListDrawCommand> Entries)
             {
                 const QVector<int> Roles = changedRoles(m_Entries[Row], Entry);
                 m_Entries[Row] = std::move(Entry);
-                const QModelIndex Changed = index(int(Row));
-                emit dataChanged(Changed, Changed, Roles);
+                if (!Roles.isEmpty())
+                {
+                    const QModelIndex Changed = index(int(Row));
+                    emit dataChanged(Changed, Changed, Roles);
+                }
             }
         }
         else

@@ -50,13 +50,16 @@ public:
     QVariant data(const QModelIndex& Index, int Role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Orders the entries by creature id and merges them into the rows: gone ids are removed, new
-    // ones inserted at their place, and a changed entry reports the roles that changed.
-    void update(std::vector<norva::creatures::TBattleListDrawCommand> Entries);
+    // Orders the entries by creature id and merges them into the rows: each gone id is removed on
+    // its own (the rows after the last new entry together), each new one inserted at its place,
+    // and a changed entry takes all new values and reports the roles that changed.
+    void updateFromDrawCommands(std::vector<norva::creatures::TBattleListDrawCommand> Entries);
 
     const std::vector<norva::creatures::TBattleListDrawCommand>& getEntries() const { return m_Entries; }
 
 private:
+    // The roles whose values differ between two entries of one creature, in the order in which
+    // the model reports them.
     static QVector<int> changedRoles(const norva::creatures::TBattleListDrawCommand& Old,
                                      const norva::creatures::TBattleListDrawCommand& New);
     static QVariant roleValue(const norva::creatures::TBattleListDrawCommand& Entry, int Role);

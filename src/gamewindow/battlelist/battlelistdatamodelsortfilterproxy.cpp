@@ -13,6 +13,16 @@ namespace
 
 norva::creatures::TBattleListSortValues sortValuesAt(const QModelIndex& Index)
 {
+    // The entry model's rows are read directly: a sort compares each row many times.
+    if (const auto* pModel = qobject_cast<const TBattleListDataModel*>(Index.model()))
+    {
+        const auto& Entries = pModel->getEntries();
+        const auto Row = static_cast<std::size_t>(Index.row());
+        if (Index.isValid() && Row < Entries.size())
+        {
+            return norva::creatures::sortValuesOf(Entries[Row]);
+        }
+    }
     norva::creatures::TBattleListSortValues Values;
     Values.creatureId = Index.data(TBattleListDataModel::CreatureIdRole).toUInt();
     Values.name = Index.data(TBattleListDataModel::CreatureNameRole).toString();
@@ -45,7 +55,14 @@ void TBattleListDataModelSortFilterProxy::setOptions(const norva::config::TBattl
 
 void TBattleListDataModelSortFilterProxy::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
-    m_pCreatureStorage = pGameSession ? pGameSession->getCreatureStorage() : nullptr;
+    setCreatureStorage(pGameSession ? pGameSession->getCreatureStorage() : nullptr);
+}
+
+void TBattleListDataModelSortFilterProxy::setCreatureStorage(
+    std::shared_ptr<norva::creatures::TCreatureStorage> pCreatureStorage)
+{
+    m_pCreatureStorage.reset();
+    m_pCreatureStorage = std::move(pCreatureStorage);
     invalidate();
 }
 
@@ -85,6 +102,10 @@ bool TBattleListDataModelSortFilterProxy::filterAcceptsRow(int SourceRow, const 
 
 bool TBattleListDataModelSortFilterProxy::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
 {
+    if (!sourceModel())
+    {
+        return false;
+    }
     return norva::creatures::isBattleListEntryBefore(sortValuesAt(Left), sortValuesAt(Right), m_Options.sortOrder);
 }
 

@@ -35,6 +35,8 @@ public:
     void setOptions(const norva::config::TBattleListWidgetOptions& Options);
     // Takes the session's creature storage (none without a session) and re-filters.
     void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
+    // Drops the held creature storage, takes this one and re-filters.
+    void setCreatureStorage(std::shared_ptr<norva::creatures::TCreatureStorage> pCreatureStorage);
 
 protected:
     bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override;

@@ -5,6 +5,7 @@
 #include "appearances/objectappearanceinstance.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
+#include "config/sharedconstants.h"
 #include "config/sidebaroptions.h"
 #include "config/widgetoptions.h"
 #include "container/containerstorage.h"
@@ -33,13 +34,6 @@ namespace norva::gamewindow
 
 namespace ActionType = norva::input::GameActionType;
 using TInfoQmlType = norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
-
-const std::vector<std::int32_t>& getContainerSlotContextMenuOrder()
-{
-    static const std::vector<std::int32_t> Order = {9,  11,  244, 3, 4,   26,  27,  28, 12,  20,  21,  1, 29, 22,
-                                                    23, 142, 273, 1, 251, 257, 258, 1,  269, 266, 267, 1, 151};
-    return Order;
-}
 
 std::shared_ptr<norva::input::TGameActionMoveObject>
 findMoveObjectAction(const std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions, std::int32_t TypeID)
@@ -265,7 +259,8 @@ void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int 
     }
     if (Bound.front()->getType() == ActionType::ContextMenu)
     {
-        const auto Menu = norva::input::buildContextMenuGameActions(Actions, getContainerSlotContextMenuOrder());
+        const auto Menu =
+            norva::input::buildContextMenuGameActions(Actions, norva::config::ContainerObjectContextMenuActionTypes);
         const auto pMenu = TContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)
         {

@@ -169,7 +169,4 @@ private:
 std::shared_ptr<norva::input::TGameActionMoveObject>
 findMoveObjectAction(const std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions, std::int32_t TypeID);
 
-// The order of a container slot's context menu by action type; 1 stands for a separator.
-const std::vector<std::int32_t>& getContainerSlotContextMenuOrder();
-
 } // namespace norva::gamewindow

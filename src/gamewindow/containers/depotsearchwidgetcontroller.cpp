@@ -7,6 +7,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/depotsearchwidgetoptions.h"
+#include "config/sharedconstants.h"
 #include "config/sidebaroptions.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
@@ -592,7 +593,8 @@ void TDepotSearchWidgetController::onSearchedItemClicked(int AppearanceId, int U
     }
     if (Bound.front()->getType() == ActionType::ContextMenu)
     {
-        const auto Menu = norva::input::buildContextMenuGameActions(Actions, getStashEntryContextMenuOrder());
+        const auto Menu =
+            norva::input::buildContextMenuGameActions(Actions, norva::config::StashObjectContextMenuActionTypes);
         if (Menu.empty())
         {
             return;
@@ -700,7 +702,8 @@ void TDepotSearchWidgetController::slotClicked(int StorageLocation, int SlotIDRa
         TGameActions Menu;
         if (Context == InputContextStorageSlot)
         {
-            Menu = norva::input::buildContextMenuGameActions(Actions, getContainerSlotContextMenuOrder());
+            Menu = norva::input::buildContextMenuGameActions(Actions,
+                                                             norva::config::ContainerObjectContextMenuActionTypes);
             Menu.erase(std::remove_if(Menu.begin(), Menu.end(),
                                       [](const auto& pAction)
                                       { return pAction && pAction->getType() == OpenActionType; }),
@@ -708,7 +711,7 @@ void TDepotSearchWidgetController::slotClicked(int StorageLocation, int SlotIDRa
         }
         else
         {
-            Menu = norva::input::buildContextMenuGameActions(Actions, getStashEntryContextMenuOrder());
+            Menu = norva::input::buildContextMenuGameActions(Actions, norva::config::StashObjectContextMenuActionTypes);
         }
         const auto pMenu = TContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)

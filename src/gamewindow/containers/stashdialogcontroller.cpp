@@ -8,6 +8,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "config/sharedconstants.h"
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/presentation/qmlitemslotdata.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
@@ -63,12 +64,6 @@ QString allTradersText()
 }
 
 } // namespace
-
-const std::vector<std::int32_t>& getStashEntryContextMenuOrder()
-{
-    static const std::vector<std::int32_t> Order = {271, 1, 244, 1, 273, 1, 257, 258};
-    return Order;
-}
 
 QSet<QString> collectStashTraderNames(const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearances)
 {
@@ -303,7 +298,8 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
     }
     if (Bound.front()->getType() == ActionType::ContextMenu)
     {
-        const auto Menu = norva::input::buildContextMenuGameActions(Actions, getStashEntryContextMenuOrder());
+        const auto Menu =
+            norva::input::buildContextMenuGameActions(Actions, norva::config::StashObjectContextMenuActionTypes);
         const auto pMenu = TContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)
         {

@@ -49,9 +49,6 @@ namespace norva::gamewindow
 class TMessageDialogController;
 class TQmlObjectCategory;
 
-// The context-menu order of a stash entry (action type ids, 1 = separator).
-const std::vector<std::int32_t>& getStashEntryContextMenuOrder();
-
 // The traders that buy at least ten stowable creature products, computed once per run from the
 // appearance data (again only while the set is still empty).
 QSet<QString> collectStashTraderNames(const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearances);

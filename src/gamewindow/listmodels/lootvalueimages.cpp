@@ -3,6 +3,7 @@
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/itempricestorage.h"
+#include "shared/imageproviders.h"
 
 namespace norva::gamewindow
 {
@@ -28,7 +29,7 @@ QString lootValueImageSource(std::uint16_t TradeAsObjectId, ELootValueMarkerPlac
     }
     const QString Provider = Place == ELootValueMarkerPlace::UnderItem ? QStringLiteral("containerslot-glowingborders")
                                                                        : QStringLiteral("containerslot-coloredges");
-    return QStringLiteral("image://%1/%2").arg(Provider).arg(Tier - 1);
+    return ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(Provider).arg(Tier - 1);
 }
 
 std::uint16_t getTradeAsObjectId(const appearances::TAppearanceType& Type)

@@ -104,7 +104,9 @@ void TPlayerInventoryAndStatusController::setPanelItem(QQuickItem* pItem)
     }
     if (m_SlotModels.isEmpty())
     {
-        for (int slotId = 0; slotId < SlotCount; ++slotId)
+        // Slot 0 and one slot per named inventory position.
+        const int LastSlotId = static_cast<int>(::shared::INVENTORY_SLOT_NAMES.size());
+        for (int slotId = 0; slotId <= LastSlotId; ++slotId)
         {
             auto* pSlot = new norva::container::TContainerSlotQmlInformation();
             norva::container::TContainerSlotData Data;

@@ -63,7 +63,6 @@ class TPlayerInventoryAndStatusController : public TSidebarPanelControllerBase
     Q_PROPERTY(QString blessings READ getBlessingsTooltip NOTIFY blessingChanged FINAL)
 
 public:
-    static constexpr int SlotCount = 12;
     // The input context of container and inventory slots in the mouse bindings.
     static constexpr int InputContextSlots = 3;
 

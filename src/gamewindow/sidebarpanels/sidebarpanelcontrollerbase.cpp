@@ -56,6 +56,10 @@ void TSidebarPanelControllerBase::destroyPanelItem()
     m_Connections.disconnectAll();
     QQuickItem* pItem = m_pPanelItem;
     m_pPanelItem = nullptr;
+    if (m_PanelItemBeingDestroyed)
+    {
+        return;
+    }
     pItem->setParentItem(nullptr);
     pItem->setProperty("panelController", QVariant::fromValue<QObject*>(nullptr));
     delete pItem;
@@ -69,8 +73,9 @@ void TSidebarPanelControllerBase::onSidebarDestroyed()
 
 void TSidebarPanelControllerBase::onPanelQuickItemDestroyed()
 {
-    m_Connections.disconnectAll();
-    m_pPanelItem = nullptr;
+    m_PanelItemBeingDestroyed = true;
+    destroyPanelItem();
+    m_PanelItemBeingDestroyed = false;
 }
 
 int TSidebarPanelControllerBase::getPanelItemIdentifier() const

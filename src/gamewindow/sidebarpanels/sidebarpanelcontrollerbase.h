@@ -23,12 +23,15 @@ public:
     virtual void hidePanelItem();
     virtual void showPanelItem();
     virtual void setPanelItem(QQuickItem* pItem);
-    // Detaches and deletes the item; nothing without one.
+    // Detaches and deletes the item; nothing without one. While the item is already being
+    // destroyed (isPanelItemBeingDestroyed) it only disconnects and forgets it; panel controllers
+    // that extend the teardown check the same before they touch the item.
     virtual void destroyPanelItem();
 
     QQuickItem* getPanelItem() const { return m_pPanelItem; }
     // The item's QML property "identifier"; -1 without an item.
     int getPanelItemIdentifier() const;
+    bool isPanelItemBeingDestroyed() const { return m_PanelItemBeingDestroyed; }
 
 signals:
     void requestClose();
@@ -38,12 +41,14 @@ public slots:
     // The column that holds the panel is going away: the item goes with it, and the panel asks
     // its manager to close it.
     virtual void onSidebarDestroyed();
-    // The item is already being deleted elsewhere: forget it without touching it.
+    // The item is already being deleted elsewhere: the teardown (with the panel controller's
+    // extension) runs, and forgets the item without touching it.
     virtual void onPanelQuickItemDestroyed();
 
 private:
     ::shared::TQtConnectionManager m_Connections;
     QQuickItem* m_pPanelItem = nullptr;
+    bool m_PanelItemBeingDestroyed = false;
 };
 
 } // namespace norva::gamewindow

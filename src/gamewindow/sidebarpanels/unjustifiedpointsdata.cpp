@@ -3,6 +3,7 @@
 #include "creatures/creature.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "game/sessioninterface/igamesession.h"
+#include "shared/imageproviders.h"
 
 namespace norva::gamewindow
 {
@@ -29,7 +30,7 @@ TUnjustifiedPointsData::~TUnjustifiedPointsData() = default;
 
 QString TUnjustifiedPointsData::skullSource(int Mark)
 {
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("creaturestateflags-playerkiller")).arg(Mark - 1);
+    return ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(QStringLiteral("creaturestateflags-playerkiller")).arg(Mark - 1);
 }
 
 void TUnjustifiedPointsData::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)

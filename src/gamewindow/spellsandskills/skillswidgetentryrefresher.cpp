@@ -1,5 +1,6 @@
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 
+#include "config/sharedconstants.h"
 #include "game/player/iplayerdataprovider.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "gamewindow/formatting/amountformatters.h"
@@ -20,12 +21,6 @@ namespace
 {
 
 using Entry = norva::game::TSkillsWidgetEntryData;
-
-const QColor DefaultRed(192, 0, 0);
-const QColor SkillGreen(0, 192, 0);
-const QColor StaminaEmpty(255, 0, 0);
-const QColor StaminaNormal(192, 96, 0);
-const QColor StaminaBonus(0, 255, 0);
 
 QString number(int64_t Value)
 {
@@ -136,7 +131,7 @@ void refreshSkill(const TSkillsWidgetEntryRefreshContext& Context, Entry& Row, i
     const norva::game::TSkillValue& Skill = *Found;
     Row.setValueString(number(static_cast<int64_t>(Skill.value)));
     Row.setProgressBarValue(Skill.progressPercent / 100.0);
-    Row.setProgressBarColor(SkillGreen);
+    Row.setProgressBarColor(norva::config::ProgressBarGreenColor);
     Row.setValueStringColor(valueColor(Skill.value, Skill.loyaltyBaseValue));
     Row.setIconSource(skillsIconSource(Kind));
     QString Tooltip;
@@ -243,7 +238,7 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
         const int64_t Experience = Player.getExperience();
         Row.setValueString(formatNumberWithThousandSeparators(static_cast<std::int64_t>(Experience)));
         Row.setProgressBarValue(Player.getLevelPercent() / 100.0);
-        Row.setProgressBarColor(DefaultRed);
+        Row.setProgressBarColor(norva::config::ProgressBarRedColor);
         const int64_t Remaining = std::max<int64_t>(0, experienceForLevel(Player.getLevel() + 1) - Experience);
         const auto PerHour = static_cast<int64_t>(Context.pExperiencePerHour->experiencePerHour());
         if (PerHour > 0)
@@ -264,7 +259,7 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
     case 2:
         Row.setValueString(number(static_cast<int64_t>(Player.getLevel())));
         Row.setProgressBarValue(Player.getLevelPercent() / 100.0);
-        Row.setProgressBarColor(DefaultRed);
+        Row.setProgressBarColor(norva::config::ProgressBarRedColor);
         Row.setTooltip(
             qtTrId("skill_progress_tooltip").arg(number(static_cast<int64_t>(100 - Player.getLevelPercent()))));
         break;
@@ -359,23 +354,23 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
         if (Minutes < 1)
         {
             Row.setTooltip(qtTrId("no_stamina_left_tooltip").arg(Duration));
-            Row.setProgressBarColor(StaminaEmpty);
+            Row.setProgressBarColor(norva::config::StaminaEmptyColor);
         }
         else if (Minutes <= 840)
         {
             // The malus range shows the empty colour: the bar warns as long as the malus lasts.
             Row.setTooltip(qtTrId("stamina_left_malus_tooltip").arg(Duration));
-            Row.setProgressBarColor(StaminaEmpty);
+            Row.setProgressBarColor(norva::config::StaminaEmptyColor);
         }
         else if (Minutes <= 2340)
         {
             Row.setTooltip(qtTrId("stamina_left_tooltip").arg(Duration));
-            Row.setProgressBarColor(StaminaNormal);
+            Row.setProgressBarColor(norva::config::StaminaRegularColor);
         }
         else
         {
             Row.setTooltip(qtTrId("stamina_left_premium_tooltip").arg(Duration));
-            Row.setProgressBarColor(StaminaBonus);
+            Row.setProgressBarColor(norva::config::StaminaPremiumColor);
         }
         break;
     }
@@ -395,7 +390,7 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
         const uint32_t Minutes = Player.getOfflineTrainingTime();
         Row.setValueString(::shared::formatMinutesAsClock(static_cast<qint32>(Minutes)));
         Row.setProgressBarValue(Minutes / 720.0);
-        Row.setProgressBarColor(DefaultRed);
+        Row.setProgressBarColor(norva::config::ProgressBarRedColor);
         Row.setTooltip(
             qtTrId("offline_training_left_tooltip").arg(::shared::formatHoursAndMinutes(static_cast<qint32>(Minutes))));
         break;

@@ -1,5 +1,7 @@
 #include "minimap/ui/minimapmarkerqmlrenderinfo.h"
 
+#include "shared/imageproviders.h"
+
 namespace norva::minimap
 {
 
@@ -12,7 +14,7 @@ TMinimapMarkerQmlRenderInfo::~TMinimapMarkerQmlRenderInfo() = default;
 
 QString TMinimapMarkerQmlRenderInfo::getSymbolSource() const
 {
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("minimap-markers")).arg(m_Symbol);
+    return ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(QStringLiteral("minimap-markers")).arg(m_Symbol);
 }
 
 void TMinimapMarkerQmlRenderInfo::setMarkerData(const norva::worldmap::TWorldMapCoordinate& Coordinate, uint8_t Symbol,

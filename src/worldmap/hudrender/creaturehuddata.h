@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/creatureothericon.h"
+#include "creatures/creaturestateflags.h"
 #include "worldmap/worldmapsubfieldcoordinate.h"
 
 #include <QString>
@@ -11,24 +11,7 @@
 namespace norva::worldmap
 {
 
-// The state icons of one creature's HUD. A flag value v above 0 shows image number v - 1.
-struct TCreatureStateFlags
-{
-    std::uint8_t summonFlag = 0;
-    std::uint8_t npcSpeechFlag = 0;
-    std::uint8_t guildFlag = 0;
-    std::uint8_t partyFlag = 0;
-    std::uint8_t playerKillerFlag = 0;
-    std::vector<creatures::TCreatureOtherIcon> otherIcons;
-
-    bool operator==(const TCreatureStateFlags& Other) const
-    {
-        return summonFlag == Other.summonFlag && npcSpeechFlag == Other.npcSpeechFlag &&
-               guildFlag == Other.guildFlag && partyFlag == Other.partyFlag &&
-               playerKillerFlag == Other.playerKillerFlag && otherIcons == Other.otherIcons;
-    }
-    bool operator!=(const TCreatureStateFlags& Other) const { return !(*this == Other); }
-};
+using creatures::TCreatureStateFlags;
 
 // What one creature's HUD shows in one frame: where it stands, which parts are shown, the
 // percentages (0 to 100) and how bright its health colour is drawn.

@@ -1,4 +1,5 @@
 #include "config/clientoption.h"
+#include "config/defaulthotkeysets.h"
 #include "config/renderer.h"
 #include "config/sharedconstants.h"
 
@@ -76,15 +77,28 @@ TEST(ClientOptionIds, NamesAreUniqueAndFindTheirIds)
     EXPECT_FALSE(findClientOptionByName(QStringLiteral("gameWindowShowTargetFrame"), Unused));
 }
 
+TEST(SharedConstants, OnlyTheFourVocationPresetsHaveTheirOwnHotkeySetKey)
+{
+    const std::pair<const char*, const char*> Cases[] = {
+        {"Knight", "Knight"},    {"Paladin", "Paladin"},           {"Sorcerer", "Sorcerer"},
+        {"Druid", "Druid"},      {"knight", "GlobalShortcuts"},    {"Druid ", "GlobalShortcuts"},
+        {"", "GlobalShortcuts"}, {"My Knight", "GlobalShortcuts"},
+    };
+    for (const auto& [Preset, Key] : Cases)
+    {
+        EXPECT_EQ(hotkeySetKeyForPreset(QString::fromLatin1(Preset)), QLatin1String(Key)) << Preset;
+    }
+}
+
 TEST(SharedConstants, Values)
 {
     EXPECT_EQ(AllVocations, (std::set<quint8>{1, 2, 3, 4}));
     EXPECT_TRUE(NoVocations.empty());
     EXPECT_EQ(ContainerObjectContextMenuActionTypes.size(), 27u);
-    EXPECT_EQ(
-        std::count(ContainerObjectContextMenuActionTypes.begin(), ContainerObjectContextMenuActionTypes.end(), 1u), 4);
+    EXPECT_EQ(std::count(ContainerObjectContextMenuActionTypes.begin(), ContainerObjectContextMenuActionTypes.end(), 1),
+              4);
     EXPECT_EQ(StashObjectContextMenuActionTypes.size(), 8u);
-    EXPECT_EQ(std::count(StashObjectContextMenuActionTypes.begin(), StashObjectContextMenuActionTypes.end(), 1u), 3);
+    EXPECT_EQ(std::count(StashObjectContextMenuActionTypes.begin(), StashObjectContextMenuActionTypes.end(), 1), 3);
     // The action lists of mouse bindings, by the numbers of the game-action types.
     EXPECT_EQ(UseMouseActionTypes, (std::vector<std::int32_t>{3, 5, 4, 26, 27}));
     EXPECT_EQ(UseOrTextMouseActionTypes, (std::vector<std::int32_t>{3, 5, 4, 26, 27, 156}));

@@ -1,5 +1,6 @@
 // The assignment dialogs of a bar with their real QML: what they open with, what OK writes into
 // the mappings, and the spell icons dropped on buttons.
+#include "../../game/englishtexts.h"
 #include "actionbartestworld.h"
 #include "dialogtestwindow.h"
 
@@ -84,6 +85,32 @@ TEST_F(AssignActionDialogsTest, TextDialogStartsSentAtOnceAndOkWritesTheButton)
     m_Bar.onOpenAssignTextActionDialog(12);
     EXPECT_EQ(Dialog.getText(), "hello");
     EXPECT_FALSE(Dialog.getSendAutomatically());
+}
+
+TEST_F(AssignActionDialogsTest, DialogsNameTheirButtonAndAnnounceOnlyAChangedTargetFlag)
+{
+    norva::test::TEnglishTexts Texts;
+    auto& Dialog = m_Bar.textDialog();
+    struct TNameCase
+    {
+        norva::gamewindow::TActionButtonID button;
+        const char* number;
+    };
+    for (const TNameCase& Case : {TNameCase{7, "07"}, TNameCase{12, "12"}})
+    {
+        m_Bar.onOpenAssignTextActionDialog(Case.button);
+        EXPECT_EQ(Dialog.property("actionBarId").toUInt(), 4u);
+        EXPECT_EQ(Dialog.property("buttonId").toUInt(), Case.button);
+        EXPECT_EQ(Dialog.property("buttonName").toString(),
+                  QStringLiteral("Action Button 4.%1").arg(QLatin1String(Case.number)));
+    }
+
+    QSignalSpy Changed(&Dialog, &norva::gamewindow::TAssignActionDialogControllerBase::showActionBarTargetChanged);
+    Dialog.setShowActionBarTarget(true);
+    Dialog.setShowActionBarTarget(true);
+    EXPECT_TRUE(Dialog.property("showActionBarTarget").toBool());
+    Dialog.setShowActionBarTarget(false);
+    EXPECT_EQ(Changed.count(), 2);
 }
 
 TEST_F(AssignActionDialogsTest, SpellDialogSelectsFromTheListedSpellsAndWritesWords)

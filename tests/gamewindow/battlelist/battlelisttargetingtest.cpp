@@ -4,10 +4,12 @@
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "creatures/battlelist/battlelistrenderprovider.h"
 #include "creatures/battlelist/battlelistrules.h"
 #include "creatures/creature.h"
+#include "creatures/creatureothericon.h"
 #include "creatures/creaturestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -327,7 +331,7 @@ TEST_F(BattleListEntriesTest, ModelMergesRowByRowAndProxyAppliesTheListsOptions)
     add({9, QStringLiteral("e"), 0, 0, 0, 100, 0, 0, 3});
     creatures()->clearCreatureOnMap(9);
     const auto pProvider = m_pSession->getBattleListRenderProvider();
-    Model.update(pProvider->getDrawCommands());
+    Model.updateFromDrawCommands(pProvider->getDrawCommands());
     // 7 stands outside the visible area and is not listed; 9 is a party member far away.
     ASSERT_EQ(Model.rowCount(), 3);
     EXPECT_EQ(Model.index(0).data(TBattleListDataModel::CreatureIdRole).toUInt(), 2u);
@@ -354,7 +358,7 @@ TEST_F(BattleListEntriesTest, ModelMergesRowByRowAndProxyAppliesTheListsOptions)
     QSignalSpy Inserted(&Model, &TBattleListDataModel::rowsInserted);
     creatures()->getCreature(4)->setHealthPercent(30);
     creatures()->removeCreature(2);
-    Model.update(pProvider->getDrawCommands());
+    Model.updateFromDrawCommands(pProvider->getDrawCommands());
     EXPECT_EQ(Removed.count(), 1);
     EXPECT_EQ(Inserted.count(), 0);
     ASSERT_EQ(Changed.count(), 1);
@@ -362,10 +366,306 @@ TEST_F(BattleListEntriesTest, ModelMergesRowByRowAndProxyAppliesTheListsOptions)
     EXPECT_TRUE(Roles.contains(TBattleListDataModel::HealthProgressbarPercentRole));
     EXPECT_FALSE(Roles.contains(TBattleListDataModel::CreatureNameRole));
     EXPECT_EQ(Model.rowCount(), 2);
-    Model.update(pProvider->getDrawCommands());
+    Model.updateFromDrawCommands(pProvider->getDrawCommands());
     EXPECT_EQ(Changed.count(), 1);
-    Model.update({});
+    Model.updateFromDrawCommands({});
     EXPECT_EQ(Model.rowCount(), 0);
+}
+
+// The entries of the creatures with the ids given, in creature id order.
+std::vector<TBattleListDrawCommand> entriesOf(const std::vector<std::uint32_t>& Ids)
+{
+    std::vector<TBattleListDrawCommand> Entries;
+    for (const std::uint32_t Id : Ids)
+    {
+        TBattleListDrawCommand Entry;
+        Entry.creatureId = Id;
+        Entry.name = QStringLiteral("c%1").arg(Id);
+        Entry.healthFraction = 1.0f;
+        Entries.push_back(Entry);
+    }
+    return Entries;
+}
+
+// What a model announces, one line per signal: "-first..last", "+first..last" or "~row:roles".
+class TBattleListModelLog
+{
+public:
+    explicit TBattleListModelLog(TBattleListDataModel& Model)
+    {
+        QObject::connect(&Model, &TBattleListDataModel::rowsRemoved,
+                         [this](const QModelIndex&, int First, int Last)
+                         { lines.push_back("-" + std::to_string(First) + ".." + std::to_string(Last)); });
+        QObject::connect(&Model, &TBattleListDataModel::rowsInserted,
+                         [this](const QModelIndex&, int First, int Last)
+                         { lines.push_back("+" + std::to_string(First) + ".." + std::to_string(Last)); });
+        QObject::connect(&Model, &TBattleListDataModel::dataChanged,
+                         [this](const QModelIndex& TopLeft, const QModelIndex&, const QVector<int>& Roles)
+                         {
+                             std::string Line = "~" + std::to_string(TopLeft.row()) + ":";
+                             for (const int Role : Roles)
+                             {
+                                 Line += std::to_string(Role) + " ";
+                             }
+                             lines.push_back(Line);
+                         });
+    }
+
+    std::vector<std::string> lines;
+};
+
+std::vector<std::uint32_t> modelIds(const QAbstractItemModel& Model)
+{
+    std::vector<std::uint32_t> Ids;
+    for (int Row = 0; Row < Model.rowCount(); ++Row)
+    {
+        Ids.push_back(Model.index(Row, 0).data(TBattleListDataModel::CreatureIdRole).toUInt());
+    }
+    return Ids;
+}
+
+TEST(BattleListDataModelMerge, AppliesTheSmallestRowChangesWithTheChangedRolesInOrder)
+{
+    TBattleListDataModel Model;
+    Model.updateFromDrawCommands(entriesOf({4, 1, 3}));
+    ASSERT_EQ(modelIds(Model), (std::vector<std::uint32_t>{1, 3, 4}));
+
+    TBattleListModelLog Log(Model);
+    // 1 goes before 3 is compared, 4 goes when 5 is placed, 5 is appended.
+    Model.updateFromDrawCommands(entriesOf({5, 3}));
+    EXPECT_EQ(Log.lines, (std::vector<std::string>{"-0..0", "-1..1", "+1..1"}));
+    EXPECT_EQ(modelIds(Model), (std::vector<std::uint32_t>{3, 5}));
+
+    struct TCase
+    {
+        const char* what;
+        std::function<void(TBattleListDrawCommand&)> change;
+        std::string line;
+    };
+    const std::vector<TCase> Cases = {
+        {"equal in every field", [](TBattleListDrawCommand&) {}, ""},
+        {"fiendish alone", [](TBattleListDrawCommand& Entry) { Entry.isFiendish = true; }, "~1:278 "},
+        {"health reports its colour too; selection before health",
+         [](TBattleListDrawCommand& Entry)
+         {
+             Entry.healthFraction = 0.5f;
+             Entry.name = QStringLiteral("x");
+             Entry.isTemporarySelected = true;
+         },
+         "~1:258 275 259 260 "},
+        {"state flags report the status icons", [](TBattleListDrawCommand& Entry) { Entry.stateFlags.partyFlag = 3; },
+         "~1:264 "},
+        {"frame colours; viewport after distance",
+         [](TBattleListDrawCommand& Entry)
+         {
+             Entry.frameColors = {QColor(Qt::red)};
+             Entry.isInViewport = true;
+             Entry.distance = 2;
+         },
+         "~1:263 274 276 "},
+    };
+    for (const TCase& Case : Cases)
+    {
+        auto Entries = entriesOf({3, 5});
+        Case.change(Entries[1]);
+        Log.lines.clear();
+        Model.updateFromDrawCommands(Entries);
+        EXPECT_EQ(Log.lines, Case.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{Case.line})
+            << Case.what;
+        // The row takes the new values.
+        EXPECT_EQ(Model.getEntries()[1], Entries[1]) << Case.what;
+        Model.updateFromDrawCommands(entriesOf({3, 5}));
+    }
+
+    // Rows past the last new entry go in one removal.
+    Log.lines.clear();
+    Model.updateFromDrawCommands({});
+    EXPECT_EQ(Log.lines, std::vector<std::string>{"-0..1"});
+    EXPECT_EQ(Model.rowCount(), 0);
+}
+
+TEST(BattleListDataModelMerge, RolesGiveTheEntrysValuesWithTheirTypes)
+{
+    TBattleListDataModel Model;
+    auto Entries = entriesOf({8});
+    Entries[0].becomesVisibleOrder = 12;
+    Entries[0].vocation = 3;
+    Entries[0].statusIcons = QStringList{QString(), QString(), QString(), QString()};
+    Model.updateFromDrawCommands(Entries);
+    const QModelIndex Row = Model.index(0);
+    EXPECT_EQ(Row.data(TBattleListDataModel::CreatureOutfitIdRole).userType(), int(QMetaType::UInt));
+    EXPECT_EQ(Row.data(TBattleListDataModel::CreatureOutfitIdRole).toUInt(), 0u);
+    EXPECT_EQ(Row.data(TBattleListDataModel::CreatureIdRole).userType(), int(QMetaType::UInt));
+    EXPECT_EQ(Row.data(TBattleListDataModel::CreatureBecomesVisibleOrderRole).toUInt(), 12u);
+    EXPECT_EQ(Row.data(TBattleListDataModel::PlayerVocationRole).toInt(), 3);
+    EXPECT_EQ(Row.data(TBattleListDataModel::StatusIconsRole).toStringList().size(), 4);
+    // Without an outfit the colours are black and no addon shows.
+    EXPECT_EQ(Row.data(TBattleListDataModel::CreatureHeadColorRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_FALSE(Row.data(TBattleListDataModel::CreatureSecondAddOnRole).toBool());
+    EXPECT_FALSE(Model.index(1).data(TBattleListDataModel::CreatureIdRole).isValid());
+    EXPECT_EQ(Model.roleNames().size(), Model.QAbstractListModel::roleNames().size() + 23);
+}
+
+TEST(BattleListDataModelMerge, ProxyWithoutSessionShowsAllInKeyOrderThenById)
+{
+    TBattleListDataModel Model;
+    norva::gamewindow::TBattleListDataModelSortFilterProxy Proxy;
+    Proxy.setSourceModel(&Model);
+    auto Entries = entriesOf({7, 3, 5});
+    Entries[0].name = QStringLiteral("b");
+    Entries[1].name = QStringLiteral("c");
+    Entries[1].healthFraction = 0.3f;
+    Entries[2].name = QStringLiteral("a");
+    Model.updateFromDrawCommands(Entries);
+    EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{3, 5, 7}));
+
+    TBattleListWidgetOptions Options;
+    Options.sortOrder = {Sort::ByHitpointsDescending, Sort::ByNameAscending};
+    Proxy.setOptions(Options);
+    // 5 and 7 have equal health: the name decides.
+    EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{5, 7, 3}));
+}
+
+TEST_F(BattleListEntriesTest, CreaturesTheStorageNoLongerKnowsPassTheFilter)
+{
+    TBattleListDataModel Model;
+    norva::gamewindow::TBattleListDataModelSortFilterProxy Proxy;
+    Proxy.setSourceModel(&Model);
+    Proxy.setGameSession(m_pSession);
+    add({4, {}, 1});
+    Model.updateFromDrawCommands(entriesOf({4, 40}));
+    // 4 is known and its entry says it is outside the viewport; 40 is unknown.
+    EXPECT_EQ(modelIds(Proxy), std::vector<std::uint32_t>{40});
+}
+
+TEST_F(BattleListEntriesTest, BecomesVisibleNumbersComeFromTheCreatureCounter)
+{
+    const auto pProvider = m_pSession->getBattleListRenderProvider();
+    const auto pWolf = add({5, {}, 1});
+    const auto pBear = add({6, {}, 1});
+    const std::int32_t WolfNumber = pWolf->getSequenceNumber();
+
+    // Without the player's creature nothing is listed and nothing is forgotten.
+    creatures()->setPlayerId(0x10000099);
+    EXPECT_TRUE(pProvider->getDrawCommands().empty());
+    creatures()->setPlayerId(TargetingPlayerId);
+
+    // The creatures of the first build keep the numbers they carry.
+    auto Entries = pProvider->getDrawCommands();
+    ASSERT_EQ(Entries.size(), 2u);
+    EXPECT_EQ(Entries[0].becomesVisibleOrder, std::uint32_t(WolfNumber));
+    EXPECT_EQ(Entries[1].becomesVisibleOrder, std::uint32_t(pBear->getSequenceNumber()));
+
+    // A creature made earlier but listed later draws the next number.
+    const auto pFox = add({7, {}, 1, 20, 0});
+    const std::int32_t FoxMadeNumber = pFox->getSequenceNumber();
+    EXPECT_EQ(pProvider->getDrawCommands().size(), 2u);
+    pFox->setPosition({PlayerField.getX() + 2, PlayerField.getY(), PlayerField.getZ()});
+    Entries = pProvider->getDrawCommands();
+    ASSERT_EQ(Entries.size(), 3u);
+    EXPECT_GT(Entries[2].becomesVisibleOrder, std::uint32_t(FoxMadeNumber));
+    EXPECT_EQ(Entries[2].becomesVisibleOrder, std::uint32_t(pFox->getSequenceNumber()));
+    EXPECT_EQ(Entries[0].becomesVisibleOrder, std::uint32_t(WolfNumber));
+
+    // The player gone for one build does not renumber anyone either.
+    creatures()->setPlayerId(0x10000099);
+    pProvider->getDrawCommands();
+    creatures()->setPlayerId(TargetingPlayerId);
+    EXPECT_EQ(pProvider->getDrawCommands()[0].becomesVisibleOrder, std::uint32_t(WolfNumber));
+}
+
+TEST_F(BattleListEntriesTest, StatusIconsFlagsAndManaFollowTheCreature)
+{
+    const auto pOwnSummon = add({5, {}, 3});
+    pOwnSummon->setSummonerId(TargetingPlayerId);
+    add({6, {}, 3})->setSummonerId(0x10000077);
+    const auto pFiend = add({7, {}, 1});
+    pFiend->addOtherIcon({norva::creatures::TCreatureOtherIcon::PlayerIcon, 2, 0});
+    pFiend->addOtherIcon({norva::creatures::TCreatureOtherIcon::CreatureIcon, 5, 3});
+    add({8, {}, 0, 1, 0, 100, 1, 4, 3, 4});
+    add({9, {}, 1, 1, 0, 100, 0, 0, 3});
+
+    const auto Entries = m_pSession->getBattleListRenderProvider()->getDrawCommands();
+    ASSERT_EQ(ids(Entries), (std::vector<std::uint32_t>{5, 6, 7, 8, 9}));
+    const QString None;
+    EXPECT_EQ(Entries[0].stateFlags.summonFlag, 1);
+    EXPECT_EQ(Entries[0].statusIcons, (QStringList{"image://creaturestateflags-summon/0", None, None, None}));
+    EXPECT_EQ(Entries[1].stateFlags.summonFlag, 2);
+    EXPECT_EQ(Entries[1].statusIcons, (QStringList{"image://creaturestateflags-summon/1", None, None, None}));
+    // Player icons stay on the map; the fiendish creature icon shows first.
+    EXPECT_EQ(Entries[2].statusIcons,
+              (QStringList{"image://creaturestateflags-othercreatureicons/4", None, None, None, None}));
+    EXPECT_TRUE(Entries[2].isFiendish);
+    EXPECT_EQ(Entries[2].stateFlags.otherIcons.size(), 2u);
+    EXPECT_FALSE(Entries[3].isFiendish);
+    EXPECT_EQ(Entries[3].statusIcons,
+              (QStringList{None, "image://creaturestateflags-guild/3", "image://creaturestateflags-party/2",
+                           "image://creaturestateflags-playerkiller/3"}));
+    // Mana shows for party members that are players.
+    EXPECT_TRUE(Entries[3].showMana);
+    EXPECT_FALSE(Entries[4].showMana);
+}
+
+TEST_F(BattleListEntriesTest, FrameColoursFollowTheTargetOptionsForOneBuildOnly)
+{
+    const auto pWolf = add({5, {}, 1});
+    creatures()->setAttackTarget(5);
+    ASSERT_FALSE(pWolf->getMarkColors().empty());
+    const auto pProvider = m_pSession->getBattleListRenderProvider();
+    const auto pOptions = m_Services.pClientOptions;
+    const bool SwitchBefore = norva::creatures::TCreature::isTargetMarkShown();
+
+    struct TCase
+    {
+        bool frame;
+        bool highlight;
+        bool framed;
+    };
+    for (const TCase& Case : {TCase{false, false, false}, TCase{true, false, true}, TCase{false, true, true}})
+    {
+        pOptions->setBoolOption(norva::config::EClientOption::gameWindowShowTragetFrame, Case.frame);
+        pOptions->setBoolOption(norva::config::EClientOption::gameWindowShowTargetHighlight, Case.highlight);
+        const auto Entries = pProvider->getDrawCommands();
+        ASSERT_EQ(Entries.size(), 1u);
+        EXPECT_EQ(!Entries[0].frameColors.empty(), Case.framed) << Case.frame << Case.highlight;
+        EXPECT_EQ(Entries[0].frameColorNames.size(), int(Entries[0].frameColors.size()));
+        EXPECT_EQ(norva::creatures::TCreature::isTargetMarkShown(), SwitchBefore);
+    }
+}
+
+// A view three floors deep, from floor 6, whose x range ends before 108.
+class TThreeFloorViewport : public norva::worldmap::TWorldMapViewport
+{
+public:
+    norva::worldmap::TWorldMapCuboid getVisibleArea() const override
+    {
+        return norva::worldmap::TWorldMapCuboid({93, 95, 6}, norva::worldmap::TWorldMapExtent(15, 11, 3));
+    }
+};
+
+TEST_F(BattleListEntriesTest, ViewportTestShiftsLowerFloorsAndMarkersOutliveAbsences)
+{
+    norva::creatures::TBattleListRenderProvider Provider(creatures(), std::make_shared<TThreeFloorViewport>(),
+                                                         m_Services.pClientOptions);
+    // Party members are listed wherever they are: one floor below the top, x 107 shows at 108.
+    add({5, {}, 0, 7, 0, 100, 0, 0, 3});
+    add({6, {}, 0, 6, 0, 100, 0, 0, 3});
+    Provider.setTutorialMarkerId(6, 21);
+    auto Entries = Provider.getDrawCommands();
+    ASSERT_EQ(ids(Entries), (std::vector<std::uint32_t>{5, 6}));
+    EXPECT_FALSE(Entries[0].isInViewport);
+    EXPECT_TRUE(Entries[1].isInViewport);
+    EXPECT_EQ(Entries[1].tutorialMarkerId, 21);
+
+    creatures()->getCreature(6)->setPartyFlag(0);
+    creatures()->getCreature(6)->setPosition({120, 100, 7});
+    EXPECT_EQ(ids(Provider.getDrawCommands()), std::vector<std::uint32_t>{5});
+    creatures()->getCreature(6)->setPosition({101, 100, 7});
+    Entries = Provider.getDrawCommands();
+    ASSERT_EQ(Entries.size(), 2u);
+    EXPECT_EQ(Entries[1].tutorialMarkerId, 21);
+    Provider.removeAllTutorialMarkers();
+    EXPECT_EQ(Provider.getDrawCommands()[1].tutorialMarkerId, 0);
 }
 
 } // namespace

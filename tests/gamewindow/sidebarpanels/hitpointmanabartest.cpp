@@ -7,10 +7,14 @@
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
+#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "support/tempinstallation.h"
 
 #include <QPointer>
+#include <QQmlComponent>
+
+#include <vector>
 
 namespace
 {
@@ -93,6 +97,45 @@ TEST_F(HitpointManabarTest, AnItemDeletedElsewhereIsForgottenWithoutASecondDelet
     // Nothing is left to delete; a second delete would crash here.
     m_Controller.destroyPanelItem();
     m_Controller.hidePanelItem();
+}
+
+// A panel controller that extends the teardown, as the minimap's and the premium panel's do; it
+// records for each teardown whether the item was already being destroyed.
+class TTeardownRecordingPanelController : public norva::gamewindow::TSidebarPanelControllerBase
+{
+public:
+    void destroyPanelItem() override
+    {
+        teardowns.push_back(isPanelItemBeingDestroyed());
+        TSidebarPanelControllerBase::destroyPanelItem();
+    }
+
+    std::vector<bool> teardowns;
+};
+
+TEST_F(HitpointManabarTest, AnItemDeletedElsewhereRunsThePanelsOwnTeardownToo)
+{
+    QQmlComponent Component(m_Window.engine());
+    Component.setData(
+        "import QtQuick 2.15\nItem { signal positionInSidebarChanged(); property QtObject panelController;"
+        " property int identifier: 4 }",
+        QUrl());
+    QPointer<QQuickItem> pItem = qobject_cast<QQuickItem*>(Component.create());
+    ASSERT_NE(pItem, nullptr) << Component.errorString().toStdString();
+    pItem->setParentItem(m_Window.contentItem());
+    TTeardownRecordingPanelController Panel;
+    Panel.setPanelItem(pItem);
+    EXPECT_EQ(Panel.getPanelItemIdentifier(), 4);
+
+    delete pItem.data();
+    EXPECT_EQ(Panel.teardowns, std::vector<bool>{true});
+    EXPECT_EQ(Panel.getPanelItem(), nullptr);
+
+    // Later teardowns find nothing to delete; the sidebar's end still asks to close the panel.
+    QSignalSpy Closing(&Panel, &TTeardownRecordingPanelController::requestClose);
+    Panel.onSidebarDestroyed();
+    EXPECT_EQ(Closing.count(), 1);
+    EXPECT_EQ(Panel.teardowns, (std::vector<bool>{true, false}));
 }
 
 TEST_F(HitpointManabarTest, BarsFollowThePlayerDataAndOnlyChangedValuesAreAnnounced)

@@ -255,20 +255,25 @@ TEST(SkillsWidgetEntryRefresher, RowsFollowTheirKindsRules)
     EXPECT_EQ(norva::gamewindow::experienceForLevel(2), 100);
     EXPECT_EQ(norva::gamewindow::experienceForLevel(8), 4200);
 
+    // The malus range keeps the empty colour: the bar warns as long as the malus lasts.
     struct TStaminaCase
     {
         uint32_t minutes;
         const char* tooltip;
-    } StaminaCases[]{{0, "no_stamina_left_tooltip"},
-                     {840, "stamina_left_malus_tooltip"},
-                     {2340, "stamina_left_tooltip"},
-                     {2341, "stamina_left_premium_tooltip"}};
+        QColor color;
+    } StaminaCases[]{{0, "no_stamina_left_tooltip", QColor(255, 0, 0)},
+                     {840, "stamina_left_malus_tooltip", QColor(255, 0, 0)},
+                     {2340, "stamina_left_tooltip", QColor(192, 96, 0)},
+                     {2341, "stamina_left_premium_tooltip", QColor(0, 255, 0)}};
     for (const TStaminaCase& Case : StaminaCases)
     {
         pPlayer->setStamina(Case.minutes);
-        EXPECT_EQ(refreshed(19)->getTooltip(),
+        const auto pRow = refreshed(19);
+        EXPECT_EQ(pRow->getTooltip(),
                   qtTrId(Case.tooltip).arg(::shared::formatHoursAndMinutes(static_cast<qint32>(Case.minutes))))
             << Case.minutes;
+        EXPECT_EQ(pRow->getProgressBarColor(), Case.color) << Case.minutes;
+        EXPECT_DOUBLE_EQ(pRow->getProgressBarValue(), Case.minutes / 2520.0);
     }
 
     // A skill at 99.6 per cent is almost there; at 99.0 one per cent is left.
@@ -296,6 +301,102 @@ TEST(SkillsWidgetEntryRefresher, RowsFollowTheirKindsRules)
     const auto pSeparator = refreshed(5);
     EXPECT_TRUE(pSeparator->getValueString().isEmpty());
     EXPECT_TRUE(pSeparator->getTooltip().isEmpty());
+}
+
+TEST(SkillsWidgetEntryRefresher, GainRatesRoundHalfUpAndSkillsShowTheirBreakdownAndIcon)
+{
+    norva::test::TEnglishTexts Texts;
+    auto pPlayer = std::make_shared<norva::game::TPlayerData>();
+    norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
+    Context.pPlayerData = pPlayer;
+    Context.pExperiencePerHour = std::make_shared<norva::gamewindow::TNullExperiencePerHourProvider>();
+    Context.pExperienceGainChangeTracker = std::make_shared<norva::gamewindow::TExperienceGainChangeTracker>();
+    const auto refreshed = [&](int Kind)
+    {
+        auto pRow = std::make_unique<TSkillsWidgetEntryData>(Kind, TSkillsWidgetEntryData::NONE);
+        norva::gamewindow::refreshSkillsWidgetEntry(Context, *pRow);
+        return pRow;
+    };
+
+    struct TLevelCase
+    {
+        int64_t level;
+        int64_t experience;
+    };
+    for (const TLevelCase& Case : {TLevelCase{2, 100}, TLevelCase{10, 9300}, TLevelCase{100, 15694800}})
+    {
+        EXPECT_EQ(norva::gamewindow::experienceForLevel(Case.level), Case.experience) << Case.level;
+    }
+
+    // Exactly halfway rounds up: 137.5 per cent is 138, the base 112.5 is 113.
+    struct TGainCase
+    {
+        double base, lowLevel, storeBoost, stamina, tournament;
+        bool premium;
+        const char* value;
+        TSkillsWidgetEntryData::EValueColorType color;
+        QString tooltip;
+    };
+    const TGainCase GainCases[] = {
+        {1.125, 0.25, 0.0, 1.0, 0.0, false, "138%", TSkillsWidgetEntryData::MODIFIER_POSITIVE,
+         QStringLiteral("Your current experience gain rate is 138%. The base rate is 113%.\nLow level bonus: +25%")},
+        {1.0, 0.0, 0.0, 0.5, -0.125, false, "44%", TSkillsWidgetEntryData::MODIFIER_NEGATIVE,
+         QStringLiteral("Your current experience gain rate is 44%. The base rate is 100%.\nTournament: -13%\n"
+                        "Stamina malus: x0.5")},
+        {1.0, 0.0, 0.0, 1.5, 0.0, true, "150%", TSkillsWidgetEntryData::MODIFIER_POSITIVE,
+         QStringLiteral("Your current experience gain rate is 150%. The base rate is 100%.\nStamina bonus: x1.5 for ") +
+             ::shared::formatMinutesAsClock(60)},
+    };
+    pPlayer->setStamina(2400);
+    for (const TGainCase& Case : GainCases)
+    {
+        Context.hasPremium = [&Case] { return Case.premium; };
+        pPlayer->setExperienceGain(Case.base, Case.lowLevel, Case.storeBoost, Case.stamina, Case.tournament);
+        const auto pRow = refreshed(3);
+        EXPECT_EQ(pRow->getValueString(), QLatin1String(Case.value));
+        EXPECT_EQ(pRow->getValueStringColor(), Case.color) << Case.value;
+        EXPECT_EQ(pRow->getTooltip(), Case.tooltip) << Case.value;
+    }
+
+    // A loyalty bonus alone leaves the value uncoloured; the breakdown names it.
+    norva::game::TSkillValue Skill;
+    Skill.value = 35;
+    Skill.baseValue = 30;
+    Skill.loyaltyBaseValue = 35;
+    Skill.progressPercent = 99.6;
+    pPlayer->setSkill(norva::game::SkillNumber::AxeFighting, Skill);
+    Context.twoDecimalSkillPercentages = true;
+    auto pSkill = refreshed(14);
+    EXPECT_EQ(pSkill->getValueStringColor(), TSkillsWidgetEntryData::DEFAULT);
+    EXPECT_EQ(pSkill->getTooltip(),
+              QStringLiteral("35 = 30 (loyalty +5)\n") + qtTrId("skill_progress_tooltip").arg(QStringLiteral("0.40")));
+    Skill.loyaltyBaseValue = 32;
+    pPlayer->setSkill(norva::game::SkillNumber::AxeFighting, Skill);
+    pSkill = refreshed(14);
+    EXPECT_EQ(pSkill->getValueStringColor(), TSkillsWidgetEntryData::MODIFIER_POSITIVE);
+    EXPECT_TRUE(pSkill->getTooltip().startsWith(QStringLiteral("35 = 30 +3 (loyalty +2)\n")))
+        << pSkill->getTooltip().toStdString();
+
+    struct TIconCase
+    {
+        int kind;
+        const char* source;
+    };
+    const TIconCase IconCases[] = {{1, "image://skills-icons/1"},
+                                   {4, "image://skills-icons/3"},
+                                   {10, "image://skills-icons/7"},
+                                   {11, "image://skills-icons/2"},
+                                   {12, "image://skills-icons/5"},
+                                   {13, "image://skills-icons/4"},
+                                   {14, "image://skills-icons/6"},
+                                   {15, "image://skills-icons/0"},
+                                   {16, "image://skills-icons/8"},
+                                   {2, ""},
+                                   {17, ""}};
+    for (const TIconCase& Case : IconCases)
+    {
+        EXPECT_EQ(norva::gamewindow::skillsIconSource(Case.kind), QLatin1String(Case.source)) << Case.kind;
+    }
 }
 
 } // namespace
