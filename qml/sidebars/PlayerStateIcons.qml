@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import com.orlwick.qmlcomponents 1.0
 
 // A row of player-state icons, each with its tooltip as plain text. states is a list of objects
 // with "imageSource" and "tooltip".
@@ -20,8 +19,7 @@ Row {
             source: modelData.imageSource
             smooth: false
 
-            Tooltip {
-                anchors.fill: parent
+            PlainTextToolTip {
                 text: modelData.tooltip
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import com.orlwick.qmlcomponents 1.0
 
 // One skill of the status bar: its icon, its progress towards the next level and its value.
 // entry is a skills entry (icon, value, progress and their tooltips), null for none.
@@ -21,8 +20,7 @@ Item {
         source: skill.entry ? skill.entry.iconSource : ""
         smooth: false
 
-        Tooltip {
-            anchors.fill: parent
+        PlainTextToolTip {
             text: skill.entry ? skill.entry.iconTooltip : ""
         }
     }
@@ -55,8 +53,7 @@ Item {
                     ? skill.entry.additionalValueString + " (" + skill.entry.valueString + ")"
                     : skill.entry.valueString
         }
-        Tooltip {
-            anchors.fill: parent
+        PlainTextToolTip {
             text: skill.entry ? skill.entry.tooltip : ""
         }
     }

@@ -267,7 +267,8 @@ float TStatusBarController::getManaShieldPercent() const
 
 QList<QObject*> TStatusBarController::getPlayerStates() const
 {
-    return m_pInventoryAndStatus ? m_pInventoryAndStatus->getPlayerStates() : QList<QObject*>();
+    // The icons of an ended session are no longer the player's.
+    return m_pGameSession && m_pInventoryAndStatus ? m_pInventoryAndStatus->getPlayerStates() : QList<QObject*>();
 }
 
 QObject* TStatusBarController::getXpSkill() const

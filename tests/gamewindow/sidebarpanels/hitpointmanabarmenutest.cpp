@@ -76,6 +76,7 @@ TEST_F(HitpointManabarMenu, ARightClickOffersBothSwitchesAndEachFlipsItsOption)
     EXPECT_TRUE(entry(1)->isChecked());
 
     emit entry(0)->triggered();
+    norva::test::TDialogTestWindow::settle();
     EXPECT_TRUE(m_Services.pClientOptions->getBoolOption(EClientOption::statusBarEnabled));
     EXPECT_TRUE(m_Controller.isVisible());
 
@@ -83,6 +84,7 @@ TEST_F(HitpointManabarMenu, ARightClickOffersBothSwitchesAndEachFlipsItsOption)
     ASSERT_NE(entry(1), nullptr);
     EXPECT_TRUE(entry(0)->isChecked());
     emit entry(1)->triggered();
+    norva::test::TDialogTestWindow::settle();
     EXPECT_FALSE(m_Services.pClientOptions->getBoolOption(EClientOption::statusPanelEnabled));
     EXPECT_FALSE(m_Controller.isVisible());
     EXPECT_FALSE(m_pItem->isVisible());

@@ -242,8 +242,9 @@ TEST_F(InventoryPlayerStates, TheRestingAreaShowsUntilTheNextSessionAndOldIconsG
 
     // Announced while the shown icon still lives; gone afterwards.
     bool AliveAtAnnouncement = false;
+    QObject Listener;
     QObject::connect(&m_Controller, &norva::gamewindow::TPlayerInventoryAndStatusController::playerStatesChanged,
-                     [&] { AliveAtAnnouncement = !pShown.isNull(); });
+                     &Listener, [&] { AliveAtAnnouncement = !pShown.isNull(); });
     QSignalSpy Changed(&m_Controller, &norva::gamewindow::TPlayerInventoryAndStatusController::playerStatesChanged);
     // The same state again is no change.
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Controller, "onRestingAreaStateChanged", Q_ARG(bool, true),

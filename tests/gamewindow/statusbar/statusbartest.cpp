@@ -247,6 +247,7 @@ TEST_F(StatusBarTest, TheExperienceEntryWithoutAnExperienceRateShowsThePlainTool
 
 TEST_F(StatusBarTest, SkillsChangedComesBeforeTheOldEntriesGo)
 {
+    storage().position = TStatusbarStorage::PositionBottom;
     storage().showMagicLevel = true;
     storage().showFishing = true;
     storage().showAxeFighting = true;
@@ -257,7 +258,9 @@ TEST_F(StatusBarTest, SkillsChangedComesBeforeTheOldEntriesGo)
     ASSERT_FALSE(pOldRemaining.isNull());
     int Announcements = 0;
     bool OldAliveAtAnnouncement = false;
-    QObject::connect(&m_Controller, &TStatusBarController::skillsChanged,
+    // Listens for this test only.
+    QObject Listener;
+    QObject::connect(&m_Controller, &TStatusBarController::skillsChanged, &Listener,
                      [&]
                      {
                          ++Announcements;
@@ -281,13 +284,14 @@ TEST_F(StatusBarTest, TheAnchorIsTheStoredPositionReachedThroughInvalid)
     EXPECT_EQ(m_Controller.getDialogStyle(), TStatusBarController::Parallel);
 
     std::vector<int> Anchors;
-    QObject::connect(&m_Controller, &TStatusBarController::dialogAnchorChanged,
+    QObject Listener;
+    QObject::connect(&m_Controller, &TStatusBarController::dialogAnchorChanged, &Listener,
                      [&] { Anchors.push_back(m_Controller.getDialogAnchor()); });
     storage().position = TStatusbarStorage::PositionBottom;
-    storage().style = 9;
+    storage().style = TStatusbarStorage::StyleLarge;
     emit storage().configurationChangedFromUserInput();
     EXPECT_EQ(Anchors, std::vector<int>({TStatusBarController::Invalid, TStatusBarController::Bottom}));
-    EXPECT_EQ(m_Controller.getDialogStyle(), TStatusBarController::Default) << "an unknown style is the default";
+    EXPECT_EQ(m_Controller.getDialogStyle(), TStatusBarController::Large);
 }
 
 TEST_F(StatusBarTest, AStoredPositionOffMovesToTheTopWhileTheStatusBarIsEnabled)
