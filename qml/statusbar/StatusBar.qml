@@ -64,7 +64,7 @@ Item {
                     current: statusBar.controller ? statusBar.controller.currentHitpoints : 0
                     maximum: statusBar.controller ? statusBar.controller.maxHitpoints : 0
                     fraction: statusBar.controller ? statusBar.controller.hitpointsPercent : 0
-                    barColor: "#c83232"
+                    barColor: "#b42828"
                 }
                 StatusBarValue {
                     objectName: "statusBarMana"
@@ -74,7 +74,7 @@ Item {
                     current: statusBar.controller ? statusBar.controller.currentMana : 0
                     maximum: statusBar.controller ? statusBar.controller.maxMana : 0
                     fraction: statusBar.controller ? statusBar.controller.manaPercent : 0
-                    barColor: "#3250c8"
+                    barColor: "#2846b4"
                 }
             }
             StatusBarValue {

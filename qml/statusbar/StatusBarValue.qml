@@ -8,7 +8,7 @@ Item {
     property int maximum: 0
     // 0 to 1.
     property real fraction: 0
-    property color barColor: "#c83232"
+    property color barColor: "#b42828"
     property int textPixelSize: 10
 
     Rectangle {

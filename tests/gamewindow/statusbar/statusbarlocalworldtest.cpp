@@ -27,7 +27,7 @@ using norva::test::processEventsUntil;
 using norva::test::TLocalWorldSignIn;
 
 // The hit point bar's colour in the status bar.
-const QColor StatusBarHitpointColour(QStringLiteral("#c83232"));
+const QColor StatusBarHitpointColour(QStringLiteral("#b42828"));
 
 int statusBarPixelsOf(const QImage& Picture, const QRect& Area, const QColor& Colour)
 {
