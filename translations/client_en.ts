@@ -3461,6 +3461,292 @@ Reason: %1</translation>
         <source>You have no blessings.</source>
         <translation>You have no blessings.</translation>
     </message>
+    <message id="optionsmenu_statusbar_enabled">
+        <source>Show Status Bar</source>
+        <translation>Show Status Bar</translation>
+    </message>
+    <message id="optionsmenu_statuspanel_enabled">
+        <source>Show Hit Points and Mana Panel</source>
+        <translation>Show Hit Points and Mana Panel</translation>
+    </message>
+    <message id="statusbar_position_top">
+        <source>Move to Top</source>
+        <translation>Move to Top</translation>
+    </message>
+    <message id="statusbar_position_left">
+        <source>Move to Left</source>
+        <translation>Move to Left</translation>
+    </message>
+    <message id="statusbar_position_right">
+        <source>Move to Right</source>
+        <translation>Move to Right</translation>
+    </message>
+    <message id="statusbar_position_bottom">
+        <source>Move to Bottom</source>
+        <translation>Move to Bottom</translation>
+    </message>
+    <message id="statusbar_style_default">
+        <source>Default Style</source>
+        <translation>Default Style</translation>
+    </message>
+    <message id="statusbar_style_compact">
+        <source>Compact Style</source>
+        <translation>Compact Style</translation>
+    </message>
+    <message id="statusbar_style_large">
+        <source>Large Style</source>
+        <translation>Large Style</translation>
+    </message>
+    <message id="statusbar_style_parallel">
+        <source>Parallel Style</source>
+        <translation>Parallel Style</translation>
+    </message>
+    <message id="statusbar_show_level">
+        <source>Show Level and Experience</source>
+        <translation>Show Level and Experience</translation>
+    </message>
+    <message id="statusbar_show_magic_level">
+        <source>Show Magic Level</source>
+        <translation>Show Magic Level</translation>
+    </message>
+    <message id="statusbar_show_axe_fighting">
+        <source>Show Axe Fighting</source>
+        <translation>Show Axe Fighting</translation>
+    </message>
+    <message id="statusbar_show_club_fighting">
+        <source>Show Club Fighting</source>
+        <translation>Show Club Fighting</translation>
+    </message>
+    <message id="statusbar_show_distance_fighting">
+        <source>Show Distance Fighting</source>
+        <translation>Show Distance Fighting</translation>
+    </message>
+    <message id="statusbar_show_fist_fighting">
+        <source>Show Fist Fighting</source>
+        <translation>Show Fist Fighting</translation>
+    </message>
+    <message id="statusbar_show_shielding">
+        <source>Show Shielding</source>
+        <translation>Show Shielding</translation>
+    </message>
+    <message id="statusbar_show_sword_fighting">
+        <source>Show Sword Fighting</source>
+        <translation>Show Sword Fighting</translation>
+    </message>
+    <message id="statusbar_show_fishing">
+        <source>Show Fishing</source>
+        <translation>Show Fishing</translation>
+    </message>
+    <message id="playerstatus_poisoned">
+        <source>You are poisoned.</source>
+        <translation>You are poisoned.</translation>
+    </message>
+    <message id="playerstatus_burning">
+        <source>You are burning.</source>
+        <translation>You are burning.</translation>
+    </message>
+    <message id="playerstatus_electrified">
+        <source>You are electrified.</source>
+        <translation>You are electrified.</translation>
+    </message>
+    <message id="playerstatus_drunk">
+        <source>You are drunk.</source>
+        <translation>You are drunk.</translation>
+    </message>
+    <message id="playerstatus_manashield">
+        <source>You are protected by a magic shield.</source>
+        <translation>You are protected by a magic shield.</translation>
+    </message>
+    <message id="playerstatus_paralysed">
+        <source>You are paralysed.</source>
+        <translation>You are paralysed.</translation>
+    </message>
+    <message id="playerstatus_hasted">
+        <source>You are hasted.</source>
+        <translation>You are hasted.</translation>
+    </message>
+    <message id="playerstatus_fighting">
+        <source>You may not log out during a fight.</source>
+        <translation>You may not log out during a fight.</translation>
+    </message>
+    <message id="playerstatus_drowning">
+        <source>You are drowning.</source>
+        <translation>You are drowning.</translation>
+    </message>
+    <message id="playerstatus_freezing">
+        <source>You are freezing.</source>
+        <translation>You are freezing.</translation>
+    </message>
+    <message id="playerstatus_dazzled">
+        <source>You are dazzled.</source>
+        <translation>You are dazzled.</translation>
+    </message>
+    <message id="playerstatus_cursed">
+        <source>You are cursed.</source>
+        <translation>You are cursed.</translation>
+    </message>
+    <message id="playerstatus_strengthened">
+        <source>You are strengthened.</source>
+        <translation>You are strengthened.</translation>
+    </message>
+    <message id="playerstatus_pzblock">
+        <source>You may not log out or enter a protection zone.</source>
+        <translation>You may not log out or enter a protection zone.</translation>
+    </message>
+    <message id="playerstatus_pz">
+        <source>You are within a protection zone.</source>
+        <translation>You are within a protection zone.</translation>
+    </message>
+    <message id="playerstatus_bleeding">
+        <source>You are bleeding.</source>
+        <translation>You are bleeding.</translation>
+    </message>
+    <message id="playerstatus_rooted">
+        <source>You are rooted and cannot move.</source>
+        <translation>You are rooted and cannot move.</translation>
+    </message>
+    <message id="playerstatus_feared">
+        <source>You are feared and run away.</source>
+        <translation>You are feared and run away.</translation>
+    </message>
+    <message id="playerstatus_hungry">
+        <source>You are hungry.</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="playerstatus_guildwar">
+        <source>Your guild is at war.</source>
+        <translation>Your guild is at war.</translation>
+    </message>
+    <message id="playerstatus_hex_lesser">
+        <source>You are struck by a lesser hex:
+%1</source>
+        <translation>You are struck by a lesser hex:
+%1</translation>
+    </message>
+    <message id="playerstatus_hex_intense">
+        <source>You are struck by an intense hex:
+%1
+%2</source>
+        <translation>You are struck by an intense hex:
+%1
+%2</translation>
+    </message>
+    <message id="playerstatus_hex_greater">
+        <source>You are struck by a greater hex:
+%1
+%2
+%3</source>
+        <translation>You are struck by a greater hex:
+%1
+%2
+%3</translation>
+    </message>
+    <message id="playerstatus_hex_lesser_effect">
+        <source>- The healing you receive is reduced.</source>
+        <translation>- The healing you receive is reduced.</translation>
+    </message>
+    <message id="playerstatus_hex_intense_effect">
+        <source>- The damage you deal is reduced.</source>
+        <translation>- The damage you deal is reduced.</translation>
+    </message>
+    <message id="playerstatus_hex_greater_effect">
+        <source>- Your maximum hit points are reduced.</source>
+        <translation>- Your maximum hit points are reduced.</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport">
+        <source>You are in a hazardous area:
+%1</source>
+        <translation>You are in a hazardous area:
+%1</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters">
+        <source>You are in a hazardous area:
+%1
+%2</source>
+        <translation>You are in a hazardous area:
+%1
+%2</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease">
+        <source>You are in a hazardous area:
+%1
+%2
+%3</source>
+        <translation>You are in a hazardous area:
+%1
+%2
+%3</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection">
+        <source>You are in a hazardous area:
+%1
+%2
+%3
+%4</source>
+        <translation>You are in a hazardous area:
+%1
+%2
+%3
+%4</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss">
+        <source>You are in a hazardous area:
+%1
+%2
+%3
+%4
+%5</source>
+        <translation>You are in a hazardous area:
+%1
+%2
+%3
+%4
+%5</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport_effect">
+        <source>- Creatures may appear right next to you (%1% chance).</source>
+        <translation>- Creatures may appear right next to you (%1% chance).</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters_effect">
+        <source>- A defeated creature may call further creatures (%1% chance).</source>
+        <translation>- A defeated creature may call further creatures (%1% chance).</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease_effect">
+        <source>- Creatures deal %1% more damage.</source>
+        <translation>- Creatures deal %1% more damage.</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection_effect">
+        <source>- A defeated creature may rise again (%1% chance).</source>
+        <translation>- A defeated creature may rise again (%1% chance).</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss_effect">
+        <source>- A blow may take %1% of your hit points and %2% of your mana.</source>
+        <translation>- A blow may take %1% of your hit points and %2% of your mana.</translation>
+    </message>
+    <message id="playerstatus_pkflag_attacker">
+        <source>You attacked another player.</source>
+        <translation>You attacked another player.</translation>
+    </message>
+    <message id="playerstatus_pkflag_partymode">
+        <source>A member of your party attacked another player.</source>
+        <translation>A member of your party attacked another player.</translation>
+    </message>
+    <message id="playerstatus_pkflag_aggressor">
+        <source>You are an aggressor.</source>
+        <translation>You are an aggressor.</translation>
+    </message>
+    <message id="playerstatus_pkflag_playerkiller">
+        <source>You killed players without justification.</source>
+        <translation>You killed players without justification.</translation>
+    </message>
+    <message id="playerstatus_pkflag_excessive_playerkiller">
+        <source>You killed too many players without justification.</source>
+        <translation>You killed too many players without justification.</translation>
+    </message>
+    <message id="playerstatus_pkflag_revenge">
+        <source>You may take revenge on a player who killed you.</source>
+        <translation>You may take revenge on a player who killed you.</translation>
+    </message>
     <message id="unjustified_points_caption">
         <source>Unjustified Points</source>
         <translation>Unjustified Points</translation>

@@ -703,6 +703,21 @@ Item {
                                 onDropped: mapWindow.mapWindowDragDropped(drop.x, drop.y)
                             }
                         }
+
+                        // The status bar along an edge of the pane, while the client option shows it;
+                        // its controller says which edge.
+                        Loader {
+                            id: statusBar
+                            objectName: "statusBar"
+
+                            anchors.fill: parent
+                            active: gameWindow.controller !== null && gameWindow.controller.statusBarController !== null
+                                    && gameWindow.controller.statusBarVisible
+                            source: "qrc:/qml/StatusBar.qml"
+                            onLoaded: item.controller = Qt.binding(function() {
+                                return gameWindow.controller ? gameWindow.controller.statusBarController : null
+                            })
+                        }
                     }
 
                     Item {

@@ -18,6 +18,8 @@ NorvaSidebarPanel {
 
     visible: panelController ? panelController.visible : true
     width: 172
+    acceptedButtons: Qt.LeftButton | Qt.RightButton
+    onClicked: if (mouse.button === Qt.RightButton && panelController) panelController.requestContextMenu()
 
     content: Column {
         width: hitpointsManaPanel.width

@@ -130,6 +130,12 @@ NorvaSidebarPanel {
                 text: qsTrId("inventory_capacity") + " " + (inventoryPanel.controller ? inventoryPanel.controller.capacity : 0)
             }
         }
+        // The player's current states: conditions, resting area, marks and hunger.
+        PlayerStateIcons {
+            objectName: "playerStates"
+            height: 9
+            states: inventoryPanel.controller ? inventoryPanel.controller.playerStates : []
+        }
         Row {
             spacing: 2
             Repeater {

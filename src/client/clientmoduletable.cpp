@@ -36,6 +36,7 @@
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
+#include "gamewindow/statusbar/statusbarclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
@@ -438,6 +439,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
         // The cooldown bar under the action bars.
         {Step::GameWindowBuild, TSpellsAndSkillsClientModule::CooldownBar},
+        // The status bar along an edge of the map pane.
+        {Step::GameWindowBuild, TStatusBarClientModule::StatusBar},
         // The NPC trade widget, made by the sidebar widgets manager on a trader's offer.
         {Step::GameWindowBuild, TNPCTradeWindowClientModule::NPCTradeWidgetKind},
 
@@ -462,6 +465,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TActionBarsClientModule::ActionBarsRouting},
         {Step::WindowGameActionRouting, TTutorialWindowClientModule::TutorialRouting},
         {Step::WindowGameActionRouting, TManageLootContainerClientModule::ManageLootContainerRouting},
+        {Step::WindowGameActionRouting, TStatusBarClientModule::StatusBarRouting},
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
@@ -477,6 +481,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TChatWindowClientModule::ChatWindowFollowsSession},
         {Step::GameSessionHandOver, TSidebarClientModule::SidebarsFollowSession},
         {Step::GameSessionHandOver, TSpellsAndSkillsClientModule::CooldownBarFollowsSession},
+        {Step::GameSessionHandOver, TStatusBarClientModule::StatusBarFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::ServerModalDialogFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::DisconnectReactionsFollowSession},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::ReportViolationFollowsSession},

@@ -414,6 +414,16 @@ void TGameWindowController::onOptionChanged(norva::config::EClientOption ClientO
     }
 }
 
+void TGameWindowController::setStatusBarController(QObject* pController)
+{
+    if (pController == m_pStatusBarController)
+    {
+        return;
+    }
+    m_pStatusBarController = pController;
+    emit statusBarControllerChanged();
+}
+
 void TGameWindowController::onStatusBarVisibilityChanged()
 {
     m_StatusBarVisible = m_pClientOptions->getBoolOption(norva::config::EClientOption::statusBarEnabled);

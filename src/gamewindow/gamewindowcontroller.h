@@ -77,6 +77,7 @@ class TGameWindowController : public QObject
     Q_PROPERTY(int boostedCreatureRace READ getBoostedCreatureRace NOTIFY boostedCreatureRaceChanged)
     Q_PROPERTY(QString boostedCreatureName READ getBoostedCreatureName NOTIFY boostedCreatureRaceChanged)
     Q_PROPERTY(bool statusBarVisible READ isStatusBarVisible NOTIFY statusBarVisibilityChanged)
+    Q_PROPERTY(QObject* statusBarController READ getStatusBarController NOTIFY statusBarControllerChanged)
     Q_PROPERTY(bool isCapsLockActive READ isCapsLockActive NOTIFY isCapsLockActiveChanged)
     Q_PROPERTY(QList<QObject*> eventsScheduleCurrent READ getEventsScheduleCurrent NOTIFY eventScheduleChanged)
     Q_PROPERTY(QList<QObject*> eventsScheduleUpcoming READ getEventsScheduleUpcoming NOTIFY eventScheduleChanged)
@@ -145,6 +146,10 @@ public:
     int getBoostedCreatureRace() const;
     QString getBoostedCreatureName() const;
     bool isStatusBarVisible() const { return m_StatusBarVisible; }
+    // The status bar's controller, which its feature makes right after the game window; null
+    // before. The controller stays the feature's.
+    QObject* getStatusBarController() const { return m_pStatusBarController; }
+    void setStatusBarController(QObject* pController);
     bool isCapsLockActive() const { return m_IsCapsLockActive; }
     bool isTournamentHappening() const { return m_TournamentIsHappening; }
     // The schedule preview: the entries (news::TEventQMLEntry, owned) of today's events and of
@@ -197,6 +202,7 @@ signals:
     void authenticatedStateChanged();
     void liveInformationChanged();
     void statusBarVisibilityChanged();
+    void statusBarControllerChanged();
     void isCapsLockActiveChanged();
     void eventScheduleChanged();
     void rememberEmailChanged();
@@ -254,6 +260,7 @@ private:
     TDragAndDropController* m_pDragAndDropController = nullptr;
     bool m_IsAuthenticated = false;
     bool m_StatusBarVisible = false;
+    QPointer<QObject> m_pStatusBarController;
     QPointer<QQuickItem> m_pGameWindowRoot;
     QPointer<QQuickItem> m_pRenderDriver;
     QString m_HintAreaTitle;

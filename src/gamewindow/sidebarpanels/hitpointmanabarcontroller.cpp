@@ -3,6 +3,8 @@
 #include "config/clientoptions.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
 
 namespace norva::gamewindow
 {
@@ -68,6 +70,28 @@ void THitpointManabarController::onPlayerDataChanged()
     applyValue(this, m_MaxHitpoints, pPlayerData->getMaxHitPoints(), &THitpointManabarController::maxHitpointsChanged);
     applyValue(this, m_CurrentMana, pPlayerData->getMana(), &THitpointManabarController::currentManaChanged);
     applyValue(this, m_MaxMana, pPlayerData->getMaxMana(), &THitpointManabarController::maxManaChanged);
+}
+
+void THitpointManabarController::requestContextMenu()
+{
+    const auto pMenu = TContextMenuController::getSharedInstance();
+    if (!pMenu || !m_pGameSession || !m_pClientOptions)
+    {
+        return;
+    }
+    pMenu->clearEntries();
+    const auto addSwitch = [this, &pMenu](const char* TextId, norva::config::EClientOption Option)
+    {
+        TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
+        pEntry->setCheckable(true);
+        pEntry->setChecked(m_pClientOptions->getBoolOption(Option));
+        const std::shared_ptr<norva::config::TClientOptions> pOptions = m_pClientOptions;
+        QObject::connect(pEntry, &TContextMenuEntryItem::triggered, this,
+                         [pOptions, Option] { pOptions->setBoolOption(Option, !pOptions->getBoolOption(Option)); });
+    };
+    addSwitch("optionsmenu_statusbar_enabled", norva::config::EClientOption::statusBarEnabled);
+    addSwitch("optionsmenu_statuspanel_enabled", norva::config::EClientOption::statusPanelEnabled);
+    pMenu->showAtMousePosition();
 }
 
 void THitpointManabarController::readVisibility()

@@ -42,6 +42,10 @@ public:
     int getMaxMana() const { return m_MaxMana; }
     bool isVisible() const { return m_Visible; }
 
+    // While a session runs: the application's context menu with the switches of the status bar
+    // ("statusBarEnabled") and of this panel ("statusPanelEnabled").
+    Q_INVOKABLE void requestContextMenu();
+
 signals:
     void currentHitpointsChanged();
     void maxHitpointsChanged();

@@ -8,6 +8,7 @@
 #include "container/inventorycontainer.h"
 #include "container/presentation/containerslotqmlinformation.h"
 #include "container/render/containerrenderprovider.h"
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/player/playerdata.h"
@@ -15,6 +16,7 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/sidebarpanels/playerstateinformation.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactionsetcombatmode.h"
@@ -93,6 +95,8 @@ TPlayerInventoryAndStatusController::~TPlayerInventoryAndStatusController()
     TSidebarPanelControllerBase::destroyPanelItem();
     qDeleteAll(m_SlotModels);
     m_SlotModels.clear();
+    qDeleteAll(m_PlayerStates);
+    m_PlayerStates.clear();
 }
 
 void TPlayerInventoryAndStatusController::setPanelItem(QQuickItem* pItem)
@@ -142,9 +146,13 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
 {
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
+    m_pPlayerCreature.reset();
     m_pGameSession = pGameSession;
     if (m_pGameSession)
     {
+        m_SessionConnections.add(QObject::connect(m_pGameSession.get(),
+                                                  &norva::game::IGameSession::playerCreatureAddedToCreatureStorage,
+                                                  this, &TPlayerInventoryAndStatusController::onPlayerCreatureAdded));
         if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
         {
             m_pSidebarOptions = pConfiguration->getSidebarOptions();
@@ -174,12 +182,60 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
         }
         emit inventoryMinimizedChanged();
         emit combatModeChanged();
+        // A session handed over after its player entered the world has the creature already.
+        if (!m_pGameSession->getPlayerCreature().expired())
+        {
+            onPlayerCreatureAdded(m_pGameSession->getPlayerCreature());
+        }
         onPlayerDataChanged();
         if (getPanelItem())
         {
             onInventoryChanged();
         }
     }
+    // The server tells each session anew whether the player rests.
+    onRestingAreaStateChanged(false, false, QString());
+}
+
+void TPlayerInventoryAndStatusController::onPlayerCreatureAdded(std::weak_ptr<norva::creatures::TCreature> pPlayer)
+{
+    m_pPlayerCreature = pPlayer;
+    if (const auto pCreature = pPlayer.lock())
+    {
+        // Kept with the session's connections, so an earlier session's creature stays silent.
+        m_SessionConnections.add(QObject::connect(pCreature.get(),
+                                                  &norva::creatures::TCreature::playerKillerMarkChanged, this,
+                                                  &TPlayerInventoryAndStatusController::onPlayerDataChanged));
+        m_SessionConnections.add(QObject::connect(pCreature.get(), &norva::creatures::TCreature::playerGuildFlagChanged,
+                                                  this, &TPlayerInventoryAndStatusController::onPlayerDataChanged));
+    }
+    onPlayerDataChanged();
+}
+
+void TPlayerInventoryAndStatusController::onRestingAreaStateChanged(bool InRestingArea, bool HasBonus,
+                                                                    QString BonusText)
+{
+    if (InRestingArea == m_InRestingArea && HasBonus == m_RestingAreaHasBonus && BonusText == m_RestingAreaBonusText)
+    {
+        return;
+    }
+    m_InRestingArea = InRestingArea;
+    m_RestingAreaHasBonus = HasBonus;
+    m_RestingAreaBonusText = BonusText;
+    rebuildPlayerStates();
+}
+
+void TPlayerInventoryAndStatusController::rebuildPlayerStates()
+{
+    const QList<QObject*> Previous = m_PlayerStates;
+    buildPlayerStateInfos(m_Conditions, m_PlayerStates, m_InRestingArea, m_RestingAreaHasBonus, m_GuildWar, m_Hungry,
+                          m_PlayerKillerFlag, m_RestingAreaBonusText);
+    for (QObject* pState : qAsConst(m_PlayerStates))
+    {
+        QQmlEngine::setObjectOwnership(pState, QQmlEngine::CppOwnership);
+    }
+    emit playerStatesChanged();
+    qDeleteAll(Previous);
 }
 
 bool TPlayerInventoryAndStatusController::isInventoryMinimized() const
@@ -288,6 +344,35 @@ void TPlayerInventoryAndStatusController::onPlayerDataChanged()
     {
         m_ExportModeButtonEnable = pPlayerData->getExportModeButtonEnabled();
         emit exportModeButtonEnableChanged();
+    }
+
+    bool StatesChanged = false;
+    std::vector<int> Conditions = pPlayerData->getPlayerStates();
+    if (Conditions != m_Conditions)
+    {
+        m_Conditions = std::move(Conditions);
+        StatesChanged = true;
+    }
+    const bool Hungry = pPlayerData->getFoodTime() == 0;
+    if (Hungry != m_Hungry)
+    {
+        m_Hungry = Hungry;
+        StatesChanged = true;
+    }
+    if (const auto pCreature = m_pPlayerCreature.lock())
+    {
+        const int PlayerKillerFlag = pCreature->getPlayerKillerFlag();
+        const bool GuildWar = pCreature->hasGuildWarFlag();
+        if (PlayerKillerFlag != m_PlayerKillerFlag || GuildWar != m_GuildWar)
+        {
+            m_PlayerKillerFlag = PlayerKillerFlag;
+            m_GuildWar = GuildWar;
+            StatesChanged = true;
+        }
+    }
+    if (StatesChanged)
+    {
+        rebuildPlayerStates();
     }
 }
 

@@ -17,6 +17,10 @@ namespace norva::config
 class TClientOptions;
 class TSidebarOptions;
 } // namespace norva::config
+namespace norva::creatures
+{
+class TCreature;
+}
 namespace norva::game
 {
 class IGameSession;
@@ -48,6 +52,7 @@ class TPlayerInventoryAndStatusController : public TSidebarPanelControllerBase
     Q_PROPERTY(int capacity READ getCapacity NOTIFY capacityChanged FINAL)
     Q_PROPERTY(bool hasZeroCapacity READ hasZeroCapacity NOTIFY capacityChanged FINAL)
     Q_PROPERTY(bool hasCapacityBoost READ hasCapacityBoost NOTIFY capacityChanged FINAL)
+    Q_PROPERTY(QList<QObject*> playerStates READ getPlayerStates NOTIFY playerStatesChanged FINAL)
     Q_PROPERTY(bool combatOffensive READ isCombatOffensive NOTIFY combatModeChanged FINAL)
     Q_PROPERTY(bool combatBalanced READ isCombatBalanced NOTIFY combatModeChanged FINAL)
     Q_PROPERTY(bool combatDefensive READ isCombatDefensive NOTIFY combatModeChanged FINAL)
@@ -86,6 +91,8 @@ public:
     int getCapacity() const { return static_cast<int>(m_Capacity / 100); }
     bool hasZeroCapacity() const { return m_Capacity == 0; }
     bool hasCapacityBoost() const { return m_HasCapacityBoost; }
+    // The player-state icons (TStateQMLInfo, owned) in display order.
+    const QList<QObject*>& getPlayerStates() const { return m_PlayerStates; }
     int getCombatMode() const { return m_CombatMode; }
     bool isCombatOffensive() const { return m_CombatMode == CombatOffensive; }
     bool isCombatBalanced() const { return m_CombatMode == CombatBalanced; }
@@ -119,6 +126,7 @@ signals:
     void inventoryMinimizedChanged();
     void soulpointsChanged();
     void capacityChanged();
+    void playerStatesChanged();
     void blessingChanged();
     void combatModeChanged();
     void chaseModeChanged();
@@ -134,6 +142,7 @@ public slots:
     void applyPlayerTacticsAndInventorySizeFromOptions();
 
 private slots:
+    void onPlayerCreatureAdded(std::weak_ptr<norva::creatures::TCreature> pPlayer);
     void onPlayerDataChanged();
     void onInventoryChanged();
     void onSlotClicked(int SlotId, int MouseButton, int KeyboardModifiers);
@@ -143,6 +152,8 @@ private slots:
     void onSlotDragDropped(int SlotId);
     void onSlotTargetSelected(int SlotId);
     void onStopButtonClicked();
+    // Rebuilds the icons when any of the three differs from what is shown.
+    void onRestingAreaStateChanged(bool InRestingArea, bool HasBonus, QString BonusText);
 
 private:
     enum ECombatMode
@@ -160,11 +171,22 @@ private:
     void requestPvpMode(int PvpMode);
     void sendPlayerTactics();
     std::vector<std::shared_ptr<norva::input::IGameAction>> slotActions(int SlotId) const;
+    // A new icon list replaces the shown one, whose objects go after the announcement.
+    void rebuildPlayerStates();
 
     std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
     int m_Soulpoints = 0;
     std::uint32_t m_Capacity = 0;
     bool m_HasCapacityBoost = false;
+    std::weak_ptr<norva::creatures::TCreature> m_pPlayerCreature;
+    std::vector<int> m_Conditions;
+    int m_PlayerKillerFlag = 0;
+    bool m_GuildWar = false;
+    bool m_Hungry = false;
+    bool m_InRestingArea = false;
+    bool m_RestingAreaHasBonus = false;
+    QString m_RestingAreaBonusText;
+    QList<QObject*> m_PlayerStates;
     std::set<int> m_Blessings;
     QString m_BlessingButtonColor = QStringLiteral("grey");
     int m_CombatMode = CombatBalanced;

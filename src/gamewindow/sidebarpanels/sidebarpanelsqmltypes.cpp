@@ -7,6 +7,7 @@
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "gamewindow/sidebarpanels/stateqmlinfo.h"
 #include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
 
 #include <QtQml>
@@ -33,6 +34,8 @@ void registerSidebarPanelsQmlTypes()
     qmlRegisterUncreatableType<norva::container::TContainerSlotQmlInformation>(Uri, 1, 0, "ContainerSlotQmlInformation",
                                                                                reason);
     qmlRegisterUncreatableType<TPremiumPanelController>(Uri, 1, 0, "PremiumPanelController", reason);
+    qmlRegisterUncreatableType<TStateQMLInfo>(Uri, 1, 0, "StateQMLInfo",
+                                              QStringLiteral("made by the player-state icon list"));
     qmlRegisterUncreatableType<TUnjustifiedPointsData>(Uri, 1, 0, "UnjustifiedPointsData",
                                                        QStringLiteral("made by the unjustified points widget"));
 }

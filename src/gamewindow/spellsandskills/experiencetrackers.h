@@ -49,4 +49,11 @@ private:
     uint16_t m_LastPercentage = 0;
 };
 
+// For owners that show the gain without highlighting its changes.
+class TNullExperienceGainChangeTracker : public IExperienceGainChangeTracker
+{
+public:
+    int updateExperienceGain(uint16_t) override { return 0; }
+};
+
 } // namespace norva::gamewindow

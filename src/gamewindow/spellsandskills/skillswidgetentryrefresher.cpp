@@ -210,6 +210,36 @@ int64_t experienceForLevel(int64_t Level)
     return 100 * ((((Level - 6) * Level + 17) * Level - 12) / 6);
 }
 
+TExperienceEntryTexts experienceEntryTexts(const norva::game::IPlayerDataProvider& Player,
+                                           const IExperiencePerHourProvider& ExperiencePerHour)
+{
+    TExperienceEntryTexts Texts;
+    const int64_t Experience = Player.getExperience();
+    Texts.valueString = formatNumberWithThousandSeparators(static_cast<std::int64_t>(Experience));
+    Texts.progressBarValue = Player.getLevelPercent() / 100.0;
+    const int64_t Remaining = std::max<int64_t>(0, experienceForLevel(Player.getLevel() + 1) - Experience);
+    const auto PerHour = static_cast<int64_t>(ExperiencePerHour.experiencePerHour());
+    if (PerHour > 0)
+    {
+        const auto PerMinute = static_cast<int64_t>(ExperiencePerHour.experiencePerMinute());
+        const int64_t Minutes = PerMinute > 0 ? Remaining / PerMinute : 0;
+        Texts.tooltip = qtTrId("exp_to_levelup_progress_tooltip")
+                            .arg(number(Remaining))
+                            .arg(number(PerHour))
+                            .arg(::shared::formatHoursAndMinutes(static_cast<qint32>(Minutes)));
+    }
+    else
+    {
+        Texts.tooltip = qtTrId("exp_to_levelup_tooltip").arg(number(Remaining));
+    }
+    return Texts;
+}
+
+QString skillValueBreakdown(int64_t Current, int64_t Base, int64_t LoyaltyBase, const QString& Unit)
+{
+    return valueBreakdown(Current, Base, LoyaltyBase, Unit);
+}
+
 QString skillsIconSource(int Kind)
 {
     static const std::map<int, int> Cells = {{1, 1},  {4, 3},  {10, 7}, {11, 2}, {12, 5},
@@ -235,25 +265,11 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
     {
     case 1:
     {
-        const int64_t Experience = Player.getExperience();
-        Row.setValueString(formatNumberWithThousandSeparators(static_cast<std::int64_t>(Experience)));
-        Row.setProgressBarValue(Player.getLevelPercent() / 100.0);
+        const TExperienceEntryTexts Texts = experienceEntryTexts(Player, *Context.pExperiencePerHour);
+        Row.setValueString(Texts.valueString);
+        Row.setProgressBarValue(Texts.progressBarValue);
         Row.setProgressBarColor(norva::config::ProgressBarRedColor);
-        const int64_t Remaining = std::max<int64_t>(0, experienceForLevel(Player.getLevel() + 1) - Experience);
-        const auto PerHour = static_cast<int64_t>(Context.pExperiencePerHour->experiencePerHour());
-        if (PerHour > 0)
-        {
-            const auto PerMinute = static_cast<int64_t>(Context.pExperiencePerHour->experiencePerMinute());
-            const int64_t Minutes = PerMinute > 0 ? Remaining / PerMinute : 0;
-            Row.setTooltip(qtTrId("exp_to_levelup_progress_tooltip")
-                               .arg(number(Remaining))
-                               .arg(number(PerHour))
-                               .arg(::shared::formatHoursAndMinutes(static_cast<qint32>(Minutes))));
-        }
-        else
-        {
-            Row.setTooltip(qtTrId("exp_to_levelup_tooltip").arg(number(Remaining)));
-        }
+        Row.setTooltip(Texts.tooltip);
         break;
     }
     case 2:

@@ -36,6 +36,20 @@ struct TSkillsWidgetEntryRefreshContext
 void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context,
                               norva::game::TSkillsWidgetEntryData& Entry);
 
+// The experience row's value text, progress (0 to 1) and tooltip.
+struct TExperienceEntryTexts
+{
+    QString valueString;
+    double progressBarValue = 0.0;
+    QString tooltip;
+};
+TExperienceEntryTexts experienceEntryTexts(const norva::game::IPlayerDataProvider& Player,
+                                           const IExperiencePerHourProvider& ExperiencePerHour);
+
+// "c = b", the part above the loyalty-adjusted base and the loyalty bonus of a value with the
+// unit after each number; empty when Current equals Base.
+QString skillValueBreakdown(int64_t Current, int64_t Base, int64_t LoyaltyBase, const QString& Unit);
+
 // The icon of a skill kind in the "skills-icons" strip; empty for other kinds.
 QString skillsIconSource(int Kind);
 

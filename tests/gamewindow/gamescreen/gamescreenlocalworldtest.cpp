@@ -61,7 +61,7 @@ protected:
                          [this](const QString& Line) { worldOutput << Line; });
 
         ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
-        client = parts.makeClient<norva::test::TManualClockClient<>>();
+        client = parts.makeClient<norva::test::TSteppedClockClient<>>();
         ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
         // The program's frames, each 16 ms of the client's clock later.
         QObject::connect(&frames, &QTimer::timeout,
@@ -131,7 +131,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     QQuickWindow window;
     norva::test::TGameClientParts parts;
-    std::unique_ptr<norva::test::TManualClockClient<>> client;
+    std::unique_ptr<norva::test::TSteppedClockClient<>> client;
     QTimer frames;
     bool clockRuns = true;
     QStringList worldOutput;

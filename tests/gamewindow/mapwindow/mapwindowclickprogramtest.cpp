@@ -64,6 +64,13 @@ TEST_F(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
     // The player's options choose the classic mouse scheme, in which a plain left click on the map
     // walks (the smart-click scheme looks at plain ground instead).
     norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
+    // The status bar would lie over the map's top rows, which the comparison of the pictures reads.
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        Options.setBoolOption(norva::config::EClientOption::statusBarEnabled, false);
+        Options.save();
+    }
 
     // Sign in through the start screen and the character list.
     const QString Problem = enterWorld();

@@ -31,6 +31,7 @@
 #include "input/actions/locationinventorygameactioncontext.h"
 #include "input/mousebinding.h"
 #include "input/mouseinputtogameactionmapper.h"
+#include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,8 @@ protected:
         norva::gamewindow::registerSidebarPanelsQmlTypes();
         norva::input::registerGameActionMetaType();
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        // The player-state icons draw from the picture strips.
+        ::shared::registerImageProviders(m_Window.engine());
         m_pItem = norva::test::createPanelItem(m_Window, QStringLiteral("qrc:/qml/inventory.qml"));
         m_Controller.setPanelItem(m_pItem);
         m_Controller.connectToGameSession(m_pSession);

@@ -109,6 +109,7 @@ inline constexpr uint8_t CloseDepotSearch = 154;
 inline constexpr uint8_t PlayerDataBasic = 159;
 inline constexpr uint8_t PlayerDataCurrent = 160;
 inline constexpr uint8_t PlayerSkills = 161;
+inline constexpr uint8_t PlayerState = 162;
 inline constexpr uint8_t SpellDelay = 164;
 inline constexpr uint8_t SpellGroupDelay = 165;
 inline constexpr uint8_t MultiUseDelay = 166;
