@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
+#include "config/sharedconstants.h"
 #include "game/player/playerdata.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessioninterface/igamesession.h"
@@ -30,9 +31,6 @@ namespace
 
 using Entry = norva::game::TSkillsWidgetEntryData;
 using Storage = norva::game::TStatusbarStorage;
-
-const QColor DefaultRed(192, 0, 0);
-const QColor SkillGreen(0, 192, 0);
 
 constexpr int ExperienceKind = 1;
 
@@ -148,7 +146,7 @@ TStatusBarController::TStatusBarController(std::shared_ptr<norva::config::TClien
     , m_pExperiencePerHour(std::make_shared<TNullExperiencePerHourProvider>())
 {
     QQmlEngine::setObjectOwnership(m_pExperienceEntry.get(), QQmlEngine::CppOwnership);
-    m_pExperienceEntry->setProgressBarColor(DefaultRed);
+    m_pExperienceEntry->setProgressBarColor(norva::config::ProgressBarRedColor);
 }
 
 TStatusBarController::~TStatusBarController()
@@ -369,7 +367,7 @@ void TStatusBarController::rebuildSkills()
         {
             refreshExperienceEntry();
             m_pExperienceEntry->setValueStringColor(Entry::DEFAULT);
-            m_pExperienceEntry->setProgressBarColor(DefaultRed);
+            m_pExperienceEntry->setProgressBarColor(norva::config::ProgressBarRedColor);
             m_pExperienceEntry->setIconSource(
                 ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(QStringLiteral("skills-icons")).arg(1));
             m_pExperienceEntry->setIconTooltip(norva::game::getSkillsWidgetEntryCaption(ExperienceKind));
@@ -377,7 +375,7 @@ void TStatusBarController::rebuildSkills()
         }
         auto* pEntry = new Entry(Row.kind, Entry::NONE);
         QQmlEngine::setObjectOwnership(pEntry, QQmlEngine::CppOwnership);
-        pEntry->setProgressBarColor(DefaultRed);
+        pEntry->setProgressBarColor(norva::config::ProgressBarRedColor);
         refreshSkillEntry(*pEntry);
         pEntry->setIconSource(skillsIconSource(Row.kind));
         pEntry->setIconTooltip(norva::game::getSkillsWidgetEntryCaption(Row.kind));
@@ -457,7 +455,7 @@ void TStatusBarController::refreshSkillEntry(Entry& SkillEntry) const
     }
     SkillEntry.setTooltip(Tooltip);
     SkillEntry.setValueStringColor(skillValueColor(Skill.value, Skill.loyaltyBaseValue));
-    SkillEntry.setProgressBarColor(SkillGreen);
+    SkillEntry.setProgressBarColor(norva::config::ProgressBarGreenColor);
 }
 
 template <typename TChange>
