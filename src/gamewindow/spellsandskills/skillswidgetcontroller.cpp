@@ -9,8 +9,7 @@
 #include "game/types/worldtournamenttype.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "input/actions/gameactionopenstore.h"
-#include "store/storeopenparameters.h"
+#include "gamewindow/spellsandskills/storexpboost.h"
 
 #include <QLocale>
 #include <QQmlEngine>
@@ -336,14 +335,7 @@ void TSkillsWidgetController::onRequestContextMenu()
 
 void TSkillsWidgetController::onStoreXpBoostButtonClicked()
 {
-    norva::store::TStoreOpenParameters Parameters;
-    Parameters.openType = norva::store::TStoreOpenParameters::OpenCategoryDeeplink;
-    Parameters.categoryDeeplink = 1;
-    Parameters.offerDeeplink = -1;
-    Parameters.offerId = 0;
-    Parameters.sortOrder = 0;
-    Parameters.source = 0;
-    emit publishGameAction(std::make_shared<norva::input::TGameActionOpenStore>(Parameters));
+    emit publishGameAction(makeOpenStoreXpBoostGameAction());
 }
 
 } // namespace norva::gamewindow

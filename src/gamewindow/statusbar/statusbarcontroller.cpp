@@ -12,9 +12,8 @@
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/spellsandskills/experiencetrackers.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
-#include "input/actions/gameactionopenstore.h"
+#include "gamewindow/spellsandskills/storexpboost.h"
 #include "shared/imageproviders.h"
-#include "store/storeopenparameters.h"
 
 #include <QColor>
 #include <QLocale>
@@ -531,14 +530,7 @@ void TStatusBarController::requestContextMenu()
 
 void TStatusBarController::onClickedOpenStoreXPBoost()
 {
-    norva::store::TStoreOpenParameters Parameters;
-    Parameters.openType = norva::store::TStoreOpenParameters::OpenCategoryDeeplink;
-    Parameters.categoryDeeplink = 1;
-    Parameters.offerDeeplink = -1;
-    Parameters.offerId = 0;
-    Parameters.sortOrder = 0;
-    Parameters.source = 0;
-    emit publishGameAction(std::make_shared<norva::input::TGameActionOpenStore>(Parameters));
+    emit publishGameAction(makeOpenStoreXpBoostGameAction());
 }
 
 } // namespace norva::gamewindow
