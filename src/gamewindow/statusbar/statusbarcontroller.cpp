@@ -10,9 +10,9 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
-#include "gamewindow/spellsandskills/experiencetrackers.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "gamewindow/spellsandskills/storexpboost.h"
+#include "shared/experiencetrackers.h"
 #include "shared/imageproviders.h"
 
 #include <QColor>
@@ -142,7 +142,7 @@ TStatusBarController::TStatusBarController(std::shared_ptr<norva::config::TClien
     : m_pClientOptions(std::move(pClientOptions))
     , m_pInventoryAndStatus(new TPlayerInventoryAndStatusController(m_pClientOptions, nullptr))
     , m_pExperienceEntry(std::make_unique<Entry>(ExperienceKind, Entry::NONE))
-    , m_pExperiencePerHour(std::make_shared<TNullExperiencePerHourProvider>())
+    , m_pExperiencePerHour(std::make_shared<norva::shared::TNullExperiencePerHourProvider>())
 {
     QQmlEngine::setObjectOwnership(m_pExperienceEntry.get(), QQmlEngine::CppOwnership);
     m_pExperienceEntry->setProgressBarColor(norva::config::ProgressBarRedColor);

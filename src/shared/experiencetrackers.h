@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-namespace norva::gamewindow
+// The experience statistics that the skills rows read, apart from where they are gathered: the
+// hunting analysers measure the real rate; owners without them pass the null objects.
+
+namespace norva::cyclopedia
 {
 
 // How fast the player currently gains experience, for the experience row's tooltip.
@@ -14,8 +17,13 @@ public:
     virtual double experiencePerMinute() const = 0;
 };
 
+} // namespace norva::cyclopedia
+
+namespace norva::shared
+{
+
 // For owners without experience statistics: no gain, so the plain tooltip shows.
-class TNullExperiencePerHourProvider : public IExperiencePerHourProvider
+class TNullExperiencePerHourProvider : public norva::cyclopedia::IExperiencePerHourProvider
 {
 public:
     double experiencePerHour() const override { return 0.0; }
@@ -56,4 +64,4 @@ public:
     int updateExperienceGain(uint16_t) override { return 0; }
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::shared
