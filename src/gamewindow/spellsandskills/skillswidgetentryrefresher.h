@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cyclopedia/experienceperhourprovider.h"
 #include "game/player/playerdatarecords.h"
 #include "shared/experiencetrackers.h"
 

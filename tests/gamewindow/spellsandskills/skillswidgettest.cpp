@@ -239,7 +239,7 @@ TEST(SkillsWidgetEntryRefresher, RowsFollowTheirKindsRules)
     auto pPlayer = std::make_shared<norva::game::TPlayerData>();
     norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
     Context.pPlayerData = pPlayer;
-    Context.pExperiencePerHour = std::make_shared<norva::shared::TNullExperiencePerHourProvider>();
+    Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
     const auto refreshed = [&](int Kind)
     {
@@ -309,7 +309,7 @@ TEST(SkillsWidgetEntryRefresher, GainRatesRoundHalfUpAndSkillsShowTheirBreakdown
     auto pPlayer = std::make_shared<norva::game::TPlayerData>();
     norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
     Context.pPlayerData = pPlayer;
-    Context.pExperiencePerHour = std::make_shared<norva::shared::TNullExperiencePerHourProvider>();
+    Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
     const auto refreshed = [&](int Kind)
     {

@@ -2,6 +2,7 @@
 // tracker never does, and the experience texts fall back to the plain tooltip without a rate.
 #include "../../game/englishtexts.h"
 
+#include "cyclopedia/experienceperhourprovider.h"
 #include "game/player/playerdata.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "shared/experiencetrackers.h"
@@ -44,7 +45,7 @@ TEST(ExperienceTrackers, ExperienceTextsUseTheRateOnlyWhenThereIsOne)
     Player.setExperience(0);
     Player.setLevelPercent(25);
 
-    const norva::shared::TNullExperiencePerHourProvider NoRate;
+    const norva::cyclopedia::TNullExperiencePerHourProvider NoRate;
     const auto Plain = norva::gamewindow::experienceEntryTexts(Player, NoRate);
     EXPECT_EQ(Plain.valueString, "0");
     EXPECT_DOUBLE_EQ(Plain.progressBarValue, 0.25);
