@@ -26,6 +26,7 @@
 #include <QNetworkRequest>
 
 #include <exception>
+#include <stdexcept>
 
 namespace norva::sessiondump
 {
@@ -299,6 +300,7 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
     }
 
     int counter = 0;
+    bool sliced = false;
     while (m_pPreprocessingProcessor->hasCompletePacket())
     {
         if (counter > MaximumPacketCounter)
@@ -307,6 +309,7 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
             {
                 m_Timer.start();
             }
+            sliced = true;
             break;
         }
         m_pPreprocessingProcessor->processPacket();
@@ -315,9 +318,15 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
 
     if (m_pReply)
     {
-        if (m_pReply->bytesAvailable() == 0 && m_pReply->isFinished())
+        // The download is over only once every whole packet of it is preprocessed; what is left
+        // then can never complete.
+        if (m_pReply->bytesAvailable() == 0 && m_pReply->isFinished() && !sliced)
         {
             m_pReply.reset();
+            if (endsInsideARecord())
+            {
+                throw std::runtime_error("Sessiondump ends inside a record: the download is incomplete");
+            }
             emit finished();
         }
         else if (m_pReply->bytesAvailable() > 0 && m_pReply->error() == QNetworkReply::NoError && !m_Timer.isActive())
@@ -325,6 +334,13 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
             m_Timer.start();
         }
     }
+}
+
+bool TSessiondumpAsyncLoader::endsInsideARecord() const
+{
+    const std::shared_ptr<TSessiondumpReader> pReader = m_pPreprocessingProcessor->reader();
+    return !pReader->metadataReader()->isRead() || pReader->packetReader()->isHeaderRead() ||
+           m_pPreprocessingStreamReader->pos() < m_pPreprocessingStreamReader->size();
 }
 
 void TSessiondumpAsyncLoader::onSessiondumpNewMessage(
