@@ -276,8 +276,14 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
         const QByteArray bytes = m_pReply->read(MaximumChunkSize);
         if (!bytes.isEmpty())
         {
-            m_TemporaryFile.write(bytes);
-            m_TemporaryFile.flush();
+            // The readers see only what reached the file, so a short write would lose packets
+            // without a trace.
+            if (m_TemporaryFile.write(bytes) != bytes.size() || !m_TemporaryFile.flush())
+            {
+                throw std::runtime_error(QString("Sessiondump could not be written to its temporary file: %1")
+                                             .arg(m_TemporaryFile.errorString())
+                                             .toStdString());
+            }
         }
     }
 

@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <climits>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -430,4 +433,37 @@ TEST(SessiondumpAsyncLoader, ReportsADumpCutOffWhenItsDownloadEnds)
             EXPECT_EQ(finished.count(), 1);
         }
     }
+}
+
+// With the disk full under the spool file (here a file-size limit of the process), the failed
+// write is a loading error, not a dump that silently ends early.
+TEST(SessiondumpAsyncLoader, ReportsAFailedSpoolWriteAsLoadingError)
+{
+    THttpTestServer server;
+    THttpResponse response;
+    response.body = textDump(200);
+    response.contentType = "application/octet-stream";
+    server.setRoute("/full.dmp", response);
+
+    TSessiondumpAsyncLoader loader(server.url("/full.dmp"), {});
+    QSignalSpy error(&loader, &TSessiondumpAsyncLoader::sessiondumpLoadingError);
+    QSignalSpy finished(&loader, &TSessiondumpAsyncLoader::finished);
+
+    rlimit previousLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit smallLimit = previousLimit;
+    smallLimit.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &smallLimit), 0);
+    loader.start();
+    const bool ended = QTest::qWaitFor([&] { return error.count() + finished.count() > 0; }, 10000);
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(ended);
+    QTest::qWait(50);
+    EXPECT_EQ(finished.count(), 0);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_TRUE(error.at(0).at(0).toString().startsWith("Sessiondump could not be written to its temporary file"))
+        << error.at(0).at(0).toString().toStdString();
 }
