@@ -79,7 +79,7 @@ Item {
             objectName: "loginPanel"
 
             anchors.centerIn: parent
-            width: 360
+            width: Math.max(360, loginColumn.implicitWidth + 2 * NorvaStyle.marginRelated)
             height: loginColumn.implicitHeight + 2 * NorvaStyle.marginRelated
             color: NorvaStyle.black1
             border.color: NorvaStyle.grey3
@@ -518,25 +518,85 @@ Item {
                 }
             }
 
+            // The map window above the chat console. The console keeps its height while the window
+            // changes size, and the map window takes the room that is left. The player sets the
+            // console's height by dragging its top edge; the split is kept in the options as the map
+            // window's height (its pane with the bars below the map), which the next start lays out
+            // again.
             ColumnLayout {
+                id: gamewindowColumn
+                objectName: "gamewindowColumn"
+
+                // The option's default, the map's unscaled height, stands for a split the player has
+                // not chosen: the console then starts a few lines above its minimum height.
+                readonly property int consoleStartHeight: NorvaStyle.chatMinimumHeight + 3 * chatLineMetrics.height
+                // The least room above the console: the map window at its smallest, the bottom
+                // action bars and the cooldown bar.
+                readonly property int upperPaneMinimumHeight: NorvaStyle.mapWindowMinHeight + bottomActionBars.height
+                                                              + cooldownBar.height
+                readonly property int consoleMaximumHeight: Math.max(NorvaStyle.chatMinimumHeight,
+                                                                     gamewindowColumn.height - consoleResizeHandle.height
+                                                                     - gamewindowColumn.upperPaneMinimumHeight)
+                // The console's height as the player left it; shown within its limits.
+                property int consoleHeight: consoleStartHeight
+                readonly property int shownConsoleHeight: Math.round(Math.max(NorvaStyle.chatMinimumHeight,
+                                                                             Math.min(gamewindowColumn.consoleHeight,
+                                                                                      gamewindowColumn.consoleMaximumHeight)))
+
+                // The console's height that leaves the map window the stored height in this window.
+                function applyDesiredMapWindowHeight() {
+                    const desired = gamewindowUpperPane.desiredMapWindowHeight
+                    if (desired === NorvaStyle.mapWindowUnscaledHeight || gamewindowColumn.height <= 0) {
+                        gamewindowColumn.consoleHeight = gamewindowColumn.consoleStartHeight
+                        return
+                    }
+                    gamewindowColumn.consoleHeight = gamewindowColumn.height - consoleResizeHandle.height - desired
+                }
+
+                // Stores the split while the game screen shows, so that the next start finds it.
+                function storeMapWindowHeight() {
+                    if (!gameWindow.inGame || gameWindow.controller === null || consoleResizeHandle.pressed)
+                        return
+                    const mapHeight = Math.round(gamewindowUpperPane.height)
+                    if (mapHeight > 0 && mapHeight !== gamewindowUpperPane.desiredMapWindowHeight)
+                        gameWindow.controller.mapWindowHeightChanged(mapHeight)
+                }
+
                 anchors.left: leftActionBars.right
                 anchors.right: rightActionBars.left
                 anchors.top: parent ? parent.top : undefined
                 anchors.bottom: parent ? parent.bottom : undefined
                 spacing: 0
 
+                Connections {
+                    target: gameWindow
+
+                    function onInGameChanged() {
+                        if (gameWindow.inGame)
+                            gamewindowColumn.applyDesiredMapWindowHeight()
+                    }
+                }
+
+                FontMetrics {
+                    id: chatLineMetrics
+                    font.family: "Verdana"
+                    font.pointSize: 8
+                    font.bold: true
+                }
+
                 Item {
                     id: gamewindowUpperPane
                     objectName: "gamewindowUpperPane"
 
-                    // The map window's height the player chose; the pane keeps room for the chat, and
-                    // the bottom action bars take their height below the map, not from it.
-                    property int desiredMapWindowHeight: 352
+                    // The map window's height from the options (set by the game window controller).
+                    property int desiredMapWindowHeight: NorvaStyle.mapWindowUnscaledHeight
+
+                    onDesiredMapWindowHeightChanged: gamewindowColumn.applyDesiredMapWindowHeight()
+                    onHeightChanged: gamewindowColumn.storeMapWindowHeight()
 
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.max(0, Math.min(gamewindowUpperPane.desiredMapWindowHeight
-                                                                 + bottomActionBars.height,
-                                                                 gameScreen.height - 120))
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: gamewindowColumn.upperPaneMinimumHeight
 
                     Item {
                         id: mapWindowPane
@@ -548,14 +608,18 @@ Item {
                         // map, and where its first field lies in the map's view pixels.
                         property bool lightEffectsShown: false
                         property point lightMapPosition: Qt.point(0, 0)
-                        // The map's zoom: the largest that fits the pane, whole multiples only
-                        // when the player asks for them; never below the map's own size, which a
-                        // small pane clips instead.
-                        readonly property real fittingScaleFactor: Math.max(1, Math.min(mapWindowPane.width / 480,
-                                                                                         mapWindowPane.height / 352))
+                        // The map's zoom: the largest that shows all 15 x 11 fields in the pane,
+                        // whole multiples only when the player asks for them (and the pane holds
+                        // the map's own size); never below half the map's size, which a smaller
+                        // pane clips instead.
+                        readonly property real fittingScaleFactor:
+                            Math.max(NorvaStyle.mapWindowMinHeight / NorvaStyle.mapWindowUnscaledHeight,
+                                     Math.min(mapWindowPane.width / NorvaStyle.mapWindowUnscaledWidth,
+                                              mapWindowPane.height / NorvaStyle.mapWindowUnscaledHeight))
                         readonly property real mapWindowScaleFactor:
                             mapWindowPane.mapWindowController !== null
                             && mapWindowPane.mapWindowController.mapWindowScaleOnlyByEvenMultiples
+                            && mapWindowPane.fittingScaleFactor >= 1
                             ? Math.floor(mapWindowPane.fittingScaleFactor) : mapWindowPane.fittingScaleFactor
                         // The width beside the map that sidebars may take.
                         readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width - worldMap.width))
@@ -573,8 +637,8 @@ Item {
                             objectName: "worldmap"
 
                             anchors.centerIn: parent
-                            width: 480 * mapWindowPane.mapWindowScaleFactor
-                            height: 352 * mapWindowPane.mapWindowScaleFactor
+                            width: NorvaStyle.mapWindowUnscaledWidth * mapWindowPane.mapWindowScaleFactor
+                            height: NorvaStyle.mapWindowUnscaledHeight * mapWindowPane.mapWindowScaleFactor
                             renderScaleFactor: mapWindowPane.mapWindowScaleFactor
                             smoothTextureFiltering: mapWindowPane.mapWindowController !== null
                                                     && mapWindowPane.mapWindowController.antialiasingMode === 1
@@ -617,26 +681,37 @@ Item {
                             }
 
                             // Over the map, in the map's own pixels: creature bars and names, the
-                            // tutorial's markers, the rising numbers and the spoken texts.
+                            // tutorial's markers, the rising numbers and the spoken texts. Their
+                            // controllers place them in unscaled map pixels, so each layer takes the
+                            // map's zoom as a whole.
                             Item {
                                 id: worldmapCreatureHUDOverlay
                                 objectName: "worldmapCreatureHUDOverlay"
 
-                                anchors.fill: parent
+                                width: NorvaStyle.mapWindowUnscaledWidth
+                                height: NorvaStyle.mapWindowUnscaledHeight
+                                scale: mapWindowPane.mapWindowScaleFactor
+                                transformOrigin: Item.TopLeft
                             }
 
                             Item {
                                 id: tutorialMarkerOverlay
                                 objectName: "tutorialMarkerOverlay"
 
-                                anchors.fill: parent
+                                width: NorvaStyle.mapWindowUnscaledWidth
+                                height: NorvaStyle.mapWindowUnscaledHeight
+                                scale: mapWindowPane.mapWindowScaleFactor
+                                transformOrigin: Item.TopLeft
                             }
 
                             NumericalEffectOverlay {
                                 id: numericalEffectOverlay
                                 objectName: "numericalEffectOverlay"
 
-                                anchors.fill: parent
+                                width: NorvaStyle.mapWindowUnscaledWidth
+                                height: NorvaStyle.mapWindowUnscaledHeight
+                                scale: mapWindowPane.mapWindowScaleFactor
+                                transformOrigin: Item.TopLeft
                                 visible: mapWindowPane.mapWindowController === null
                                          || mapWindowPane.mapWindowController.showNumericalEffects
                             }
@@ -645,7 +720,10 @@ Item {
                                 id: speechBubbleOvelay
                                 objectName: "speechBubbleOvelay"
 
-                                anchors.fill: parent
+                                width: NorvaStyle.mapWindowUnscaledWidth
+                                height: NorvaStyle.mapWindowUnscaledHeight
+                                scale: mapWindowPane.mapWindowScaleFactor
+                                transformOrigin: Item.TopLeft
                             }
                         }
 
@@ -819,6 +897,41 @@ Item {
                     }
                 }
 
+                // The console's top edge: dragging it up or down makes the console higher or lower;
+                // the map window's new height goes into the options when the drag ends.
+                MouseArea {
+                    id: consoleResizeHandle
+                    objectName: "consoleResizeHandle"
+
+                    property real pressSceneY: 0
+                    property int pressConsoleHeight: 0
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 5
+                    cursorShape: Qt.SizeVerCursor
+                    preventStealing: true
+
+                    onPressed: {
+                        consoleResizeHandle.pressSceneY = mapToItem(null, mouse.x, mouse.y).y
+                        consoleResizeHandle.pressConsoleHeight = gamewindowColumn.shownConsoleHeight
+                    }
+                    onPositionChanged: {
+                        if (!pressed)
+                            return
+                        const sceneY = mapToItem(null, mouse.x, mouse.y).y
+                        gamewindowColumn.consoleHeight = Math.max(NorvaStyle.chatMinimumHeight, Math.min(
+                            gamewindowColumn.consoleMaximumHeight,
+                            consoleResizeHandle.pressConsoleHeight - Math.round(sceneY - consoleResizeHandle.pressSceneY)))
+                    }
+                    onReleased: gamewindowColumn.storeMapWindowHeight()
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: NorvaStyle.black2
+                        border.color: NorvaStyle.grey3
+                    }
+                }
+
                 // The chat window: the tab row, the main view (the current tab's channel), the
                 // secondary view beside it when the player chose one, and the input line. The chat
                 // controller sets the models and reads the input through the properties below.
@@ -856,7 +969,7 @@ Item {
                     }
 
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    Layout.preferredHeight: gamewindowColumn.shownConsoleHeight
                     color: NorvaStyle.black1
 
                     ListView {
@@ -876,8 +989,9 @@ Item {
                             width: tabText.implicitWidth + 16
                             height: chatTabs.height
                             // Current, flashing new entries, unread, or plain.
-                            color: tabHighlight === 1 ? NorvaStyle.grey3
-                                 : tabHighlight === 2 ? "#806020"
+                            // Dark enough for the tab's light text.
+                            color: tabHighlight === 1 ? "#505050"
+                                 : tabHighlight === 2 ? "#604818"
                                  : tabHighlight === 3 ? "#603010" : NorvaStyle.black1
                             border.color: NorvaStyle.grey2
 
