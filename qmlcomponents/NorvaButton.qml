@@ -11,7 +11,8 @@ Button {
 
     property string tooltipText: ""
     property string tooltipTextChecked: ""
-    property string textStyle: "Dialog"
+    // The label's text role; "Default" is the light text that reads on the button's grey face.
+    property string textStyle: "Default"
     property font textFont: NorvaStyle.defaultTextFont
     property string color: ""
     property string sourceDown: "qrc:/images/buttons/button-down.png"
@@ -38,8 +39,17 @@ Button {
     property alias imageMirrored: image.mirror
 
     readonly property bool _down: pressed || (checkable && checked)
+    // The label's side margins, narrower on a button too small for them and its text.
+    readonly property real _labelSideMargin: Math.max(0, Math.min(4, (button.width - label.implicitWidth - 2) / 2))
 
-    implicitWidth: NorvaStyle.buttonWidthDefault
+    // The width the text needs in one line between the label's margins; 0 without a text or while
+    // the text wraps. A button is at least its standard width and grows to this, so that a label
+    // is never cut short; a button whose width is set keeps room for it with
+    // width: Math.max(<its width>, textFitWidth).
+    readonly property int textFitWidth: button.wrapText || label.text === ""
+                                        ? 0 : Math.ceil(label.implicitWidth) + 8 + Math.abs(button.textXOffset) + 1
+
+    implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, button.textFitWidth)
     implicitHeight: NorvaStyle.buttonHeightDefault
     visible: !hide
     activeFocusOnPress: false
@@ -89,11 +99,15 @@ Button {
     NorvaText {
         id: label
         anchors.fill: parent
-        anchors.leftMargin: 4 + button.textXOffset + (button._down ? 1 : 0)
-        anchors.rightMargin: 4 - button.textXOffset
+        anchors.leftMargin: button._labelSideMargin + button.textXOffset + (button._down ? 1 : 0)
+        anchors.rightMargin: button._labelSideMargin - button.textXOffset
         anchors.topMargin: button.textYOffset + (button._down ? 1 : 0)
         text: button.prefix + button.text + button.postfix
-        styleType: button.enabled ? button.textStyle : "Disabled"
+        styleType: button.textStyle
+        // The disabled role's dark grey vanishes on the button's face; this grey still reads.
+        color: button.enabled ? (NorvaStyle.textColors[button.textStyle] !== undefined
+                                 ? NorvaStyle.textColors[button.textStyle] : NorvaStyle.textColors["Default"])
+                              : NorvaStyle.grey1
         font: button.textFont
         horizontalAlignment: button.textHorizontalAlignment
         verticalAlignment: Text.AlignVCenter

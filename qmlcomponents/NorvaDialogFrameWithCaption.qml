@@ -30,7 +30,8 @@ BorderImage {
         NorvaText {
             id: captionText
             anchors.centerIn: parent
-            styleType: "Caption"
+            // The light caption role: the grey one does not read on the caption bar.
+            styleType: "WhiteCaption"
         }
     }
 }

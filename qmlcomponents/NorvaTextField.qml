@@ -50,6 +50,8 @@ TextField {
 
     style: TextFieldStyle {
         textColor: NorvaStyle.white5
+        // The hint of an empty field reads on the dark field, dimmer than a typed text.
+        placeholderTextColor: NorvaStyle.grey1
         selectionColor: NorvaStyle.blue2
         selectedTextColor: NorvaStyle.white4
         padding.right: textField.paddingRight + 2

@@ -81,7 +81,8 @@ Item {
                 anchors.margins: 2
                 visible: button.type === 2 || button.type === 3
                 text: button.type === 3 ? button.text : (button.type === 2 ? button.objectCount : "")
-                color: "#e0e0e0"
+                // White, so that the count still reads on a dimmed slot.
+                color: "#ffffff"
                 font.pixelSize: 9
                 wrapMode: Text.WrapAnywhere
                 elide: Text.ElideRight

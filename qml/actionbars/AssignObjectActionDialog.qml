@@ -53,6 +53,8 @@ NorvaDialog {
             model: 5
             Controls2.RadioButton {
                 objectName: "useType" + index
+                // The label in the dialogs' text colour: the control's own dark one vanishes on the dark panel.
+                palette.windowText: NorvaStyle.textColors["Dialog"]
                 text: [qsTrId("actionbar_usetype_use"), qsTrId("actionbar_usetype_use_on_yourself"),
                        qsTrId("actionbar_usetype_use_on_target"), qsTrId("actionbar_usetype_use_with_crosshair"),
                        qsTrId("actionbar_usetype_equip")][index]
@@ -67,6 +69,8 @@ NorvaDialog {
         Controls2.CheckBox {
             id: smartModeCheckBox
             objectName: "smartModeCheckBox"
+            // The label in the dialogs' text colour: the control's own dark one vanishes on the dark panel.
+            palette.windowText: NorvaStyle.textColors["Dialog"]
             text: qsTrId("actionbar_smart_mode")
             visible: dialog.controller ? dialog.controller.canHaveSmartMode : false
             enabled: dialog.useType === 4

@@ -53,6 +53,8 @@ NorvaDialog {
 
         Controls2.CheckBox {
             objectName: "showOnlyKnownSpellsCheckBox"
+            // The label in the dialogs' text colour: the control's own dark one vanishes on the dark panel.
+            palette.windowText: NorvaStyle.textColors["Dialog"]
             text: qsTrId("actionbar_show_only_known_spells")
             checked: dialog.controller ? dialog.controller.showOnlyKnownSpells : true
             onToggled: if (dialog.controller) dialog.controller.showOnlyKnownSpells = checked

@@ -38,6 +38,8 @@ NorvaDialog {
         Controls2.CheckBox {
             id: sendCheckBox
             objectName: "sendAutomaticallyCheckBox"
+            // The label in the dialogs' text colour: the control's own dark one vanishes on the dark panel.
+            palette.windowText: NorvaStyle.textColors["Dialog"]
             text: qsTrId("actionbar_tooltip_label_sendautomatically")
             checked: dialog.controller ? dialog.controller.sendAutomatically : true
         }

@@ -108,7 +108,7 @@ NorvaDialog {
                 model: [
                     { column: 0, width: 60, text: qsTrId("characterselection_column_outfit") },
                     { column: 1, width: 200, text: qsTrId("characterselection_column_name") },
-                    { column: 2, width: 50, text: qsTrId("characterselection_column_dailyreward") },
+                    { column: 2, width: 60, text: qsTrId("characterselection_column_dailyreward") },
                     { column: 3, width: 60, text: qsTrId("characterselection_column_level") },
                     { column: 4, width: 130, text: qsTrId("characterselection_column_vocation") },
                     { column: 5, width: 220, text: qsTrId("characterselection_column_world") }
@@ -195,7 +195,7 @@ NorvaDialog {
                                 anchors.rightMargin: 4
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData.isPinned ? "\u2605" : "\u2606"
-                                color: modelData.isPinned ? NorvaStyle.gold1 : NorvaStyle.grey1
+                                color: modelData.isPinned ? NorvaStyle.gold1 : NorvaStyle.white3
                                 MouseArea {
                                     anchors.fill: parent
                                     onClicked: {
@@ -219,7 +219,7 @@ NorvaDialog {
                         }
                         NorvaText {
                             objectName: "dailyRewardText"
-                            width: 50
+                            width: 60
                             height: row.height
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -267,6 +267,8 @@ NorvaDialog {
 
             Controls2.CheckBox {
                 objectName: "showHiddenCheckBox"
+                // The label in the dialogs' text colour: the control's own dark one vanishes on the dark panel.
+                palette.windowText: NorvaStyle.textColors["Dialog"]
                 checked: characterSelection.controller !== null && characterSelection.controller.showHiddenCharacters
                 text: qsTrId("characterselection_show_hidden")
                 onToggled: {
@@ -276,6 +278,8 @@ NorvaDialog {
             }
             Controls2.CheckBox {
                 objectName: "showOutfitsCheckBox"
+                // The label in the dialogs' text colour: the control's own dark one vanishes on the dark panel.
+                palette.windowText: NorvaStyle.textColors["Dialog"]
                 checked: characterSelection.controller !== null && characterSelection.controller.showOutfits
                 text: qsTrId("characterselection_show_outfits")
                 onToggled: {

@@ -58,13 +58,13 @@ NorvaDialog {
 
             NorvaButton {
                 objectName: "yesButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("yes")
                 onClicked: confirmDialog.controller.onYesClicked(askAgain.checkedAskAgain)
             }
             NorvaButton {
                 objectName: "noButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("no")
                 onClicked: confirmDialog.reject()
             }

@@ -57,7 +57,7 @@ NorvaSidebarWidget {
                 NorvaButton {
                     objectName: "refreshButton"
                     text: "\u21bb"
-                    Layout.preferredWidth: 20
+                    Layout.preferredWidth: Math.max(20, textFitWidth)
                     onClicked: depotSearchWidget.controller.requestRefresh()
                 }
             }

@@ -136,7 +136,7 @@ NorvaDialog {
 
             NorvaButton {
                 objectName: "manageLootButton"
-                Layout.preferredWidth: 180
+                Layout.preferredWidth: Math.max(180, textFitWidth)
                 text: qsTrId("managelootcontainer_caption")
                 onClicked: {
                     if (stashDialog.controller)
@@ -148,7 +148,7 @@ NorvaDialog {
             }
             NorvaButton {
                 objectName: "closeButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("close")
                 onClicked: {
                     if (stashDialog.controller)

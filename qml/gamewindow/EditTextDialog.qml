@@ -108,7 +108,7 @@ NorvaDialog {
             NorvaButton {
                 objectName: "reportButton"
 
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 visible: editTextDialog.model ? editTextDialog.model.showReportButton : false
                 text: qsTrId("edit_text_report_button")
                 onClicked: {
@@ -121,13 +121,13 @@ NorvaDialog {
             }
             NorvaButton {
                 objectName: "okButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("ok")
                 onClicked: editTextDialog.accept()
             }
             NorvaButton {
                 objectName: "cancelButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 visible: editTextDialog.editable
                 text: qsTrId("cancel")
                 onClicked: editTextDialog.cancel()

@@ -93,13 +93,13 @@ NorvaDialog {
             NorvaButton {
                 objectName: "okButton"
 
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("ok")
                 onClicked: amountDialog.accept()
             }
             NorvaButton {
                 objectName: "cancelButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("cancel")
                 onClicked: amountDialog.cancel()
             }

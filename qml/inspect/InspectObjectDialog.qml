@@ -79,13 +79,13 @@ NorvaDialog {
 
             NorvaButton {
                 objectName: "copyButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("copy_text")
                 onClicked: if (inspectDialog.controller) inspectDialog.controller.copyToClipboarClicked()
             }
             NorvaButton {
                 objectName: "okButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("ok")
                 onClicked: if (inspectDialog.controller) inspectDialog.controller.okButtonClicked()
             }

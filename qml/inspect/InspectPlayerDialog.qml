@@ -100,14 +100,14 @@ NorvaDialog {
             }
             NorvaButton {
                 objectName: "copyButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("copy_text")
                 onClicked: if (inspectPlayerDialog.controller)
                                inspectPlayerDialog.controller.copyToClipboarClicked(inspectPlayerDialog.clipboardText())
             }
             NorvaButton {
                 objectName: "okButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("ok")
                 onClicked: if (inspectPlayerDialog.controller) inspectPlayerDialog.controller.okButtonClicked()
             }

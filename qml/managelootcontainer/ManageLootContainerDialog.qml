@@ -61,7 +61,7 @@ NorvaDialog {
                     }
                     NorvaButton {
                         objectName: "selectLootContainer_" + index
-                        width: 44
+                        width: Math.max(44, textFitWidth)
                         height: 20
                         text: qsTrId("managelootcontainer_select")
                         enabled: !parent.locked
@@ -69,7 +69,7 @@ NorvaDialog {
                     }
                     NorvaButton {
                         objectName: "clearLootContainer_" + index
-                        width: 44
+                        width: Math.max(44, textFitWidth)
                         height: 20
                         text: qsTrId("managelootcontainer_clear")
                         enabled: modelData.isLootContainerSet
@@ -77,7 +77,7 @@ NorvaDialog {
                     }
                     NorvaButton {
                         objectName: "openLootContainer_" + index
-                        width: 44
+                        width: Math.max(44, textFitWidth)
                         height: 20
                         text: qsTrId("managelootcontainer_open")
                         enabled: modelData.isLootContainerSet
@@ -93,7 +93,7 @@ NorvaDialog {
                 RowLayout {
                     NorvaButton {
                         objectName: "blacklistButton"
-                        Layout.preferredWidth: 96
+                        Layout.preferredWidth: Math.max(96, textFitWidth)
                         height: 20
                         text: qsTrId("managelootcontainer_blacklist")
                         useButtonShouldBeChecked: true
@@ -102,7 +102,7 @@ NorvaDialog {
                     }
                     NorvaButton {
                         objectName: "whitelistButton"
-                        Layout.preferredWidth: 96
+                        Layout.preferredWidth: Math.max(96, textFitWidth)
                         height: 20
                         text: qsTrId("managelootcontainer_whitelist")
                         useButtonShouldBeChecked: true
@@ -146,7 +146,7 @@ NorvaDialog {
                             }
                         }
                         NorvaButton {
-                            width: 56
+                            width: Math.max(56, textFitWidth)
                             height: 18
                             text: qsTrId("remove")
                             onClicked: manageLootDialog.controller.removeItemFromList(model.typeID)
@@ -156,14 +156,14 @@ NorvaDialog {
                 RowLayout {
                     NorvaButton {
                         objectName: "addToLootList"
-                        Layout.preferredWidth: 96
+                        Layout.preferredWidth: Math.max(96, textFitWidth)
                         height: 20
                         text: qsTrId("managelootcontainer_add_items")
                         onClicked: if (manageLootDialog.controller) manageLootDialog.controller.requestAddItemBlackWhitelist()
                     }
                     NorvaButton {
                         objectName: "clearLootList"
-                        Layout.preferredWidth: 96
+                        Layout.preferredWidth: Math.max(96, textFitWidth)
                         height: 20
                         text: qsTrId("managelootcontainer_clear_list")
                         onClicked: if (manageLootDialog.controller) manageLootDialog.controller.requestClearItemBlackWhitelist()
@@ -199,7 +199,7 @@ NorvaDialog {
             }
             NorvaButton {
                 objectName: "getPremiumButton"
-                width: 80
+                width: Math.max(80, textFitWidth)
                 height: 20
                 visible: manageLootDialog.controller ? !manageLootDialog.controller.isPremium : false
                 text: qsTrId("managelootcontainer_get_premium")
@@ -207,7 +207,7 @@ NorvaDialog {
             }
             NorvaButton {
                 objectName: "closeButton"
-                width: 60
+                width: Math.max(60, textFitWidth)
                 height: 20
                 text: qsTrId("close")
                 onClicked: if (manageLootDialog.controller) manageLootDialog.controller.closeButtonClicked()

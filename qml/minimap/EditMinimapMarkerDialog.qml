@@ -99,13 +99,13 @@ NorvaDialog {
             }
             NorvaButton {
                 objectName: "okButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("ok")
                 onClicked: editMinimapMarkerDialog.accept()
             }
             NorvaButton {
                 objectName: "cancelButton"
-                Layout.preferredWidth: NorvaStyle.buttonWidthBroad
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("cancel")
                 onClicked: editMinimapMarkerDialog.cancel()
             }

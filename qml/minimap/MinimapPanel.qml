@@ -152,42 +152,42 @@ NorvaSidebarPanel {
 
             NorvaButton {
                 objectName: "zoomInButton"
-                width: 16
+                width: Math.max(16, textFitWidth)
                 height: 16
                 text: "+"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onZoomInButtonClicked()
             }
             NorvaButton {
                 objectName: "floorUpButton"
-                width: 16
+                width: Math.max(16, textFitWidth)
                 height: 16
                 text: "\u2191"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onMoveUpButtonClicked()
             }
             NorvaButton {
                 objectName: "cyclopediaMapButton"
-                width: 16
+                width: Math.max(16, textFitWidth)
                 height: 16
                 text: "M"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onCyclopediaMapButtonClicked()
             }
             NorvaButton {
                 objectName: "zoomOutButton"
-                width: 16
+                width: Math.max(16, textFitWidth)
                 height: 16
                 text: "-"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onZoomOutButtonClicked()
             }
             NorvaButton {
                 objectName: "floorDownButton"
-                width: 16
+                width: Math.max(16, textFitWidth)
                 height: 16
                 text: "\u2193"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onMoveDownButtonClicked()
             }
             NorvaButton {
                 objectName: "centerButton"
-                width: 16
+                width: Math.max(16, textFitWidth)
                 height: 16
                 text: "o"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onCenterButtonClicked()

@@ -113,7 +113,7 @@ NorvaSidebarWidget {
             spacing: 4
             NorvaButton {
                 objectName: "acceptTradeButton"
-                width: 60
+                width: Math.max(60, textFitWidth)
                 height: 20
                 text: qsTrId("player_trade_accept")
                 enabled: playerTradeWidget.controller !== null
@@ -121,7 +121,7 @@ NorvaSidebarWidget {
             }
             NorvaButton {
                 objectName: "rejectTradeButton"
-                width: 60
+                width: Math.max(60, textFitWidth)
                 height: 20
                 text: qsTrId("player_trade_reject")
                 enabled: playerTradeWidget.controller !== null

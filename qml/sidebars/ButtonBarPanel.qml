@@ -93,7 +93,7 @@ NorvaSidebarPanel {
                 model: buttonBarPanel.controller ? buttonBarPanel.controller.buttonsModel : null
                 delegate: NorvaButton {
                     objectName: "button_" + model.buttonId
-                    width: 40
+                    width: Math.max(40, textFitWidth)
                     height: 20
                     text: buttonBarPanel.buttonText(model.buttonId)
                     checkable: false
@@ -116,7 +116,7 @@ NorvaSidebarPanel {
             spacing: 2
             NorvaButton {
                 objectName: "dropdownButton"
-                width: 20
+                width: Math.max(20, textFitWidth)
                 height: 20
                 text: buttonBarPanel.controller && buttonBarPanel.controller.controlButtonsVisible ? "^" : "v"
                 onClicked: if (buttonBarPanel.controller) buttonBarPanel.controller.onDropdownButtonClicked()
@@ -124,7 +124,7 @@ NorvaSidebarPanel {
             NorvaButton {
                 objectName: "optionsButton"
                 visible: buttonBarPanel.controller ? buttonBarPanel.controller.controlButtonsVisible : false
-                width: 70
+                width: Math.max(70, textFitWidth)
                 height: 20
                 text: qsTrId("buttonbar_options")
                 onClicked: buttonBarPanel.controller.onOptionsButtonClicked()
@@ -132,7 +132,7 @@ NorvaSidebarPanel {
             NorvaButton {
                 objectName: "logoutButton"
                 visible: buttonBarPanel.controller ? buttonBarPanel.controller.controlButtonsVisible : false
-                width: 70
+                width: Math.max(70, textFitWidth)
                 height: 20
                 text: qsTrId("buttonbar_logout")
                 onClicked: buttonBarPanel.controller.onLogoutButtonClicked()

@@ -24,7 +24,7 @@ NorvaSidebarPanel {
             }
             NorvaButton {
                 objectName: "maximizeButton"
-                width: 40
+                width: Math.max(40, textFitWidth)
                 height: 16
                 text: premiumPanel.maximized ? "-" : "+"
                 onClicked: {

@@ -146,7 +146,7 @@ NorvaSidebarPanel {
                 ]
                 delegate: NorvaButton {
                     objectName: "combat_" + modelData.name
-                    width: 24
+                    width: Math.max(24, textFitWidth)
                     height: 20
                     text: modelData.name.charAt(0).toUpperCase()
                     useButtonShouldBeChecked: true
@@ -156,7 +156,7 @@ NorvaSidebarPanel {
             }
             NorvaButton {
                 objectName: "chaseButton"
-                width: 24
+                width: Math.max(24, textFitWidth)
                 height: 20
                 text: "C"
                 useButtonShouldBeChecked: true
@@ -165,7 +165,7 @@ NorvaSidebarPanel {
             }
             NorvaButton {
                 objectName: "secureButton"
-                width: 24
+                width: Math.max(24, textFitWidth)
                 height: 20
                 text: "S"
                 useButtonShouldBeChecked: true
@@ -175,7 +175,7 @@ NorvaSidebarPanel {
             }
             NorvaButton {
                 objectName: "stopButton"
-                width: 30
+                width: Math.max(30, textFitWidth)
                 height: 20
                 text: qsTrId("inventory_stop")
                 onClicked: inventoryPanel.stopClicked()
@@ -194,7 +194,7 @@ NorvaSidebarPanel {
                 ]
                 delegate: NorvaButton {
                     objectName: "pvp_" + modelData.name
-                    width: 24
+                    width: Math.max(24, textFitWidth)
                     height: 20
                     text: modelData.label
                     enabled: inventoryPanel.controller ? inventoryPanel.controller.exportModeButtonEnable : false
@@ -208,7 +208,7 @@ NorvaSidebarPanel {
             spacing: 2
             NorvaButton {
                 objectName: "blessingsButton"
-                width: 100
+                width: Math.max(100, textFitWidth)
                 height: 20
                 text: qsTrId("inventory_blessings")
                 tooltipText: inventoryPanel.controller ? inventoryPanel.controller.blessings : ""

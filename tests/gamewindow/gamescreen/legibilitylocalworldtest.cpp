@@ -1,0 +1,161 @@
+// Every text the player reads on the start screen, the character list, the game screen and the
+// dialogs, in the real game client's shown main window at the smallest window size, a laptop's
+// and a full-HD screen's: no text item cuts its text short, and each text stands out from what
+// the window draws behind it.
+#include "../../client/gameclient/gameclienttestsupport.h"
+#include "../../game/englishtexts.h"
+#include "../characterselection/characterselectionfixture.h"
+#include "dialogtestwindow.h"
+
+#include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
+#include "support/legibility.h"
+#include "support/localworldsignin/localworldsignin.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QResource>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+using norva::test::findItem;
+using norva::test::processEventsUntil;
+using norva::test::TLocalWorldSignIn;
+
+// The smallest window the client allows, a laptop's and a full-HD screen's.
+const QList<QSize> LegibilityWindowSizes{{800, 600}, {1280, 800}, {1920, 1080}};
+
+class LegibleScreensInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        norva::test::requireDisplay();
+        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::gamewindow::registerTutorialWindowQmlTypes();
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
+        localWorld.prepareInstallation(parts.installation);
+
+        ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
+        client = parts.makeClient<norva::test::TSteppedClockClient<>>();
+        ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
+        QObject::connect(&frames, &QTimer::timeout,
+                         [this]
+                         {
+                             client->pClock->nanoseconds += 16'000'000;
+                             client->onBeforeRenderFrameMainThread();
+                             client->onRenderThreadFrameSwapped();
+                         });
+        frames.start(16);
+    }
+
+    void TearDown() override
+    {
+        frames.stop();
+        QThreadPool::globalInstance()->waitForDone();
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
+
+    // The window at Size, laid out and drawn.
+    bool resizeTo(const QSize& Size)
+    {
+        window.resize(Size);
+        const bool Resized = processEventsUntil([&] { return window.contentItem()->size() == QSizeF(Size); });
+        parts.placeholder.setSize(Size);
+        norva::test::TDialogTestWindow::settle();
+        return Resized;
+    }
+
+    // The faults of the items under the root that Root finds, at each of the window sizes, one a
+    // line; empty when every text is whole and legible.
+    std::string faultsAtEachSize(const std::function<QQuickItem*()>& Root)
+    {
+        QStringList Faults;
+        for (const QSize& Size : LegibilityWindowSizes)
+        {
+            if (!resizeTo(Size))
+            {
+                Faults << QStringLiteral("the window did not take %1 x %2").arg(Size.width()).arg(Size.height());
+                continue;
+            }
+            for (const QString& Fault : norva::test::findLegibilityFaults(window, Root()))
+            {
+                Faults << QStringLiteral("%1 x %2: %3").arg(Size.width()).arg(Size.height()).arg(Fault);
+            }
+        }
+        return Faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The player reads the English texts, whose widths the layout must hold.
+    norva::test::TEnglishTexts texts;
+    norva::test::TLocalWorldSignIn localWorld;
+    QQuickWindow window;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::test::TSteppedClockClient<>> client;
+    QTimer frames;
+};
+
+TEST_F(LegibleScreensInTheLocalWorld, TheStartScreenTheCharacterListAndEveryDialogShowWholeLegibleTexts)
+{
+    ASSERT_NE(item("startScreen"), nullptr);
+    EXPECT_EQ(faultsAtEachSize([&] { return item("startScreen"); }), "");
+
+    // The character list of an account with characters on three worlds, over the start screen.
+    norva::test::TAccountFixture Account;
+    norva::gamewindow::TCharacterSelectionController CharacterList(&parts.engine, item("dialogPlaceholder"), nullptr,
+                                                                   parts.pOptions);
+    CharacterList.setLoginData(Account.characters, Account.worlds, Account.session);
+    CharacterList.setAccountPremiumStatus(0, 0);
+    CharacterList.showCharacterList();
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_NE(CharacterList.getDialogItem(), nullptr);
+    EXPECT_EQ(faultsAtEachSize([&] { return CharacterList.getDialogItem(); }), "");
+    CharacterList.hideCharacterList();
+    norva::test::TDialogTestWindow::settle();
+
+    // Each dialog the program compiles in, in the dialog placeholder as its controller places it.
+    const QStringList Dialogs = QDir(QStringLiteral(":/qml")).entryList({QStringLiteral("*Dialog.qml")});
+    ASSERT_GE(Dialogs.size(), 20) << Dialogs.join(' ').toStdString();
+    for (const QString& Dialog : Dialogs)
+    {
+        QQmlComponent Component(&parts.engine, QUrl(QStringLiteral("qrc:/qml/") + Dialog));
+        std::unique_ptr<QObject> pObject(Component.create());
+        auto* pDialog = qobject_cast<QQuickItem*>(pObject.get());
+        ASSERT_NE(pDialog, nullptr) << Dialog.toStdString() << Component.errorString().toStdString();
+        pDialog->setParentItem(item("dialogPlaceholder"));
+        pDialog->setVisible(true);
+        EXPECT_EQ(faultsAtEachSize([&] { return pDialog; }), "") << Dialog.toStdString();
+    }
+}
+
+TEST_F(LegibleScreensInTheLocalWorld, TheGameScreenShowsWholeLegibleTexts)
+{
+    ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
+    ASSERT_TRUE(localWorld.waitForWorldEntries(1));
+    const auto pController = client->getGameWindowController();
+    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }));
+    EXPECT_EQ(faultsAtEachSize([&] { return item("gameScreen"); }), "");
+}
+
+} // namespace
