@@ -621,8 +621,10 @@ Item {
                             && mapWindowPane.mapWindowController.mapWindowScaleOnlyByEvenMultiples
                             && mapWindowPane.fittingScaleFactor >= 1
                             ? Math.floor(mapWindowPane.fittingScaleFactor) : mapWindowPane.fittingScaleFactor
-                        // The width beside the map that sidebars may take.
-                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width - worldMap.width))
+                        // The width beside the map that sidebars may take: the map zooms down to
+                        // make room, as long as it keeps its own size.
+                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width
+                                                                                  - NorvaStyle.mapWindowUnscaledWidth))
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined

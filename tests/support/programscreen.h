@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <algorithm>
@@ -113,16 +114,24 @@ inline QRect worldMapArea(const QImage& Image)
     return Area;
 }
 
-// The size of a map field on screen at the map's first zoom.
+// The size of a map field at the map's own size.
 constexpr int MapFieldSize = 32;
+
+// The size of a map field on screen, given the world map's area: the map window zooms the view's
+// 11 rows to its height, and the local world fills them.
+inline double mapFieldSize(const QRect& MapArea)
+{
+    return MapArea.height() / 11.0;
+}
 
 // Where the centre of the field (X, Y) of floor 7 is drawn while the character stands on the local
 // world's start field (100, 102), given the world map's area: the character stands in column 7 of
 // the view's 15, in the middle row, and the world fills the view's east edge.
 inline QPoint mapFieldCentre(const QRect& MapArea, int X, int Y)
 {
-    const QPoint PlayerCentre(MapArea.right() + 1 - 15 * MapFieldSize / 2, MapArea.center().y());
-    return PlayerCentre + QPoint((X - 100) * MapFieldSize, (Y - 102) * MapFieldSize);
+    const double Field = mapFieldSize(MapArea);
+    const QPointF PlayerCentre(MapArea.right() + 1 - 7.5 * Field, MapArea.top() + 5.5 * Field);
+    return (PlayerCentre + QPointF((X - 100) * Field, (Y - 102) * Field)).toPoint();
 }
 
 // The middle of the window, where the login form and the dialogs above it are drawn.

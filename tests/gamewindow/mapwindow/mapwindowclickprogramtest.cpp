@@ -30,7 +30,6 @@ using norva::test::shareOfGround;
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
-constexpr int FieldSize = 32;
 
 // The share of the things on the ground in Area of Before (colourful pixels other than the ground)
 // that After shows moved by Shift.
@@ -87,6 +86,7 @@ TEST_F(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
         Before.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/mapwindow-before-click.png");
     }
     const QPoint PlayerCentre = norva::test::mapFieldCentre(MapArea, 100, 102);
+    const int FieldSize = int(norva::test::mapFieldSize(MapArea));
     const QRect PlayerSquare(PlayerCentre - QPoint(10, 10), QSize(20, 20));
     ASSERT_LT(shareOfGround(Before, PlayerSquare), 0.2) << "the player's outfit marks the player's field";
 
