@@ -36,7 +36,6 @@ using norva::test::waitFor;
 const QColor& Background = norva::test::StartScreenBackground;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
-constexpr int FieldSize = 32;
 const QString ScreenshotKeys = QStringLiteral("ctrl+shift+p");
 
 int countOf(const QString& Text, const QString& Part)
@@ -96,6 +95,7 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
     const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
     ASSERT_FALSE(MapArea.isEmpty()) << "the world map did not show";
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
+    const int FieldSize = int(norva::test::mapFieldSize(MapArea));
     // The view's middle, where the character stands.
     const QPoint PlayerCentre = fieldCentre(100, 102);
 
