@@ -2235,6 +2235,14 @@
         <source>Loot: Left</source>
         <translation>Loot: Left</translation>
     </message>
+    <message id="connecting_gameserver_key_unusable">
+        <source>The game server key in config.ini (%1) is not a usable 1024-bit key, so the game world cannot be reached. Correct or remove that setting and try again.</source>
+        <translation>The game server key in config.ini (%1) is not a usable 1024-bit key, so the game world cannot be reached. Correct or remove that setting and try again.</translation>
+    </message>
+    <message id="connecting_session_start_failed">
+        <source>The connection to the game world could not be started. Check the game server key in config.ini (%1) and try again.</source>
+        <translation>The connection to the game world could not be started. Check the game server key in config.ini (%1) and try again.</translation>
+    </message>
     <message id="connecting_no_single_character_chosen">
         <source>The login did not name exactly one character, so there is nothing to connect to. Please choose a character and try again.</source>
         <translation>The login did not name exactly one character, so there is nothing to connect to. Please choose a character and try again.</translation>
