@@ -1,6 +1,7 @@
 // The server and client envelopes: message types, metadata, payload extensions, unknown bytes,
 // the opcode table and the partial forms of parsing and serialising.
 #include "protocol/wirebytes.h"
+#include "protocol/wireregistrations.h"
 
 #include "protocol/gameclientpayloads.h"
 #include "protocol/gameclientpayloadtraits.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -181,36 +183,57 @@ TEST(GameclientEnvelope, theSendSideSetsTheOpcodeOfThePayload)
               TWireBytes().varint(1, 0).delimited(300, TWireBytes().varint(1, 0xC8)).str());
 }
 
-// One row of the opcode table against the payload class that it names. A function per row keeps
-// the test body a list of calls, which compiles far faster than the checks expanded inline.
+// One row of the opcode table against the payload class that it names and against the protocol's
+// registration of that class (Registrations, by name without the envelope's prefix), which the
+// program's table must follow. A function per row keeps the test body a list of calls, which
+// compiles far faster than the checks expanded inline.
 template <typename TPayload, typename TTraits, typename TMessageType>
-void checkRow(int opcodeNumber, TMessageType type, const std::string& typeName)
+void checkRow(int opcodeNumber, TMessageType type, const std::string& typeName, const std::string& name,
+              const std::map<std::string, int>& registrations, std::set<std::string>& seen)
 {
     SCOPED_TRACE(typeName);
-    EXPECT_EQ(TPayload::extension.number(), opcodeNumber);
-    EXPECT_EQ(TTraits::opcode, opcodeNumber);
-    EXPECT_EQ(TTraits::messageType, type);
     EXPECT_EQ(TPayload::default_instance().GetTypeName(), typeName);
-    EXPECT_TRUE(opcodeNumber == 300 || opcodeNumber == type);
+    EXPECT_TRUE(seen.insert(name).second) << "listed twice";
+    const auto registration = registrations.find(name);
+    ASSERT_NE(registration, registrations.end()) << "the protocol registers no such payload";
+    const int registered = registration->second;
+    EXPECT_EQ(opcodeNumber, registered);
+    EXPECT_EQ(TPayload::extension.number(), registered);
+    EXPECT_EQ(TTraits::opcode, registered);
+    EXPECT_EQ(TTraits::messageType, type);
+    EXPECT_TRUE(registered == 300 || static_cast<int>(type) == registered) << static_cast<int>(type);
+}
+
+// The names of a registration table.
+std::set<std::string> registeredNames(const std::map<std::string, int>& registrations)
+{
+    std::set<std::string> names;
+    for (const auto& entry : registrations)
+    {
+        names.insert(entry.first);
+    }
+    return names;
 }
 
 TEST(OpcodeTable, everyRowMatchesTheRegisteredExtension)
 {
-    int rows = 0;
-#define NORVA_CHECK_ROW(side, Side, opcodeNumber, type, Name)                                                          \
+    std::set<std::string> server;
+    std::set<std::string> client;
+#define NORVA_CHECK_ROW(side, Side, opcodeNumber, type, Name, registrations, seen)                                     \
     checkRow<NORVA_##side##_PAYLOAD(Name), norva::protocol::T##Side##PayloadTraits<NORVA_##side##_PAYLOAD(Name)>>(     \
-        opcodeNumber, pb::type, "norva.protobuf.protocol." #Side "Message" #Name);                                     \
-    ++rows;
+        opcodeNumber, pb::type, "norva.protobuf.protocol." #Side "Message" #Name, #Name, registrations, seen);
 #define NORVA_CHECK_SERVER_ROW(opcodeNumber, type, Name, metaType)                                                     \
-    NORVA_CHECK_ROW(GAMESERVER, Gameserver, opcodeNumber, type, Name)
+    NORVA_CHECK_ROW(GAMESERVER, Gameserver, opcodeNumber, type, Name, norva::test::gameserverRegistrations(), server)
 #define NORVA_CHECK_CLIENT_ROW(opcodeNumber, type, Name, metaType)                                                     \
-    NORVA_CHECK_ROW(GAMECLIENT, Gameclient, opcodeNumber, type, Name)
+    NORVA_CHECK_ROW(GAMECLIENT, Gameclient, opcodeNumber, type, Name, norva::test::gameclientRegistrations(), client)
     NORVA_GAMESERVER_MESSAGES(NORVA_CHECK_SERVER_ROW)
     NORVA_GAMECLIENT_MESSAGES(NORVA_CHECK_CLIENT_ROW)
 #undef NORVA_CHECK_SERVER_ROW
 #undef NORVA_CHECK_ROW
 #undef NORVA_CHECK_CLIENT_ROW
-    EXPECT_GE(rows, 2);
+    // Every registration of the protocol has its row.
+    EXPECT_EQ(server, registeredNames(norva::test::gameserverRegistrations()));
+    EXPECT_EQ(client, registeredNames(norva::test::gameclientRegistrations()));
 }
 
 TEST(OpcodeTable, theMessageTypeEnumerationsHoldExactlyTheListedValues)

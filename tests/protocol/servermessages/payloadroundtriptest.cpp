@@ -1,6 +1,7 @@
 // Server payloads inside their envelopes: the exact bytes a sample of each message family writes,
 // and that parsing them back keeps every field that was set, a field set to 0 or empty included.
 #include "protocol/wirebytes.h"
+#include "protocol/wireregistrations.h"
 
 #include "protocol/gameserverpayloadtraits.h"
 #include "protocol/messageserialization.h"
@@ -53,6 +54,20 @@ using norva::test::TWireBytes;
 namespace
 {
 
+// The wire opcode of a sampled payload type from the protocol's registration table, not from the
+// program's opcode table that these samples check; -1 for a type without a registration.
+int roundTripWireOpcode(const std::string& TypeName)
+{
+    const std::string Prefix = "norva.protobuf.protocol.GameserverMessage";
+    if (TypeName.compare(0, Prefix.size(), Prefix) != 0)
+    {
+        return -1;
+    }
+    const auto& Registrations = norva::test::gameserverRegistrations();
+    const auto Found = Registrations.find(TypeName.substr(Prefix.size()));
+    return Found == Registrations.end() ? -1 : Found->second;
+}
+
 struct TRoundTripCase
 {
     std::string label;
@@ -71,7 +86,7 @@ TRoundTripCase sample(std::string label, std::function<void(TPayload&)> fill, st
 {
     TRoundTripCase result;
     result.label = std::move(label);
-    result.opcode = norva::protocol::TGameserverPayloadTraits<TPayload>::opcode;
+    result.opcode = roundTripWireOpcode(TPayload::default_instance().GetTypeName());
     result.build = [fill]
     {
         TPayload payload;
@@ -946,6 +961,7 @@ TEST(ServerPayloadRoundTrip, everySampleWritesItsBytesAndParsesBackWithPresenceK
     for (const TRoundTripCase& testCase : roundTripCases())
     {
         SCOPED_TRACE(testCase.label);
+        ASSERT_GT(testCase.opcode, 0) << "no registration for the sample's payload type";
         const pb::GameserverMessage envelope = testCase.build();
         EXPECT_EQ(static_cast<int>(envelope.message_type()), testCase.opcode);
         const std::string expected =
