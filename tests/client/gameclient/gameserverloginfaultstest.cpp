@@ -3,6 +3,7 @@
 #include "gameclienttestsupport.h"
 
 #include "game/session/gameservergamesession.h"
+#include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
 
@@ -14,6 +15,17 @@
 
 namespace
 {
+
+// The program starts the client's network housekeeping, which ticks the current session, with
+// the game window build before its start screen; this client leaves the window itself out.
+class TLoginFaultsWindowlessClient : public norva::client::TGameClient
+{
+public:
+    using TGameClient::TGameClient;
+
+protected:
+    void buildGameWindow() override {}
+};
 
 // The player gets an error dialog that names the setting, connecting ends, and the client runs on
 // without a session and can be asked again.
@@ -37,6 +49,9 @@ TEST(GameserverLoginFaults, AnUnusableKeyEndsInADialogNamingTheSettingAndTheClie
         {"valid but 32 bits", QStringLiteral("C0FFEE01")},
         {"not hexadecimal", QStringLiteral("not-a-key")},
     };
+    // The player's text, which names the setting.
+    const norva::test::TEnglishTexts English;
+    ASSERT_TRUE(English.isInstalled());
     const QString Expected = qtTrId("connecting_gameserver_key_unusable")
                                  .arg(norva::config::TNorvaConfig::getGameserverRsaPublicKeySettingName());
     ASSERT_TRUE(Expected.contains(QStringLiteral("gameserverRsaPublicKey")));
@@ -75,8 +90,10 @@ TEST(GameserverLoginFaults, ASilentGameServerEndsTheLoginWithAnErrorWhenItsTimeI
 
     norva::test::TGameClientParts parts;
     norva::test::TLocalWorldSignIn::trustKey(parts.installation, key.getModulusHex());
-    const auto pClient = parts.makeClient<norva::test::TSteppedClockClient<>>();
+    const auto pClient = parts.makeClient<norva::test::TSteppedClockClient<TLoginFaultsWindowlessClient>>();
     pClient->init();
+    pClient->startGameWindowBuild();
+    ASSERT_TRUE(pClient->getNetworkHousekeepingTimer().isActive());
 
     const auto pSession = norva::test::TLocalWorldSignIn::signIn(*pClient, world, silent.serverPort());
     ASSERT_NE(pSession, nullptr);
