@@ -2235,6 +2235,26 @@
         <source>Loot: Left</source>
         <translation>Loot: Left</translation>
     </message>
+    <message id="connecting_gameserver_key_unusable">
+        <source>The game server key in config.ini (%1) is not a usable 1024-bit key, so the game world cannot be reached. Correct or remove that setting and try again.</source>
+        <translation>The game server key in config.ini (%1) is not a usable 1024-bit key, so the game world cannot be reached. Correct or remove that setting and try again.</translation>
+    </message>
+    <message id="connecting_session_start_failed">
+        <source>The connection to the game world could not be started. Check the game server key in config.ini (%1) and try again.</source>
+        <translation>The connection to the game world could not be started. Check the game server key in config.ini (%1) and try again.</translation>
+    </message>
+    <message id="connecting_gameserver_no_answer">
+        <source>The game world did not answer the login within %1 seconds. Please try again later.</source>
+        <translation>The game world did not answer the login within %1 seconds. Please try again later.</translation>
+    </message>
+    <message id="web_service_no_answer">
+        <source>The service did not answer within %1 seconds. Please check your connection and try again later.</source>
+        <translation>The service did not answer within %1 seconds. Please check your connection and try again later.</translation>
+    </message>
+    <message id="web_service_reply_too_large">
+        <source>The service sent a reply that is far too large to be a valid answer. Please try again later.</source>
+        <translation>The service sent a reply that is far too large to be a valid answer. Please try again later.</translation>
+    </message>
     <message id="connecting_no_single_character_chosen">
         <source>The login did not name exactly one character, so there is nothing to connect to. Please choose a character and try again.</source>
         <translation>The login did not name exactly one character, so there is nothing to connect to. Please choose a character and try again.</translation>
