@@ -1423,6 +1423,34 @@
         <source>Free</source>
         <translation>Free</translation>
     </message>
+    <message id="recordhotkey_caption">
+        <source>Edit Hotkey</source>
+        <translation>Edit Hotkey</translation>
+    </message>
+    <message id="recordhotkey_chatmode_off">
+        <source>Chat mode off</source>
+        <translation>Chat mode off</translation>
+    </message>
+    <message id="recordhotkey_chatmode_on">
+        <source>Chat mode on</source>
+        <translation>Chat mode on</translation>
+    </message>
+    <message id="recordhotkey_clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="recordhotkey_description">
+        <source>Press the keys for: %1</source>
+        <translation>Press the keys for: %1</translation>
+    </message>
+    <message id="recordhotkey_hardcoded">
+        <source>These keys are reserved for walking and turning.</source>
+        <translation>These keys are reserved for walking and turning.</translation>
+    </message>
+    <message id="recordhotkey_occupied">
+        <source>These keys are assigned to another action. OK moves them to this one.</source>
+        <translation>These keys are assigned to another action. OK moves them to this one.</translation>
+    </message>
     <message id="renderer_anglev1">
         <source>ANGLE (version 1)</source>
         <translation>ANGLE (version 1)</translation>
