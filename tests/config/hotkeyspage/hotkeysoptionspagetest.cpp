@@ -250,6 +250,15 @@ TEST_F(HotkeysOptionsPageTest, ApplyWritesTheRowsBackAndDropsKeylessEntries)
     EXPECT_EQ(m_pOptions->getHotkeyOptions().presetByName(QStringLiteral("Mine")).at(ChatModeOff).size(), 8u)
         << "the client options wait for Apply";
 
+    // A second keyless row: the preset holds one keyless binding, the rows keep both while editing,
+    // also through a rebuild.
+    m_Page.textDialog().openForButton(static_cast<uint>(-1));
+    m_Page.textDialog().onOkClicked(QStringLiteral("later"), false);
+    m_Page.setNameFilter(QStringLiteral("l"));
+    m_Page.setNameFilter(QString());
+    EXPECT_NE(rowOf(textSetting(QStringLiteral("bye"))), nullptr) << "the first keyless row is kept";
+    EXPECT_NE(rowOf(textSetting(QStringLiteral("later"))), nullptr);
+
     QSignalSpy OptionsChanged(m_pOptions.get(), &norva::config::TClientOptions::hotkeyOptionsChanged);
     m_Page.applyToClientOptions(*m_pOptions);
     EXPECT_EQ(OptionsChanged.count(), 1);
@@ -265,6 +274,8 @@ TEST_F(HotkeysOptionsPageTest, ApplyWritesTheRowsBackAndDropsKeylessEntries)
     }
     EXPECT_EQ(m_pOptions->getHotkeyOptions().actionBarMappings(QStringLiteral("Mine")).at(1).at(1), Hello)
         << "the button assignments stay";
+    EXPECT_EQ(rowOf(textSetting(QStringLiteral("bye"))), nullptr) << "keyless rows are gone after Apply";
+    EXPECT_EQ(rowOf(textSetting(QStringLiteral("later"))), nullptr);
     m_Page.applyToClientOptions(*m_pOptions);
     EXPECT_EQ(OptionsChanged.count(), 1) << "applying the same again changes nothing";
 }
