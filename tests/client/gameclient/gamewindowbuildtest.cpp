@@ -3,6 +3,9 @@
 // the start screen reaching the login web service peer, and what the build reports at its end.
 #include "gameclienttestsupport.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
 #include "creatures/creature.h"
@@ -268,13 +271,19 @@ TEST_F(GameWindowBuild, TheMainWindowShowsTheStartScreenAndEveryDialogGoesToItsP
 // any session: the window keeps rendering although nothing on it changes.
 TEST_F(GameWindowBuild, EveryFrameAsksForTheNextOneOnceTheWindowStandsAlsoWithoutASession)
 {
+    // Without the text cursor's blinks a still start screen would make no frame at all, so every
+    // frame counted here was asked for by the one before it.
+    struct TNoCursorBlinks
+    {
+        const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        TNoCursorBlinks() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+        ~TNoCursorBlinks() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+    } NoCursorBlinks;
     makeClient();
     build();
     ASSERT_EQ(m_pClient->getCurrentGameSession(), nullptr);
     QSignalSpy Frames(&m_Window, &QQuickWindow::afterAnimating);
-    QTest::qWait(1000);
-    // A still start screen makes a frame only for its text cursor's blinks, a few a second.
-    EXPECT_GE(Frames.count(), 20);
+    EXPECT_TRUE(processEventsUntil([&] { return Frames.count() >= 20; }));
 }
 
 // Lens help exists once the window does, puts its box under the window's main frame and is
