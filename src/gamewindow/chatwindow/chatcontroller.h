@@ -20,7 +20,9 @@ class QQuickItem;
 namespace shared
 {
 class IClockService;
-}
+class ISingleShotTimer;
+class ITimerService;
+} // namespace shared
 
 namespace norva::chat
 {
@@ -61,6 +63,8 @@ struct TChatControllerServices
     std::shared_ptr<::shared::IClockService> pClockService;
     std::shared_ptr<norva::shared::TNorvaUrlTools> pUrlTools;
     std::shared_ptr<norva::chat::TChatModeManager> pChatModeManager;
+    // Runs the flashes of the chat window and its tabs; null takes the event loop's timers.
+    std::shared_ptr<::shared::ITimerService> pTimerService;
 };
 
 // The chat window of the game window: two chat views (the main view shows the current tab, the
@@ -154,7 +158,8 @@ private:
     void copySelectedText();
     void setChatItemProperty(const char* Name, const QVariant& Value);
     QVariant chatItemProperty(const char* Name) const;
-    void startFlash(bool& Flag, QTimer& Timer, void (TChatController::*Changed)());
+    void startFlash(bool& Flag, ::shared::ISingleShotTimer& Timer, void (TChatController::*Changed)());
+    void endFlash(bool& Flag, void (TChatController::*Changed)());
 
     TChatInputHistory m_History;
     QPointer<QQuickItem> m_pChatItem;
@@ -172,9 +177,9 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     QTimer m_StartUpTimer;
     bool m_ChannelsOpenedFromConfig = false;
-    QTimer m_MessageIgnoredTimer;
+    std::unique_ptr<::shared::ISingleShotTimer> m_pMessageIgnoredTimer;
     bool m_MessageIgnoredFlash = false;
-    QTimer m_TracerSuppressedTimer;
+    std::unique_ptr<::shared::ISingleShotTimer> m_pTracerSuppressedTimer;
     bool m_TracerSuppressedFlash = false;
 };
 
