@@ -20,6 +20,9 @@ build="$NORVA_BUILD_DIR"
 bash "$here/scripts/build.sh" "${extra[@]}"
 
 export LIBGL_ALWAYS_SOFTWARE=1
+# Mesa's software renderer draws in the calling thread: the tests' windows are small, and its
+# worker threads would only spend processor time beside the parallel test processes.
+export LP_NUM_THREADS=0
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)
   chmod 700 "$XDG_RUNTIME_DIR"

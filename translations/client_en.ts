@@ -3787,6 +3787,18 @@ Reason: %1</translation>
         <source>Channel %1 appended to '%2'</source>
         <translation>Channel %1 appended to '%2'</translation>
     </message>
+    <message id="chat_save_contents_failed">
+        <source>Channel %1 could not be saved to '%2': %3</source>
+        <translation>Channel %1 could not be saved to '%2': %3</translation>
+    </message>
+    <message id="character_configuration_file_kept_aside">
+        <source>Your settings in '%1' could not be loaded, so the defaults are used for them. The file stays as it is and changes to these settings are not saved while you play this character; a copy was kept as '%2'.</source>
+        <translation>Your settings in '%1' could not be loaded, so the defaults are used for them. The file stays as it is and changes to these settings are not saved while you play this character; a copy was kept as '%2'.</translation>
+    </message>
+    <message id="character_configuration_file_left_unchanged">
+        <source>Your settings in '%1' could not be loaded, so the defaults are used for them. The file stays as it is and changes to these settings are not saved while you play this character.</source>
+        <translation>Your settings in '%1' could not be loaded, so the defaults are used for them. The file stays as it is and changes to these settings are not saved while you play this character.</translation>
+    </message>
     <message id="recently_traded_titel">
         <source>Recently Traded</source>
         <translation>Recently Traded</translation>

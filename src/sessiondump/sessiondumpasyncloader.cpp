@@ -26,6 +26,7 @@
 #include <QNetworkRequest>
 
 #include <exception>
+#include <stdexcept>
 
 namespace norva::sessiondump
 {
@@ -275,8 +276,14 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
         const QByteArray bytes = m_pReply->read(MaximumChunkSize);
         if (!bytes.isEmpty())
         {
-            m_TemporaryFile.write(bytes);
-            m_TemporaryFile.flush();
+            // The readers see only what reached the file, so a short write would lose packets
+            // without a trace.
+            if (m_TemporaryFile.write(bytes) != bytes.size() || !m_TemporaryFile.flush())
+            {
+                throw std::runtime_error(QString("Sessiondump could not be written to its temporary file: %1")
+                                             .arg(m_TemporaryFile.errorString())
+                                             .toStdString());
+            }
         }
     }
 
@@ -299,6 +306,7 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
     }
 
     int counter = 0;
+    bool sliced = false;
     while (m_pPreprocessingProcessor->hasCompletePacket())
     {
         if (counter > MaximumPacketCounter)
@@ -307,6 +315,7 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
             {
                 m_Timer.start();
             }
+            sliced = true;
             break;
         }
         m_pPreprocessingProcessor->processPacket();
@@ -315,9 +324,15 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
 
     if (m_pReply)
     {
-        if (m_pReply->bytesAvailable() == 0 && m_pReply->isFinished())
+        // The download is over only once every whole packet of it is preprocessed; what is left
+        // then can never complete.
+        if (m_pReply->bytesAvailable() == 0 && m_pReply->isFinished() && !sliced)
         {
             m_pReply.reset();
+            if (endsInsideARecord())
+            {
+                throw std::runtime_error("Sessiondump ends inside a record: the download is incomplete");
+            }
             emit finished();
         }
         else if (m_pReply->bytesAvailable() > 0 && m_pReply->error() == QNetworkReply::NoError && !m_Timer.isActive())
@@ -325,6 +340,13 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
             m_Timer.start();
         }
     }
+}
+
+bool TSessiondumpAsyncLoader::endsInsideARecord() const
+{
+    const std::shared_ptr<TSessiondumpReader> pReader = m_pPreprocessingProcessor->reader();
+    return !pReader->metadataReader()->isRead() || pReader->packetReader()->isHeaderRead() ||
+           m_pPreprocessingStreamReader->pos() < m_pPreprocessingStreamReader->size();
 }
 
 void TSessiondumpAsyncLoader::onSessiondumpNewMessage(

@@ -102,6 +102,8 @@ private slots:
 private:
     void processDownloadedChunk();
     void stopWithError(const QString& ErrorMessage);
+    // Whether the data read so far stops short of the metadata's end or inside a packet record.
+    bool endsInsideARecord() const;
 
     QUrl m_Url;
     norva::appearances::TSpecialAppearancesForProtocolParsing m_SpecialAppearances;

@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <climits>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -372,4 +375,96 @@ TEST(SessiondumpAsyncLoader, EndsLoadingAtADamagedRecord)
     ASSERT_EQ(error.count(), 1);
     EXPECT_EQ(error.at(0).at(0).toString(), QString("Packet type of sessiondump packet is invalid"));
     EXPECT_EQ(records, 3);
+}
+
+// A download that ends before the dump does reports a loading error instead of waiting for bytes
+// that never come; the whole packets before the cut were still handed on, and a whole dump
+// finishes without error. Each case waits for one of the two ends first.
+TEST(SessiondumpAsyncLoader, ReportsADumpCutOffWhenItsDownloadEnds)
+{
+    const QByteArray whole = textDump(3);
+    const int headerSize = static_cast<int>(TSessiondumpTestWriter::header({}).size());
+    const int packetSize = (whole.size() - headerSize) / 3;
+    struct TCutCase
+    {
+        const char* name;
+        int length;
+        int records;
+        bool truncated;
+    };
+    const TCutCase cases[] = {
+        {"empty body", 0, 0, true},
+        {"inside the metadata", headerSize - 3, 0, true},
+        {"one byte of the last packet", headerSize + 2 * packetSize + 1, 2, true},
+        {"inside the last packet's header", headerSize + 2 * packetSize + 6, 2, true},
+        {"inside the last packet's payload", whole.size() - 2, 2, true},
+        {"whole dump", whole.size(), 3, false},
+    };
+    for (const TCutCase& cutCase : cases)
+    {
+        SCOPED_TRACE(cutCase.name);
+        THttpTestServer server;
+        THttpResponse response;
+        response.body = whole.left(cutCase.length);
+        response.contentType = "application/octet-stream";
+        response.throttleBytes = 16;
+        response.throttleIntervalMilliseconds = 2;
+        server.setRoute("/cut.dmp", response);
+
+        TSessiondumpAsyncLoader loader(server.url("/cut.dmp"), {});
+        int records = 0;
+        QObject::connect(&loader, &TSessiondumpAsyncLoader::preprocessingMessageAvailable, [&] { ++records; });
+        QSignalSpy error(&loader, &TSessiondumpAsyncLoader::sessiondumpLoadingError);
+        QSignalSpy finished(&loader, &TSessiondumpAsyncLoader::finished);
+        loader.start();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return error.count() + finished.count() > 0; }, 10000));
+        QTest::qWait(50);
+        EXPECT_EQ(records, cutCase.records);
+        if (cutCase.truncated)
+        {
+            ASSERT_EQ(error.count(), 1);
+            EXPECT_EQ(finished.count(), 0);
+            EXPECT_EQ(error.at(0).at(0).toString(),
+                      QString("Sessiondump ends inside a record: the download is incomplete"));
+        }
+        else
+        {
+            EXPECT_EQ(error.count(), 0);
+            EXPECT_EQ(finished.count(), 1);
+        }
+    }
+}
+
+// With the disk full under the spool file (here a file-size limit of the process), the failed
+// write is a loading error, not a dump that silently ends early.
+TEST(SessiondumpAsyncLoader, ReportsAFailedSpoolWriteAsLoadingError)
+{
+    THttpTestServer server;
+    THttpResponse response;
+    response.body = textDump(200);
+    response.contentType = "application/octet-stream";
+    server.setRoute("/full.dmp", response);
+
+    TSessiondumpAsyncLoader loader(server.url("/full.dmp"), {});
+    QSignalSpy error(&loader, &TSessiondumpAsyncLoader::sessiondumpLoadingError);
+    QSignalSpy finished(&loader, &TSessiondumpAsyncLoader::finished);
+
+    rlimit previousLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit smallLimit = previousLimit;
+    smallLimit.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &smallLimit), 0);
+    loader.start();
+    const bool ended = QTest::qWaitFor([&] { return error.count() + finished.count() > 0; }, 10000);
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(ended);
+    QTest::qWait(50);
+    EXPECT_EQ(finished.count(), 0);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_TRUE(error.at(0).at(0).toString().startsWith("Sessiondump could not be written to its temporary file"))
+        << error.at(0).at(0).toString().toStdString();
 }

@@ -9,9 +9,12 @@
 
 #include "creatures/creature.h"
 #include "input/actions/gameactionaddtextmessage.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 #include <stdexcept>
@@ -111,6 +114,7 @@ void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<norva:
 void TCharacterConfigurationManager::loadCharacterConfiguration(quint32 CharacterId)
 {
     m_CharacterId = CharacterId;
+    m_UnloadableBlocks.clear();
     if (CharacterId != 0)
     {
         try
@@ -140,21 +144,65 @@ void TCharacterConfigurationManager::reportCharacterFolderError(const QString& T
 
 void TCharacterConfigurationManager::loadBlock(ICharacterConfigurationBase& Block)
 {
+    QString Path;
     try
     {
         const QString Name = Block.getJsonKey() + QStringLiteral(".json");
         const QDir Directory = m_pFileSystemHelper->getCharacterDataDirectory(characterDirectoryName());
-        const QString Path = m_pFileSystemHelper->getFilePathInDirectory(Directory, Name);
+        Path = m_pFileSystemHelper->getFilePathInDirectory(Directory, Name);
         const QJsonDocument Document = m_pFileSystemHelper->readJsonFile(Path);
         if (Document.isObject())
         {
             Block.fromJson(Document.object());
+            return;
+        }
+        if (!Document.isNull())
+        {
+            throw std::runtime_error("The file does not hold a JSON object.");
+        }
+        // An empty file holds nothing to keep; a file with content that reads as nothing could
+        // not be opened.
+        if (QFileInfo(Path).size() > 0)
+        {
+            throw std::runtime_error("The file could not be read.");
         }
     }
-    catch (const std::runtime_error&)
+    catch (const std::runtime_error& Error)
     {
-        // The block keeps its state; a corrupt file was logged where it was read.
+        // Without a path the character folder itself failed, which was reported where it was made.
+        if (!Path.isEmpty())
+        {
+            keepUnloadableBlockFile(Block, Path, QString::fromUtf8(Error.what()));
+        }
     }
+}
+
+void TCharacterConfigurationManager::keepUnloadableBlockFile(const ICharacterConfigurationBase& Block,
+                                                             const QString& Path, const QString& Reason)
+{
+    qCritical().noquote() << "The character configuration block" << Block.getJsonKey() << "failed to load:" << Reason;
+    const QString AsidePath = Path + QStringLiteral(".bad");
+    bool Kept = false;
+    try
+    {
+        const auto FileSystemHelper = m_pFileSystemHelper->getFileSystemHelper();
+        const QByteArray Content = FileSystemHelper->readFileIfExists(Path);
+        if (!Content.isEmpty())
+        {
+            FileSystemHelper->writeFile(AsidePath, Content);
+            Kept = true;
+        }
+    }
+    catch (const std::exception& Error)
+    {
+        qWarning() << "Could not keep the character configuration file that failed to load:" << Error.what();
+    }
+    m_UnloadableBlocks.insert(&Block);
+    const QString Text =
+        Kept ? qtTrId("character_configuration_file_kept_aside")
+                   .arg(QDir::toNativeSeparators(Path), QDir::toNativeSeparators(AsidePath))
+             : qtTrId("character_configuration_file_left_unchanged").arg(QDir::toNativeSeparators(Path));
+    emit publishGameAction(std::make_shared<norva::input::TGameActionAddTextMessage>(Text));
 }
 
 void TCharacterConfigurationManager::saveCharacterConfiguration()
@@ -176,7 +224,12 @@ void TCharacterConfigurationManager::saveCharacterConfiguration()
     }
     for (ICharacterConfigurationBase* pBlock : blocksInFileOrder())
     {
-        AllWritten = saveBlock(*pBlock) && AllWritten;
+        // The file of a block that failed to load stays as it is while the character is bound: the
+        // block holds defaults or what the session changed from them, never what the file held.
+        if (m_UnloadableBlocks.count(pBlock) == 0)
+        {
+            AllWritten = saveBlock(*pBlock) && AllWritten;
+        }
     }
     // What could not be written stays unsaved, so the next save tries again.
     m_ConfigurationDirty = !AllWritten;

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace norva::shared
@@ -48,7 +49,9 @@ class TActionBarOptions;
 // Owns the per-character configuration blocks of one game session: reads their files from the
 // character's folder ("characterdata/<creature id>/<key>.json") when the player's character
 // appears, remembers whether any block changed since, and writes every block again at the next
-// save. GUI thread only.
+// save. A block whose file exists but cannot be loaded keeps its state; its file is copied to
+// "<key>.json.bad", the player is told in the console, and the file is not written while the
+// character stays bound, so the player can still repair it. GUI thread only.
 class TCharacterConfigurationManager : public QObject
 {
     Q_OBJECT
@@ -68,8 +71,9 @@ public:
     TCharacterConfigurationManager(const TCharacterConfigurationManager&) = delete;
     TCharacterConfigurationManager& operator=(const TCharacterConfigurationManager&) = delete;
 
-    // Writes every block when the configuration is bound to a character and has unsaved changes.
-    // The unsaved-changes flag is cleared only when every block was written.
+    // Writes every block when the configuration is bound to a character and has unsaved changes,
+    // except the blocks whose file failed to load. The unsaved-changes flag is cleared only when
+    // every block to write was written.
     virtual void saveCharacterConfiguration();
     // Binds the configuration to the character and reads every block's file; a missing, empty,
     // unreadable or corrupt file leaves its block as it is.
@@ -110,6 +114,9 @@ private:
     // Shows the text in the console and logs it.
     void reportCharacterFolderError(const QString& Text);
     void loadBlock(ICharacterConfigurationBase& Block);
+    // Copies a file that failed to load aside, keeps the block from being written over it and
+    // tells the player.
+    void keepUnloadableBlockFile(const ICharacterConfigurationBase& Block, const QString& Path, const QString& Reason);
     bool saveBlock(ICharacterConfigurationBase& Block);
 
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
@@ -123,6 +130,8 @@ private:
     quint32 m_CharacterId = 0;
     bool m_ConfigurationLoaded = false;
     bool m_ConfigurationDirty = false;
+    // The blocks of the bound character whose file failed to load and which are not written.
+    std::set<const ICharacterConfigurationBase*> m_UnloadableBlocks;
 };
 
 } // namespace norva::config

@@ -14,6 +14,7 @@
 #include "gamewindow/chatwindow/chatinputdispatch.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
+#include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionchatchannelmoderation.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
@@ -262,6 +263,27 @@ QString TChatController::sendChatText(const QString& Text, int Volume, bool ToLo
     return Dispatch.rest;
 }
 
+namespace
+{
+
+// The channel's name as a file name in the log folder: path separators, characters that file
+// systems refuse and control characters become "_", so "../x" names "<log>/.._x.txt".
+QString channelFileBaseName(const QString& ChannelName)
+{
+    static const QString Forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString BaseName = ChannelName;
+    for (QChar& Character : BaseName)
+    {
+        if (Character.unicode() < 0x20 || Forbidden.contains(Character))
+        {
+            Character = QLatin1Char('_');
+        }
+    }
+    return BaseName;
+}
+
+} // namespace
+
 void TChatController::saveChannelContents(bool SecondaryView)
 {
     TChatChannelController& View = SecondaryView ? m_SecondaryView : m_MainView;
@@ -275,13 +297,27 @@ void TChatController::saveChannelContents(bool SecondaryView)
     const QString Time =
         QLocale(QLocale::English, QLocale::UnitedKingdom).toString(Now, QStringLiteral("ddd MMM dd hh:mm:ss yyyy"));
     const QString Header = QStringLiteral("\n") + qtTrId("chat_save_contents").arg(Name, Time);
-    const QString Path = m_Services.pFileSystemHelper->getLogDirectory().filePath(QStringLiteral("%1.txt").arg(Name));
+    // The channel name comes from the server: it names a file in the log folder and nothing else.
+    const QDir LogDirectory = m_Services.pFileSystemHelper->getLogDirectory();
+    const QString Path = LogDirectory.filePath(QStringLiteral("%1.txt").arg(channelFileBaseName(Name)));
     QFile File(Path);
-    if (File.open(QIODevice::Append | QIODevice::Text))
+    bool Saved = File.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    if (Saved)
     {
         QTextStream Stream(&File);
         Stream.setCodec("UTF-8");
         Stream << QStringLiteral("%1\n%2").arg(Header, View.allPlainText());
+        Stream.flush();
+        Saved = Stream.status() == QTextStream::Ok && File.flush();
+        File.close();
+        Saved = Saved && File.error() == QFileDevice::NoError;
+    }
+    if (!Saved)
+    {
+        const QString Text = qtTrId("chat_save_contents_failed").arg(Name, Path, File.errorString());
+        qWarning().noquote() << Text;
+        emit publishGameAction(std::make_shared<norva::input::TGameActionAddTextMessage>(Text));
+        return;
     }
     if (m_pStorage)
     {

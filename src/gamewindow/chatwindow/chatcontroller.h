@@ -107,7 +107,8 @@ public:
 
     // Sends a typed line by its prefix and the current tab; returns the text to leave in the input.
     QString sendChatText(const QString& Text, int Volume, bool ToLocalChat);
-    // Appends the view's channel as plain text to "<channel name>.txt" in the log folder.
+    // Appends the view's channel as plain text to "<channel name>.txt" in the log folder and says
+    // in the server log where it went; a failed write is shown in the console instead.
     void saveChannelContents(bool SecondaryView);
     void saveChatOptions();
     void showChannelInSecondaryView(const std::shared_ptr<norva::chat::TChatChannelIdentifierBase>& pIdentifier);

@@ -59,8 +59,8 @@ bool TSkillsWidgetController::isBarKind(int Kind)
 TSkillsWidgetController::TSkillsWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
 {
-    m_RefreshContext.pExperiencePerHour = std::make_shared<TNullExperiencePerHourProvider>();
-    m_RefreshContext.pExperienceGainChangeTracker = std::make_shared<TExperienceGainChangeTracker>();
+    m_RefreshContext.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
+    m_RefreshContext.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
     QQuickItem* pItem = getWidgetItem();
     if (pItem)
     {

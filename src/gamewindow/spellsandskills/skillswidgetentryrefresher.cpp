@@ -211,7 +211,7 @@ int64_t experienceForLevel(int64_t Level)
 }
 
 TExperienceEntryTexts experienceEntryTexts(const norva::game::IPlayerDataProvider& Player,
-                                           const IExperiencePerHourProvider& ExperiencePerHour)
+                                           const norva::cyclopedia::IExperiencePerHourProvider& ExperiencePerHour)
 {
     TExperienceEntryTexts Texts;
     const int64_t Experience = Player.getExperience();

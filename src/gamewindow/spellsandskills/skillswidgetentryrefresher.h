@@ -1,7 +1,8 @@
 #pragma once
 
+#include "cyclopedia/experienceperhourprovider.h"
 #include "game/player/playerdatarecords.h"
-#include "gamewindow/spellsandskills/experiencetrackers.h"
+#include "shared/experiencetrackers.h"
 
 #include <QString>
 
@@ -22,10 +23,10 @@ namespace norva::gamewindow
 struct TSkillsWidgetEntryRefreshContext
 {
     std::shared_ptr<const norva::game::IPlayerDataProvider> pPlayerData;
-    std::shared_ptr<const IExperiencePerHourProvider> pExperiencePerHour;
+    std::shared_ptr<const norva::cyclopedia::IExperiencePerHourProvider> pExperiencePerHour;
     // Whether the player has premium; absent counts as no premium.
     std::function<bool()> hasPremium;
-    std::shared_ptr<IExperienceGainChangeTracker> pExperienceGainChangeTracker;
+    std::shared_ptr<norva::shared::IExperienceGainChangeTracker> pExperienceGainChangeTracker;
     // Skill tooltips with the remaining percentage to two decimals.
     bool twoDecimalSkillPercentages = false;
 };
@@ -44,7 +45,7 @@ struct TExperienceEntryTexts
     QString tooltip;
 };
 TExperienceEntryTexts experienceEntryTexts(const norva::game::IPlayerDataProvider& Player,
-                                           const IExperiencePerHourProvider& ExperiencePerHour);
+                                           const norva::cyclopedia::IExperiencePerHourProvider& ExperiencePerHour);
 
 // "c = b", the part above the loyalty-adjusted base and the loyalty bonus of a value with the
 // unit after each number; empty when Current equals Base.

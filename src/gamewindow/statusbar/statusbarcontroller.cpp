@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/sharedconstants.h"
+#include "cyclopedia/experienceperhourprovider.h"
 #include "game/player/playerdata.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessioninterface/igamesession.h"
@@ -10,9 +11,9 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
-#include "gamewindow/spellsandskills/experiencetrackers.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "gamewindow/spellsandskills/storexpboost.h"
+#include "shared/experiencetrackers.h"
 #include "shared/imageproviders.h"
 
 #include <QColor>
@@ -142,7 +143,7 @@ TStatusBarController::TStatusBarController(std::shared_ptr<norva::config::TClien
     : m_pClientOptions(std::move(pClientOptions))
     , m_pInventoryAndStatus(new TPlayerInventoryAndStatusController(m_pClientOptions, nullptr))
     , m_pExperienceEntry(std::make_unique<Entry>(ExperienceKind, Entry::NONE))
-    , m_pExperiencePerHour(std::make_shared<TNullExperiencePerHourProvider>())
+    , m_pExperiencePerHour(std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>())
 {
     QQmlEngine::setObjectOwnership(m_pExperienceEntry.get(), QQmlEngine::CppOwnership);
     m_pExperienceEntry->setProgressBarColor(norva::config::ProgressBarRedColor);

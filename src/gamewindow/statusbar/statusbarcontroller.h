@@ -19,6 +19,10 @@ class IGameSession;
 class TSkillsWidgetEntryData;
 class TStatusbarStorage;
 } // namespace norva::game
+namespace norva::cyclopedia
+{
+class IExperiencePerHourProvider;
+}
 namespace norva::input
 {
 class IGameAction;
@@ -28,7 +32,6 @@ namespace norva::gamewindow
 {
 
 class TPlayerInventoryAndStatusController;
-class IExperiencePerHourProvider;
 
 // The strip along one edge of the game window with the player's hit points, mana and mana shield,
 // the player-state icons and the skills the player chose. Where it stands, how it looks and which
@@ -141,7 +144,7 @@ private:
     bool m_RemainingSkillShown = false;
     bool m_ShowManaShield = false;
     // The experience rate of the experience entry's tooltip.
-    std::shared_ptr<const IExperiencePerHourProvider> m_pExperiencePerHour;
+    std::shared_ptr<const norva::cyclopedia::IExperiencePerHourProvider> m_pExperiencePerHour;
 };
 
 } // namespace norva::gamewindow

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,17 @@ std::string describeSessions(const norva::test::TLocalWorldServer& Server)
                 std::to_string(pSession->loggedIn) + ", frames " + std::to_string(pSession->frames.size()) +
                 ", connected " + std::to_string(pSession->connection->isConnected()) + ", closed for \"" +
                 pSession->closeReason.toStdString() + "\"\n";
+    }
+    return text;
+}
+
+// The texts of the connection errors a session reported, for a failure's message.
+std::string describeConnectionErrors(const QSignalSpy& Errors)
+{
+    std::string text;
+    for (const QList<QVariant>& error : Errors)
+    {
+        text += "connection error: " + error.at(0).toString().toStdString() + "\n";
     }
     return text;
 }
@@ -67,6 +79,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     const auto pSession =
         std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pClient->getCurrentGameSession());
     ASSERT_NE(pSession, nullptr);
+    QSignalSpy connectionErrors(pSession.get(), &norva::game::IGameSession::connectionError);
     EXPECT_TRUE(pClient->getSessionQueue().empty());
 
     // The client's housekeeping drives the session from here.
@@ -112,6 +125,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     pSession->getCreatureStorage()->announcePlayer(pPlayer);
     EXPECT_TRUE(log.messages(QtInfoMsg).contains(QStringLiteral("Player creature Aria")))
         << log.messages(QtInfoMsg).join('\n').toStdString();
+    EXPECT_EQ(connectionErrors.count(), 0) << describeConnectionErrors(connectionErrors);
 
     // Leaving the session stops it: the link goes and the account's secrets with it.
     pClient->setCurrentGameSession(nullptr);
@@ -127,7 +141,9 @@ TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
     const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
     norva::test::TLocalWorldDescription world;
     world.sessionKey = QStringLiteral("session-key");
+    // As above: no thing on the map or on the player needs appearances the client does not hold.
     world.map.items.clear();
+    world.map.playerCarriesThings = false;
     norva::test::TLocalWorldServer server(key, world);
     ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
     norva::test::THttpTestServer diagnostics;
@@ -142,7 +158,9 @@ TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
     pClient->init();
     pClient->onOptionsTrackingActiveChanged(true);
 
-    norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
+    const auto pFirst = norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
+    ASSERT_NE(pFirst, nullptr);
+    QSignalSpy firstErrors(pFirst.get(), &norva::game::IGameSession::connectionError);
     ASSERT_TRUE(diagnostics.waitForRequests(1, 10000));
     const norva::test::THttpRequest request = diagnostics.requests().front();
     EXPECT_EQ(request.method, QByteArray("POST"));
@@ -153,13 +171,62 @@ TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
     EXPECT_FALSE(request.body.contains("secret"));
 
     // A second session of the same run connects and sends nothing more.
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [&server] { return !server.getSessions().empty() && server.getSessions().front()->enteredWorld; }, 10000))
+        << describeSessions(server);
+    EXPECT_EQ(firstErrors.count(), 0) << describeConnectionErrors(firstErrors);
     pClient->setCurrentGameSession(nullptr);
-    norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
+    const auto pSecond = norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
+    ASSERT_NE(pSecond, nullptr);
+    QSignalSpy secondErrors(pSecond.get(), &norva::game::IGameSession::connectionError);
     ASSERT_TRUE(norva::test::processEventsUntil([&server] { return server.getLogins().size() == 2; }, 10000))
         << describeSessions(server);
     ASSERT_TRUE(norva::test::processEventsUntil(
         [&server] { return server.getSessions().size() == 2 && server.getSessions().back()->enteredWorld; }, 10000));
     EXPECT_FALSE(diagnostics.waitForRequests(2, 500));
+    EXPECT_EQ(secondErrors.count(), 0) << describeConnectionErrors(secondErrors);
+}
+
+// A session that ends on data the client cannot read (the player's things need appearances this
+// client does not hold) leaves nothing behind that keeps the next session from logging in, whether
+// the player picks the character again at once or after the client has ended the session itself.
+TEST(LiveSessionKind, ASessionStartedRightAfterOneEndedForBadDataLogsIn)
+{
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    world.sessionKey = QStringLiteral("session-key");
+    world.map.items.clear();
+    world.map.playerCarriesThings = true;
+    norva::test::TLocalWorldServer server(key, world);
+    ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
+
+    norva::test::TGameClientParts parts;
+    norva::test::TLocalWorldSignIn::trustKey(parts.installation, key.getModulusHex());
+    const std::unique_ptr<TGameClient> pClient = parts.makeClient();
+    pClient->init();
+
+    // Three sessions: the second starts on the first one's error, the third once the client has
+    // let go of the second.
+    std::vector<std::shared_ptr<norva::game::TGameserverGameSession>> sessions;
+    for (int index = 0; index < 3; ++index)
+    {
+        SCOPED_TRACE(index);
+        if (index == 2)
+        {
+            ASSERT_TRUE(norva::test::processEventsUntil([&] { return !pClient->getCurrentGameSession(); }, 10000));
+        }
+        const auto pSession = norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
+        ASSERT_NE(pSession, nullptr);
+        sessions.push_back(pSession);
+        QSignalSpy errors(pSession.get(), &norva::game::IGameSession::connectionError);
+        ASSERT_TRUE(norva::test::processEventsUntil(
+            [&] { return static_cast<int>(server.getLogins().size()) == index + 1 && errors.count() > 0; }, 10000))
+            << describeSessions(server) << describeConnectionErrors(errors);
+        EXPECT_TRUE(pSession->getLoginProtocolMessageHandler()->isLoginSuccessful());
+        EXPECT_TRUE(server.getLogins().back().challengeMatches);
+        EXPECT_TRUE(errors.at(0).at(0).toString().contains(QStringLiteral("Unknown Gameserver Message")))
+            << describeConnectionErrors(errors);
+    }
 }
 
 } // namespace

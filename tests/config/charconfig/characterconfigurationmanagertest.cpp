@@ -1,5 +1,7 @@
 #include "charconfigtestsupport.h"
 
+#include "../../game/englishtexts.h"
+
 #include "creatures/creaturestorage.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionsettactics.h"
@@ -170,6 +172,93 @@ TEST_F(CharacterConfigurationManagerTest, ACorruptOrForeignBlockFileLeavesOnlyTh
     EXPECT_EQ(m_Blocks.outfitDialog->getCustomizeCharacterPresets().front().value(QStringLiteral("name")),
               QStringLiteral("red"));
     EXPECT_TRUE(m_pManager->isCharacterConfigurationLoaded());
+}
+
+// The console texts the manager published, in order.
+QStringList publishedConsoleTexts(const std::vector<std::shared_ptr<norva::input::IGameAction>>& Published)
+{
+    QStringList Texts;
+    for (const auto& pAction : Published)
+    {
+        if (const auto pMessage = std::dynamic_pointer_cast<norva::input::TGameActionAddTextMessage>(pAction))
+        {
+            Texts << pMessage->getText();
+        }
+    }
+    return Texts;
+}
+
+TEST_F(CharacterConfigurationManagerTest, AFileThatFailsToLoadIsKeptAsideReportedAndNotOverwritten)
+{
+    TEnglishTexts Texts;
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(std::move(pAction)); });
+    // A file cut off in the middle and a file of valid JSON that is not an object.
+    const QByteArray CorruptSidebar = R"({"sidebarPanelsOptions": {"combatMode": 1, "chase)";
+    const QByteArray ForeignActionBars = R"([{"firstVisibleButtons": {"1": 9}}])";
+    m_Installation.writeFile(QStringLiteral("characterdata/5/sidebars.json"), CorruptSidebar);
+    m_Installation.writeFile(QStringLiteral("characterdata/5/actionbars.json"), ForeignActionBars);
+
+    m_pManager->onPlayerCharacterLoaded(5);
+
+    EXPECT_EQ(m_Installation.readFile(QStringLiteral("characterdata/5/sidebars.json.bad")), CorruptSidebar);
+    EXPECT_EQ(m_Installation.readFile(QStringLiteral("characterdata/5/actionbars.json.bad")), ForeignActionBars);
+    const QString Told = QStringLiteral("Your settings in '%1' could not be loaded, so the defaults are used for them. "
+                                        "The file stays as it is and changes to these settings are not saved while "
+                                        "you play this character; a copy was kept as '%1.bad'.");
+    EXPECT_EQ(
+        publishedConsoleTexts(Published),
+        QStringList(
+            {Told.arg(QDir::toNativeSeparators(m_Installation.path(QStringLiteral("characterdata/5/sidebars.json")))),
+             Told.arg(
+                 QDir::toNativeSeparators(m_Installation.path(QStringLiteral("characterdata/5/actionbars.json"))))}));
+
+    // A save after changes to these and another block writes the other block only: the defaults
+    // never replace the player's files.
+    m_Blocks.actionBars->setFirstVisibleButton(2, 5);
+    m_Blocks.sidebar->setPanelsOrder({2, 1});
+    m_Blocks.statusBar->showFishing = true;
+    emit m_Blocks.statusBar->configurationChangedFromUserInput();
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_FALSE(m_pManager->isConfigurationDirty());
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/5/statusBarData.json"))),
+              m_Blocks.statusBar->toJson());
+    EXPECT_EQ(m_Installation.readFile(QStringLiteral("characterdata/5/sidebars.json")), CorruptSidebar);
+    EXPECT_EQ(m_Installation.readFile(QStringLiteral("characterdata/5/actionbars.json")), ForeignActionBars);
+
+    // Repaired, the file is read at the next login and written again.
+    m_Installation.writeFile(QStringLiteral("characterdata/5/actionbars.json"), "{}");
+    m_pManager->loadCharacterConfiguration(5);
+    m_Blocks.actionBars->setFirstVisibleButton(3, 4);
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/5/actionbars.json"))),
+              m_Blocks.actionBars->toJson());
+}
+
+TEST_F(CharacterConfigurationManagerTest, AFileThatFailsToLoadAndCannotBeCopiedIsReportedAndNotOverwritten)
+{
+    TEnglishTexts Texts;
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(std::move(pAction)); });
+    m_Installation.writeFile(QStringLiteral("characterdata/5/actionbars.json"), "{ not json");
+    // A folder where the copy belongs.
+    ASSERT_TRUE(QDir().mkpath(m_Installation.path(QStringLiteral("characterdata/5/actionbars.json.bad"))));
+
+    m_pManager->onPlayerCharacterLoaded(5);
+    m_Blocks.actionBars->setFirstVisibleButton(2, 5);
+    m_pManager->saveCharacterConfiguration();
+
+    EXPECT_EQ(m_Installation.readFile(QStringLiteral("characterdata/5/actionbars.json")), QByteArray("{ not json"));
+    EXPECT_EQ(publishedConsoleTexts(Published),
+              QStringList(QStringLiteral("Your settings in '%1' could not be loaded, so the defaults are used for "
+                                         "them. The file stays as it is and changes to these settings are not saved "
+                                         "while you play this character.")
+                              .arg(QDir::toNativeSeparators(
+                                  m_Installation.path(QStringLiteral("characterdata/5/actionbars.json"))))));
 }
 
 TEST_F(CharacterConfigurationManagerTest, AFailedSaveKeepsTheUnsavedChangesForTheNextSave)

@@ -11,6 +11,7 @@
 #include "chat/chatmodemanager.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
+#include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
@@ -18,13 +19,18 @@
 #include "input/mouseinputtogameactionmapper.h"
 #include "support/manualtimerservice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -211,6 +217,80 @@ TEST_F(ChatControllerTest, SavingAChannelAppendsItsTextToAFileInTheLogFolder)
     ASSERT_GT(pLog->getEntryCount(), 0u);
     EXPECT_EQ(pLog->getEntry(pLog->getAfterLastEntryId() - 1).text,
               QString("Channel Trade appended to '%1'").arg(File.fileName()));
+}
+
+TEST_F(ChatControllerTest, AChannelNameFromTheServerNamesAFileInsideTheLogFolder)
+{
+    auto pController = makeController();
+    pController->setGameSession(m_pSession);
+    ASSERT_TRUE(m_Texts.isLoaded());
+    const QDir LogFolder = m_Services.pFileSystemHelper->getLogDirectory();
+    const QString Absolute = m_Folder.filePath("escaped");
+    struct TCase
+    {
+        QString channelName;
+        QString fileName;
+        QString outsidePath;
+    };
+    const std::vector<TCase> Cases = {
+        {"../x", ".._x.txt", QDir(LogFolder.filePath("..")).filePath("x.txt")},
+        {Absolute, QString(Absolute).replace('/', '_') + ".txt", Absolute + ".txt"},
+    };
+    std::uint16_t ChannelId = 20;
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.channelName.toStdString());
+        const auto pIdentifier = std::make_shared<TChannelIDChatChannelIdentifier>(ChannelId++, Case.channelName);
+        storage()
+            ->openChannel(pIdentifier)
+            ->addEntry(makeTalkChatEntry(QDateTime::currentDateTime(), Qt::white, "Eve", 3, 0, "kept", 0));
+        pController->getTabs().onMakeChannelWithRowIdCurrent(pController->getTabs().indexOfChannel(*pIdentifier));
+
+        pController->handleGameAction(std::make_shared<norva::input::TGameActionVisibleChatChannel>(54, false));
+
+        QFile File(LogFolder.filePath(Case.fileName));
+        ASSERT_TRUE(File.open(QIODevice::ReadOnly | QIODevice::Text));
+        EXPECT_TRUE(QString::fromUtf8(File.readAll()).contains("Eve [3]: kept"));
+        EXPECT_FALSE(QFile::exists(Case.outsidePath));
+        const auto pLog = storage()->getServerLogChannel();
+        EXPECT_EQ(pLog->getEntry(pLog->getAfterLastEntryId() - 1).text,
+                  QString("Channel %1 appended to '%2'").arg(Case.channelName, File.fileName()));
+    }
+}
+
+TEST_F(ChatControllerTest, AChannelTextThatCannotBeWrittenIsReportedInsteadOfClaimedSaved)
+{
+    auto pController = makeController();
+    pController->setGameSession(m_pSession);
+    ASSERT_TRUE(m_Texts.isLoaded());
+    const QString Path = m_Services.pFileSystemHelper->getLogDirectory().filePath("Trade.txt");
+    const auto pTrade = std::make_shared<TChannelIDChatChannelIdentifier>(5, "Trade");
+    storage()->openChannel(pTrade)->addEntry(
+        makeTalkChatEntry(QDateTime::currentDateTime(), Qt::white, "Eve", 3, 0, "lost?", 0));
+    pController->getTabs().onMakeChannelWithRowIdCurrent(pController->getTabs().indexOfChannel(*pTrade));
+    // The file cannot be opened (a folder is in its place), or it opens and the disk is full.
+    const std::vector<std::pair<const char*, std::function<bool()>>> Cases = {
+        {"cannot open", [&Path] { return QDir().mkpath(Path); }},
+        {"disk full", [&Path] { return QDir(Path).removeRecursively() && QFile::link("/dev/full", Path); }},
+    };
+    for (const auto& [Name, MakeFault] : Cases)
+    {
+        SCOPED_TRACE(Name);
+        ASSERT_TRUE(MakeFault());
+        m_Published.clear();
+        const auto pLog = storage()->getServerLogChannel();
+        const auto LogEntriesBefore = pLog->getEntryCount();
+
+        pController->handleGameAction(std::make_shared<norva::input::TGameActionVisibleChatChannel>(54, false));
+
+        ASSERT_EQ(m_Published.size(), 1u);
+        const auto pMessage = std::dynamic_pointer_cast<norva::input::TGameActionAddTextMessage>(m_Published[0]);
+        ASSERT_TRUE(pMessage);
+        const QString Prefix = QString("Channel Trade could not be saved to '%1': ").arg(Path);
+        EXPECT_TRUE(pMessage->getText().startsWith(Prefix)) << pMessage->getText().toStdString();
+        EXPECT_GT(pMessage->getText().size(), Prefix.size());
+        EXPECT_EQ(pLog->getEntryCount(), LogEntriesBefore);
+    }
 }
 
 TEST_F(ChatControllerTest, TheSecondaryViewShowsAChannelUntilItIsRemoved)

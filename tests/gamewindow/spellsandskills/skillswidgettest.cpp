@@ -239,8 +239,8 @@ TEST(SkillsWidgetEntryRefresher, RowsFollowTheirKindsRules)
     auto pPlayer = std::make_shared<norva::game::TPlayerData>();
     norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
     Context.pPlayerData = pPlayer;
-    Context.pExperiencePerHour = std::make_shared<norva::gamewindow::TNullExperiencePerHourProvider>();
-    Context.pExperienceGainChangeTracker = std::make_shared<norva::gamewindow::TExperienceGainChangeTracker>();
+    Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
+    Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
     const auto refreshed = [&](int Kind)
     {
         auto pRow = std::make_unique<TSkillsWidgetEntryData>(Kind, TSkillsWidgetEntryData::NONE);
@@ -309,8 +309,8 @@ TEST(SkillsWidgetEntryRefresher, GainRatesRoundHalfUpAndSkillsShowTheirBreakdown
     auto pPlayer = std::make_shared<norva::game::TPlayerData>();
     norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
     Context.pPlayerData = pPlayer;
-    Context.pExperiencePerHour = std::make_shared<norva::gamewindow::TNullExperiencePerHourProvider>();
-    Context.pExperienceGainChangeTracker = std::make_shared<norva::gamewindow::TExperienceGainChangeTracker>();
+    Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
+    Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
     const auto refreshed = [&](int Kind)
     {
         auto pRow = std::make_unique<TSkillsWidgetEntryData>(Kind, TSkillsWidgetEntryData::NONE);

@@ -2,9 +2,10 @@
 // tracker never does, and the experience texts fall back to the plain tooltip without a rate.
 #include "../../game/englishtexts.h"
 
+#include "cyclopedia/experienceperhourprovider.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/spellsandskills/experiencetrackers.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
+#include "shared/experiencetrackers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace
 {
 
 // A steady rate of experience.
-class TSteadyExperienceRate : public norva::gamewindow::IExperiencePerHourProvider
+class TSteadyExperienceRate : public norva::cyclopedia::IExperiencePerHourProvider
 {
 public:
     double experiencePerHour() const override { return 6000.0; }
@@ -21,14 +22,14 @@ public:
 
 TEST(ExperienceTrackers, TheChangeTrackerReportsEachNewPercentageOnceAndTheNullTrackerNone)
 {
-    norva::gamewindow::TExperienceGainChangeTracker Tracker;
+    norva::shared::TExperienceGainChangeTracker Tracker;
     EXPECT_EQ(Tracker.updateExperienceGain(0), 0) << "it starts at 0";
     EXPECT_EQ(Tracker.updateExperienceGain(100), 1);
     EXPECT_EQ(Tracker.updateExperienceGain(100), 0);
     EXPECT_EQ(Tracker.updateExperienceGain(150), 1);
 
-    std::unique_ptr<norva::gamewindow::IExperienceGainChangeTracker> pNull =
-        std::make_unique<norva::gamewindow::TNullExperienceGainChangeTracker>();
+    std::unique_ptr<norva::shared::IExperienceGainChangeTracker> pNull =
+        std::make_unique<norva::shared::TNullExperienceGainChangeTracker>();
     for (const uint16_t Percentage : {100, 150, 0, 65535})
     {
         EXPECT_EQ(pNull->updateExperienceGain(Percentage), 0) << Percentage;
@@ -44,7 +45,7 @@ TEST(ExperienceTrackers, ExperienceTextsUseTheRateOnlyWhenThereIsOne)
     Player.setExperience(0);
     Player.setLevelPercent(25);
 
-    const norva::gamewindow::TNullExperiencePerHourProvider NoRate;
+    const norva::cyclopedia::TNullExperiencePerHourProvider NoRate;
     const auto Plain = norva::gamewindow::experienceEntryTexts(Player, NoRate);
     EXPECT_EQ(Plain.valueString, "0");
     EXPECT_DOUBLE_EQ(Plain.progressBarValue, 0.25);

@@ -225,9 +225,9 @@ TEST_F(ReplayedSession, WaitsForTheMetadataAndEndsOnLoadingErrors)
 }
 
 // A damaged dump ends the replay like a lost connection, whether the loader finds the damage (a
-// wrong header), the decoding does (a message cut short) or a handler whose errors reach the
-// packet processing cannot take a message (a login success with a tournament type the client does
-// not know), and never leaves the event loop with the error.
+// wrong header, a download that ends inside a packet), the decoding does (a message cut short) or a handler whose
+// errors reach the packet processing cannot take a message (a login success with a tournament type the client does not
+// know), and never leaves the event loop with the error.
 TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
 {
     startClient();
@@ -241,6 +241,9 @@ TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
     TSessiondumpTestWriter handlingDamage;
     handlingDamage.addPacket(100, {{'m', TSessiondumpTestWriter::pingMessage()}});
     handlingDamage.addPacket(200, {{'m', norva::test::TLocalWorldServer::loginSuccessMessage(tournamentWorld)}});
+    TSessiondumpTestWriter cutOff;
+    cutOff.addPacket(100, {{'m', TSessiondumpTestWriter::pingMessage()}});
+    cutOff.addPacket(200, {{'m', TSessiondumpTestWriter::pingMessage()}});
     const struct
     {
         const char* name;
@@ -251,6 +254,7 @@ TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
         {"message cut short", decodingDamage.bytes(), ""},
         {"login success of an unknown tournament type", handlingDamage.bytes(),
          "EWorldTournamentType 3 couldn't be converted"},
+        {"dump cut off inside its last packet", cutOff.bytes().chopped(2), "ends inside a record"},
     };
     for (const auto& testCase : cases)
     {

@@ -2,25 +2,8 @@
 
 #include <cstdint>
 
-namespace norva::gamewindow
+namespace norva::shared
 {
-
-// How fast the player currently gains experience, for the experience row's tooltip.
-class IExperiencePerHourProvider
-{
-public:
-    virtual ~IExperiencePerHourProvider() = default;
-    virtual double experiencePerHour() const = 0;
-    virtual double experiencePerMinute() const = 0;
-};
-
-// For owners without experience statistics: no gain, so the plain tooltip shows.
-class TNullExperiencePerHourProvider : public IExperiencePerHourProvider
-{
-public:
-    double experiencePerHour() const override { return 0.0; }
-    double experiencePerMinute() const override { return 0.0; }
-};
 
 // Remembers the last experience-gain percentage shown, so a row can highlight a change.
 class IExperienceGainChangeTracker
@@ -56,4 +39,4 @@ public:
     int updateExperienceGain(uint16_t) override { return 0; }
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::shared

@@ -1,0 +1,3 @@
+#include "config/optionpageqmlwrapperbase.h"
+
+#include "moc_optionpageqmlwrapperbase.cpp"
