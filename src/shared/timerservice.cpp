@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace shared
+namespace norva::shared
 {
 
 namespace
@@ -41,4 +41,4 @@ std::shared_ptr<ITimerService> TQtTimerService::instance()
     return pService;
 }
 
-} // namespace shared
+} // namespace norva::shared

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace shared
+namespace norva::shared
 {
 
 // A single-shot timer made by a timer service: start() (re)arms it for its interval, stop()
@@ -39,4 +39,4 @@ public:
     static std::shared_ptr<ITimerService> instance();
 };
 
-} // namespace shared
+} // namespace norva::shared

@@ -13,11 +13,11 @@ namespace norva::test
 
 // A timer service on a clock that moves only when the test advances it: advance() runs the timers
 // whose interval has passed, earliest first, so a test states exactly how much time went by.
-class TManualTimerService : public ::shared::ITimerService
+class TManualTimerService : public norva::shared::ITimerService
 {
 public:
-    std::unique_ptr<::shared::ISingleShotTimer> makeSingleShotTimer(int IntervalMilliseconds,
-                                                                    std::function<void()> Timeout) override
+    std::unique_ptr<norva::shared::ISingleShotTimer> makeSingleShotTimer(int IntervalMilliseconds,
+                                                                         std::function<void()> Timeout) override
     {
         return std::make_unique<TTimer>(m_pState, IntervalMilliseconds, std::move(Timeout));
     }
@@ -57,7 +57,7 @@ private:
         std::vector<TTimer*> Timers;
     };
 
-    class TTimer : public ::shared::ISingleShotTimer
+    class TTimer : public norva::shared::ISingleShotTimer
     {
     public:
         TTimer(std::shared_ptr<TState> pState, int IntervalMilliseconds, std::function<void()> Timeout)

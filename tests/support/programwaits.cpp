@@ -18,6 +18,32 @@ namespace
 // Two pictures this far apart show a running animation or a fading text as changes.
 constexpr int StillIntervalMilliseconds = 250;
 constexpr double StillShare = 0.01;
+// The light map flickers: between two pictures the colours of lit fields shift by a few steps
+// (up to 7 seen). A pixel counts as changed only when a channel moves further than this; a menu,
+// a text or an object that moved changes its pixels by far more.
+constexpr int ChangeTolerance = 24;
+
+// The share of the pixels in Area (every other row and column) that differ by more than the
+// light's flicker; pictures of different sizes differ everywhere.
+double shareChangedClearly(const QImage& Before, const QImage& After, const QRect& Area)
+{
+    if (Before.size() != After.size())
+    {
+        return 1.0;
+    }
+    int Changed = 0;
+    int All = 0;
+    const QRect Inside = Area.intersected(Before.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            Changed += !isWithin(Before.pixelColor(X, Y), After.pixelColor(X, Y), ChangeTolerance);
+            ++All;
+        }
+    }
+    return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
+}
 
 } // namespace
 
@@ -31,7 +57,7 @@ QImage waitForStillPicture(const TWindowDriver& Window, const QRect& Area, int T
             QTest::qWait(StillIntervalMilliseconds);
             Picture = Window.screenshot();
             const bool Same =
-                !Picture.isNull() && !Previous.isNull() && shareChanged(Previous, Picture, Area) < StillShare;
+                !Picture.isNull() && !Previous.isNull() && shareChangedClearly(Previous, Picture, Area) < StillShare;
             Previous = Picture;
             return Same;
         },
@@ -48,7 +74,7 @@ QImage waitForSettledChange(const TWindowDriver& Window, const QImage& Before, c
         [&]
         {
             const QImage Picture = Window.screenshot();
-            return !Picture.isNull() && shareChanged(Before, Picture, Area) >= MinimumShare;
+            return !Picture.isNull() && shareChangedClearly(Before, Picture, Area) >= MinimumShare;
         },
         TimeoutMilliseconds);
     if (!Changed)

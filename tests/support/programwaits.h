@@ -12,13 +12,13 @@ namespace norva::test
 class TWindowDriver;
 
 // Waits until two pictures of the window taken a moment apart agree in Area (every other row and
-// column, all but a hundredth of the pixels): animations that run out and texts that fade have
-// settled. Returns the last picture; a null picture when it did not hold still in time.
+// column, all but a hundredth of the pixels, beyond the light map's flicker): animations that run
+// out and texts that fade have settled. Returns the last picture; a null picture when it did not hold still in time.
 QImage waitForStillPicture(const TWindowDriver& Window, const QRect& Area, int TimeoutMilliseconds);
 
-// Waits until the window's picture differs from Before in at least MinimumShare of Area's pixels and
-// then holds still there. Returns the settled picture; a null picture when either did not happen in
-// time.
+// Waits until the window's picture differs from Before in at least MinimumShare of Area's pixels
+// (beyond the light map's flicker) and then holds still there. Returns the settled picture; a null picture when either
+// did not happen in time.
 QImage waitForSettledChange(const TWindowDriver& Window, const QImage& Before, const QRect& Area, double MinimumShare,
                             int TimeoutMilliseconds);
 

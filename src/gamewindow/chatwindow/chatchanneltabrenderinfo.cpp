@@ -8,9 +8,9 @@ namespace norva::gamewindow
 
 TChatChannelTabRenderInfo::TChatChannelTabRenderInfo(
     std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pIdentifier,
-    const std::shared_ptr<::shared::ITimerService>& pTimerService)
+    const std::shared_ptr<norva::shared::ITimerService>& pTimerService)
     : m_pIdentifier(std::move(pIdentifier))
-    , m_pFlashTimer((pTimerService ? pTimerService : ::shared::TQtTimerService::instance())
+    , m_pFlashTimer((pTimerService ? pTimerService : norva::shared::TQtTimerService::instance())
                         ->makeSingleShotTimer(FlashMilliseconds, [this] { onFlashTimerTimeout(); }))
 {
 }

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-namespace shared
+namespace norva::shared
 {
 class ISingleShotTimer;
 class ITimerService;
-} // namespace shared
+} // namespace norva::shared
 
 namespace norva::chat
 {
@@ -39,7 +39,7 @@ public:
 
     // The flash runs on the given timer service; null takes the event loop's timers.
     explicit TChatChannelTabRenderInfo(std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pIdentifier,
-                                       const std::shared_ptr<::shared::ITimerService>& pTimerService = nullptr);
+                                       const std::shared_ptr<norva::shared::ITimerService>& pTimerService = nullptr);
     ~TChatChannelTabRenderInfo() override;
 
     const std::shared_ptr<norva::chat::TChatChannelIdentifierBase>& getIdentifier() const { return m_pIdentifier; }
@@ -60,7 +60,7 @@ public slots:
 private:
     std::shared_ptr<norva::chat::TChatChannelIdentifierBase> m_pIdentifier;
     ETabHighlightState m_Highlight = TabHighlightNone;
-    std::unique_ptr<::shared::ISingleShotTimer> m_pFlashTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pFlashTimer;
 };
 
 } // namespace norva::gamewindow

@@ -105,7 +105,7 @@ TChatController::TChatController(std::uint32_t MaxHistoryLength, QQmlEngine* pQm
     m_StartUpTimer.setInterval(StartUpDelayMilliseconds);
     if (!m_Services.pTimerService)
     {
-        m_Services.pTimerService = ::shared::TQtTimerService::instance();
+        m_Services.pTimerService = norva::shared::TQtTimerService::instance();
     }
     m_Tabs.setTimerService(m_Services.pTimerService);
 
@@ -814,7 +814,7 @@ void TChatController::endFlash(bool& Flag, void (TChatController::*Changed)())
     }
 }
 
-void TChatController::startFlash(bool& Flag, ::shared::ISingleShotTimer& Timer, void (TChatController::*Changed)())
+void TChatController::startFlash(bool& Flag, norva::shared::ISingleShotTimer& Timer, void (TChatController::*Changed)())
 {
     if (!Flag)
     {

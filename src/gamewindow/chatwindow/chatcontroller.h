@@ -20,9 +20,7 @@ class QQuickItem;
 namespace shared
 {
 class IClockService;
-class ISingleShotTimer;
-class ITimerService;
-} // namespace shared
+}
 
 namespace norva::chat
 {
@@ -47,6 +45,8 @@ class TMouseInputToGameActionMapper;
 
 namespace norva::shared
 {
+class ISingleShotTimer;
+class ITimerService;
 class TNorvaFileSystemHelper;
 class TNorvaUrlTools;
 } // namespace norva::shared
@@ -64,7 +64,7 @@ struct TChatControllerServices
     std::shared_ptr<norva::shared::TNorvaUrlTools> pUrlTools;
     std::shared_ptr<norva::chat::TChatModeManager> pChatModeManager;
     // Runs the flashes of the chat window and its tabs; null takes the event loop's timers.
-    std::shared_ptr<::shared::ITimerService> pTimerService;
+    std::shared_ptr<norva::shared::ITimerService> pTimerService;
 };
 
 // The chat window of the game window: two chat views (the main view shows the current tab, the
@@ -159,7 +159,7 @@ private:
     void copySelectedText();
     void setChatItemProperty(const char* Name, const QVariant& Value);
     QVariant chatItemProperty(const char* Name) const;
-    void startFlash(bool& Flag, ::shared::ISingleShotTimer& Timer, void (TChatController::*Changed)());
+    void startFlash(bool& Flag, norva::shared::ISingleShotTimer& Timer, void (TChatController::*Changed)());
     void endFlash(bool& Flag, void (TChatController::*Changed)());
 
     TChatInputHistory m_History;
@@ -178,9 +178,9 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     QTimer m_StartUpTimer;
     bool m_ChannelsOpenedFromConfig = false;
-    std::unique_ptr<::shared::ISingleShotTimer> m_pMessageIgnoredTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pMessageIgnoredTimer;
     bool m_MessageIgnoredFlash = false;
-    std::unique_ptr<::shared::ISingleShotTimer> m_pTracerSuppressedTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pTracerSuppressedTimer;
     bool m_TracerSuppressedFlash = false;
 };
 

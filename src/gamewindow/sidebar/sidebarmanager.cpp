@@ -23,6 +23,7 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightPlace
     , m_NumberOfSidebars{{ESidebarSide::RIGHT_SIDE, 0}, {ESidebarSide::LEFT_SIDE, 0}}
 {
     registerSidebarMetaTypes();
+    setTimerService(norva::shared::TQtTimerService::instance());
     setNumberOfSidebars(ESidebarSide::RIGHT_SIDE, 1);
     for (QQuickItem* pItem : {m_pRightSidebarManagerItem, m_pLeftSidebarManagerItem})
     {
@@ -31,16 +32,27 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightPlace
             pItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
         }
     }
-    setTimerService(::shared::TQtTimerService::instance());
 }
 
-void TSidebarManager::setTimerService(const std::shared_ptr<::shared::ITimerService>& pTimerService)
+void TSidebarManager::setTimerService(const std::shared_ptr<norva::shared::ITimerService>& pTimerService)
 {
-    ::shared::ITimerService& Service = pTimerService ? *pTimerService : *::shared::TQtTimerService::instance();
+    norva::shared::ITimerService& Service =
+        pTimerService ? *pTimerService : *norva::shared::TQtTimerService::instance();
+    const bool PanelsPending = m_pPanelConfigurationTimer && m_pPanelConfigurationTimer->isActive();
+    const bool WidgetsPending = m_pWidgetConfigurationTimer && m_pWidgetConfigurationTimer->isActive();
     m_pPanelConfigurationTimer =
         Service.makeSingleShotTimer(ConfigurationSettleMilliseconds, [this] { emit panelConfigurationChanged(); });
     m_pWidgetConfigurationTimer =
         Service.makeSingleShotTimer(ConfigurationSettleMilliseconds, [this] { emit widgetConfigurationChanged(); });
+    // A change still settling settles on the new service, from the start of its delay.
+    if (PanelsPending)
+    {
+        m_pPanelConfigurationTimer->start();
+    }
+    if (WidgetsPending)
+    {
+        m_pWidgetConfigurationTimer->start();
+    }
 }
 
 void TSidebarManager::dropPendingWidgetConfigurationChange()

@@ -13,11 +13,11 @@
 class QQmlEngine;
 class QQuickItem;
 
-namespace shared
+namespace norva::shared
 {
 class ISingleShotTimer;
 class ITimerService;
-} // namespace shared
+} // namespace norva::shared
 
 namespace norva::gamewindow
 {
@@ -47,9 +47,9 @@ public:
                     QQuickItem* pLeftPlaceholder, QQuickItem* pLeftSidebarManagerItem);
     ~TSidebarManager() override;
 
-    // Runs the settle delays of the layout signals on the given service (the event loop's timers
-    // until one is set); a change still settling is dropped.
-    void setTimerService(const std::shared_ptr<::shared::ITimerService>& pTimerService);
+    // Runs the settle delays of the layout signals on the given service (null: the event loop's
+    // timers, which the manager starts with); a change still settling restarts its delay there.
+    void setTimerService(const std::shared_ptr<norva::shared::ITimerService>& pTimerService);
 
     bool isValidSidebarId(TSidebarID SidebarId) const;
     QQmlEngine* getQmlEngine() const { return m_pQmlEngine; }
@@ -104,8 +104,8 @@ private:
     QQuickItem* getPlaceholder(ESidebarSide Side) const;
 
     ::shared::TQtConnectionManager m_Connections;
-    std::unique_ptr<::shared::ISingleShotTimer> m_pPanelConfigurationTimer;
-    std::unique_ptr<::shared::ISingleShotTimer> m_pWidgetConfigurationTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pPanelConfigurationTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pWidgetConfigurationTimer;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickItem* m_pRightPlaceholder = nullptr;
     QQuickItem* m_pRightSidebarManagerItem = nullptr;

@@ -207,7 +207,9 @@ TEST_F(ChatChannelTabTest, ScrollButtonsShowTheHighlightOfHiddenTabs)
     addEntry(pB);
     EXPECT_EQ(Right.count(), 1);
     EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNewEntry));
-    m_pTimers->advance(TChatChannelTabRenderInfo::FlashMilliseconds);
+    m_pTimers->advance(999);
+    EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNewEntry));
+    m_pTimers->advance(1);
     EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightUnread));
 
     // Hiding more tabs than exist counts all of them.

@@ -28,6 +28,9 @@ using norva::gamewindow::TSidebarWidgetControllerBase;
 using norva::test::TDialogTestWindow;
 using norva::test::TTestSidebarWidget;
 
+// Layout changes reach the options 100 ms after the last of a burst.
+constexpr int ManagerSettleMilliseconds = 100;
+
 class SidebarManagerTest : public testing::Test
 {
 protected:
@@ -211,8 +214,9 @@ TEST_F(SidebarManagerTest, AMovedWidgetLeavesItsColumnAndComesLastInTheTarget)
     EXPECT_EQ(pStaying->getParentSidebarId(), 100);
 
     // The three requests settle into one layout signal.
+    m_pTimers->advance(ManagerSettleMilliseconds - 1);
     EXPECT_EQ(Layout.size(), 0);
-    m_pTimers->advance(TSidebarManager::ConfigurationSettleMilliseconds);
+    m_pTimers->advance(1);
     EXPECT_EQ(Layout.size(), 1);
     m_pTimers->advance(1000);
     EXPECT_EQ(Layout.size(), 1);
@@ -328,7 +332,7 @@ TEST_F(SidebarManagerTest, ABurstOfChangesGivesOneSignalAfterTheLast)
 {
     QSignalSpy Widgets(&m_Manager, &TSidebarManager::widgetConfigurationChanged);
     QSignalSpy Panels(&m_Manager, &TSidebarManager::panelConfigurationChanged);
-    constexpr int Settle = TSidebarManager::ConfigurationSettleMilliseconds;
+    constexpr int Settle = ManagerSettleMilliseconds;
     for (int Step = 0; Step < 5; ++Step)
     {
         m_Manager.enqueueWidgetConfigurationChangedToBeEmitted();

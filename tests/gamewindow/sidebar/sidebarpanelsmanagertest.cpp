@@ -39,6 +39,8 @@ using norva::test::makeTestPanelFactory;
 using norva::test::TDialogTestWindow;
 
 constexpr quint32 PanelsCharacterId = 815;
+// The panel order reaches the options 100 ms after the last change of the layout.
+constexpr int PanelsSettleMilliseconds = 100;
 
 class SidebarPanelsManagerTest : public testing::Test
 {
@@ -100,7 +102,7 @@ protected:
         m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(PanelsCharacterId);
         m_pPanels->connectToGameSession(m_pSession);
         // The save that follows the panels' placement is over before a test changes the order.
-        m_pTimers->advance(TSidebarManager::ConfigurationSettleMilliseconds);
+        m_pTimers->advance(PanelsSettleMilliseconds);
     }
 
     norva::test::TTempInstallation m_Installation;
@@ -209,7 +211,7 @@ TEST_F(SidebarPanelsManagerTest, ADraggedPanelIsStoredOnceAndTheFollowingReorder
     EXPECT_EQ(Dragged, (QStringList{"minimap", "hitpoints", "inventory", "buttons", "premium"}));
 
     // One change of the options once the layout has settled.
-    m_pTimers->advance(TSidebarManager::ConfigurationSettleMilliseconds - 1);
+    m_pTimers->advance(PanelsSettleMilliseconds - 1);
     EXPECT_EQ(OrderChanged.size(), 0);
     m_pTimers->advance(1);
     EXPECT_EQ(OrderChanged.size(), 1);
