@@ -9,6 +9,7 @@
 #include "client/module/clientmodulecontext.h"
 #include "client/mousebindingtables.h"
 #include "client/rendererselection.h"
+#include "config/clientoptionsmode/clientoptionsmodeclientmodule.h"
 #include "config/norvaconfig.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
@@ -328,6 +329,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::appearances;
     using namespace norva::assets;
     using namespace norva::chat;
+    using namespace norva::config;
     using namespace norva::cyclopedia;
     using namespace norva::game;
     using namespace norva::gamewindow;
@@ -420,6 +422,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TTutorialWindowClientModule::TutorialOverlay},
         // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
         {Step::GameWindowBuild, TSidebarClientModule::Sidebars},
+        // The switch to the tutorial's options, which lays those sidebars out again.
+        {Step::GameWindowBuild, TClientOptionsModeClientModule::ModeSwitcher},
         // The battle lists inside the sidebar widgets manager.
         {Step::GameWindowBuild, TBattleListClientModule::BattleListStorage},
         // The chat window on the game window's chat item, and the white and black list dialog.
@@ -467,6 +471,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TManageLootContainerClientModule::ManageLootContainerRouting},
         {Step::WindowGameActionRouting, TStatusBarClientModule::StatusBarRouting},
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
+        {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -496,6 +501,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::HirelingNameChangeFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},
+        {Step::GameSessionHandOver, TClientOptionsModeClientModule::ModeSwitcherFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},
