@@ -423,6 +423,18 @@
         <source>Club Fighting</source>
         <translation>Club Fighting</translation>
     </message>
+    <message id="colorizelootstyle_compact">
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message id="colorizelootstyle_none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="colorizelootstyle_normal">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
     <message id="configbackup_create_directory_failed">
         <source>The folder for the restored settings could not be created: %1</source>
         <translation>The folder for the restored settings could not be created: %1</translation>
@@ -2234,6 +2246,102 @@
     <message id="optionsmenu_lootscheme_left">
         <source>Loot: Left</source>
         <translation>Loot: Left</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skills">
+        <source>Skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_battle">
+        <source>Battle List</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_party">
+        <source>Party List</source>
+        <translation>Party List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_vip">
+        <source>VIP List</source>
+        <translation>VIP List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_spells">
+        <source>Spell List</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_quests">
+        <source>Quest Log</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_questtracker">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_unjustified">
+        <source>Unjustified Points</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_prey">
+        <source>Prey Dialog</source>
+        <translation>Prey Dialog</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_preywidget">
+        <source>Prey Widget</source>
+        <translation>Prey Widget</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_dailyreward">
+        <source>Daily Reward</source>
+        <translation>Daily Reward</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_analytics">
+        <source>Analytics Selector</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_compendium">
+        <source>Compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_cyclopedia">
+        <source>Cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bestiarytracker">
+        <source>Bestiary Tracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_exaltation_forge_dialog">
+        <source>Exaltation Forge</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_social">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_tournament_leaderboard">
+        <source>Tournament Leaderboard</source>
+        <translation>Tournament Leaderboard</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_tournament">
+        <source>Tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_lenshelp">
+        <source>Lens Help</source>
+        <translation>Lens Help</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_highscores">
+        <source>Highscores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_auto">
+        <source>The client is running with the renderer %1 at the moment. A renderer you select here takes effect once the client has been restarted.</source>
+        <translation>The client is running with the renderer %1 at the moment. A renderer you select here takes effect once the client has been restarted.</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_disabled">
+        <source>These renderers are not available on this system:</source>
+        <translation>These renderers are not available on this system:</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_help">
+        <source>The renderer decides how the client draws the game. If the game is shown with errors or runs slowly, try another renderer. Automatic picks the best one your system supports.</source>
+        <translation>The renderer decides how the client draws the game. If the game is shown with errors or runs slowly, try another renderer. Automatic picks the best one your system supports.</translation>
     </message>
     <message id="connecting_no_single_character_chosen">
         <source>The login did not name exactly one character, so there is nothing to connect to. Please choose a character and try again.</source>
