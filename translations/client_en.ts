@@ -107,6 +107,10 @@
         <source>Use with crosshair</source>
         <translation>Use with crosshair</translation>
     </message>
+    <message id="add_hokey_preset_caption">
+        <source>Add Hotkey Preset</source>
+        <translation>Add Hotkey Preset</translation>
+    </message>
     <message id="antialiasingmode_antialiasing">
         <source>Antialiasing</source>
         <translation>Antialiasing</translation>
@@ -855,9 +859,21 @@
         <source>Wrap</source>
         <translation>Wrap</translation>
     </message>
+    <message id="copy_hokey_preset_caption">
+        <source>Copy Hotkey Preset</source>
+        <translation>Copy Hotkey Preset</translation>
+    </message>
     <message id="copy_text">
         <source>Copy</source>
         <translation>Copy</translation>
+    </message>
+    <message id="delete_hokey_caption">
+        <source>Delete Hotkey Preset</source>
+        <translation>Delete Hotkey Preset</translation>
+    </message>
+    <message id="delete_hokey_text">
+        <source>Do you really want to delete the hotkey preset "%1"?</source>
+        <translation>Do you really want to delete the hotkey preset "%1"?</translation>
     </message>
     <message id="inspect_inspecting">
         <source>Inspecting %1</source>
@@ -1207,6 +1223,10 @@
         <source>Unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="new_hokey_preset_name">
+        <source>Name of the new preset:</source>
+        <translation>Name of the new preset:</translation>
+    </message>
     <message id="no">
         <source>No</source>
         <translation>No</translation>
@@ -1226,6 +1246,38 @@
     <message id="onslaught_caption">
         <source>Onslaught</source>
         <translation>Onslaught</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_add_custom_hotkey">
+        <source>Add Hotkey</source>
+        <translation>Add Hotkey</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_add_preset">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_auto_switch_preset">
+        <source>Switch presets with the character's vocation</source>
+        <translation>Switch presets with the character's vocation</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_chat_mode_on">
+        <source>Keys of chat mode on</source>
+        <translation>Keys of chat mode on</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_copy_preset">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_preset">
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_remove_preset">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_rename_preset">
+        <source>Rename</source>
+        <translation>Rename</translation>
     </message>
     <message id="paladin">
         <source>Paladin</source>
@@ -1434,6 +1486,42 @@
     <message id="prey_list_reroll_is_free_short">
         <source>Free</source>
         <translation>Free</translation>
+    </message>
+    <message id="recordhotkey_caption">
+        <source>Edit Hotkey</source>
+        <translation>Edit Hotkey</translation>
+    </message>
+    <message id="recordhotkey_chatmode_off">
+        <source>Chat mode off</source>
+        <translation>Chat mode off</translation>
+    </message>
+    <message id="recordhotkey_chatmode_on">
+        <source>Chat mode on</source>
+        <translation>Chat mode on</translation>
+    </message>
+    <message id="recordhotkey_clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="recordhotkey_description">
+        <source>Press the keys for: %1</source>
+        <translation>Press the keys for: %1</translation>
+    </message>
+    <message id="recordhotkey_hardcoded">
+        <source>These keys are reserved for walking and turning.</source>
+        <translation>These keys are reserved for walking and turning.</translation>
+    </message>
+    <message id="recordhotkey_occupied">
+        <source>These keys are assigned to another action. OK moves them to this one.</source>
+        <translation>These keys are assigned to another action. OK moves them to this one.</translation>
+    </message>
+    <message id="rename_hokey_preset_caption">
+        <source>Rename Hotkey Preset</source>
+        <translation>Rename Hotkey Preset</translation>
+    </message>
+    <message id="rename_hokey_preset_text">
+        <source>New name of the preset:</source>
+        <translation>New name of the preset:</translation>
     </message>
     <message id="renderer_anglev1">
         <source>ANGLE (version 1)</source>
