@@ -25,6 +25,7 @@
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/npctrade/npctradewindowclientmodule.h"
+#include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
@@ -439,6 +440,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TManageLootContainerClientModule::ManageLootContainerDialog},
         // The inspect-object and inspect-player dialogs in the window's dialog placeholder.
         {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
+        // The options menu in the window's dialog placeholder.
+        {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
+        {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
         // The cooldown bar under the action bars.
@@ -472,6 +476,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TStatusBarClientModule::StatusBarRouting},
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
+        {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -502,6 +507,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TSessionDialogsClientModule::HirelingNameChangeFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},
         {Step::GameSessionHandOver, TClientOptionsModeClientModule::ModeSwitcherFollowsSession},
+        {Step::GameSessionHandOver, TOptionsMenuClientModule::OptionsMenuFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},
@@ -515,6 +521,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionEnded, TChatWindowClientModule::WhiteBlacklistClosesWithSession},
         {Step::GameSessionEnded, TContainerWindowsClientModule::StashConfirmationClosesWithSession},
         {Step::GameSessionEnded, TInspectDialogsClientModule::InspectDialogsCloseWithSession},
+
+        // The options menu shows the frame rate of every frame, with a session or without.
+        {Step::Frame, TOptionsMenuClientModule::OptionsMenuFrame},
 
         // The window's objects take their frame after the session has prepared it, in this order.
         {Step::GameSessionFrame, TContainerWindowsClientModule::HoveredSlotCursorsFrame},
