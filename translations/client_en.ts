@@ -4915,5 +4915,57 @@ Stamina malus: x%1</translation>
         <source>Show third right action bar</source>
         <translation>Show third right action bar</translation>
     </message>
+    <message id="optionsmenu_console_show_info_messages">
+        <source>Show info messages</source>
+        <translation>Show info messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_event_messages">
+        <source>Show event messages</source>
+        <translation>Show event messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_status_messages">
+        <source>Show status messages</source>
+        <translation>Show status messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_status_messages_of_others">
+        <source>Show status messages of other players</source>
+        <translation>Show status messages of other players</translation>
+    </message>
+    <message id="optionsmenu_console_show_timestamps">
+        <source>Show timestamps</source>
+        <translation>Show timestamps</translation>
+    </message>
+    <message id="optionsmenu_console_show_levels">
+        <source>Show levels</source>
+        <translation>Show levels</translation>
+    </message>
+    <message id="optionsmenu_misc_ask_before_buying_store_products">
+        <source>Ask before buying products in the store</source>
+        <translation>Ask before buying products in the store</translation>
+    </message>
+    <message id="optionsmenu_misc_ask_before_stow_container_content">
+        <source>Ask before stowing the content of a container</source>
+        <translation>Ask before stowing the content of a container</translation>
+    </message>
+    <message id="optionsmenu_misc_stay_logged_in_by_default">
+        <source>Stay logged in for the session by default</source>
+        <translation>Stay logged in for the session by default</translation>
+    </message>
+    <message id="optionsmenu_misc_optimize_connection_stability">
+        <source>Optimise the connection's stability</source>
+        <translation>Optimise the connection's stability</translation>
+    </message>
+    <message id="optionsmenu_misc_quick_login">
+        <source>Log in with the last character directly</source>
+        <translation>Log in with the last character directly</translation>
+    </message>
+    <message id="optionsmenu_tournament_show_daily_remaining_tournament_playtime_indicator">
+        <source>Show the remaining daily tournament playtime</source>
+        <translation>Show the remaining daily tournament playtime</translation>
+    </message>
+    <message id="optionsmenu_tournament_open_character_tracking_channel_on_login">
+        <source>Open the character tracking channel on login</source>
+        <translation>Open the character tracking channel on login</translation>
+    </message>
 </context>
 </TS>

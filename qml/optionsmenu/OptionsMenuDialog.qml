@@ -58,7 +58,7 @@ NorvaDialog {
     }
 
     // The pages this menu has a face for.
-    readonly property var pagesWithQml: ["Basic", "Hotkeys"]
+    readonly property var pagesWithQml: ["Basic", "Hotkeys", "Console", "Misc", "Gameplay", "Tournament"]
 
     function isOffered(entry) {
         if (!controller)
@@ -147,7 +147,7 @@ NorvaDialog {
             Item {
                 objectName: "pageArea"
                 Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: 460
+                Layout.preferredWidth: 540
                 Layout.preferredHeight: 420
 
                 Loader {

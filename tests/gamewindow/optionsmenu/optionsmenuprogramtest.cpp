@@ -77,11 +77,11 @@ TEST_F(OptionsMenuInTheProgram, TheHotkeyOpensTheMenuAndTheAppliedOptionIsInTheF
         return Changed;
     };
     QImage Picture = WithMenu;
-    ASSERT_TRUE(ClickAndWaitForChange(QPoint(-247, -208), Picture));
+    ASSERT_TRUE(ClickAndWaitForChange(QPoint(-287, -208), Picture));
     keepScreenshot(Picture, QStringLiteral("optionsmenu-basic.png"));
-    ASSERT_TRUE(ClickAndWaitForChange(QPoint(-119, -211), Picture));
+    ASSERT_TRUE(ClickAndWaitForChange(QPoint(-159, -211), Picture));
     keepScreenshot(Picture, QStringLiteral("optionsmenu-toggled.png"));
-    ASSERT_TRUE(Window.click(Centre + QPoint(314, 224)));
+    ASSERT_TRUE(Window.click(Centre + QPoint(354, 224)));
     ASSERT_TRUE(waitFor(
         [&]
         {

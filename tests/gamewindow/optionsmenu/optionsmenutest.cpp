@@ -69,6 +69,22 @@ public:
     QStringList browsed;
 };
 
+QQuickItem* findNamed(QQuickItem* pRoot, const QString& Name)
+{
+    if (pRoot == nullptr || pRoot->objectName() == Name)
+    {
+        return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems())
+    {
+        if (QQuickItem* pFound = findNamed(pChild, Name))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
 // The entries of an archive by name.
 std::map<QString, QByteArray> archiveEntries(const QByteArray& Archive)
 {
@@ -154,6 +170,16 @@ TEST_F(OptionsMenu, TheRoutedOptionsActionOpensTheMenuOnTheCategoryTheAdvancedFl
     menu->setDialogCategory(Category::Controls);
     EXPECT_EQ(CategoryChanges.count(), 1);
     EXPECT_EQ(AdvancedChanges.count(), 1);
+    // An advanced page shows its page object's values.
+    menu->setDialogCategory(Category::Console);
+    QObject* pConsole = menu->consoleOptions();
+    QQuickItem* pTimestamps = findNamed(menu->getDialogItem(), QStringLiteral("showTimestamps"));
+    ASSERT_NE(pTimestamps, nullptr);
+    EXPECT_EQ(pTimestamps->property("checked"), pConsole->property("showTimestamps"));
+    pConsole->setProperty("showTimestamps", !pConsole->property("showTimestamps").toBool());
+    EXPECT_EQ(pTimestamps->property("checked"), pConsole->property("showTimestamps"));
+    EXPECT_TRUE(Warnings.texts().isEmpty()) << Warnings.texts().join('\n').toStdString();
+
     menu->setShowAdvancedOptions(false);
     EXPECT_EQ(menu->getDialogCategory(), Category::Basic);
     EXPECT_FALSE(options->getBoolOption(EClientOption::optionsShowAdvanced));
