@@ -182,7 +182,7 @@ void THotkeysQMLOptionsPage::setHotkeyMode(EHotkeyMode Mode)
     }
     m_HotkeyMode = Mode;
     emit hotkeyModeChanged();
-    rebuildHotkeyList();
+    rebuildRows(true);
 }
 
 void THotkeysQMLOptionsPage::setAutoSwitchHotkeyPreset(bool AutoSwitch)
@@ -237,7 +237,7 @@ void THotkeysQMLOptionsPage::setNameFilter(const QString& NameFilter)
         return;
     }
     m_NameFilter = NameFilter;
-    rebuildHotkeyList();
+    rebuildRows(true);
 }
 
 void THotkeysQMLOptionsPage::setRotationModifiers(bool RotateWithAlt, bool RotateWithShift, bool RotateWithCtrl)
@@ -290,6 +290,11 @@ THotkeysQMLOptionsPage::createDisplayInstance(const TNorvaHotkeyActionSetting& S
 }
 
 void THotkeysQMLOptionsPage::rebuildHotkeyList()
+{
+    rebuildRows(false);
+}
+
+void THotkeysQMLOptionsPage::rebuildRows(bool KeepKeylessRows)
 {
     const THotkeyModes Modes = m_HotkeyOptions.presetByName(m_HotkeyOptions.currentHotkeySetName);
     const auto Mode = Modes.find(shownChatMode());
@@ -345,6 +350,28 @@ void THotkeysQMLOptionsPage::rebuildHotkeyList()
             pRow->setAppearanceInstance(createDisplayInstance(Binding.actionSetting));
         }
         Rows.push_back(pRow);
+    }
+    if (KeepKeylessRows)
+    {
+        // A preset keeps one binding per key sequence, so it holds one keyless entry at most: the
+        // other keyless rows of this edit live on in the rows until the page is applied or reloaded.
+        for (const TNorvaHotkeyActionSettingQmlWrapper* pOld : m_Rows)
+        {
+            const TNorvaHotkeyActionSetting& Setting = pOld->getActionSetting();
+            const bool Keyless = pOld->getFirstKeySequence().isEmpty() && pOld->getSecondKeySequence().isEmpty();
+            if (!Keyless || !Setting.action.isEmpty() || Setting.isEmpty() ||
+                std::any_of(Rows.begin(), Rows.end(),
+                            [&Setting](const TNorvaHotkeyActionSettingQmlWrapper* pRow)
+                            { return pRow->getActionSetting() == Setting; }))
+            {
+                continue;
+            }
+            auto* pRow = new TNorvaHotkeyActionSettingQmlWrapper(QKeySequence());
+            pRow->setActionSetting(Setting);
+            pRow->setAppearanceInstance(pOld->getAppearanceInstance());
+            pRow->setVisible(m_HotkeyMode == CustomHotkeys && filterMatches(*pRow));
+            Rows.push_back(pRow);
+        }
     }
     std::stable_sort(Rows.begin(), Rows.end(), rowLess);
 
@@ -696,7 +723,7 @@ void THotkeysQMLOptionsPage::clearRow(int RowIndex)
     }
     m_Rows.erase(m_Rows.begin() + RowIndex);
     writeHotkeyListToPreset(true);
-    rebuildHotkeyList();
+    rebuildRows(true);
     pRow->deleteLater();
 }
 
@@ -718,7 +745,7 @@ void THotkeysQMLOptionsPage::finishAssignment(bool Appended)
     writeHotkeyListToPreset(true);
     if (Appended)
     {
-        rebuildHotkeyList();
+        rebuildRows(true);
     }
 }
 

@@ -169,6 +169,9 @@ private slots:
 
 private:
     quint8 shownChatMode() const;
+    // With KeepKeylessRows the player's own rows without keys stay even where the working copy
+    // could not keep them (after edits; not after a load, an apply or a change of preset).
+    void rebuildRows(bool KeepKeylessRows);
     // The row index of a position among the visible rows; -1 past the last visible row.
     int rowIndexOfVisiblePosition(int VisiblePosition) const;
     TNorvaHotkeyActionSettingQmlWrapper* rowAt(int RowIndex) const;

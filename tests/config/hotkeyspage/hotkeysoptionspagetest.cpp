@@ -2,6 +2,7 @@
 // recorder and the client's real context menu: the rows it lists per mode and filter, the writes
 // back into the working copy, presets, key recording and assignments. The client options change
 // only when the page is applied.
+#include "config/hotkeyspage/hotkeyspageqmltypes.h"
 #include "config/hotkeyspage/hotkeysqmloptionspage.h"
 #include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
 
@@ -15,11 +16,17 @@
 #include "gamewindow/contextmenuentryitem.h"
 #include "input/eventfiltermanager.h"
 #include "input/recordkeyboardshortcuthandler.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +257,15 @@ TEST_F(HotkeysOptionsPageTest, ApplyWritesTheRowsBackAndDropsKeylessEntries)
     EXPECT_EQ(m_pOptions->getHotkeyOptions().presetByName(QStringLiteral("Mine")).at(ChatModeOff).size(), 8u)
         << "the client options wait for Apply";
 
+    // A second keyless row: the preset holds one keyless binding, the rows keep both while editing,
+    // also through a rebuild.
+    m_Page.textDialog().openForButton(static_cast<uint>(-1));
+    m_Page.textDialog().onOkClicked(QStringLiteral("later"), false);
+    m_Page.setNameFilter(QStringLiteral("l"));
+    m_Page.setNameFilter(QString());
+    EXPECT_NE(rowOf(textSetting(QStringLiteral("bye"))), nullptr) << "the first keyless row is kept";
+    EXPECT_NE(rowOf(textSetting(QStringLiteral("later"))), nullptr);
+
     QSignalSpy OptionsChanged(m_pOptions.get(), &norva::config::TClientOptions::hotkeyOptionsChanged);
     m_Page.applyToClientOptions(*m_pOptions);
     EXPECT_EQ(OptionsChanged.count(), 1);
@@ -265,6 +281,8 @@ TEST_F(HotkeysOptionsPageTest, ApplyWritesTheRowsBackAndDropsKeylessEntries)
     }
     EXPECT_EQ(m_pOptions->getHotkeyOptions().actionBarMappings(QStringLiteral("Mine")).at(1).at(1), Hello)
         << "the button assignments stay";
+    EXPECT_EQ(rowOf(textSetting(QStringLiteral("bye"))), nullptr) << "keyless rows are gone after Apply";
+    EXPECT_EQ(rowOf(textSetting(QStringLiteral("later"))), nullptr);
     m_Page.applyToClientOptions(*m_pOptions);
     EXPECT_EQ(OptionsChanged.count(), 1) << "applying the same again changes nothing";
 }
@@ -476,6 +494,47 @@ TEST_F(HotkeysOptionsPageTest, ContextMenuOffersEditForWhatTheRowHoldsAndAssigns
     EXPECT_EQ(pHello->getChatText(), "hello again");
     EXPECT_EQ(workingBindings(ChatModeOff).get<norva::config::TByKeySequence>().find(F(3))->actionSetting.chatText,
               "hello again");
+}
+
+TEST_F(HotkeysOptionsPageTest, TheQmlPageListsTheRowsAndRecordsAKeyForTheClickedField)
+{
+    norva::config::registerHotkeysPageQmlTypes();
+    // The check boxes' tooltips.
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    QQmlEngine* pEngine = m_Menu.window.engine();
+    QQmlComponent Component(pEngine, QUrl(QStringLiteral("qrc:/qml/HotkeysOptionsPage.qml")));
+    ASSERT_FALSE(Component.isError()) << Component.errorString().toStdString();
+    std::unique_ptr<QQuickItem> pPage(qobject_cast<QQuickItem*>(Component.beginCreate(pEngine->rootContext())));
+    ASSERT_NE(pPage, nullptr) << Component.errorString().toStdString();
+    pPage->setProperty("optionsSet", QVariant::fromValue<QObject*>(&m_Page));
+    Component.completeCreate();
+    pPage->setParentItem(m_Menu.window.contentItem());
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    norva::test::TDialogTestWindow::settle();
+
+    // The custom rows, in the page's order, and the button for a new one.
+    QList<QQuickItem*> Rows = norva::test::findItems(pPage.get(), QStringLiteral("hotkeyRow"));
+    ASSERT_EQ(Rows.size(), 2);
+    std::sort(Rows.begin(), Rows.end(), [](QQuickItem* pA, QQuickItem* pB) { return pA->y() < pB->y(); });
+    QQuickItem* pText = norva::test::findItem(Rows.front(), QStringLiteral("descriptionText"));
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->property("text").toString(), "hello");
+    QQuickItem* pAdd = norva::test::findItem(pPage.get(), QStringLiteral("addCustomHotkeyButton"));
+    ASSERT_NE(pAdd, nullptr);
+    EXPECT_TRUE(pAdd->isVisible());
+
+    // A click on the text's second key field records a new key for it.
+    QQuickItem* pSecond = norva::test::findItem(Rows.front(), QStringLiteral("secondKeyButton"));
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->property("text").toString(), "F5");
+    QTest::mouseClick(m_Menu.window.window(), Qt::LeftButton, Qt::NoModifier,
+                      pSecond->mapToScene(QPointF(pSecond->width() / 2, pSecond->height() / 2)).toPoint());
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_NE(m_Page.keyRecordingDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(m_Page.keyRecordingDialog().getKeySequence(), F(5));
+    EXPECT_EQ(m_Page.keyRecordingDialog().getActionDescription(), "hello");
+    m_Page.keyRecordingDialog().onCancelButtonClicked();
+    pPage.reset();
 }
 
 } // namespace
