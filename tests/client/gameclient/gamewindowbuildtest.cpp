@@ -8,6 +8,7 @@
 
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
+#include "config/clientoptionsmode/clientoptionsmodeswitcher.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
@@ -38,6 +39,7 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -766,6 +768,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
+        m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
+        m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {
