@@ -617,26 +617,37 @@ Item {
                             }
 
                             // Over the map, in the map's own pixels: creature bars and names, the
-                            // tutorial's markers, the rising numbers and the spoken texts.
+                            // tutorial's markers, the rising numbers and the spoken texts. Their
+                            // controllers place them in unscaled map pixels, so each layer takes the
+                            // map's zoom as a whole.
                             Item {
                                 id: worldmapCreatureHUDOverlay
                                 objectName: "worldmapCreatureHUDOverlay"
 
-                                anchors.fill: parent
+                                width: NorvaStyle.mapWindowUnscaledWidth
+                                height: NorvaStyle.mapWindowUnscaledHeight
+                                scale: mapWindowPane.mapWindowScaleFactor
+                                transformOrigin: Item.TopLeft
                             }
 
                             Item {
                                 id: tutorialMarkerOverlay
                                 objectName: "tutorialMarkerOverlay"
 
-                                anchors.fill: parent
+                                width: NorvaStyle.mapWindowUnscaledWidth
+                                height: NorvaStyle.mapWindowUnscaledHeight
+                                scale: mapWindowPane.mapWindowScaleFactor
+                                transformOrigin: Item.TopLeft
                             }
 
                             NumericalEffectOverlay {
                                 id: numericalEffectOverlay
                                 objectName: "numericalEffectOverlay"
 
-                                anchors.fill: parent
+                                width: NorvaStyle.mapWindowUnscaledWidth
+                                height: NorvaStyle.mapWindowUnscaledHeight
+                                scale: mapWindowPane.mapWindowScaleFactor
+                                transformOrigin: Item.TopLeft
                                 visible: mapWindowPane.mapWindowController === null
                                          || mapWindowPane.mapWindowController.showNumericalEffects
                             }
@@ -645,7 +656,10 @@ Item {
                                 id: speechBubbleOvelay
                                 objectName: "speechBubbleOvelay"
 
-                                anchors.fill: parent
+                                width: NorvaStyle.mapWindowUnscaledWidth
+                                height: NorvaStyle.mapWindowUnscaledHeight
+                                scale: mapWindowPane.mapWindowScaleFactor
+                                transformOrigin: Item.TopLeft
                             }
                         }
 
