@@ -98,6 +98,24 @@ bool rowLess(const TNorvaHotkeyActionSettingQmlWrapper* pLeft, const TNorvaHotke
     return keySequenceLess(LeftFirst, RightFirst);
 }
 
+// The appearance of an object hotkey's object: a liquid or an upgrade tier where the setting has one.
+norva::appearances::TObjectAppearanceInstanceTypeID objectIdentityOf(const TNorvaHotkeyActionSetting& Setting)
+{
+    norva::appearances::TObjectAppearanceInstanceTypeID Identity;
+    Identity.typeId = Setting.useObject;
+    if (Setting.liquidTypeSet)
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID;
+        Identity.liquidType = Setting.liquidType;
+    }
+    else if (Setting.upgradeTierSet)
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
+        Identity.upgradeTier = Setting.upgradeTier;
+    }
+    return Identity;
+}
+
 } // namespace
 
 THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(
@@ -266,18 +284,7 @@ THotkeysQMLOptionsPage::createDisplayInstance(const TNorvaHotkeyActionSetting& S
     {
         return nullptr;
     }
-    norva::appearances::TObjectAppearanceInstanceTypeID Identity;
-    Identity.typeId = Setting.useObject;
-    if (Setting.liquidTypeSet)
-    {
-        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID;
-        Identity.liquidType = Setting.liquidType;
-    }
-    else if (Setting.upgradeTierSet)
-    {
-        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
-        Identity.upgradeTier = Setting.upgradeTier;
-    }
+    const norva::appearances::TObjectAppearanceInstanceTypeID Identity = objectIdentityOf(Setting);
     try
     {
         return m_pAppearanceInstanceFactory->createObjectFromTypeID(Identity, {});
@@ -684,19 +691,7 @@ void THotkeysQMLOptionsPage::openObjectDialog(int RowIndex)
     if (pRow && pRow->getActionSetting().useObject != 0)
     {
         const TNorvaHotkeyActionSetting& Setting = pRow->getActionSetting();
-        norva::appearances::TObjectAppearanceInstanceTypeID Identity;
-        Identity.typeId = Setting.useObject;
-        if (Setting.liquidTypeSet)
-        {
-            Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID;
-            Identity.liquidType = Setting.liquidType;
-        }
-        else if (Setting.upgradeTierSet)
-        {
-            Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
-            Identity.upgradeTier = Setting.upgradeTier;
-        }
-        m_ObjectDialog.setObject(Id, Identity, Setting.useType, Setting.useEquipSmartMode, false);
+        m_ObjectDialog.setObject(Id, objectIdentityOf(Setting), Setting.useType, Setting.useEquipSmartMode, false);
         return;
     }
     m_ObjectDialog.openForButton(Id);
