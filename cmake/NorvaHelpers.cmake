@@ -1,10 +1,11 @@
 # One place for how a component library, a test executable and a benchmark are declared.
 
 set(NORVA_WARNINGS -Wall -Wextra)
-# Test programs are compiled with light optimization: they compile in about three quarters of the
-# time, and their time goes into the libraries under test, which keep the build type's optimization. The tests'
-# precompiled header is made with the same level, since GCC takes it only where the levels match.
-set(NORVA_TEST_OPTIMIZATION -Og)
+# Test programs are compiled without optimization: their time goes into the libraries under test,
+# which keep the build type's optimization, and their own code compiles in about four fifths of the
+# time it takes with -Og. The tests' precompiled header is made with the same level, since GCC takes
+# it only where the levels match.
+set(NORVA_TEST_OPTIMIZATION -O0)
 # The time one test program may take for all its cases together.
 set(NORVA_TEST_PROGRAM_TIMEOUT 1500)
 set(NORVA_PCH_HEADER ${CMAKE_SOURCE_DIR}/src/pch/norva_pch.h)

@@ -107,6 +107,10 @@
         <source>Use with crosshair</source>
         <translation>Use with crosshair</translation>
     </message>
+    <message id="add_hokey_preset_caption">
+        <source>Add Hotkey Preset</source>
+        <translation>Add Hotkey Preset</translation>
+    </message>
     <message id="antialiasingmode_antialiasing">
         <source>Antialiasing</source>
         <translation>Antialiasing</translation>
@@ -422,6 +426,18 @@
     <message id="club_fighting">
         <source>Club Fighting</source>
         <translation>Club Fighting</translation>
+    </message>
+    <message id="colorizelootstyle_compact">
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message id="colorizelootstyle_none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="colorizelootstyle_normal">
+        <source>Normal</source>
+        <translation>Normal</translation>
     </message>
     <message id="configbackup_create_directory_failed">
         <source>The folder for the restored settings could not be created: %1</source>
@@ -843,9 +859,21 @@
         <source>Wrap</source>
         <translation>Wrap</translation>
     </message>
+    <message id="copy_hokey_preset_caption">
+        <source>Copy Hotkey Preset</source>
+        <translation>Copy Hotkey Preset</translation>
+    </message>
     <message id="copy_text">
         <source>Copy</source>
         <translation>Copy</translation>
+    </message>
+    <message id="delete_hokey_caption">
+        <source>Delete Hotkey Preset</source>
+        <translation>Delete Hotkey Preset</translation>
+    </message>
+    <message id="delete_hokey_text">
+        <source>Do you really want to delete the hotkey preset "%1"?</source>
+        <translation>Do you really want to delete the hotkey preset "%1"?</translation>
     </message>
     <message id="inspect_inspecting">
         <source>Inspecting %1</source>
@@ -1195,6 +1223,10 @@
         <source>Unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="new_hokey_preset_name">
+        <source>Name of the new preset:</source>
+        <translation>Name of the new preset:</translation>
+    </message>
     <message id="no">
         <source>No</source>
         <translation>No</translation>
@@ -1214,6 +1246,38 @@
     <message id="onslaught_caption">
         <source>Onslaught</source>
         <translation>Onslaught</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_add_custom_hotkey">
+        <source>Add Hotkey</source>
+        <translation>Add Hotkey</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_add_preset">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_auto_switch_preset">
+        <source>Switch presets with the character's vocation</source>
+        <translation>Switch presets with the character's vocation</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_chat_mode_on">
+        <source>Keys of chat mode on</source>
+        <translation>Keys of chat mode on</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_copy_preset">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_preset">
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_remove_preset">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_rename_preset">
+        <source>Rename</source>
+        <translation>Rename</translation>
     </message>
     <message id="paladin">
         <source>Paladin</source>
@@ -1422,6 +1486,42 @@
     <message id="prey_list_reroll_is_free_short">
         <source>Free</source>
         <translation>Free</translation>
+    </message>
+    <message id="recordhotkey_caption">
+        <source>Edit Hotkey</source>
+        <translation>Edit Hotkey</translation>
+    </message>
+    <message id="recordhotkey_chatmode_off">
+        <source>Chat mode off</source>
+        <translation>Chat mode off</translation>
+    </message>
+    <message id="recordhotkey_chatmode_on">
+        <source>Chat mode on</source>
+        <translation>Chat mode on</translation>
+    </message>
+    <message id="recordhotkey_clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="recordhotkey_description">
+        <source>Press the keys for: %1</source>
+        <translation>Press the keys for: %1</translation>
+    </message>
+    <message id="recordhotkey_hardcoded">
+        <source>These keys are reserved for walking and turning.</source>
+        <translation>These keys are reserved for walking and turning.</translation>
+    </message>
+    <message id="recordhotkey_occupied">
+        <source>These keys are assigned to another action. OK moves them to this one.</source>
+        <translation>These keys are assigned to another action. OK moves them to this one.</translation>
+    </message>
+    <message id="rename_hokey_preset_caption">
+        <source>Rename Hotkey Preset</source>
+        <translation>Rename Hotkey Preset</translation>
+    </message>
+    <message id="rename_hokey_preset_text">
+        <source>New name of the preset:</source>
+        <translation>New name of the preset:</translation>
     </message>
     <message id="renderer_anglev1">
         <source>ANGLE (version 1)</source>
@@ -2234,6 +2334,122 @@
     <message id="optionsmenu_lootscheme_left">
         <source>Loot: Left</source>
         <translation>Loot: Left</translation>
+    </message>
+    <message id="connecting_gameserver_key_unusable">
+        <source>The game server key in config.ini (%1) is not a usable 1024-bit key, so the game world cannot be reached. Correct or remove that setting and try again.</source>
+        <translation>The game server key in config.ini (%1) is not a usable 1024-bit key, so the game world cannot be reached. Correct or remove that setting and try again.</translation>
+    </message>
+    <message id="connecting_session_start_failed">
+        <source>The connection to the game world could not be started. Check the game server key in config.ini (%1) and try again.</source>
+        <translation>The connection to the game world could not be started. Check the game server key in config.ini (%1) and try again.</translation>
+    </message>
+    <message id="connecting_gameserver_no_answer">
+        <source>The game world did not answer the login within %1 seconds. Please try again later.</source>
+        <translation>The game world did not answer the login within %1 seconds. Please try again later.</translation>
+    </message>
+    <message id="web_service_no_answer">
+        <source>The service did not answer within %1 seconds. Please check your connection and try again later.</source>
+        <translation>The service did not answer within %1 seconds. Please check your connection and try again later.</translation>
+    </message>
+    <message id="web_service_reply_too_large">
+        <source>The service sent a reply that is far too large to be a valid answer. Please try again later.</source>
+        <translation>The service sent a reply that is far too large to be a valid answer. Please try again later.</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skills">
+        <source>Skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_battle">
+        <source>Battle List</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_party">
+        <source>Party List</source>
+        <translation>Party List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_vip">
+        <source>VIP List</source>
+        <translation>VIP List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_spells">
+        <source>Spell List</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_quests">
+        <source>Quest Log</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_questtracker">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_unjustified">
+        <source>Unjustified Points</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_prey">
+        <source>Prey Dialog</source>
+        <translation>Prey Dialog</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_preywidget">
+        <source>Prey Widget</source>
+        <translation>Prey Widget</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_dailyreward">
+        <source>Daily Reward</source>
+        <translation>Daily Reward</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_analytics">
+        <source>Analytics Selector</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_compendium">
+        <source>Compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_cyclopedia">
+        <source>Cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bestiarytracker">
+        <source>Bestiary Tracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_exaltation_forge_dialog">
+        <source>Exaltation Forge</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_social">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_tournament_leaderboard">
+        <source>Tournament Leaderboard</source>
+        <translation>Tournament Leaderboard</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_tournament">
+        <source>Tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_lenshelp">
+        <source>Lens Help</source>
+        <translation>Lens Help</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_highscores">
+        <source>Highscores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_auto">
+        <source>The client is running with the renderer %1 at the moment. A renderer you select here takes effect once the client has been restarted.</source>
+        <translation>The client is running with the renderer %1 at the moment. A renderer you select here takes effect once the client has been restarted.</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_disabled">
+        <source>These renderers are not available on this system:</source>
+        <translation>These renderers are not available on this system:</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_help">
+        <source>The renderer decides how the client draws the game. If the game is shown with errors or runs slowly, try another renderer. Automatic picks the best one your system supports.</source>
+        <translation>The renderer decides how the client draws the game. If the game is shown with errors or runs slowly, try another renderer. Automatic picks the best one your system supports.</translation>
     </message>
     <message id="connecting_no_single_character_chosen">
         <source>The login did not name exactly one character, so there is nothing to connect to. Please choose a character and try again.</source>
@@ -4394,6 +4610,382 @@ Stamina malus: x%1</translation>
     <message id="actionbar_tooltip_object_name_dummy">
         <source>object</source>
         <translation>object</translation>
+    </message>
+    <message id="optionsmenu_caption">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_caption">
+        <source>Reset Page</source>
+        <translation>Reset Page</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_warning">
+        <source>All options on this page will be set back to their default values.</source>
+        <translation>All options on this page will be set back to their default values.</translation>
+    </message>
+    <message id="optionsmenu_reset_hotkeys_page_warning">
+        <source>All hotkeys of the current preset will be set back to their defaults: the %1, the %2 and the %3.</source>
+        <translation>All hotkeys of the current preset will be set back to their defaults: the %1, the %2 and the %3.</translation>
+    </message>
+    <message id="optionsmenu_individual_hotkeys">
+        <source>individual hotkeys</source>
+        <translation>individual hotkeys</translation>
+    </message>
+    <message id="optionsmenu_default_hotkeys">
+        <source>default hotkeys</source>
+        <translation>default hotkeys</translation>
+    </message>
+    <message id="optionsmenu_action_buttons_hotkeys">
+        <source>action button hotkeys</source>
+        <translation>action button hotkeys</translation>
+    </message>
+    <message id="optionsmenu_reset_confirmation">
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options">
+        <source>Reset All Options</source>
+        <translation>Reset All Options</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options_warning">
+        <source>All options except the hotkeys and the tournament settings will be set back to their default values.</source>
+        <translation>All options except the hotkeys and the tournament settings will be set back to their default values.</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_no_key_warning">
+        <source>No key is selected for turning your character. You will not be able to turn your character with the arrow keys.</source>
+        <translation>No key is selected for turning your character. You will not be able to turn your character with the arrow keys.</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_caption">
+        <source>Restart Required</source>
+        <translation>Restart Required</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_text">
+        <source>The changed graphics settings take effect after the client has been restarted.</source>
+        <translation>The changed graphics settings take effect after the client has been restarted.</translation>
+    </message>
+    <message id="howtoruleviolationreport_caption">
+        <source>How to Report a Rule Violation</source>
+        <translation>How to Report a Rule Violation</translation>
+    </message>
+    <message id="howtoruleviolationreport_text">
+        <source>To report a rule violation, open the context menu on the offending character's name or statement in the chat, or on the character in the game window, and choose "Report Rule Violation". Describe what happened and send the report.</source>
+        <translation>To report a rule violation, open the context menu on the offending character's name or statement in the chat, or on the character in the game window, and choose "Report Rule Violation". Describe what happened and send the report.</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_caption">
+        <source>Select the Settings File of the Older Client</source>
+        <translation>Select the Settings File of the Older Client</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_filter">
+        <source>Settings files (*.cfg);;All files (*)</source>
+        <translation>Settings files (*.cfg);;All files (*)</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap_caption">
+        <source>Select the Automap Folder of the Older Client</source>
+        <translation>Select the Automap Folder of the Older Client</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_caption">
+        <source>Select the Exported Minimap File</source>
+        <translation>Select the Exported Minimap File</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_filter">
+        <source>Minimap exports (*.txt *.json);;All files (*)</source>
+        <translation>Minimap exports (*.txt *.json);;All files (*)</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_caption">
+        <source>Export Successful</source>
+        <translation>Export Successful</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_text">
+        <source>The file has been saved.</source>
+        <translation>The file has been saved.</translation>
+    </message>
+    <message id="optionsmenu_file_export_error_caption">
+        <source>Export Failed</source>
+        <translation>Export Failed</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_caption">
+        <source>Import Options</source>
+        <translation>Import Options</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_text">
+        <source>Importing replaces your current options and character settings with those of the file. Do you want to continue?</source>
+        <translation>Importing replaces your current options and character settings with those of the file. Do you want to continue?</translation>
+    </message>
+    <message id="optionsmenu_file_import_error_caption">
+        <source>Import Failed</source>
+        <translation>Import Failed</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_caption">
+        <source>Import Successful</source>
+        <translation>Import Successful</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_text">
+        <source>The options have been imported.</source>
+        <translation>The options have been imported.</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_caption">
+        <source>Import Successful</source>
+        <translation>Import Successful</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_text">
+        <source>The options have been imported. The imported graphics settings take effect after the client has been restarted.</source>
+        <translation>The options have been imported. The imported graphics settings take effect after the client has been restarted.</translation>
+    </message>
+    <message id="optionsmenu_category_basic">
+        <source>Basic Options</source>
+        <translation>Basic Options</translation>
+    </message>
+    <message id="optionsmenu_category_controls">
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message id="optionsmenu_category_general_hotkeys">
+        <source>General Hotkeys</source>
+        <translation>General Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_category_action_bar_hotkeys">
+        <source>Action Bar Hotkeys</source>
+        <translation>Action Bar Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_category_custom_hotkeys">
+        <source>Custom Hotkeys</source>
+        <translation>Custom Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_category_interface">
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message id="optionsmenu_category_hud">
+        <source>HUD</source>
+        <translation>HUD</translation>
+    </message>
+    <message id="optionsmenu_category_console">
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message id="optionsmenu_category_game_window">
+        <source>Game Window</source>
+        <translation>Game Window</translation>
+    </message>
+    <message id="optionsmenu_category_action_bars">
+        <source>Action Bars</source>
+        <translation>Action Bars</translation>
+    </message>
+    <message id="optionsmenu_category_graphics">
+        <source>Graphics</source>
+        <translation>Graphics</translation>
+    </message>
+    <message id="optionsmenu_category_effects">
+        <source>Effects</source>
+        <translation>Effects</translation>
+    </message>
+    <message id="optionsmenu_category_misc">
+        <source>Misc.</source>
+        <translation>Misc.</translation>
+    </message>
+    <message id="optionsmenu_category_gameplay">
+        <source>Gameplay</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message id="optionsmenu_category_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="optionsmenu_category_screenshots">
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message id="optionsmenu_category_tournament">
+        <source>Tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="optionsmenu_category_button_bar">
+        <source>Control Buttons</source>
+        <translation>Control Buttons</translation>
+    </message>
+    <message id="optionsmenu_show_advanced_options">
+        <source>Show Advanced Options</source>
+        <translation>Show Advanced Options</translation>
+    </message>
+    <message id="optionsmenu_reset_page_button">
+        <source>Reset Page</source>
+        <translation>Reset Page</translation>
+    </message>
+    <message id="optionsmenu_reset_all_button">
+        <source>Reset All</source>
+        <translation>Reset All</translation>
+    </message>
+    <message id="optionsmenu_apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="optionsmenu_frame_rate">
+        <source>Frame rate: %1</source>
+        <translation>Frame rate: %1</translation>
+    </message>
+    <message id="optionsmenu_help_lenshelp">
+        <source>Help Lens</source>
+        <translation>Help Lens</translation>
+    </message>
+    <message id="optionsmenu_help_channel">
+        <source>Help Channel</source>
+        <translation>Help Channel</translation>
+    </message>
+    <message id="optionsmenu_help_rule_violations">
+        <source>How to Report a Rule Violation</source>
+        <translation>How to Report a Rule Violation</translation>
+    </message>
+    <message id="optionsmenu_help_about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="optionsmenu_help_manual">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="optionsmenu_help_faq">
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message id="optionsmenu_help_compendium">
+        <source>Compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_export_options">
+        <source>Export Options</source>
+        <translation>Export Options</translation>
+    </message>
+    <message id="optionsmenu_import_options">
+        <source>Import Options</source>
+        <translation>Import Options</translation>
+    </message>
+    <message id="optionsmenu_export_minimap">
+        <source>Export Minimap</source>
+        <translation>Export Minimap</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config">
+        <source>Import Settings of an Older Client</source>
+        <translation>Import Settings of an Older Client</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap">
+        <source>Import Automap of an Older Client</source>
+        <translation>Import Automap of an Older Client</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap">
+        <source>Import Exported Minimap</source>
+        <translation>Import Exported Minimap</translation>
+    </message>
+    <message id="optionsmenu_open_screenshot_folder">
+        <source>Open Screenshot Folder</source>
+        <translation>Open Screenshot Folder</translation>
+    </message>
+    <message id="optionsmenu_archive_filter">
+        <source>Configuration archives (*.zip);;All files (*)</source>
+        <translation>Configuration archives (*.zip);;All files (*)</translation>
+    </message>
+    <message id="optionsmenu_gameplay_allow_all_to_inspect">
+        <source>Allow everyone to inspect your character</source>
+        <translation>Allow everyone to inspect your character</translation>
+    </message>
+    <message id="optionsmenu_gameplay_auto_chase_off">
+        <source>Do not chase attacked creatures automatically</source>
+        <translation>Do not chase attacked creatures automatically</translation>
+    </message>
+    <message id="optionsmenu_gameplay_quick_loot_all_corpses">
+        <source>Quick loot all corpses on a field</source>
+        <translation>Quick loot all corpses on a field</translation>
+    </message>
+    <message id="optionsmenu_hud_player_bar_style">
+        <source>Show your hit points and mana as bars beside your character</source>
+        <translation>Show your hit points and mana as bars beside your character</translation>
+    </message>
+    <message id="optionsmenu_actionbars_bottom_1">
+        <source>Show first bottom action bar</source>
+        <translation>Show first bottom action bar</translation>
+    </message>
+    <message id="optionsmenu_actionbars_bottom_2">
+        <source>Show second bottom action bar</source>
+        <translation>Show second bottom action bar</translation>
+    </message>
+    <message id="optionsmenu_actionbars_bottom_3">
+        <source>Show third bottom action bar</source>
+        <translation>Show third bottom action bar</translation>
+    </message>
+    <message id="optionsmenu_actionbars_left_1">
+        <source>Show first left action bar</source>
+        <translation>Show first left action bar</translation>
+    </message>
+    <message id="optionsmenu_actionbars_left_2">
+        <source>Show second left action bar</source>
+        <translation>Show second left action bar</translation>
+    </message>
+    <message id="optionsmenu_actionbars_left_3">
+        <source>Show third left action bar</source>
+        <translation>Show third left action bar</translation>
+    </message>
+    <message id="optionsmenu_actionbars_right_1">
+        <source>Show first right action bar</source>
+        <translation>Show first right action bar</translation>
+    </message>
+    <message id="optionsmenu_actionbars_right_2">
+        <source>Show second right action bar</source>
+        <translation>Show second right action bar</translation>
+    </message>
+    <message id="optionsmenu_actionbars_right_3">
+        <source>Show third right action bar</source>
+        <translation>Show third right action bar</translation>
+    </message>
+    <message id="optionsmenu_console_show_info_messages">
+        <source>Show info messages</source>
+        <translation>Show info messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_event_messages">
+        <source>Show event messages</source>
+        <translation>Show event messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_status_messages">
+        <source>Show status messages</source>
+        <translation>Show status messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_status_messages_of_others">
+        <source>Show status messages of other players</source>
+        <translation>Show status messages of other players</translation>
+    </message>
+    <message id="optionsmenu_console_show_timestamps">
+        <source>Show timestamps</source>
+        <translation>Show timestamps</translation>
+    </message>
+    <message id="optionsmenu_console_show_levels">
+        <source>Show levels</source>
+        <translation>Show levels</translation>
+    </message>
+    <message id="optionsmenu_misc_ask_before_buying_store_products">
+        <source>Ask before buying products in the store</source>
+        <translation>Ask before buying products in the store</translation>
+    </message>
+    <message id="optionsmenu_misc_ask_before_stow_container_content">
+        <source>Ask before stowing the content of a container</source>
+        <translation>Ask before stowing the content of a container</translation>
+    </message>
+    <message id="optionsmenu_misc_stay_logged_in_by_default">
+        <source>Stay logged in for the session by default</source>
+        <translation>Stay logged in for the session by default</translation>
+    </message>
+    <message id="optionsmenu_misc_optimize_connection_stability">
+        <source>Optimise the connection's stability</source>
+        <translation>Optimise the connection's stability</translation>
+    </message>
+    <message id="optionsmenu_misc_quick_login">
+        <source>Log in with the last character directly</source>
+        <translation>Log in with the last character directly</translation>
+    </message>
+    <message id="optionsmenu_tournament_show_daily_remaining_tournament_playtime_indicator">
+        <source>Show the remaining daily tournament playtime</source>
+        <translation>Show the remaining daily tournament playtime</translation>
+    </message>
+    <message id="optionsmenu_tournament_open_character_tracking_channel_on_login">
+        <source>Open the character tracking channel on login</source>
+        <translation>Open the character tracking channel on login</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "client/module/clientmodulecontext.h"
 #include "client/mousebindingtables.h"
 #include "client/rendererselection.h"
+#include "config/clientoptionsmode/clientoptionsmodeclientmodule.h"
 #include "config/norvaconfig.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
@@ -24,6 +25,7 @@
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/npctrade/npctradewindowclientmodule.h"
+#include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
@@ -328,6 +330,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::appearances;
     using namespace norva::assets;
     using namespace norva::chat;
+    using namespace norva::config;
     using namespace norva::cyclopedia;
     using namespace norva::game;
     using namespace norva::gamewindow;
@@ -420,6 +423,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TTutorialWindowClientModule::TutorialOverlay},
         // The sidebars on the game window's sidebar-manager items, with their widgets and panels.
         {Step::GameWindowBuild, TSidebarClientModule::Sidebars},
+        // The switch to the tutorial's options, which lays those sidebars out again.
+        {Step::GameWindowBuild, TClientOptionsModeClientModule::ModeSwitcher},
         // The battle lists inside the sidebar widgets manager.
         {Step::GameWindowBuild, TBattleListClientModule::BattleListStorage},
         // The chat window on the game window's chat item, and the white and black list dialog.
@@ -435,6 +440,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TManageLootContainerClientModule::ManageLootContainerDialog},
         // The inspect-object and inspect-player dialogs in the window's dialog placeholder.
         {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
+        // The options menu in the window's dialog placeholder.
+        {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
+        {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
         // The cooldown bar under the action bars.
@@ -467,6 +475,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TManageLootContainerClientModule::ManageLootContainerRouting},
         {Step::WindowGameActionRouting, TStatusBarClientModule::StatusBarRouting},
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
+        {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
+        {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -496,6 +506,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::HirelingNameChangeFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},
+        {Step::GameSessionHandOver, TClientOptionsModeClientModule::ModeSwitcherFollowsSession},
+        {Step::GameSessionHandOver, TOptionsMenuClientModule::OptionsMenuFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},
@@ -509,6 +521,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionEnded, TChatWindowClientModule::WhiteBlacklistClosesWithSession},
         {Step::GameSessionEnded, TContainerWindowsClientModule::StashConfirmationClosesWithSession},
         {Step::GameSessionEnded, TInspectDialogsClientModule::InspectDialogsCloseWithSession},
+
+        // The options menu shows the frame rate of every frame, with a session or without.
+        {Step::Frame, TOptionsMenuClientModule::OptionsMenuFrame},
 
         // The window's objects take their frame after the session has prepared it, in this order.
         {Step::GameSessionFrame, TContainerWindowsClientModule::HoveredSlotCursorsFrame},

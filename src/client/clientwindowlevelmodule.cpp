@@ -23,6 +23,7 @@
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/keyboardstatusstorage.h"
@@ -164,6 +165,19 @@ void TClientWindowLevelModule::createServices(TClientModuleContext& Context, int
         return;
     case ReportDialogs:
         createReportDialogs(Context);
+        return;
+    case OlderClientImports:
+        if (const auto pMenu = Context.find<norva::gamewindow::TOptionsMenuDialogController>())
+        {
+            using TMenu = norva::gamewindow::TOptionsMenuDialogController;
+            TGameClient& Client = gameClient();
+            QObject::connect(pMenu.get(), &TMenu::standAloneClientConfigImportRequest, &Client,
+                             &TGameClient::convertStandaloneClientConfig);
+            QObject::connect(pMenu.get(), &TMenu::standAloneClientMinimapImportRequest, &Client,
+                             &TGameClient::convertStandaloneClientMinimap);
+            QObject::connect(pMenu.get(), &TMenu::flashClientMinimapImportRequest, &Client,
+                             &TGameClient::convertFlashClientMinimap);
+        }
         return;
     case StartUpReports:
         reportStartUpProblems(Context);

@@ -46,6 +46,9 @@ public:
         DisconnectReactions,
         // The crash report dialog.
         ReportDialogs,
+        // The options menu's requests to import an older client's settings or minimap reach the
+        // client.
+        OlderClientImports,
         // An error kept from before the window, or a problem of the options file or of a renderer
         // waiting for confirmation, is shown now.
         StartUpReports,

@@ -2,7 +2,9 @@
 
 #include "client/gameclient.h"
 #include "client/gamesessionprogresslog.h"
+#include "config/norvaconfig.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/gameservergamesessionmetainfo.h"
 #include "game/session/gameservergamesession.h"
 #include "game/session/sessiondumpgamesession.h"
 #include "game/session/tutorialsessiondumpgamesession.h"
@@ -18,16 +20,45 @@ namespace norva::client
 namespace
 {
 
+// A live session that cannot start: the player reads why in an error dialog, connecting is over
+// and the character list returns; the client keeps running without a session.
+void reportGameserverSessionStartFailure(TGameClient& Client, const QString& Text)
+{
+    emit Client.showErrorAsPopupAndCriticalLog(Text);
+    Client.onGameSessionLoginError(Text);
+    Client.onShowCharacterSelectionDialogRequested();
+}
+
 // A live session: made from the client's services, started, its way into the world logged, made
 // current with the client's slots connected, then its connections are opened and it is activated.
+// Without a usable game server key, or when the start fails, no session is made current.
 void startGameserverGameSession(TGameClient& Client,
                                 const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
 {
+    const auto pLive = std::dynamic_pointer_cast<norva::game::TGameserverGameSessionMetaInfo>(pMetaInfo);
+    if (pLive && pLive->gameserverRsaPublicKey.isEmpty())
+    {
+        reportGameserverSessionStartFailure(
+            Client, qtTrId("connecting_gameserver_key_unusable")
+                        .arg(norva::config::TNorvaConfig::getGameserverRsaPublicKeySettingName()));
+        return;
+    }
     auto pSession = std::make_shared<norva::game::TGameserverGameSession>(
         Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
         Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
         Client.getItemPriceStorage());
-    pSession->start(pMetaInfo);
+    try
+    {
+        pSession->start(pMetaInfo);
+    }
+    catch (const std::exception& Error)
+    {
+        qWarning() << "The game session cannot start:" << Error.what();
+        reportGameserverSessionStartFailure(
+            Client, qtTrId("connecting_session_start_failed")
+                        .arg(norva::config::TNorvaConfig::getGameserverRsaPublicKeySettingName()));
+        return;
+    }
     logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue());
     Client.setCurrentGameSession(pSession);
     QObject::connect(pSession.get(), &norva::game::IGameSession::gameLoginAdviceMessage, &Client,

@@ -11,8 +11,6 @@
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
 
-#include <atomic>
-
 namespace norva::client
 {
 
@@ -20,8 +18,6 @@ using norva::config::EQtRenderer;
 
 namespace
 {
-
-std::atomic<EQtRenderer> QtRendererInUse{EQtRenderer::Automatic};
 
 bool isKnownRenderer(int Value)
 {
@@ -88,7 +84,7 @@ void setUpRendererAndSceneGraph(const norva::config::TClientOptions& Options, co
     norva::config::setSupportedRendererFlags(SupportedRendererFlags);
     const EQtRenderer Renderer = chooseQtRenderer(StoredRendererIndex, SupportedRendererFlags);
     applyQtRenderer(Renderer);
-    QtRendererInUse = Renderer;
+    norva::config::setActiveQtRenderer(Renderer);
     qInfo().noquote() << QStringLiteral("Renderer in use: %1 (supported renderer flags 0x%2)")
                              .arg(int(Renderer))
                              .arg(SupportedRendererFlags, 0, 16);
@@ -110,7 +106,7 @@ void setUpRendererAndSceneGraph(const norva::config::TClientOptions& Options, co
 
 EQtRenderer getQtRendererInUse()
 {
-    return QtRendererInUse;
+    return norva::config::getActiveQtRenderer();
 }
 
 void logSceneGraphOnInitialisation(QQuickWindow* pWindow)

@@ -34,7 +34,8 @@ void applyQtRenderer(norva::config::EQtRenderer Renderer);
 void setUpRendererAndSceneGraph(const norva::config::TClientOptions& Options, const norva::config::TNorvaConfig& Config,
                                 const IRendererSupportProbe& Probe);
 
-// The renderer applied at start-up (automatic until then), for the rest of the run.
+// The renderer applied at start-up (automatic until then), for the rest of the run; the same as
+// norva::config::getActiveQtRenderer().
 norva::config::EQtRenderer getQtRendererInUse();
 
 // Logs which graphics interface the window's scene graph really uses, once it is initialised.

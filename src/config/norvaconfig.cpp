@@ -2,9 +2,14 @@
 
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "shared/rsahelper.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
+
+#include <exception>
 
 // The embedded default config.ini lives in this library's resources; a static library's resource
 // object is only linked when something refers to it. Q_INIT_RESOURCE must stand outside any
@@ -191,9 +196,50 @@ QByteArray TNorvaConfig::getGameserverRsaPublicKey() const
                                           "0DF9A32D90F67E750C90F4D5346061D79379EB90741EF73CA37928000D626913"
                                           "4D28C27ED2755D306BE59DAC5056A500AA0D4E9F345F3FF1541681F9894ADD13"
                                           "CDAB1E483A855A20648B4251AA9F0304785E77BF8E57BD5F21949FD825830D6F";
-    return QByteArray::fromHex(
+    // The login block is laid out for a key of exactly this many bytes with its top bit set.
+    constexpr int KeyBytes = 128;
+    const QString Text =
         getStringValue(QStringLiteral("NETWORK"), QStringLiteral("gameserverRsaPublicKey"), QLatin1String(DefaultKey))
-            .toLatin1());
+            .trimmed();
+    QString Problem;
+    QByteArray Key;
+    // QByteArray::fromHex skips what is not a digit, so the text is checked first.
+    static const QRegularExpression HexDigits(QStringLiteral("^[0-9A-Fa-f]*$"));
+    if (!HexDigits.match(Text).hasMatch() || Text.size() % 2 != 0)
+    {
+        Problem = QStringLiteral("it is not hexadecimal text");
+    }
+    else
+    {
+        Key = QByteArray::fromHex(Text.toLatin1());
+        if (Key.size() != KeyBytes || (static_cast<unsigned char>(Key.at(0)) & 0x80) == 0)
+        {
+            Problem = QStringLiteral("it is not a 1024-bit modulus");
+        }
+        else
+        {
+            try
+            {
+                ::shared::TRsaHelper().setPublicKey(Key);
+            }
+            catch (const std::exception& Error)
+            {
+                Problem = QString::fromUtf8(Error.what());
+            }
+        }
+    }
+    if (!Problem.isEmpty())
+    {
+        qWarning().noquote() << "The game server key" << getGameserverRsaPublicKeySettingName()
+                             << "of config.ini is unusable:" << Problem;
+        return QByteArray();
+    }
+    return Key;
+}
+
+QString TNorvaConfig::getGameserverRsaPublicKeySettingName()
+{
+    return QStringLiteral("[NETWORK] gameserverRsaPublicKey");
 }
 
 QUrl TNorvaConfig::getProductHomePageUrl()

@@ -47,8 +47,12 @@ public:
     uint64_t getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const;
     double getMinPercentageOfCurrentMovementBeforeSendNext() const;
     // The game server's RSA modulus (1024 bits, exponent 65537), given as hexadecimal text in
-    // [NETWORK] gameserverRsaPublicKey and returned as big-endian bytes.
+    // [NETWORK] gameserverRsaPublicKey and returned as big-endian bytes. A setting that is no such
+    // key (not hexadecimal, not exactly 1024 bits, or refused by the key check) is logged with the
+    // setting's name and gives an empty array: the login could not encrypt with it.
     QByteArray getGameserverRsaPublicKey() const;
+    // "[NETWORK] gameserverRsaPublicKey", as messages about the key name it.
+    static QString getGameserverRsaPublicKeySettingName();
 
     // The product's home page: the default of the website links.
     static QUrl getProductHomePageUrl();

@@ -9,6 +9,7 @@ namespace
 {
 
 std::atomic<quint32> SupportedRendererFlags{0};
+std::atomic<EQtRenderer> ActiveQtRenderer{EQtRenderer::Automatic};
 
 } // namespace
 
@@ -20,6 +21,16 @@ void setSupportedRendererFlags(quint32 Flags)
 quint32 getSupportedRendererFlags()
 {
     return SupportedRendererFlags;
+}
+
+void setActiveQtRenderer(EQtRenderer Renderer)
+{
+    ActiveQtRenderer = Renderer;
+}
+
+EQtRenderer getActiveQtRenderer()
+{
+    return ActiveQtRenderer;
 }
 
 bool isRendererSupported(EQtRenderer Renderer, quint32 Flags)

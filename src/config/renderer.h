@@ -37,6 +37,11 @@ inline constexpr quint32 SupportedRendererOpenGLEmulatorBit = 1u << 5;
 void setSupportedRendererFlags(quint32 Flags);
 quint32 getSupportedRendererFlags();
 
+// The process-wide renderer that the application chose and applied at start-up; automatic until
+// it sets it. The option rendererIndex may name another one until the next start.
+void setActiveQtRenderer(EQtRenderer Renderer);
+EQtRenderer getActiveQtRenderer();
+
 // Whether the renderer can be used with the given flags: automatic and software always; throws
 // std::invalid_argument "illegal value for EQtRenderer" for a value outside the enumeration.
 bool isRendererSupported(EQtRenderer Renderer, quint32 SupportedRendererFlags);

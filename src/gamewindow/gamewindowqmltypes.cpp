@@ -10,6 +10,7 @@
 #include "gamewindow/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/surveyinvitationdialogcontroller.h"
 #include "gamewindow/transfercreditsdialogcontroller.h"
@@ -55,6 +56,7 @@ void registerGameWindowQmlTypes()
         registerController<TAboutDialogController>("AboutDialogController");
         registerController<TBugReportDialogController>("BugReportDialogController");
         registerController<TReportViolationController>("ReportViolationController");
+        registerController<TRecordKeyboardShortcutDialogController>("RecordKeyboardShortcutDialogController");
         return true;
     }();
     Q_UNUSED(Registered);

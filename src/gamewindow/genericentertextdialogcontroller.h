@@ -27,6 +27,7 @@ public:
     virtual void showDialog(QString EnteredText);
 
     void setCaption(const QString& Caption) { m_Caption = Caption; }
+    void setDescription(const QString& Description) { m_Description = Description; }
     void setMaxInputLength(uint32_t MaxInputLength) { m_MaxInputLength = MaxInputLength; }
     void setAcceptEmptyText(bool Accept) { m_AcceptEmptyText = Accept; }
     void setIntOnly(bool IntOnly) { m_IntOnly = IntOnly; }

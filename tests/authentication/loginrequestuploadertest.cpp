@@ -2,10 +2,14 @@
 // signal, and what the uploader keeps of the last successful login.
 #include "authentication/loginrequestuploader.h"
 
+#include "authentication/authenticationjsondocumenthelper.h"
+
 #include "config/clientoptions.h"
 #include "fixedclock.h"
+#include "shared/jsondocumenthttppostsender.h"
 #include "support/httpserver/httptestserver.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -233,6 +237,86 @@ TEST(LoginRequestUploader, BalancingNoticeIsDueForAYoungerNoticeThePlayerHasNotS
     TUploaderFixture Fixture;
     Fixture.login(R"({"session": {}})");
     EXPECT_FALSE(Fixture.pUploader->showImportantBalancingNotice());
+}
+
+// An uploader whose sender has the test's bounds, on the route "/login" of Server.
+std::shared_ptr<TLoginRequestUploader> makeBoundedUploader(const THttpTestServer& Server, int TimeoutMilliseconds,
+                                                           qint64 MaximumReplySize)
+{
+    auto pSender = std::make_shared<::shared::TJsonDocumentHttpPostSender>(nullptr);
+    pSender->setTransferTimeoutMilliseconds(TimeoutMilliseconds);
+    pSender->setMaximumReplySize(MaximumReplySize);
+    return std::make_shared<TLoginRequestUploader>(
+        Server.url("/login"), std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(), pSender,
+        std::make_shared<TFixedClock>(), std::make_shared<config::TClientOptions>());
+}
+
+// A service that takes the request and never answers ends the login with a text that says so,
+// once the transfer timeout has passed and well before the test's own limit.
+TEST(LoginRequestUploader, ASilentServiceFailsTheLoginWhenItsTimeIsUp)
+{
+    THttpTestServer Server;
+    THttpResponse Silent;
+    Silent.hold = true;
+    Server.setRoute("/login", Silent);
+    const auto pUploader = makeBoundedUploader(Server, 300, 1024);
+    QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+    QElapsedTimer Elapsed;
+    Elapsed.start();
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+    ASSERT_TRUE(Server.waitForHeld(1));
+    ASSERT_TRUE(Failed.count() > 0 || Failed.wait(10000));
+    // Qt's coarse timers may fire a little early, never a lot.
+    EXPECT_GE(Elapsed.elapsed(), 250);
+    EXPECT_EQ(Failed.at(0).at(0).toString(), qtTrId("web_service_no_answer").arg(QStringLiteral("0.3")));
+    EXPECT_EQ(Failed.count(), 1);
+}
+
+// A reply above the maximum size is cut off and fails the login; one of exactly that size is read.
+// The size counts whether the service announces it or trickles the body in pieces.
+TEST(LoginRequestUploader, AReplyAboveTheMaximumSizeFailsTheLogin)
+{
+    constexpr qint64 Maximum = 2048;
+    const QByteArray Head = R"({"errorCode": 42, "errorMessage": ")";
+    const QByteArray Tail = R"("})";
+    const auto replyOfSize = [&](qint64 Size)
+    { return Head + QByteArray(static_cast<int>(Size - Head.size() - Tail.size()), 'x') + Tail; };
+    struct TCase
+    {
+        const char* Name;
+        qint64 Size;
+        int ThrottleBytes;
+        bool Refused;
+    };
+    const TCase Cases[] = {
+        {"at the maximum", Maximum, 0, false},
+        {"one byte above", Maximum + 1, 0, true},
+        {"far above", 64 * Maximum, 0, true},
+        {"far above, in pieces", 64 * Maximum, 4096, true},
+    };
+    for (const TCase& Case : Cases)
+    {
+        THttpTestServer Server;
+        THttpResponse Reply;
+        Reply.body = replyOfSize(Case.Size);
+        Reply.throttleBytes = Case.ThrottleBytes;
+        Reply.throttleIntervalMilliseconds = 1;
+        Server.setRoute("/login", Reply);
+        const auto pUploader = makeBoundedUploader(Server, 10000, Maximum);
+        QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+        ASSERT_TRUE(Failed.wait(10000)) << Case.Name;
+        const QString Text = Failed.at(0).at(0).toString();
+        if (Case.Refused)
+        {
+            EXPECT_EQ(Text, qtTrId("web_service_reply_too_large")) << Case.Name;
+        }
+        else
+        {
+            EXPECT_EQ(Text, QString(static_cast<int>(Case.Size - Head.size() - Tail.size()), QLatin1Char('x')))
+                << Case.Name;
+        }
+    }
 }
 
 } // namespace

@@ -154,6 +154,7 @@ TEST(SessiondumpAsyncLoader, SlicesPreprocessingPerTick)
     QSignalSpy finished(&loader, &TSessiondumpAsyncLoader::finished);
     loader.start();
 
+    // The loader's end first, so that the counts below are the final ones.
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         {
@@ -162,10 +163,10 @@ TEST(SessiondumpAsyncLoader, SlicesPreprocessingPerTick)
             {
                 total += group.second;
             }
-            return total == 2500;
+            return total >= 2500 && finished.count() > 0;
         },
-        10000));
-    QTest::qWait(20);
+        10000))
+        << "finished " << finished.count();
     std::vector<int> sizes;
     for (const auto& group : groups)
     {

@@ -142,6 +142,7 @@ TEST(TutorialProgress, EachStepIsPostedAndTheEndAnnouncesTheFinishedCharacter)
         std::make_shared<shared::TJsonDocumentHttpPostSender>(), Server.url("/progress"), "session-1",
         QString::fromUtf8("Ann \"the\" Brave \xc3\x9c"));
     QSignalSpy Errors(pUploader.get(), &TTutorialProgressUploader::onTutorialProgressError);
+    QSignalSpy Finished(pUploader.get(), &shared::TJsonDocumentUploaderBase::finished);
     TTutorialSessiondumpGameActionHandler Handler(pUploader, "Ann");
     QSignalSpy Published(&Handler, &TTutorialSessiondumpGameActionHandler::publishGameAction);
 
@@ -162,7 +163,12 @@ TEST(TutorialProgress, EachStepIsPostedAndTheEndAnnouncesTheFinishedCharacter)
     EXPECT_EQ(Lower.body, QByteArray(R"({"charactername":"Ann \"the\" Brave )") + "\xc3\x9c" +
                               R"(","clientsessionid":"session-1","progress":"tutorialend"})");
     EXPECT_TRUE(Exact.body.endsWith(R"("progress":"TutorialEnd"})")) << Exact.body.toStdString();
-    QTest::qWait(50);
+    // Both answers have been read, and both were successes.
+    ASSERT_TRUE(QTest::qWaitFor([&Finished] { return Finished.size() == 2; }, 10000)) << Finished.size();
+    for (const QList<QVariant>& Arguments : Finished)
+    {
+        EXPECT_TRUE(Arguments.at(0).toBool());
+    }
     EXPECT_EQ(Errors.size(), 0);
 }
 

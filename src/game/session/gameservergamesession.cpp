@@ -16,6 +16,8 @@
 #include "shared/crashhandler.h"
 #include "shared/hashhelper.h"
 
+#include <QDebug>
+
 #include <stdexcept>
 
 namespace norva::game
@@ -81,6 +83,10 @@ void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& 
     QObject::connect(m_pPipeline.get(), &TGameserverNetworkPipeline::disconnected, this, &IGameSession::disconnected);
     QObject::connect(m_pPipeline.get(), &TGameserverNetworkPipeline::connectionError, this,
                      &IGameSession::connectionError);
+    // A login that ended otherwise (the server refused it, the link broke) has no deadline left.
+    const auto endLoginWait = [this] { m_LoginDeadline.reset(); };
+    QObject::connect(m_pPipeline.get(), &TGameserverNetworkPipeline::connectionError, this, endLoginWait);
+    QObject::connect(m_pPipeline.get(), &TGameserverNetworkPipeline::disconnected, this, endLoginWait);
 
     m_pGameserverLoginProcessController = std::make_shared<norva::authentication::TGameserverLoginProcessController>(
         m_pPipeline->getDualConnection(), m_pAuthenticationInfo, std::make_shared<::shared::THashHelper>());
@@ -97,7 +103,30 @@ void TGameserverGameSession::onLoginMessageSent()
 
 void TGameserverGameSession::startGameserverLogin()
 {
+    m_LoginDeadline = getClockService()->elapsedMilliseconds() + LoginAnswerTimeoutMilliseconds;
     getGameserverLoginProcessController()->connectToGameserver(m_LoginRequestData);
+}
+
+void TGameserverGameSession::checkLoginDeadline()
+{
+    if (!m_LoginDeadline)
+    {
+        return;
+    }
+    const auto pLogin = getLoginProtocolMessageHandler();
+    if (pLogin && pLogin->isLoginSuccessful())
+    {
+        m_LoginDeadline.reset();
+        return;
+    }
+    if (getClockService()->elapsedMilliseconds() < *m_LoginDeadline)
+    {
+        return;
+    }
+    m_LoginDeadline.reset();
+    qWarning() << "The game server did not complete the login within" << LoginAnswerTimeoutMilliseconds << "ms";
+    emit connectionError(qtTrId("connecting_gameserver_no_answer").arg(LoginAnswerTimeoutMilliseconds / 1000));
+    closeConnection();
 }
 
 void TGameserverGameSession::closeConnection()
@@ -126,6 +155,7 @@ void TGameserverGameSession::stop()
     {
         m_pPipeline->stop();
     }
+    m_LoginDeadline.reset();
     // A stopped session never logs in again: the account's secrets go.
     m_pAuthenticationInfo->clearAccountCredentials();
     m_pAuthenticationInfo->clearSessionSecrets();
@@ -150,6 +180,7 @@ void TGameserverGameSession::tick()
     const auto pDualConnection = m_pPipeline->getDualConnection();
     pDualConnection->processPendingData();
     pDualConnection->checkForStateChange();
+    checkLoginDeadline();
     const auto pLogin = getLoginProtocolMessageHandler();
     if (pLogin && pLogin->isLoginSuccessful())
     {

@@ -2,9 +2,11 @@
 
 #include "authentication/types/gameserverloginrequestdata.h"
 #include "game/session/gamesessionbase.h"
+#include "shared/clockservice.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace norva::authentication
 {
@@ -74,7 +76,9 @@ public:
     // The dual connection's connections in use; none before start.
     norva::network::EConnectionsUsed getConnectionsUsed() const override;
     // The dual connection's housekeeping, and once the game login has succeeded the ping
-    // schedule.
+    // schedule. A login that has not succeeded within LoginAnswerTimeoutMilliseconds of its start
+    // (by the session's clock) ends with connectionError and the connections are closed: a server
+    // that accepts and never answers must not leave the player waiting.
     void tick() override;
 
     TNetworkQuality getNetworkQuality() const override;
@@ -91,6 +95,9 @@ public:
     // Opens the connections to the description's world with its login request data.
     virtual void startGameserverLogin();
 
+    // How long the game server may take from the start of the login to its success.
+    static constexpr ::shared::TMilliseconds LoginAnswerTimeoutMilliseconds = 30000;
+
 public slots:
     // The server offered the secondary connection: the dual connection may open it.
     void onGameReadyForSecondaryConnection();
@@ -100,6 +107,8 @@ private:
 
     // A login message has left: what only that login needed goes.
     void onLoginMessageSent();
+    // Fails the login once its time is up; nothing once it succeeded or the connection ended.
+    void checkLoginDeadline();
 
     std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
     std::shared_ptr<norva::authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
@@ -108,6 +117,8 @@ private:
     std::shared_ptr<TGameSessionMetaInfo> m_pMetaInfo;
     // The dual connection, the packet processors and the client-message processor.
     std::unique_ptr<TGameserverNetworkPipeline> m_pPipeline;
+    // The clock time by which the login must have succeeded; none while no login waits.
+    std::optional<::shared::TMilliseconds> m_LoginDeadline;
 };
 
 } // namespace norva::game

@@ -21,6 +21,7 @@
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "input/actions/gameactionmoveobject.h"
+#include "input/hotkeynamehelpers.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -76,6 +77,7 @@ TKind displayIdentity(const norva::appearances::TAppearanceType& Type, uint16_t 
 TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical, norva::config::EClientOption LockOption,
                                            std::shared_ptr<norva::config::TClientOptions> ClientOptions,
                                            std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager,
+                                           std::shared_ptr<norva::input::TEventFilterManager> EventFilterManager,
                                            TActionButtonID ButtonCount, QQmlEngine* pEngine, QQuickItem* pParentItem,
                                            QQuickItem* pGameWindowItem)
     : m_ActionBarId(ActionBarId)
@@ -86,6 +88,7 @@ TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical, n
     , m_SpellDialog(ActionBarId, pEngine, pGameWindowItem)
     , m_ObjectDialog(ActionBarId, pEngine, pGameWindowItem)
     , m_TextDialog(ActionBarId, pEngine, pGameWindowItem)
+    , m_HotkeyDialog(std::move(EventFilterManager), pEngine, pGameWindowItem)
 {
     connect(&m_SpellDialog, &TAssignSpellActionDialogController::requestAssignSpell, this,
             &TActionBarController::onRequestAssignSpell);
@@ -95,6 +98,8 @@ TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical, n
             &TActionBarController::publishGameAction);
     connect(&m_TextDialog, &TAssignTextActionDialogController::requestAssignText, this,
             &TActionBarController::onRequestAssignText);
+    connect(&m_HotkeyDialog, &TRecordKeyboardShortcutDialogController::keySequenceSelected, this,
+            &TActionBarController::onAssignSelectedKeySequenceToActionButton);
     m_ObjectInfoRequestTimer.setSingleShot(true);
     m_ObjectInfoRequestTimer.setInterval(0);
     connect(&m_ObjectInfoRequestTimer, &QTimer::timeout, this, &TActionBarController::onRequestGetObjectInfos);
@@ -663,6 +668,7 @@ void TActionBarController::closeAllDialogs()
     m_SpellDialog.close();
     m_ObjectDialog.close();
     m_TextDialog.close();
+    m_HotkeyDialog.requestClose();
 }
 
 void TActionBarController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
@@ -791,10 +797,19 @@ void TActionBarController::onAssignHotkey(uint ButtonId)
     }
     const norva::config::THotkeyOptions& Hotkeys = m_pClientOptions->getHotkeyOptions();
     const quint8 ChatMode = chatModeOn() ? norva::config::ChatModeOn : norva::config::ChatModeOff;
-    const std::vector<QKeySequence> Current = Hotkeys.keySequencesForActionSetting(
-        Hotkeys.currentHotkeySetName, ChatMode, actionButtonTriggerSetting(m_ActionBarId, ButtonId));
+    const norva::config::TNorvaHotkeyActionSetting Setting = actionButtonTriggerSetting(m_ActionBarId, ButtonId);
+    const std::vector<QKeySequence> Current =
+        Hotkeys.keySequencesForActionSetting(Hotkeys.currentHotkeySetName, ChatMode, Setting);
     m_HotkeyButtonId = ButtonId;
     m_HotkeyRecordingStart = Current.empty() ? QKeySequence() : Current.front();
+    std::set<QKeySequence> Occupied =
+        Hotkeys.occupiedKeySequences(Hotkeys.currentHotkeySetName, ChatMode,
+                                     m_pClientOptions->getBoolOption(norva::config::EClientOption::rotateWithCtrl),
+                                     m_pClientOptions->getBoolOption(norva::config::EClientOption::rotateWithShift),
+                                     m_pClientOptions->getBoolOption(norva::config::EClientOption::rotateWithAlt));
+    Occupied.erase(m_HotkeyRecordingStart);
+    m_HotkeyDialog.showDialog(chatModeOn(), norva::input::isMovementAction(Setting), m_HotkeyRecordingStart,
+                              Setting.descriptionText(), std::move(Occupied));
 }
 
 void TActionBarController::onAssignSelectedKeySequenceToActionButton(const QKeySequence& KeySequence)

@@ -4,6 +4,7 @@
 #include "gamewindow/actionbars/actionbartables.h"
 #include "gamewindow/actionbars/actionbuttoncontroller.h"
 #include "gamewindow/actionbars/assignactiondialogs.h"
+#include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 
 #include "config/clientoption.h"
 #include "input/actions/igameaction.h"
@@ -33,6 +34,11 @@ class TClientOptions;
 namespace norva::chat
 {
 class TChatModeManager;
+}
+
+namespace norva::input
+{
+class TEventFilterManager;
 }
 
 namespace norva::container
@@ -74,11 +80,14 @@ class TActionBarController : public QObject
     Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged FINAL)
 
 public:
-    // Without an engine the bar has no QML item. A QML error throws std::runtime_error.
+    // Without an engine the bar has no QML item. A QML error throws std::runtime_error. The event
+    // filter manager switches the keyboard to recording while the hotkey dialog is shown.
     TActionBarController(uint8_t ActionBarId, bool Vertical, norva::config::EClientOption LockOption,
                          std::shared_ptr<norva::config::TClientOptions> ClientOptions,
-                         std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, TActionButtonID ButtonCount,
-                         QQmlEngine* pEngine, QQuickItem* pParentItem, QQuickItem* pGameWindowItem = nullptr);
+                         std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager,
+                         std::shared_ptr<norva::input::TEventFilterManager> EventFilterManager,
+                         TActionButtonID ButtonCount, QQmlEngine* pEngine, QQuickItem* pParentItem,
+                         QQuickItem* pGameWindowItem = nullptr);
     ~TActionBarController() override;
 
     int getActionBarId() const { return m_ActionBarId; }
@@ -108,6 +117,7 @@ public:
     TAssignSpellActionDialogController& spellDialog() { return m_SpellDialog; }
     TAssignObjectActionDialogController& objectDialog() { return m_ObjectDialog; }
     TAssignTextActionDialogController& textDialog() { return m_TextDialog; }
+    TRecordKeyboardShortcutDialogController& hotkeyDialog() { return m_HotkeyDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -151,7 +161,8 @@ public slots:
     void onGameLoginSuccessful();
     // Asks the server for the names of the pending object kinds.
     void onRequestGetObjectInfos();
-    // Starts recording a hotkey for the button: remembers the button and its current key sequence.
+    // Starts recording a hotkey for the button: remembers the button and its current key sequence
+    // and opens the hotkey dialog with the keys the active preset already uses.
     void onAssignHotkey(uint ButtonId);
     // Binds the recorded sequence to the recording button (an empty one only unbinds).
     void onAssignSelectedKeySequenceToActionButton(const QKeySequence& KeySequence);
@@ -174,6 +185,7 @@ private:
     TAssignSpellActionDialogController m_SpellDialog;
     TAssignObjectActionDialogController m_ObjectDialog;
     TAssignTextActionDialogController m_TextDialog;
+    TRecordKeyboardShortcutDialogController m_HotkeyDialog;
     std::vector<std::unique_ptr<TActionButtonController>> m_Buttons;
     QList<QObject*> m_ActionButtonModel;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;

@@ -43,12 +43,14 @@ QQuickItem* findContainer(QQuickItem* pItem)
 TActionBarManager::TActionBarManager(QQuickItem* pSideItem, QQmlEngine* pEngine,
                                      std::shared_ptr<norva::config::TClientOptions> ClientOptions,
                                      std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager,
-                                     EActionBarPosition Position, QQuickItem* pGameWindowItem)
+                                     EActionBarPosition Position, QQuickItem* pGameWindowItem,
+                                     std::shared_ptr<norva::input::TEventFilterManager> EventFilterManager)
     : m_pSideItem(pSideItem)
     , m_pEngine(pEngine)
     , m_pGameWindowItem(pGameWindowItem)
     , m_pClientOptions(std::move(ClientOptions))
     , m_pChatModeManager(std::move(ChatModeManager))
+    , m_pEventFilterManager(std::move(EventFilterManager))
     , m_Position(Position)
     , m_Vertical(Position == ACTION_BAR_POSITION_LEFT || Position == ACTION_BAR_POSITION_RIGHT)
     , m_pBarTable(&actionBarTableForPosition(Position))
@@ -100,7 +102,7 @@ void TActionBarManager::createActionBar(uint8_t ActionBarId)
     }
     auto pBar = std::make_shared<TActionBarController>(
         ActionBarId, m_Vertical, actionBarSideLockTable().left.at(m_Position), m_pClientOptions, m_pChatModeManager,
-        ActionButtonsPerBar, m_pEngine, pContainer, m_pGameWindowItem);
+        m_pEventFilterManager, ActionButtonsPerBar, m_pEngine, pContainer, m_pGameWindowItem);
     connect(pBar.get(), &TActionBarController::publishGameAction, this, &TActionBarManager::publishGameAction);
     m_Bars.push_back(pBar);
     pBar->setFirstVisibleButtonIdCanBeSaved(m_FirstVisibleButtonIdCanBeSaved);

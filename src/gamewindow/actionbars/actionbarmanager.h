@@ -23,6 +23,11 @@ namespace norva::chat
 class TChatModeManager;
 }
 
+namespace norva::input
+{
+class TEventFilterManager;
+}
+
 namespace norva::game
 {
 class IGameSession;
@@ -48,7 +53,8 @@ public:
     TActionBarManager(QQuickItem* pSideItem, QQmlEngine* pEngine,
                       std::shared_ptr<norva::config::TClientOptions> ClientOptions,
                       std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, EActionBarPosition Position,
-                      QQuickItem* pGameWindowItem = nullptr);
+                      QQuickItem* pGameWindowItem = nullptr,
+                      std::shared_ptr<norva::input::TEventFilterManager> EventFilterManager = nullptr);
     ~TActionBarManager() override;
 
     uint getActionBarCount() const { return static_cast<uint>(m_Bars.size()); }
@@ -84,6 +90,7 @@ private:
     QQuickItem* m_pGameWindowItem;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     EActionBarPosition m_Position;
     bool m_Vertical;
     const TActionBarTable* m_pBarTable;

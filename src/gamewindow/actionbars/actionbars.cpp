@@ -5,13 +5,15 @@ namespace norva::gamewindow
 
 TActionBars::TActionBars(QQuickItem* pBottomItem, QQuickItem* pLeftItem, QQuickItem* pRightItem, QQmlEngine* pEngine,
                          std::shared_ptr<norva::config::TClientOptions> ClientOptions,
-                         std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, QQuickItem* pGameWindowItem)
+                         std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, QQuickItem* pGameWindowItem,
+                         std::shared_ptr<norva::input::TEventFilterManager> EventFilterManager)
 {
     const std::array<QQuickItem*, 3> Items{pBottomItem, pLeftItem, pRightItem};
     for (uint32_t Position = ACTION_BAR_POSITION_BOTTOM; Position <= ACTION_BAR_POSITION_RIGHT; ++Position)
     {
         auto pManager = std::make_unique<TActionBarManager>(Items[Position], pEngine, ClientOptions, ChatModeManager,
-                                                            static_cast<EActionBarPosition>(Position), pGameWindowItem);
+                                                            static_cast<EActionBarPosition>(Position), pGameWindowItem,
+                                                            EventFilterManager);
         connect(pManager.get(), &TActionBarManager::publishGameAction, this, &TActionBars::publishGameAction);
         pManager->restoreLastAktionBarConfiguration();
         m_Managers[Position] = std::move(pManager);

@@ -24,7 +24,8 @@ public:
     // "rightActionBars"; each manager restores its bars from the client options at once.
     TActionBars(QQuickItem* pBottomItem, QQuickItem* pLeftItem, QQuickItem* pRightItem, QQmlEngine* pEngine,
                 std::shared_ptr<norva::config::TClientOptions> ClientOptions,
-                std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, QQuickItem* pGameWindowItem = nullptr);
+                std::shared_ptr<norva::chat::TChatModeManager> ChatModeManager, QQuickItem* pGameWindowItem = nullptr,
+                std::shared_ptr<norva::input::TEventFilterManager> EventFilterManager = nullptr);
     ~TActionBars() override;
 
     TActionBarManager& manager(EActionBarPosition Position) const;

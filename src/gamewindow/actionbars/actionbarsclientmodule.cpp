@@ -8,6 +8,7 @@
 #include "client/module/clientserviceregistry.h"
 #include "config/clientoptions.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "input/eventfiltermanager.h"
 
 namespace norva::gamewindow
 {
@@ -22,7 +23,7 @@ void TActionBarsClientModule::declarePhase(int Phase, norva::client::TPhaseServi
     switch (static_cast<EPhase>(Phase))
     {
     case ActionBars:
-        Services.provides<TActionBars>().needs<TGameWindowController>();
+        Services.provides<TActionBars>().needs<TGameWindowController, norva::input::TEventFilterManager>();
         return;
     default:
         return;
@@ -37,10 +38,11 @@ void TActionBarsClientModule::createServices(norva::client::TClientModuleContext
     }
     const auto pGameWindow = Context.require<TGameWindowController>();
     Context.publish(std::make_shared<TActionBars>(
-        pGameWindow->findItem(QStringLiteral("bottomActionBars")), pGameWindow->findItem(QStringLiteral("leftActionBars")),
+        pGameWindow->findItem(QStringLiteral("bottomActionBars")),
+        pGameWindow->findItem(QStringLiteral("leftActionBars")),
         pGameWindow->findItem(QStringLiteral("rightActionBars")), Context.qmlEngine(),
         Context.find<norva::config::TClientOptions>(), Context.find<norva::chat::TChatModeManager>(),
-        pGameWindow->getGameWindowRoot()));
+        pGameWindow->getGameWindowRoot(), Context.require<norva::input::TEventFilterManager>()));
 }
 
 void TActionBarsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)

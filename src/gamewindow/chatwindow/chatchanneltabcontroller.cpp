@@ -336,7 +336,7 @@ void TChatChannelTabController::moveTab(int SourceIndex, int TargetIndex)
 std::unique_ptr<TChatChannelTabRenderInfo> TChatChannelTabController::makeTab(
     std::shared_ptr<TChatChannelIdentifierBase> pIdentifier)
 {
-    auto pTab = std::make_unique<TChatChannelTabRenderInfo>(std::move(pIdentifier));
+    auto pTab = std::make_unique<TChatChannelTabRenderInfo>(std::move(pIdentifier), m_pTimerService);
     connect(pTab.get(), &TChatChannelTabRenderInfo::tabHighlightChanged, this,
             &TChatChannelTabController::onTabHighlightChanged);
     return pTab;

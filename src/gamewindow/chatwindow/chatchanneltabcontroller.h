@@ -51,6 +51,11 @@ public:
     int indexOfChannel(const norva::chat::TChatChannelIdentifierBase& Identifier) const;
     void setMakeNewTabsCurrent(bool MakeCurrent) { m_MakeNewTabsCurrent = MakeCurrent; }
     bool getMakeNewTabsCurrent() const { return m_MakeNewTabsCurrent; }
+    // Runs the flashes of the tabs made from now on; null takes the event loop's timers.
+    void setTimerService(std::shared_ptr<norva::shared::ITimerService> pTimerService)
+    {
+        m_pTimerService = std::move(pTimerService);
+    }
 
     int getCurrentRowId() const { return m_CurrentRowId; }
     uint getLeftButtonHighlight() const;
@@ -91,6 +96,7 @@ private:
     uint m_HiddenLeft = 0;
     uint m_HiddenRight = 0;
     bool m_MakeNewTabsCurrent = false;
+    std::shared_ptr<norva::shared::ITimerService> m_pTimerService;
 };
 
 } // namespace norva::gamewindow

@@ -1,16 +1,25 @@
 #include "gamewindow/chatwindow/chatchanneltabrenderinfo.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "shared/timerservice.h"
 
 namespace norva::gamewindow
 {
 
-TChatChannelTabRenderInfo::TChatChannelTabRenderInfo(std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pIdentifier)
+TChatChannelTabRenderInfo::TChatChannelTabRenderInfo(
+    std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pIdentifier,
+    const std::shared_ptr<norva::shared::ITimerService>& pTimerService)
     : m_pIdentifier(std::move(pIdentifier))
+    , m_pFlashTimer((pTimerService ? pTimerService : norva::shared::TQtTimerService::instance())
+                        ->makeSingleShotTimer(FlashMilliseconds, [this] { onFlashTimerTimeout(); }))
 {
-    m_FlashTimer.setSingleShot(true);
-    m_FlashTimer.setInterval(FlashMilliseconds);
-    connect(&m_FlashTimer, &QTimer::timeout, this, &TChatChannelTabRenderInfo::onFlashTimerTimeout);
+}
+
+TChatChannelTabRenderInfo::~TChatChannelTabRenderInfo() = default;
+
+bool TChatChannelTabRenderInfo::isFlashTimerActive() const
+{
+    return m_pFlashTimer->isActive();
 }
 
 void TChatChannelTabRenderInfo::setHighlight(ETabHighlightState Requested)
@@ -34,12 +43,12 @@ void TChatChannelTabRenderInfo::setHighlight(ETabHighlightState Requested)
     if (Next != m_Highlight)
     {
         m_Highlight = Next;
-        m_FlashTimer.stop();
+        m_pFlashTimer->stop();
         emit tabHighlightChanged(m_pIdentifier);
     }
     if (Requested == TabHighlightNewEntry)
     {
-        m_FlashTimer.start();
+        m_pFlashTimer->start();
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
+
+namespace norva::shared
+{
+class ISingleShotTimer;
+class ITimerService;
+} // namespace norva::shared
 
 namespace norva::chat
 {
@@ -32,7 +37,10 @@ class TChatChannelTabRenderInfo : public QObject
 public:
     static constexpr int FlashMilliseconds = 1000;
 
-    explicit TChatChannelTabRenderInfo(std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pIdentifier);
+    // The flash runs on the given timer service; null takes the event loop's timers.
+    explicit TChatChannelTabRenderInfo(std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pIdentifier,
+                                       const std::shared_ptr<norva::shared::ITimerService>& pTimerService = nullptr);
+    ~TChatChannelTabRenderInfo() override;
 
     const std::shared_ptr<norva::chat::TChatChannelIdentifierBase>& getIdentifier() const { return m_pIdentifier; }
     ETabHighlightState getHighlight() const { return m_Highlight; }
@@ -41,7 +49,7 @@ public:
     void setHighlight(ETabHighlightState Requested);
     // Sets the highlight directly, announcing a change; the flash timer keeps running.
     void resetHighlight(ETabHighlightState Highlight);
-    bool isFlashTimerActive() const { return m_FlashTimer.isActive(); }
+    bool isFlashTimerActive() const;
 
 signals:
     void tabHighlightChanged(std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pIdentifiere);
@@ -52,7 +60,7 @@ public slots:
 private:
     std::shared_ptr<norva::chat::TChatChannelIdentifierBase> m_pIdentifier;
     ETabHighlightState m_Highlight = TabHighlightNone;
-    QTimer m_FlashTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pFlashTimer;
 };
 
 } // namespace norva::gamewindow

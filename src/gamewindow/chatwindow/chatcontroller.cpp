@@ -28,6 +28,7 @@
 #include "input/mouseinputtogameactionmapper.h"
 #include "shared/clockservice.h"
 #include "shared/norvafilesystemhelper.h"
+#include "shared/timerservice.h"
 
 #include <QFile>
 #include <QLocale>
@@ -102,10 +103,11 @@ TChatController::TChatController(std::uint32_t MaxHistoryLength, QQmlEngine* pQm
     m_SecondaryView.setMouseInputMapper(m_Services.pMouseInputMapper);
     m_StartUpTimer.setSingleShot(true);
     m_StartUpTimer.setInterval(StartUpDelayMilliseconds);
-    m_MessageIgnoredTimer.setSingleShot(true);
-    m_MessageIgnoredTimer.setInterval(FlashMilliseconds);
-    m_TracerSuppressedTimer.setSingleShot(true);
-    m_TracerSuppressedTimer.setInterval(FlashMilliseconds);
+    if (!m_Services.pTimerService)
+    {
+        m_Services.pTimerService = norva::shared::TQtTimerService::instance();
+    }
+    m_Tabs.setTimerService(m_Services.pTimerService);
 
     setChatItemProperty("chatController", QVariant::fromValue<QObject*>(this));
     setChatItemProperty("chatChannelModel", QVariant::fromValue<QObject*>(&m_MainView));
@@ -141,24 +143,11 @@ TChatController::TChatController(std::uint32_t MaxHistoryLength, QQmlEngine* pQm
     }
 
     connect(&m_StartUpTimer, &QTimer::timeout, this, [this] { m_Tabs.setMakeNewTabsCurrent(true); });
-    connect(&m_MessageIgnoredTimer, &QTimer::timeout, this,
-            [this]
-            {
-                if (m_MessageIgnoredFlash)
-                {
-                    m_MessageIgnoredFlash = false;
-                    emit messageIgnoredFlashChanged();
-                }
-            });
-    connect(&m_TracerSuppressedTimer, &QTimer::timeout, this,
-            [this]
-            {
-                if (m_TracerSuppressedFlash)
-                {
-                    m_TracerSuppressedFlash = false;
-                    emit tracerSuppressedFlashChanged();
-                }
-            });
+    m_pMessageIgnoredTimer = m_Services.pTimerService->makeSingleShotTimer(
+        FlashMilliseconds, [this] { endFlash(m_MessageIgnoredFlash, &TChatController::messageIgnoredFlashChanged); });
+    m_pTracerSuppressedTimer = m_Services.pTimerService->makeSingleShotTimer(
+        FlashMilliseconds,
+        [this] { endFlash(m_TracerSuppressedFlash, &TChatController::tracerSuppressedFlashChanged); });
 
     if (m_Services.pChatModeManager)
     {
@@ -547,12 +536,12 @@ void TChatController::openChannelsFromConfig()
 
 void TChatController::onMessageFiltered()
 {
-    startFlash(m_MessageIgnoredFlash, m_MessageIgnoredTimer, &TChatController::messageIgnoredFlashChanged);
+    startFlash(m_MessageIgnoredFlash, *m_pMessageIgnoredTimer, &TChatController::messageIgnoredFlashChanged);
 }
 
 void TChatController::onTracerSuppressed()
 {
-    startFlash(m_TracerSuppressedFlash, m_TracerSuppressedTimer, &TChatController::tracerSuppressedFlashChanged);
+    startFlash(m_TracerSuppressedFlash, *m_pTracerSuppressedTimer, &TChatController::tracerSuppressedFlashChanged);
 }
 
 QString TChatController::sendChatMessage(QString ChatMessage, int ChatVolume)
@@ -816,7 +805,16 @@ QVariant TChatController::chatItemProperty(const char* Name) const
     return m_pChatItem ? m_pChatItem->property(Name) : QVariant();
 }
 
-void TChatController::startFlash(bool& Flag, QTimer& Timer, void (TChatController::*Changed)())
+void TChatController::endFlash(bool& Flag, void (TChatController::*Changed)())
+{
+    if (Flag)
+    {
+        Flag = false;
+        emit(this->*Changed)();
+    }
+}
+
+void TChatController::startFlash(bool& Flag, norva::shared::ISingleShotTimer& Timer, void (TChatController::*Changed)())
 {
     if (!Flag)
     {

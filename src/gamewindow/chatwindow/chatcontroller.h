@@ -45,6 +45,8 @@ class TMouseInputToGameActionMapper;
 
 namespace norva::shared
 {
+class ISingleShotTimer;
+class ITimerService;
 class TNorvaFileSystemHelper;
 class TNorvaUrlTools;
 } // namespace norva::shared
@@ -61,6 +63,8 @@ struct TChatControllerServices
     std::shared_ptr<::shared::IClockService> pClockService;
     std::shared_ptr<norva::shared::TNorvaUrlTools> pUrlTools;
     std::shared_ptr<norva::chat::TChatModeManager> pChatModeManager;
+    // Runs the flashes of the chat window and its tabs; null takes the event loop's timers.
+    std::shared_ptr<norva::shared::ITimerService> pTimerService;
 };
 
 // The chat window of the game window: two chat views (the main view shows the current tab, the
@@ -155,7 +159,8 @@ private:
     void copySelectedText();
     void setChatItemProperty(const char* Name, const QVariant& Value);
     QVariant chatItemProperty(const char* Name) const;
-    void startFlash(bool& Flag, QTimer& Timer, void (TChatController::*Changed)());
+    void startFlash(bool& Flag, norva::shared::ISingleShotTimer& Timer, void (TChatController::*Changed)());
+    void endFlash(bool& Flag, void (TChatController::*Changed)());
 
     TChatInputHistory m_History;
     QPointer<QQuickItem> m_pChatItem;
@@ -173,9 +178,9 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     QTimer m_StartUpTimer;
     bool m_ChannelsOpenedFromConfig = false;
-    QTimer m_MessageIgnoredTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pMessageIgnoredTimer;
     bool m_MessageIgnoredFlash = false;
-    QTimer m_TracerSuppressedTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pTracerSuppressedTimer;
     bool m_TracerSuppressedFlash = false;
 };
 

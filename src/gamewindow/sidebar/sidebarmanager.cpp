@@ -3,6 +3,7 @@
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "shared/timerservice.h"
 
 #include <QQuickItem>
 #include <QVariant>
@@ -22,6 +23,7 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightPlace
     , m_NumberOfSidebars{{ESidebarSide::RIGHT_SIDE, 0}, {ESidebarSide::LEFT_SIDE, 0}}
 {
     registerSidebarMetaTypes();
+    setTimerService(norva::shared::TQtTimerService::instance());
     setNumberOfSidebars(ESidebarSide::RIGHT_SIDE, 1);
     for (QQuickItem* pItem : {m_pRightSidebarManagerItem, m_pLeftSidebarManagerItem})
     {
@@ -30,21 +32,39 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightPlace
             pItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
         }
     }
-    m_PanelConfigurationTimer.setInterval(ConfigurationSettleMilliseconds);
-    m_PanelConfigurationTimer.setSingleShot(true);
-    m_WidgetConfigurationTimer.setInterval(ConfigurationSettleMilliseconds);
-    m_WidgetConfigurationTimer.setSingleShot(true);
-    m_Connections.add(
-        connect(&m_PanelConfigurationTimer, &QTimer::timeout, this, &TSidebarManager::panelConfigurationChanged));
-    m_Connections.add(
-        connect(&m_WidgetConfigurationTimer, &QTimer::timeout, this, &TSidebarManager::widgetConfigurationChanged));
+}
+
+void TSidebarManager::setTimerService(const std::shared_ptr<norva::shared::ITimerService>& pTimerService)
+{
+    norva::shared::ITimerService& Service =
+        pTimerService ? *pTimerService : *norva::shared::TQtTimerService::instance();
+    const bool PanelsPending = m_pPanelConfigurationTimer && m_pPanelConfigurationTimer->isActive();
+    const bool WidgetsPending = m_pWidgetConfigurationTimer && m_pWidgetConfigurationTimer->isActive();
+    m_pPanelConfigurationTimer =
+        Service.makeSingleShotTimer(ConfigurationSettleMilliseconds, [this] { emit panelConfigurationChanged(); });
+    m_pWidgetConfigurationTimer =
+        Service.makeSingleShotTimer(ConfigurationSettleMilliseconds, [this] { emit widgetConfigurationChanged(); });
+    // A change still settling settles on the new service, from the start of its delay.
+    if (PanelsPending)
+    {
+        m_pPanelConfigurationTimer->start();
+    }
+    if (WidgetsPending)
+    {
+        m_pWidgetConfigurationTimer->start();
+    }
+}
+
+void TSidebarManager::dropPendingWidgetConfigurationChange()
+{
+    m_pWidgetConfigurationTimer->stop();
 }
 
 TSidebarManager::~TSidebarManager()
 {
     m_Connections.disconnectAll();
-    m_PanelConfigurationTimer.stop();
-    m_WidgetConfigurationTimer.stop();
+    m_pPanelConfigurationTimer->stop();
+    m_pWidgetConfigurationTimer->stop();
     for (QQuickItem* pItem : {m_pRightSidebarManagerItem, m_pLeftSidebarManagerItem})
     {
         if (pItem)
@@ -90,7 +110,7 @@ void TSidebarManager::openSidebar(ESidebarSide Side)
     const TSidebarID Id = Side == ESidebarSide::LEFT_SIDE ? static_cast<TSidebarID>(FirstLeftSidebarId + Count) : Count;
     m_Sidebars[Id] = std::make_shared<TSidebarController>(Id, m_pQmlEngine, getPlaceholder(Side));
     ++Count;
-    m_WidgetConfigurationTimer.start();
+    m_pWidgetConfigurationTimer->start();
 }
 
 void TSidebarManager::closeSidebar(ESidebarSide Side)
@@ -101,7 +121,7 @@ void TSidebarManager::closeSidebar(ESidebarSide Side)
     {
         --Count;
     }
-    m_WidgetConfigurationTimer.start();
+    m_pWidgetConfigurationTimer->start();
 }
 
 void TSidebarManager::setNumberOfSidebars(ESidebarSide Side, quint8 Count)
@@ -202,7 +222,7 @@ void TSidebarManager::addWidgetToSidebar(TSidebarID SidebarId, TSidebarWidgetCon
         Widget.setParentSidebarId(SidebarId);
         pSidebar->takeNextWidgetIdentifier();
     }
-    m_WidgetConfigurationTimer.start();
+    m_pWidgetConfigurationTimer->start();
 }
 
 void TSidebarManager::addWidgetToSidebarWithFreeSpace(TSidebarWidgetControllerBase& Widget)
@@ -245,7 +265,7 @@ void TSidebarManager::addPanel(TSidebarPanelControllerBase& Panel)
         pItem->setProperty("identifier", Identifier);
         pItem->setParentItem(pSidebar->getUpperPane());
     }
-    m_PanelConfigurationTimer.start();
+    m_pPanelConfigurationTimer->start();
 }
 
 void TSidebarManager::assignPanelIdentifier(TSidebarPanelControllerBase& Panel)
@@ -291,12 +311,12 @@ void TSidebarManager::onWidgetDragChanged(TSidebarID StartSidebarId, bool IsDrag
 
 void TSidebarManager::enqueuePanelConfigurationChangedToBeEmitted()
 {
-    m_PanelConfigurationTimer.start();
+    m_pPanelConfigurationTimer->start();
 }
 
 void TSidebarManager::enqueueWidgetConfigurationChangedToBeEmitted()
 {
-    m_WidgetConfigurationTimer.start();
+    m_pWidgetConfigurationTimer->start();
 }
 
 } // namespace norva::gamewindow

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <cstddef>
 #include <map>
@@ -13,6 +12,12 @@
 
 class QQmlEngine;
 class QQuickItem;
+
+namespace norva::shared
+{
+class ISingleShotTimer;
+class ITimerService;
+} // namespace norva::shared
 
 namespace norva::gamewindow
 {
@@ -42,6 +47,10 @@ public:
                     QQuickItem* pLeftPlaceholder, QQuickItem* pLeftSidebarManagerItem);
     ~TSidebarManager() override;
 
+    // Runs the settle delays of the layout signals on the given service (null: the event loop's
+    // timers, which the manager starts with); a change still settling restarts its delay there.
+    void setTimerService(const std::shared_ptr<norva::shared::ITimerService>& pTimerService);
+
     bool isValidSidebarId(TSidebarID SidebarId) const;
     QQmlEngine* getQmlEngine() const { return m_pQmlEngine; }
     // The column of a valid id; null for any other.
@@ -60,7 +69,7 @@ public:
     void assignPanelIdentifier(TSidebarPanelControllerBase& Panel);
 
     // Drops a widget layout change still settling: widgetConfigurationChanged does not come for it.
-    void dropPendingWidgetConfigurationChange() { m_WidgetConfigurationTimer.stop(); }
+    void dropPendingWidgetConfigurationChange();
 
     void setNumberOfSidebars(ESidebarSide Side, quint8 Count);
     void openSidebar(ESidebarSide Side);
@@ -95,8 +104,8 @@ private:
     QQuickItem* getPlaceholder(ESidebarSide Side) const;
 
     ::shared::TQtConnectionManager m_Connections;
-    QTimer m_PanelConfigurationTimer;
-    QTimer m_WidgetConfigurationTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pPanelConfigurationTimer;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pWidgetConfigurationTimer;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickItem* m_pRightPlaceholder = nullptr;
     QQuickItem* m_pRightSidebarManagerItem = nullptr;

@@ -3,8 +3,12 @@
 // the start screen reaching the login web service peer, and what the build reports at its end.
 #include "gameclienttestsupport.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
+#include "config/clientoptionsmode/clientoptionsmodeswitcher.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
@@ -35,6 +39,7 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -268,13 +273,19 @@ TEST_F(GameWindowBuild, TheMainWindowShowsTheStartScreenAndEveryDialogGoesToItsP
 // any session: the window keeps rendering although nothing on it changes.
 TEST_F(GameWindowBuild, EveryFrameAsksForTheNextOneOnceTheWindowStandsAlsoWithoutASession)
 {
+    // Without the text cursor's blinks a still start screen would make no frame at all, so every
+    // frame counted here was asked for by the one before it.
+    struct TNoCursorBlinks
+    {
+        const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        TNoCursorBlinks() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+        ~TNoCursorBlinks() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+    } NoCursorBlinks;
     makeClient();
     build();
     ASSERT_EQ(m_pClient->getCurrentGameSession(), nullptr);
     QSignalSpy Frames(&m_Window, &QQuickWindow::afterAnimating);
-    QTest::qWait(1000);
-    // A still start screen makes a frame only for its text cursor's blinks, a few a second.
-    EXPECT_GE(Frames.count(), 20);
+    EXPECT_TRUE(processEventsUntil([&] { return Frames.count() >= 20; }));
 }
 
 // Lens help exists once the window does, puts its box under the window's main frame and is
@@ -757,6 +768,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
+        m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
+        m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {

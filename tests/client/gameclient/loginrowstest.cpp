@@ -29,6 +29,7 @@
 #include "news/newsstorage.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "support/buildpaths.h"
+#include "support/englishtexts.h"
 #include "support/loginservice/loginwebservicepeer.h"
 
 #include <QJsonDocument>
@@ -86,9 +87,8 @@ protected:
         // The message boxes draw their frames from the program's graphics resource.
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         ASSERT_TRUE(m_Peer.load(QJsonDocument::fromJson(LoginRowsAccounts).object()));
-        m_Parts.installation.writeFile("conf/config.ini",
-                                       "[URLS]\nloginWebService=" + loginWebServiceSetting().toUtf8() + "\n");
-        m_pClient = m_Parts.makeClient<TStartRecordingGameClient>();
+        m_Parts.installation.writeFile("conf/config.ini", configIni());
+        m_pClient = makeGameClient();
         m_pClient->init();
         auto pClock = std::make_shared<TFixedClock>();
         m_pLoader = std::make_shared<norva::assets::TAssetAsyncLoader>(
@@ -115,6 +115,16 @@ protected:
 
     // The configuration's login web service address: the peer's.
     virtual QString loginWebServiceSetting() const { return m_Peer.url().toString(); }
+    // The installation's config.ini: the login web service address.
+    virtual QByteArray configIni() const
+    {
+        return "[URLS]\nloginWebService=" + loginWebServiceSetting().toUtf8() + "\n";
+    }
+    // The client under test: one that notes the sessions it starts, without starting them.
+    virtual std::unique_ptr<TStartRecordingGameClient> makeGameClient()
+    {
+        return m_Parts.makeClient<TStartRecordingGameClient>();
+    }
 
     void deliver(int32_t Type, const QString& File, const QByteArray& Content)
     {
@@ -254,6 +264,63 @@ TEST_P(LoginRowsWithUnusableUrl, TheLoginEndsInAnErrorBoxThatNamesTheSetting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, LoginRowsWithUnusableUrl, ::testing::Values("", "ftp://127.0.0.1/login", "localhost"));
+
+// Starts the sessions it queues with the program's own session kinds.
+class TSessionStartingGameClient : public TStartRecordingGameClient
+{
+public:
+    using TStartRecordingGameClient::TStartRecordingGameClient;
+
+protected:
+    const std::vector<norva::client::TGameSessionKindRow>& getGameSessionKinds() const override
+    {
+        return TGameClient::getGameSessionKinds();
+    }
+};
+
+// A config.ini whose game server key cannot be used: too short to hold the login block although
+// it is a valid RSA modulus, or no hexadecimal text at all.
+class LoginRowsWithUnusableGameserverKey : public LoginRows, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    QByteArray configIni() const override
+    {
+        return LoginRows::configIni() + "[NETWORK]\ngameserverRsaPublicKey=" + GetParam() + "\n";
+    }
+    std::unique_ptr<TStartRecordingGameClient> makeGameClient() override
+    {
+        return m_Parts.makeClient<TSessionStartingGameClient>();
+    }
+};
+
+// The player picks a character: an error names the setting, connecting ends and the character
+// list is back without a new login; picking again does the same, the client runs on.
+TEST_P(LoginRowsWithUnusableGameserverKey, PickingACharacterShowsAnErrorNamingTheSettingAndReturnsToTheList)
+{
+    // The player's text, which names the setting.
+    const TEnglishTexts English;
+    ASSERT_TRUE(English.isInstalled());
+    QSignalSpy Errors(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
+    ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == 1; }));
+    for (int Attempt = 1; Attempt <= 2; ++Attempt)
+    {
+        m_pSelection->confirm("Plain Two");
+        ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == Attempt + 1; })) << Attempt;
+        ASSERT_EQ(Errors.count(), Attempt);
+        const QString Error = Errors.at(Attempt - 1).at(0).toString();
+        EXPECT_TRUE(Error.contains("[NETWORK] gameserverRsaPublicKey")) << Error.toStdString();
+        EXPECT_EQ(Error, qtTrId("connecting_gameserver_key_unusable").arg("[NETWORK] gameserverRsaPublicKey"));
+        EXPECT_EQ(m_pClient->getCurrentGameSession(), nullptr);
+        EXPECT_TRUE(m_pClient->getSessionQueue().empty());
+        EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem(), nullptr);
+        EXPECT_TRUE(m_pSelection->visible);
+    }
+    EXPECT_EQ(m_pClient->started.size(), 2u);
+    EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LoginRowsWithUnusableGameserverKey, ::testing::Values("C0FFEE01", "not-a-key"));
 
 } // namespace
 } // namespace norva::test

@@ -7,6 +7,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "config/optionpages/graphicsqmloptionspage.h"
 #include "config/renderer.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
@@ -170,6 +171,24 @@ TEST_F(RendererStartUpTest, AutomaticWithoutSupportUsesTheSoftwareSceneGraph)
 {
     EXPECT_EQ(run(0, 0), EQtRenderer::Software);
     EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+}
+
+// The options pages ask for the renderer and flags of the start-up step: the software renderer
+// locks vertical sync, and the renderer list offers what the probe found.
+TEST_F(RendererStartUpTest, OptionPagesSeeTheRendererChosenAtStartUp)
+{
+    const norva::config::TGraphicsQMLOptionsPage Page;
+    ASSERT_EQ(run(0, 0), EQtRenderer::Software);
+    EXPECT_TRUE(Page.rendererLimitationsActive());
+    EXPECT_FALSE(Page.vSync());
+    EXPECT_EQ(Page.rendererListModel().size(), 2);
+
+    ASSERT_EQ(run(0, DesktopOpenGL | SoftwareOpenGL), EQtRenderer::OpenGL);
+    EXPECT_FALSE(Page.rendererLimitationsActive());
+    EXPECT_TRUE(Page.vSync());
+    EXPECT_EQ(Page.rendererListModel(), (QStringList{norva::config::qtRendererText(EQtRenderer::Automatic),
+                                                     norva::config::qtRendererText(EQtRenderer::OpenGL),
+                                                     norva::config::qtRendererText(EQtRenderer::Software)}));
 }
 
 TEST_F(RendererStartUpTest, AngleFromTheFirstFolderNamesItsShaderCompiler)

@@ -122,8 +122,34 @@ TEST_F(NorvaConfigTest, GameserverRsaPublicKeyIsA1024BitModulusAndCanBeConfigure
     m_Installation.writeFile("conf/config.ini", "[NETWORK]\nmaxConcurrentDownloads=5\n");
     EXPECT_EQ(makeConfig()->getGameserverRsaPublicKey(), EmbeddedKey);
 
-    m_Installation.writeFile("conf/config.ini", "[NETWORK]\ngameserverRsaPublicKey=C0FFEE01\n");
-    EXPECT_EQ(makeConfig()->getGameserverRsaPublicKey(), QByteArray::fromHex("C0FFEE01"));
+    const QByteArray OwnKey = QByteArray("C0FFEE01").repeated(32);
+    m_Installation.writeFile("conf/config.ini", "[NETWORK]\ngameserverRsaPublicKey=" + OwnKey + "\n");
+    EXPECT_EQ(makeConfig()->getGameserverRsaPublicKey(), QByteArray::fromHex(OwnKey));
+}
+
+// A key the login could not encrypt with is refused where config.ini is read, not when the login
+// block is built: the session start then reports the setting instead of failing on its own.
+TEST_F(NorvaConfigTest, AnUnusableGameserverRsaPublicKeyReadsAsNoKey)
+{
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Text;
+    };
+    const TCase Cases[] = {
+        {"too short, though a valid key", "C0FFEE01"},
+        {"even modulus", QByteArray("C0FFEE02").repeated(32)},
+        {"1032 bits", QByteArray("C0FFEE01").repeated(32) + "01"},
+        {"top bit clear", "40" + QByteArray("FFEE01C0").repeated(31) + "FFEE01"},
+        {"not hexadecimal", QByteArray("C0FFEE0Z").repeated(32)},
+        {"odd number of digits", QByteArray("C0FFEE01").repeated(32) + "1"},
+        {"empty", ""},
+    };
+    for (const TCase& Case : Cases)
+    {
+        m_Installation.writeFile("conf/config.ini", "[NETWORK]\ngameserverRsaPublicKey=" + Case.Text + "\n");
+        EXPECT_TRUE(makeConfig()->getGameserverRsaPublicKey().isEmpty()) << Case.Name;
+    }
 }
 
 TEST(NorvaConfigEmbedded, DefaultFileHasEverySectionInOrder)

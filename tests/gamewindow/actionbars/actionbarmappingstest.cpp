@@ -1,11 +1,15 @@
 // Writes of button contents into the active preset's mappings, through the client options and
 // their file on disk, and how stored settings read back.
 #include "gamewindow/actionbars/actionbarmappings.h"
+#include "dialogtestwindow.h"
 #include "gamewindow/actionbars/actionbarcontroller.h"
 
 #include "appearances/types/objectappearanceinstancekind.h"
 #include "config/clientoptions.h"
+#include "input/eventfiltermanager.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/imageproviders.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/tempinstallation.h"
 
@@ -30,6 +34,27 @@ class ActionBarMappingsOnDisk : public testing::Test
 {
 protected:
     ActionBarMappingsOnDisk() { m_pOptions->setHotkeyOptions(presetNamed(QStringLiteral("Mine"))); }
+    ~ActionBarMappingsOnDisk() override
+    {
+        m_Bar.closeAllDialogs();
+        m_LeftBar.closeAllDialogs();
+        norva::test::TDialogTestWindow::settle();
+    }
+
+    // Records a key for the button as the player does: the button's hotkey entry opens the dialog,
+    // the dialog records the sequence, and OK (or Clear for an empty one) hands it to the bar.
+    static void record(TActionBarController& Bar, uint ButtonId, const QKeySequence& KeySequence)
+    {
+        Bar.onAssignHotkey(ButtonId);
+        ASSERT_NE(Bar.hotkeyDialog().getDialogItem(), nullptr);
+        if (KeySequence.isEmpty())
+        {
+            Bar.hotkeyDialog().onClearButtonClicked();
+            return;
+        }
+        Bar.hotkeyDialog().onKeySequenceEntered(KeySequence);
+        Bar.hotkeyDialog().onOkButtonClicked();
+    }
 
     static norva::config::THotkeyOptions presetNamed(const QString& Name)
     {
@@ -62,10 +87,33 @@ protected:
                                                                 std::make_shared<::shared::TFileSystemHelper>());
     std::shared_ptr<norva::config::TClientOptions> m_pOptions =
         std::make_shared<norva::config::TClientOptions>(m_pHelper);
-    TActionBarController m_Bar{
-        1, false, norva::config::EClientOption::actionBarBottomLocked, m_pOptions, nullptr, 50, nullptr, nullptr};
-    TActionBarController m_LeftBar{
-        4, true, norva::config::EClientOption::actionBarLeftLocked, m_pOptions, nullptr, 50, nullptr, nullptr};
+    // The bars draw objects with the program's renderer, known before their QML loads.
+    bool m_RendererRegistered = (norva::qmlcomponents::registerAppearanceRendererQmlTypes(), true);
+    norva::test::TDialogTestWindow m_Window;
+    // The default presets put spells on the bars, whose icons load with the bars' QML.
+    bool m_ImageProvidersRegistered = (::shared::registerImageProviders(m_Window.engine()), true);
+    std::shared_ptr<norva::input::TEventFilterManager> m_pFilters =
+        std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    TActionBarController m_Bar{1,
+                               false,
+                               norva::config::EClientOption::actionBarBottomLocked,
+                               m_pOptions,
+                               nullptr,
+                               m_pFilters,
+                               50,
+                               m_Window.engine(),
+                               m_Window.contentItem(),
+                               m_Window.contentItem()};
+    TActionBarController m_LeftBar{4,
+                                   true,
+                                   norva::config::EClientOption::actionBarLeftLocked,
+                                   m_pOptions,
+                                   nullptr,
+                                   m_pFilters,
+                                   50,
+                                   m_Window.engine(),
+                                   m_Window.contentItem(),
+                                   m_Window.contentItem()};
 };
 
 TEST_F(ActionBarMappingsOnDisk, SpellTextAndObjectAreWrittenToTheFileAndReadBack)
@@ -250,8 +298,16 @@ TEST_F(ActionBarMappingsOnDisk, RecordingAHotkeyTakesTheSequenceFromWhateverHeld
     Hotkeys.assignActionSetting(QStringLiteral("Mine"), norva::config::ChatModeOff, QKeySequence("F5"), Other);
     m_pOptions->setHotkeyOptions(Hotkeys);
 
+    // The dialog opens with the keys the preset uses, the bar's own key not among them.
     m_Bar.onAssignHotkey(3);
-    m_Bar.onAssignSelectedKeySequenceToActionButton(QKeySequence("F5"));
+    EXPECT_TRUE(m_pFilters->isShortcutRecordingActive());
+    m_Bar.hotkeyDialog().onKeySequenceEntered(QKeySequence("F5"));
+    EXPECT_TRUE(m_Bar.hotkeyDialog().isKeySequenceOccupied());
+    EXPECT_FALSE(m_Bar.hotkeyDialog().isChatModeOn());
+    EXPECT_EQ(m_Bar.hotkeyDialog().getActionDescription(),
+              norva::gamewindow::actionButtonTriggerSetting(1, 3).descriptionText());
+    m_Bar.hotkeyDialog().onOkButtonClicked();
+    EXPECT_FALSE(m_pFilters->isShortcutRecordingActive());
     EXPECT_EQ(m_Bar.button(3)->getHotkeys(), std::vector<QKeySequence>{QKeySequence("F5")});
     EXPECT_EQ(m_Bar.button(3)->getHotkeyShort(), "F5");
     EXPECT_TRUE(m_pOptions->getHotkeyOptions()
@@ -260,20 +316,24 @@ TEST_F(ActionBarMappingsOnDisk, RecordingAHotkeyTakesTheSequenceFromWhateverHeld
         << "F5 must no longer trigger the minimap zoom";
 
     // Recording F6 for the same button gives up F5; another button taking F6 leaves this one bare.
-    m_Bar.onAssignHotkey(3);
-    m_Bar.onAssignSelectedKeySequenceToActionButton(QKeySequence("F6"));
+    record(m_Bar, 3, QKeySequence("F6"));
     EXPECT_EQ(m_Bar.button(3)->getHotkeys(), std::vector<QKeySequence>{QKeySequence("F6")});
     m_LeftBar.onAssignHotkey(2);
-    m_LeftBar.onAssignSelectedKeySequenceToActionButton(QKeySequence("F6"));
+    m_LeftBar.hotkeyDialog().onKeySequenceEntered(QKeySequence("F6"));
+    EXPECT_TRUE(m_LeftBar.hotkeyDialog().isKeySequenceOccupied()) << "F6 is taken by the other bar's button";
+    m_LeftBar.hotkeyDialog().onOkButtonClicked();
     EXPECT_TRUE(m_Bar.button(3)->getHotkeys().empty());
     EXPECT_EQ(m_LeftBar.button(2)->getHotkeys(), std::vector<QKeySequence>{QKeySequence("F6")});
 
     // An empty recording only unbinds; the binding survives a reload from the file.
-    m_LeftBar.onAssignHotkey(2);
-    m_LeftBar.onAssignSelectedKeySequenceToActionButton(QKeySequence());
+    record(m_LeftBar, 2, QKeySequence());
     EXPECT_TRUE(m_LeftBar.button(2)->getHotkeys().empty());
-    m_Bar.onAssignHotkey(4);
-    m_Bar.onAssignSelectedKeySequenceToActionButton(QKeySequence("Ctrl+F7"));
+    // Cancel changes nothing.
+    m_Bar.onAssignHotkey(3);
+    m_Bar.hotkeyDialog().onKeySequenceEntered(QKeySequence("F8"));
+    m_Bar.hotkeyDialog().onCancelButtonClicked();
+    EXPECT_TRUE(m_Bar.button(3)->getHotkeys().empty());
+    record(m_Bar, 4, QKeySequence("Ctrl+F7"));
     const auto pReloaded = reload();
     EXPECT_EQ(
         pReloaded->getHotkeyOptions().keySequencesForActionSetting(QStringLiteral("Mine"), norva::config::ChatModeOff,

@@ -1,7 +1,8 @@
 // The real program signed in to the local world with an object and a spell on the first bottom
 // action bar: a click on the object's button makes the client use the object on the player's own
 // creature, and a click on the spell's button makes it say the spell's words; the local world's
-// server receives both.
+// server receives both. A key recorded for the spell's button through its context menu and the
+// hotkey dialog then says the words too.
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/hotkeyoptions.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -85,6 +87,58 @@ std::optional<QPoint> firstButtonCentre(const QImage& Image)
     }
     return std::nullopt;
 }
+
+// The share of pixels of the rectangle that differ between two pictures of the same window.
+double changedShare(const QImage& Before, const QImage& After, const QRect& Area)
+{
+    const QRect Inside = Area.intersected(Before.rect()).intersected(After.rect());
+    if (Inside.isEmpty())
+    {
+        return 0.0;
+    }
+    int Changed = 0;
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            Changed += differs(Before.pixelColor(X, Y), After.pixelColor(X, Y)) ? 1 : 0;
+        }
+    }
+    return double(Changed) / double(Inside.width() * Inside.height());
+}
+
+// Waits until more than Share of the rectangle differs from Before; After holds the last picture.
+bool waitForChange(const norva::test::TWindowDriver& Window, const QImage& Before, const QRect& Area, double Share,
+                   QImage& After)
+{
+    return waitFor(
+        [&]
+        {
+            After = Window.screenshot();
+            return !After.isNull() && changedShare(Before, After, Area) > Share;
+        },
+        ScreenTimeoutMilliseconds);
+}
+
+void saveScreenshot(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
+
+// The context menu of a button with content (ContextMenuTemplate.qml): four entries, a separator and
+// the clear entry, 18 pixels a row and 6 the separator, inside a 5 pixel margin. It opens at the
+// pointer, or above it where it does not fit below.
+constexpr int MenuRowHeight = 18;
+constexpr int MenuMargin = 5;
+constexpr int MenuHeight = 5 * MenuRowHeight + 6 + 2 * MenuMargin;
+// RecordKeyboardShortcutDialog.qml: a fixed content size centred in the game window, its OK
+// button in the middle of the bottom row, 58 pixels below the window's centre.
+constexpr int DialogWidth = 352;
+constexpr int DialogHeight = 169;
+constexpr int OkBelowCentre = 58;
 
 using ActionBarInTheProgram = norva::test::TProgramInLocalWorldTest;
 
@@ -157,6 +211,111 @@ TEST_F(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
     }
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
+{
+    // The first bottom bar holds a spell on button 2, without any key.
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        Options.setBoolOption(norva::config::EClientOption::actionBarsShowBottom, true);
+        Options.setBoolOption(norva::config::EClientOption::actionBarShowBottom1, true);
+        norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+        for (auto& [Name, Preset] : Hotkeys.presets)
+        {
+            Preset.setButtonChatText(1, 2, QStringLiteral("exura vita"), true);
+        }
+        Options.setHotkeyOptions(Hotkeys);
+        Options.save();
+    }
+
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    QImage Picture;
+    std::optional<QPoint> FirstButton;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            FirstButton = Picture.isNull() ? std::nullopt : firstButtonCentre(Picture);
+            return FirstButton.has_value();
+        },
+        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    const QPoint SpellButton = *FirstButton + QPoint(ButtonSize + ButtonSpacing, 0);
+
+    // A right click opens the button's context menu beside the pointer.
+    const QRect Below(SpellButton.x() + 1, SpellButton.y() + 1, 40, MenuHeight - 2);
+    const QRect Above(SpellButton.x() + 1, SpellButton.y() - MenuHeight + 1, 40, MenuHeight - 2);
+    ASSERT_TRUE(Window.click(SpellButton, 3));
+    QImage WithMenu;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            WithMenu = Window.screenshot();
+            return !WithMenu.isNull() &&
+                   std::max(changedShare(Picture, WithMenu, Below), changedShare(Picture, WithMenu, Above)) > 0.5;
+        },
+        ScreenTimeoutMilliseconds))
+        << "no context menu";
+    saveScreenshot(WithMenu, QStringLiteral("actionbar-hotkey-menu.png"));
+    const int MenuTop = changedShare(Picture, WithMenu, Below) > changedShare(Picture, WithMenu, Above)
+                            ? SpellButton.y()
+                            : SpellButton.y() - MenuHeight;
+
+    // Its fourth entry, the hotkey, opens the recording dialog in the middle of the window.
+    ASSERT_TRUE(
+        Window.click(QPoint(SpellButton.x() + 20, MenuTop + MenuMargin + 3 * MenuRowHeight + MenuRowHeight / 2), 1));
+    const QPoint Centre(WithMenu.width() / 2, WithMenu.height() / 2);
+    const QRect DialogArea(Centre.x() - DialogWidth / 2, Centre.y() - DialogHeight / 2, DialogWidth, DialogHeight);
+    QImage WithDialog;
+    ASSERT_TRUE(waitForChange(Window, WithMenu, DialogArea, 0.3, WithDialog)) << "no hotkey dialog\n"
+                                                                              << Client.logOfThisRun().toStdString();
+    saveScreenshot(WithDialog, QStringLiteral("actionbar-hotkey-dialog.png"));
+
+    // F5 is recorded and shown; OK binds it to the button.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("F5")}));
+    QImage WithKey;
+    ASSERT_TRUE(waitForChange(Window, WithDialog, DialogArea, 0.002, WithKey)) << "the recorded key is not shown";
+    saveScreenshot(WithKey, QStringLiteral("actionbar-hotkey-recorded.png"));
+    ASSERT_TRUE(Window.click(Centre + QPoint(0, OkBelowCentre), 1));
+    QImage Closed;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Closed = Window.screenshot();
+            return !Closed.isNull() && changedShare(Picture, Closed, DialogArea) < 0.2;
+        },
+        ScreenTimeoutMilliseconds))
+        << "the dialog did not close";
+
+    // The key now says the spell's words.
+    const QString Words = QStringLiteral("client says \"exura vita\"");
+    ASSERT_FALSE(World.worldOutput().contains(Words));
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("F5")}));
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(Words); }, ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    saveScreenshot(Window.screenshot(), QStringLiteral("actionbar-hotkey-used.png"));
+
+    // The binding is in the player's options file after the program quits.
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+    norva::config::TClientOptions Saved(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+        Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+    Saved.loadFromJsonFile();
+    const norva::config::THotkeyOptions Hotkeys = Saved.getHotkeyOptions();
+    norva::config::TNorvaHotkeyActionSetting Trigger;
+    Trigger.action = QStringLiteral("TriggerActionButton_1.2");
+    bool Bound = false;
+    for (const quint8 ChatMode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
+    {
+        const auto Keys = Hotkeys.keySequencesForActionSetting(Hotkeys.currentHotkeySetName, ChatMode, Trigger);
+        Bound = Bound || std::find(Keys.begin(), Keys.end(), QKeySequence(Qt::Key_F5)) != Keys.end();
+    }
+    EXPECT_TRUE(Bound) << "F5 is not bound to the button in the saved options";
 }
 
 } // namespace

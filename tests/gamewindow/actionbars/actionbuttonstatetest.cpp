@@ -89,6 +89,7 @@ protected:
                                norva::config::EClientOption::actionBarBottomLocked,
                                m_World.Services.pClientOptions,
                                nullptr,
+                               nullptr,
                                50,
                                nullptr,
                                nullptr};

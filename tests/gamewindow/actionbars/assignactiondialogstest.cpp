@@ -60,6 +60,7 @@ protected:
                                norva::config::EClientOption::actionBarLeftLocked,
                                m_pOptions,
                                nullptr,
+                               nullptr,
                                50,
                                m_Window.engine(),
                                m_Window.contentItem(),

@@ -5,9 +5,9 @@
 #include "chat/chatchannelstorage.h"
 #include "chat/chatentry.h"
 #include "gamewindow/chatwindow/chatchanneltabcontroller.h"
+#include "support/manualtimerservice.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ class ChatChannelTabTest : public ::testing::Test
 protected:
     ChatChannelTabTest()
     {
+        m_Tabs.setTimerService(m_pTimers);
         m_Tabs.setChatChannelStorage(m_pStorage);
         m_Tabs.setMakeNewTabsCurrent(true);
     }
@@ -54,6 +55,7 @@ protected:
     }
 
     std::shared_ptr<TChatChannelStorage> m_pStorage = std::make_shared<TChatChannelStorage>();
+    std::shared_ptr<norva::test::TManualTimerService> m_pTimers = std::make_shared<norva::test::TManualTimerService>();
     TChatChannelTabController m_Tabs;
 };
 
@@ -167,17 +169,22 @@ TEST_F(ChatChannelTabTest, EntriesFlashABackgroundTabUntilASecondAfterTheLastThe
     {
         addEntry(pTrade);
         EXPECT_EQ(highlight(Row), TabHighlightNewEntry);
-        QTest::qWait(400);
+        m_pTimers->advance(400);
     }
-    // 400 ms after the third entry the tab still flashes; 1000 ms after it, it is unread.
+    // 400 ms after the third entry (1200 ms after the first) the tab still flashes; 1000 ms after
+    // it, it is unread.
     EXPECT_EQ(highlight(Row), TabHighlightNewEntry);
-    QTRY_COMPARE_WITH_TIMEOUT(highlight(Row), static_cast<int>(TabHighlightUnread), 1500);
+    m_pTimers->advance(599);
+    EXPECT_EQ(highlight(Row), TabHighlightNewEntry);
+    m_pTimers->advance(1);
+    EXPECT_EQ(highlight(Row), TabHighlightUnread);
     m_Tabs.onMakeChannelWithRowIdCurrent(Row);
     EXPECT_EQ(highlight(Row), TabHighlightCurrent);
 
     // An entry in the current tab changes nothing, neither now nor when its timer ends.
     addEntry(pTrade);
-    QTest::qWait(1100);
+    EXPECT_EQ(highlight(Row), TabHighlightCurrent);
+    m_pTimers->advance(1100);
     EXPECT_EQ(highlight(Row), TabHighlightCurrent);
 
     // A channel shown in the secondary view does not flash its tab.
@@ -200,7 +207,10 @@ TEST_F(ChatChannelTabTest, ScrollButtonsShowTheHighlightOfHiddenTabs)
     addEntry(pB);
     EXPECT_EQ(Right.count(), 1);
     EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNewEntry));
-    QTRY_COMPARE_WITH_TIMEOUT(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightUnread), 1500);
+    m_pTimers->advance(999);
+    EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNewEntry));
+    m_pTimers->advance(1);
+    EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightUnread));
 
     // Hiding more tabs than exist counts all of them.
     m_Tabs.setNumberOfHiddenTabs(9, 9);

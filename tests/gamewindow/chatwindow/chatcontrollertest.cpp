@@ -17,6 +17,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactionvisiblechatchannel.h"
 #include "input/mouseinputtogameactionmapper.h"
+#include "support/manualtimerservice.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,7 @@ protected:
         Services.pUrlTools = m_Services.pUrlTools;
         Services.pChatModeManager = m_pModes;
         Services.pMouseInputMapper = m_pMapper;
+        Services.pTimerService = m_pTimers;
         auto pController = std::make_unique<TChatController>(3, nullptr, &m_ChatItem, nullptr, Services);
         QObject::connect(pController.get(), &TChatController::publishGameAction,
                          [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(pAction); });
@@ -94,6 +96,7 @@ protected:
     std::shared_ptr<TChatModeManager> m_pModes = std::make_shared<TChatModeManager>();
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMapper =
         std::make_shared<norva::input::TMouseInputToGameActionMapper>();
+    std::shared_ptr<norva::test::TManualTimerService> m_pTimers = std::make_shared<norva::test::TManualTimerService>();
     QQuickItem m_ChatItem;
     std::vector<std::shared_ptr<IGameAction>> m_Published;
 };
@@ -340,16 +343,37 @@ TEST_F(ChatControllerTest, AClickOnALinePublishesTheActionItsBindingNames)
 
 TEST_F(ChatControllerTest, FlashesLastASecondAfterTheLastEvent)
 {
-    auto pController = makeController();
-    QSignalSpy Changed(pController.get(), &TChatController::messageIgnoredFlashChanged);
-    pController->onMessageFiltered();
-    QTest::qWait(600);
-    pController->onMessageFiltered();
-    QTest::qWait(600);
-    EXPECT_TRUE(pController->getMessageIgnoredFlash());
-    EXPECT_EQ(Changed.count(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!pController->getMessageIgnoredFlash(), 1000);
-    EXPECT_EQ(Changed.count(), 2);
+    struct TFlash
+    {
+        const char* Name;
+        void (TChatController::*Trigger)();
+        bool (TChatController::*Flashing)() const;
+        void (TChatController::*Changed)();
+    };
+    const TFlash Flashes[] = {
+        {"message ignored", &TChatController::onMessageFiltered, &TChatController::getMessageIgnoredFlash,
+         &TChatController::messageIgnoredFlashChanged},
+        {"tracer suppressed", &TChatController::onTracerSuppressed, &TChatController::getTracerSuppressedFlash,
+         &TChatController::tracerSuppressedFlashChanged},
+    };
+    for (const TFlash& Flash : Flashes)
+    {
+        auto pController = makeController();
+        TChatController& Controller = *pController;
+        QSignalSpy Changed(pController.get(), Flash.Changed);
+        (Controller.*Flash.Trigger)();
+        m_pTimers->advance(600);
+        // A second event restarts the second.
+        (Controller.*Flash.Trigger)();
+        m_pTimers->advance(600);
+        EXPECT_TRUE((Controller.*Flash.Flashing)()) << Flash.Name;
+        EXPECT_EQ(Changed.count(), 1) << Flash.Name;
+        m_pTimers->advance(399);
+        EXPECT_TRUE((Controller.*Flash.Flashing)()) << Flash.Name;
+        m_pTimers->advance(1);
+        EXPECT_FALSE((Controller.*Flash.Flashing)()) << Flash.Name;
+        EXPECT_EQ(Changed.count(), 2) << Flash.Name;
+    }
 }
 
 } // namespace

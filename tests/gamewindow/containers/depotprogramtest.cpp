@@ -11,11 +11,11 @@
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
+#include "support/programwaits.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,9 @@ TEST_F(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsT
     ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     // The world shows the supply stash (a large object) once the character is in; let it draw.
-    QTest::qWait(1000);
-    const int AxePixelsBefore = pixelsNear(Window.screenshot(), besideTheSidebar(Map), AxeColour);
+    const QImage Drawn = norva::test::waitForStillPicture(Window, besideTheSidebar(Map), ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Drawn.isNull()) << "the map did not hold still";
+    const int AxePixelsBefore = pixelsNear(Drawn, besideTheSidebar(Map), AxeColour);
 
     // A right click uses the supply stash: the server sends the stash, the dialog shows it.
     const QPoint Stash = fieldCentre(97, 100);

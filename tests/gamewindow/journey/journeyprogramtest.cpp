@@ -12,6 +12,7 @@
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
+#include "support/programwaits.h"
 #include "support/tempinstallation.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QRect>
-#include <QTest>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -102,9 +103,15 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
     // Ctrl and a right click on the sword at (101, 100, 7) open its context menu beside the
     // pointer; its first entry, Look, reaches the server as a look at that field.
     const QPoint Sword = fieldCentre(101, 100);
+    const QImage BeforeMenu = norva::test::waitForStillPicture(Window, MapArea, ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(BeforeMenu.isNull()) << "the map did not hold still";
     ASSERT_TRUE(Window.clickWithKeys(Sword, 3, {QStringLiteral("ctrl")}));
     // The menu opens on the next turn and draws with the next frame.
-    QTest::qWait(1000);
+    ASSERT_FALSE(norva::test::waitForSettledChange(Window, BeforeMenu, QRect(Sword, QSize(120, 60)), 0.3,
+                                                   ScreenTimeoutMilliseconds)
+                     .isNull())
+        << "the context menu did not show\n"
+        << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.click(Sword + QPoint(30, 14), 1));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client message 140")); },
                         ScreenTimeoutMilliseconds))
@@ -118,13 +125,18 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 
     // A step east with the arrow key, then a left click on a free field walks a path there.
+    const QImage BeforeStep = norva::test::waitForStillPicture(Window, MapArea, ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(BeforeStep.isNull()) << "the map did not hold still";
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Right")}));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client step east")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
-    // The view follows the character, who now stands on (101, 102, 7) in the view's middle.
-    QTest::qWait(1000);
+    // The view follows the character, who now stands on (101, 102, 7) in the view's middle: the
+    // objects on the uniform ground move a field west and come to rest.
+    ASSERT_FALSE(
+        norva::test::waitForSettledChange(Window, BeforeStep, MapArea, 0.02, ScreenTimeoutMilliseconds).isNull())
+        << "the view did not follow the step";
     ASSERT_TRUE(Window.click(PlayerCentre + QPoint(2 * FieldSize, 3 * FieldSize), 1));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("after the path")); },
                         ScreenTimeoutMilliseconds))
@@ -182,10 +194,15 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
         },
         ScreenTimeoutMilliseconds));
     ASSERT_TRUE(Window.focus());
+    const QImage WithDialog = Window.screenshot();
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Back to the character list"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
-    QTest::qWait(1000);
+    // The character list takes the dialog's place in the middle of the start screen.
+    ASSERT_FALSE(norva::test::waitForSettledChange(Window, WithDialog, norva::test::middle(WithDialog), 0.05,
+                                                   ScreenTimeoutMilliseconds)
+                     .isNull())
+        << "the character list did not show";
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("reconnection attempt 1 in 1 s"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
@@ -199,7 +216,11 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
 
     // Ctrl+L logs out: the server ends the session normally and the character list returns.
     const int ListsBefore = countOf(Client.logOfThisRun(), QStringLiteral("Back to the character list"));
-    QTest::qWait(1000);
+    QImage Again;
+    const QRect AgainArea = norva::test::waitForWorldMap(Window, Again);
+    ASSERT_FALSE(AgainArea.isEmpty()) << "the world map did not show again";
+    ASSERT_FALSE(norva::test::waitForStillPicture(Window, AgainArea, ScreenTimeoutMilliseconds).isNull())
+        << "the map did not hold still";
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+l")}));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("connection closed: logged out")); },

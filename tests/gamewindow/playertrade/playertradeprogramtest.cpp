@@ -11,12 +11,13 @@
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
+#include "support/programwaits.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QTest>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,25 @@ TEST_F(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade
     const QPoint Sword = fieldCentre(101, 100);
     const QPoint Partner = fieldCentre(97, 106);
     EXPECT_TRUE(findSlots(Picture, TradeSlotSize, 200).empty());
-    QTest::qWait(1000);
+    // The map's first updates settle before the menu is looked for beside the sword.
+    Picture = norva::test::waitForStillPicture(Window, MapArea, ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Picture.isNull()) << "the map did not hold still";
 
     // The sword's menu: Look, Inspect, Cyclopedia, Use and Browse Field, a separator, Report
     // Coordinate, a separator, then Trade. Rows are 18 pixels high and separators 6, below a margin
     // of 5 from the pointer.
     constexpr int TradeRowOffset = 5 + 6 * 18 + 2 * 6 + 18 / 2;
+    const QRect MenuArea(Sword, QSize(120, TradeRowOffset + 18));
     ASSERT_TRUE(Window.clickWithKeys(Sword, 3, {QStringLiteral("ctrl")}));
     // The menu opens on the next turn and draws with the next frame.
-    QTest::qWait(1000);
+    const QImage WithMenu =
+        norva::test::waitForSettledChange(Window, Picture, MenuArea, 0.3, ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(WithMenu.isNull()) << "the context menu did not show\n" << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.click(Sword + QPoint(30, TradeRowOffset), 1));
-    QTest::qWait(1000);
+    // The menu closes as the crosshair takes the pointer.
+    ASSERT_FALSE(norva::test::waitForSettledChange(Window, WithMenu, MenuArea, 0.3, ScreenTimeoutMilliseconds).isNull())
+        << "the context menu did not close\n"
+        << Client.logOfThisRun().toStdString();
     // The crosshair picks the other character.
     ASSERT_TRUE(Window.click(Partner, 1));
     const bool Requested = waitFor([&] { return World.worldOutput().contains(QStringLiteral("client trade offer")); },

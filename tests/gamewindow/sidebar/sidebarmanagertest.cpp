@@ -6,6 +6,7 @@
 
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
+#include "support/manualtimerservice.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -27,6 +28,9 @@ using norva::gamewindow::TSidebarWidgetControllerBase;
 using norva::test::TDialogTestWindow;
 using norva::test::TTestSidebarWidget;
 
+// Layout changes reach the options 100 ms after the last of a burst.
+constexpr int ManagerSettleMilliseconds = 100;
+
 class SidebarManagerTest : public testing::Test
 {
 protected:
@@ -37,6 +41,7 @@ protected:
             pItem->setParentItem(m_Window.contentItem());
             pItem->setHeight(500);
         }
+        m_Manager.setTimerService(m_pTimers);
     }
 
     std::vector<TSidebarID> ids() const
@@ -71,6 +76,7 @@ protected:
     QQuickItem m_LeftManagerItem;
     TSidebarManager m_Manager{m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder,
                               &m_LeftManagerItem};
+    std::shared_ptr<norva::test::TManualTimerService> m_pTimers = std::make_shared<norva::test::TManualTimerService>();
 };
 
 TEST_F(SidebarManagerTest, TheManagerStartsWithColumnZeroAndIsTheControllerOfBothItems)
@@ -207,8 +213,12 @@ TEST_F(SidebarManagerTest, AMovedWidgetLeavesItsColumnAndComesLastInTheTarget)
     pStaying->onRequestMoveToSidebar(5);
     EXPECT_EQ(pStaying->getParentSidebarId(), 100);
 
-    ASSERT_TRUE(Layout.wait(1000));
-    QTest::qWait(150);
+    // The three requests settle into one layout signal.
+    m_pTimers->advance(ManagerSettleMilliseconds - 1);
+    EXPECT_EQ(Layout.size(), 0);
+    m_pTimers->advance(1);
+    EXPECT_EQ(Layout.size(), 1);
+    m_pTimers->advance(1000);
     EXPECT_EQ(Layout.size(), 1);
 }
 
@@ -322,14 +332,21 @@ TEST_F(SidebarManagerTest, ABurstOfChangesGivesOneSignalAfterTheLast)
 {
     QSignalSpy Widgets(&m_Manager, &TSidebarManager::widgetConfigurationChanged);
     QSignalSpy Panels(&m_Manager, &TSidebarManager::panelConfigurationChanged);
+    constexpr int Settle = ManagerSettleMilliseconds;
     for (int Step = 0; Step < 5; ++Step)
     {
         m_Manager.enqueueWidgetConfigurationChangedToBeEmitted();
         m_Manager.enqueuePanelConfigurationChangedToBeEmitted();
-        QTest::qWait(10);
+        m_pTimers->advance(Settle / 2);
     }
-    EXPECT_TRUE(Widgets.wait(1000));
-    QTest::qWait(150);
+    // Each change restarts the delay: nothing until a whole delay after the last.
+    m_pTimers->advance(Settle / 2 - 1);
+    EXPECT_EQ(Widgets.size(), 0);
+    EXPECT_EQ(Panels.size(), 0);
+    m_pTimers->advance(1);
+    EXPECT_EQ(Widgets.size(), 1);
+    EXPECT_EQ(Panels.size(), 1);
+    m_pTimers->advance(10 * Settle);
     EXPECT_EQ(Widgets.size(), 1);
     EXPECT_EQ(Panels.size(), 1);
 }

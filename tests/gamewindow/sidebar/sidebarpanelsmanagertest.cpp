@@ -13,6 +13,7 @@
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "input/actions/gameactiontogglewidget.h"
+#include "support/manualtimerservice.h"
 #include "support/tempinstallation.h"
 
 #include <QJsonArray>
@@ -21,7 +22,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,8 @@ using norva::test::makeTestPanelFactory;
 using norva::test::TDialogTestWindow;
 
 constexpr quint32 PanelsCharacterId = 815;
+// The panel order reaches the options 100 ms after the last change of the layout.
+constexpr int PanelsSettleMilliseconds = 100;
 
 class SidebarPanelsManagerTest : public testing::Test
 {
@@ -47,6 +49,7 @@ protected:
     {
         m_RightPlaceholder.setParentItem(m_Window.contentItem());
         m_RightPlaceholder.setHeight(600);
+        m_pSidebars->setTimerService(m_pTimers);
     }
 
     ~SidebarPanelsManagerTest() override
@@ -99,7 +102,7 @@ protected:
         m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(PanelsCharacterId);
         m_pPanels->connectToGameSession(m_pSession);
         // The save that follows the panels' placement is over before a test changes the order.
-        QTest::qWait(150);
+        m_pTimers->advance(PanelsSettleMilliseconds);
     }
 
     norva::test::TTempInstallation m_Installation;
@@ -111,6 +114,7 @@ protected:
     std::shared_ptr<QStringList> m_pLog = std::make_shared<QStringList>();
     std::unique_ptr<TSidebarPanelsManager> m_pPanels = makePanels();
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
+    std::shared_ptr<norva::test::TManualTimerService> m_pTimers = std::make_shared<norva::test::TManualTimerService>();
 };
 
 TEST_F(SidebarPanelsManagerTest, ThePanelsStandInColumnZeroInTheirFixedOrder)
@@ -206,7 +210,10 @@ TEST_F(SidebarPanelsManagerTest, ADraggedPanelIsStoredOnceAndTheFollowingReorder
     const QStringList Dragged = shownOrder();
     EXPECT_EQ(Dragged, (QStringList{"minimap", "hitpoints", "inventory", "buttons", "premium"}));
 
-    QTest::qWait(300);
+    // One change of the options once the layout has settled.
+    m_pTimers->advance(PanelsSettleMilliseconds - 1);
+    EXPECT_EQ(OrderChanged.size(), 0);
+    m_pTimers->advance(1);
     EXPECT_EQ(OrderChanged.size(), 1);
     EXPECT_EQ(options()->getPanelsOrder(), (std::vector<qint32>{0, 2, 1, 3}));
     EXPECT_EQ(shownOrder(), Dragged);

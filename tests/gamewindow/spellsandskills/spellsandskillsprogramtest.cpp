@@ -4,6 +4,7 @@
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
+#include "support/programwaits.h"
 
 #include <QColor>
 #include <QImage>
@@ -108,10 +109,14 @@ TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarSh
         << Client.logOfThisRun().toStdString();
     // Ctrl+B closes the battle list, which leaves the skills widget the column's free height and
     // takes the list's hit point bars, drawn in the skill bars' green, off the screen.
+    const int GreenWithBattleList = pixelsOf(Picture, SkillBarColour);
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+b")}));
-    QTest::qWait(1000);
-    Picture = Window.screenshot();
+    ASSERT_TRUE(waitFor([&] { return pixelsOf(Window.screenshot(), SkillBarColour) < GreenWithBattleList; },
+                        ScreenTimeoutMilliseconds))
+        << "the battle list's bars did not go";
+    Picture = norva::test::waitForStillPicture(Window, Picture.rect(), ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Picture.isNull()) << "the window did not hold still";
     const int GreenBefore = pixelsOf(Picture, SkillBarColour);
 
     // Alt+S opens the skills widget; its eight skill rows draw their bars from the skills message.

@@ -223,7 +223,9 @@ TEST(ReplayInTheProgram, ARecordingOfTheLocalWorldShowsTheSameMapAsTheLiveView)
         TWindowDriver Window;
         ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
         // The start screen takes a moment to be drawn.
-        QTest::qWait(2000);
+        ASSERT_TRUE(waitFor([&Window] { return norva::test::showsStartScreenWithForm(Window.screenshot()); },
+                            ScreenTimeoutMilliseconds))
+            << Client.logOfThisRun().toStdString();
         const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
         ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
         ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))

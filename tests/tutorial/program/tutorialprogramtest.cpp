@@ -6,6 +6,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
+#include "support/programscreen.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
@@ -90,7 +91,9 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialWaitsForTheClickOnItsFieldAndTh
     TWindowDriver Window;
     ASSERT_TRUE(Window.findWindowOf(Client.process().processId()));
     // The start screen takes a moment to be drawn.
-    QTest::qWait(2000);
+    ASSERT_TRUE(waitFor([&Window] { return norva::test::showsStartScreenWithForm(Window.screenshot()); },
+                        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.focus() && Window.type(QStringLiteral("novice@local")) &&
                 Window.pressKeys({QStringLiteral("Tab")}) && Window.type(QStringLiteral("player")) &&
                 Window.pressKeys({QStringLiteral("Return")}));

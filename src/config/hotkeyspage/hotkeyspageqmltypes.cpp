@@ -1,0 +1,28 @@
+#include "config/hotkeyspage/hotkeyspageqmltypes.h"
+
+#include "config/hotkeyspage/hotkeysqmloptionspage.h"
+#include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
+#include "qmlcomponents/qmltypesmodule.h"
+
+#include <QtQml>
+
+namespace norva::config
+{
+
+void registerHotkeysPageQmlTypes()
+{
+    static const bool Registered = []
+    {
+        const QString Reason = QStringLiteral("created by the program and handed to its QML");
+        qmlRegisterUncreatableType<THotkeysQMLOptionsPage>(
+            qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+            qmlcomponents::QmlTypesModuleMinorVersion, "HotkeysQMLOptionsPage", Reason);
+        qmlRegisterUncreatableType<TNorvaHotkeyActionSettingQmlWrapper>(
+            qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+            qmlcomponents::QmlTypesModuleMinorVersion, "NorvaHotkeyActionSettingQmlWrapper", Reason);
+        return true;
+    }();
+    Q_UNUSED(Registered);
+}
+
+} // namespace norva::config

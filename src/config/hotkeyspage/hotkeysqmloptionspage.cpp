@@ -1,0 +1,802 @@
+#include "config/hotkeyspage/hotkeysqmloptionspage.h"
+
+#include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/types/objectappearanceinstancekind.h"
+#include "appearances/types/objectappearanceinstancetypeid.h"
+#include "config/clientoptions.h"
+#include "config/defaulthotkeyoptions.h"
+#include "config/defaulthotkeysets.h"
+#include "game/spells/spelltable.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
+#include "gamewindow/messagedialogbutton.h"
+#include "input/actions/gameactiontype.h"
+#include "input/globalshortcutactions.h"
+#include "input/hotkeynamehelpers.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace norva::config
+{
+
+namespace
+{
+
+using norva::gamewindow::TActionButtonID;
+
+// The rows of the page are no action bar's buttons.
+constexpr uint8_t NoActionBar = 255;
+// An assignment dialog opened without a row creates a new one.
+constexpr TActionButtonID NewRow = static_cast<TActionButtonID>(-1);
+
+enum ERowKind
+{
+    CustomRow = 0,
+    ActionButtonRow = 1,
+    BuiltInRow = 2,
+};
+
+bool isActionButtonTrigger(const std::shared_ptr<norva::input::IGameAction>& pAction)
+{
+    return pAction && pAction->getType() == norva::input::GameActionType::ActionButtonTriggered;
+}
+
+ERowKind rowKind(const TNorvaHotkeyActionSetting& Setting)
+{
+    if (Setting.action.isEmpty())
+    {
+        return CustomRow;
+    }
+    const auto& Actions = norva::input::getGlobalShortcutActions();
+    const auto Found = Actions.find(Setting.action);
+    return Found != Actions.end() && isActionButtonTrigger(Found->second) ? ActionButtonRow : BuiltInRow;
+}
+
+// Fewer key combinations first, then combination by combination on key and modifier codes.
+bool keySequenceLess(const QKeySequence& Left, const QKeySequence& Right)
+{
+    if (Left.count() != Right.count())
+    {
+        return Left.count() < Right.count();
+    }
+    for (uint Index = 0; Index < static_cast<uint>(Left.count()); ++Index)
+    {
+        if (Left[Index] != Right[Index])
+        {
+            return Left[Index] < Right[Index];
+        }
+    }
+    return false;
+}
+
+bool rowLess(const TNorvaHotkeyActionSettingQmlWrapper* pLeft, const TNorvaHotkeyActionSettingQmlWrapper* pRight)
+{
+    const ERowKind LeftKind = rowKind(pLeft->getActionSetting());
+    const ERowKind RightKind = rowKind(pRight->getActionSetting());
+    if (LeftKind != RightKind)
+    {
+        return LeftKind < RightKind;
+    }
+    if (LeftKind != CustomRow)
+    {
+        return pLeft->getDescriptionText() < pRight->getDescriptionText();
+    }
+    const QKeySequence& LeftFirst = pLeft->getFirstKeySequence();
+    const QKeySequence& RightFirst = pRight->getFirstKeySequence();
+    if (LeftFirst == RightFirst)
+    {
+        return keySequenceLess(pLeft->getSecondKeySequence(), pRight->getSecondKeySequence());
+    }
+    if (LeftFirst.isEmpty() || RightFirst.isEmpty())
+    {
+        return RightFirst.isEmpty();
+    }
+    return keySequenceLess(LeftFirst, RightFirst);
+}
+
+// The appearance of an object hotkey's object: a liquid or an upgrade tier where the setting has one.
+norva::appearances::TObjectAppearanceInstanceTypeID objectIdentityOf(const TNorvaHotkeyActionSetting& Setting)
+{
+    norva::appearances::TObjectAppearanceInstanceTypeID Identity;
+    Identity.typeId = Setting.useObject;
+    if (Setting.liquidTypeSet)
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID;
+        Identity.liquidType = Setting.liquidType;
+    }
+    else if (Setting.upgradeTierSet)
+    {
+        Identity.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
+        Identity.upgradeTier = Setting.upgradeTier;
+    }
+    return Identity;
+}
+
+} // namespace
+
+THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(
+    QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
+    std::shared_ptr<norva::input::TEventFilterManager> pEventFilterManager,
+    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory)
+    : m_pQmlEngine(pQmlEngine)
+    , m_pParentItem(pParentItem)
+    , m_pEventFilterManager(std::move(pEventFilterManager))
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_PresetNameDialog(pQmlEngine, pParentItem)
+    , m_ConfirmationDialog(pQmlEngine, pParentItem, nullptr)
+    , m_SpellDialog(NoActionBar, pQmlEngine, pParentItem)
+    , m_ObjectDialog(NoActionBar, pQmlEngine, pParentItem)
+    , m_TextDialog(NoActionBar, pQmlEngine, pParentItem)
+    , m_KeyRecordingDialog(m_pEventFilterManager, pQmlEngine, pParentItem)
+{
+    qRegisterMetaType<std::shared_ptr<norva::input::IGameAction>>();
+    m_ConfirmationDialog.setCloseOnButtonClick(true);
+    m_SpellDialog.setShowActionBarTarget(false);
+    m_ObjectDialog.setShowActionBarTarget(false);
+    m_TextDialog.setShowActionBarTarget(false);
+    m_ObjectDialog.setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
+    m_Connections.add(connect(&m_PresetNameDialog, &norva::gamewindow::TGenericEnterTextDialogController::textEntered,
+                              this, &THotkeysQMLOptionsPage::onPresetTextEntered));
+    m_Connections.add(connect(&m_ConfirmationDialog, &norva::gamewindow::TMessageDialogController::acceptClicked, this,
+                              &THotkeysQMLOptionsPage::onMessageDialogConfirmed));
+    m_Connections.add(connect(&m_SpellDialog,
+                              &norva::gamewindow::TAssignSpellActionDialogController::requestAssignSpell, this,
+                              &THotkeysQMLOptionsPage::onSpellAssignedToHotkeyAction));
+    m_Connections.add(connect(&m_ObjectDialog,
+                              &norva::gamewindow::TAssignObjectActionDialogController::requestAssignObject, this,
+                              &THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction));
+    m_Connections.add(connect(&m_ObjectDialog,
+                              &norva::gamewindow::TAssignObjectActionDialogController::publishGameAction, this,
+                              &THotkeysQMLOptionsPage::publishGameAction));
+    m_Connections.add(connect(&m_TextDialog, &norva::gamewindow::TAssignTextActionDialogController::requestAssignText,
+                              this, &THotkeysQMLOptionsPage::onTextAssignedToHotkeyAction));
+    m_Connections.add(connect(&m_KeyRecordingDialog,
+                              &norva::gamewindow::TRecordKeyboardShortcutDialogController::keySequenceSelected, this,
+                              &THotkeysQMLOptionsPage::onNewKeySequenceSelectedForCurrentHotkeyActionSetting));
+}
+
+THotkeysQMLOptionsPage::~THotkeysQMLOptionsPage()
+{
+    m_Connections.disconnectAll();
+    std::vector<TNorvaHotkeyActionSettingQmlWrapper*> Rows;
+    Rows.swap(m_Rows);
+    emit hotkeyListModelChanged();
+    // No event loop may follow the page: its rows go with it.
+    for (TNorvaHotkeyActionSettingQmlWrapper* pRow : Rows)
+    {
+        delete pRow;
+    }
+}
+
+void THotkeysQMLOptionsPage::loadFromClientOptions(const TClientOptions& ClientOptions)
+{
+    m_HotkeyOptions = ClientOptions.getHotkeyOptions();
+    m_ChatModeOn = ClientOptions.getChatOptions().chatModeOn;
+    m_RotateWithAlt = ClientOptions.getBoolOption(EClientOption::rotateWithAlt);
+    m_RotateWithShift = ClientOptions.getBoolOption(EClientOption::rotateWithShift);
+    m_RotateWithCtrl = ClientOptions.getBoolOption(EClientOption::rotateWithCtrl);
+    m_ObjectDialog.setClientSettingSmoothFiltering(ClientOptions.getAntialiasingMode() == 1);
+    m_NameFilter.clear();
+    m_pRecordedRow.clear();
+    rebuildHotkeyList();
+}
+
+void THotkeysQMLOptionsPage::applyToClientOptions(TClientOptions& ClientOptions)
+{
+    writeHotkeyListToPreset(false);
+    ClientOptions.setHotkeyOptions(m_HotkeyOptions);
+    rebuildHotkeyList();
+}
+
+void THotkeysQMLOptionsPage::setHotkeyMode(EHotkeyMode Mode)
+{
+    if (Mode == m_HotkeyMode)
+    {
+        return;
+    }
+    m_HotkeyMode = Mode;
+    emit hotkeyModeChanged();
+    rebuildRows(true);
+}
+
+void THotkeysQMLOptionsPage::setAutoSwitchHotkeyPreset(bool AutoSwitch)
+{
+    if (AutoSwitch == m_HotkeyOptions.autoSwitchHotkeyPreset)
+    {
+        return;
+    }
+    m_HotkeyOptions.autoSwitchHotkeyPreset = AutoSwitch;
+    emit autoswitchHotkeyPresetChanged();
+}
+
+void THotkeysQMLOptionsPage::setChatModeOn(bool ChatModeOn)
+{
+    if (ChatModeOn == m_ChatModeOn)
+    {
+        return;
+    }
+    m_ChatModeOn = ChatModeOn;
+    emit hotkeySetsChanged();
+    rebuildHotkeyList();
+}
+
+void THotkeysQMLOptionsPage::setHotkeySetNamesIndex(int Index)
+{
+    if (Index == getHotkeySetNamesIndex() || Index < 0 || Index >= m_HotkeyOptions.presetNames().size())
+    {
+        return;
+    }
+    m_HotkeyOptions.setActivePresetIndex(Index);
+    emit hotkeySetsChanged();
+    rebuildHotkeyList();
+}
+
+QList<QObject*> THotkeysQMLOptionsPage::getHotkeyModel() const
+{
+    QList<QObject*> Visible;
+    for (TNorvaHotkeyActionSettingQmlWrapper* pRow : m_Rows)
+    {
+        if (pRow->isVisible())
+        {
+            Visible.append(pRow);
+        }
+    }
+    return Visible;
+}
+
+void THotkeysQMLOptionsPage::setNameFilter(const QString& NameFilter)
+{
+    if (NameFilter == m_NameFilter)
+    {
+        return;
+    }
+    m_NameFilter = NameFilter;
+    rebuildRows(true);
+}
+
+void THotkeysQMLOptionsPage::setRotationModifiers(bool RotateWithAlt, bool RotateWithShift, bool RotateWithCtrl)
+{
+    m_RotateWithAlt = RotateWithAlt;
+    m_RotateWithShift = RotateWithShift;
+    m_RotateWithCtrl = RotateWithCtrl;
+}
+
+quint8 THotkeysQMLOptionsPage::shownChatMode() const
+{
+    return m_ChatModeOn ? ChatModeOn : ChatModeOff;
+}
+
+bool THotkeysQMLOptionsPage::filterMatches(const TNorvaHotkeyActionSettingQmlWrapper& Row) const
+{
+    return m_NameFilter.isEmpty() || Row.getDescriptionText().contains(m_NameFilter, Qt::CaseInsensitive) ||
+           Row.getFirstHotkeyText().contains(m_NameFilter, Qt::CaseInsensitive) ||
+           Row.getSecondHotkeyText().contains(m_NameFilter, Qt::CaseInsensitive);
+}
+
+std::shared_ptr<norva::appearances::TAppearanceInstance>
+THotkeysQMLOptionsPage::createDisplayInstance(const TNorvaHotkeyActionSetting& Setting) const
+{
+    if (!m_pAppearanceInstanceFactory || Setting.useObject == 0)
+    {
+        return nullptr;
+    }
+    const norva::appearances::TObjectAppearanceInstanceTypeID Identity = objectIdentityOf(Setting);
+    try
+    {
+        return m_pAppearanceInstanceFactory->createObjectFromTypeID(Identity, {});
+    }
+    catch (const std::exception&)
+    {
+        // An object the appearances do not know is listed without a picture.
+        return nullptr;
+    }
+}
+
+void THotkeysQMLOptionsPage::rebuildHotkeyList()
+{
+    rebuildRows(false);
+}
+
+void THotkeysQMLOptionsPage::rebuildRows(bool KeepKeylessRows)
+{
+    const THotkeyModes Modes = m_HotkeyOptions.presetByName(m_HotkeyOptions.currentHotkeySetName);
+    const auto Mode = Modes.find(shownChatMode());
+    const THotkeyBindings Bindings = Mode == Modes.end() ? THotkeyBindings() : Mode->second;
+
+    std::vector<TNorvaHotkeyActionSettingQmlWrapper*> Rows;
+    for (const auto& [Name, pAction] : norva::input::getGlobalShortcutActions())
+    {
+        auto* pRow = new TNorvaHotkeyActionSettingQmlWrapper(QKeySequence());
+        TNorvaHotkeyActionSetting Setting;
+        Setting.action = Name;
+        pRow->setActionSetting(Setting);
+        Rows.push_back(pRow);
+        for (const THotkeyBinding& Binding : Bindings)
+        {
+            if (Binding.actionSetting != Setting)
+            {
+                continue;
+            }
+            if (pRow->getFirstKeySequence().isEmpty())
+            {
+                pRow->setFirstKeySequence(Binding.keySequence);
+            }
+            else if (pRow->getSecondKeySequence().isEmpty())
+            {
+                pRow->setSecondKeySequence(Binding.keySequence);
+            }
+        }
+        const bool InMode =
+            isActionButtonTrigger(pAction) ? m_HotkeyMode == ActionButtons : m_HotkeyMode == DefaultHotkeys;
+        pRow->setVisible(InMode && filterMatches(*pRow));
+    }
+    for (const THotkeyBinding& Binding : Bindings)
+    {
+        if (!Binding.actionSetting.action.isEmpty())
+        {
+            continue;
+        }
+        const auto Same = std::find_if(Rows.begin(), Rows.end(),
+                                       [&Binding](const TNorvaHotkeyActionSettingQmlWrapper* pRow)
+                                       { return pRow->getActionSetting() == Binding.actionSetting; });
+        if (Same != Rows.end())
+        {
+            (*Same)->setSecondKeySequence(Binding.keySequence);
+            (*Same)->setVisible(m_HotkeyMode == CustomHotkeys && filterMatches(**Same));
+            continue;
+        }
+        auto* pRow = new TNorvaHotkeyActionSettingQmlWrapper(Binding.keySequence);
+        pRow->setActionSetting(Binding.actionSetting);
+        pRow->setVisible(m_HotkeyMode == CustomHotkeys && filterMatches(*pRow));
+        if (Binding.actionSetting.useObject != 0)
+        {
+            pRow->setAppearanceInstance(createDisplayInstance(Binding.actionSetting));
+        }
+        Rows.push_back(pRow);
+    }
+    if (KeepKeylessRows)
+    {
+        // A preset keeps one binding per key sequence, so it holds one keyless entry at most: the
+        // other keyless rows of this edit live on in the rows until the page is applied or reloaded.
+        for (const TNorvaHotkeyActionSettingQmlWrapper* pOld : m_Rows)
+        {
+            const TNorvaHotkeyActionSetting& Setting = pOld->getActionSetting();
+            const bool Keyless = pOld->getFirstKeySequence().isEmpty() && pOld->getSecondKeySequence().isEmpty();
+            if (!Keyless || !Setting.action.isEmpty() || Setting.isEmpty() ||
+                std::any_of(Rows.begin(), Rows.end(),
+                            [&Setting](const TNorvaHotkeyActionSettingQmlWrapper* pRow)
+                            { return pRow->getActionSetting() == Setting; }))
+            {
+                continue;
+            }
+            auto* pRow = new TNorvaHotkeyActionSettingQmlWrapper(QKeySequence());
+            pRow->setActionSetting(Setting);
+            pRow->setAppearanceInstance(pOld->getAppearanceInstance());
+            pRow->setVisible(m_HotkeyMode == CustomHotkeys && filterMatches(*pRow));
+            Rows.push_back(pRow);
+        }
+    }
+    std::stable_sort(Rows.begin(), Rows.end(), rowLess);
+
+    Rows.swap(m_Rows);
+    emit hotkeyListModelChanged();
+    deleteRowsLater(std::move(Rows));
+}
+
+void THotkeysQMLOptionsPage::deleteRowsLater(std::vector<TNorvaHotkeyActionSettingQmlWrapper*> Rows)
+{
+    // QML may still hold the old rows until it has read the new list.
+    for (TNorvaHotkeyActionSettingQmlWrapper* pRow : Rows)
+    {
+        pRow->deleteLater();
+    }
+}
+
+void THotkeysQMLOptionsPage::writeHotkeyListToPreset(bool KeepKeylessEntries)
+{
+    const QString& Name = m_HotkeyOptions.currentHotkeySetName;
+    const quint8 ChatMode = shownChatMode();
+    m_HotkeyOptions.setModeBindings(Name, ChatMode, THotkeyBindings());
+    for (const TNorvaHotkeyActionSettingQmlWrapper* pRow : m_Rows)
+    {
+        const TNorvaHotkeyActionSetting& Setting = pRow->getActionSetting();
+        if (Setting.isEmpty())
+        {
+            continue;
+        }
+        const QKeySequence& First = pRow->getFirstKeySequence();
+        const QKeySequence& Second = pRow->getSecondKeySequence();
+        if (!First.isEmpty())
+        {
+            m_HotkeyOptions.assignActionSetting(Name, ChatMode, First, Setting);
+        }
+        if (!Second.isEmpty())
+        {
+            m_HotkeyOptions.assignActionSetting(Name, ChatMode, Second, Setting);
+        }
+        if (First.isEmpty() && Second.isEmpty() && KeepKeylessEntries)
+        {
+            m_HotkeyOptions.assignActionSetting(Name, ChatMode, QKeySequence(), Setting);
+        }
+    }
+}
+
+void THotkeysQMLOptionsPage::resetHotkeysToDefaults()
+{
+    const QString SetName = hotkeySetKeyForPreset(m_HotkeyOptions.currentHotkeySetName);
+    const THotkeyModes Defaults = norva::input::getDefaultHotkeySets(SetName);
+    const auto Mode = Defaults.find(shownChatMode());
+    m_HotkeyOptions.setModeBindings(m_HotkeyOptions.currentHotkeySetName, shownChatMode(),
+                                    Mode == Defaults.end() ? THotkeyBindings() : Mode->second);
+    rebuildHotkeyList();
+}
+
+void THotkeysQMLOptionsPage::removeHotkeysOfActionBar(quint8 ActionBarId)
+{
+    THotkeyActionBarMappings Mappings = m_HotkeyOptions.actionBarMappings(m_HotkeyOptions.currentHotkeySetName);
+    Mappings.erase(ActionBarId);
+    m_HotkeyOptions.preset(m_HotkeyOptions.currentHotkeySetName).actionBarMappings = std::move(Mappings);
+}
+
+TNorvaHotkeyActionSettingQmlWrapper* THotkeysQMLOptionsPage::getRecordedRow() const
+{
+    return m_pRecordedRow.data();
+}
+
+void THotkeysQMLOptionsPage::closeAllDialogs()
+{
+    m_PresetNameDialog.close();
+    m_ConfirmationDialog.close();
+    m_SpellDialog.close();
+    m_ObjectDialog.close();
+    m_TextDialog.close();
+    m_KeyRecordingDialog.requestClose();
+}
+
+int THotkeysQMLOptionsPage::rowIndexOfVisiblePosition(int VisiblePosition) const
+{
+    int Visible = 0;
+    for (std::size_t Index = 0; Index < m_Rows.size(); ++Index)
+    {
+        if (!m_Rows[Index]->isVisible())
+        {
+            continue;
+        }
+        if (Visible == VisiblePosition)
+        {
+            return static_cast<int>(Index);
+        }
+        ++Visible;
+    }
+    return -1;
+}
+
+TNorvaHotkeyActionSettingQmlWrapper* THotkeysQMLOptionsPage::rowAt(int RowIndex) const
+{
+    return RowIndex >= 0 && static_cast<std::size_t>(RowIndex) < m_Rows.size() ? m_Rows[RowIndex] : nullptr;
+}
+
+void THotkeysQMLOptionsPage::showPresetNameDialog(EPresetCommand Command, const char* CaptionId,
+                                                  const char* DescriptionId, const QString& InitialText)
+{
+    m_PendingPresetCommand = Command;
+    m_PresetNameDialog.setCaption(qtTrId(CaptionId));
+    m_PresetNameDialog.setDescription(qtTrId(DescriptionId));
+    m_PresetNameDialog.setMaxInputLength(29);
+    m_PresetNameDialog.showDialog(InitialText);
+}
+
+void THotkeysQMLOptionsPage::requestAddPreset()
+{
+    showPresetNameDialog(AddPreset, "add_hokey_preset_caption", "new_hokey_preset_name", QString());
+}
+
+void THotkeysQMLOptionsPage::requestRenameCurrentPreset()
+{
+    showPresetNameDialog(RenamePreset, "rename_hokey_preset_caption", "rename_hokey_preset_text",
+                         m_HotkeyOptions.currentHotkeySetName);
+}
+
+void THotkeysQMLOptionsPage::requestCloneCurrentPreset()
+{
+    showPresetNameDialog(CopyPreset, "copy_hokey_preset_caption", "new_hokey_preset_name", QString());
+}
+
+void THotkeysQMLOptionsPage::requestRemoveCurrentPreset()
+{
+    using norva::gamewindow::EMessageDialogButtonIdentifier;
+    using norva::gamewindow::TMessageDialogButton;
+    m_PendingConfirmation = RemovePreset;
+    m_ConfirmationDialog.showDialog(qtTrId("delete_hokey_caption"),
+                                    qtTrId("delete_hokey_text").arg(m_HotkeyOptions.currentHotkeySetName),
+                                    {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
+                                                          TMessageDialogButton::ReturnAndEnterKeys),
+                                     TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                                                          TMessageDialogButton::EscapeKey)});
+}
+
+void THotkeysQMLOptionsPage::onPresetTextEntered(QString EnteredText)
+{
+    if (EnteredText.isEmpty())
+    {
+        return;
+    }
+    switch (m_PendingPresetCommand)
+    {
+    case AddPreset:
+        m_HotkeyOptions.setPresetBindings(EnteredText, norva::input::getDefaultHotkeySets(GlobalShortcutsPresetName));
+        m_HotkeyOptions.setActivePreset(EnteredText);
+        emit hotkeySetsChanged();
+        rebuildHotkeyList();
+        return;
+    case RenamePreset:
+        m_HotkeyOptions.renamePreset(m_HotkeyOptions.currentHotkeySetName, EnteredText);
+        m_HotkeyOptions.setActivePreset(EnteredText);
+        emit hotkeySetsChanged();
+        return;
+    case CopyPreset:
+    {
+        const THotkeyPreset Copy = m_HotkeyOptions.presetCopy(m_HotkeyOptions.currentHotkeySetName);
+        m_HotkeyOptions.preset(EnteredText) = Copy;
+        m_HotkeyOptions.setActivePreset(EnteredText);
+        emit hotkeySetsChanged();
+        rebuildHotkeyList();
+        return;
+    }
+    case NoPresetCommand:
+        return;
+    }
+}
+
+void THotkeysQMLOptionsPage::onMessageDialogConfirmed()
+{
+    if (m_PendingConfirmation != RemovePreset)
+    {
+        return;
+    }
+    m_HotkeyOptions.removePreset(m_HotkeyOptions.currentHotkeySetName);
+    const QStringList Names = m_HotkeyOptions.presetNames();
+    if (!Names.isEmpty())
+    {
+        m_HotkeyOptions.setActivePreset(Names.front());
+    }
+    emit hotkeySetsChanged();
+    rebuildHotkeyList();
+}
+
+void THotkeysQMLOptionsPage::requestEnterNewHotkeyForAction(int HotkeyActionSettingIndex, int KeySequenceIndex)
+{
+    TNorvaHotkeyActionSettingQmlWrapper* pRow = rowAt(rowIndexOfVisiblePosition(HotkeyActionSettingIndex));
+    if (!pRow || (KeySequenceIndex != 0 && KeySequenceIndex != 1))
+    {
+        return;
+    }
+    const QKeySequence Taken = KeySequenceIndex == 0 ? pRow->getFirstKeySequence() : pRow->getSecondKeySequence();
+    m_pRecordedRow = pRow;
+    std::set<QKeySequence> Occupied = m_HotkeyOptions.occupiedKeySequences(
+        m_HotkeyOptions.currentHotkeySetName, shownChatMode(), m_RotateWithCtrl, m_RotateWithShift, m_RotateWithAlt);
+    Occupied.erase(Taken);
+    m_KeyRecordingDialog.showDialog(m_ChatModeOn, norva::input::isMovementAction(pRow->getActionSetting()), Taken,
+                                    pRow->getDescriptionText(), std::move(Occupied));
+}
+
+void THotkeysQMLOptionsPage::onNewKeySequenceSelectedForCurrentHotkeyActionSetting(QKeySequence NewKeySequence)
+{
+    // The rows may have been rebuilt since the dialog opened: the recorded row is gone then.
+    TNorvaHotkeyActionSettingQmlWrapper* pRecorded = m_pRecordedRow.data();
+    if (!pRecorded)
+    {
+        return;
+    }
+    // The dialog's current sequence is the recorded one now; the slot it replaces is the one that
+    // the dialog was opened with.
+    const QKeySequence Started = m_KeyRecordingDialog.getStartKeySequence();
+    const bool FirstMatches = pRecorded->getFirstKeySequence() == Started;
+    const bool SecondMatches = !FirstMatches && pRecorded->getSecondKeySequence() == Started;
+    if (!NewKeySequence.isEmpty())
+    {
+        for (TNorvaHotkeyActionSettingQmlWrapper* pRow : m_Rows)
+        {
+            if (pRow->getFirstKeySequence() == NewKeySequence)
+            {
+                pRow->setFirstKeySequence(QKeySequence());
+            }
+            if (pRow->getSecondKeySequence() == NewKeySequence)
+            {
+                pRow->setSecondKeySequence(QKeySequence());
+            }
+        }
+    }
+    if (FirstMatches)
+    {
+        pRecorded->setFirstKeySequence(NewKeySequence);
+    }
+    else if (SecondMatches)
+    {
+        pRecorded->setSecondKeySequence(NewKeySequence);
+    }
+    else
+    {
+        return;
+    }
+    writeHotkeyListToPreset(true);
+}
+
+void THotkeysQMLOptionsPage::requestEditActionForHotkey(int HotkeyActionSettingIndex)
+{
+    showContextMenu(rowIndexOfVisiblePosition(HotkeyActionSettingIndex));
+}
+
+void THotkeysQMLOptionsPage::requestAddNewCustomHotkey()
+{
+    showContextMenu(-1);
+}
+
+void THotkeysQMLOptionsPage::showContextMenu(int RowIndex)
+{
+    norva::gamewindow::TContextMenuController* pMenu = norva::gamewindow::TContextMenuController::getInstance();
+    if (!pMenu)
+    {
+        return;
+    }
+    pMenu->clearEntries();
+    const TNorvaHotkeyActionSettingQmlWrapper* pRow = rowAt(RowIndex);
+    bool HasText = pRow && !pRow->getChatText().isEmpty();
+    const bool HasSpell =
+        HasText && norva::game::parseSpellIncantation(pRow->getChatText()).second != norva::game::SPELL_NONE;
+    HasText = HasText && !HasSpell;
+    const bool HasObject = pRow && pRow->getActionSetting().useObject != 0;
+    const auto label = [](bool Has, const char* KindId)
+    { return qtTrId(Has ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign").arg(qtTrId(KindId)); };
+    const int Index = RowIndex;
+    connect(pMenu->addEntry(label(HasSpell, "actionbar_contextmenu_spell")),
+            &norva::gamewindow::TContextMenuEntryItem::triggered, this, [this, Index] { openSpellDialog(Index); });
+    connect(pMenu->addEntry(label(HasObject, "actionbar_contextmenu_object")),
+            &norva::gamewindow::TContextMenuEntryItem::triggered, this, [this, Index] { openObjectDialog(Index); });
+    connect(pMenu->addEntry(label(HasText, "actionbar_contextmenu_text")),
+            &norva::gamewindow::TContextMenuEntryItem::triggered, this, [this, Index] { openTextDialog(Index); });
+    if (HasSpell || HasObject || HasText)
+    {
+        pMenu->addSeparator();
+        connect(pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action")),
+                &norva::gamewindow::TContextMenuEntryItem::triggered, this, [this, Index] { clearRow(Index); });
+    }
+    pMenu->showAtMousePosition();
+}
+
+void THotkeysQMLOptionsPage::openSpellDialog(int RowIndex)
+{
+    const TNorvaHotkeyActionSettingQmlWrapper* pRow = rowAt(RowIndex);
+    const TActionButtonID Id = pRow ? static_cast<TActionButtonID>(RowIndex) : NewRow;
+    if (pRow)
+    {
+        const auto [Parameters, Spell] = norva::game::parseSpellIncantation(pRow->getChatText());
+        if (Spell != norva::game::SPELL_NONE)
+        {
+            m_SpellDialog.openForEdit(Id, Spell, Parameters);
+            return;
+        }
+    }
+    m_SpellDialog.openForButton(Id);
+}
+
+void THotkeysQMLOptionsPage::openObjectDialog(int RowIndex)
+{
+    const TNorvaHotkeyActionSettingQmlWrapper* pRow = rowAt(RowIndex);
+    const TActionButtonID Id = pRow ? static_cast<TActionButtonID>(RowIndex) : NewRow;
+    if (pRow && pRow->getActionSetting().useObject != 0)
+    {
+        const TNorvaHotkeyActionSetting& Setting = pRow->getActionSetting();
+        m_ObjectDialog.setObject(Id, objectIdentityOf(Setting), Setting.useType, Setting.useEquipSmartMode, false);
+        return;
+    }
+    m_ObjectDialog.openForButton(Id);
+}
+
+void THotkeysQMLOptionsPage::openTextDialog(int RowIndex)
+{
+    const TNorvaHotkeyActionSettingQmlWrapper* pRow = rowAt(RowIndex);
+    const TActionButtonID Id = pRow ? static_cast<TActionButtonID>(RowIndex) : NewRow;
+    if (pRow && !pRow->getChatText().isEmpty())
+    {
+        m_TextDialog.openForEdit(Id, pRow->getChatText(), pRow->getSendAutomatically());
+        return;
+    }
+    m_TextDialog.openForButton(Id);
+}
+
+void THotkeysQMLOptionsPage::clearRow(int RowIndex)
+{
+    TNorvaHotkeyActionSettingQmlWrapper* pRow = rowAt(RowIndex);
+    if (!pRow)
+    {
+        return;
+    }
+    m_Rows.erase(m_Rows.begin() + RowIndex);
+    writeHotkeyListToPreset(true);
+    rebuildRows(true);
+    pRow->deleteLater();
+}
+
+TNorvaHotkeyActionSettingQmlWrapper* THotkeysQMLOptionsPage::assignmentTarget(uint RowIndex, bool& Appended)
+{
+    if (TNorvaHotkeyActionSettingQmlWrapper* pRow = rowAt(static_cast<int>(RowIndex)))
+    {
+        Appended = false;
+        return pRow;
+    }
+    Appended = true;
+    auto* pRow = new TNorvaHotkeyActionSettingQmlWrapper(QKeySequence());
+    m_Rows.push_back(pRow);
+    return pRow;
+}
+
+void THotkeysQMLOptionsPage::finishAssignment(bool Appended)
+{
+    writeHotkeyListToPreset(true);
+    if (Appended)
+    {
+        rebuildRows(true);
+    }
+}
+
+void THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction(
+    uint HotkeyActionSettingIndex, const norva::appearances::TObjectAppearanceInstanceTypeID& Object, int UseObjectType,
+    bool UseEquipSmartMode)
+{
+    TNorvaHotkeyActionSetting Setting;
+    if (Object.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID)
+    {
+        Setting.setUseObjectWithLiquidType(Object.typeId, Object.liquidType);
+    }
+    else if (Object.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE)
+    {
+        Setting.setUseObjectWithUpgradeTier(Object.typeId, Object.upgradeTier);
+    }
+    else
+    {
+        Setting.setUseObject(Object.typeId);
+    }
+    Setting.useType = static_cast<EHotkeyUseObjectType>(UseObjectType);
+    Setting.useEquipSmartMode = UseEquipSmartMode;
+    bool Appended = false;
+    TNorvaHotkeyActionSettingQmlWrapper* pTarget = assignmentTarget(HotkeyActionSettingIndex, Appended);
+    pTarget->setActionSetting(Setting);
+    pTarget->setAppearanceInstance(createDisplayInstance(Setting));
+    finishAssignment(Appended);
+}
+
+void THotkeysQMLOptionsPage::onTextAssignedToHotkeyAction(uint HotkeyActionSettingIndex, const QString& Text,
+                                                          bool SendAutomatically)
+{
+    TNorvaHotkeyActionSetting Setting;
+    Setting.chatText = Text;
+    Setting.sendAutomatically = SendAutomatically;
+    bool Appended = false;
+    assignmentTarget(HotkeyActionSettingIndex, Appended)->setActionSetting(Setting);
+    finishAssignment(Appended);
+}
+
+void THotkeysQMLOptionsPage::onSpellAssignedToHotkeyAction(uint HotkeyActionSettingIndex, int Spell,
+                                                           const QString& Parameters)
+{
+    TNorvaHotkeyActionSetting Setting;
+    Setting.chatText = norva::game::getSpellIncantation(static_cast<norva::game::ESpell>(Spell), Parameters);
+    Setting.sendAutomatically = true;
+    bool Appended = false;
+    assignmentTarget(HotkeyActionSettingIndex, Appended)->setActionSetting(Setting);
+    finishAssignment(Appended);
+}
+
+void THotkeysQMLOptionsPage::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
+{
+    m_ObjectDialog.handleGameAction(std::move(pGameAction));
+}
+
+} // namespace norva::config
+
+#include "moc_hotkeysqmloptionspage.cpp"

@@ -1,0 +1,118 @@
+// Game-server logins that cannot succeed end in a message instead of a wait or an exit: an
+// unusable key in config.ini, and a server that accepts the connection and never answers.
+#include "gameclienttestsupport.h"
+
+#include "game/session/gameservergamesession.h"
+#include "support/englishtexts.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldsignin/localworldsignin.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The program starts the client's network housekeeping, which ticks the current session, with
+// the game window build before its start screen; this client leaves the window itself out.
+class TLoginFaultsWindowlessClient : public norva::client::TGameClient
+{
+public:
+    using TGameClient::TGameClient;
+
+protected:
+    void buildGameWindow() override {}
+};
+
+// The player gets an error dialog that names the setting, connecting ends, and the client runs on
+// without a session and can be asked again.
+TEST(GameserverLoginFaults, AnUnusableKeyEndsInADialogNamingTheSettingAndTheClientRunsOn)
+{
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    world.sessionKey = QStringLiteral("session-key");
+    world.map.items.clear();
+    world.map.playerCarriesThings = false;
+    norva::test::TLocalWorldServer server(key, world);
+    ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
+
+    struct TCase
+    {
+        const char* Name;
+        QString Modulus;
+    };
+    // A short key passes the RSA check but cannot hold the login block; the other is no hex text.
+    const TCase Cases[] = {
+        {"valid but 32 bits", QStringLiteral("C0FFEE01")},
+        {"not hexadecimal", QStringLiteral("not-a-key")},
+    };
+    // The player's text, which names the setting.
+    const norva::test::TEnglishTexts English;
+    ASSERT_TRUE(English.isInstalled());
+    const QString Expected = qtTrId("connecting_gameserver_key_unusable")
+                                 .arg(norva::config::TNorvaConfig::getGameserverRsaPublicKeySettingName());
+    ASSERT_TRUE(Expected.contains(QStringLiteral("gameserverRsaPublicKey")));
+    for (const TCase& Case : Cases)
+    {
+        norva::test::TGameClientParts parts;
+        norva::test::TLocalWorldSignIn::trustKey(parts.installation, Case.Modulus);
+        const std::unique_ptr<norva::client::TGameClient> pClient = parts.makeClient();
+        pClient->init();
+        QSignalSpy errors(pClient.get(), &norva::client::TGameClient::showErrorAsPopupAndCriticalLog);
+
+        // Twice: the first failure leaves nothing behind that changes the second.
+        for (int attempt = 1; attempt <= 2; ++attempt)
+        {
+            norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
+            ASSERT_TRUE(norva::test::processEventsUntil([&errors, attempt] { return errors.count() >= attempt; }, 5000))
+                << Case.Name;
+            EXPECT_EQ(errors.at(attempt - 1).at(0).toString(), Expected) << Case.Name;
+            EXPECT_EQ(pClient->getCurrentGameSession(), nullptr) << Case.Name;
+            EXPECT_TRUE(pClient->getSessionQueue().empty()) << Case.Name;
+        }
+    }
+    // No connection reached the server: the login never went out with the unusable key.
+    EXPECT_TRUE(server.getLogins().empty());
+}
+
+// A server that takes the connection and stays silent: by the client's clock the login fails
+// with the session's connection error once its time is up, not before, and the link is closed.
+TEST(GameserverLoginFaults, ASilentGameServerEndsTheLoginWithAnErrorWhenItsTimeIsUp)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::AnyIPv4)) << silent.errorString().toStdString();
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    world.sessionKey = QStringLiteral("session-key");
+
+    norva::test::TGameClientParts parts;
+    norva::test::TLocalWorldSignIn::trustKey(parts.installation, key.getModulusHex());
+    const auto pClient = parts.makeClient<norva::test::TSteppedClockClient<TLoginFaultsWindowlessClient>>();
+    pClient->init();
+    pClient->startGameWindowBuild();
+    ASSERT_TRUE(pClient->getNetworkHousekeepingTimer().isActive());
+
+    const auto pSession = norva::test::TLocalWorldSignIn::signIn(*pClient, world, silent.serverPort());
+    ASSERT_NE(pSession, nullptr);
+    QSignalSpy errors(pSession.get(), &norva::game::IGameSession::connectionError);
+    ASSERT_TRUE(silent.waitForNewConnection(10000));
+    QTcpSocket* pAccepted = silent.nextPendingConnection();
+    ASSERT_NE(pAccepted, nullptr);
+
+    const int64_t Bound = norva::game::TGameserverGameSession::LoginAnswerTimeoutMilliseconds;
+    pClient->pClock->nanoseconds += (Bound - 1000) * 1'000'000;
+    // The client's housekeeping ticks the session several times while the time is not up.
+    EXPECT_FALSE(norva::test::processEventsUntil([&errors] { return errors.count() > 0; }, 500));
+
+    pClient->pClock->nanoseconds += 1000 * 1'000'000;
+    ASSERT_TRUE(norva::test::processEventsUntil([&errors] { return errors.count() > 0; }, 5000));
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.front().at(0).toString(), qtTrId("connecting_gameserver_no_answer").arg(Bound / 1000));
+    EXPECT_TRUE(norva::test::processEventsUntil(
+        [pAccepted] { return pAccepted->state() == QAbstractSocket::UnconnectedState; }, 5000));
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The options menu of the real game client signed in to the local world over loopback: Apply
+// tells the game server the changed inspect permission, once per change, through the player's
+// game-action handler.
+#include "../../client/gameclient/gameclienttestsupport.h"
+
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "game/session/gameservergamesession.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
+#include "input/actions/gameactionopenoptionsmenudialog.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldsignin/localworldsignin.h"
+
+#include <QQuickWindow>
+#include <QResource>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace optionsmenulocalworldtest
+{
+namespace
+{
+
+using norva::config::EClientOption;
+using norva::gamewindow::TOptionsMenuDialogController;
+using norva::test::processEventsUntil;
+using norva::test::TLocalWorldSignIn;
+
+class OptionsMenuInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        norva::test::requireDisplay();
+        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
+        localWorld.prepareInstallation(parts.installation);
+        ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
+        client = parts.makeClient();
+        ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
+        session = localWorld.signIn(*client, QStringLiteral("127.0.0.1"));
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(localWorld.waitForWorldEntries(1));
+        TLocalWorldSignIn::driveFrames(frames, session);
+        ASSERT_TRUE(TLocalWorldSignIn::waitForPlayerCreature(*session));
+        menu = client->findService<TOptionsMenuDialogController>();
+        ASSERT_NE(menu, nullptr);
+    }
+
+    void TearDown() override
+    {
+        frames.stop();
+        session.reset();
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The commands of the inspect-player messages the server has received.
+    std::vector<int> inspectCommands()
+    {
+        std::vector<int> Commands;
+        for (const QByteArray& Message : localWorld.serverSession().clientMessages)
+        {
+            if (static_cast<uint8_t>(Message.at(0)) == norva::test::clientopcodes::InspectPlayer && Message.size() >= 2)
+            {
+                Commands.push_back(static_cast<uint8_t>(Message.at(1)));
+            }
+        }
+        return Commands;
+    }
+
+    norva::test::TLocalWorldSignIn localWorld;
+    QQuickWindow window;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<TOptionsMenuDialogController> menu;
+    QTimer frames;
+};
+
+TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerChange)
+{
+    client->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    ASSERT_NE(menu->getDialogItem(), nullptr);
+    QObject* pGameplay = menu->gameplayOptions();
+    ASSERT_NE(pGameplay, nullptr);
+    ASSERT_FALSE(client->getClientOptions()->getBoolOption(EClientOption::inspectPlayerAllowAllEnabled));
+    // What the login itself told the server stays out of the count.
+    const std::size_t Before = inspectCommands().size();
+    const auto SentSinceOpening = [&]
+    {
+        const std::vector<int> All = inspectCommands();
+        return std::vector<int>(All.begin() + static_cast<std::ptrdiff_t>(Before), All.end());
+    };
+
+    const auto Count = [&](int Command)
+    {
+        const std::vector<int> Sent = SentSinceOpening();
+        return std::count(Sent.begin(), Sent.end(), Command);
+    };
+
+    pGameplay->setProperty("allowAllToInspectPlayer", true);
+    menu->applyButtonClicked();
+    ASSERT_TRUE(processEventsUntil([&] { return Count(6) == 1; }, 10000));
+    EXPECT_TRUE(client->getClientOptions()->getBoolOption(EClientOption::inspectPlayerAllowAllEnabled));
+
+    // Nothing changed: nothing is sent. Taken back: the server hears the unset command last.
+    menu->applyButtonClicked();
+    pGameplay->setProperty("allowAllToInspectPlayer", false);
+    const auto UnsetBefore = Count(7);
+    menu->okButtonClicked();
+    ASSERT_TRUE(processEventsUntil([&] { return Count(7) == UnsetBefore + 1; }, 10000));
+    EXPECT_EQ(Count(6), 1);
+    EXPECT_EQ(SentSinceOpening().back(), 7);
+}
+
+} // namespace
+} // namespace optionsmenulocalworldtest

@@ -1,0 +1,455 @@
+// The options menu in a real game client with its game window: opening by the routed action,
+// the categories and the advanced flag, the frame rate, the archives of the options and of the
+// minimap, and the older client's files chosen through the file dialogs the test stands in for.
+#include "optionsmenutestsupport.h"
+
+#include "../../game/englishtexts.h"
+
+#include "config/configbackupreader.h"
+#include "config/hotkeyspage/hotkeysqmloptionspage.h"
+#include "config/optionpages/consoleqmloptionspage.h"
+#include "config/optionpages/controlsqmloptionspage.h"
+#include "config/optionpages/graphicsqmloptionspage.h"
+#include "config/optionpages/tournamentqmloptionspage.h"
+#include "config/ziparchive.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "gamewindow/aboutdialogcontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
+#include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
+#include "input/actions/gameactionopenoptionsmenudialog.h"
+#include "minimap/minimapdiskio.h"
+#include "minimap/minimaptilestorage.h"
+#include "support/qmlwarnings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace optionsmenutest
+{
+namespace
+{
+
+using norva::config::EClientOption;
+using norva::gamewindow::TMessageDialogController;
+using norva::gamewindow::TOptionsMenuDialogController;
+using norva::test::processEventsUntil;
+using Category = TOptionsMenuDialogController::EDialogCategories;
+
+// Answers the file dialogs with the test's choices and records what was asked.
+class TChosenFiles : public norva::gamewindow::IOptionsMenuFileDialogs
+{
+public:
+    QString getOpenFileName(const QString& Caption, const QString&) override
+    {
+        captions.append(Caption);
+        return openFile;
+    }
+    QString getSaveFileName(const QString& Caption, const QString&) override
+    {
+        captions.append(Caption);
+        return saveFile;
+    }
+    QString getExistingDirectory(const QString& Caption) override
+    {
+        captions.append(Caption);
+        return directory;
+    }
+    void openDirectoryInFileBrowser(const QDir& Directory) override { browsed.append(Directory.path()); }
+
+    QString openFile;
+    QString saveFile;
+    QString directory;
+    QStringList captions;
+    QStringList browsed;
+};
+
+QQuickItem* findNamed(QQuickItem* pRoot, const QString& Name)
+{
+    if (pRoot == nullptr || pRoot->objectName() == Name)
+    {
+        return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems())
+    {
+        if (QQuickItem* pFound = findNamed(pChild, Name))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+// The entries of an archive by name.
+std::map<QString, QByteArray> archiveEntries(const QByteArray& Archive)
+{
+    std::vector<norva::config::TZipArchiveEntry> Entries;
+    std::map<QString, QByteArray> ByName;
+    if (norva::config::readZipArchive(Archive.toStdString(), Entries))
+    {
+        for (const auto& Entry : Entries)
+        {
+            ByName[QString::fromStdString(Entry.at("name"))] = QByteArray::fromStdString(Entry.at("data"));
+        }
+    }
+    return ByName;
+}
+
+QByteArray makeArchive(const std::vector<std::pair<std::string, QByteArray>>& Files)
+{
+    std::vector<norva::config::TZipArchiveEntry> Entries;
+    for (const auto& [Name, Data] : Files)
+    {
+        Entries.push_back({{"name", Name}, {"data", Data.toStdString()}});
+    }
+    return QByteArray::fromStdString(norva::config::writeZipArchive(Entries));
+}
+
+class OptionsMenu : public norva::test::TBuiltGameWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TBuiltGameWindowTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        menu = client->findService<TOptionsMenuDialogController>();
+        ASSERT_NE(menu, nullptr);
+        auto pFiles = std::make_unique<TChosenFiles>();
+        files = pFiles.get();
+        menu->setFileDialogs(std::move(pFiles));
+    }
+
+    void publish(std::shared_ptr<norva::input::IGameAction> pAction)
+    {
+        client->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
+    }
+
+    static QString captionOf(const TMessageDialogController& Dialog)
+    {
+        return Dialog.getDialogItem() ? Dialog.getDialogItem()->property("caption").toString() : QString();
+    }
+    static QString messageOf(const TMessageDialogController& Dialog)
+    {
+        return Dialog.getDialogItem() ? Dialog.getDialogItem()->property("message").toString() : QString();
+    }
+
+    QString fileUrl(const QString& RelativePath) const
+    {
+        return QUrl::fromLocalFile(parts.installation.path(RelativePath)).toString();
+    }
+
+    std::shared_ptr<TOptionsMenuDialogController> menu;
+    TChosenFiles* files = nullptr;
+    norva::test::TEnglishTexts texts;
+};
+
+// The options action of the client's router opens the menu on its real QML, on the category the
+// advanced flag chooses; the flag's own switch moves between those categories once per change.
+TEST_F(OptionsMenu, TheRoutedOptionsActionOpensTheMenuOnTheCategoryTheAdvancedFlagChooses)
+{
+    norva::test::TQmlWarnings Warnings(parts.engine);
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    ASSERT_NE(menu->getDialogItem(), nullptr);
+    EXPECT_TRUE(menu->getDialogItem()->isVisible());
+    EXPECT_EQ(menu->getDialogCategory(), Category::Basic);
+    EXPECT_TRUE(Warnings.texts().isEmpty()) << Warnings.texts().join('\n').toStdString();
+
+    QSignalSpy CategoryChanges(menu.get(), &TOptionsMenuDialogController::dialogCategoryChanged);
+    QSignalSpy AdvancedChanges(menu.get(), &TOptionsMenuDialogController::showAdvancedOptionsChanged);
+    menu->setShowAdvancedOptions(true);
+    EXPECT_EQ(menu->getDialogCategory(), Category::Controls);
+    menu->setShowAdvancedOptions(true);
+    menu->setDialogCategory(Category::Controls);
+    EXPECT_EQ(CategoryChanges.count(), 1);
+    EXPECT_EQ(AdvancedChanges.count(), 1);
+    // An advanced page shows its page object's values.
+    menu->setDialogCategory(Category::Console);
+    QObject* pConsole = menu->consoleOptions();
+    QQuickItem* pTimestamps = findNamed(menu->getDialogItem(), QStringLiteral("showTimestamps"));
+    ASSERT_NE(pTimestamps, nullptr);
+    EXPECT_EQ(pTimestamps->property("checked"), pConsole->property("showTimestamps"));
+    pConsole->setProperty("showTimestamps", !pConsole->property("showTimestamps").toBool());
+    EXPECT_EQ(pTimestamps->property("checked"), pConsole->property("showTimestamps"));
+    EXPECT_TRUE(Warnings.texts().isEmpty()) << Warnings.texts().join('\n').toStdString();
+
+    menu->setShowAdvancedOptions(false);
+    EXPECT_EQ(menu->getDialogCategory(), Category::Basic);
+    EXPECT_FALSE(options->getBoolOption(EClientOption::optionsShowAdvanced));
+
+    // Opened again with the flag set, it lands on the advanced options' first page.
+    menu->cancelButtonClicked();
+    EXPECT_EQ(menu->getDialogItem(), nullptr);
+    options->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    EXPECT_EQ(menu->getDialogCategory(), Category::Controls);
+}
+
+// A session hand-over closes the menu and tells QML whether it is in game.
+TEST_F(OptionsMenu, ASessionHandOverClosesTheMenuAndChangesIsInGame)
+{
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    ASSERT_NE(menu->getDialogItem(), nullptr);
+    QSignalSpy SessionChanges(menu.get(), &TOptionsMenuDialogController::gameSessionChanged);
+    const auto pSession = startSession();
+    EXPECT_EQ(menu->getDialogItem(), nullptr);
+    EXPECT_TRUE(menu->isInGame());
+    client->setCurrentGameSession(nullptr);
+    EXPECT_FALSE(menu->isInGame());
+    EXPECT_EQ(SessionChanges.count(), 2);
+}
+
+// The rule-violation text and the about dialog open over the open menu, which stays; closing the
+// menu takes them along and saves the options.
+TEST_F(OptionsMenu, TheHelpDialogsStandOverTheMenuAndCloseWithIt)
+{
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    menu->showRuleViolationsText();
+    EXPECT_EQ(captionOf(menu->getRuleViolationDialog()), qtTrId("howtoruleviolationreport_caption"));
+    EXPECT_EQ(messageOf(menu->getRuleViolationDialog()), qtTrId("howtoruleviolationreport_text"));
+    menu->showAboutDialog();
+    ASSERT_NE(menu->getAboutDialog().getDialogItem(), nullptr);
+    EXPECT_NE(menu->getDialogItem(), nullptr);
+
+    options->setIntOption(EClientOption::mapWindowHeight, 421);
+    menu->okButtonClicked();
+    EXPECT_EQ(menu->getDialogItem(), nullptr);
+    EXPECT_EQ(menu->getRuleViolationDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(menu->getAboutDialog().getDialogItem(), nullptr);
+    EXPECT_TRUE(parts.installation.readFile("conf/clientoptions.json").contains("421"));
+}
+
+// The options hotkey opens the hotkeys: the general ones, or with the advanced options the
+// player's own, and the page shows the matching rows.
+TEST_F(OptionsMenu, TheHotkeysFlagOpensTheHotkeysInTheModeTheAdvancedFlagChooses)
+{
+    auto* pHotkeys = qobject_cast<norva::config::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
+    ASSERT_NE(pHotkeys, nullptr);
+    using THotkeys = norva::config::THotkeysQMLOptionsPage;
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(true));
+    EXPECT_EQ(menu->getDialogCategory(), Category::DefaultHotkeys);
+    EXPECT_EQ(pHotkeys->getHotkeyMode(), THotkeys::DefaultHotkeys);
+    const struct
+    {
+        Category category;
+        THotkeys::EHotkeyMode mode;
+    } Cases[] = {{Category::ActionButtonsHotkeys, THotkeys::ActionButtons},
+                 {Category::CustomHotkeys, THotkeys::CustomHotkeys},
+                 {Category::DefaultHotkeys, THotkeys::DefaultHotkeys}};
+    for (const auto& Case : Cases)
+    {
+        menu->setDialogCategory(Case.category);
+        EXPECT_EQ(pHotkeys->getHotkeyMode(), Case.mode);
+    }
+    menu->cancelButtonClicked();
+    options->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(true));
+    EXPECT_EQ(menu->getDialogCategory(), Category::CustomHotkeys);
+}
+
+// OK without a rotation key warns, still applies and closes; the warning outlives the menu.
+// Only a changed renderer or vertical sync brings the restart notice, and only the renderer asks
+// for the renderer's confirmation at the next start.
+TEST_F(OptionsMenu, ApplyWarnsWithoutARotationKeyAndNoticesOnlyChangedGraphics)
+{
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    auto* pControls = qobject_cast<norva::config::TControlsQMLOptionsPage*>(menu->controlsOptions());
+    auto* pGraphics = qobject_cast<norva::config::TGraphicsQMLOptionsPage*>(menu->graphicsOptions());
+    ASSERT_NE(pControls, nullptr);
+    ASSERT_NE(pGraphics, nullptr);
+
+    menu->applyButtonClicked();
+    EXPECT_EQ(menu->getGraphicsRestartDialog().getDialogItem(), nullptr);
+    EXPECT_EQ(menu->getRotationKeyWarningDialog().getDialogItem(), nullptr);
+
+    pControls->setProperty("rotateWithAlt", false);
+    pControls->setProperty("rotateWithShift", false);
+    pControls->setProperty("rotateWithCtrl", false);
+    pGraphics->setVSync(!options->getBoolOption(EClientOption::vSyncEnabled));
+    const bool VSyncWanted = pGraphics->vSyncSelected();
+    menu->okButtonClicked();
+    EXPECT_EQ(menu->getDialogItem(), nullptr);
+    EXPECT_EQ(captionOf(menu->getRotationKeyWarningDialog()), qtTrId("warning"));
+    EXPECT_EQ(messageOf(menu->getRotationKeyWarningDialog()), qtTrId("optionsmenu_keys_for_rotation_no_key_warning"));
+    EXPECT_FALSE(options->getBoolOption(EClientOption::rotateWithCtrl));
+    EXPECT_EQ(captionOf(menu->getGraphicsRestartDialog()), qtTrId("graphics_setting_requires_restart_caption"));
+    EXPECT_EQ(options->getBoolOption(EClientOption::vSyncEnabled), VSyncWanted);
+    EXPECT_FALSE(options->isRendererChangeConfirmationRequired());
+
+    menu->getGraphicsRestartDialog().close();
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    const QStringList Renderers = pGraphics->rendererListModel();
+    ASSERT_GE(Renderers.size(), 2);
+    pGraphics->setRendererIndex(pGraphics->rendererIndex() == 0 ? 1 : 0);
+    ASSERT_NE(pGraphics->selectedRendererId(), options->getRendererIndex());
+    menu->applyButtonClicked();
+    EXPECT_NE(menu->getGraphicsRestartDialog().getDialogItem(), nullptr);
+    EXPECT_TRUE(options->isRendererChangeConfirmationRequired());
+}
+
+// Resetting everything loads the defaults into every page but the hotkeys and the tournament.
+TEST_F(OptionsMenu, ResetAllLeavesTheHotkeysAndTheTournamentSettings)
+{
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    auto* pConsole = qobject_cast<norva::config::TConsoleQMLOptionsPage*>(menu->consoleOptions());
+    auto* pTournament = qobject_cast<norva::config::TTournamentQMLOptionsPage*>(menu->tournamentOptions());
+    auto* pHotkeys = qobject_cast<norva::config::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
+    ASSERT_NE(pConsole, nullptr);
+    ASSERT_NE(pTournament, nullptr);
+    ASSERT_NE(pHotkeys, nullptr);
+    const bool ConsoleDefault = pConsole->property("showTimestamps").toBool();
+    const bool TournamentDefault = pTournament->property("openCharacterTrackingChannelOnLogin").toBool();
+    const bool AutoSwitchBefore = pHotkeys->getAutoSwitchHotkeyPreset();
+    pConsole->setProperty("showTimestamps", !ConsoleDefault);
+    pTournament->setProperty("openCharacterTrackingChannelOnLogin", !TournamentDefault);
+    pHotkeys->setAutoSwitchHotkeyPreset(!AutoSwitchBefore);
+
+    menu->requestResetAllOptionsToDefault();
+    EXPECT_EQ(captionOf(menu->getResetAllDialog()), qtTrId("optionsmenu_reset_all_options"));
+    emit menu->getResetAllDialog().acceptClicked();
+    EXPECT_EQ(pConsole->property("showTimestamps").toBool(), ConsoleDefault);
+    EXPECT_EQ(pTournament->property("openCharacterTrackingChannelOnLogin").toBool(), !TournamentDefault);
+    EXPECT_EQ(pHotkeys->getAutoSwitchHotkeyPreset(), !AutoSwitchBefore);
+}
+
+// The export writes the options file without the stored login address and the character files,
+// named by their folders; the address is back afterwards, also when the export fails.
+TEST_F(OptionsMenu, TheOptionsArchiveHoldsNoLoginAddressWhichIsBackAfterwards)
+{
+    parts.installation.writeFile("characterdata/1/Local Knight.json", "{\"knight\": true}");
+    options->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("player@local"));
+    files->saveFile = parts.installation.path("export/options.zip");
+    QDir().mkpath(parts.installation.path("export"));
+
+    menu->chooseFileAndExportAllOptions();
+    const auto Entries = archiveEntries(parts.installation.readFile("export/options.zip"));
+    ASSERT_EQ(Entries.size(), 2U);
+    ASSERT_EQ(Entries.count("conf/clientoptions.json"), 1U);
+    EXPECT_EQ(Entries.at("characterdata/1/Local Knight.json"), QByteArray("{\"knight\": true}"));
+    EXPECT_FALSE(Entries.at("conf/clientoptions.json").contains("player@local"));
+    EXPECT_EQ(options->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("player@local"));
+    EXPECT_EQ(captionOf(menu->getResultDialog()), qtTrId("optionsmenu_file_export_success_caption"));
+
+    // A folder that is not there: the error is shown with the failure's text, the address is back.
+    menu->requestExportAllOptions(fileUrl("missing/folder/options.zip"));
+    EXPECT_EQ(captionOf(menu->getResultDialog()), qtTrId("optionsmenu_file_export_error_caption"));
+    EXPECT_FALSE(messageOf(menu->getResultDialog()).isEmpty());
+    EXPECT_EQ(options->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("player@local"));
+}
+
+// The minimap export saves the storage's tiles before it collects the folder.
+TEST_F(OptionsMenu, TheMinimapArchiveHoldsTheMinimapFolder)
+{
+    parts.installation.writeFile("minimap/minimapmarkers.bin", QByteArray());
+    QDir().mkpath(parts.installation.path("export"));
+    menu->requestExportMinimap(fileUrl("export/minimap.zip"));
+    const auto Entries = archiveEntries(parts.installation.readFile("export/minimap.zip"));
+    EXPECT_EQ(Entries.count("minimap/minimapmarkers.bin"), 1U);
+    EXPECT_EQ(captionOf(menu->getResultDialog()), qtTrId("optionsmenu_file_export_success_caption"));
+}
+
+// An imported options file replaces the options and the pages; the message says whether the
+// renderer or the vertical sync changed, which take effect after a restart.
+TEST_F(OptionsMenu, AnImportedOptionsArchiveReplacesTheOptionsAndTellsWhetherGraphicsChanged)
+{
+    norva::config::TClientOptions TestOptions;
+    const auto OptionsFileWith = [&](bool VSync, int MapHeight)
+    {
+        TestOptions.setBoolOption(EClientOption::vSyncEnabled, VSync);
+        TestOptions.setRendererIndex(options->getRendererIndex());
+        TestOptions.setIntOption(EClientOption::mapWindowHeight, MapHeight);
+        return TestOptions.toJson().toJson();
+    };
+    const bool VSync = options->getBoolOption(EClientOption::vSyncEnabled);
+    const struct
+    {
+        bool vSync;
+        const char* caption;
+        const char* text;
+    } Cases[] = {
+        {VSync, "optionsmenu_file_import_success_caption", "optionsmenu_file_import_success_text"},
+        {!VSync, "optionsmenu_file_import_info_caption", "optionsmenu_file_import_info_text"},
+    };
+    int MapHeight = 500;
+    for (const auto& Case : Cases)
+    {
+        parts.installation.writeFile(
+            "import/options.zip", makeArchive({{"conf/clientoptions.json", OptionsFileWith(Case.vSync, ++MapHeight)}}));
+        files->openFile = parts.installation.path("import/options.zip");
+        menu->chooseFileAndImportAllOptions();
+        EXPECT_EQ(captionOf(menu->getImportConfirmationDialog()), qtTrId("optionsmenu_confirm_options_import_caption"));
+        emit menu->getImportConfirmationDialog().acceptClicked();
+        EXPECT_EQ(options->getIntOption(EClientOption::mapWindowHeight), MapHeight);
+        EXPECT_EQ(captionOf(menu->getResultDialog()), qtTrId(Case.caption));
+        EXPECT_EQ(messageOf(menu->getResultDialog()), qtTrId(Case.text));
+    }
+}
+
+// An archive of minimap files alone reloads the markers and the visible minimap and says nothing;
+// one that cannot be read reports why and reloads nothing.
+TEST_F(OptionsMenu, AMinimapArchiveReloadsSilentlyAndABrokenArchiveReportsItsError)
+{
+    const auto pTiles = client->findService<norva::minimap::TMinimapTileStorage>();
+    const auto pDiskIO = client->findService<norva::minimap::TMinimapDiskIO>();
+    ASSERT_NE(pTiles, nullptr);
+    ASSERT_NE(pDiskIO, nullptr);
+    QSignalSpy Reloads(pTiles.get(), &norva::minimap::TMinimapTileStorage::reloadVisibleMinimap);
+    int Markers = 0;
+    QObject::connect(pDiskIO.get(), &norva::minimap::TMinimapDiskIO::loadingMinimapMarkersSucceeded,
+                     [&Markers] { ++Markers; });
+    parts.installation.writeFile("import/minimap.zip", makeArchive({{"minimap/minimapmarkers.bin", QByteArray()}}));
+    menu->requestImportAllOptions(fileUrl("import/minimap.zip"));
+    emit menu->getImportConfirmationDialog().acceptClicked();
+    EXPECT_EQ(Reloads.count(), 1);
+    EXPECT_TRUE(processEventsUntil([&] { return Markers == 1; }, 5000));
+    EXPECT_EQ(menu->getResultDialog().getDialogItem(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(parts.installation.path("minimap/minimapmarkers.bin")));
+
+    const int MapHeight = options->getIntOption(EClientOption::mapWindowHeight);
+    parts.installation.writeFile("import/broken.zip", "not an archive");
+    menu->requestImportAllOptions(fileUrl("import/broken.zip"));
+    emit menu->getImportConfirmationDialog().acceptClicked();
+    EXPECT_EQ(captionOf(menu->getResultDialog()), qtTrId("optionsmenu_file_import_error_caption"));
+    EXPECT_FALSE(messageOf(menu->getResultDialog()).isEmpty());
+    EXPECT_EQ(Reloads.count(), 1);
+    EXPECT_EQ(options->getIntOption(EClientOption::mapWindowHeight), MapHeight);
+}
+
+// The older client's files come from the file dialogs and reach the client's importers; a
+// cancelled dialog still asks, with an empty text the importer ignores.
+TEST_F(OptionsMenu, TheOlderClientsFilesReachTheImportersAlsoEmptyWhenCancelled)
+{
+    QSignalSpy ConfigRequests(menu.get(), &TOptionsMenuDialogController::standAloneClientConfigImportRequest);
+    QSignalSpy AutomapRequests(menu.get(), &TOptionsMenuDialogController::standAloneClientMinimapImportRequest);
+    QSignalSpy ExportRequests(menu.get(), &TOptionsMenuDialogController::flashClientMinimapImportRequest);
+    menu->showImportStandaloneConfigDialog();
+    menu->showImportStandaloneMinimapDialog();
+    menu->showImportFlashMinimapDialog();
+    ASSERT_EQ(ConfigRequests.count(), 1);
+    ASSERT_EQ(AutomapRequests.count(), 1);
+    ASSERT_EQ(ExportRequests.count(), 1);
+    EXPECT_EQ(ConfigRequests.at(0).at(0).toString(), QString());
+    EXPECT_EQ(AutomapRequests.at(0).at(0).toString(), QString());
+    EXPECT_EQ(ExportRequests.at(0).at(0).toString(), QString());
+    EXPECT_EQ(files->captions, (QStringList{qtTrId("optionsmenu_import_standalone_config_caption"),
+                                            qtTrId("optionsmenu_import_standalone_minimap_caption"),
+                                            qtTrId("optionsmenu_import_flash_minimap_caption")}));
+
+    parts.installation.writeFile("old/settings.cfg", "ConfineFramerate = 30\n");
+    files->openFile = parts.installation.path("old/settings.cfg");
+    menu->showImportStandaloneConfigDialog();
+    EXPECT_EQ(options->getIntOption(EClientOption::frameRateLimit), 30);
+
+    menu->openScreenshotDirectory();
+    EXPECT_EQ(files->browsed, QStringList{client->getNorvaFileSystemHelper()->getScreenshotsDirectory().path()});
+}
+
+} // namespace
+} // namespace optionsmenutest

@@ -1,0 +1,25 @@
+#pragma once
+
+// Waits of the tests of the real program on what its window shows: the program draws on its own
+// turns, so a test that acts on the picture waits until the picture shows the step it acts on.
+
+#include <QImage>
+#include <QRect>
+
+namespace norva::test
+{
+
+class TWindowDriver;
+
+// Waits until two pictures of the window taken a moment apart agree in Area (every other row and
+// column, all but a hundredth of the pixels, beyond the light map's flicker): animations that run
+// out and texts that fade have settled. Returns the last picture; a null picture when it did not hold still in time.
+QImage waitForStillPicture(const TWindowDriver& Window, const QRect& Area, int TimeoutMilliseconds);
+
+// Waits until the window's picture differs from Before in at least MinimumShare of Area's pixels
+// (beyond the light map's flicker) and then holds still there. Returns the settled picture; a null picture when either
+// did not happen in time.
+QImage waitForSettledChange(const TWindowDriver& Window, const QImage& Before, const QRect& Area, double MinimumShare,
+                            int TimeoutMilliseconds);
+
+} // namespace norva::test
