@@ -95,6 +95,7 @@ NorvaSidebarPanel {
                     objectName: "button_" + model.buttonId
                     width: Math.max(40, textFitWidth)
                     height: 20
+                    textFont: NorvaStyle.buttonFont
                     text: buttonBarPanel.buttonText(model.buttonId)
                     checkable: false
                     useButtonShouldBeChecked: true

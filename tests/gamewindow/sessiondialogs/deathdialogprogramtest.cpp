@@ -18,7 +18,7 @@
 namespace
 {
 
-using norva::test::shareChanged;
+using norva::test::shareOfGround;
 using norva::test::waitFor;
 using norva::test::worldMapArea;
 
@@ -59,6 +59,9 @@ TEST_F(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersThe
         << Client.logOfThisRun().toStdString();
     ASSERT_FALSE(World.worldOutput().contains(Died)) << "the death came before the world was drawn";
 
+    // The map's light changes over time, so the middle is compared by what it shows: the ground.
+    const double GroundAlive = shareOfGround(Alive, dialogMiddle(Alive));
+
     // The server reports the death; a few frames later the dialog covers the middle of the map.
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(Died); }, ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
@@ -67,10 +70,10 @@ TEST_F(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersThe
         [&]
         {
             Dead = Window.screenshot();
-            return !Dead.isNull() && shareChanged(Alive, Dead, dialogMiddle(Dead)) > 0.3;
+            return !Dead.isNull() && shareOfGround(Dead, dialogMiddle(Dead)) < GroundAlive - 0.3;
         },
         ScreenTimeoutMilliseconds))
-        << "changed " << shareChanged(Alive, Dead, dialogMiddle(Dead));
+        << "ground before the death " << GroundAlive << ", with the dialog " << shareOfGround(Dead, dialogMiddle(Dead));
     // The character does not re-enter the world before the player answers.
     EXPECT_EQ(World.worldOutput().count(Entered), 1) << World.worldOutput().toStdString();
 
@@ -85,10 +88,10 @@ TEST_F(DeathDialogInTheProgram, TheReportedDeathShowsTheDialogAndReturnEntersThe
         [&]
         {
             Again = Window.screenshot();
-            return !Again.isNull() && shareChanged(Alive, Again, dialogMiddle(Again)) < 0.15;
+            return !Again.isNull() && shareOfGround(Again, dialogMiddle(Again)) > GroundAlive - 0.1;
         },
         ScreenTimeoutMilliseconds))
-        << "changed " << shareChanged(Alive, Again, dialogMiddle(Again));
+        << "ground before the death " << GroundAlive << ", after " << shareOfGround(Again, dialogMiddle(Again));
     // The death is reported once per connection: nothing more arrives.
     EXPECT_EQ(World.worldOutput().count(Died), 1);
 }
