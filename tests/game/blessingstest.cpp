@@ -1,6 +1,5 @@
 // The blessings dialog: the server's answer turned into the dialog's data, and the data as the
 // dialog's QML reads it.
-#include "englishtexts.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/qmlblessingdialogdata.h"
 #include "game/qmlblessinghistoryentry.h"
@@ -10,6 +9,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "support/englishtexts.h"
 #include "support/thrownmessage.h"
 
 #include <QDateTime>
@@ -202,7 +202,7 @@ const TObject& objectAt(const QList<QObject*>& List, int Index)
 TEST(QmlBlessingDialogData, ListsEveryBlessingButTheAdventurersInMessageOrder)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     TQmlBlessingDialogData Dialog(dataWithBlessings({{32, 3, 1}, {1, 5, 0}, {2, 0, 0}, {128, 1, 1}}), false);
     const QList<QObject*> Blessings = Dialog.property("blessingsWithCharges").value<QList<QObject*>>();
     ASSERT_EQ(Blessings.size(), 3);
@@ -223,7 +223,7 @@ TEST(QmlBlessingDialogData, ListsEveryBlessingButTheAdventurersInMessageOrder)
 TEST(QmlBlessingWithCharges, NamesAndIconsByBlessing)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     struct TCase
     {
         int blessing;
@@ -286,7 +286,7 @@ TEST(QmlBlessingHistoryEntry, LocalTimeAndWhetherTheBlessingWasGained)
 TEST(QmlBlessingDialogData, PromotionTextFollowsPremiumAndPromotion)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     struct TCase
     {
         bool premium;
@@ -328,7 +328,7 @@ TEST(QmlBlessingDialogData, PromotionTextFollowsPremiumAndPromotion)
 TEST(QmlBlessingDialogData, DeathPenaltyLinesInOrder)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     const auto one = [](const char* Id, int Value) { return qtTrId(Id).arg(Value); };
     const auto two = [](const char* Id, int First, int Second)
     { return qtTrId(Id).arg(QString::number(First), QString::number(Second)); };
@@ -396,7 +396,7 @@ TEST(QmlBlessingDialogData, DeathPenaltyLinesInOrder)
 TEST(QmlBlessingDialogData, QmlReadsTheListsAndFollowsThePremiumFlag)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     QQmlEngine Engine;
     QQmlComponent Component(&Engine);
     Component.setData(R"(

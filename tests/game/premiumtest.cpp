@@ -1,4 +1,3 @@
-#include "englishtexts.h"
 #include "game/premiumfeature.h"
 #include "game/premiummessage.h"
 #include "game/premiummessagerenewpremium.h"
@@ -7,6 +6,7 @@
 #include "game/premiumtimestorage.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "shared/clockservice.h"
+#include "support/englishtexts.h"
 
 #include <QSignalSpy>
 
@@ -105,7 +105,7 @@ TEST(PremiumTimeStorage, WithoutAClockTheUpdateTimeIsZero)
 TEST(PremiumMessage, TextAndIconOfAFeature)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     const game::TPremiumMessage Market(8, false);
     EXPECT_EQ(Market.getFeature(), 8);
     EXPECT_EQ(Market.getMessage(), qtTrId("premium_feature_market"));
@@ -131,7 +131,7 @@ TEST(PremiumMessage, TextAndIconOfAFeature)
 TEST(PremiumMessage, RenewPremiumNamesTheDaysLeft)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     game::TPremiumMessageRenewPremium Renew(false);
     EXPECT_EQ(Renew.getFeature(), 14);
     const QString Singular = qtTrId("premium_time_expires");

@@ -1,5 +1,5 @@
 #include "game/player/skillswidgetentrydata.h"
-#include "englishtexts.h"
+#include "support/englishtexts.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -16,7 +16,7 @@ using norva::game::TSkillsWidgetEntryData;
 TEST(SkillsWidgetEntryData, CaptionsAndProgressBarsByKind)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     struct TCase
     {
         int Kind;
@@ -53,7 +53,7 @@ TEST(SkillsWidgetEntryData, CaptionsAndProgressBarsByKind)
 TEST(SkillsWidgetEntryData, LinesUnderASeparatorShowTheirSectionsCaption)
 {
     TEnglishTexts Texts;
-    ASSERT_TRUE(Texts.isLoaded());
+    ASSERT_TRUE(Texts.isInstalled());
     struct TCase
     {
         int Kind;

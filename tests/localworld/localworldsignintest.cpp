@@ -26,10 +26,12 @@ namespace
 using norva::test::isColourful;
 using norva::test::isGround;
 using norva::test::isNear;
-using norva::test::shareOfGround;
+using norva::test::mapFieldCentre;
+using norva::test::mapFieldSize;
 using norva::test::middle;
 using norva::test::shareChanged;
 using norva::test::shareNear;
+using norva::test::shareOfGround;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::topStrip;
@@ -194,9 +196,12 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
         ScreenTimeoutMilliseconds);
     ASSERT_TRUE(WorldShown) << "map area " << MapArea.width() << "x" << MapArea.height() << " "
                             << Client.logOfThisRun().toStdString();
-    EXPECT_LE(MapArea.width(), 15 * 32 + 4) << "exactly the visible fields are drawn";
+    // The map window zooms the view to its room: a field is as large as the 11 rows allow.
+    const double Field = mapFieldSize(MapArea);
+    const int FieldPixels = qRound(Field);
+    EXPECT_LE(MapArea.width(), 15 * Field + 4) << "exactly the visible fields are drawn";
     EXPECT_GT(shareOfGround(World1, MapArea), 0.4);
-    const QPoint PlayerField(MapArea.right() + 1 - 15 * 32 / 2, MapArea.center().y());
+    const QPoint PlayerField = mapFieldCentre(MapArea, 100, 102);
     const QRect PlayerSquare(PlayerField - QPoint(10, 10), QSize(20, 20));
     EXPECT_LT(shareOfGround(World1, PlayerSquare), 0.2) << "the outfit covers the player's field";
     int OutfitPixels = 0;
@@ -209,8 +214,8 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     }
     EXPECT_GT(OutfitPixels, 20 * 20 / 2) << "the player's sprite is drawn in its colours";
     // Left and right of the player lies ground, one field away.
-    EXPECT_GT(shareOfGround(World1, PlayerSquare.translated(-32, 0)) +
-                  shareOfGround(World1, PlayerSquare.translated(32, 0)),
+    EXPECT_GT(shareOfGround(World1, PlayerSquare.translated(-FieldPixels, 0)) +
+                  shareOfGround(World1, PlayerSquare.translated(FieldPixels, 0)),
               0.8);
 
     // The arrow keys walk the character: a tap on Up reaches the world as one step north.
@@ -224,23 +229,23 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     // The camera follows the character one field north: the world moves down by one field while
     // the player, with its name and bars above it, stays in the middle.
     const QRect Inner = MapArea.adjusted(48, 48, -48, -48);
-    const QRect Staying = PlayerSquare.adjusted(-48, -32, 48, 0);
+    const QRect Staying = PlayerSquare.adjusted(-3 * FieldPixels / 2, -FieldPixels, 3 * FieldPixels / 2, 0);
     QImage World2;
     const bool Moved = waitFor(
         [&]
         {
             World2 = Window.screenshot();
             // The walk takes a moment: until it ends the picture lies between the two fields.
-            return !World2.isNull() && shareMoved(World1, World2, Inner, QPoint(0, 32), Staying) > 0.65 &&
-                   shareMoved(World1, World2, Inner, QPoint(0, 32), Staying) >
+            return !World2.isNull() && shareMoved(World1, World2, Inner, QPoint(0, FieldPixels), Staying) > 0.65 &&
+                   shareMoved(World1, World2, Inner, QPoint(0, FieldPixels), Staying) >
                        shareMoved(World1, World2, Inner, QPoint(0, 0), Staying) + 0.2;
         },
         ScreenTimeoutMilliseconds);
-    EXPECT_TRUE(Moved) << "moved share " << shareMoved(World1, World2, Inner, QPoint(0, 32), Staying)
+    EXPECT_TRUE(Moved) << "moved share " << shareMoved(World1, World2, Inner, QPoint(0, FieldPixels), Staying)
                        << ", unmoved share " << shareMoved(World1, World2, Inner, QPoint(0, 0), Staying);
     // The player and walking creatures stay, and long runs of one colour (a row of the same tiles)
     // match themselves unmoved as well: the moved picture matches clearly better.
-    EXPECT_GT(shareMoved(World1, World2, Inner, QPoint(0, 32), Staying),
+    EXPECT_GT(shareMoved(World1, World2, Inner, QPoint(0, FieldPixels), Staying),
               shareMoved(World1, World2, Inner, QPoint(0, 0), Staying) + 0.2)
         << "the things on the ground moved";
     EXPECT_EQ(worldMapArea(World2).right(), MapArea.right());

@@ -1,7 +1,6 @@
 // Screenshots grabbed from a real window at its frame swap and written into a temporary
 // installation's "screenshots" folder: the file names, the pictures and their text entries, the
 // options that enable each event, the backlog, and the server's events.
-#include "../game/englishtexts.h"
 #include "config/clientoptions.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionsimple.h"
@@ -14,6 +13,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/display.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 
 #include <QCoreApplication>
@@ -182,7 +182,7 @@ TEST_F(Screenshots, AHotkeyScreenshotIsSavedWithoutAutomaticScreenshotsAndCarrie
     EXPECT_EQ(QColor(Picture.pixel(20, 20)), QColor(Qt::green));
 
     // The console names the word and the folder.
-    ASSERT_TRUE(m_English.isLoaded());
+    ASSERT_TRUE(m_English.isInstalled());
     EXPECT_EQ(messageText(0), QStringLiteral("Screenshot (Hotkey) saved in %1.")
                                   .arg(QDir::toNativeSeparators(m_Installation.path("screenshots"))));
     EXPECT_EQ(m_Messages.front()->getType(), norva::input::GameActionType::AddTextMessageToConsole);

@@ -1,6 +1,6 @@
 #include "charconfigtestsupport.h"
 
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "creatures/creaturestorage.h"
 #include "input/actions/gameactionaddtextmessage.h"

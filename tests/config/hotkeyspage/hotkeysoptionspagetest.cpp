@@ -6,8 +6,8 @@
 #include "config/hotkeyspage/hotkeysqmloptionspage.h"
 #include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
 
-#include "../../game/englishtexts.h"
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 
 #include "config/clientoptions.h"
 #include "config/defaulthotkeyoptions.h"

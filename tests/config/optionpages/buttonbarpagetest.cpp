@@ -2,7 +2,7 @@
 // text, "Invalid button type" for names and types outside the table, and apply.
 #include "optionpagestestsupport.h"
 
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "support/messagecapture.h"
 

@@ -3,7 +3,7 @@
 // renderer, the inverted options and what apply writes.
 #include "optionpagestestsupport.h"
 
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "support/messagecapture.h"
 

@@ -3,7 +3,7 @@
 // and the index property that maps rows to values by their texts.
 #include "optionpagestestsupport.h"
 
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "config/clientoptions.h"
 #include "config/optionpages/actionbarsqmloptionspage.h"

@@ -1,8 +1,8 @@
 // The assignment dialogs of a bar with their real QML: what they open with, what OK writes into
 // the mappings, and the spell icons dropped on buttons.
-#include "../../game/englishtexts.h"
 #include "actionbartestworld.h"
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/assignactiondialogs.h"

@@ -1,8 +1,8 @@
 // The chat window's controller on a real game session with its real channel storage: typed lines
 // through the current tab, history browsing, the secondary view, the saved channel text in the
 // log folder and the chat record that the next login reopens.
-#include "../../game/englishtexts.h"
 #include "../../game/session/testgamesession.h"
+#include "support/englishtexts.h"
 
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
@@ -199,7 +199,7 @@ TEST_F(ChatControllerTest, SavingAChannelAppendsItsTextToAFileInTheLogFolder)
     pController->getTabs().onMakeChannelWithRowIdCurrent(pController->getTabs().indexOfChannel(*pTrade));
 
     const auto Save = std::make_shared<norva::input::TGameActionVisibleChatChannel>(54, false);
-    ASSERT_TRUE(m_Texts.isLoaded());
+    ASSERT_TRUE(m_Texts.isInstalled());
     pController->handleGameAction(Save);
     pController->handleGameAction(Save);
 
@@ -223,7 +223,7 @@ TEST_F(ChatControllerTest, AChannelNameFromTheServerNamesAFileInsideTheLogFolder
 {
     auto pController = makeController();
     pController->setGameSession(m_pSession);
-    ASSERT_TRUE(m_Texts.isLoaded());
+    ASSERT_TRUE(m_Texts.isInstalled());
     const QDir LogFolder = m_Services.pFileSystemHelper->getLogDirectory();
     const QString Absolute = m_Folder.filePath("escaped");
     struct TCase
@@ -262,7 +262,7 @@ TEST_F(ChatControllerTest, AChannelTextThatCannotBeWrittenIsReportedInsteadOfCla
 {
     auto pController = makeController();
     pController->setGameSession(m_pSession);
-    ASSERT_TRUE(m_Texts.isLoaded());
+    ASSERT_TRUE(m_Texts.isInstalled());
     const QString Path = m_Services.pFileSystemHelper->getLogDirectory().filePath("Trade.txt");
     const auto pTrade = std::make_shared<TChannelIDChatChannelIdentifier>(5, "Trade");
     storage()->openChannel(pTrade)->addEntry(

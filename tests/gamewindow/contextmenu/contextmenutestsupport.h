@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../game/englishtexts.h"
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"

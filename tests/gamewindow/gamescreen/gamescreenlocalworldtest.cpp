@@ -3,8 +3,8 @@
 // seconds of the session's clock, and a right click on another character's chat line opens the
 // rule violation report of its name, whose report the server reads off the wire.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../game/englishtexts.h"
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 
 #include "creatures/creature.h"
 #include "gamewindow/contextmenucontroller.h"

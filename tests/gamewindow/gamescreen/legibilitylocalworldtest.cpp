@@ -3,9 +3,9 @@
 // and a full-HD screen's: no text item cuts its text short, and each text stands out from what
 // the window draws behind it.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../game/englishtexts.h"
 #include "../characterselection/characterselectionfixture.h"
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"

@@ -2,8 +2,8 @@
 // its request through the handler its place belongs to, exactly one reply for the inspect window
 // opens the object dialog, and the server's player inspections fill the player dialog's slots.
 #include "../../appearances/instances/instancestestsupport.h"
-#include "../../game/englishtexts.h"
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 #include "testgamesession.h"
 
 #include "appearances/cumulativeobjectappearanceinstance.h"

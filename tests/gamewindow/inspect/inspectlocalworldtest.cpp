@@ -4,7 +4,7 @@
 // character opens the inspect-player dialog with what it wears; and the server's outfit dialog
 // data reach the session's outfit dialog storage when the player asks for the dialog.
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "container/gameactions/containergameactionprovider.h"
 #include "creatures/gameactions/lists/battlelistgameactionprovider.h"

@@ -2,7 +2,7 @@
 // byte, server texts escaped in the table and kept as written on the clipboard, and the values
 // the picture is drawn from.
 #include "../../appearances/instances/instancestestsupport.h"
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "appearances/customizableoutfitappearanceinstance.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"

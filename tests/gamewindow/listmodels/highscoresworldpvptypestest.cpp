@@ -1,6 +1,6 @@
 // The world types the highscores filter offers: their ids in the filter's order, each with the
 // English text the player reads.
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "gamewindow/formatting/highscoresworldpvptypes.h"
 

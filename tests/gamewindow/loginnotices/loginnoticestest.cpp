@@ -12,6 +12,7 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 
 #include <QDateTime>
@@ -60,6 +61,8 @@ protected:
     std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>(
         std::make_shared<norva::shared::TNorvaFileSystemHelper>(m_Installation.baseDirectory(),
                                                                 std::make_shared<::shared::TFileSystemHelper>()));
+    // The dialogs' buttons are as wide as their English captions, as in the program.
+    norva::test::TEnglishTexts m_Texts;
     TDialogTestWindow m_Window;
 };
 

@@ -3,7 +3,7 @@
 // minimap, and the older client's files chosen through the file dialogs the test stands in for.
 #include "optionsmenutestsupport.h"
 
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "config/configbackupreader.h"
 #include "config/hotkeyspage/hotkeysqmloptionspage.h"

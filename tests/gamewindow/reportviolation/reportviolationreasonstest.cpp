@@ -1,6 +1,6 @@
 // The reason lists of the rule violation report: which kinds share a list, which statement reasons
 // a text report keeps, the codes that reach the server and the English captions the player reads.
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "gamewindow/reportviolationreasons.h"
 

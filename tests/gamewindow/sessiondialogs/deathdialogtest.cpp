@@ -2,7 +2,7 @@
 // with the message of the death type, and its three buttons re-enter the world, log out, or
 // re-enter the world and open the store once the world is entered.
 #include "dialogtestwindow.h"
-#include "game/englishtexts.h"
+#include "support/englishtexts.h"
 #include "testgamesession.h"
 
 #include "game/gameprotocolmessagehandler.h"
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(DeathDialogTest, TheServersReportOpensTheDialogOnTheFifthFrame)
 {
-    ASSERT_TRUE(m_Texts.isLoaded());
+    ASSERT_TRUE(m_Texts.isInstalled());
     pb::GameserverMessageDead Dead;
     Dead.set_death_kind(pb::DeathKind(0));
     Dead.set_fair_fight_factor(30);
@@ -109,7 +109,7 @@ TEST_F(DeathDialogTest, TheServersReportOpensTheDialogOnTheFifthFrame)
 
 TEST_F(DeathDialogTest, TheMessageFollowsTheDeathTypeAndTheBlessingFlag)
 {
-    ASSERT_TRUE(m_Texts.isLoaded());
+    ASSERT_TRUE(m_Texts.isInstalled());
     struct TCase
     {
         EDeathType type;

@@ -2,7 +2,7 @@
 // requests open it with what the object's type allows, and OK sends the edited text, list or
 // guild message back through the session's handler; Cancel and a missing session send nothing.
 #include "dialogtestwindow.h"
-#include "game/englishtexts.h"
+#include "support/englishtexts.h"
 #include "testgamesession.h"
 
 #include "appearances/appearancestestsupport.h"
@@ -146,7 +146,7 @@ protected:
 
 TEST_F(EditTextControllerTest, TheObjectsTypeAndTheTextDecideWhatTheDialogOffers)
 {
-    ASSERT_TRUE(m_Texts.isLoaded());
+    ASSERT_TRUE(m_Texts.isInstalled());
     struct TCase
     {
         const char* name;

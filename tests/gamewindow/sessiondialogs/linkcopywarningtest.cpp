@@ -1,7 +1,7 @@
 // The link-copy warning: only a request to confirm a copy opens it, "yes" (or Return) copies the
 // text as a trusted text, "no" (or Escape) copies nothing and forgets the text.
 #include "dialogtestwindow.h"
-#include "game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"

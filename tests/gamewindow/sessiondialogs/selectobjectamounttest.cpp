@@ -2,7 +2,7 @@
 // (or, for a single piece, completes at once), OK writes the chosen amount into the waiting
 // action and publishes it, Cancel and the stash closing publish nothing.
 #include "dialogtestwindow.h"
-#include "game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "gamewindow/sessiondialogs/amountslotdata.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(SelectObjectAmountTest, OkPublishesTheWaitingActionWithTheChosenAmount)
 {
-    ASSERT_TRUE(m_Texts.isLoaded());
+    ASSERT_TRUE(m_Texts.isInstalled());
     struct TCase
     {
         const char* name;

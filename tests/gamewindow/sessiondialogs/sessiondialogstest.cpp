@@ -2,7 +2,7 @@
 // server, the client's actions reach the dialogs that answer actions, and what any dialog
 // publishes leaves through the one publishGameAction.
 #include "dialogtestwindow.h"
-#include "game/englishtexts.h"
+#include "support/englishtexts.h"
 #include "testgamesession.h"
 
 #include "container/protocol/containerprotocolmessagehandler.h"

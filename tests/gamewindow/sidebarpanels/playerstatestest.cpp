@@ -1,8 +1,8 @@
 // The player-state icons: the row's order by rank, which icons a set of states gives and their
 // tooltips in English, and the inventory panel's list that follows the session's player data, the
 // player creature's marks and the resting area.
-#include "../../game/englishtexts.h"
 #include "sidebarpanelstestsupport.h"
+#include "support/englishtexts.h"
 #include "testgamesession.h"
 
 #include "creatures/creature.h"
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayerStateRowTexts, TooltipsAreTheEnglishTextsOfEachStateAndMark)
 {
     norva::test::TEnglishTexts English;
-    ASSERT_TRUE(English.isLoaded());
+    ASSERT_TRUE(English.isInstalled());
     QList<QObject*> Icons;
     // The resting area's text is the server's, as it came.
     norva::gamewindow::buildPlayerStateInfos({0, 28}, Icons, true, false, false, true, 6,
@@ -154,7 +154,7 @@ TEST(PlayerStateRowTexts, TooltipsAreTheEnglishTextsOfEachStateAndMark)
 TEST(PlayerStateRowTexts, ComposedTooltipsNestTheirEffectsInOrderWithTheirNumbers)
 {
     norva::test::TEnglishTexts English;
-    ASSERT_TRUE(English.isLoaded());
+    ASSERT_TRUE(English.isInstalled());
     EXPECT_EQ(norva::gamewindow::playerStateTooltip(17),
               "You are struck by an intense hex:\n- The healing you receive is reduced.\n- The damage you deal is "
               "reduced.");

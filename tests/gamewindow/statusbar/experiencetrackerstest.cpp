@@ -1,6 +1,6 @@
 // The experience trackers: the change tracker reports a gain percentage once per change, the null
 // tracker never does, and the experience texts fall back to the plain tooltip without a rate.
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "cyclopedia/experienceperhourprovider.h"
 #include "game/player/playerdata.h"
@@ -39,7 +39,7 @@ TEST(ExperienceTrackers, TheChangeTrackerReportsEachNewPercentageOnceAndTheNullT
 TEST(ExperienceTrackers, ExperienceTextsUseTheRateOnlyWhenThereIsOne)
 {
     norva::test::TEnglishTexts English;
-    ASSERT_TRUE(English.isLoaded());
+    ASSERT_TRUE(English.isInstalled());
     norva::game::TPlayerData Player;
     Player.setLevel(1);
     Player.setExperience(0);

@@ -1,8 +1,8 @@
 // The status bar's controller on a real test session: the values it reads from the player data,
 // the skills it lays out from the character's settings, where it stands and in which style, and
 // its context menu, whose entries write the settings that come back through the storage's signal.
-#include "../../game/englishtexts.h"
 #include "../contextmenu/contextmenutestsupport.h"
+#include "support/englishtexts.h"
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
