@@ -149,6 +149,16 @@ protected:
         }
     }
 
+    // Keeps a picture of the window where the run asks for pictures.
+    void keepPicture(const QString& Name)
+    {
+        if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+        {
+            window.grabWindow().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/optionsmenu-" + Name +
+                                     ".png");
+        }
+    }
+
     QQuickItem* named(const QString& Name) const { return findItemNamed(menu->getDialogItem(), Name); }
 
     void click(QQuickItem* pItem, QPointF At = {})
@@ -233,6 +243,7 @@ TEST_F(OptionsMenuPages, EachPageShowsEveryValueOfItsPageUncut)
             EXPECT_EQ(pControl->property("checked").toBool(), pPage->property(Name.toLatin1()).toBool())
                 << Name.toStdString();
         }
+        keepPicture(QString::fromLatin1(Case.name));
         const QStringList Faults = cutOrOutsideTexts(pPageItem);
         EXPECT_TRUE(Faults.isEmpty()) << Faults.join(", ").toStdString();
     }
@@ -253,6 +264,7 @@ TEST_F(OptionsMenuPages, EachPageShowsEveryValueOfItsPageUncut)
             EXPECT_TRUE(pRow->isVisible()) << Button.toStdString();
         }
     }
+    keepPicture(QStringLiteral("ButtonBar"));
     const QStringList ButtonBarFaults = cutOrOutsideTexts(pButtonBarItem);
     EXPECT_TRUE(ButtonBarFaults.isEmpty()) << ButtonBarFaults.join(", ").toStdString();
     EXPECT_TRUE(Warnings.texts().isEmpty()) << Warnings.texts().join('\n').toStdString();
