@@ -4959,6 +4959,206 @@ Stamina malus: x%1</translation>
         <source>Show levels</source>
         <translation>Show levels</translation>
     </message>
+    <message id="optionsmenu_interface_highlight_mouse_target">
+        <source>Highlight the object under the mouse cursor</source>
+        <translation>Highlight the object under the mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_interface_system_cursor">
+        <source>Use the system's mouse cursor</source>
+        <translation>Use the system's mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_interface_animated_mouse_cursor">
+        <source>Animate the mouse cursor</source>
+        <translation>Animate the mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_interface_big_mouse_cursor">
+        <source>Use a big mouse cursor</source>
+        <translation>Use a big mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_interface_show_cooldown_bar">
+        <source>Show the cooldown bar</source>
+        <translation>Show the cooldown bar</translation>
+    </message>
+    <message id="optionsmenu_interface_show_link_copy_warning">
+        <source>Warn before a link is copied</source>
+        <translation>Warn before a link is copied</translation>
+    </message>
+    <message id="optionsmenu_interface_colorize_loot">
+        <source>Colour loot by its value:</source>
+        <translation>Colour loot by its value:</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_textual_effects">
+        <source>Show textual effects</source>
+        <translation>Show textual effects</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_messages">
+        <source>Show messages</source>
+        <translation>Show messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_private_messages">
+        <source>Show private messages</source>
+        <translation>Show private messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_boosted_creature_messages">
+        <source>Show boosted creature messages</source>
+        <translation>Show boosted creature messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_offline_training_messages">
+        <source>Show offline training messages</source>
+        <translation>Show offline training messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_store_messages">
+        <source>Show store messages</source>
+        <translation>Show store messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_potion_messages">
+        <source>Show potion messages</source>
+        <translation>Show potion messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_hotkey_usage_messages">
+        <source>Show hotkey usage messages</source>
+        <translation>Show hotkey usage messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_loot_messages">
+        <source>Show loot messages</source>
+        <translation>Show loot messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_own_spells">
+        <source>Show your own spells</source>
+        <translation>Show your own spells</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_others_spells">
+        <source>Show spells of others</source>
+        <translation>Show spells of others</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_frames">
+        <source>Show combat frames</source>
+        <translation>Show combat frames</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_frames_pvp">
+        <source>Show PvP frames</source>
+        <translation>Show PvP frames</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_target_frame">
+        <source>Frame your target</source>
+        <translation>Frame your target</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_target_highlight">
+        <source>Highlight your target</source>
+        <translation>Highlight your target</translation>
+    </message>
+    <message id="optionsmenu_hud_player_enabled">
+        <source>Show information over your character</source>
+        <translation>Show information over your character</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_name">
+        <source>Show your name</source>
+        <translation>Show your name</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_health">
+        <source>Show your hit points</source>
+        <translation>Show your hit points</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_mana">
+        <source>Show your mana</source>
+        <translation>Show your mana</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_marks">
+        <source>Show your marks</source>
+        <translation>Show your marks</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_enabled">
+        <source>Show information over other creatures</source>
+        <translation>Show information over other creatures</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_name">
+        <source>Show their names</source>
+        <translation>Show their names</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_health">
+        <source>Show their hit points</source>
+        <translation>Show their hit points</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_marks">
+        <source>Show their marks</source>
+        <translation>Show their marks</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_npc_show_icon">
+        <source>Show an icon over non-player characters</source>
+        <translation>Show an icon over non-player characters</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom">
+        <source>Show the action bars at the bottom</source>
+        <translation>Show the action bars at the bottom</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left">
+        <source>Show the action bars on the left</source>
+        <translation>Show the action bars on the left</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right">
+        <source>Show the action bars on the right</source>
+        <translation>Show the action bars on the right</translation>
+    </message>
+    <message id="optionsmenu_actionbars_clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="optionsmenu_actionbars_clear_tooltip">
+        <source>Removes every action of this action bar when the options are applied. Click again to keep them.</source>
+        <translation>Removes every action of this action bar when the options are applied. Click again to keep them.</translation>
+    </message>
+    <message id="optionsmenu_actionbars_buttons_show">
+        <source>Action buttons show:</source>
+        <translation>Action buttons show:</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_hotkey">
+        <source>hotkeys</source>
+        <translation>hotkeys</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_amount">
+        <source>item amounts</source>
+        <translation>item amounts</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_spell_parameters">
+        <source>spell parameters</source>
+        <translation>spell parameters</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_cooldown">
+        <source>cooldown graphics</source>
+        <translation>cooldown graphics</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_cooldown_number">
+        <source>cooldown numbers</source>
+        <translation>cooldown numbers</translation>
+    </message>
+    <message id="optionsmenu_actionbars_allow_tooltip">
+        <source>tooltips</source>
+        <translation>tooltips</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_shown">
+        <source>Shown buttons</source>
+        <translation>Shown buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_hidden">
+        <source>Hidden buttons</source>
+        <translation>Hidden buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_up">
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_down">
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_hide">
+        <source>Hide &gt;</source>
+        <translation>Hide &gt;</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_show">
+        <source>&lt; Show</source>
+        <translation>&lt; Show</translation>
+    </message>
     <message id="optionsmenu_misc_ask_before_buying_store_products">
         <source>Ask before buying products in the store</source>
         <translation>Ask before buying products in the store</translation>

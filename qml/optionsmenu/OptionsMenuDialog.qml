@@ -58,7 +58,8 @@ NorvaDialog {
     }
 
     // The pages this menu has a face for.
-    readonly property var pagesWithQml: ["Basic", "Hotkeys", "Console", "Misc", "Gameplay", "Tournament"]
+    readonly property var pagesWithQml: ["Basic", "Hotkeys", "Console", "Misc", "Gameplay", "Tournament",
+        "Interface", "GameWindow", "Hud", "ActionBars", "ButtonBar"]
 
     function isOffered(entry) {
         if (!controller)
