@@ -8,6 +8,8 @@
 #include "config/clientoptions.h"
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "game/player/playerdata.h"
+#include "game/sessioninterface/igamesession.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
@@ -256,6 +258,14 @@ void THotkeysQMLOptionsPage::setNameFilter(const QString& NameFilter)
     }
     m_NameFilter = NameFilter;
     rebuildRows(true);
+}
+
+void THotkeysQMLOptionsPage::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
+{
+    // An open dialog would still list the spells of the session before.
+    m_SpellDialog.close();
+    m_pPlayerData = pGameSession ? pGameSession->getPlayerData() : nullptr;
+    m_SpellDialog.setKnownSpells(m_pPlayerData ? &m_pPlayerData->getKnownSpells() : nullptr);
 }
 
 void THotkeysQMLOptionsPage::setRotationModifiers(bool RotateWithAlt, bool RotateWithShift, bool RotateWithCtrl)

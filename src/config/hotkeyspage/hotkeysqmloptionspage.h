@@ -27,6 +27,12 @@ namespace norva::appearances
 class TAppearanceInstanceFactory;
 } // namespace norva::appearances
 
+namespace norva::game
+{
+class IGameSession;
+class TPlayerData;
+} // namespace norva::game
+
 namespace norva::input
 {
 class TEventFilterManager;
@@ -104,6 +110,9 @@ public:
     QList<QObject*> getHotkeyModel() const;
     QString getNameFilter() const { return m_NameFilter; }
     void setNameFilter(const QString& NameFilter);
+
+    // The session whose player's known spells the spell dialog lists; none lists no known spells.
+    void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
 
     // The options menu copies the controls page's unapplied rotation choices here, so that
     // recording counts the keys they take.
@@ -195,6 +204,8 @@ private:
     QQuickItem* m_pParentItem;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    // Keeps the known spells the spell dialog points at alive.
+    std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     norva::gamewindow::TGenericEnterTextDialogController m_PresetNameDialog;
     norva::gamewindow::TMessageDialogController m_ConfirmationDialog;
     norva::gamewindow::TAssignSpellActionDialogController m_SpellDialog;

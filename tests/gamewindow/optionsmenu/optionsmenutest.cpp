@@ -14,6 +14,7 @@
 #include "config/ziparchive.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "game/player/playerdata.h"
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
@@ -27,6 +28,8 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QUrl>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,36 @@ TEST_F(OptionsMenu, ASessionHandOverClosesTheMenuAndChangesIsInGame)
     client->setCurrentGameSession(nullptr);
     EXPECT_FALSE(menu->isInGame());
     EXPECT_EQ(SessionChanges.count(), 2);
+}
+
+// The session handed to the client reaches the hotkeys page: its spell dialog lists the player's
+// known spells, also those learnt later, and none once the session is gone.
+TEST_F(OptionsMenu, TheHotkeysSpellDialogListsTheKnownSpellsOfTheSession)
+{
+    auto* pHotkeys = qobject_cast<norva::config::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
+    ASSERT_NE(pHotkeys, nullptr);
+    auto& SpellDialog = pHotkeys->spellDialog();
+    const auto ListedSpells = [&SpellDialog]
+    {
+        std::set<int> Spells;
+        for (const QVariant& Entry : SpellDialog.getSpellListModel())
+        {
+            Spells.insert(Entry.toMap().value(QStringLiteral("spell")).toInt());
+        }
+        return Spells;
+    };
+    ASSERT_TRUE(SpellDialog.getShowOnlyKnownSpells());
+    const auto pSession = startSession();
+    ASSERT_NE(pSession->getPlayerData(), nullptr);
+    pSession->getPlayerData()->addKnownSpell(9);
+    pSession->getPlayerData()->addKnownSpell(20);
+    EXPECT_EQ(ListedSpells(), (std::set<int>{9, 20}));
+
+    client->setCurrentGameSession(nullptr);
+    EXPECT_TRUE(ListedSpells().empty());
+    const auto pNext = startSession();
+    pNext->getPlayerData()->addKnownSpell(2);
+    EXPECT_EQ(ListedSpells(), std::set<int>{2});
 }
 
 // The rule-violation text and the about dialog open over the open menu, which stays; closing the
