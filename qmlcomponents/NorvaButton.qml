@@ -32,6 +32,8 @@ Button {
     property bool hide: false
     property bool repeatButtonActive: false
     property bool useButtonShouldBeChecked: false
+    // Widens the button beyond the default width to show its whole text.
+    property bool fitText: false
     property bool buttonShouldBeChecked: false
     property alias tooltipMaxWidth: label.tooltipMaxWidth
     property alias imageSource: image.source
@@ -39,7 +41,9 @@ Button {
 
     readonly property bool _down: pressed || (checkable && checked)
 
-    implicitWidth: NorvaStyle.buttonWidthDefault
+    // With fitText the text keeps the side margins of a pressed button, so pressing cuts nothing.
+    implicitWidth: fitText ? Math.max(NorvaStyle.buttonWidthDefault, Math.ceil(label.implicitWidth) + 9 + Math.abs(textXOffset) * 2)
+                           : NorvaStyle.buttonWidthDefault
     implicitHeight: NorvaStyle.buttonHeightDefault
     visible: !hide
     activeFocusOnPress: false

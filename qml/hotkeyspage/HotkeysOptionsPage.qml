@@ -33,21 +33,25 @@ NorvaOptionsPage {
             }
             NorvaButton {
                 objectName: "addPresetButton"
+                fitText: true
                 text: qsTrId("optionsmenu_hotkeys_add_preset")
                 onClicked: hotkeysPage.page.requestAddPreset()
             }
             NorvaButton {
                 objectName: "copyPresetButton"
+                fitText: true
                 text: qsTrId("optionsmenu_hotkeys_copy_preset")
                 onClicked: hotkeysPage.page.requestCloneCurrentPreset()
             }
             NorvaButton {
                 objectName: "renamePresetButton"
+                fitText: true
                 text: qsTrId("optionsmenu_hotkeys_rename_preset")
                 onClicked: hotkeysPage.page.requestRenameCurrentPreset()
             }
             NorvaButton {
                 objectName: "removePresetButton"
+                fitText: true
                 text: qsTrId("optionsmenu_hotkeys_remove_preset")
                 onClicked: hotkeysPage.page.requestRemoveCurrentPreset()
             }
@@ -135,6 +139,7 @@ NorvaOptionsPage {
 
         NorvaButton {
             objectName: "addCustomHotkeyButton"
+            fitText: true
             visible: hotkeysPage.page && hotkeysPage.page.hotkeyMode === HotkeysQMLOptionsPage.CustomHotkeys
             text: qsTrId("optionsmenu_hotkeys_add_custom_hotkey")
             onClicked: hotkeysPage.page.requestAddNewCustomHotkey()

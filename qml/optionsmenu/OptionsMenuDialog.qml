@@ -198,27 +198,32 @@ NorvaDialog {
             }
             NorvaButton {
                 objectName: "resetPageButton"
+                fitText: true
                 text: qsTrId("optionsmenu_reset_page_button")
                 enabled: optionsMenu.category !== OptionsMenuDialogController.Help
                 onClicked: optionsMenu.controller.requestResetCurrentPageToDefault()
             }
             NorvaButton {
                 objectName: "resetAllButton"
+                fitText: true
                 text: qsTrId("optionsmenu_reset_all_button")
                 onClicked: optionsMenu.controller.requestResetAllOptionsToDefault()
             }
             NorvaButton {
                 objectName: "cancelButton"
+                fitText: true
                 text: qsTrId("cancel")
                 onClicked: optionsMenu.controller.cancelButtonClicked()
             }
             NorvaButton {
                 objectName: "applyButton"
+                fitText: true
                 text: qsTrId("optionsmenu_apply")
                 onClicked: optionsMenu.controller.applyButtonClicked()
             }
             NorvaButton {
                 objectName: "okButton"
+                fitText: true
                 text: qsTrId("ok")
                 onClicked: optionsMenu.controller.okButtonClicked()
             }
