@@ -17,7 +17,7 @@ ColumnLayout {
         NorvaMenuOptionCheckBox {
             objectName: modelData.property
             text: modelData.text
-            checked: list.optionsSet[modelData.property]
+            shouldBeChecked: list.optionsSet ? list.optionsSet[modelData.property] : false
             onClicked: list.optionsSet[modelData.property] = checked
         }
     }

@@ -58,7 +58,8 @@ NorvaDialog {
     }
 
     // The pages this menu has a face for.
-    readonly property var pagesWithQml: ["Basic", "Hotkeys", "Console", "Misc", "Gameplay", "Tournament"]
+    readonly property var pagesWithQml: ["Basic", "Hotkeys", "Console", "Misc", "Gameplay", "Tournament",
+        "Graphics", "Effects", "Controls", "Screenshots"]
 
     function isOffered(entry) {
         if (!controller)
