@@ -4879,6 +4879,154 @@ Stamina malus: x%1</translation>
         <source>Open Screenshot Folder</source>
         <translation>Open Screenshot Folder</translation>
     </message>
+    <message id="optionsmenu_graphics_renderer">
+        <source>Renderer</source>
+        <translation>Renderer</translation>
+    </message>
+    <message id="optionsmenu_graphics_antialiasing">
+        <source>Antialiasing</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message id="optionsmenu_graphics_borderless_window">
+        <source>Borderless window</source>
+        <translation>Borderless window</translation>
+    </message>
+    <message id="optionsmenu_graphics_scale_only_by_even_multiples">
+        <source>Scale the game window by whole multiples only</source>
+        <translation>Scale the game window by whole multiples only</translation>
+    </message>
+    <message id="optionsmenu_graphics_vsync">
+        <source>Vertical synchronisation</source>
+        <translation>Vertical synchronisation</translation>
+    </message>
+    <message id="optionsmenu_graphics_no_fps_limit">
+        <source>No frame rate limit</source>
+        <translation>No frame rate limit</translation>
+    </message>
+    <message id="optionsmenu_graphics_fps_limit">
+        <source>Frame rate limit</source>
+        <translation>Frame rate limit</translation>
+    </message>
+    <message id="optionsmenu_graphics_renderer_limitations">
+        <source>The client is running with the software renderer: vertical synchronisation and light effects are off.</source>
+        <translation>The client is running with the software renderer: vertical synchronisation and light effects are off.</translation>
+    </message>
+    <message id="optionsmenu_effects_light_effects">
+        <source>Show light effects</source>
+        <translation>Show light effects</translation>
+    </message>
+    <message id="optionsmenu_effects_ambient_light_level">
+        <source>Ambient light</source>
+        <translation>Ambient light</translation>
+    </message>
+    <message id="optionsmenu_effects_level_separator_level">
+        <source>Brightness of lower floors</source>
+        <translation>Brightness of lower floors</translation>
+    </message>
+    <message id="optionsmenu_effects_light_attenuation_clouds_indoor">
+        <source>Light through clouds indoors</source>
+        <translation>Light through clouds indoors</translation>
+    </message>
+    <message id="optionsmenu_controls_control_scheme">
+        <source>Mouse controls</source>
+        <translation>Mouse controls</translation>
+    </message>
+    <message id="optionsmenu_controls_loot_scheme">
+        <source>Loot controls</source>
+        <translation>Loot controls</translation>
+    </message>
+    <message id="optionsmenu_controls_rotate_caption">
+        <source>Turn the character with the arrow keys while holding:</source>
+        <translation>Turn the character with the arrow keys while holding:</translation>
+    </message>
+    <message id="optionsmenu_controls_ctrl_to_drag_stacks">
+        <source>Hold Ctrl to drag a whole stack</source>
+        <translation>Hold Ctrl to drag a whole stack</translation>
+    </message>
+    <message id="optionsmenu_controls_use_default_keyboard_delay">
+        <source>Use the default keyboard delay</source>
+        <translation>Use the default keyboard delay</translation>
+    </message>
+    <message id="optionsmenu_controls_keyboard_delay">
+        <source>Keyboard delay</source>
+        <translation>Keyboard delay</translation>
+    </message>
+    <message id="optionsmenu_screenshots_only_game_window">
+        <source>Show only the game window on screenshots</source>
+        <translation>Show only the game window on screenshots</translation>
+    </message>
+    <message id="optionsmenu_screenshots_use_backlog">
+        <source>Keep recent frames for screenshots of past moments</source>
+        <translation>Keep recent frames for screenshots of past moments</translation>
+    </message>
+    <message id="optionsmenu_screenshots_auto_screenshots">
+        <source>Take screenshots automatically on these events:</source>
+        <translation>Take screenshots automatically on these events:</translation>
+    </message>
+    <message id="optionsmenu_screenshots_achievement">
+        <source>Achievement</source>
+        <translation>Achievement</translation>
+    </message>
+    <message id="optionsmenu_screenshots_bestiary_full">
+        <source>Bestiary entry completed</source>
+        <translation>Bestiary entry completed</translation>
+    </message>
+    <message id="optionsmenu_screenshots_bestiary_partly">
+        <source>Bestiary entry unlocked</source>
+        <translation>Bestiary entry unlocked</translation>
+    </message>
+    <message id="optionsmenu_screenshots_boss_kill">
+        <source>Boss defeated</source>
+        <translation>Boss defeated</translation>
+    </message>
+    <message id="optionsmenu_screenshots_death_pve">
+        <source>Death by a creature</source>
+        <translation>Death by a creature</translation>
+    </message>
+    <message id="optionsmenu_screenshots_death_pvp">
+        <source>Death by a player</source>
+        <translation>Death by a player</translation>
+    </message>
+    <message id="optionsmenu_screenshots_level_up">
+        <source>Level up</source>
+        <translation>Level up</translation>
+    </message>
+    <message id="optionsmenu_screenshots_low_hit_points">
+        <source>Low hit points</source>
+        <translation>Low hit points</translation>
+    </message>
+    <message id="optionsmenu_screenshots_new_max_damage">
+        <source>New highest damage</source>
+        <translation>New highest damage</translation>
+    </message>
+    <message id="optionsmenu_screenshots_new_max_healing">
+        <source>New highest healing</source>
+        <translation>New highest healing</translation>
+    </message>
+    <message id="optionsmenu_screenshots_player_kill_assist">
+        <source>Player kill assisted</source>
+        <translation>Player kill assisted</translation>
+    </message>
+    <message id="optionsmenu_screenshots_player_kill_full">
+        <source>Player killed</source>
+        <translation>Player killed</translation>
+    </message>
+    <message id="optionsmenu_screenshots_pvp_attack">
+        <source>Attacked by a player</source>
+        <translation>Attacked by a player</translation>
+    </message>
+    <message id="optionsmenu_screenshots_reward_chest">
+        <source>Reward chest</source>
+        <translation>Reward chest</translation>
+    </message>
+    <message id="optionsmenu_screenshots_skill_up">
+        <source>Skill up</source>
+        <translation>Skill up</translation>
+    </message>
+    <message id="optionsmenu_screenshots_tracked_loot">
+        <source>Tracked loot</source>
+        <translation>Tracked loot</translation>
+    </message>
     <message id="optionsmenu_archive_filter">
         <source>Configuration archives (*.zip);;All files (*)</source>
         <translation>Configuration archives (*.zip);;All files (*)</translation>

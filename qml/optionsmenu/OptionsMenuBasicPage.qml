@@ -25,28 +25,28 @@ NorvaOptionsPage {
             objectName: "allowAllToInspectPlayer"
             visible: basicPage.gameplay !== null
             text: qsTrId("optionsmenu_gameplay_allow_all_to_inspect")
-            checked: basicPage.gameplay ? basicPage.gameplay.allowAllToInspectPlayer : false
+            shouldBeChecked: basicPage.gameplay ? basicPage.gameplay.allowAllToInspectPlayer : false
             onClicked: basicPage.gameplay.allowAllToInspectPlayer = checked
         }
         NorvaMenuOptionCheckBox {
             objectName: "autoChaseOff"
             visible: basicPage.gameplay !== null
             text: qsTrId("optionsmenu_gameplay_auto_chase_off")
-            checked: basicPage.gameplay ? basicPage.gameplay.autoChaseOff : false
+            shouldBeChecked: basicPage.gameplay ? basicPage.gameplay.autoChaseOff : false
             onClicked: basicPage.gameplay.autoChaseOff = checked
         }
         NorvaMenuOptionCheckBox {
             objectName: "quickLootAllCorpsesOnCoordinate"
             visible: basicPage.gameplay !== null
             text: qsTrId("optionsmenu_gameplay_quick_loot_all_corpses")
-            checked: basicPage.gameplay ? basicPage.gameplay.quickLootAllCorpsesOnCoordinate : false
+            shouldBeChecked: basicPage.gameplay ? basicPage.gameplay.quickLootAllCorpsesOnCoordinate : false
             onClicked: basicPage.gameplay.quickLootAllCorpsesOnCoordinate = checked
         }
         NorvaMenuOptionCheckBox {
             objectName: "playerHudBarStyle"
             visible: basicPage.hud !== null
             text: qsTrId("optionsmenu_hud_player_bar_style")
-            checked: basicPage.hud ? basicPage.hud.playerHudBarStyle : false
+            shouldBeChecked: basicPage.hud ? basicPage.hud.playerHudBarStyle : false
             onClicked: basicPage.hud.playerHudBarStyle = checked
         }
 
@@ -65,7 +65,7 @@ NorvaOptionsPage {
             NorvaMenuOptionCheckBox {
                 objectName: modelData.property
                 text: modelData.text
-                checked: basicPage.actionBars[modelData.property]
+                shouldBeChecked: basicPage.actionBars[modelData.property]
                 onClicked: basicPage.actionBars[modelData.property] = checked
             }
         }

@@ -17,13 +17,8 @@ ColumnLayout {
         NorvaMenuOptionCheckBox {
             objectName: modelData.property
             text: modelData.text
-            checked: list.optionsSet[modelData.property]
-            // The click has set the box itself, which ends the binding: bind it to the page again,
-            // so it follows later loads and resets of the page.
-            onClicked: {
-                list.optionsSet[modelData.property] = checked
-                checked = Qt.binding(function() { return list.optionsSet[modelData.property] })
-            }
+            shouldBeChecked: list.optionsSet ? list.optionsSet[modelData.property] : false
+            onClicked: list.optionsSet[modelData.property] = checked
         }
     }
 }

@@ -59,7 +59,8 @@ NorvaDialog {
 
     // The pages this menu has a face for.
     readonly property var pagesWithQml: ["Basic", "Hotkeys", "Console", "Misc", "Gameplay", "Tournament",
-        "Interface", "GameWindow", "Hud", "ActionBars", "ButtonBar"]
+        "Interface", "GameWindow", "Hud", "ActionBars", "ButtonBar",
+        "Graphics", "Effects", "Controls", "Screenshots"]
 
     function isOffered(entry) {
         if (!controller)

@@ -8,6 +8,8 @@
 #include "config/clientoptions.h"
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "game/player/playerdata.h"
+#include "game/sessioninterface/igamesession.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
@@ -54,6 +56,14 @@ ERowKind rowKind(const TNorvaHotkeyActionSetting& Setting)
     const auto& Actions = norva::input::getGlobalShortcutActions();
     const auto Found = Actions.find(Setting.action);
     return Found != Actions.end() && isActionButtonTrigger(Found->second) ? ActionButtonRow : BuiltInRow;
+}
+
+// A row of the player's own with an action and no keys.
+bool isKeylessCustomRow(const TNorvaHotkeyActionSettingQmlWrapper& Row)
+{
+    const TNorvaHotkeyActionSetting& Setting = Row.getActionSetting();
+    return Row.getFirstKeySequence().isEmpty() && Row.getSecondKeySequence().isEmpty() && Setting.action.isEmpty() &&
+           !Setting.isEmpty();
 }
 
 // Fewer key combinations first, then combination by combination on key and modifier codes.
@@ -182,12 +192,23 @@ void THotkeysQMLOptionsPage::loadFromClientOptions(const TClientOptions& ClientO
     m_ObjectDialog.setClientSettingSmoothFiltering(ClientOptions.getAntialiasingMode() == 1);
     m_NameFilter.clear();
     m_pRecordedRow.clear();
+    m_KeylessRowsAside.clear();
     rebuildHotkeyList();
 }
 
 void THotkeysQMLOptionsPage::applyToClientOptions(TClientOptions& ClientOptions)
 {
     writeHotkeyListToPreset(false);
+    // The keyless entries of the presets and chat modes not shown go as well: the stored options
+    // hold no binding without a key.
+    m_KeylessRowsAside.clear();
+    for (auto& [Name, Preset] : m_HotkeyOptions.presets)
+    {
+        for (auto& [ChatMode, Bindings] : Preset.modes)
+        {
+            Bindings.get<TByKeySequence>().erase(QKeySequence());
+        }
+    }
     ClientOptions.setHotkeyOptions(m_HotkeyOptions);
     rebuildHotkeyList();
 }
@@ -219,6 +240,7 @@ void THotkeysQMLOptionsPage::setChatModeOn(bool ChatModeOn)
     {
         return;
     }
+    setKeylessRowsAside();
     m_ChatModeOn = ChatModeOn;
     emit hotkeySetsChanged();
     rebuildHotkeyList();
@@ -230,6 +252,7 @@ void THotkeysQMLOptionsPage::setHotkeySetNamesIndex(int Index)
     {
         return;
     }
+    setKeylessRowsAside();
     m_HotkeyOptions.setActivePresetIndex(Index);
     emit hotkeySetsChanged();
     rebuildHotkeyList();
@@ -256,6 +279,14 @@ void THotkeysQMLOptionsPage::setNameFilter(const QString& NameFilter)
     }
     m_NameFilter = NameFilter;
     rebuildRows(true);
+}
+
+void THotkeysQMLOptionsPage::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
+{
+    // An open dialog would still list the spells of the session before.
+    m_SpellDialog.close();
+    m_pPlayerData = pGameSession ? pGameSession->getPlayerData() : nullptr;
+    m_SpellDialog.setKnownSpells(m_pPlayerData ? &m_pPlayerData->getKnownSpells() : nullptr);
 }
 
 void THotkeysQMLOptionsPage::setRotationModifiers(bool RotateWithAlt, bool RotateWithShift, bool RotateWithCtrl)
@@ -358,33 +389,97 @@ void THotkeysQMLOptionsPage::rebuildRows(bool KeepKeylessRows)
         }
         Rows.push_back(pRow);
     }
+    // A preset keeps one binding per key sequence, so it holds one keyless entry at most: the
+    // other keyless rows of this edit live on in the rows, and in the rows set aside while another
+    // preset or chat mode is shown, until the page is applied or reloaded.
+    std::vector<TNorvaHotkeyActionSetting> KeylessSettings;
     if (KeepKeylessRows)
     {
-        // A preset keeps one binding per key sequence, so it holds one keyless entry at most: the
-        // other keyless rows of this edit live on in the rows until the page is applied or reloaded.
         for (const TNorvaHotkeyActionSettingQmlWrapper* pOld : m_Rows)
         {
-            const TNorvaHotkeyActionSetting& Setting = pOld->getActionSetting();
-            const bool Keyless = pOld->getFirstKeySequence().isEmpty() && pOld->getSecondKeySequence().isEmpty();
-            if (!Keyless || !Setting.action.isEmpty() || Setting.isEmpty() ||
-                std::any_of(Rows.begin(), Rows.end(),
-                            [&Setting](const TNorvaHotkeyActionSettingQmlWrapper* pRow)
-                            { return pRow->getActionSetting() == Setting; }))
+            if (isKeylessCustomRow(*pOld))
             {
-                continue;
+                KeylessSettings.push_back(pOld->getActionSetting());
             }
-            auto* pRow = new TNorvaHotkeyActionSettingQmlWrapper(QKeySequence());
-            pRow->setActionSetting(Setting);
-            pRow->setAppearanceInstance(pOld->getAppearanceInstance());
-            pRow->setVisible(m_HotkeyMode == CustomHotkeys && filterMatches(*pRow));
-            Rows.push_back(pRow);
         }
+    }
+    const auto Aside = m_KeylessRowsAside.find({m_HotkeyOptions.currentHotkeySetName, shownChatMode()});
+    if (Aside != m_KeylessRowsAside.end())
+    {
+        KeylessSettings.insert(KeylessSettings.end(), Aside->second.begin(), Aside->second.end());
+        m_KeylessRowsAside.erase(Aside);
+    }
+    for (const TNorvaHotkeyActionSetting& Setting : KeylessSettings)
+    {
+        if (std::any_of(Rows.begin(), Rows.end(),
+                        [&Setting](const TNorvaHotkeyActionSettingQmlWrapper* pRow)
+                        { return pRow->getActionSetting() == Setting; }))
+        {
+            continue;
+        }
+        auto* pRow = new TNorvaHotkeyActionSettingQmlWrapper(QKeySequence());
+        pRow->setActionSetting(Setting);
+        if (Setting.useObject != 0)
+        {
+            pRow->setAppearanceInstance(createDisplayInstance(Setting));
+        }
+        pRow->setVisible(m_HotkeyMode == CustomHotkeys && filterMatches(*pRow));
+        Rows.push_back(pRow);
     }
     std::stable_sort(Rows.begin(), Rows.end(), rowLess);
 
     Rows.swap(m_Rows);
     emit hotkeyListModelChanged();
     deleteRowsLater(std::move(Rows));
+}
+
+void THotkeysQMLOptionsPage::setKeylessRowsAside()
+{
+    std::vector<TNorvaHotkeyActionSetting> Settings;
+    for (const TNorvaHotkeyActionSettingQmlWrapper* pRow : m_Rows)
+    {
+        if (isKeylessCustomRow(*pRow))
+        {
+            Settings.push_back(pRow->getActionSetting());
+        }
+    }
+    const std::pair<QString, quint8> Key{m_HotkeyOptions.currentHotkeySetName, shownChatMode()};
+    if (Settings.empty())
+    {
+        m_KeylessRowsAside.erase(Key);
+    }
+    else
+    {
+        m_KeylessRowsAside[Key] = std::move(Settings);
+    }
+}
+
+void THotkeysQMLOptionsPage::moveKeylessRowsAside(const QString& FromName, const QString& ToName, bool KeepFrom)
+{
+    if (FromName == ToName)
+    {
+        return;
+    }
+    dropKeylessRowsAside(ToName);
+    for (const quint8 ChatMode : {ChatModeOff, ChatModeOn})
+    {
+        const auto From = m_KeylessRowsAside.find({FromName, ChatMode});
+        if (From == m_KeylessRowsAside.end())
+        {
+            continue;
+        }
+        m_KeylessRowsAside[{ToName, ChatMode}] = From->second;
+        if (!KeepFrom)
+        {
+            m_KeylessRowsAside.erase({FromName, ChatMode});
+        }
+    }
+}
+
+void THotkeysQMLOptionsPage::dropKeylessRowsAside(const QString& Name)
+{
+    m_KeylessRowsAside.erase({Name, ChatModeOff});
+    m_KeylessRowsAside.erase({Name, ChatModeOn});
 }
 
 void THotkeysQMLOptionsPage::deleteRowsLater(std::vector<TNorvaHotkeyActionSettingQmlWrapper*> Rows)
@@ -528,18 +623,24 @@ void THotkeysQMLOptionsPage::onPresetTextEntered(QString EnteredText)
     switch (m_PendingPresetCommand)
     {
     case AddPreset:
+        // A preset of that name starts again from the global shortcuts, without keyless rows.
+        setKeylessRowsAside();
+        dropKeylessRowsAside(EnteredText);
         m_HotkeyOptions.setPresetBindings(EnteredText, norva::input::getDefaultHotkeySets(GlobalShortcutsPresetName));
         m_HotkeyOptions.setActivePreset(EnteredText);
         emit hotkeySetsChanged();
         rebuildHotkeyList();
         return;
     case RenamePreset:
+        moveKeylessRowsAside(m_HotkeyOptions.currentHotkeySetName, EnteredText, false);
         m_HotkeyOptions.renamePreset(m_HotkeyOptions.currentHotkeySetName, EnteredText);
         m_HotkeyOptions.setActivePreset(EnteredText);
         emit hotkeySetsChanged();
         return;
     case CopyPreset:
     {
+        setKeylessRowsAside();
+        moveKeylessRowsAside(m_HotkeyOptions.currentHotkeySetName, EnteredText, true);
         const THotkeyPreset Copy = m_HotkeyOptions.presetCopy(m_HotkeyOptions.currentHotkeySetName);
         m_HotkeyOptions.preset(EnteredText) = Copy;
         m_HotkeyOptions.setActivePreset(EnteredText);
@@ -558,6 +659,7 @@ void THotkeysQMLOptionsPage::onMessageDialogConfirmed()
     {
         return;
     }
+    dropKeylessRowsAside(m_HotkeyOptions.currentHotkeySetName);
     m_HotkeyOptions.removePreset(m_HotkeyOptions.currentHotkeySetName);
     const QStringList Names = m_HotkeyOptions.presetNames();
     if (!Names.isEmpty())

@@ -16,7 +16,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QQmlEngine;
@@ -26,6 +28,12 @@ namespace norva::appearances
 {
 class TAppearanceInstanceFactory;
 } // namespace norva::appearances
+
+namespace norva::game
+{
+class IGameSession;
+class TPlayerData;
+} // namespace norva::game
 
 namespace norva::input
 {
@@ -105,6 +113,9 @@ public:
     QString getNameFilter() const { return m_NameFilter; }
     void setNameFilter(const QString& NameFilter);
 
+    // The session whose player's known spells the spell dialog lists; none lists no known spells.
+    void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
+
     // The options menu copies the controls page's unapplied rotation choices here, so that
     // recording counts the keys they take.
     void setRotationModifiers(bool RotateWithAlt, bool RotateWithShift, bool RotateWithCtrl);
@@ -170,8 +181,16 @@ private slots:
 private:
     quint8 shownChatMode() const;
     // With KeepKeylessRows the player's own rows without keys stay even where the working copy
-    // could not keep them (after edits; not after a load, an apply or a change of preset).
+    // could not keep them (after edits; not after a load or an apply). The rows set aside for the
+    // shown preset and chat mode come back in any case.
     void rebuildRows(bool KeepKeylessRows);
+    // Keeps the player's own keyless rows of the shown preset and chat mode aside while another
+    // preset or chat mode is shown.
+    void setKeylessRowsAside();
+    // The keyless rows set aside for one preset go to another name, and stay with the first with
+    // KeepFrom; the other name's own rows set aside are dropped. Nothing for the same name.
+    void moveKeylessRowsAside(const QString& FromName, const QString& ToName, bool KeepFrom);
+    void dropKeylessRowsAside(const QString& Name);
     // The row index of a position among the visible rows; -1 past the last visible row.
     int rowIndexOfVisiblePosition(int VisiblePosition) const;
     TNorvaHotkeyActionSettingQmlWrapper* rowAt(int RowIndex) const;
@@ -195,6 +214,8 @@ private:
     QQuickItem* m_pParentItem;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    // Keeps the known spells the spell dialog points at alive.
+    std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     norva::gamewindow::TGenericEnterTextDialogController m_PresetNameDialog;
     norva::gamewindow::TMessageDialogController m_ConfirmationDialog;
     norva::gamewindow::TAssignSpellActionDialogController m_SpellDialog;
@@ -205,6 +226,10 @@ private:
     QPointer<TNorvaHotkeyActionSettingQmlWrapper> m_pRecordedRow;
     THotkeyOptions m_HotkeyOptions;
     std::vector<TNorvaHotkeyActionSettingQmlWrapper*> m_Rows;
+    // The player's own rows without keys of the presets and chat modes not shown, by preset name
+    // and chat mode. A preset holds one keyless binding per chat mode; the other rows wait here
+    // until their preset and chat mode are shown again, or a load or an apply drops them.
+    std::map<std::pair<QString, quint8>, std::vector<TNorvaHotkeyActionSetting>> m_KeylessRowsAside;
     QString m_NameFilter;
     bool m_ChatModeOn = true;
     bool m_RotateWithAlt = false;

@@ -214,6 +214,10 @@ void TOptionsMenuDialogController::setGameSession(std::shared_ptr<norva::game::I
 {
     close();
     m_pGameSession = std::move(pGameSession);
+    if (auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
+    {
+        pHotkeys->setGameSession(m_pGameSession);
+    }
     emit gameSessionChanged();
 }
 

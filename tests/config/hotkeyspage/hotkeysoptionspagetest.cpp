@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -285,6 +286,97 @@ TEST_F(HotkeysOptionsPageTest, ApplyWritesTheRowsBackAndDropsKeylessEntries)
     EXPECT_EQ(rowOf(textSetting(QStringLiteral("later"))), nullptr);
     m_Page.applyToClientOptions(*m_pOptions);
     EXPECT_EQ(OptionsChanged.count(), 1) << "applying the same again changes nothing";
+}
+
+// The player's own rows without keys outlive every way away from their preset and chat mode and
+// back while editing; a copy of the preset takes them along, adding over the name drops them, and
+// Apply drops them also where they are not shown.
+TEST_F(HotkeysOptionsPageTest, SeveralKeylessRowsSurviveAChangeOfPresetOrChatModeAndBack)
+{
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    const TNorvaHotkeyActionSetting Bye = textSetting(QStringLiteral("bye"));
+    const TNorvaHotkeyActionSetting Later = textSetting(QStringLiteral("later"));
+    for (const auto& Setting : {Bye, Later})
+    {
+        m_Page.textDialog().openForButton(static_cast<uint>(-1));
+        m_Page.textDialog().onOkClicked(Setting.chatText, false);
+    }
+    const auto showsBoth = [this, &Bye, &Later]
+    {
+        const Row* pBye = rowOf(Bye);
+        const Row* pLater = rowOf(Later);
+        return pBye && pLater && visiblePosition(pBye) >= 0 && visiblePosition(pLater) >= 0;
+    };
+    ASSERT_TRUE(showsBoth());
+    const QString Mine = QStringLiteral("Mine");
+    const auto showPreset = [this](const QString& Name)
+    { m_Page.setHotkeySetNamesIndex(static_cast<int>(m_Page.getHotkeySetNamesModel().indexOf(Name))); };
+    const auto enterName = [this](void (THotkeysQMLOptionsPage::*Request)(), const QString& Name)
+    {
+        (m_Page.*Request)();
+        m_Page.presetNameDialog().onOkClicked(Name);
+    };
+
+    const struct
+    {
+        const char* way;
+        std::function<void()> away;
+        std::function<void()> back;
+    } Ways[] = {
+        {"chat mode", [&] { m_Page.setChatModeOn(true); }, [&] { m_Page.setChatModeOn(false); }},
+        {"preset", [&] { showPreset(QStringLiteral("Other")); }, [&] { showPreset(Mine); }},
+        {"chat mode, then preset, each back",
+         [&]
+         {
+             m_Page.setChatModeOn(true);
+             showPreset(QStringLiteral("Other"));
+         },
+         [&]
+         {
+             showPreset(Mine);
+             m_Page.setChatModeOn(false);
+         }},
+        {"a new preset", [&] { enterName(&THotkeysQMLOptionsPage::requestAddPreset, QStringLiteral("New")); },
+         [&] { showPreset(Mine); }},
+    };
+    for (const auto& Way : Ways)
+    {
+        Way.away();
+        EXPECT_EQ(rowOf(Bye), nullptr) << Way.way;
+        EXPECT_EQ(rowOf(Later), nullptr) << Way.way;
+        Way.back();
+        EXPECT_TRUE(showsBoth()) << Way.way;
+    }
+
+    // A copy shows them, and so does the original; renaming takes them along.
+    enterName(&THotkeysQMLOptionsPage::requestCloneCurrentPreset, QStringLiteral("Copy"));
+    EXPECT_TRUE(showsBoth()) << "the copy";
+    showPreset(Mine);
+    EXPECT_TRUE(showsBoth()) << "the original after the copy";
+    enterName(&THotkeysQMLOptionsPage::requestRenameCurrentPreset, QStringLiteral("Renamed"));
+    showPreset(QStringLiteral("Other"));
+    showPreset(QStringLiteral("Renamed"));
+    EXPECT_TRUE(showsBoth()) << "the renamed preset";
+    // Adding over the copy's name starts it again from the global shortcuts.
+    showPreset(QStringLiteral("Copy"));
+    showPreset(QStringLiteral("Other"));
+    enterName(&THotkeysQMLOptionsPage::requestAddPreset, QStringLiteral("Copy"));
+    EXPECT_EQ(rowOf(Bye), nullptr) << "a preset added over the copy";
+    EXPECT_EQ(rowOf(Later), nullptr);
+
+    // Apply while another preset is shown: no keyless entry is stored, and none comes back.
+    m_Page.applyToClientOptions(*m_pOptions);
+    for (const auto& [Name, Preset] : m_pOptions->getHotkeyOptions().presets)
+    {
+        for (const auto& [ChatMode, Bindings] : Preset.modes)
+        {
+            EXPECT_EQ(Bindings.get<norva::config::TByKeySequence>().count(QKeySequence()), 0u)
+                << Name.toStdString() << " " << int(ChatMode);
+        }
+    }
+    showPreset(QStringLiteral("Renamed"));
+    EXPECT_EQ(rowOf(Bye), nullptr) << "after Apply";
+    EXPECT_EQ(rowOf(Later), nullptr);
 }
 
 TEST_F(HotkeysOptionsPageTest, RecordingTakesTheKeyFromOtherRowsAndClearEmptiesOnlyTheSlot)

@@ -1,8 +1,6 @@
 // The real program signed in to the local world: its options hotkey opens the options menu over
-// the game screen on the hotkeys; the player goes to the basic page, ticks its first option and
-// presses OK, which applies it and closes the menu. Opened again with the advanced options, the
-// player unticks the HUD page's first option and presses OK. Both options are in the options file
-// once the program has quit.
+// the game screen on the hotkeys; the player goes to a page, ticks an option and presses OK, which
+// applies it and closes the menu; the option is in the options file once the program has quit.
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 
@@ -19,13 +17,6 @@ using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 
-// Places in the menu from its centre: the advanced options' box below the categories of the basic
-// menu, and with the advanced categories shown the HUD category, the HUD page's first option and OK.
-const QPoint AdvancedOptionsBox(-370, -129);
-const QPoint HudCategory(-286, -97);
-const QPoint HudFirstOption(-158, -210);
-const QPoint AdvancedOkButton(354, 224);
-
 void keepScreenshot(const QImage& Picture, const QString& Name)
 {
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
@@ -34,44 +25,41 @@ void keepScreenshot(const QImage& Picture, const QString& Name)
     }
 }
 
-using OptionsMenuInTheProgram = norva::test::TProgramInLocalWorldTest;
-
-TEST_F(OptionsMenuInTheProgram, TheHotkeyOpensTheMenuAndTheAppliedOptionIsInTheFileAfterQuitting)
+class OptionsMenuInTheProgram : public norva::test::TProgramInLocalWorldTest
 {
-    const QString Problem = enterWorld();
-    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    QImage GameScreen;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            GameScreen = Window.screenshot();
-            return norva::test::showsGameScreen(GameScreen);
-        },
-        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
-
-    // Ctrl+K, the options hotkey of the default sets: the menu covers the middle of the window.
-    ASSERT_TRUE(Window.focus());
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+k")}));
-    QImage WithMenu;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            WithMenu = Window.screenshot();
-            return norva::test::shareChanged(GameScreen, WithMenu, norva::test::middle(WithMenu)) > 0.5;
-        },
-        ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
-    keepScreenshot(WithMenu, QStringLiteral("optionsmenu-open.png"));
-
-    // The menu stands centred in the window at the size its content gives it: a click on "Basic
-    // Options", then on the basic page's first option ("allow everyone to inspect"), then on OK.
-    const QPoint Centre(WithMenu.width() / 2, WithMenu.height() / 2);
-    const auto ClickAndWaitForChange = [&](const QPoint& Offset, QImage& Before)
+protected:
+    // Enters the world and opens the menu with Ctrl+K, the options hotkey of the default sets: the
+    // menu covers the middle of the window. Gives the game screen and the screen with the menu.
+    void openMenu(QImage& GameScreen, QImage& WithMenu)
     {
-        const QPoint Point = Centre + Offset;
+        const QString Problem = enterWorld();
+        ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                GameScreen = Window.screenshot();
+                return norva::test::showsGameScreen(GameScreen);
+            },
+            ScreenTimeoutMilliseconds))
+            << Client.logOfThisRun().toStdString();
+        ASSERT_TRUE(Window.focus());
+        ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+k")}));
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                WithMenu = Window.screenshot();
+                return norva::test::shareChanged(GameScreen, WithMenu, norva::test::middle(WithMenu)) > 0.5;
+            },
+            ScreenTimeoutMilliseconds))
+            << Client.logOfThisRun().toStdString();
+    }
+
+    // The menu stands centred in the window at the size its content gives it: a click at an
+    // offset from the centre, then the wait until the row to the right of the point has changed.
+    bool clickAndWaitForChange(const QPoint& Offset, QImage& Before)
+    {
+        const QPoint Point = QPoint(Before.width() / 2, Before.height() / 2) + Offset;
         EXPECT_TRUE(Window.click(Point));
-        // What was clicked: the row to the right of the point.
         const QRect Row(Point.x() - 8, Point.y() - 8, 240, 16);
         QImage Now;
         const bool Changed = waitFor(
@@ -83,49 +71,70 @@ TEST_F(OptionsMenuInTheProgram, TheHotkeyOpensTheMenuAndTheAppliedOptionIsInTheF
             ScreenTimeoutMilliseconds);
         Before = Now;
         return Changed;
-    };
-    QImage Picture = WithMenu;
-    ASSERT_TRUE(ClickAndWaitForChange(QPoint(-287, -208), Picture));
-    keepScreenshot(Picture, QStringLiteral("optionsmenu-basic.png"));
-    ASSERT_TRUE(ClickAndWaitForChange(QPoint(-159, -211), Picture));
-    keepScreenshot(Picture, QStringLiteral("optionsmenu-toggled.png"));
-    ASSERT_TRUE(Window.click(Centre + QPoint(354, 224)));
-    const auto WaitForTheGameScreen = [&]
+    }
+
+    // OK closes the menu: the middle of the window shows the game again. Then the program quits
+    // and its options file is read.
+    QByteArray okAndQuit(const QImage& GameScreen, const QImage& WithMenu)
     {
-        return waitFor(
+        EXPECT_TRUE(Window.click(QPoint(WithMenu.width() / 2, WithMenu.height() / 2) + QPoint(354, 224)));
+        EXPECT_TRUE(waitFor(
             [&]
             {
                 const QImage Now = Window.screenshot();
                 return norva::test::shareChanged(GameScreen, Now, norva::test::middle(Now)) < 0.5;
             },
-            ScreenTimeoutMilliseconds);
-    };
-    ASSERT_TRUE(WaitForTheGameScreen());
+            ScreenTimeoutMilliseconds));
+        EXPECT_TRUE(Client.quit());
+        const QJsonObject Options =
+            QJsonDocument::fromJson(Installation.readFile(QStringLiteral("conf/clientoptions.json"))).object();
+        return QJsonDocument(Options).toJson();
+    }
+};
 
-    // Opened again, the advanced options offer the HUD page: its first option ("show information
-    // over your character") is unticked and OK applies it. The menu is taller with the advanced
-    // categories, so these offsets are from its centre in that size.
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+k")}));
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            Picture = Window.screenshot();
-            return norva::test::shareChanged(GameScreen, Picture, norva::test::middle(Picture)) > 0.5;
-        },
-        ScreenTimeoutMilliseconds));
-    ASSERT_TRUE(ClickAndWaitForChange(AdvancedOptionsBox, Picture));
-    ASSERT_TRUE(ClickAndWaitForChange(HudCategory, Picture));
-    keepScreenshot(Picture, QStringLiteral("optionsmenu-hud.png"));
-    ASSERT_TRUE(ClickAndWaitForChange(HudFirstOption, Picture));
-    ASSERT_TRUE(Window.click(Centre + AdvancedOkButton));
-    ASSERT_TRUE(WaitForTheGameScreen());
+TEST_F(OptionsMenuInTheProgram, TheHotkeyOpensTheMenuAndTheAppliedOptionIsInTheFileAfterQuitting)
+{
+    QImage GameScreen;
+    QImage WithMenu;
+    openMenu(GameScreen, WithMenu);
+    ASSERT_FALSE(HasFatalFailure());
+    keepScreenshot(WithMenu, QStringLiteral("optionsmenu-open.png"));
 
-    ASSERT_TRUE(Client.quit());
-    const QJsonObject Options =
-        QJsonDocument::fromJson(Installation.readFile(QStringLiteral("conf/clientoptions.json"))).object();
-    const QByteArray Text = QJsonDocument(Options).toJson();
+    // A click on "Basic Options", then on the basic page's first option ("allow everyone to
+    // inspect"), then on OK.
+    QImage Picture = WithMenu;
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(-287, -208), Picture));
+    keepScreenshot(Picture, QStringLiteral("optionsmenu-basic.png"));
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(-159, -211), Picture));
+    keepScreenshot(Picture, QStringLiteral("optionsmenu-toggled.png"));
+    const QByteArray Text = okAndQuit(GameScreen, WithMenu);
     EXPECT_TRUE(Text.contains("\"inspectPlayerAllowAllEnabled\": true")) << Text.toStdString();
+}
+
+// The advanced options show the controls page first; the screenshots page ticks an event and the
+// HUD page unticks its first option ("show information over your character"): both are in the
+// options file after quitting, as is the advanced flag.
+TEST_F(OptionsMenuInTheProgram, TheAdvancedPagesShowAndTheirChangesAreApplied)
+{
+    QImage GameScreen;
+    QImage WithMenu;
+    openMenu(GameScreen, WithMenu);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "Show advanced options" below the categories, then "Screenshots", then its "Boss defeated".
+    QImage Picture = WithMenu;
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(-370, -130), Picture));
+    keepScreenshot(Picture, QStringLiteral("optionsmenu-controls.png"));
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(-286, 12), Picture));
+    keepScreenshot(Picture, QStringLiteral("optionsmenu-screenshots.png"));
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(37, -134), Picture));
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(-286, -97), Picture));
+    keepScreenshot(Picture, QStringLiteral("optionsmenu-hud.png"));
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(-158, -210), Picture));
+    const QByteArray Text = okAndQuit(GameScreen, WithMenu);
+    EXPECT_TRUE(Text.contains("\"screenshotsBossKillEnabled\": true")) << Text.toStdString();
     EXPECT_TRUE(Text.contains("\"playerHudEnabled\": false")) << Text.toStdString();
+    EXPECT_TRUE(Text.contains("\"optionsShowAdvanced\": true")) << Text.toStdString();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "config/ziparchive.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "game/player/playerdata.h"
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
@@ -25,8 +26,13 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QUrl>
+
+#include <functional>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +84,51 @@ QQuickItem* findNamed(QQuickItem* pRoot, const QString& Name)
     for (QQuickItem* pChild : pRoot->childItems())
     {
         if (QQuickItem* pFound = findNamed(pChild, Name))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+// The texts of the shown text items that do not fit, each with its item's name.
+QStringList truncatedTexts(QQuickItem* pRoot)
+{
+    QStringList Texts;
+    if (pRoot == nullptr || !pRoot->isVisible())
+    {
+        return Texts;
+    }
+    if (pRoot->property("truncated").toBool())
+    {
+        Texts.append(pRoot->property("text").toString());
+    }
+    for (QQuickItem* pChild : pRoot->childItems())
+    {
+        Texts.append(truncatedTexts(pChild));
+    }
+    return Texts;
+}
+
+// Waits until the window has drawn a frame, so that its layouts have placed and sized the items.
+bool drawnFrame(QQuickItem* pItem)
+{
+    QQuickWindow* pWindow = pItem->window();
+    QSignalSpy Swapped(pWindow, &QQuickWindow::frameSwapped);
+    pWindow->update();
+    return Swapped.wait(5000);
+}
+
+// The first item below the root that offers the method.
+QQuickItem* findWithMethod(QQuickItem* pRoot, const char* Signature)
+{
+    if (pRoot == nullptr || pRoot->metaObject()->indexOfMethod(Signature) >= 0)
+    {
+        return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems())
+    {
+        if (QQuickItem* pFound = findWithMethod(pChild, Signature))
         {
             return pFound;
         }
@@ -206,6 +257,36 @@ TEST_F(OptionsMenu, ASessionHandOverClosesTheMenuAndChangesIsInGame)
     EXPECT_EQ(SessionChanges.count(), 2);
 }
 
+// The session handed to the client reaches the hotkeys page: its spell dialog lists the player's
+// known spells, also those learnt later, and none once the session is gone.
+TEST_F(OptionsMenu, TheHotkeysSpellDialogListsTheKnownSpellsOfTheSession)
+{
+    auto* pHotkeys = qobject_cast<norva::config::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
+    ASSERT_NE(pHotkeys, nullptr);
+    auto& SpellDialog = pHotkeys->spellDialog();
+    const auto ListedSpells = [&SpellDialog]
+    {
+        std::set<int> Spells;
+        for (const QVariant& Entry : SpellDialog.getSpellListModel())
+        {
+            Spells.insert(Entry.toMap().value(QStringLiteral("spell")).toInt());
+        }
+        return Spells;
+    };
+    ASSERT_TRUE(SpellDialog.getShowOnlyKnownSpells());
+    const auto pSession = startSession();
+    ASSERT_NE(pSession->getPlayerData(), nullptr);
+    pSession->getPlayerData()->addKnownSpell(9);
+    pSession->getPlayerData()->addKnownSpell(20);
+    EXPECT_EQ(ListedSpells(), (std::set<int>{9, 20}));
+
+    client->setCurrentGameSession(nullptr);
+    EXPECT_TRUE(ListedSpells().empty());
+    const auto pNext = startSession();
+    pNext->getPlayerData()->addKnownSpell(2);
+    EXPECT_EQ(ListedSpells(), std::set<int>{2});
+}
+
 // The rule-violation text and the about dialog open over the open menu, which stays; closing the
 // menu takes them along and saves the options.
 TEST_F(OptionsMenu, TheHelpDialogsStandOverTheMenuAndCloseWithIt)
@@ -292,6 +373,198 @@ TEST_F(OptionsMenu, ApplyWarnsWithoutARotationKeyAndNoticesOnlyChangedGraphics)
     menu->applyButtonClicked();
     EXPECT_NE(menu->getGraphicsRestartDialog().getDialogItem(), nullptr);
     EXPECT_TRUE(options->isRendererChangeConfirmationRequired());
+}
+
+// How the player works a control of a page.
+enum class EPageControl
+{
+    CheckBox,   // a click on its box
+    SliderStep, // one step up, as the arrow key does
+    AnotherRow, // the row after the shown one of a drop-down list
+};
+
+// Works the named control of the shown page as the player does.
+void workControl(QQuickItem* pDialog, const char* Name, EPageControl Kind)
+{
+    ASSERT_TRUE(drawnFrame(pDialog));
+    QQuickItem* pControl = findNamed(pDialog, QString::fromLatin1(Name));
+    ASSERT_NE(pControl, nullptr) << Name;
+    ASSERT_TRUE(pControl->isVisible()) << Name;
+    switch (Kind)
+    {
+    case EPageControl::CheckBox:
+        QTest::mouseClick(pDialog->window(), Qt::LeftButton, Qt::NoModifier,
+                          pControl->mapToScene(QPointF(6, pControl->height() / 2)).toPoint());
+        break;
+    case EPageControl::SliderStep:
+    {
+        QQuickItem* pSlider = findWithMethod(pControl, "leftRightPressed(QVariant)");
+        ASSERT_NE(pSlider, nullptr) << Name;
+        QVariant Used;
+        QMetaObject::invokeMethod(pSlider, "leftRightPressed", Q_RETURN_ARG(QVariant, Used),
+                                  Q_ARG(QVariant, QVariant(int(Qt::Key_Right))));
+        ASSERT_TRUE(Used.toBool()) << Name;
+        break;
+    }
+    case EPageControl::AnotherRow:
+    {
+        const int Rows = pControl->property("count").toInt();
+        ASSERT_GE(Rows, 2) << Name;
+        const int Row = (pControl->property("currentIndex").toInt() + 1) % Rows;
+        pControl->setProperty("currentIndex", Row);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pControl, "activated", Q_ARG(int, Row))) << Name;
+        break;
+    }
+    }
+}
+
+// Each page the menu offers shows its page object's values: working a control changes the page
+// object alone, Cancel leaves the client options, Apply writes the change; the page warns of
+// nothing and cuts no text.
+TEST_F(OptionsMenu, TheGraphicsEffectsControlsAndScreenshotsPagesEditTheirPagesAndApplyWrites)
+{
+    using norva::config::TClientOptions;
+    const struct
+    {
+        Category category;
+        const char* control;
+        EPageControl kind;
+        const char* pageProperty;
+        std::function<QVariant(const TClientOptions&)> option;
+    } Cases[] = {
+        {Category::Graphics, "scaleOnlyByEvenMultiples", EPageControl::CheckBox, "scaleOnlyByEvenMultiples",
+         [](const TClientOptions& Options)
+         { return QVariant(Options.getBoolOption(EClientOption::gameWindowScaleOnlyByEvenMultiples)); }},
+        {Category::Graphics, "renderer", EPageControl::AnotherRow, "rendererIndex",
+         [](const TClientOptions& Options) { return QVariant(Options.getRendererIndex()); }},
+        {Category::Graphics, "fpsLimit", EPageControl::SliderStep, "fpsLimit",
+         [](const TClientOptions& Options) { return QVariant(Options.getIntOption(EClientOption::frameRateLimit)); }},
+        {Category::Effects, "ambientLightLevel", EPageControl::SliderStep, "ambientLightLevel",
+         [](const TClientOptions& Options)
+         { return QVariant(Options.getFloatOption(EClientOption::lightAmbientLevel)); }},
+        {Category::Effects, "lightEffects", EPageControl::CheckBox, "lightEffects",
+         [](const TClientOptions& Options)
+         { return QVariant(Options.getBoolOption(EClientOption::lightEffectsEnabled)); }},
+        {Category::Controls, "controlScheme", EPageControl::AnotherRow, "controlSchemeIndex",
+         [](const TClientOptions& Options) { return QVariant(static_cast<int>(Options.getControlScheme())); }},
+        {Category::Controls, "ctrlToDragStacks", EPageControl::CheckBox, "ctrlToDragStacks",
+         [](const TClientOptions& Options)
+         { return QVariant(Options.getBoolOption(EClientOption::dragAndDropDefaultActionIsMoveAll)); }},
+        {Category::Controls, "rotateWithShift", EPageControl::CheckBox, "rotateWithShift",
+         [](const TClientOptions& Options) { return QVariant(Options.getBoolOption(EClientOption::rotateWithShift)); }},
+        {Category::Screenshots, "bossKillEnabled", EPageControl::CheckBox, "bossKillEnabled",
+         [](const TClientOptions& Options)
+         { return QVariant(Options.getBoolOption(EClientOption::screenshotsBossKillEnabled)); }},
+        {Category::Screenshots, "onlyGameWindow", EPageControl::CheckBox, "onlyGameWindow",
+         [](const TClientOptions& Options)
+         { return QVariant(Options.getBoolOption(EClientOption::screnshotsOnlyGameWindow)); }},
+    };
+    const std::map<Category, QObject* (TOptionsMenuDialogController::*)() const> PageOf = {
+        {Category::Graphics, &TOptionsMenuDialogController::graphicsOptions},
+        {Category::Effects, &TOptionsMenuDialogController::effectsOptions},
+        {Category::Controls, &TOptionsMenuDialogController::controlsOptions},
+        {Category::Screenshots, &TOptionsMenuDialogController::screenshotsOptions},
+    };
+    norva::test::TQmlWarnings Warnings(parts.engine);
+    options->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.control);
+        QObject* pPage = (menu.get()->*PageOf.at(Case.category))();
+        const QVariant Stored = Case.option(*options);
+        for (const bool Apply : {false, true})
+        {
+            publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+            menu->setDialogCategory(Case.category);
+            ASSERT_NE(menu->getDialogItem(), nullptr);
+            const QVariant Shown = pPage->property(Case.pageProperty);
+            workControl(menu->getDialogItem(), Case.control, Case.kind);
+            EXPECT_NE(pPage->property(Case.pageProperty), Shown);
+            EXPECT_EQ(Case.option(*options), Stored) << "the options wait for Apply";
+            ASSERT_TRUE(drawnFrame(menu->getDialogItem()));
+            EXPECT_TRUE(truncatedTexts(menu->getDialogItem()).isEmpty())
+                << truncatedTexts(menu->getDialogItem()).join('|').toStdString();
+            if (Apply)
+            {
+                menu->applyButtonClicked();
+                EXPECT_NE(Case.option(*options), Stored);
+            }
+            menu->cancelButtonClicked();
+            // The notices of Apply outlive the menu; they would stand over the next page.
+            menu->getGraphicsRestartDialog().close();
+            menu->getRotationKeyWarningDialog().close();
+            if (!Apply)
+            {
+                EXPECT_EQ(Case.option(*options), Stored) << "Cancel";
+            }
+        }
+    }
+    EXPECT_TRUE(Warnings.texts().isEmpty()) << Warnings.texts().join('\n').toStdString();
+}
+
+// Every category the menu offers shows its whole texts, the captions of the buttons below
+// included; the lists, check boxes and sliders show their page's values again after a reset.
+TEST_F(OptionsMenu, EveryPageShowsWholeTextsAndFollowsItsPageObject)
+{
+    norva::test::TQmlWarnings Warnings(parts.engine);
+    options->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    QQuickItem* pDialog = menu->getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const QMetaEnum Categories = QMetaEnum::fromType<Category>();
+    for (int Index = 0; Index < Categories.keyCount(); ++Index)
+    {
+        const auto Shown = static_cast<Category>(Categories.value(Index));
+        QQuickItem* pButton = findNamed(pDialog, QStringLiteral("category%1").arg(int(Shown)));
+        if (pButton == nullptr || !pButton->isVisible())
+        {
+            continue;
+        }
+        menu->setDialogCategory(Shown);
+        ASSERT_TRUE(drawnFrame(pDialog));
+        EXPECT_TRUE(truncatedTexts(pDialog).isEmpty())
+            << Categories.key(Index) << ": " << truncatedTexts(pDialog).join('|').toStdString();
+    }
+    for (const char* Button : {"resetPageButton", "resetAllButton", "cancelButton", "applyButton", "okButton"})
+    {
+        ASSERT_NE(findNamed(pDialog, QString::fromLatin1(Button)), nullptr) << Button;
+    }
+
+    // A check box the player clicked, a list row chosen and a slider moved, then the page reset.
+    menu->setDialogCategory(Category::Controls);
+    QObject* pControls = menu->controlsOptions();
+    workControl(pDialog, "rotateWithCtrl", EPageControl::CheckBox);
+    workControl(pDialog, "controlScheme", EPageControl::AnotherRow);
+    workControl(pDialog, "useDefaultKeyboardDelay", EPageControl::CheckBox);
+    workControl(pDialog, "keyboardDelayMillis", EPageControl::SliderStep);
+    emit menu->getResetPageDialog().acceptClicked();
+    const auto shows = [pDialog](const char* Name, const char* Property)
+    { return findNamed(pDialog, QString::fromLatin1(Name))->property(Property); };
+    EXPECT_EQ(shows("rotateWithCtrl", "checked"), pControls->property("rotateWithCtrl"));
+    EXPECT_EQ(shows("useDefaultKeyboardDelay", "checked"), pControls->property("useDefaultKeyboardDelay"));
+    EXPECT_EQ(shows("controlScheme", "currentIndex").toUInt(), pControls->property("controlSchemeIndex").toUInt());
+    EXPECT_EQ(qRound(shows("keyboardDelayMillis", "value").toDouble()),
+              pControls->property("keyboardDelayMillis").toInt());
+    // The console's list of check boxes follows a reset as well.
+    menu->setDialogCategory(Category::Console);
+    workControl(pDialog, "showTimestamps", EPageControl::CheckBox);
+    emit menu->getResetPageDialog().acceptClicked();
+    EXPECT_EQ(shows("showTimestamps", "checked"), menu->consoleOptions()->property("showTimestamps"));
+    EXPECT_TRUE(Warnings.texts().isEmpty()) << Warnings.texts().join('\n').toStdString();
+}
+
+// The screenshots page opens the screenshot folder through the desktop's file browser.
+TEST_F(OptionsMenu, TheScreenshotsPageOpensTheScreenshotFolder)
+{
+    options->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    menu->setDialogCategory(Category::Screenshots);
+    ASSERT_TRUE(drawnFrame(menu->getDialogItem()));
+    QQuickItem* pButton = findNamed(menu->getDialogItem(), QStringLiteral("openScreenshotFolder"));
+    ASSERT_NE(pButton, nullptr);
+    QTest::mouseClick(pButton->window(), Qt::LeftButton, Qt::NoModifier,
+                      pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
+    EXPECT_EQ(files->browsed, QStringList{client->getNorvaFileSystemHelper()->getScreenshotsDirectory().path()});
 }
 
 // Resetting everything loads the defaults into every page but the hotkeys and the tournament.
