@@ -3,7 +3,7 @@
 // only the page until Apply, Cancel leaves the options, and no text of a page is cut or outside it.
 #include "optionsmenutestsupport.h"
 
-#include "../../game/englishtexts.h"
+#include "support/englishtexts.h"
 
 #include "config/buttonbaroptions.h"
 #include "config/hotkeyoptions.h"
