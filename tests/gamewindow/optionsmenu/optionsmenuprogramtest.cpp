@@ -29,7 +29,8 @@ class OptionsMenuInTheProgram : public norva::test::TProgramInLocalWorldTest
 {
 protected:
     // Enters the world and opens the menu with Ctrl+K, the options hotkey of the default sets: the
-    // menu covers the middle of the window. Gives the game screen and the screen with the menu.
+    // menu covers the middle of the window, where the map showed its ground. Gives the game screen
+    // and the screen with the menu.
     void openMenu(QImage& GameScreen, QImage& WithMenu)
     {
         const QString Problem = enterWorld();
@@ -38,7 +39,8 @@ protected:
             [&]
             {
                 GameScreen = Window.screenshot();
-                return norva::test::showsGameScreen(GameScreen);
+                return norva::test::showsGameScreen(GameScreen) &&
+                       norva::test::shareOfGround(GameScreen, norva::test::middle(GameScreen)) > 0.5;
             },
             ScreenTimeoutMilliseconds))
             << Client.logOfThisRun().toStdString();
@@ -48,7 +50,7 @@ protected:
             [&]
             {
                 WithMenu = Window.screenshot();
-                return norva::test::shareChanged(GameScreen, WithMenu, norva::test::middle(WithMenu)) > 0.5;
+                return norva::test::shareOfGround(WithMenu, norva::test::middle(WithMenu)) < 0.2;
             },
             ScreenTimeoutMilliseconds))
             << Client.logOfThisRun().toStdString();
@@ -73,16 +75,17 @@ protected:
         return Changed;
     }
 
-    // OK closes the menu: the middle of the window shows the game again. Then the program quits
+    // OK closes the menu: the middle of the window shows the ground again (the map's light changes
+    // over time, so the picture is not compared with the one before). Then the program quits
     // and its options file is read.
-    QByteArray okAndQuit(const QImage& GameScreen, const QImage& WithMenu)
+    QByteArray okAndQuit(const QImage& WithMenu)
     {
         EXPECT_TRUE(Window.click(QPoint(WithMenu.width() / 2, WithMenu.height() / 2) + QPoint(354, 224)));
         EXPECT_TRUE(waitFor(
             [&]
             {
                 const QImage Now = Window.screenshot();
-                return norva::test::shareChanged(GameScreen, Now, norva::test::middle(Now)) < 0.5;
+                return norva::test::shareOfGround(Now, norva::test::middle(Now)) > 0.5;
             },
             ScreenTimeoutMilliseconds));
         EXPECT_TRUE(Client.quit());
@@ -107,7 +110,7 @@ TEST_F(OptionsMenuInTheProgram, TheHotkeyOpensTheMenuAndTheAppliedOptionIsInTheF
     keepScreenshot(Picture, QStringLiteral("optionsmenu-basic.png"));
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-159, -211), Picture));
     keepScreenshot(Picture, QStringLiteral("optionsmenu-toggled.png"));
-    const QByteArray Text = okAndQuit(GameScreen, WithMenu);
+    const QByteArray Text = okAndQuit(WithMenu);
     EXPECT_TRUE(Text.contains("\"inspectPlayerAllowAllEnabled\": true")) << Text.toStdString();
 }
 
@@ -125,13 +128,13 @@ TEST_F(OptionsMenuInTheProgram, TheAdvancedPagesShowAndTheirChangesAreApplied)
     QImage Picture = WithMenu;
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-370, -130), Picture));
     keepScreenshot(Picture, QStringLiteral("optionsmenu-controls.png"));
-    ASSERT_TRUE(clickAndWaitForChange(QPoint(-286, 12), Picture));
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(-286, 120), Picture));
     keepScreenshot(Picture, QStringLiteral("optionsmenu-screenshots.png"));
     ASSERT_TRUE(clickAndWaitForChange(QPoint(37, -134), Picture));
-    ASSERT_TRUE(clickAndWaitForChange(QPoint(-286, -97), Picture));
+    ASSERT_TRUE(clickAndWaitForChange(QPoint(-286, -78), Picture));
     keepScreenshot(Picture, QStringLiteral("optionsmenu-hud.png"));
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-158, -210), Picture));
-    const QByteArray Text = okAndQuit(GameScreen, WithMenu);
+    const QByteArray Text = okAndQuit(WithMenu);
     EXPECT_TRUE(Text.contains("\"screenshotsBossKillEnabled\": true")) << Text.toStdString();
     EXPECT_TRUE(Text.contains("\"playerHudEnabled\": false")) << Text.toStdString();
     EXPECT_TRUE(Text.contains("\"optionsShowAdvanced\": true")) << Text.toStdString();

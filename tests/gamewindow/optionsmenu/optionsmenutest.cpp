@@ -673,6 +673,9 @@ TEST_F(OptionsMenu, AMinimapArchiveReloadsSilentlyAndABrokenArchiveReportsItsErr
     const auto pDiskIO = client->findService<norva::minimap::TMinimapDiskIO>();
     ASSERT_NE(pTiles, nullptr);
     ASSERT_NE(pDiskIO, nullptr);
+    // The client's own loads at its start end first, so that only the import's loads are counted.
+    pDiskIO->waitForPendingOperations();
+    QCoreApplication::processEvents();
     QSignalSpy Reloads(pTiles.get(), &norva::minimap::TMinimapTileStorage::reloadVisibleMinimap);
     int Markers = 0;
     QObject::connect(pDiskIO.get(), &norva::minimap::TMinimapDiskIO::loadingMinimapMarkersSucceeded,
@@ -681,7 +684,7 @@ TEST_F(OptionsMenu, AMinimapArchiveReloadsSilentlyAndABrokenArchiveReportsItsErr
     menu->requestImportAllOptions(fileUrl("import/minimap.zip"));
     emit menu->getImportConfirmationDialog().acceptClicked();
     EXPECT_EQ(Reloads.count(), 1);
-    EXPECT_TRUE(processEventsUntil([&] { return Markers == 1; }, 5000));
+    EXPECT_TRUE(processEventsUntil([&] { return Markers == 1; }, 5000)) << "marker loads " << Markers;
     EXPECT_EQ(menu->getResultDialog().getDialogItem(), nullptr);
     EXPECT_TRUE(QFileInfo::exists(parts.installation.path("minimap/minimapmarkers.bin")));
 
