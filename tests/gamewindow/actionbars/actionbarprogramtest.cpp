@@ -9,6 +9,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
+#include "support/programscreen.h"
 #include "support/programsignin.h"
 
 #include <QColor>
@@ -269,9 +270,19 @@ TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
         Window.click(QPoint(SpellButton.x() + 20, MenuTop + MenuMargin + 3 * MenuRowHeight + MenuRowHeight / 2), 1));
     const QPoint Centre(WithMenu.width() / 2, WithMenu.height() / 2);
     const QRect DialogArea(Centre.x() - DialogWidth / 2, Centre.y() - DialogHeight / 2, DialogWidth, DialogHeight);
+    // The map's light changes over time, so the dialog is told by the ground it covers.
+    const double GroundBefore = norva::test::shareOfGround(Picture, DialogArea);
+    ASSERT_GT(GroundBefore, 0.5) << "the middle of the window does not show the map";
     QImage WithDialog;
-    ASSERT_TRUE(waitForChange(Window, WithMenu, DialogArea, 0.3, WithDialog)) << "no hotkey dialog\n"
-                                                                              << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            WithDialog = Window.screenshot();
+            return !WithDialog.isNull() && norva::test::shareOfGround(WithDialog, DialogArea) < GroundBefore - 0.3;
+        },
+        ScreenTimeoutMilliseconds))
+        << "no hotkey dialog\n"
+        << Client.logOfThisRun().toStdString();
     saveScreenshot(WithDialog, QStringLiteral("actionbar-hotkey-dialog.png"));
 
     // F5 is recorded and shown; OK binds it to the button.
@@ -286,7 +297,7 @@ TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
         [&]
         {
             Closed = Window.screenshot();
-            return !Closed.isNull() && changedShare(Picture, Closed, DialogArea) < 0.2;
+            return !Closed.isNull() && norva::test::shareOfGround(Closed, DialogArea) > GroundBefore - 0.15;
         },
         ScreenTimeoutMilliseconds))
         << "the dialog did not close";
