@@ -1219,6 +1219,10 @@
         <source>Momentum</source>
         <translation>Momentum</translation>
     </message>
+    <message id="houses_my_houses_town_name">
+        <source>My Houses</source>
+        <translation>My Houses</translation>
+    </message>
     <message id="monsters_unknown_name">
         <source>Unknown</source>
         <translation>Unknown</translation>

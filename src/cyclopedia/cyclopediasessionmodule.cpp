@@ -1,17 +1,78 @@
 #include "cyclopedia/cyclopediasessionmodule.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancesmanager.h"
 #include "client/module/phaseservices.h"
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
+#include "protocol/protocolmessagequeue.h"
 
 namespace norva::cyclopedia
 {
 
+namespace
+{
+
+using Queue = norva::protocol::TProtocolMessageQueue;
+using Handler = TCyclopediaProtocolMessageHandler;
+
+void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
+{
+    using norva::game::connectServerMessage;
+    connectServerMessage(pQueue, &Queue::receivedMarketStatisticsMessage, pHandler,
+                         &Handler::handleMarketStatisticsMessage, "MarketStatistics");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaMessage, "MonsterCyclopedia");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaMonstersMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaMonstersMessage, "MonsterCyclopediaMonsters");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaRaceMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaRaceMessage, "MonsterCyclopediaRace");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaNewDetailsMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaNewDetailsMessage, "MonsterCyclopediaNewDetails");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaBonusEffectsMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaBonusEffectsMessage, "MonsterCyclopediaBonusEffects");
+    connectServerMessage(pQueue, &Queue::receivedResourceBalanceMessage, pHandler,
+                         &Handler::handleResourceBalanceMessage, "ResourceBalance");
+    connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaHouseActionResultMessage, pHandler,
+                         &Handler::handleCyclopediaHouseActionResulMessage, "CyclopediaHouseActionResult");
+}
+
+void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
+{
+    QObject::connect(pHandler, &Handler::sendInspectObject, pQueue, &Queue::sendInspectObject);
+    QObject::connect(pHandler, &Handler::sendMarketStatistics, pQueue, &Queue::sendMarketStatistics);
+    QObject::connect(pHandler, &Handler::sendOpenMonsterCyclopedia, pQueue, &Queue::sendOpenMonsterCyclopedia);
+    QObject::connect(pHandler, &Handler::sendOpenMonsterCyclopediaMonsters, pQueue,
+                     &Queue::sendOpenMonsterCyclopediaMonsters);
+    QObject::connect(pHandler, &Handler::sendOpenMonsterCyclopediaRace, pQueue, &Queue::sendOpenMonsterCyclopediaRace);
+    QObject::connect(pHandler, &Handler::sendMonsterBonusEffectAction, pQueue, &Queue::sendMonsterBonusEffectAction);
+    QObject::connect(pHandler, &Handler::sendCyclopediaMapAction, pQueue, &Queue::sendCyclopediaMapAction);
+    QObject::connect(pHandler, &Handler::sendOpenCyclopediaCharacterInfo, pQueue,
+                     &Queue::sendOpenCyclopediaCharacterInfo);
+    QObject::connect(pHandler, &Handler::sendCyclopediaHouseAction, pQueue, &Queue::sendCyclopediaHouseAction);
+    QObject::connect(pHandler, &Handler::sendPartyHuntAnalyser, pQueue, &Queue::sendPartyHuntAnalyser);
+}
+
+} // namespace
+
 void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TCyclopediaMapStorage>("CyclopediaMapStorage");
+    Parts.declare<TMonsterRaceStorage>("MonsterRaceStorage");
+    Parts.declare<TMonsterBonusEffectStorage>("MonsterBonusEffectStorage");
+    Parts.declare<TBestiaryTrackerStorage>("BestiaryTrackerStorage");
+    Parts.declare<TBestiaryTrackerProtocolMessageHandler>("BestiaryTrackerProtocolMessageHandler");
+    Parts.declare<TCyclopediaProtocolMessageHandler>("CyclopediaProtocolMessageHandler");
 }
 
 void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
@@ -23,6 +84,19 @@ void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServ
         return;
     case MapStorageFollowsPlayer:
         Parts.needs<TCyclopediaMapStorage, norva::creatures::TCreatureStorage>();
+        return;
+    case MonsterStorages:
+        Parts.provides<TMonsterRaceStorage, TMonsterBonusEffectStorage, TBestiaryTrackerStorage,
+                       TBestiaryTrackerProtocolMessageHandler>();
+        return;
+    case ProtocolMessageHandler:
+        Parts.provides<TCyclopediaProtocolMessageHandler>()
+            .needs<norva::appearances::TAppearanceInstanceFactory, norva::appearances::TAppearancesManager,
+                   TMonsterRaceStorage, TMonsterBonusEffectStorage, TCyclopediaMapStorage>();
+        return;
+    case ProtocolMessages:
+    case ProtocolMessageHandlerSends:
+        Parts.needs<Handler, TBestiaryTrackerProtocolMessageHandler, Queue>();
         return;
     default:
         return;
@@ -43,11 +117,53 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
                          &TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
         return;
     case MapStaticData:
+    {
+        const auto pStaticData = Context.handedOver<TCyclopediaMapStaticDataStorage>();
         if (const auto pMapStorage = Context.find<TCyclopediaMapStorage>())
         {
-            pMapStorage->setStaticDataStorage(Context.handedOver<TCyclopediaMapStaticDataStorage>());
+            pMapStorage->setStaticDataStorage(pStaticData);
+        }
+        if (const auto pHandler = Context.find<Handler>())
+        {
+            pHandler->setCyclopediaMapStaticDataStorage(pStaticData);
         }
         return;
+    }
+    case MonsterStorages:
+    {
+        Context.publish(std::make_shared<TMonsterRaceStorage>());
+        Context.publish(std::make_shared<TMonsterBonusEffectStorage>());
+        const auto pTrackerStorage = std::make_shared<TBestiaryTrackerStorage>();
+        Context.publish(pTrackerStorage);
+        Context.publish(std::make_shared<TBestiaryTrackerProtocolMessageHandler>(pTrackerStorage));
+        return;
+    }
+    case ProtocolMessageHandler:
+        Context.publish(std::make_shared<Handler>(
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService(),
+            Context.find<TItemPriceStorage>(), Context.require<TMonsterRaceStorage>(),
+            Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
+            Context.require<norva::appearances::TAppearancesManager>()));
+        return;
+    case ProtocolMessages:
+    {
+        const auto pQueue = Context.require<Queue>();
+        connectCyclopediaMessages(pQueue.get(), Context.require<Handler>().get());
+        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedBestiaryTrackerMessage,
+                                          Context.require<TBestiaryTrackerProtocolMessageHandler>().get(),
+                                          &TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage,
+                                          "BestiaryTracker");
+        return;
+    }
+    case ProtocolMessageHandlerSends:
+    {
+        const auto pQueue = Context.require<Queue>();
+        connectCyclopediaSends(Context.require<Handler>().get(), pQueue.get());
+        QObject::connect(Context.require<TBestiaryTrackerProtocolMessageHandler>().get(),
+                         &TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace, pQueue.get(),
+                         &Queue::sendTrackBestiaryRace);
+        return;
+    }
     }
 }
 
