@@ -1,12 +1,16 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 
 #include "appearances/appearancesmanager.h"
+#include "cyclopedia/characterinfomessageconversion.h"
+#include "cyclopedia/cyclopediamapmessages.h"
+#include "cyclopedia/housemessages.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monstercyclopediamessages.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_house.pb.h"
 #include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -43,6 +47,7 @@ TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
     std::shared_ptr<TMonsterRaceStorage> pMonsterRaceStorage,
     std::shared_ptr<TMonsterBonusEffectStorage> pMonsterBonusEffectStorage,
     std::shared_ptr<TCyclopediaMapStorage> pCyclopediaMapStorage,
+    std::shared_ptr<TCharacterInfoStorage> pCharacterInfoStorage, std::shared_ptr<THousesStorage> pHousesStorage,
     std::shared_ptr<norva::appearances::TAppearancesManager> pAppearancesManager)
     : m_pFactory(std::move(pFactory))
     , m_pClockService(std::move(pClockService))
@@ -50,6 +55,8 @@ TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
     , m_pMonsterRaceStorage(std::move(pMonsterRaceStorage))
     , m_pMonsterBonusEffectStorage(std::move(pMonsterBonusEffectStorage))
     , m_pCyclopediaMapStorage(std::move(pCyclopediaMapStorage))
+    , m_pCharacterInfoStorage(std::move(pCharacterInfoStorage))
+    , m_pHousesStorage(std::move(pHousesStorage))
     , m_pAppearancesManager(std::move(pAppearancesManager))
 {
     if (m_pItemPriceStorage)
@@ -335,6 +342,36 @@ void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
     const pbh::GameserverMessageResourceBalance& Message)
 {
     applyResourceBalanceMessage(Message, *m_pMonsterBonusEffectStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
+    const pbh::GameserverMessageCyclopediaMapData& Message)
+{
+    applyCyclopediaMapDataMessage(Message, *m_pCyclopediaMapStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
+    const pbh::GameserverMessageCyclopediaCharacterInfo& Message)
+{
+    applyCyclopediaCharacterInfoMessage(Message, *m_pCharacterInfoStorage,
+                                        {m_pFactory, m_pItemPriceStorage, m_pClockService});
+}
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaStaticHouseDataMessage(
+    const pbh::GameserverMessageCyclopediaStaticHouseData& Message)
+{
+    applyCyclopediaStaticHouseDataMessage(Message, m_pHousesStorage, m_pMapStaticData.get());
+}
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage(
+    const pbh::GameserverMessageCyclopediaCurrentHouseData& Message)
+{
+    applyCyclopediaCurrentHouseDataMessage(Message, *m_pHousesStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(const pbh::GameserverMessageLoginSuccess& Message)
+{
+    applyLoginSuccessRentAdjustment(Message, *m_pHousesStorage);
 }
 
 void TCyclopediaProtocolMessageHandler::handleDeadMessage(const pbh::GameserverMessageDead&)

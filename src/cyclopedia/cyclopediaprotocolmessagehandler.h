@@ -58,8 +58,10 @@ class GameserverMessageXpChanged;
 namespace norva::cyclopedia
 {
 
+class TCharacterInfoStorage;
 class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
+class THousesStorage;
 class TItemPriceStorage;
 class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
@@ -83,10 +85,12 @@ public:
                                       std::shared_ptr<TMonsterRaceStorage> pMonsterRaceStorage,
                                       std::shared_ptr<TMonsterBonusEffectStorage> pMonsterBonusEffectStorage,
                                       std::shared_ptr<TCyclopediaMapStorage> pCyclopediaMapStorage,
+                                      std::shared_ptr<TCharacterInfoStorage> pCharacterInfoStorage,
+                                      std::shared_ptr<THousesStorage> pHousesStorage,
                                       std::shared_ptr<norva::appearances::TAppearancesManager> pAppearancesManager);
     ~TCyclopediaProtocolMessageHandler() override;
 
-    // Replaces the map static data refreshed after static house data.
+    // Replaces the map static data whose house markers follow the static house data.
     void setCyclopediaMapStaticDataStorage(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticData);
     const std::shared_ptr<TCyclopediaMapStaticDataStorage>& getCyclopediaMapStaticDataStorage() const
     {
@@ -161,9 +165,17 @@ public slots:
     void handleMonsterCyclopediaBonusEffectsMessage(
         const norva::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects& Message);
     void handleResourceBalanceMessage(const norva::protobuf::protocol::GameserverMessageResourceBalance& Message);
+    void handleCyclopediaMapMessage(const norva::protobuf::protocol::GameserverMessageCyclopediaMapData& Message);
+    void handleCyclopediaCharacterInfoMessage(
+        const norva::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
     void handleDeadMessage(const norva::protobuf::protocol::GameserverMessageDead& Message);
+    void handleCyclopediaStaticHouseDataMessage(
+        const norva::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData& Message);
+    void handleCyclopediaCurrentHouseDataMessage(
+        const norva::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& Message);
     void handleCyclopediaHouseActionResulMessage(
         const norva::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
+    void handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& Message);
 
 private:
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory;
@@ -172,6 +184,8 @@ private:
     std::shared_ptr<TMonsterRaceStorage> m_pMonsterRaceStorage;
     std::shared_ptr<TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
     std::shared_ptr<TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<TCharacterInfoStorage> m_pCharacterInfoStorage;
+    std::shared_ptr<THousesStorage> m_pHousesStorage;
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pMapStaticData;
 };

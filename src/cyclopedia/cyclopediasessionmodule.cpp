@@ -6,9 +6,11 @@
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
@@ -42,9 +44,19 @@ void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
                          &Handler::handleMonsterCyclopediaBonusEffectsMessage, "MonsterCyclopediaBonusEffects");
     connectServerMessage(pQueue, &Queue::receivedResourceBalanceMessage, pHandler,
                          &Handler::handleResourceBalanceMessage, "ResourceBalance");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaMapDataMessage, pHandler,
+                         &Handler::handleCyclopediaMapMessage, "CyclopediaMapData");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaCharacterInfoMessage, pHandler,
+                         &Handler::handleCyclopediaCharacterInfoMessage, "CyclopediaCharacterInfo");
     connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaStaticHouseDataMessage, pHandler,
+                         &Handler::handleCyclopediaStaticHouseDataMessage, "CyclopediaStaticHouseData");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaCurrentHouseDataMessage, pHandler,
+                         &Handler::handleCyclopediaCurrentHouseDataMessage, "CyclopediaCurrentHouseData");
     connectServerMessage(pQueue, &Queue::receivedCyclopediaHouseActionResultMessage, pHandler,
                          &Handler::handleCyclopediaHouseActionResulMessage, "CyclopediaHouseActionResult");
+    connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
+                         "LoginSuccess");
 }
 
 void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
@@ -70,6 +82,8 @@ void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistr
     Parts.declare<TCyclopediaMapStorage>("CyclopediaMapStorage");
     Parts.declare<TMonsterRaceStorage>("MonsterRaceStorage");
     Parts.declare<TMonsterBonusEffectStorage>("MonsterBonusEffectStorage");
+    Parts.declare<THousesStorage>("HousesStorage");
+    Parts.declare<TCharacterInfoStorage>("CharacterInfoStorage");
     Parts.declare<TBestiaryTrackerStorage>("BestiaryTrackerStorage");
     Parts.declare<TBestiaryTrackerProtocolMessageHandler>("BestiaryTrackerProtocolMessageHandler");
     Parts.declare<TCyclopediaProtocolMessageHandler>("CyclopediaProtocolMessageHandler");
@@ -85,14 +99,15 @@ void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServ
     case MapStorageFollowsPlayer:
         Parts.needs<TCyclopediaMapStorage, norva::creatures::TCreatureStorage>();
         return;
-    case MonsterStorages:
-        Parts.provides<TMonsterRaceStorage, TMonsterBonusEffectStorage, TBestiaryTrackerStorage,
-                       TBestiaryTrackerProtocolMessageHandler>();
+    case Storages:
+        Parts.provides<THousesStorage, TMonsterRaceStorage, TMonsterBonusEffectStorage, TCharacterInfoStorage,
+                       TBestiaryTrackerStorage, TBestiaryTrackerProtocolMessageHandler>();
         return;
     case ProtocolMessageHandler:
         Parts.provides<TCyclopediaProtocolMessageHandler>()
             .needs<norva::appearances::TAppearanceInstanceFactory, norva::appearances::TAppearancesManager,
-                   TMonsterRaceStorage, TMonsterBonusEffectStorage, TCyclopediaMapStorage>();
+                   TMonsterRaceStorage, TMonsterBonusEffectStorage, TCyclopediaMapStorage, TCharacterInfoStorage,
+                   THousesStorage>();
         return;
     case ProtocolMessages:
     case ProtocolMessageHandlerSends:
@@ -129,10 +144,12 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
         }
         return;
     }
-    case MonsterStorages:
+    case Storages:
     {
+        Context.publish(std::make_shared<THousesStorage>(Context.clockService()));
         Context.publish(std::make_shared<TMonsterRaceStorage>());
         Context.publish(std::make_shared<TMonsterBonusEffectStorage>());
+        Context.publish(std::make_shared<TCharacterInfoStorage>());
         const auto pTrackerStorage = std::make_shared<TBestiaryTrackerStorage>();
         Context.publish(pTrackerStorage);
         Context.publish(std::make_shared<TBestiaryTrackerProtocolMessageHandler>(pTrackerStorage));
@@ -143,6 +160,7 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
             Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService(),
             Context.find<TItemPriceStorage>(), Context.require<TMonsterRaceStorage>(),
             Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
+            Context.require<TCharacterInfoStorage>(), Context.require<THousesStorage>(),
             Context.require<norva::appearances::TAppearancesManager>()));
         return;
     case ProtocolMessages:

@@ -2,7 +2,9 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
+#include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/housesstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
@@ -105,13 +107,16 @@ protected:
         std::make_shared<norva::cyclopedia::TMonsterRaceStorage>();
     std::shared_ptr<norva::cyclopedia::TMonsterBonusEffectStorage> m_pBonusEffects =
         std::make_shared<norva::cyclopedia::TMonsterBonusEffectStorage>();
+    std::shared_ptr<::shared::TClockService> m_pClock = std::make_shared<::shared::TClockService>();
     TCyclopediaProtocolMessageHandler m_Handler{
         std::make_shared<norva::appearances::TAppearanceInstanceFactory>(m_pAppearances),
-        std::make_shared<::shared::TClockService>(),
+        m_pClock,
         m_pPrices,
         m_pRaces,
         m_pBonusEffects,
         std::make_shared<norva::cyclopedia::TCyclopediaMapStorage>(),
+        std::make_shared<norva::cyclopedia::TCharacterInfoStorage>(),
+        std::make_shared<norva::cyclopedia::THousesStorage>(m_pClock),
         m_pAppearances};
     TSentMessages m_Sent{m_Handler};
 };

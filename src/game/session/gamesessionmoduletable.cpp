@@ -80,7 +80,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The NPC trade reads the manager's sidebar options.
         {Step::Storages, TNPCTradeSessionModule::NPCTradeStorage},
         {Step::Storages, TCyclopediaSessionModule::MapStorage},
-        {Step::Storages, TCyclopediaSessionModule::MonsterStorages},
+        {Step::Storages, TCyclopediaSessionModule::Storages},
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},

@@ -22,9 +22,11 @@
 #include "creatures/vip/vipstorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "effects/effectstorage.h"
@@ -58,7 +60,9 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_house.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_outfit.pb.h"
@@ -281,8 +285,10 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "CharacterConfigurationManager",
                                         "NPCTradeStorage",
                                         "CyclopediaMapStorage",
+                                        "HousesStorage",
                                         "MonsterRaceStorage",
                                         "MonsterBonusEffectStorage",
+                                        "CharacterInfoStorage",
                                         "BestiaryTrackerStorage",
                                         "BestiaryTrackerProtocolMessageHandler",
                                         "TracerOptionsStorage",
