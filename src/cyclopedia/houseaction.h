@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cyclopedia/housestate.h"
+
 #include <QMetaType>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 namespace norva::cyclopedia
 {
 
-using THouseID = std::uint32_t;
 // The server's answer to a house action; 0 on success.
 using THouseActionErrorCode = std::uint8_t;
 
