@@ -899,6 +899,26 @@
         <source>Do you really want to delete the hotkey preset "%1"?</source>
         <translation>Do you really want to delete the hotkey preset "%1"?</translation>
     </message>
+    <message id="houses_scheduled_for_renovation">
+        <source>Scheduled for renovation</source>
+        <translation>Scheduled for renovation</translation>
+    </message>
+    <message id="houses_state_auctioned">
+        <source>Auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_state_auctioned_no_bits">
+        <source>(no bids yet)</source>
+        <translation>(no bids yet)</translation>
+    </message>
+    <message id="houses_state_rented_by">
+        <source>Rented by</source>
+        <translation>Rented by</translation>
+    </message>
+    <message id="houses_state_unoccupied">
+        <source>Unoccupied</source>
+        <translation>Unoccupied</translation>
+    </message>
     <message id="inspect_inspecting">
         <source>Inspecting %1</source>
         <translation>Inspecting %1</translation>
@@ -1246,6 +1266,10 @@
     <message id="momentum_caption">
         <source>Momentum</source>
         <translation>Momentum</translation>
+    </message>
+    <message id="houses_my_houses_town_name">
+        <source>My Houses</source>
+        <translation>My Houses</translation>
     </message>
     <message id="monsters_unknown_name">
         <source>Unknown</source>
@@ -2322,6 +2346,10 @@
     <message id="tournament_type_restricted_store">
         <source>Restricted Store Tournament</source>
         <translation>Restricted Store Tournament</translation>
+    </message>
+    <message id="updating">
+        <source>Updating...</source>
+        <translation>Updating...</translation>
     </message>
     <message id="world_pvp_hardcore">
         <source>Hardcore PvP</source>

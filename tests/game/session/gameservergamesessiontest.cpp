@@ -10,6 +10,12 @@
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
+#include "cyclopedia/staticdata.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
@@ -44,7 +50,9 @@
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/crashhandler.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -975,6 +983,115 @@ TEST_F(GameserverGameSession, ReportsReachTheGameServerAndARefusedOneSendsNothin
     // A bot report carries no translation.
     EXPECT_EQ(received(norva::test::clientopcodes::RuleViolationReport),
               QList<QByteArray>{QByteArray::fromHex("f2020c0200426f010078")});
+}
+
+// The local world's bestiary reaches the session's storages over the wire, and the cyclopedia's
+// and the tracker's requests reach the world as the wire tables lay them out.
+TEST_F(GameserverGameSession, TheLocalWorldsBestiaryFillsTheStoragesAndHearsTheExactRequests)
+{
+    using norva::test::TLocalWorldBestiary;
+    norva::cyclopedia::storeStaticContentInformation(
+        norva::cyclopedia::parseStaticData(norva::test::assetgen::makeStaticData()));
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pRaces = m_pSession->findPart<norva::cyclopedia::TMonsterRaceStorage>();
+    const auto pBonusEffects = m_pSession->findPart<norva::cyclopedia::TMonsterBonusEffectStorage>();
+    const auto pTracker = m_pSession->findPart<norva::cyclopedia::TBestiaryTrackerStorage>();
+    const auto pHandler = m_pSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    const auto pTrackerHandler = m_pSession->findPart<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>();
+    ASSERT_TRUE(pRaces && pBonusEffects && pTracker && pHandler && pTrackerHandler);
+    const auto process = [this] { m_pSession->getDualConnection()->processPendingData(); };
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return pTracker->getTrackedMonsters().size() == 2;
+        }));
+
+    // The summary, the giants with the cave troll's details in place, the effects and the tracker.
+    ASSERT_EQ(pRaces->getMonsterClassifications().size(), 3u);
+    EXPECT_EQ(pRaces->getMonsterClassifications()[0].classificationId, QStringLiteral("Giant"));
+    EXPECT_EQ(pRaces->getMonsterRacesClassificationId(), QStringLiteral("Giant"));
+    ASSERT_EQ(pRaces->getMonsterRaces().size(), 1u);
+    const norva::cyclopedia::TMonsterRace& Troll = pRaces->getMonsterRaces().front();
+    EXPECT_EQ(Troll.raceId, TLocalWorldBestiary::CaveTroll);
+    EXPECT_EQ(Troll.name, QStringLiteral("Cave Troll"));
+    EXPECT_EQ(Troll.unlockState, norva::cyclopedia::MonsterUnlockStateComplete);
+    ASSERT_TRUE(Troll.lootInformation && Troll.combatInformation && Troll.sensitivityInformation &&
+                Troll.bonusEffectInformation);
+    ASSERT_EQ(Troll.lootInformation->loot.size(), 2u);
+    EXPECT_EQ(Troll.lootInformation->loot[1].dropCount, norva::cyclopedia::MonsterLootDropCountUnknown);
+    EXPECT_EQ(Troll.combatInformation->attackType, norva::cyclopedia::MonsterAttackTypeMelee);
+    EXPECT_EQ(Troll.sensitivityInformation->sensitivities[1].value, -20);
+    EXPECT_TRUE(Troll.bonusEffectInformation->isBonusEffectAssigned);
+    EXPECT_EQ(pBonusEffects->getBonusPoints(), TLocalWorldBestiary::StartBonusPoints);
+    EXPECT_EQ(pBonusEffects->getRemainingNumberOfAssignableBonusEffects(), 255);
+    EXPECT_EQ(pBonusEffects->getBonusEffect(0).assignedRaceId, TLocalWorldBestiary::CaveTroll);
+    EXPECT_NE(pRaces->getMonsterRaceAppearanceInstance(TLocalWorldBestiary::CaveTroll), nullptr);
+    EXPECT_EQ(pTracker->getTrackedMonsters()[0].name, QStringLiteral("Cave Troll"));
+    EXPECT_EQ(pTracker->getTrackedMonsters()[1].raceId, TLocalWorldBestiary::Slime);
+    EXPECT_TRUE(pTracker->getTrackedMonsters()[0].isFullyUnlocked);
+
+    pHandler->openMonsterCyclopedia();
+    pHandler->openMonsterClassification(QStringLiteral("Slime"));
+    pHandler->openMonsterRaces({TLocalWorldBestiary::Bandit, TLocalWorldBestiary::CaveTroll});
+    pHandler->openMonsterRace(TLocalWorldBestiary::Slime);
+    pHandler->unlockBonusEffect(1);
+    pHandler->assignBonusEffect(1, TLocalWorldBestiary::Slime);
+    pTrackerHandler->trackBestiaryRace(TLocalWorldBestiary::Bandit, true);
+    pTrackerHandler->trackBestiaryRace(TLocalWorldBestiary::CaveTroll, false);
+    const QList<QByteArray> Expected = {
+        QByteArray::fromHex("e1"),
+        QByteArray::fromHex("e200") + QByteArray::fromHex("0500") + "Slime",
+        QByteArray::fromHex("e20102002d002c01"),
+        QByteArray::fromHex("e30c00"),
+        QByteArray::fromHex("e40100"),
+        QByteArray::fromHex("e401010c00"),
+        QByteArray::fromHex("2a2d0001"),
+        QByteArray::fromHex("2a2c0100"),
+    };
+    const auto cyclopediaRequests = [this]
+    {
+        QList<QByteArray> Requests;
+        for (const QByteArray& Message : m_Server.getSessions().front()->clientMessages)
+        {
+            const auto Opcode = static_cast<uint8_t>(Message.at(0));
+            if (Opcode == norva::test::clientopcodes::TrackBestiaryRace ||
+                (Opcode >= norva::test::clientopcodes::OpenMonsterCyclopedia &&
+                 Opcode <= norva::test::clientopcodes::MonsterBonusEffectAction))
+            {
+                Requests.append(Message);
+            }
+        }
+        return Requests;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return cyclopediaRequests().size() >= Expected.size() && pTracker->getTrackedMonsters().size() == 2 &&
+                   pTracker->isTracked(TLocalWorldBestiary::Bandit);
+        }));
+    EXPECT_EQ(cyclopediaRequests(), Expected);
+
+    // The world's answers: the slime's details, the unlocked and assigned effect, the new tracker list.
+    EXPECT_FALSE(pTracker->isTracked(TLocalWorldBestiary::CaveTroll));
+    EXPECT_EQ(pTracker->getTrackedMonsters()[1].name, QStringLiteral("Bandit"));
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return pBonusEffects->getBonusEffect(1).assignedRaceId == TLocalWorldBestiary::Slime;
+        }));
+    EXPECT_TRUE(pBonusEffects->getBonusEffect(1).isUnlocked);
+    EXPECT_EQ(pBonusEffects->getBonusPoints(), TLocalWorldBestiary::StartBonusPoints - 300);
+    const auto& Races = pRaces->getMonsterRaces();
+    const auto Slime = std::find_if(Races.begin(), Races.end(),
+                                    [](const norva::cyclopedia::TMonsterRace& Race)
+                                    { return Race.raceId == TLocalWorldBestiary::Slime; });
+    ASSERT_NE(Slime, Races.end());
+    EXPECT_EQ(Slime->classificationId, QStringLiteral("Slime"));
+    EXPECT_TRUE(Slime->lootInformation && !Slime->combatInformation);
 }
 
 } // namespace
