@@ -439,6 +439,10 @@
         <source>Cleave</source>
         <translation>Cleave</translation>
     </message>
+    <message id="cleave_percent_tooltip">
+        <source>Part of your melee damage also hits the creatures next to your target.</source>
+        <translation>Part of your melee damage also hits the creatures next to your target.</translation>
+    </message>
     <message id="club_fighting">
         <source>Club Fighting</source>
         <translation>Club Fighting</translation>
@@ -883,6 +887,10 @@
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message id="damage_reflection_tooltip">
+        <source>Part of the damage you take is reflected back to its source.</source>
+        <translation>Part of the damage you take is reflected back to its source.</translation>
+    </message>
     <message id="delete_hokey_caption">
         <source>Delete Hotkey Preset</source>
         <translation>Delete Hotkey Preset</translation>
@@ -1155,6 +1163,10 @@
         <source>Percent</source>
         <translation>Percent</translation>
     </message>
+    <message id="magic_shield_capacity_tooltip">
+        <source>Your magic shield holds %1 more points and %2% more of its capacity.</source>
+        <translation>Your magic shield holds %1 more points and %2% more of its capacity.</translation>
+    </message>
     <message id="maincharacterchange_caption">
         <source>Change Main Character</source>
         <translation>Change Main Character</translation>
@@ -1334,6 +1346,10 @@
     <message id="perfect_shot_extra_damage_caption">
         <source>Perfect Shot Damage</source>
         <translation>Perfect Shot Damage</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_tooltip">
+        <source>A perfect shot deals %1 extra damage at a range of %2 fields.</source>
+        <translation>A perfect shot deals %1 extra damage at a range of %2 fields.</translation>
     </message>
     <message id="perfect_shot_range_extra_damage">
         <source>Range %1</source>

@@ -12,6 +12,8 @@
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
@@ -53,6 +55,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldbestiary.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -75,6 +78,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <stdexcept>
@@ -1092,6 +1096,56 @@ TEST_F(GameserverGameSession, TheLocalWorldsBestiaryFillsTheStoragesAndHearsTheE
     ASSERT_NE(Slime, Races.end());
     EXPECT_EQ(Slime->classificationId, QStringLiteral("Slime"));
     EXPECT_TRUE(Slime->lootInformation && !Slime->combatInformation);
+}
+
+// The character's combat statistics that the local world sends on entry land in the session's
+// character information storage, and a request for another category reaches the world as the wire
+// table lays it out and comes back as an error without touching the storage.
+TEST_F(GameserverGameSession, TheLocalWorldsCombatStatisticsFillTheCharacterInformation)
+{
+    using norva::cyclopedia::ECharacterInfoDataType;
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pStorage = m_pSession->findPart<norva::cyclopedia::TCharacterInfoStorage>();
+    const auto pHandler = m_pSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    ASSERT_TRUE(pStorage && pHandler);
+    const auto process = [this] { m_pSession->getDualConnection()->processPendingData(); };
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return pStorage->getCombatStatistics() != nullptr;
+        }));
+
+    const norva::test::TLocalWorldCombatStatistics Sent;
+    const auto pCombat = pStorage->getCombatStatistics();
+    EXPECT_EQ(pCombat->getSkill(25).value, Sent.specialSkills[2].first);
+    EXPECT_EQ(pCombat->getSkill(25).baseValue, Sent.specialSkills[2].second);
+    for (int Kind = 32; Kind <= 40; ++Kind)
+    {
+        EXPECT_EQ(pCombat->getCombatBonus(Kind), Sent.bonuses[static_cast<std::size_t>(Kind - 32)]) << Kind;
+    }
+
+    QSignalSpy Errors(pStorage.get(), &norva::cyclopedia::TCharacterInfoStorage::errorReceived);
+    const uint32_t PlayerId = m_Server.getSessions().front()->character->creature.id;
+    pHandler->openCharacterInfo(PlayerId, static_cast<int>(ECharacterInfoDataType::BaseInformation));
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return Errors.count() == 1;
+        }));
+    EXPECT_EQ(Errors.at(0).at(0).value<ECharacterInfoDataType>(), ECharacterInfoDataType::BaseInformation);
+    EXPECT_FALSE(pStorage->hasDataForCategory(ECharacterInfoDataType::BaseInformation));
+    EXPECT_EQ(pStorage->getCombatStatistics(), pCombat);
+    QByteArray Request = QByteArray::fromHex("e5");
+    for (int Shift = 0; Shift < 32; Shift += 8)
+    {
+        Request.append(static_cast<char>((PlayerId >> Shift) & 0xFF));
+    }
+    Request.append('\0');
+    const std::vector<QByteArray>& Received = m_Server.getSessions().front()->clientMessages;
+    EXPECT_NE(std::find(Received.begin(), Received.end(), Request), Received.end());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldbestiary.h"
+#include "support/gameserver/localworld/localworldcharacterinfo.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddepot.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldReports>());
     features.push_back(std::make_unique<TLocalWorldInspection>());
     features.push_back(std::make_unique<TLocalWorldBestiary>());
+    features.push_back(std::make_unique<TLocalWorldCharacterInfo>());
     return features;
 }
 
