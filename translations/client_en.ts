@@ -419,6 +419,22 @@
         <source>premium only, locked for transfers</source>
         <translation>premium only, locked for transfers</translation>
     </message>
+    <message id="charinfo_hireling_job_banker">
+        <source>Banker</source>
+        <translation>Banker</translation>
+    </message>
+    <message id="charinfo_hireling_job_cook">
+        <source>Cook</source>
+        <translation>Cook</translation>
+    </message>
+    <message id="charinfo_hireling_job_steward">
+        <source>Steward</source>
+        <translation>Steward</translation>
+    </message>
+    <message id="charinfo_hireling_job_trader">
+        <source>Trader</source>
+        <translation>Trader</translation>
+    </message>
     <message id="cleave_percent">
         <source>Cleave</source>
         <translation>Cleave</translation>
@@ -1239,6 +1255,10 @@
         <source>Momentum</source>
         <translation>Momentum</translation>
     </message>
+    <message id="houses_my_houses_town_name">
+        <source>My Houses</source>
+        <translation>My Houses</translation>
+    </message>
     <message id="monsters_unknown_name">
         <source>Unknown</source>
         <translation>Unknown</translation>
@@ -1610,6 +1630,14 @@
     <message id="soul_points">
         <source>Soul Points</source>
         <translation>Soul Points</translation>
+    </message>
+    <message id="special_magic_skillboost_caption">
+        <source>Magic level boosts by element:</source>
+        <translation>Magic level boosts by element:</translation>
+    </message>
+    <message id="special_magic_skillboost_element">
+        <source>%1: %2%3</source>
+        <translation>%1: %2%3</translation>
     </message>
     <message id="speed">
         <source>Speed</source>
