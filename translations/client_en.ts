@@ -419,9 +419,29 @@
         <source>premium only, locked for transfers</source>
         <translation>premium only, locked for transfers</translation>
     </message>
+    <message id="charinfo_hireling_job_banker">
+        <source>Banker</source>
+        <translation>Banker</translation>
+    </message>
+    <message id="charinfo_hireling_job_cook">
+        <source>Cook</source>
+        <translation>Cook</translation>
+    </message>
+    <message id="charinfo_hireling_job_steward">
+        <source>Steward</source>
+        <translation>Steward</translation>
+    </message>
+    <message id="charinfo_hireling_job_trader">
+        <source>Trader</source>
+        <translation>Trader</translation>
+    </message>
     <message id="cleave_percent">
         <source>Cleave</source>
         <translation>Cleave</translation>
+    </message>
+    <message id="cleave_percent_tooltip">
+        <source>Part of your melee damage also hits the creatures next to your target.</source>
+        <translation>Part of your melee damage also hits the creatures next to your target.</translation>
     </message>
     <message id="club_fighting">
         <source>Club Fighting</source>
@@ -867,6 +887,10 @@
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message id="damage_reflection_tooltip">
+        <source>Part of the damage you take is reflected back to its source.</source>
+        <translation>Part of the damage you take is reflected back to its source.</translation>
+    </message>
     <message id="delete_hokey_caption">
         <source>Delete Hotkey Preset</source>
         <translation>Delete Hotkey Preset</translation>
@@ -874,6 +898,26 @@
     <message id="delete_hokey_text">
         <source>Do you really want to delete the hotkey preset "%1"?</source>
         <translation>Do you really want to delete the hotkey preset "%1"?</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation">
+        <source>Scheduled for renovation</source>
+        <translation>Scheduled for renovation</translation>
+    </message>
+    <message id="houses_state_auctioned">
+        <source>Auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_state_auctioned_no_bits">
+        <source>(no bids yet)</source>
+        <translation>(no bids yet)</translation>
+    </message>
+    <message id="houses_state_rented_by">
+        <source>Rented by</source>
+        <translation>Rented by</translation>
+    </message>
+    <message id="houses_state_unoccupied">
+        <source>Unoccupied</source>
+        <translation>Unoccupied</translation>
     </message>
     <message id="inspect_inspecting">
         <source>Inspecting %1</source>
@@ -1119,6 +1163,10 @@
         <source>Percent</source>
         <translation>Percent</translation>
     </message>
+    <message id="magic_shield_capacity_tooltip">
+        <source>Your magic shield holds %1 more points and %2% more of its capacity.</source>
+        <translation>Your magic shield holds %1 more points and %2% more of its capacity.</translation>
+    </message>
     <message id="maincharacterchange_caption">
         <source>Change Main Character</source>
         <translation>Change Main Character</translation>
@@ -1219,6 +1267,10 @@
         <source>Momentum</source>
         <translation>Momentum</translation>
     </message>
+    <message id="houses_my_houses_town_name">
+        <source>My Houses</source>
+        <translation>My Houses</translation>
+    </message>
     <message id="monsters_unknown_name">
         <source>Unknown</source>
         <translation>Unknown</translation>
@@ -1294,6 +1346,10 @@
     <message id="perfect_shot_extra_damage_caption">
         <source>Perfect Shot Damage</source>
         <translation>Perfect Shot Damage</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_tooltip">
+        <source>A perfect shot deals %1 extra damage at a range of %2 fields.</source>
+        <translation>A perfect shot deals %1 extra damage at a range of %2 fields.</translation>
     </message>
     <message id="perfect_shot_range_extra_damage">
         <source>Range %1</source>
@@ -1590,6 +1646,14 @@
     <message id="soul_points">
         <source>Soul Points</source>
         <translation>Soul Points</translation>
+    </message>
+    <message id="special_magic_skillboost_caption">
+        <source>Magic level boosts by element:</source>
+        <translation>Magic level boosts by element:</translation>
+    </message>
+    <message id="special_magic_skillboost_element">
+        <source>%1: %2%3</source>
+        <translation>%1: %2%3</translation>
     </message>
     <message id="speed">
         <source>Speed</source>
@@ -2282,6 +2346,10 @@
     <message id="tournament_type_restricted_store">
         <source>Restricted Store Tournament</source>
         <translation>Restricted Store Tournament</translation>
+    </message>
+    <message id="updating">
+        <source>Updating...</source>
+        <translation>Updating...</translation>
     </message>
     <message id="world_pvp_hardcore">
         <source>Hardcore PvP</source>

@@ -1,5 +1,6 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 
+#include "cyclopedia/housesstorage.h"
 #include "input/actions/gameactionresolvesprite.h"
 #include "input/actions/gameactionspriteresolved.h"
 #include "input/actions/gameactiontype.h"
@@ -339,6 +340,36 @@ void TCyclopediaMapStaticDataStorage::rebuildMinimapMarkers()
         }
     }
     emit minimapMarkersChanged();
+}
+
+void TCyclopediaMapStaticDataStorage::updateHouseMarkers(std::shared_ptr<THousesStorage> pHousesStorage)
+{
+    m_HouseMarkerIndex.clear();
+    if (!pHousesStorage)
+    {
+        return;
+    }
+    for (const THouseInformation& House : pHousesStorage->getHouses())
+    {
+        const TStaticMapArea MapArea = findStaticMapArea(House.staticData.Id);
+        const ::shared::TCoordinate& Entrance = House.staticData.Entrance;
+        norva::worldmap::THouseMarkerWorldMapAreaData Marker;
+        Marker.houseId = House.staticData.Id;
+        Marker.staticValue = House.mapStatus;
+        // The entrance projected onto each floor of the house: shifted one field along the
+        // diagonal per floor of difference, as the map offsets floors.
+        // Floors outside the world's sixteen are skipped, so a damaged depth cannot run long.
+        const int64_t FirstFloor = std::max<int64_t>(MapArea.FirstCorner.getZ(), 0);
+        const int64_t EndFloor =
+            std::min<int64_t>(int64_t(MapArea.FirstCorner.getZ()) + MapArea.Extent.getZ(), FloorCount);
+        for (int32_t Floor = int32_t(FirstFloor); Floor < EndFloor; ++Floor)
+        {
+            const int32_t Shift = Entrance.getZ() - Floor;
+            insertUnder(m_HouseMarkerIndex,
+                        singleField(TWorldMapCoordinate(Entrance.getX() + Shift, Entrance.getY() + Shift, Floor)),
+                        Marker);
+        }
+    }
 }
 
 const TStaticAreaData* TCyclopediaMapStaticDataStorage::findArea(uint16_t AreaId) const

@@ -29,6 +29,8 @@ namespace norva::cyclopedia
 // player's minimap markers, and spatial indexes over all of it for the map view. One instance
 // lives for the whole run; the map asset fills it once, the sub-area masks arrive one by one as
 // their images are resolved. GUI thread only; no operation throws for absent ids.
+class THousesStorage;
+
 class TCyclopediaMapStaticDataStorage : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,9 @@ public:
     // Reads a serialised map asset. A damaged asset gives whatever could be read; content from
     // an earlier call stays (records keep their first version, index entries accumulate).
     virtual void loadMap(const QByteArray& Data);
+    // Replaces the house markers: a house's entrance projected onto every floor of its map area,
+    // carrying its map status. A null storage leaves no markers. Announces nothing.
+    virtual void updateHouseMarkers(std::shared_ptr<THousesStorage> pHousesStorage);
 
     // Mirrors the marker storage's markers into the marker index and announces the change.
     void rebuildMinimapMarkers();

@@ -71,9 +71,16 @@ void TCyclopediaMapStorage::addActiveRaid(const TWorldMapCoordinate& Coordinate)
 
 void TCyclopediaMapStorage::removeActiveRaid(const TWorldMapCoordinate& Coordinate)
 {
-    if (m_ActiveRaids.erase(Coordinate) != 0)
+    if (m_ActiveRaids.erase(Coordinate) == 0)
     {
-        rebuildActiveRaidIndex();
+        return;
+    }
+    rebuildActiveRaidIndex();
+    // The rebuild announces each raid left; the last raid's end is announced here, so that the
+    // map drops its marker.
+    if (m_ActiveRaids.empty())
+    {
+        emit activeRaidsChanged();
     }
 }
 

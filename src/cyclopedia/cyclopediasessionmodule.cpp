@@ -1,17 +1,92 @@
 #include "cyclopedia/cyclopediasessionmodule.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancesmanager.h"
 #include "client/module/phaseservices.h"
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
+#include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
+#include "game/sessionmodule/servermessageconnection.h"
+#include "protocol/protocolmessagequeue.h"
 
 namespace norva::cyclopedia
 {
 
+namespace
+{
+
+using Queue = norva::protocol::TProtocolMessageQueue;
+using Handler = TCyclopediaProtocolMessageHandler;
+
+void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
+{
+    using norva::game::connectServerMessage;
+    connectServerMessage(pQueue, &Queue::receivedMarketStatisticsMessage, pHandler,
+                         &Handler::handleMarketStatisticsMessage, "MarketStatistics");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaMessage, "MonsterCyclopedia");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaMonstersMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaMonstersMessage, "MonsterCyclopediaMonsters");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaRaceMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaRaceMessage, "MonsterCyclopediaRace");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaNewDetailsMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaNewDetailsMessage, "MonsterCyclopediaNewDetails");
+    connectServerMessage(pQueue, &Queue::receivedMonsterCyclopediaBonusEffectsMessage, pHandler,
+                         &Handler::handleMonsterCyclopediaBonusEffectsMessage, "MonsterCyclopediaBonusEffects");
+    connectServerMessage(pQueue, &Queue::receivedResourceBalanceMessage, pHandler,
+                         &Handler::handleResourceBalanceMessage, "ResourceBalance");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaMapDataMessage, pHandler,
+                         &Handler::handleCyclopediaMapMessage, "CyclopediaMapData");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaCharacterInfoMessage, pHandler,
+                         &Handler::handleCyclopediaCharacterInfoMessage, "CyclopediaCharacterInfo");
+    connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaStaticHouseDataMessage, pHandler,
+                         &Handler::handleCyclopediaStaticHouseDataMessage, "CyclopediaStaticHouseData");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaCurrentHouseDataMessage, pHandler,
+                         &Handler::handleCyclopediaCurrentHouseDataMessage, "CyclopediaCurrentHouseData");
+    connectServerMessage(pQueue, &Queue::receivedCyclopediaHouseActionResultMessage, pHandler,
+                         &Handler::handleCyclopediaHouseActionResulMessage, "CyclopediaHouseActionResult");
+    connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
+                         "LoginSuccess");
+}
+
+void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
+{
+    QObject::connect(pHandler, &Handler::sendInspectObject, pQueue, &Queue::sendInspectObject);
+    QObject::connect(pHandler, &Handler::sendMarketStatistics, pQueue, &Queue::sendMarketStatistics);
+    QObject::connect(pHandler, &Handler::sendOpenMonsterCyclopedia, pQueue, &Queue::sendOpenMonsterCyclopedia);
+    QObject::connect(pHandler, &Handler::sendOpenMonsterCyclopediaMonsters, pQueue,
+                     &Queue::sendOpenMonsterCyclopediaMonsters);
+    QObject::connect(pHandler, &Handler::sendOpenMonsterCyclopediaRace, pQueue, &Queue::sendOpenMonsterCyclopediaRace);
+    QObject::connect(pHandler, &Handler::sendMonsterBonusEffectAction, pQueue, &Queue::sendMonsterBonusEffectAction);
+    QObject::connect(pHandler, &Handler::sendCyclopediaMapAction, pQueue, &Queue::sendCyclopediaMapAction);
+    QObject::connect(pHandler, &Handler::sendOpenCyclopediaCharacterInfo, pQueue,
+                     &Queue::sendOpenCyclopediaCharacterInfo);
+    QObject::connect(pHandler, &Handler::sendCyclopediaHouseAction, pQueue, &Queue::sendCyclopediaHouseAction);
+    QObject::connect(pHandler, &Handler::sendPartyHuntAnalyser, pQueue, &Queue::sendPartyHuntAnalyser);
+}
+
+} // namespace
+
 void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
 {
     Parts.declare<TCyclopediaMapStorage>("CyclopediaMapStorage");
+    Parts.declare<TMonsterRaceStorage>("MonsterRaceStorage");
+    Parts.declare<TMonsterBonusEffectStorage>("MonsterBonusEffectStorage");
+    Parts.declare<THousesStorage>("HousesStorage");
+    Parts.declare<TCharacterInfoStorage>("CharacterInfoStorage");
+    Parts.declare<TBestiaryTrackerStorage>("BestiaryTrackerStorage");
+    Parts.declare<TBestiaryTrackerProtocolMessageHandler>("BestiaryTrackerProtocolMessageHandler");
+    Parts.declare<TCyclopediaProtocolMessageHandler>("CyclopediaProtocolMessageHandler");
 }
 
 void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
@@ -23,6 +98,20 @@ void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServ
         return;
     case MapStorageFollowsPlayer:
         Parts.needs<TCyclopediaMapStorage, norva::creatures::TCreatureStorage>();
+        return;
+    case Storages:
+        Parts.provides<THousesStorage, TMonsterRaceStorage, TMonsterBonusEffectStorage, TCharacterInfoStorage,
+                       TBestiaryTrackerStorage, TBestiaryTrackerProtocolMessageHandler>();
+        return;
+    case ProtocolMessageHandler:
+        Parts.provides<TCyclopediaProtocolMessageHandler>()
+            .needs<norva::appearances::TAppearanceInstanceFactory, norva::appearances::TAppearancesManager,
+                   TMonsterRaceStorage, TMonsterBonusEffectStorage, TCyclopediaMapStorage, TCharacterInfoStorage,
+                   THousesStorage>();
+        return;
+    case ProtocolMessages:
+    case ProtocolMessageHandlerSends:
+        Parts.needs<Handler, TBestiaryTrackerProtocolMessageHandler, Queue>();
         return;
     default:
         return;
@@ -43,11 +132,56 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
                          &TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
         return;
     case MapStaticData:
+    {
+        const auto pStaticData = Context.handedOver<TCyclopediaMapStaticDataStorage>();
         if (const auto pMapStorage = Context.find<TCyclopediaMapStorage>())
         {
-            pMapStorage->setStaticDataStorage(Context.handedOver<TCyclopediaMapStaticDataStorage>());
+            pMapStorage->setStaticDataStorage(pStaticData);
+        }
+        if (const auto pHandler = Context.find<Handler>())
+        {
+            pHandler->setCyclopediaMapStaticDataStorage(pStaticData);
         }
         return;
+    }
+    case Storages:
+    {
+        Context.publish(std::make_shared<THousesStorage>(Context.clockService()));
+        Context.publish(std::make_shared<TMonsterRaceStorage>());
+        Context.publish(std::make_shared<TMonsterBonusEffectStorage>());
+        Context.publish(std::make_shared<TCharacterInfoStorage>());
+        const auto pTrackerStorage = std::make_shared<TBestiaryTrackerStorage>();
+        Context.publish(pTrackerStorage);
+        Context.publish(std::make_shared<TBestiaryTrackerProtocolMessageHandler>(pTrackerStorage));
+        return;
+    }
+    case ProtocolMessageHandler:
+        Context.publish(std::make_shared<Handler>(
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService(),
+            Context.find<TItemPriceStorage>(), Context.require<TMonsterRaceStorage>(),
+            Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
+            Context.require<TCharacterInfoStorage>(), Context.require<THousesStorage>(),
+            Context.require<norva::appearances::TAppearancesManager>()));
+        return;
+    case ProtocolMessages:
+    {
+        const auto pQueue = Context.require<Queue>();
+        connectCyclopediaMessages(pQueue.get(), Context.require<Handler>().get());
+        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedBestiaryTrackerMessage,
+                                          Context.require<TBestiaryTrackerProtocolMessageHandler>().get(),
+                                          &TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage,
+                                          "BestiaryTracker");
+        return;
+    }
+    case ProtocolMessageHandlerSends:
+    {
+        const auto pQueue = Context.require<Queue>();
+        connectCyclopediaSends(Context.require<Handler>().get(), pQueue.get());
+        QObject::connect(Context.require<TBestiaryTrackerProtocolMessageHandler>().get(),
+                         &TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace, pQueue.get(),
+                         &Queue::sendTrackBestiaryRace);
+        return;
+    }
     }
 }
 

@@ -6,7 +6,9 @@ namespace norva::cyclopedia
 {
 
 // The cyclopedia's parts of a game session: the cyclopedia map storage, which follows the
-// player's creature and takes the client's cyclopedia-map static data.
+// player's creature and takes the client's cyclopedia-map static data; the houses, monster race,
+// bonus effect, character information and bestiary tracker storages; and the cyclopedia and bestiary tracker protocol
+// handlers, which every session feeds and only a live session lets send.
 class TCyclopediaSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -16,8 +18,17 @@ public:
         MapStorage,
         // The creature storage's playerAdded to the map storage.
         MapStorageFollowsPlayer,
-        // The static data handed to the session goes to the map storage.
+        // The static data handed to the session goes to the map storage and the handler.
         MapStaticData,
+        // The houses (on the session's clock), monster race, bonus effect, character information
+        // and bestiary tracker storages, empty, and the tracker's protocol handler on its storage.
+        Storages,
+        // The cyclopedia protocol handler on the session's storages.
+        ProtocolMessageHandler,
+        // The queue's cyclopedia and bestiary tracker messages to the two handlers.
+        ProtocolMessages,
+        // The two handlers' client messages to the queue.
+        ProtocolMessageHandlerSends,
     };
     // The table rows name this module through its phases.
     friend TCyclopediaSessionModule* moduleOfPhase(EPhase);

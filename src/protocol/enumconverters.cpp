@@ -72,6 +72,26 @@ const TEnumPairTable& monsterRarityTable()
     static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
     return table;
 }
+const TEnumPairTable& monsterAttackTypeTable()
+{
+    static const TEnumPairTable table({{0, 1}, {1, 2}, {2, 0}});
+    return table;
+}
+const TEnumPairTable& monsterLootDropCountTable()
+{
+    static const TEnumPairTable table({{0, 1}, {1, 2}});
+    return table;
+}
+const TEnumPairTable& monsterLootRarityTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    return table;
+}
+const TEnumPairTable& monsterBonusTypeTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}});
+    return table;
+}
 const TEnumPairTable& combatTypeTable()
 {
     static const TEnumPairTable table(
@@ -266,6 +286,26 @@ int convertMonsterRarity(int Value)
     return monsterRarityTable().toClient(Value);
 }
 
+int convertMonsterAttackType(int Value)
+{
+    return monsterAttackTypeTable().toClient(Value);
+}
+
+int convertMonsterLootDropCount(int Value)
+{
+    return monsterLootDropCountTable().toClient(Value);
+}
+
+int convertMonsterLootRarity(int Value)
+{
+    return monsterLootRarityTable().toClient(Value);
+}
+
+int convertMonsterBonusType(int Value)
+{
+    return monsterBonusTypeTable().toClient(Value);
+}
+
 int convertCombatType(int Value)
 {
     return combatTypeTable().toClient(Value);
@@ -289,6 +329,11 @@ int convertTournamentPlaytimeType(int Value)
 int convertCharacterInfoDataType(int Value)
 {
     return characterInfoDataTypeTable().toClient(Value);
+}
+
+int convertCharacterInfoDataTypeToProtobuf(int Value)
+{
+    return characterInfoDataTypeTable().toProtocol(Value);
 }
 
 int convertChatMessageModeToSpeechVolume(int ChatMessageMode)

@@ -52,11 +52,18 @@ int convertOutfitDialogMode(int Value);
 int convertMonsterUnlockState(int Value);
 int convertMonsterDifficulty(int Value);
 int convertMonsterRarity(int Value);
+// The client's attack kinds: protocol 0 (melee) is 1, 1 (ranged) is 2, 2 (none) is 0.
+int convertMonsterAttackType(int Value);
+// The client's drop counts: protocol 0 (one) is 1, 1 (several) is 2; the client's 0 is unknown.
+int convertMonsterLootDropCount(int Value);
+int convertMonsterLootRarity(int Value);
+int convertMonsterBonusType(int Value);
 int convertCombatType(int Value);
 norva::network::EConnectionType convertConnectionType(int Value);
 int convertVocationFilter(int Value);
 int convertTournamentPlaytimeType(int Value);
 int convertCharacterInfoDataType(int Value);
+int convertCharacterInfoDataTypeToProtobuf(int Value);
 
 // The speech volume of a chat mode: 0 whisper, 1 say, 2 yell, 3 bark, 4 spell.
 int convertChatMessageModeToSpeechVolume(int ChatMessageMode);

@@ -180,13 +180,16 @@ TEST(StaticData, TablesAreSortedAndLookUpsHaveDefaults)
 TEST(StaticData, MapAreasKeepThePackedFieldData)
 {
     storeStaticMapData(parseStaticMapData(norva::test::assetgen::makeStaticMapData()));
-    ASSERT_EQ(getStaticMapAreas().size(), 3u);
+    ASSERT_EQ(getStaticMapAreas().size(), 5u);
     EXPECT_EQ(getStaticMapAreas().front().HouseId, 10u);
     const TStaticMapArea Cottage = findStaticMapArea(20);
     EXPECT_EQ(Cottage.FirstCorner, shared::TCoordinate(1018, 998, 7));
     EXPECT_EQ(Cottage.Extent, shared::TCoordinate(3, 2, 1));
     EXPECT_FALSE(Cottage.PackedFieldData.isEmpty());
     EXPECT_TRUE(findStaticMapArea(30).PackedFieldData.isEmpty());
+    // The mill spans two floors.
+    EXPECT_EQ(findStaticMapArea(40).FirstCorner, shared::TCoordinate(1038, 998, 6));
+    EXPECT_EQ(findStaticMapArea(40).Extent, shared::TCoordinate(3, 2, 2));
     const TStaticMapArea Missing = findStaticMapArea(11);
     EXPECT_EQ(Missing.HouseId, 11u);
     EXPECT_EQ(Missing.Extent, shared::TCoordinate());
@@ -194,7 +197,7 @@ TEST(StaticData, MapAreasKeepThePackedFieldData)
 
     // A truncated file gives what could be read.
     const QByteArray Full = norva::test::assetgen::makeStaticMapData();
-    EXPECT_LE(parseStaticMapData(Full.left(Full.size() / 2)).size(), 3u);
+    EXPECT_LE(parseStaticMapData(Full.left(Full.size() / 2)).size(), 5u);
     EXPECT_TRUE(parseStaticMapData(QByteArray("\xff\xff", 2)).empty());
 }
 
@@ -269,7 +272,7 @@ TEST(AssetHandler, RoutesEachAssetByTypeAndReadsOnlyWhatItUses)
     Handler.handleAssetData(TAsset(ASSET_TYPE_STATIC_MAP_DATA, "staticmapdata.dat"),
                             std::make_shared<TCountingBlob>(norva::test::assetgen::makeStaticMapData()));
     ASSERT_EQ(StaticMapData.size(), 1u);
-    EXPECT_EQ(StaticMapData[0].size(), 3u);
+    EXPECT_EQ(StaticMapData[0].size(), 5u);
 
     // A parse failure inside the appearances stays inside the slot too.
     TCriticalLog Log;

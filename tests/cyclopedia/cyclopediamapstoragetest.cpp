@@ -91,13 +91,18 @@ TEST(CyclopediaMapStorageTest, ActiveRaidsRebuildTheirIndexAndAnnounceEachRaid)
     EXPECT_EQ(fieldsOf(Storage.getActiveRaidsInArea(WholeFloor7), TGenericWorldMapAreaData::ActiveRaid),
               (std::vector<TWorldMapCoordinate>{second, first}));
 
-    // Removing an unknown raid does nothing; removing the last one empties the index silently.
+    // Removing an unknown raid, or one on another floor, does nothing; removing the last one
+    // empties the index and is announced too.
     Changed.clear();
     Storage.removeActiveRaid(TWorldMapCoordinate(1, 1, 7));
+    Storage.removeActiveRaid(TWorldMapCoordinate(50, 60, 6));
+    EXPECT_EQ(Changed.count(), 0);
     Storage.removeActiveRaid(second);
     EXPECT_EQ(Changed.count(), 1);
     Storage.removeActiveRaid(first);
-    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_EQ(Changed.count(), 2);
+    Storage.removeActiveRaid(first);
+    EXPECT_EQ(Changed.count(), 2);
     EXPECT_TRUE(Storage.getActiveRaidsInArea(WholeFloor7).empty());
 }
 

@@ -80,6 +80,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The NPC trade reads the manager's sidebar options.
         {Step::Storages, TNPCTradeSessionModule::NPCTradeStorage},
         {Step::Storages, TCyclopediaSessionModule::MapStorage},
+        {Step::Storages, TCyclopediaSessionModule::Storages},
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
@@ -103,6 +104,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::NetworkQualityProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorder, Live},
@@ -172,6 +174,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -200,6 +203,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
 
         // The router first; then the handlers in the order they receive every action, then the

@@ -1,6 +1,7 @@
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 
 #include "config/sharedconstants.h"
+#include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "game/player/iplayerdataprovider.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "gamewindow/formatting/amountformatters.h"
@@ -188,6 +189,44 @@ void refreshPercentageStat(Entry& Row, const norva::game::TPercentageSkillValue&
     Row.setValueStringColor(valueColor(Stat.value, Stat.baseValue));
     Row.setTooltip(qtTrId(TooltipId).arg(twoDecimals(Stat.value)));
     Row.setEntryVisible(Stat.value != 0);
+}
+
+// Cleave, magic shield bonuses, perfect shot extra damage per range and damage reflection: only a
+// character's combat statistics carry them; the own player data leaves these rows as they are.
+void refreshCombatBonus(const TSkillsWidgetEntryRefreshContext& Context, Entry& Row, int Kind)
+{
+    const auto* pCombat =
+        dynamic_cast<const norva::cyclopedia::TCombatPlayerStatisticsProvider*>(Context.pPlayerData.get());
+    if (pCombat == nullptr)
+    {
+        return;
+    }
+    const uint32_t Value = pCombat->getCombatBonus(Kind);
+    const QString Number = number(static_cast<int64_t>(Value));
+    switch (Kind)
+    {
+    case 32:
+        Row.setValueString(Number + QStringLiteral("%"));
+        Row.setTooltip(qtTrId("cleave_percent_tooltip"));
+        break;
+    case 33:
+    case 34:
+        Row.setValueString(Kind == 34 ? Number + QStringLiteral("%") : Number);
+        Row.setTooltip(qtTrId("magic_shield_capacity_tooltip")
+                           .arg(number(static_cast<int64_t>(pCombat->getCombatBonus(33))))
+                           .arg(number(static_cast<int64_t>(pCombat->getCombatBonus(34)))));
+        break;
+    case 40:
+        Row.setValueString(Number);
+        Row.setTooltip(qtTrId("damage_reflection_tooltip"));
+        break;
+    default:
+        // Perfect shot at ranges 1 to 5.
+        Row.setValueString(QStringLiteral("+") + Number);
+        Row.setTooltip(qtTrId("perfect_shot_extra_damage_tooltip").arg(Number).arg(Kind - 34));
+        break;
+    }
+    Row.setEntryVisible(Value != 0);
 }
 
 } // namespace
@@ -428,8 +467,19 @@ void refreshSkillsWidgetEntry(const TSkillsWidgetEntryRefreshContext& Context, E
     case 31:
         refreshPercentageStat(Row, Player.getMomentum(), "momentum_tooltip");
         break;
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+        refreshCombatBonus(Context, Row, Kind);
+        break;
     default:
-        // Separators and the kinds of the combat statistics, which the player data does not hold.
+        // Separators and kinds past the table.
         break;
     }
 }

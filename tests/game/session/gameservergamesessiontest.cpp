@@ -10,6 +10,14 @@
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/combatplayerstatisticsprovider.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
+#include "cyclopedia/staticdata.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
@@ -44,7 +52,10 @@
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/crashhandler.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldbestiary.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -67,6 +78,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <stdexcept>
@@ -975,6 +987,165 @@ TEST_F(GameserverGameSession, ReportsReachTheGameServerAndARefusedOneSendsNothin
     // A bot report carries no translation.
     EXPECT_EQ(received(norva::test::clientopcodes::RuleViolationReport),
               QList<QByteArray>{QByteArray::fromHex("f2020c0200426f010078")});
+}
+
+// The local world's bestiary reaches the session's storages over the wire, and the cyclopedia's
+// and the tracker's requests reach the world as the wire tables lay them out.
+TEST_F(GameserverGameSession, TheLocalWorldsBestiaryFillsTheStoragesAndHearsTheExactRequests)
+{
+    using norva::test::TLocalWorldBestiary;
+    norva::cyclopedia::storeStaticContentInformation(
+        norva::cyclopedia::parseStaticData(norva::test::assetgen::makeStaticData()));
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pRaces = m_pSession->findPart<norva::cyclopedia::TMonsterRaceStorage>();
+    const auto pBonusEffects = m_pSession->findPart<norva::cyclopedia::TMonsterBonusEffectStorage>();
+    const auto pTracker = m_pSession->findPart<norva::cyclopedia::TBestiaryTrackerStorage>();
+    const auto pHandler = m_pSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    const auto pTrackerHandler = m_pSession->findPart<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>();
+    ASSERT_TRUE(pRaces && pBonusEffects && pTracker && pHandler && pTrackerHandler);
+    const auto process = [this] { m_pSession->getDualConnection()->processPendingData(); };
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return pTracker->getTrackedMonsters().size() == 2;
+        }));
+
+    // The summary, the giants with the cave troll's details in place, the effects and the tracker.
+    ASSERT_EQ(pRaces->getMonsterClassifications().size(), 3u);
+    EXPECT_EQ(pRaces->getMonsterClassifications()[0].classificationId, QStringLiteral("Giant"));
+    EXPECT_EQ(pRaces->getMonsterRacesClassificationId(), QStringLiteral("Giant"));
+    ASSERT_EQ(pRaces->getMonsterRaces().size(), 1u);
+    const norva::cyclopedia::TMonsterRace& Troll = pRaces->getMonsterRaces().front();
+    EXPECT_EQ(Troll.raceId, TLocalWorldBestiary::CaveTroll);
+    EXPECT_EQ(Troll.name, QStringLiteral("Cave Troll"));
+    EXPECT_EQ(Troll.unlockState, norva::cyclopedia::MonsterUnlockStateComplete);
+    ASSERT_TRUE(Troll.lootInformation && Troll.combatInformation && Troll.sensitivityInformation &&
+                Troll.bonusEffectInformation);
+    ASSERT_EQ(Troll.lootInformation->loot.size(), 2u);
+    EXPECT_EQ(Troll.lootInformation->loot[1].dropCount, norva::cyclopedia::MonsterLootDropCountUnknown);
+    EXPECT_EQ(Troll.combatInformation->attackType, norva::cyclopedia::MonsterAttackTypeMelee);
+    EXPECT_EQ(Troll.sensitivityInformation->sensitivities[1].value, -20);
+    EXPECT_TRUE(Troll.bonusEffectInformation->isBonusEffectAssigned);
+    EXPECT_EQ(pBonusEffects->getBonusPoints(), TLocalWorldBestiary::StartBonusPoints);
+    EXPECT_EQ(pBonusEffects->getRemainingNumberOfAssignableBonusEffects(), 255);
+    EXPECT_EQ(pBonusEffects->getBonusEffect(0).assignedRaceId, TLocalWorldBestiary::CaveTroll);
+    EXPECT_NE(pRaces->getMonsterRaceAppearanceInstance(TLocalWorldBestiary::CaveTroll), nullptr);
+    EXPECT_EQ(pTracker->getTrackedMonsters()[0].name, QStringLiteral("Cave Troll"));
+    EXPECT_EQ(pTracker->getTrackedMonsters()[1].raceId, TLocalWorldBestiary::Slime);
+    EXPECT_TRUE(pTracker->getTrackedMonsters()[0].isFullyUnlocked);
+
+    pHandler->openMonsterCyclopedia();
+    pHandler->openMonsterClassification(QStringLiteral("Slime"));
+    pHandler->openMonsterRaces({TLocalWorldBestiary::Bandit, TLocalWorldBestiary::CaveTroll});
+    pHandler->openMonsterRace(TLocalWorldBestiary::Slime);
+    pHandler->unlockBonusEffect(1);
+    pHandler->assignBonusEffect(1, TLocalWorldBestiary::Slime);
+    pTrackerHandler->trackBestiaryRace(TLocalWorldBestiary::Bandit, true);
+    pTrackerHandler->trackBestiaryRace(TLocalWorldBestiary::CaveTroll, false);
+    const QList<QByteArray> Expected = {
+        QByteArray::fromHex("e1"),
+        QByteArray::fromHex("e200") + QByteArray::fromHex("0500") + "Slime",
+        QByteArray::fromHex("e20102002d002c01"),
+        QByteArray::fromHex("e30c00"),
+        QByteArray::fromHex("e40100"),
+        QByteArray::fromHex("e401010c00"),
+        QByteArray::fromHex("2a2d0001"),
+        QByteArray::fromHex("2a2c0100"),
+    };
+    const auto cyclopediaRequests = [this]
+    {
+        QList<QByteArray> Requests;
+        for (const QByteArray& Message : m_Server.getSessions().front()->clientMessages)
+        {
+            const auto Opcode = static_cast<uint8_t>(Message.at(0));
+            if (Opcode == norva::test::clientopcodes::TrackBestiaryRace ||
+                (Opcode >= norva::test::clientopcodes::OpenMonsterCyclopedia &&
+                 Opcode <= norva::test::clientopcodes::MonsterBonusEffectAction))
+            {
+                Requests.append(Message);
+            }
+        }
+        return Requests;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return cyclopediaRequests().size() >= Expected.size() && pTracker->getTrackedMonsters().size() == 2 &&
+                   pTracker->isTracked(TLocalWorldBestiary::Bandit);
+        }));
+    EXPECT_EQ(cyclopediaRequests(), Expected);
+
+    // The world's answers: the slime's details, the unlocked and assigned effect, the new tracker list.
+    EXPECT_FALSE(pTracker->isTracked(TLocalWorldBestiary::CaveTroll));
+    EXPECT_EQ(pTracker->getTrackedMonsters()[1].name, QStringLiteral("Bandit"));
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return pBonusEffects->getBonusEffect(1).assignedRaceId == TLocalWorldBestiary::Slime;
+        }));
+    EXPECT_TRUE(pBonusEffects->getBonusEffect(1).isUnlocked);
+    EXPECT_EQ(pBonusEffects->getBonusPoints(), TLocalWorldBestiary::StartBonusPoints - 300);
+    const auto& Races = pRaces->getMonsterRaces();
+    const auto Slime = std::find_if(Races.begin(), Races.end(),
+                                    [](const norva::cyclopedia::TMonsterRace& Race)
+                                    { return Race.raceId == TLocalWorldBestiary::Slime; });
+    ASSERT_NE(Slime, Races.end());
+    EXPECT_EQ(Slime->classificationId, QStringLiteral("Slime"));
+    EXPECT_TRUE(Slime->lootInformation && !Slime->combatInformation);
+}
+
+// The character's combat statistics that the local world sends on entry land in the session's
+// character information storage, and a request for another category reaches the world as the wire
+// table lays it out and comes back as an error without touching the storage.
+TEST_F(GameserverGameSession, TheLocalWorldsCombatStatisticsFillTheCharacterInformation)
+{
+    using norva::cyclopedia::ECharacterInfoDataType;
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    const auto pStorage = m_pSession->findPart<norva::cyclopedia::TCharacterInfoStorage>();
+    const auto pHandler = m_pSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    ASSERT_TRUE(pStorage && pHandler);
+    const auto process = [this] { m_pSession->getDualConnection()->processPendingData(); };
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return pStorage->getCombatStatistics() != nullptr;
+        }));
+
+    const norva::test::TLocalWorldCombatStatistics Sent;
+    const auto pCombat = pStorage->getCombatStatistics();
+    EXPECT_EQ(pCombat->getSkill(25).value, Sent.specialSkills[2].first);
+    EXPECT_EQ(pCombat->getSkill(25).baseValue, Sent.specialSkills[2].second);
+    for (int Kind = 32; Kind <= 40; ++Kind)
+    {
+        EXPECT_EQ(pCombat->getCombatBonus(Kind), Sent.bonuses[static_cast<std::size_t>(Kind - 32)]) << Kind;
+    }
+
+    QSignalSpy Errors(pStorage.get(), &norva::cyclopedia::TCharacterInfoStorage::errorReceived);
+    const uint32_t PlayerId = m_Server.getSessions().front()->character->creature.id;
+    pHandler->openCharacterInfo(PlayerId, static_cast<int>(ECharacterInfoDataType::BaseInformation));
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            process();
+            return Errors.count() == 1;
+        }));
+    EXPECT_EQ(Errors.at(0).at(0).value<ECharacterInfoDataType>(), ECharacterInfoDataType::BaseInformation);
+    EXPECT_FALSE(pStorage->hasDataForCategory(ECharacterInfoDataType::BaseInformation));
+    EXPECT_EQ(pStorage->getCombatStatistics(), pCombat);
+    QByteArray Request = QByteArray::fromHex("e5");
+    for (int Shift = 0; Shift < 32; Shift += 8)
+    {
+        Request.append(static_cast<char>((PlayerId >> Shift) & 0xFF));
+    }
+    Request.append('\0');
+    const std::vector<QByteArray>& Received = m_Server.getSessions().front()->clientMessages;
+    EXPECT_NE(std::find(Received.begin(), Received.end(), Request), Received.end());
 }
 
 } // namespace

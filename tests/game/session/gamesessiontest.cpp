@@ -20,8 +20,15 @@
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
 #include "creatures/vip/vipstorage.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -53,8 +60,11 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_house.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_outfit.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -275,6 +285,12 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "CharacterConfigurationManager",
                                         "NPCTradeStorage",
                                         "CyclopediaMapStorage",
+                                        "HousesStorage",
+                                        "MonsterRaceStorage",
+                                        "MonsterBonusEffectStorage",
+                                        "CharacterInfoStorage",
+                                        "BestiaryTrackerStorage",
+                                        "BestiaryTrackerProtocolMessageHandler",
                                         "TracerOptionsStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
@@ -290,6 +306,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "ContainerProtocolMessageHandler",
                                         "NPCTradeProtocolMessageHandler",
                                         "PlayerTradeProtocolMessageHandler",
+                                        "CyclopediaProtocolMessageHandler",
                                         "TutorialProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
@@ -1090,6 +1107,63 @@ TEST_F(GameSession, AMoveOntoTheMapReachesTheWorldMapHandlerButLeavesOnlyALiveSe
     pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pMove);
     EXPECT_EQ(Moves.count(), 1);
     EXPECT_EQ(Sent.count(), 0);
+}
+
+// Every session kind fills its cyclopedia storages from the queue; a message with a value outside
+// the protocol's tables is logged and dropped, and the next one is handled. Only a live session
+// lets the handlers' requests out.
+TEST_F(GameSession, CyclopediaMessagesFillTheSessionsStoragesAndRequestsLeaveOnlyALiveSession)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pHandler = pSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    const auto pRaces = pSession->findPart<norva::cyclopedia::TMonsterRaceStorage>();
+    const auto pBonusEffects = pSession->findPart<norva::cyclopedia::TMonsterBonusEffectStorage>();
+    const auto pTracker = pSession->findPart<norva::cyclopedia::TBestiaryTrackerStorage>();
+    ASSERT_TRUE(pHandler && pRaces && pBonusEffects && pTracker);
+
+    proto::GameserverMessageMonsterCyclopediaRace Unknown;
+    Unknown.set_race_id(5);
+    Unknown.set_unlock_state(static_cast<proto::MONSTER_UNLOCK>(9));
+    pQueue->enqueueGameserverMessage(envelope(Unknown));
+    EXPECT_TRUE(pRaces->getMonsterRaces().empty());
+
+    proto::GameserverMessageMonsterCyclopediaRace Race;
+    Race.set_race_id(5);
+    Race.set_unlock_state(proto::MONSTER_UNLOCK_ONE_OR_MORE);
+    pQueue->enqueueGameserverMessage(envelope(Race));
+    ASSERT_EQ(pRaces->getMonsterRaces().size(), 1u);
+    EXPECT_EQ(pRaces->getMonsterRaces()[0].raceId, 5);
+
+    proto::GameserverMessageMonsterCyclopediaBonusEffects BonusEffects;
+    BonusEffects.set_bonus_points(40);
+    pQueue->enqueueGameserverMessage(envelope(BonusEffects));
+    EXPECT_EQ(pBonusEffects->getBonusPoints(), 40);
+    EXPECT_EQ(pBonusEffects->getRemainingNumberOfAssignableBonusEffects(), 255);
+
+    proto::GameserverMessageBestiaryTracker Tracker;
+    Tracker.add_entries()->set_race_id(5);
+    pQueue->enqueueGameserverMessage(envelope(Tracker));
+    EXPECT_TRUE(pTracker->isTracked(5));
+
+    QSignalSpy Close(pHandler.get(),
+                     &norva::cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog);
+    pQueue->enqueueGameserverMessage(envelope(proto::GameserverMessageDead()));
+    EXPECT_EQ(Close.count(), 1);
+
+    QSignalSpy Sent(pQueue.get(), &norva::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    pHandler->openMonsterCyclopedia();
+    pHandler->requestHousesOfTown(QStringLiteral("Thais"));
+    pSession->findPart<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>()->trackBestiaryRace(5, false);
+    EXPECT_EQ(Sent.count(), 0);
+
+    // The client's map static data reaches the handler with the map storage.
+    const auto pStaticData = std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(
+        std::make_shared<norva::minimap::TMinimapMarkerStorage>());
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, pStaticData);
+    EXPECT_EQ(pHandler->getCyclopediaMapStaticDataStorage(), pStaticData);
+    pSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, nullptr);
+    EXPECT_EQ(pHandler->getCyclopediaMapStaticDataStorage(), nullptr);
 }
 
 TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)

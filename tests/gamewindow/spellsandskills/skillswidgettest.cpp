@@ -7,6 +7,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "game/player/playerdata.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
@@ -14,6 +15,7 @@
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/gameactionopenstore.h"
+#include "protobuf/protocol/characterinforecords.pb.h"
 #include "shared/imageproviders.h"
 #include "shared/timeformatting.h"
 #include "support/tempinstallation.h"
@@ -301,6 +303,62 @@ TEST(SkillsWidgetEntryRefresher, RowsFollowTheirKindsRules)
     const auto pSeparator = refreshed(5);
     EXPECT_TRUE(pSeparator->getValueString().isEmpty());
     EXPECT_TRUE(pSeparator->getTooltip().isEmpty());
+}
+
+TEST(SkillsWidgetEntryRefresher, CombatBonusRowsReadACharactersCombatStatistics)
+{
+    norva::test::TEnglishTexts Texts;
+    norva::protobuf::protocol::CharacterInfoCombatStatistics Message;
+    Message.set_cleave_percent(15);
+    Message.set_magic_shield_capacity_flat(1200);
+    Message.set_magic_shield_capacity_percent(8);
+    Message.set_perfect_shot_damage_range_2(30);
+    Message.set_damage_reflection(7);
+    norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
+    Context.pPlayerData = std::make_shared<norva::cyclopedia::TCombatPlayerStatisticsProvider>(Message);
+    Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
+    Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
+    const auto refreshed = [&Context](int Kind)
+    {
+        auto pRow = std::make_unique<TSkillsWidgetEntryData>(Kind, TSkillsWidgetEntryData::NONE);
+        norva::gamewindow::refreshSkillsWidgetEntry(Context, *pRow);
+        return pRow;
+    };
+
+    const QString Shield = qtTrId("magic_shield_capacity_tooltip").arg("1,200").arg("8");
+    struct TCase
+    {
+        int Kind;
+        QString Value;
+        bool Visible;
+        QString Tooltip;
+    };
+    const TCase Cases[] = {
+        {32, "15%", true, qtTrId("cleave_percent_tooltip")},
+        {33, "1,200", true, Shield},
+        {34, "8%", true, Shield},
+        {35, "+0", false, qtTrId("perfect_shot_extra_damage_tooltip").arg("0").arg(1)},
+        {36, "+30", true, qtTrId("perfect_shot_extra_damage_tooltip").arg("30").arg(2)},
+        {39, "+0", false, qtTrId("perfect_shot_extra_damage_tooltip").arg("0").arg(5)},
+        {40, "7", true, qtTrId("damage_reflection_tooltip")},
+    };
+    for (const TCase& Case : Cases)
+    {
+        const auto pRow = refreshed(Case.Kind);
+        EXPECT_EQ(pRow->getValueString(), Case.Value) << Case.Kind;
+        EXPECT_EQ(pRow->isEntryVisible(), Case.Visible) << Case.Kind;
+        EXPECT_EQ(pRow->getTooltip(), Case.Tooltip) << Case.Kind;
+    }
+    // The critical hit rows of the same statistics stay with their own rule.
+    EXPECT_EQ(refreshed(23)->getValueString(), QStringLiteral("0%"));
+    EXPECT_TRUE(refreshed(41)->getValueString().isEmpty());
+
+    // The own player data has no combat bonuses: the rows stay as they are.
+    Context.pPlayerData = std::make_shared<norva::game::TPlayerData>();
+    const auto pOwn = refreshed(36);
+    EXPECT_TRUE(pOwn->getValueString().isEmpty());
+    EXPECT_TRUE(pOwn->getTooltip().isEmpty());
+    EXPECT_TRUE(pOwn->isEntryVisible());
 }
 
 TEST(SkillsWidgetEntryRefresher, GainRatesRoundHalfUpAndSkillsShowTheirBreakdownAndIcon)

@@ -1,5 +1,6 @@
 // The real program signed in to the local world: Alt+S opens the skills widget in a sidebar, whose
-// skill rows draw their progress bars from the server's skills message; a spell said in the chat
+// skill rows draw their progress bars from the server's skills message and whose combat rows show
+// the character's combat values, a raised one in the positive colour; a spell said in the chat
 // field comes back from the server as a cooldown that the cooldown bar under the map shows.
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
@@ -9,11 +10,13 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -41,6 +44,28 @@ int pixelsOf(const QImage& Image, const QColor& Colour)
         }
     }
     return Count;
+}
+
+// The picture rows of Area that cross text written in the value colour above its base (a green
+// with equal red and blue) or below it (a red with equal green and blue), smoothed into the
+// background: rows with at least three such pixels. Bars, drawn in pure green or red, and the odd
+// smoothed pixel of other text do not count.
+int textRowsOf(const QImage& Image, const QRect& Area, bool Raised)
+{
+    int Rows = 0;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+    {
+        int Count = 0;
+        for (int X = Area.left(); X <= Area.right(); ++X)
+        {
+            const QColor Pixel = Image.pixelColor(X, Y);
+            const int Main = Raised ? Pixel.green() : Pixel.red();
+            const int Other = Raised ? Pixel.red() : Pixel.green();
+            Count += Main >= 90 && Other >= 12 && std::abs(Other - Pixel.blue()) <= 10 && Main * 10 >= Other * 22;
+        }
+        Rows += Count >= 3;
+    }
+    return Rows;
 }
 
 bool isIcon(const QImage& Image, int X, int Y, const QColor& Border)
@@ -131,6 +156,22 @@ TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarSh
         ScreenTimeoutMilliseconds);
     saveScreenshot(Picture, "skills-widget-in-game.png");
     EXPECT_TRUE(SkillsShown) << pixelsOf(Picture, SkillBarColour) << " " << Client.logOfThisRun().toStdString();
+
+    // The combat rows lie below the skills: a drag up the widget's lower half scrolls them in. The
+    // world's character has a raised life leech chance and momentum and a lowered mana leech chance;
+    // every other row there is at its base, and no row above the skills is coloured low.
+    const QRect Column(Picture.width() - 176, Picture.height() / 2, 176, Picture.height() / 2);
+    const int DragX = Column.center().x();
+    ASSERT_TRUE(Window.drag(QPoint(DragX, Picture.height() - 20), QPoint(DragX, Picture.height() - 420)));
+    const bool CombatShown = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return textRowsOf(Picture, Column, true) >= 2 && textRowsOf(Picture, Column, false) >= 2;
+        },
+        ScreenTimeoutMilliseconds);
+    saveScreenshot(Picture, "skills-widget-combat-rows.png");
+    EXPECT_TRUE(CombatShown) << textRowsOf(Picture, Column, true) << " " << textRowsOf(Picture, Column, false);
 
     // "velna tox" said in the chat field: the server starts its six-second cooldown, which shows
     // as a running icon after the seven groups.

@@ -433,6 +433,7 @@ QByteArray makeStaticData()
         pAchievement->set_description(Achievement.Description);
     }
 
+    // Two towns; each entrance lies just outside its house's map area.
     const struct
     {
         std::uint32_t Id;
@@ -442,9 +443,12 @@ QByteArray makeStaticData()
         std::uint32_t Size;
         bool GuildHall;
         bool Shop;
-    } Houses[] = {{20, "Harbour Cottage", 5000, 2, 24, false, false},
-                  {10, "Fort Hall", 80000, 12, 210, true, false},
-                  {30, "Corner Shop", -1, 1, 12, false, true}};
+        const char* Town;
+    } Houses[] = {{20, "Harbour Cottage", 5000, 2, 24, false, false, "Norhaven"},
+                  {10, "Fort Hall", 80000, 12, 210, true, false, "Norhaven"},
+                  {30, "Corner Shop", -1, 1, 12, false, true, "Norhaven"},
+                  {50, "River Flat", 2500, 1, 9, false, false, "Eastbrook"},
+                  {40, "Mill House", 12000, 3, 40, false, false, "Eastbrook"}};
     for (const auto& House : Houses)
     {
         auto* pHouse = Message.add_houses();
@@ -456,7 +460,7 @@ QByteArray makeStaticData()
         pHouse->set_size(House.Size);
         pHouse->set_guildhall(House.GuildHall);
         pHouse->set_shop(House.Shop);
-        pHouse->set_town("Norhaven");
+        pHouse->set_town(House.Town);
         pHouse->mutable_entrance()->set_x(1000 + House.Id);
         pHouse->mutable_entrance()->set_y(1000);
         pHouse->mutable_entrance()->set_z(7);
@@ -475,6 +479,7 @@ QByteArray makeStaticData()
 QByteArray makeStaticMapData()
 {
     sdpb::StaticMapData Message;
+    // The mill's area spans floors 6 and 7, so its entrance shows on both.
     const struct
     {
         std::uint32_t HouseId;
@@ -482,10 +487,14 @@ QByteArray makeStaticMapData()
         std::uint32_t Width;
         std::uint32_t Height;
         QByteArray Fields;
+        std::uint32_t FirstFloor = 7;
+        std::uint32_t Floors = 1;
     } Areas[] = {
         {20, 1018, 3, 2, mapFields({{ids::Ground, 0}, {ids::Ground, 0}, {ids::Wall, 3}})},
         {10, 1008, 2, 2, mapFields({{ids::Ground, 3}})},
         {30, 1028, 1, 1, QByteArray()},
+        {50, 1048, 2, 2, QByteArray()},
+        {40, 1038, 3, 2, QByteArray(), 6, 2},
     };
     for (const auto& Area : Areas)
     {
@@ -494,10 +503,10 @@ QByteArray makeStaticMapData()
         auto* pMapArea = pArea->mutable_area();
         pMapArea->mutable_top_left_coordinate()->set_x(Area.X);
         pMapArea->mutable_top_left_coordinate()->set_y(998);
-        pMapArea->mutable_top_left_coordinate()->set_z(7);
+        pMapArea->mutable_top_left_coordinate()->set_z(Area.FirstFloor);
         pMapArea->mutable_extent()->set_width(Area.Width);
         pMapArea->mutable_extent()->set_height(Area.Height);
-        pMapArea->mutable_extent()->set_depth(1);
+        pMapArea->mutable_extent()->set_depth(Area.Floors);
         if (!Area.Fields.isEmpty())
         {
             pMapArea->mutable_field_data()->set_serialized_fields(Area.Fields.toStdString());

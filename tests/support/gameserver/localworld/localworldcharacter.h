@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/gameserver/localworld/localworldcombatstatistics.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldthing.h"
 
@@ -41,6 +42,8 @@ struct TLocalWorldCharacter
     uint32_t baseCapacity = 40000;
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.
     std::array<uint16_t, 8> skills{2, 12, 14, 18, 13, 11, 16, 10};
+    // The combat statistics that the skills message and the character information carry.
+    TLocalWorldCombatStatistics combat;
     // What it wears, by inventory slot; the backpack holds its carried things.
     std::map<uint8_t, std::shared_ptr<TLocalWorldThing>> inventory;
     // Stowed counts by object type, and the depot's and the inbox's single objects by type.

@@ -1,9 +1,12 @@
 #include "support/gameserver/localworld/localworldfeature.h"
 
 #include "support/gameserver/localworld/localworldbattle.h"
+#include "support/gameserver/localworld/localworldbestiary.h"
+#include "support/gameserver/localworld/localworldcharacterinfo.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddepot.h"
+#include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
@@ -27,6 +30,9 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldPlayerTrade>());
     features.push_back(std::make_unique<TLocalWorldReports>());
     features.push_back(std::make_unique<TLocalWorldInspection>());
+    features.push_back(std::make_unique<TLocalWorldBestiary>());
+    features.push_back(std::make_unique<TLocalWorldCharacterInfo>());
+    features.push_back(std::make_unique<TLocalWorldHouses>());
     return features;
 }
 

@@ -507,13 +507,14 @@ QByteArray TLocalWorldGame::playerSkills() const
     {
         wire.u16(value).u16(value).u16(value).u16(2550);
     }
-    for (int i = 0; i < 6; ++i)
+    // Critical hit, life leech and mana leech, then onslaught, ruse and momentum: value and base.
+    for (const auto& [value, base] : m_pCharacter->combat.specialSkills)
     {
-        wire.u16(0).u16(0);
+        wire.u16(value).u16(base);
     }
-    for (int i = 0; i < 3; ++i)
+    for (const auto& [value, base] : m_pCharacter->combat.percentSkills)
     {
-        wire.u16(0).u16(0);
+        wire.u16(value).u16(base);
     }
     return wire.u32(m_pCharacter->capacity).u32(m_pCharacter->baseCapacity).data();
 }

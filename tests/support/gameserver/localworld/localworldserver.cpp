@@ -65,6 +65,8 @@ bool TLocalWorldDescription::fromJson(const QByteArray& Json, TLocalWorldDescrip
     world.worldType = static_cast<uint8_t>(object.value(QStringLiteral("worldType")).toInt(world.worldType));
     world.tournamentType =
         static_cast<uint8_t>(object.value(QStringLiteral("tournamentType")).toInt(world.tournamentType));
+    world.tournamentFactorPercent = static_cast<uint8_t>(
+        object.value(QStringLiteral("tournamentFactorPercent")).toInt(world.tournamentFactorPercent));
     world.streamCompression = object.value(QStringLiteral("streamCompression")).toBool(world.streamCompression);
     world.sessionKey = object.value(QStringLiteral("sessionKey")).toString(world.sessionKey);
     if (object.contains(QStringLiteral("map")) &&
@@ -147,7 +149,7 @@ QByteArray TLocalWorldServer::loginSuccessMessage(const TLocalWorldDescription& 
     // a world without tournaments sends nothing more.
     if (World.tournamentType != 0)
     {
-        message.u32(0).u8(100);
+        message.u32(0).u8(World.tournamentFactorPercent);
     }
     return message.data();
 }

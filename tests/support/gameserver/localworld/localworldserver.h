@@ -43,6 +43,8 @@ struct TLocalWorldDescription
     // 0 for a world without tournaments; any other value is sent as it is, followed by the
     // tournament's value and factor, so a client can be shown a type it does not know.
     uint8_t tournamentType = 0;
+    // The factor a tournament world applies to house rents, in per cent.
+    uint8_t tournamentFactorPercent = 100;
     // Raw deflate continuing one stream (mode 2), or one complete stream per packet (mode 1).
     bool streamCompression = true;
     // When not empty, a login must carry this session key; any other gets a login error.
@@ -56,8 +58,8 @@ struct TLocalWorldDescription
     TLocalWorldMapDescription map = TLocalWorldMapDescription::makeDefault();
 
     // {"name": ..., "playerCreatureId": ..., "beatDuration": ..., "worldType": ...,
-    //  "tournamentType": ..., "streamCompression": ..., "sessionKey": ..., "map": {...}}; missing members keep their
-    // defaults (see TLocalWorldMapDescription::fromJson for the map).
+    //  "tournamentType": ..., "tournamentFactorPercent": ..., "streamCompression": ..., "sessionKey": ...,
+    //  "map": {...}}; missing members keep their defaults (see TLocalWorldMapDescription::fromJson for the map).
     // Returns false with a message for a file that is not such an object.
     static bool fromJson(const QByteArray& Json, TLocalWorldDescription& Description, QString& Error);
 };

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "cyclopedia/houseaction.h"
+#include "cyclopedia/monsterrace.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace shared
+{
+class IClockService;
+}
+
+namespace norva::appearances
+{
+class TAppearanceInstanceFactory;
+class TAppearancesManager;
+} // namespace norva::appearances
+
+namespace norva::protobuf::protocol
+{
+class GameclientMessageInspectObject;
+class GameclientMessageMarketStatistics;
+class GameclientMessageOpenMonsterCyclopedia;
+class GameclientMessageOpenMonsterCyclopediaMonsters;
+class GameclientMessageOpenMonsterCyclopediaRace;
+class GameclientMessageMonsterBonusEffectAction;
+class GameclientMessageCyclopediaMapAction;
+class GameclientMessageOpenCyclopediaCharacterInfo;
+class GameclientMessageCyclopediaHouseAction;
+class GameclientMessagePartyHuntAnalyser;
+class GameserverMessageKillTracking;
+class GameserverMessageImpactTracking;
+class GameserverMessageMarketStatistics;
+class GameserverMessageItemWasted;
+class GameserverMessageItemLooted;
+class GameserverMessageMonsterCyclopedia;
+class GameserverMessageMonsterCyclopediaMonsters;
+class GameserverMessageMonsterCyclopediaRace;
+class GameserverMessageMonsterCyclopediaNewDetails;
+class GameserverMessageMonsterCyclopediaBonusEffects;
+class GameserverMessageResourceBalance;
+class GameserverMessageCyclopediaMapData;
+class GameserverMessageCyclopediaCharacterInfo;
+class GameserverMessageDead;
+class GameserverMessageCyclopediaStaticHouseData;
+class GameserverMessageCyclopediaCurrentHouseData;
+class GameserverMessageCyclopediaHouseActionResult;
+class GameserverMessageLoginSuccess;
+class GameserverMessagePartyHuntAnalyser;
+class GameserverMessageXpChanged;
+} // namespace norva::protobuf::protocol
+
+namespace norva::cyclopedia
+{
+
+class TCharacterInfoStorage;
+class TCyclopediaMapStaticDataStorage;
+class TCyclopediaMapStorage;
+class THousesStorage;
+class TItemPriceStorage;
+class TMonsterBonusEffectStorage;
+class TMonsterRaceStorage;
+
+// The game session's speaker of the cyclopedia protocol. Its slots take the cyclopedia's server
+// messages from the message queue (every session connects them) and hand their contents to the
+// session's storages; its requests build one client message each and emit it through the send
+// signal named after it (only a live session connects those to the queue, so in a replay they go
+// nowhere). It keeps no state between messages. GUI thread only.
+class TCyclopediaProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The item price storage may be empty (no market prices are asked for or stored, party-hunt
+    // prices are 0); the other parts are required. The price storage's requestMarketStatistics
+    // asks the server for the market statistics.
+    TCyclopediaProtocolMessageHandler(std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pFactory,
+                                      std::shared_ptr<::shared::IClockService> pClockService,
+                                      std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
+                                      std::shared_ptr<TMonsterRaceStorage> pMonsterRaceStorage,
+                                      std::shared_ptr<TMonsterBonusEffectStorage> pMonsterBonusEffectStorage,
+                                      std::shared_ptr<TCyclopediaMapStorage> pCyclopediaMapStorage,
+                                      std::shared_ptr<TCharacterInfoStorage> pCharacterInfoStorage,
+                                      std::shared_ptr<THousesStorage> pHousesStorage,
+                                      std::shared_ptr<norva::appearances::TAppearancesManager> pAppearancesManager);
+    ~TCyclopediaProtocolMessageHandler() override;
+
+    // Replaces the map static data whose house markers follow the static house data.
+    void setCyclopediaMapStaticDataStorage(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticData);
+    const std::shared_ptr<TCyclopediaMapStaticDataStorage>& getCyclopediaMapStaticDataStorage() const
+    {
+        return m_pMapStaticData;
+    }
+
+    // The requests, one client message each.
+    void inspectObjectType(std::uint16_t AppearanceTypeId);
+    void requestMarketStatistics();
+    void openMonsterCyclopedia();
+    void openMonsterClassification(const QString& ClassificationName);
+    void openMonsterRaces(const std::vector<TMonsterRaceID>& RaceIds);
+    void openMonsterRace(TMonsterRaceID RaceId);
+    void unlockBonusEffect(std::uint8_t BonusEffectId);
+    void assignBonusEffect(std::uint8_t BonusEffectId, TMonsterRaceID RaceId);
+    void removeBonusEffect(std::uint8_t BonusEffectId);
+    // The map tab's confirmed start of exploring a sub-area.
+    void startExploringArea(std::uint16_t SubAreaId);
+    void donateToArea(std::uint16_t AreaId, std::uint64_t Amount);
+    // Category 1 is followed at once by category 10 of the same character. A category outside
+    // 0 to 11 throws std::runtime_error "unhandled enum value" and sends nothing.
+    void openCharacterInfoPage(std::uint32_t CharacterId, int Category, std::uint32_t EntriesPerPage,
+                               std::uint32_t Page);
+    void openCharacterInfo(std::uint32_t CharacterId, int Category);
+    // The translated own-houses pseudo-town (any case) asks with an empty town name.
+    void requestHousesOfTown(const QString& TownName);
+    void bidOnHouse(THouseID HouseId, std::uint64_t Amount);
+    void moveOutOfHouse(THouseID HouseId, std::uint32_t Date);
+    void transferHouse(THouseID HouseId, std::uint32_t Date, const QString& CharacterName, std::uint64_t Price);
+    void cancelMoveOut(THouseID HouseId);
+    void cancelHouseTransfer(THouseID HouseId);
+    void acceptHouseTransfer(THouseID HouseId);
+    void rejectHouseTransfer(THouseID HouseId);
+    void resetPartyHuntAnalyser();
+    // Loot type 1 (market prices) uploads the prices of every market object type after it.
+    void setPartyHuntLootType(int LootType);
+    // The price storage's loot value of each type, in the given order; nothing for no types.
+    void sendPartyHuntLootPrices(const std::vector<std::uint16_t>& AppearanceTypeIds);
+
+    // Party-hunt prices go out in messages of at most this many entries.
+    static constexpr std::size_t PartyHuntPricesPerMessage = 400;
+
+signals:
+    void sendInspectObject(const norva::protobuf::protocol::GameclientMessageInspectObject& Message);
+    void sendMarketStatistics(const norva::protobuf::protocol::GameclientMessageMarketStatistics& Message);
+    void sendOpenMonsterCyclopedia(const norva::protobuf::protocol::GameclientMessageOpenMonsterCyclopedia& Message);
+    void sendOpenMonsterCyclopediaMonsters(
+        const norva::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaMonsters& Message);
+    void
+    sendOpenMonsterCyclopediaRace(const norva::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaRace& Message);
+    void
+    sendMonsterBonusEffectAction(const norva::protobuf::protocol::GameclientMessageMonsterBonusEffectAction& Message);
+    void sendCyclopediaMapAction(const norva::protobuf::protocol::GameclientMessageCyclopediaMapAction& Message);
+    void sendOpenCyclopediaCharacterInfo(
+        const norva::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& Message);
+    void sendCyclopediaHouseAction(const norva::protobuf::protocol::GameclientMessageCyclopediaHouseAction& Message);
+    void sendPartyHuntAnalyser(const norva::protobuf::protocol::GameclientMessagePartyHuntAnalyser& Message);
+    void monsterCyclopediaNewDetailsForMonster(norva::cyclopedia::TMonsterRaceID RaceId);
+    void requestCloseCyclopediaDialog();
+    void requestHouseActionResultDialog(norva::cyclopedia::THouseID HouseId, norva::cyclopedia::EHouseAction Action,
+                                        norva::cyclopedia::THouseActionErrorCode ErrorCode, bool HasBeenOutbidden);
+
+public slots:
+    void handleMarketStatisticsMessage(const norva::protobuf::protocol::GameserverMessageMarketStatistics& Message);
+    void handleMonsterCyclopediaMessage(const norva::protobuf::protocol::GameserverMessageMonsterCyclopedia& Message);
+    void handleMonsterCyclopediaMonstersMessage(
+        const norva::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters& Message);
+    void handleMonsterCyclopediaRaceMessage(
+        const norva::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message);
+    void handleMonsterCyclopediaNewDetailsMessage(
+        const norva::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails& Message);
+    void handleMonsterCyclopediaBonusEffectsMessage(
+        const norva::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects& Message);
+    void handleResourceBalanceMessage(const norva::protobuf::protocol::GameserverMessageResourceBalance& Message);
+    void handleCyclopediaMapMessage(const norva::protobuf::protocol::GameserverMessageCyclopediaMapData& Message);
+    void handleCyclopediaCharacterInfoMessage(
+        const norva::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
+    void handleDeadMessage(const norva::protobuf::protocol::GameserverMessageDead& Message);
+    void handleCyclopediaStaticHouseDataMessage(
+        const norva::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData& Message);
+    void handleCyclopediaCurrentHouseDataMessage(
+        const norva::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& Message);
+    void handleCyclopediaHouseActionResulMessage(
+        const norva::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
+    void handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& Message);
+
+private:
+    std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<TMonsterRaceStorage> m_pMonsterRaceStorage;
+    std::shared_ptr<TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
+    std::shared_ptr<TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<TCharacterInfoStorage> m_pCharacterInfoStorage;
+    std::shared_ptr<THousesStorage> m_pHousesStorage;
+    std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pMapStaticData;
+};
+
+} // namespace norva::cyclopedia

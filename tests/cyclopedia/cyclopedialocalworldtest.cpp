@@ -1,0 +1,127 @@
+// The real game client with a live session on the local world's server: the houses, the rent
+// factor and the map state the server sends on world entry land in the session's cyclopedia
+// storages, the house entrances in the client's map markers, and a house request reaches the
+// server, which reads it with its own wire code.
+#include "../client/gameclient/gameclienttestsupport.h"
+
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
+#include "game/session/gameservergamesession.h"
+#include "support/gameserver/localworld/localworldhouses.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldsignin/localworldsignin.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::cyclopedia::THouseInformation;
+using norva::cyclopedia::THousesStorage;
+using norva::test::TLocalWorldHouses;
+using norva::worldmap::TWorldMapArea;
+using norva::worldmap::TWorldMapCoordinate;
+using norva::worldmap::TWorldMapExtent;
+
+class CyclopediaInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // A tournament world that raises rents by half.
+        localWorld.world.tournamentType = 1;
+        localWorld.world.tournamentFactorPercent = 150;
+        ASSERT_NO_THROW(localWorld.startServer());
+        // The client loads the generated asset set: the houses come from its static data.
+        localWorld.prepareInstallation(parts.installation);
+        client = parts.makeClient();
+        client->start();
+        ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForAssets(*client));
+        session = localWorld.signIn(*client);
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(localWorld.waitForWorldEntries(1, 15000));
+    }
+
+    void TearDown() override
+    {
+        if (client)
+        {
+            client->setCurrentGameSession(nullptr);
+        }
+        session.reset();
+        client.reset();
+    }
+
+    static bool waitFor(const std::function<bool()>& Condition)
+    {
+        return norva::test::processEventsUntil(Condition, 15000);
+    }
+
+    norva::test::TLocalWorldSignIn localWorld;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+    std::shared_ptr<norva::game::TGameserverGameSession> session;
+};
+
+TEST_F(CyclopediaInTheLocalWorld, TheSessionHoldsTheTownsHousesTheRentFactorAndTheMapState)
+{
+    const auto pHouses = session->findPart<THousesStorage>();
+    const auto pMap = session->getCyclopediaMapStorage();
+    ASSERT_NE(pHouses, nullptr);
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_TRUE(waitFor([&] { return pMap->getPlayerArea() == TLocalWorldHouses::PlayerAreaId; }));
+
+    EXPECT_DOUBLE_EQ(pHouses->getRentAdjustmentPercent(), 1.5);
+    EXPECT_EQ(pHouses->getTowns(), (QStringList{"Eastbrook", "Norhaven"}));
+    const THouseInformation& Auctioned = pHouses->getHouse(TLocalWorldHouses::AuctionedHouseId);
+    EXPECT_EQ(Auctioned.state, norva::cyclopedia::HouseStateAuctioned);
+    EXPECT_EQ(Auctioned.getAuctionInformation().highestBidderName, TLocalWorldHouses::highestBidderName());
+    EXPECT_EQ(Auctioned.getAuctionInformation().highestBid, int64_t(TLocalWorldHouses::HighestBid));
+    EXPECT_EQ(Auctioned.mapStatus, 1);
+    const THouseInformation& Rented = pHouses->getHouse(TLocalWorldHouses::RentedHouseId);
+    EXPECT_EQ(Rented.state, norva::cyclopedia::HouseStateRented);
+    EXPECT_EQ(Rented.getShortStatusString(),
+              qtTrId("houses_state_rented_by") + QStringLiteral(" ") + TLocalWorldHouses::renterName());
+    EXPECT_EQ(pHouses->getHouse(TLocalWorldHouses::UnoccupiedHouseId).state, norva::cyclopedia::HouseStateUnoccupied);
+    for (const THouseInformation& House : pHouses->getHouses())
+    {
+        if (House.staticData.Town != TLocalWorldHouses::entryTown())
+        {
+            EXPECT_EQ(House.state, norva::cyclopedia::HouseStateUnknown) << House.staticData.Id;
+        }
+    }
+    EXPECT_FLOAT_EQ(pMap->getAreaExploredFraction(TLocalWorldHouses::PlayerAreaId), 0.4f);
+    EXPECT_EQ(pMap->getDonationThreshold(), TLocalWorldHouses::DonationThreshold);
+
+    // The client's map markers hold the mill's entrance on both of its floors.
+    const auto pMapStaticData = client->getCyclopediaMapStaticDataStorage();
+    for (const TWorldMapCoordinate& Field : {TWorldMapCoordinate(1040, 1000, 7), TWorldMapCoordinate(1041, 1001, 6)})
+    {
+        const auto Markers = pMapStaticData->getMarkersInArea(TWorldMapArea(Field, TWorldMapExtent(0, 0, 1)));
+        ASSERT_EQ(Markers.size(), 1u) << Field.getZ();
+        EXPECT_EQ(boost::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Markers[0].second.payload).houseId, 40u);
+    }
+
+    // A request for the other town's houses reaches the server as the wire gives it.
+    const auto pHandler = session->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    ASSERT_NE(pHandler, nullptr);
+    pHandler->requestHousesOfTown(QStringLiteral("Eastbrook"));
+    const auto requestLine = [this]
+    {
+        for (const QByteArray& Message : localWorld.serverSession().clientMessages)
+        {
+            if (!Message.isEmpty() && uint8_t(Message.at(0)) == norva::test::clientopcodes::CyclopediaHouseAction)
+            {
+                return TLocalWorldHouses::describeClientMessage(Message);
+            }
+        }
+        return QString();
+    };
+    ASSERT_TRUE(waitFor([&] { return !requestLine().isEmpty(); }));
+    EXPECT_EQ(requestLine(), QStringLiteral("request Eastbrook"));
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The local world's character information through the live session's network pipeline: the
+// client's own translators read the combat statistics that the server writes as the character
+// enters and on request, the client's request reaches the server, and the conversion puts the
+// answers into a character information storage.
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+
+#include "cyclopedia/characterinfomessageconversion.h"
+#include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/combatplayerstatisticsprovider.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::cyclopedia::ECharacterInfoDataType;
+using norva::cyclopedia::ECharacterInfoErrorType;
+using norva::test::LocalWorldName;
+using norva::test::TListeningLocalWorldServer;
+using norva::test::TLocalWorldDescription;
+using norva::test::waitUntil;
+namespace pbinfo = norva::protobuf::protocol;
+
+class LocalWorldCharacterInfo : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    static TLocalWorldDescription world()
+    {
+        TLocalWorldDescription description;
+        description.worldName = LocalWorldName;
+        return description;
+    }
+
+    void enterWorld()
+    {
+        QObject::connect(&server, &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLines.append(Line); });
+        buildPipeline();
+        QObject::connect(
+            queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+            [this](const std::shared_ptr<pbinfo::GameserverMessage>& Message)
+            {
+                if (Message->message_type() == pbinfo::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS)
+                {
+                    playerId = Message->GetExtension(pbinfo::GameserverMessageLoginSuccess::extension).player_id();
+                }
+                if (Message->message_type() == pbinfo::GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO)
+                {
+                    ++answers;
+                    norva::cyclopedia::applyCyclopediaCharacterInfoMessage(
+                        Message->GetExtension(pbinfo::GameserverMessageCyclopediaCharacterInfo::extension), storage,
+                        {});
+                }
+            });
+        ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
+    }
+
+    void request(uint32_t CharacterId, ECharacterInfoDataType Kind)
+    {
+        pbinfo::GameclientMessageOpenCyclopediaCharacterInfo message;
+        message.set_character_id(CharacterId);
+        message.set_info_type(static_cast<pbinfo::CHARACTERINFO_DATA>(Kind));
+        queue->sendOpenCyclopediaCharacterInfo(message);
+    }
+
+    TListeningLocalWorldServer server{world()};
+    norva::cyclopedia::TCharacterInfoStorage storage;
+    uint32_t playerId = 0;
+    int answers = 0;
+    QStringList worldLines;
+};
+
+TEST_F(LocalWorldCharacterInfo, TheCharactersCombatStatisticsArriveOnEntryAndOnRequest)
+{
+    QSignalSpy updated(&storage, &norva::cyclopedia::TCharacterInfoStorage::infoUpdated);
+    QSignalSpy errors(&storage, &norva::cyclopedia::TCharacterInfoStorage::errorReceived);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(waitUntil([this] { return answers == 1; }));
+    ASSERT_NE(playerId, 0u);
+
+    // What the world's character holds, through the client's translator and the conversion.
+    const norva::test::TLocalWorldCombatStatistics expected;
+    const auto pCombat = storage.getCombatStatistics();
+    ASSERT_TRUE(pCombat);
+    for (int index = 0; index < 6; ++index)
+    {
+        const norva::game::TSkillValue skill = pCombat->getSkill(23 + index);
+        EXPECT_EQ(skill.value, expected.specialSkills[index].first) << index;
+        EXPECT_EQ(skill.baseValue, expected.specialSkills[index].second) << index;
+    }
+    for (int index = 0; index < 9; ++index)
+    {
+        EXPECT_EQ(pCombat->getCombatBonus(32 + index), expected.bonuses[index]) << index;
+    }
+    EXPECT_DOUBLE_EQ(pCombat->getOnslaught().value, expected.percentSkills[0].first / 100.0);
+    EXPECT_DOUBLE_EQ(pCombat->getMomentum().baseValue, expected.percentSkills[2].second / 100.0);
+    EXPECT_EQ(pCombat->getConcoctions().size(), 1u);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("character info: combat statistics sent")))
+        << worldLines.join('\n').toStdString();
+
+    // A request for them brings a new copy; other categories and other characters are refused.
+    request(playerId, ECharacterInfoDataType::CombatStats);
+    request(playerId, ECharacterInfoDataType::BaseInformation);
+    request(playerId + 1, ECharacterInfoDataType::CombatStats);
+    ASSERT_TRUE(waitUntil([this] { return answers == 4; })) << worldLines.join('\n').toStdString();
+    EXPECT_NE(storage.getCombatStatistics(), pCombat);
+    ASSERT_EQ(updated.count(), 2);
+    EXPECT_EQ(updated.at(1).at(0).value<ECharacterInfoDataType>(), ECharacterInfoDataType::CombatStats);
+    ASSERT_EQ(errors.count(), 2);
+    EXPECT_EQ(errors.at(0).at(0).value<ECharacterInfoDataType>(), ECharacterInfoDataType::BaseInformation);
+    EXPECT_EQ(errors.at(0).at(1).value<ECharacterInfoErrorType>(), ECharacterInfoErrorType::NoData);
+    EXPECT_EQ(errors.at(1).at(1).value<ECharacterInfoErrorType>(), ECharacterInfoErrorType::NoPermissionForCharacter);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("character info: character info request %1 kind 0").arg(playerId)))
+        << worldLines.join('\n').toStdString();
+}
+
+} // namespace

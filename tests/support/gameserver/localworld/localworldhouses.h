@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldfeature.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace norva::test
+{
+
+// The houses of the generated asset set and the cyclopedia map's state in the local world. On
+// entering the world the character learns its house counts and limits with the houses' map
+// status, the current state of Norhaven's houses (the cottage auctioned with a bid, the hall
+// rented, the shop unoccupied) and the map's exploration, donations and the player's area. A
+// house request of the cyclopedia is answered with the named town's houses (none for an empty or
+// unknown town); every house action and map request is written into the world's output. Written
+// from the wire layouts.
+class TLocalWorldHouses : public TLocalWorldFeature
+{
+public:
+    // The houses' current state as the world reports it.
+    static constexpr uint32_t AuctionedHouseId = 20;
+    static constexpr uint32_t RentedHouseId = 10;
+    static constexpr uint32_t UnoccupiedHouseId = 30;
+    static constexpr uint64_t HighestBid = 12000;
+    static QString highestBidderName() { return QStringLiteral("Tessa Reed"); }
+    static QString renterName() { return QStringLiteral("Oren Vale"); }
+    // The town whose houses the world sends on entry.
+    static QString entryTown() { return QStringLiteral("Norhaven"); }
+    // The player's area on the cyclopedia map and the donations the world reports.
+    static constexpr uint16_t PlayerAreaId = 3;
+    static constexpr uint64_t DonationThreshold = 1000000;
+    static constexpr uint64_t DonatedAmount = 250000;
+
+    // Server messages, opcode and fields: the character's houses with the map status lists, the
+    // current state of a town's houses (empty for a town without houses), and the map state, one
+    // message per kind of data.
+    static QByteArray staticHouseDataMessage();
+    static QByteArray currentHouseDataMessage(const QString& Town);
+    static std::vector<QByteArray> mapDataMessages();
+
+    // The world's output line of a house action or a map request, e.g. "houses: request Eastbrook";
+    // throws std::runtime_error for a message it cannot read.
+    static QString describeClientMessage(const QByteArray& Message);
+
+    QString getName() const override { return QStringLiteral("houses"); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
+    bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                           const QByteArray& Message) override;
+};
+
+} // namespace norva::test
