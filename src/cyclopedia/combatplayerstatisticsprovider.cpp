@@ -173,26 +173,6 @@ uint32_t TCombatPlayerStatisticsProvider::getOfflineTrainingTime() const
     return 0;
 }
 
-norva::game::ETournamentPlaytimeType TCombatPlayerStatisticsProvider::getTournamentPlaytimeType() const
-{
-    return norva::game::TournamentPlaytimeTypeDailyOnly;
-}
-
-int64_t TCombatPlayerStatisticsProvider::getDailyRemainingTournamentPlaytime() const
-{
-    return 0;
-}
-
-int64_t TCombatPlayerStatisticsProvider::getEntireRemainingTournamentPlaytime() const
-{
-    return 0;
-}
-
-void TCombatPlayerStatisticsProvider::setRemainingTournamentPlaytime(norva::game::ETournamentPlaytimeType, int64_t,
-                                                                     int64_t)
-{
-}
-
 int64_t TCombatPlayerStatisticsProvider::getStoreXpBoostTime() const
 {
     return 0;

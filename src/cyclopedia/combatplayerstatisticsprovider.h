@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/iplayerdataprovider.h"
+#include "cyclopedia/showncharacterstatisticsprovider.h"
 
 #include <memory>
 #include <utility>
@@ -18,7 +18,7 @@ namespace norva::cyclopedia
 // data interface: the critical hit and leech rows, onslaught, ruse and momentum, and the combat
 // bonuses of the row kinds 32 to 40. Every other value is zero. Immutable: a new message makes a
 // new provider.
-class TCombatPlayerStatisticsProvider : public norva::game::IPlayerDataProvider
+class TCombatPlayerStatisticsProvider : public TShownCharacterStatisticsProvider
 {
 public:
     // Appearance type id and seconds remaining of one running concoction.
@@ -53,12 +53,6 @@ public:
     uint32_t getStamina() const override;
     int64_t getFoodTime() const override;
     uint32_t getOfflineTrainingTime() const override;
-    norva::game::ETournamentPlaytimeType getTournamentPlaytimeType() const override;
-    int64_t getDailyRemainingTournamentPlaytime() const override;
-    int64_t getEntireRemainingTournamentPlaytime() const override;
-    // The shown character's playtime is not the player's: ignored.
-    void setRemainingTournamentPlaytime(norva::game::ETournamentPlaytimeType Type, int64_t DailySeconds,
-                                        int64_t EntireSeconds) override;
     int64_t getStoreXpBoostTime() const override;
     bool getCurrentDataFlag19() const override;
 

@@ -198,26 +198,6 @@ uint32_t TGeneralPlayerStatisticsProvider::getOfflineTrainingTime() const
     return m_pStatistics->offline_training_minutes();
 }
 
-norva::game::ETournamentPlaytimeType TGeneralPlayerStatisticsProvider::getTournamentPlaytimeType() const
-{
-    return norva::game::TournamentPlaytimeTypeDailyOnly;
-}
-
-int64_t TGeneralPlayerStatisticsProvider::getDailyRemainingTournamentPlaytime() const
-{
-    return 0;
-}
-
-int64_t TGeneralPlayerStatisticsProvider::getEntireRemainingTournamentPlaytime() const
-{
-    return 0;
-}
-
-void TGeneralPlayerStatisticsProvider::setRemainingTournamentPlaytime(norva::game::ETournamentPlaytimeType, int64_t,
-                                                                      int64_t)
-{
-}
-
 int64_t TGeneralPlayerStatisticsProvider::getStoreXpBoostTime() const
 {
     return static_cast<int64_t>(m_pStatistics->store_xp_boost_seconds());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/iplayerdataprovider.h"
+#include "cyclopedia/showncharacterstatisticsprovider.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace norva::cyclopedia
 
 // The general statistics the server sent for a shown character, read through the skills rows'
 // player data interface. Immutable: a new message makes a new provider.
-class TGeneralPlayerStatisticsProvider : public norva::game::IPlayerDataProvider
+class TGeneralPlayerStatisticsProvider : public TShownCharacterStatisticsProvider
 {
 public:
     explicit TGeneralPlayerStatisticsProvider(const norva::protobuf::protocol::CharacterInfoGeneralStatistics& Message);
@@ -45,12 +45,6 @@ public:
     uint32_t getStamina() const override;
     int64_t getFoodTime() const override;
     uint32_t getOfflineTrainingTime() const override;
-    norva::game::ETournamentPlaytimeType getTournamentPlaytimeType() const override;
-    int64_t getDailyRemainingTournamentPlaytime() const override;
-    int64_t getEntireRemainingTournamentPlaytime() const override;
-    // The shown character's playtime is not the player's: ignored.
-    void setRemainingTournamentPlaytime(norva::game::ETournamentPlaytimeType Type, int64_t DailySeconds,
-                                        int64_t EntireSeconds) override;
     int64_t getStoreXpBoostTime() const override;
     bool getCurrentDataFlag19() const override;
 

@@ -32,6 +32,7 @@ namespace
 
 using norva::config::EClientOption;
 using norva::gamewindow::TOptionsMenuDialogController;
+using norva::test::findNamed;
 using norva::test::processEventsUntil;
 using PageCategory = TOptionsMenuDialogController::EDialogCategories;
 
@@ -49,22 +50,6 @@ const TPageCase CheckBoxPages[] = {
     {"Hud", PageCategory::HUD, &TOptionsMenuDialogController::hudOptions},
     {"ActionBars", PageCategory::ActionBars, &TOptionsMenuDialogController::actionBarsOptions},
 };
-
-QQuickItem* findItemNamed(QQuickItem* pRoot, const QString& Name)
-{
-    if (pRoot == nullptr || pRoot->objectName() == Name)
-    {
-        return pRoot;
-    }
-    for (QQuickItem* pChild : pRoot->childItems())
-    {
-        if (QQuickItem* pFound = findItemNamed(pChild, Name))
-        {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
 
 void collectItems(QQuickItem* pRoot, std::vector<QQuickItem*>& Items)
 {
@@ -159,7 +144,7 @@ protected:
         }
     }
 
-    QQuickItem* named(const QString& Name) const { return findItemNamed(menu->getDialogItem(), Name); }
+    QQuickItem* named(const QString& Name) const { return findNamed(menu->getDialogItem(), Name); }
 
     void click(QQuickItem* pItem, QPointF At = {})
     {

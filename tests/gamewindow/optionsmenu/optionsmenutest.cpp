@@ -44,6 +44,7 @@ namespace
 using norva::config::EClientOption;
 using norva::gamewindow::TMessageDialogController;
 using norva::gamewindow::TOptionsMenuDialogController;
+using norva::test::findNamed;
 using norva::test::processEventsUntil;
 using Category = TOptionsMenuDialogController::EDialogCategories;
 
@@ -74,22 +75,6 @@ public:
     QStringList captions;
     QStringList browsed;
 };
-
-QQuickItem* findNamed(QQuickItem* pRoot, const QString& Name)
-{
-    if (pRoot == nullptr || pRoot->objectName() == Name)
-    {
-        return pRoot;
-    }
-    for (QQuickItem* pChild : pRoot->childItems())
-    {
-        if (QQuickItem* pFound = findNamed(pChild, Name))
-        {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
 
 // The texts of the shown text items that do not fit, each with its item's name.
 QStringList truncatedTexts(QQuickItem* pRoot)

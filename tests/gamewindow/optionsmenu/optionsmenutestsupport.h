@@ -19,6 +19,23 @@
 namespace norva::test
 {
 
+// The first item named Name in the tree under pRoot, pRoot included; null when there is none.
+inline QQuickItem* findNamed(QQuickItem* pRoot, const QString& Name)
+{
+    if (pRoot == nullptr || pRoot->objectName() == Name)
+    {
+        return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems())
+    {
+        if (QQuickItem* pFound = findNamed(pChild, Name))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
 // A real game client in a shown main window with its game window built, as the program has it
 // once the appearances are there; sessions are the tests' own.
 class TBuiltGameWindowTest : public ::testing::Test
