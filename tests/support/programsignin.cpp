@@ -43,17 +43,17 @@ QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
 QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, int TimeoutMilliseconds,
                             int EntriesBefore, const QString& EMail)
 {
+    // The login service may have signed the account in before: this sign-in is the next one.
+    const QString SignedInLine = QStringLiteral("request \"login\" for %1: signed in").arg(EMail);
+    const int SignInsBefore = World.loginServiceOutput().count(SignedInLine);
     if (!Window.focus() || !Window.type(EMail) || !Window.pressKeys({QStringLiteral("Tab")}) ||
         !Window.type(TLocalWorldAccount::examplePassword()) || !Window.pressKeys({QStringLiteral("Return")}))
     {
         return QStringLiteral("the login form could not be typed into");
     }
-    const bool SignedIn = waitFor(
-        [&World, &EMail] {
-            return World.loginServiceOutput().contains(
-                QStringLiteral("request \"login\" for %1: signed in").arg(EMail));
-        },
-        TimeoutMilliseconds);
+    const bool SignedIn = waitFor([&World, &SignedInLine, SignInsBefore]
+                                  { return World.loginServiceOutput().count(SignedInLine) > SignInsBefore; },
+                                  TimeoutMilliseconds);
     if (!SignedIn)
     {
         return QStringLiteral("the login service did not sign the account in:\n") + World.loginServiceOutput();
