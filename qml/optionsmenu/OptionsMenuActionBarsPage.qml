@@ -62,7 +62,7 @@ NorvaOptionsPage {
                                     checked = Qt.binding(function() { return page.optionsSet[modelData.property] })
                                 }
                             }
-                            OptionsMenuPageButton {
+                            NorvaButton {
                                 objectName: modelData.clear
                                 text: qsTrId("optionsmenu_actionbars_clear")
                                 tooltipText: qsTrId("optionsmenu_actionbars_clear_tooltip")

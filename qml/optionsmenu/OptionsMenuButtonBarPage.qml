@@ -33,21 +33,21 @@ NorvaOptionsPage {
             Layout.alignment: Qt.AlignVCenter
             spacing: NorvaStyle.marginRelated
 
-            OptionsMenuPageButton {
+            NorvaButton {
                 objectName: "moveUpButton"
                 Layout.fillWidth: true
                 text: qsTrId("optionsmenu_buttonbar_move_up")
                 enabled: page.enabledPicked && page.enabledButtons.indexOf(page.pickedEnabled) > 0
                 onClicked: page.optionsSet.moveEnabledButtonUp(page.pickedEnabled)
             }
-            OptionsMenuPageButton {
+            NorvaButton {
                 objectName: "moveDownButton"
                 Layout.fillWidth: true
                 text: qsTrId("optionsmenu_buttonbar_move_down")
                 enabled: page.enabledPicked && page.enabledButtons.indexOf(page.pickedEnabled) < page.enabledButtons.length - 1
                 onClicked: page.optionsSet.moveEnabledButtonDown(page.pickedEnabled)
             }
-            OptionsMenuPageButton {
+            NorvaButton {
                 objectName: "disableButton"
                 Layout.fillWidth: true
                 Layout.topMargin: NorvaStyle.marginWide
@@ -58,7 +58,7 @@ NorvaOptionsPage {
                     page.optionsSet.disableButton(page.pickedEnabled)
                 }
             }
-            OptionsMenuPageButton {
+            NorvaButton {
                 objectName: "enableButton"
                 Layout.fillWidth: true
                 text: qsTrId("optionsmenu_buttonbar_show")
