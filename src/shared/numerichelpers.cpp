@@ -15,6 +15,18 @@ double adjustChartAxisMaximum(double CurrentMaximum, double Value)
     return CurrentMaximum;
 }
 
+std::vector<double> makeLinearWeights(std::size_t Count)
+{
+    std::vector<double> weights;
+    weights.reserve(Count);
+    const double sum = static_cast<double>(Count) * static_cast<double>(Count + 1);
+    for (std::size_t i = 1; i <= Count; ++i)
+    {
+        weights.push_back(2.0 * static_cast<double>(i) / sum);
+    }
+    return weights;
+}
+
 void subtractRectangle(std::vector<QRectF>& Rectangles, const QRectF& Hole)
 {
     std::vector<QRectF> parts;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <cstdlib>
+
 namespace norva::test
 {
 
@@ -100,6 +102,17 @@ bool TWindowDriver::drag(const QPoint& From, const QPoint& To, int Button) const
     }
     Arguments << QStringLiteral("mouseup") << QString::number(Button);
     return run(Arguments);
+}
+
+bool TWindowDriver::scroll(const QPoint& Position, int Notches) const
+{
+    // One move and one repeated click: a second move to where the pointer already is would wait
+    // in vain for the pointer to move.
+    return m_Window != 0 && Notches != 0 &&
+           run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                QString::number(m_Window), QString::number(Position.x()), QString::number(Position.y()),
+                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(Notches)),
+                QStringLiteral("--delay"), QStringLiteral("50"), QString::number(Notches > 0 ? 5 : 4)});
 }
 
 QImage TWindowDriver::screenshot() const

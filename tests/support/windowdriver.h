@@ -33,6 +33,9 @@ public:
     // Presses a button at From, moves the pointer to To in a few steps and releases it there, as a
     // person drags.
     bool drag(const QPoint& From, const QPoint& To, int Button = 1) const;
+    // Turns the mouse wheel at a position in the window's coordinates: Notches > 0 towards the
+    // user (the content moves up), < 0 away.
+    bool scroll(const QPoint& Position, int Notches) const;
     // What the window shows now; a null image when it cannot be read.
     QImage screenshot() const;
 

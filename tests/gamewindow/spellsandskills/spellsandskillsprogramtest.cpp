@@ -157,12 +157,11 @@ TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarSh
     saveScreenshot(Picture, "skills-widget-in-game.png");
     EXPECT_TRUE(SkillsShown) << pixelsOf(Picture, SkillBarColour) << " " << Client.logOfThisRun().toStdString();
 
-    // The combat rows lie below the skills: a drag up the widget's lower half scrolls them in. The
+    // The combat rows lie below the skills: the wheel over the widget's lower half scrolls them in. The
     // world's character has a raised life leech chance and momentum and a lowered mana leech chance;
     // every other row there is at its base, and no row above the skills is coloured low.
     const QRect Column(Picture.width() - 176, Picture.height() / 2, 176, Picture.height() / 2);
-    const int DragX = Column.center().x();
-    ASSERT_TRUE(Window.drag(QPoint(DragX, Picture.height() - 20), QPoint(DragX, Picture.height() - 420)));
+    ASSERT_TRUE(Window.scroll(QPoint(Column.center().x(), Picture.height() - 60), 12));
     const bool CombatShown = waitFor(
         [&]
         {

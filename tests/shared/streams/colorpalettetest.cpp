@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <set>
 
 TEST(ColorPalette, MapsTheEightBitColourCube)
@@ -98,6 +99,24 @@ TEST(NumericHelpers, AdjustsChartAxes)
     {
         EXPECT_DOUBLE_EQ(shared::adjustChartAxisMaximum(testCase.current, testCase.value), testCase.expected)
             << testCase.current << " " << testCase.value;
+    }
+}
+
+TEST(NumericHelpers, LinearWeightsRiseTowardsTheNewestAndSumToOne)
+{
+    EXPECT_TRUE(shared::makeLinearWeights(0).empty());
+    EXPECT_EQ(shared::makeLinearWeights(1), std::vector<double>{1.0});
+    const std::vector<double> three = shared::makeLinearWeights(3);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_DOUBLE_EQ(three[0], 1.0 / 6);
+    EXPECT_DOUBLE_EQ(three[1], 2.0 / 6);
+    EXPECT_DOUBLE_EQ(three[2], 3.0 / 6);
+    for (const std::size_t count : {15u, 900u})
+    {
+        const std::vector<double> weights = shared::makeLinearWeights(count);
+        ASSERT_EQ(weights.size(), count);
+        EXPECT_NEAR(std::accumulate(weights.begin(), weights.end(), 0.0), 1.0, 1e-12) << count;
+        EXPECT_DOUBLE_EQ(weights.back(), 2.0 * count / (count * (count + 1.0))) << count;
     }
 }
 
