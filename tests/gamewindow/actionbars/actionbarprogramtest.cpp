@@ -270,8 +270,9 @@ TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
         Window.click(QPoint(SpellButton.x() + 20, MenuTop + MenuMargin + 3 * MenuRowHeight + MenuRowHeight / 2), 1));
     const QPoint Centre(WithMenu.width() / 2, WithMenu.height() / 2);
     const QRect DialogArea(Centre.x() - DialogWidth / 2, Centre.y() - DialogHeight / 2, DialogWidth, DialogHeight);
-    // The map's light changes over time, so the dialog is told by the ground it covers.
-    const double GroundBefore = norva::test::shareOfGround(Picture, DialogArea);
+    // The map's light changes over time, so the dialog is told by the ground it covers, on the
+    // latest picture: the first one may show the map before it was drawn.
+    const double GroundBefore = norva::test::shareOfGround(WithMenu, DialogArea);
     ASSERT_GT(GroundBefore, 0.5) << "the middle of the window does not show the map";
     QImage WithDialog;
     ASSERT_TRUE(waitFor(

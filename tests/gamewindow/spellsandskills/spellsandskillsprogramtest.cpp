@@ -133,7 +133,10 @@ TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarSh
         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
     // Ctrl+B closes the battle list, which leaves the skills widget the column's free height and
-    // takes the list's hit point bars, drawn in the skill bars' green, off the screen.
+    // takes the list's hit point bars, drawn in the skill bars' green, off the screen. The list
+    // fills in as the creatures arrive, so its bars are counted once the window holds still.
+    Picture = norva::test::waitForStillPicture(Window, Picture.rect(), ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Picture.isNull()) << "the window did not hold still";
     const int GreenWithBattleList = pixelsOf(Picture, SkillBarColour);
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+b")}));
