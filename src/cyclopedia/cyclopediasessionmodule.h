@@ -29,6 +29,13 @@ public:
         ProtocolMessages,
         // The two handlers' client messages to the queue.
         ProtocolMessageHandlerSends,
+        // The damage input, hunting session and party hunt storages, empty; the first two are
+        // per-character blocks the character configuration manager loads and saves.
+        HuntAnalyserStorages,
+        // The damage input storage's step of every frame.
+        NextFrameDamageInput,
+        // The hunting session storage's step of every frame.
+        NextFrameHuntingSession,
     };
     // The table rows name this module through its phases.
     friend TCyclopediaSessionModule* moduleOfPhase(EPhase);
