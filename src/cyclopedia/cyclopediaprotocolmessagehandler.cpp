@@ -408,8 +408,6 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage(
                                         THouseActionErrorCode(Message.result()), Message.outbidden());
 }
 
-} // namespace norva::cyclopedia
-
 void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
     const pbh::GameserverMessagePartyHuntAnalyser& Message)
 {
@@ -455,5 +453,7 @@ void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
     }
     m_pPartyHuntStorage->setPartyMembers(Members, Names);
 }
+
+} // namespace norva::cyclopedia
 
 #include "moc_cyclopediaprotocolmessagehandler.cpp"

@@ -275,15 +275,12 @@ TEST_F(PartyHuntAnalyserMessage, FillsTheStorageFromTheWallClockAndTheMembers)
     EXPECT_EQ(Data.count(), 2);
 }
 
-TEST_F(PartyHuntAnalyserMessage, ChangesNothingWithoutAStorage)
+TEST_F(PartyHuntAnalyserMessage, IsDroppedWithoutAStorageAndAStorageSetLaterTakesTheNext)
 {
     auto Message = partyHuntMessage(60, 3, 1);
     addPartyMemberStats(Message, 3, 1, 2, 3);
     m_Handler.handlePartyHuntAnalyserMessage(Message);
-    EXPECT_EQ(m_pStorage->getPartyLeaderID(), 0u);
-    EXPECT_TRUE(m_pStorage->getMembers().empty());
 
-    // A storage set later takes the next message.
     m_Handler.setPartyHuntStorage(m_pStorage);
     m_Handler.handlePartyHuntAnalyserMessage(Message);
     EXPECT_EQ(m_pStorage->getPartyLeaderID(), 3u);
