@@ -129,9 +129,9 @@ void TDamageInputStorage::dataStep(::shared::TMilliseconds Now)
     for (const TDamageTakenEntry& Entry : m_Entries)
     {
         m_RecentTotal += Entry.Amount;
-        const auto Source = std::find_if(m_RecentSources.begin(), m_RecentSources.end(),
-                                         [&Entry](const TDamageSourceSummary& Summary)
-                                         { return Summary.Name == Entry.SourceName; });
+        const auto Source =
+            std::find_if(m_RecentSources.begin(), m_RecentSources.end(),
+                         [&Entry](const TDamageSourceSummary& Summary) { return Summary.Name == Entry.SourceName; });
         if (Source == m_RecentSources.end())
         {
             m_RecentSources.push_back(

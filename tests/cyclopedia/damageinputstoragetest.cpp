@@ -296,7 +296,10 @@ TEST(DamageInputStorageBlock, ReadsItsFourFlagsWithDefaultsAndWritesThemBack)
           {"showDamageGraph", false},
           {"showDamageTypes", false},
           {"showDamageSources", false}},
-         true, false, false, false},
+         true,
+         false,
+         false,
+         false},
         {"wrong types fall back", {{"showSessionValues", 1}, {"showDamageGraph", "false"}}, false, true, true, true},
     };
     for (const TCase& Case : Cases)

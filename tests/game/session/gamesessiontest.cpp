@@ -63,7 +63,6 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
-#include "protobuf/protocol/gameserver_social.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_house.pb.h"
@@ -72,6 +71,7 @@
 #include "protobuf/protocol/gameserver_outfit.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
@@ -1197,8 +1197,7 @@ TEST_F(GameSession, TheHuntAnalysersTakeTheirMessagesFramesAndCharacterBlocks)
     const auto pManager = pSession->getCharacterConfigurationManager();
     ASSERT_NE(pManager, nullptr);
     EXPECT_EQ(pManager->findCharacterConfigurationBlock<norva::cyclopedia::TDamageInputStorage>(), pDamageInput);
-    EXPECT_EQ(pManager->findCharacterConfigurationBlock<norva::cyclopedia::THuntingSessionStorage>(),
-              pHuntingSession);
+    EXPECT_EQ(pManager->findCharacterConfigurationBlock<norva::cyclopedia::THuntingSessionStorage>(), pHuntingSession);
 }
 
 TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)
