@@ -3,9 +3,12 @@
 #include "appearances/appearancesmanager.h"
 #include "cyclopedia/characterinfomessageconversion.h"
 #include "cyclopedia/cyclopediamapmessages.h"
+#include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/housemessages.h"
+#include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monstercyclopediamessages.h"
+#include "cyclopedia/partyhuntstorage.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
@@ -14,9 +17,12 @@
 #include "protobuf/protocol/gameserver_house.pb.h"
 #include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_tracking.pb.h"
 #include "protocol/enumconverters.h"
+
+#include <QDateTime>
 
 namespace norva::cyclopedia
 {
@@ -72,6 +78,21 @@ void TCyclopediaProtocolMessageHandler::setCyclopediaMapStaticDataStorage(
     std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticData)
 {
     m_pMapStaticData = std::move(pStaticData);
+}
+
+void TCyclopediaProtocolMessageHandler::setDamageInputStorage(std::shared_ptr<TDamageInputStorage> pStorage)
+{
+    m_pDamageInputStorage = std::move(pStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::setHuntingSessionStorage(std::shared_ptr<THuntingSessionStorage> pStorage)
+{
+    m_pHuntingSessionStorage = std::move(pStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::setPartyHuntStorage(std::shared_ptr<TPartyHuntStorage> pStorage)
+{
+    m_pPartyHuntStorage = std::move(pStorage);
 }
 
 void TCyclopediaProtocolMessageHandler::inspectObjectType(std::uint16_t AppearanceTypeId)
@@ -385,6 +406,52 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage(
     // The action passes unconverted, so that one the client does not know still reaches the dialog.
     emit requestHouseActionResultDialog(Message.house_id(), static_cast<EHouseAction>(Message.action()),
                                         THouseActionErrorCode(Message.result()), Message.outbidden());
+}
+
+void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
+    const pbh::GameserverMessagePartyHuntAnalyser& Message)
+{
+    if (!m_pPartyHuntStorage)
+    {
+        return;
+    }
+    const qint64 Now = QDateTime::currentSecsSinceEpoch();
+    m_pPartyHuntStorage->setSessionStart(std::int32_t(Now - qint64(Message.session_seconds())));
+
+    // Values other than the two valuations leave the flag as it is.
+    switch (int(Message.loot_price_type()))
+    {
+    case pbh::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES:
+        m_pPartyHuntStorage->setLootType(false);
+        break;
+    case pbh::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES:
+        m_pPartyHuntStorage->setLootType(true);
+        break;
+    default:
+        break;
+    }
+
+    m_pPartyHuntStorage->setPartyLeaderID(Message.leader_id());
+
+    std::vector<TPartyMemberData> Members;
+    Members.reserve(std::size_t(Message.member_stats_size()));
+    for (const pbh::PartyMemberStats& Stats : Message.member_stats())
+    {
+        TPartyMemberData Member;
+        Member.characterID = Stats.character_id();
+        Member.isInParty = Stats.is_in_party();
+        Member.gain = Stats.gain();
+        Member.waste = Stats.waste();
+        Member.damage = std::uint32_t(Stats.damage());
+        Member.healing = std::uint32_t(Stats.healing());
+        Members.push_back(std::move(Member));
+    }
+    TPartyHuntStorage::TMemberNames Names;
+    for (const pbh::PartyMemberName& Name : Message.member_names())
+    {
+        Names.insert(Name.character_id(), QString::fromStdString(Name.name()));
+    }
+    m_pPartyHuntStorage->setPartyMembers(Members, Names);
 }
 
 } // namespace norva::cyclopedia

@@ -61,6 +61,9 @@ namespace norva::cyclopedia
 class TCharacterInfoStorage;
 class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
+class TDamageInputStorage;
+class THuntingSessionStorage;
+class TPartyHuntStorage;
 class THousesStorage;
 class TItemPriceStorage;
 class TMonsterBonusEffectStorage;
@@ -96,6 +99,11 @@ public:
     {
         return m_pMapStaticData;
     }
+    // The analyser storages the tracking messages feed; a message whose storage is not set
+    // changes nothing.
+    void setDamageInputStorage(std::shared_ptr<TDamageInputStorage> pStorage);
+    void setHuntingSessionStorage(std::shared_ptr<THuntingSessionStorage> pStorage);
+    void setPartyHuntStorage(std::shared_ptr<TPartyHuntStorage> pStorage);
 
     // The requests, one client message each.
     void inspectObjectType(std::uint16_t AppearanceTypeId);
@@ -176,6 +184,9 @@ public slots:
     void handleCyclopediaHouseActionResulMessage(
         const norva::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
     void handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& Message);
+    // The party hunt's start (on the wall clock, as the widget's elapsed time is), loot type,
+    // leader and members into the party hunt storage.
+    void handlePartyHuntAnalyserMessage(const norva::protobuf::protocol::GameserverMessagePartyHuntAnalyser& Message);
 
 private:
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory;
@@ -187,6 +198,9 @@ private:
     std::shared_ptr<TCharacterInfoStorage> m_pCharacterInfoStorage;
     std::shared_ptr<THousesStorage> m_pHousesStorage;
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<TDamageInputStorage> m_pDamageInputStorage;
+    std::shared_ptr<THuntingSessionStorage> m_pHuntingSessionStorage;
+    std::shared_ptr<TPartyHuntStorage> m_pPartyHuntStorage;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pMapStaticData;
 };
 

@@ -10,13 +10,17 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/housesstorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
+#include "cyclopedia/partyhuntstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
 
 namespace norva::cyclopedia
 {
@@ -57,6 +61,8 @@ void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
                          &Handler::handleCyclopediaHouseActionResulMessage, "CyclopediaHouseActionResult");
     connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
                          "LoginSuccess");
+    connectServerMessage(pQueue, &Queue::receivedPartyHuntAnalyserMessage, pHandler,
+                         &Handler::handlePartyHuntAnalyserMessage, "PartyHuntAnalyser");
 }
 
 void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
@@ -87,6 +93,9 @@ void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistr
     Parts.declare<TBestiaryTrackerStorage>("BestiaryTrackerStorage");
     Parts.declare<TBestiaryTrackerProtocolMessageHandler>("BestiaryTrackerProtocolMessageHandler");
     Parts.declare<TCyclopediaProtocolMessageHandler>("CyclopediaProtocolMessageHandler");
+    Parts.declare<TDamageInputStorage>("DamageInputStorage");
+    Parts.declare<THuntingSessionStorage>("HuntingSessionStorage");
+    Parts.declare<TPartyHuntStorage>("PartyHuntStorage");
 }
 
 void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
@@ -112,6 +121,15 @@ void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServ
     case ProtocolMessages:
     case ProtocolMessageHandlerSends:
         Parts.needs<Handler, TBestiaryTrackerProtocolMessageHandler, Queue>();
+        return;
+    case HuntAnalyserStorages:
+        Parts.provides<TDamageInputStorage, THuntingSessionStorage, TPartyHuntStorage>();
+        return;
+    case NextFrameDamageInput:
+        Parts.needs<TDamageInputStorage, norva::renderer::TNextFrameUpdater>();
+        return;
+    case NextFrameHuntingSession:
+        Parts.needs<THuntingSessionStorage, norva::renderer::TNextFrameUpdater>();
         return;
     default:
         return;
@@ -156,13 +174,19 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
         return;
     }
     case ProtocolMessageHandler:
-        Context.publish(std::make_shared<Handler>(
+    {
+        auto pHandler = std::make_shared<Handler>(
             Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService(),
             Context.find<TItemPriceStorage>(), Context.require<TMonsterRaceStorage>(),
             Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
             Context.require<TCharacterInfoStorage>(), Context.require<THousesStorage>(),
-            Context.require<norva::appearances::TAppearancesManager>()));
+            Context.require<norva::appearances::TAppearancesManager>());
+        pHandler->setDamageInputStorage(Context.find<TDamageInputStorage>());
+        pHandler->setHuntingSessionStorage(Context.find<THuntingSessionStorage>());
+        pHandler->setPartyHuntStorage(Context.find<TPartyHuntStorage>());
+        Context.publish(std::move(pHandler));
         return;
+    }
     case ProtocolMessages:
     {
         const auto pQueue = Context.require<Queue>();
@@ -182,6 +206,21 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
                          &Queue::sendTrackBestiaryRace);
         return;
     }
+    case HuntAnalyserStorages:
+        Context.publish(std::make_shared<TDamageInputStorage>());
+        Context.publish(std::make_shared<THuntingSessionStorage>(nullptr));
+        Context.publish(std::make_shared<TPartyHuntStorage>());
+        return;
+    case NextFrameDamageInput:
+        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+            [pStorage = Context.require<TDamageInputStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
+            { pStorage->prepareNextFrame(NextFrameTimestamp); });
+        return;
+    case NextFrameHuntingSession:
+        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+            [pStorage = Context.require<THuntingSessionStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
+            { pStorage->prepareNextFrame(NextFrameTimestamp); });
+        return;
     }
 }
 

@@ -8,7 +8,8 @@ namespace norva::cyclopedia
 // The cyclopedia's parts of a game session: the cyclopedia map storage, which follows the
 // player's creature and takes the client's cyclopedia-map static data; the houses, monster race,
 // bonus effect, character information and bestiary tracker storages; and the cyclopedia and bestiary tracker protocol
-// handlers, which every session feeds and only a live session lets send.
+// handlers, which every session feeds and only a live session lets send; and the hunt analysers'
+// damage input, hunting session and party hunt storages with their per-frame steps.
 class TCyclopediaSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -29,6 +30,13 @@ public:
         ProtocolMessages,
         // The two handlers' client messages to the queue.
         ProtocolMessageHandlerSends,
+        // The damage input, hunting session and party hunt storages, empty; the first two are
+        // per-character blocks the character configuration manager loads and saves.
+        HuntAnalyserStorages,
+        // The damage input storage's step of every frame.
+        NextFrameDamageInput,
+        // The hunting session storage's step of every frame.
+        NextFrameHuntingSession,
     };
     // The table rows name this module through its phases.
     friend TCyclopediaSessionModule* moduleOfPhase(EPhase);

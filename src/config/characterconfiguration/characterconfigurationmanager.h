@@ -87,6 +87,23 @@ public:
     virtual std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
     getCyclopediaMapCharacterConfigurationStorage() const;
 
+    // Holds one more block, read and written after the fixed ones; a block added while a
+    // character is bound reads its file at once. An empty pointer throws std::invalid_argument.
+    void addCharacterConfigurationBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock);
+    // The first added block of type T, or an empty pointer.
+    template <typename T>
+    std::shared_ptr<T> findCharacterConfigurationBlock() const
+    {
+        for (const auto& pBlock : m_AddedBlocks)
+        {
+            if (auto pTyped = std::dynamic_pointer_cast<T>(pBlock))
+            {
+                return pTyped;
+            }
+        }
+        return {};
+    }
+
     // The player's character has appeared: saves what is unsaved, then loads the character's
     // configuration unless it is the character already bound.
     void onPlayerCharacterLoaded(quint32 CharacterId);
@@ -127,6 +144,7 @@ private:
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
         m_pCyclopediaMapCharacterConfigurationStorage;
     std::shared_ptr<norva::game::TOutfitDialogStorage> m_pOutfitDialogStorage;
+    std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_AddedBlocks;
     quint32 m_CharacterId = 0;
     bool m_ConfigurationLoaded = false;
     bool m_ConfigurationDirty = false;

@@ -6,6 +6,8 @@
 #include "config/sidebaroptions.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
 #include "game/outfitdialogstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/statusbarstorage.h"
@@ -52,10 +54,20 @@ void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionMod
         auto pActionBarOptions = std::make_shared<TActionBarOptions>();
         auto pSidebarOptions = std::make_shared<TSidebarOptions>();
         auto pQuickLootBlackWhitelist = std::make_shared<norva::quickloot::TQuickLootBlackWhitelistStorage>();
-        Context.publish(std::make_shared<TCharacterConfigurationManager>(
+        auto pManager = std::make_shared<TCharacterConfigurationManager>(
             Context.require<norva::shared::TNorvaFileSystemHelper>(), std::move(pQuickLootBlackWhitelist),
             std::move(pSidebarOptions), std::move(pActionBarOptions), std::move(pStatusbarStorage),
-            std::move(pCyclopediaMapSettings), Context.require<norva::game::TOutfitDialogStorage>()));
+            std::move(pCyclopediaMapSettings), Context.require<norva::game::TOutfitDialogStorage>());
+        // The session's storages that keep a block of the character's settings too.
+        if (auto pDamageInput = Context.find<norva::cyclopedia::TDamageInputStorage>())
+        {
+            pManager->addCharacterConfigurationBlock(std::move(pDamageInput));
+        }
+        if (auto pHuntingSession = Context.find<norva::cyclopedia::THuntingSessionStorage>())
+        {
+            pManager->addCharacterConfigurationBlock(std::move(pHuntingSession));
+        }
+        Context.publish(std::move(pManager));
         return;
     }
     case GameActionPublisher:

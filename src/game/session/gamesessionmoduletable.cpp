@@ -75,6 +75,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TCreaturesSessionModule::UnjustifiedPointsStorage},
         {Step::Storages, TTradeSessionModule::PlayerTradeStorage},
         {Step::Storages, TQuickLootSessionModule::QuickLootStorage},
+        // The hunt analysers' storages, whose per-character blocks the manager takes.
+        {Step::Storages, TCyclopediaSessionModule::HuntAnalyserStorages},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, TCharacterConfigurationSessionModule::Manager},
         // The NPC trade reads the manager's sidebar options.
@@ -121,6 +123,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, TGameSessionModule::NextFrameCooldowns},
         {Step::RenderProviders, TWorldMapSessionModule::NextFrameAmbientLight},
         {Step::RenderProviders, TChatSessionModule::NextFrameTexts},
+        {Step::RenderProviders, TCyclopediaSessionModule::NextFrameDamageInput},
+        {Step::RenderProviders, TCyclopediaSessionModule::NextFrameHuntingSession},
         {Step::RenderProviders, TWorldMapSessionModule::WorldMapRenderProvider},
         {Step::RenderProviders, TWorldMapSessionModule::WorldMapPicker},
         {Step::RenderProviders, TEffectsSessionModule::NumericalEffectRenderProvider},

@@ -2,6 +2,9 @@
 
 #include "support/englishtexts.h"
 
+#include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
+
 #include "creatures/creaturestorage.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionsettactics.h"
@@ -418,6 +421,46 @@ TEST(CharacterConfigurationMetaObjectTest, SignalsAndCastsByName)
     EXPECT_EQ(ActionBars.qt_metacast("norva::config::ICharacterConfigurationBase"), &ActionBars);
     EXPECT_EQ(ActionBars.qt_metacast("norva::config::TActionBarOptions"), &ActionBars);
     EXPECT_EQ(ActionBars.qt_metacast("norva::config::TSidebarOptions"), nullptr);
+}
+
+} // namespace
+} // namespace norva::test
+
+namespace norva::test
+{
+namespace
+{
+
+TEST_F(CharacterConfigurationManagerTest, AddedBlocksLoadWithTheCharacterAndSaveWithTheOthers)
+{
+    m_Installation.writeFile(QStringLiteral("characterdata/42/damageinputanalyser.json"),
+                             R"({"showSessionValues": true, "showDamageGraph": false})");
+    m_Installation.writeFile(QStringLiteral("characterdata/42/huntingsessionanalyser.json"), R"({"showBaseXp": true})");
+    auto pDamageInput = std::make_shared<norva::cyclopedia::TDamageInputStorage>();
+    auto pHuntingSession = std::make_shared<norva::cyclopedia::THuntingSessionStorage>(nullptr);
+    EXPECT_THROW(m_pManager->addCharacterConfigurationBlock(nullptr), std::invalid_argument);
+
+    // One block before the character is bound, one after: both read their file.
+    m_pManager->addCharacterConfigurationBlock(pDamageInput);
+    m_pManager->onPlayerCharacterLoaded(42);
+    EXPECT_TRUE(pDamageInput->getShowSessionValues());
+    EXPECT_FALSE(pDamageInput->getShowDamageGraph());
+    m_pManager->addCharacterConfigurationBlock(pHuntingSession);
+    EXPECT_TRUE(pHuntingSession->getShowBaseXp());
+    EXPECT_EQ(m_pManager->findCharacterConfigurationBlock<norva::cyclopedia::THuntingSessionStorage>(),
+              pHuntingSession);
+    EXPECT_EQ(m_pManager->findCharacterConfigurationBlock<norva::cyclopedia::TDamageInputStorage>(), pDamageInput);
+    EXPECT_EQ(m_pManager->findCharacterConfigurationBlock<norva::config::TSidebarOptions>(), nullptr);
+
+    // A change of an added block makes the configuration dirty and is written.
+    EXPECT_FALSE(m_pManager->isConfigurationDirty());
+    pHuntingSession->setShowBaseXp(false);
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/42/huntingsessionanalyser.json"))),
+              pHuntingSession->toJson());
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/42/damageinputanalyser.json"))),
+              pDamageInput->toJson());
 }
 
 } // namespace

@@ -26,9 +26,12 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/housesstorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
+#include "cyclopedia/partyhuntstorage.h"
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -68,6 +71,7 @@
 #include "protobuf/protocol/gameserver_outfit.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
@@ -282,6 +286,9 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "UnjustifiedPointsStorage",
                                         "PlayerTradeStorage",
                                         "QuickLootStorage",
+                                        "DamageInputStorage",
+                                        "HuntingSessionStorage",
+                                        "PartyHuntStorage",
                                         "CharacterConfigurationManager",
                                         "NPCTradeStorage",
                                         "CyclopediaMapStorage",
@@ -1164,6 +1171,33 @@ TEST_F(GameSession, CyclopediaMessagesFillTheSessionsStoragesAndRequestsLeaveOnl
     EXPECT_EQ(pHandler->getCyclopediaMapStaticDataStorage(), pStaticData);
     pSession->setMinimapAndCyclopediaMapStorages(nullptr, nullptr, nullptr);
     EXPECT_EQ(pHandler->getCyclopediaMapStaticDataStorage(), nullptr);
+}
+
+TEST_F(GameSession, TheHuntAnalysersTakeTheirMessagesFramesAndCharacterBlocks)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pDamageInput = pSession->findPart<norva::cyclopedia::TDamageInputStorage>();
+    const auto pHuntingSession = pSession->findPart<norva::cyclopedia::THuntingSessionStorage>();
+    const auto pPartyHunt = pSession->findPart<norva::cyclopedia::TPartyHuntStorage>();
+    ASSERT_TRUE(pDamageInput && pHuntingSession && pPartyHunt);
+
+    proto::GameserverMessagePartyHuntAnalyser PartyHunt;
+    PartyHunt.set_leader_id(77);
+    PartyHunt.add_member_stats()->set_character_id(77);
+    pQueue->enqueueGameserverMessage(envelope(PartyHunt));
+    EXPECT_EQ(pPartyHunt->getPartyLeaderID(), 77u);
+    EXPECT_EQ(pPartyHunt->getMembers().size(), 1u);
+
+    QSignalSpy DamageData(pDamageInput.get(), &norva::cyclopedia::TDamageInputStorage::damageTakenDataChanged);
+    pSession->onPrepareNextFrameToRender(5000);
+    EXPECT_EQ(DamageData.count(), 1);
+    EXPECT_EQ(pHuntingSession->getSessionStart(), 5000);
+
+    const auto pManager = pSession->getCharacterConfigurationManager();
+    ASSERT_NE(pManager, nullptr);
+    EXPECT_EQ(pManager->findCharacterConfigurationBlock<norva::cyclopedia::TDamageInputStorage>(), pDamageInput);
+    EXPECT_EQ(pManager->findCharacterConfigurationBlock<norva::cyclopedia::THuntingSessionStorage>(), pHuntingSession);
 }
 
 TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)
