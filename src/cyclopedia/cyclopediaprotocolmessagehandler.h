@@ -61,7 +61,9 @@ namespace norva::cyclopedia
 class TCharacterInfoStorage;
 class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
+class TGainWasteStorage;
 class THousesStorage;
+class TItemTrackingStorage;
 class TItemPriceStorage;
 class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
@@ -96,6 +98,10 @@ public:
     {
         return m_pMapStaticData;
     }
+
+    // The loot analysers; while one is not set its messages change nothing.
+    void setItemTrackingStorage(std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage);
+    void setGainWasteStorage(std::shared_ptr<TGainWasteStorage> pGainWasteStorage);
 
     // The requests, one client message each.
     void inspectObjectType(std::uint16_t AppearanceTypeId);
@@ -176,6 +182,11 @@ public slots:
     void handleCyclopediaHouseActionResulMessage(
         const norva::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
     void handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& Message);
+    // The kill's drops to the item tracking, stamped with the session clock.
+    void handleKillTrackingMessage(const norva::protobuf::protocol::GameserverMessageKillTracking& Message);
+    void handleItemLootedMessage(const norva::protobuf::protocol::GameserverMessageItemLooted& Message);
+    // A cumulative type is recorded as one object, any other as a plain object.
+    void handleItemWastedMessage(const norva::protobuf::protocol::GameserverMessageItemWasted& Message);
 
 private:
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory;
@@ -188,6 +199,8 @@ private:
     std::shared_ptr<THousesStorage> m_pHousesStorage;
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pMapStaticData;
+    std::shared_ptr<TItemTrackingStorage> m_pItemTrackingStorage;
+    std::shared_ptr<TGainWasteStorage> m_pGainWasteStorage;
 };
 
 } // namespace norva::cyclopedia

@@ -2,7 +2,12 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/text/textstorage.h"
 #include "client/module/phaseservices.h"
+#include "config/clientoptions.h"
+#include "container/objectappearanceinstanceinfostorage.h"
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
@@ -10,13 +15,17 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
+#include "game/premiumtimestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
 
 namespace norva::cyclopedia
 {
@@ -57,6 +66,12 @@ void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
                          &Handler::handleCyclopediaHouseActionResulMessage, "CyclopediaHouseActionResult");
     connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
                          "LoginSuccess");
+    connectServerMessage(pQueue, &Queue::receivedKillTrackingMessage, pHandler, &Handler::handleKillTrackingMessage,
+                         "KillTracking");
+    connectServerMessage(pQueue, &Queue::receivedItemLootedMessage, pHandler, &Handler::handleItemLootedMessage,
+                         "ItemLooted");
+    connectServerMessage(pQueue, &Queue::receivedItemWastedMessage, pHandler, &Handler::handleItemWastedMessage,
+                         "ItemWasted");
 }
 
 void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
@@ -87,6 +102,8 @@ void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistr
     Parts.declare<TBestiaryTrackerStorage>("BestiaryTrackerStorage");
     Parts.declare<TBestiaryTrackerProtocolMessageHandler>("BestiaryTrackerProtocolMessageHandler");
     Parts.declare<TCyclopediaProtocolMessageHandler>("CyclopediaProtocolMessageHandler");
+    Parts.declare<TItemTrackingStorage>("ItemTrackingStorage");
+    Parts.declare<TGainWasteStorage>("GainWasteStorage");
 }
 
 void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
@@ -112,6 +129,22 @@ void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServ
     case ProtocolMessages:
     case ProtocolMessageHandlerSends:
         Parts.needs<Handler, TBestiaryTrackerProtocolMessageHandler, Queue>();
+        return;
+    case AnalyserStorages:
+        Parts.provides<TItemTrackingStorage, TGainWasteStorage>()
+            .needs<norva::appearances::TAppearanceInstanceFactory, norva::chat::TChatChannelStorage,
+                   norva::chat::TTextStorage, norva::config::TClientOptions,
+                   norva::container::TObjectAppearanceInstanceInfoStorage>();
+        return;
+    case NextFrameAnalysers:
+        Parts.needs<norva::renderer::TNextFrameUpdater, TItemTrackingStorage, TGainWasteStorage>();
+        return;
+    case AnalyserObjectInfoRequests:
+        Parts.needs<TGainWasteStorage, norva::container::TContainerProtocolMessageHandler>();
+        return;
+    case AnalyserPublishes:
+    case AnalyserPremiumTimeStorage:
+        Parts.needs<TItemTrackingStorage>();
         return;
     default:
         return;
@@ -162,6 +195,9 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
             Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
             Context.require<TCharacterInfoStorage>(), Context.require<THousesStorage>(),
             Context.require<norva::appearances::TAppearancesManager>()));
+        // A session without the analysers leaves their messages unhandled.
+        Context.require<Handler>()->setItemTrackingStorage(Context.find<TItemTrackingStorage>());
+        Context.require<Handler>()->setGainWasteStorage(Context.find<TGainWasteStorage>());
         return;
     case ProtocolMessages:
     {
@@ -182,6 +218,40 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
                          &Queue::sendTrackBestiaryRace);
         return;
     }
+    case AnalyserStorages:
+    {
+        const auto pItemPriceStorage = Context.find<TItemPriceStorage>();
+        const auto pItemTracking = std::make_shared<TItemTrackingStorage>(
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(),
+            Context.require<norva::chat::TChatChannelStorage>(), Context.require<norva::chat::TTextStorage>(),
+            Context.require<norva::config::TClientOptions>(), pItemPriceStorage, Context.clockService());
+        const auto pGainWaste = std::make_shared<TGainWasteStorage>(
+            pItemPriceStorage, Context.require<norva::container::TObjectAppearanceInstanceInfoStorage>());
+        Context.publish(pItemTracking);
+        Context.publish(pGainWaste);
+        return;
+    }
+    case NextFrameAnalysers:
+    {
+        const auto pUpdater = Context.require<norva::renderer::TNextFrameUpdater>();
+        pUpdater->addStep([pStorage = Context.require<TItemTrackingStorage>()](const ::shared::TMilliseconds& Now)
+                          { pStorage->updateForNextFrame(Now); });
+        pUpdater->addStep([pStorage = Context.require<TGainWasteStorage>()](const ::shared::TMilliseconds& Now)
+                          { pStorage->updateForNextFrame(Now); });
+        return;
+    }
+    case AnalyserObjectInfoRequests:
+        QObject::connect(Context.require<TGainWasteStorage>().get(), &TGainWasteStorage::requestGetObjectInfo,
+                         Context.require<norva::container::TContainerProtocolMessageHandler>().get(),
+                         &norva::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
+        return;
+    case AnalyserPublishes:
+        Context.addGameActionPublisher(Context.require<TItemTrackingStorage>().get());
+        return;
+    case AnalyserPremiumTimeStorage:
+        Context.require<TItemTrackingStorage>()->setPremiumTimeStorage(
+            Context.handedOver<norva::game::TPremiumTimeStorage>());
+        return;
     }
 }
 

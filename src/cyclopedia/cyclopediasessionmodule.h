@@ -7,7 +7,8 @@ namespace norva::cyclopedia
 
 // The cyclopedia's parts of a game session: the cyclopedia map storage, which follows the
 // player's creature and takes the client's cyclopedia-map static data; the houses, monster race,
-// bonus effect, character information and bestiary tracker storages; and the cyclopedia and bestiary tracker protocol
+// bonus effect, character information and bestiary tracker storages; the loot analysers' item
+// tracking and gain and waste storages; and the cyclopedia and bestiary tracker protocol
 // handlers, which every session feeds and only a live session lets send.
 class TCyclopediaSessionModule : public norva::game::IGameSessionModule
 {
@@ -29,6 +30,16 @@ public:
         ProtocolMessages,
         // The two handlers' client messages to the queue.
         ProtocolMessageHandlerSends,
+        // The item tracking and gain and waste storages, empty.
+        AnalyserStorages,
+        // The analysers' per-frame steps: item tracking, then gain and waste.
+        NextFrameAnalysers,
+        // The gain and waste storage's object information requests to the container handler.
+        AnalyserObjectInfoRequests,
+        // The item tracking's screenshots on the session's router.
+        AnalyserPublishes,
+        // The premium time handed to the session to the item tracking.
+        AnalyserPremiumTimeStorage,
     };
     // The table rows name this module through its phases.
     friend TCyclopediaSessionModule* moduleOfPhase(EPhase);

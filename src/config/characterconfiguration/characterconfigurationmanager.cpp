@@ -77,12 +77,32 @@ TCharacterConfigurationManager::~TCharacterConfigurationManager()
 
 std::vector<ICharacterConfigurationBase*> TCharacterConfigurationManager::blocksInFileOrder() const
 {
-    return {m_pQuickLootBlackWhitelistStorage.get(),
-            m_pSidebarOptions.get(),
-            m_pActionBarOptions.get(),
-            m_pStatusbarStorage.get(),
-            m_pCyclopediaMapCharacterConfigurationStorage.get(),
-            m_pOutfitDialogStorage.get()};
+    std::vector<ICharacterConfigurationBase*> Blocks{m_pQuickLootBlackWhitelistStorage.get(),
+                                                     m_pSidebarOptions.get(),
+                                                     m_pActionBarOptions.get(),
+                                                     m_pStatusbarStorage.get(),
+                                                     m_pCyclopediaMapCharacterConfigurationStorage.get(),
+                                                     m_pOutfitDialogStorage.get()};
+    for (const auto& pBlock : m_AddedBlocks)
+    {
+        Blocks.push_back(pBlock.get());
+    }
+    return Blocks;
+}
+
+void TCharacterConfigurationManager::addBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock)
+{
+    if (!pBlock)
+    {
+        throw std::invalid_argument("a character configuration block is missing");
+    }
+    connect(pBlock.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
+            &TCharacterConfigurationManager::onConfigurationChanged);
+    m_AddedBlocks.push_back(pBlock);
+    if (m_ConfigurationLoaded && m_CharacterId != 0)
+    {
+        loadBlock(*pBlock);
+    }
 }
 
 QString TCharacterConfigurationManager::characterDirectoryName() const

@@ -87,6 +87,10 @@ public:
     virtual std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
     getCyclopediaMapCharacterConfigurationStorage() const;
 
+    // A block a session part owns, read and written after the manager's own blocks. A block added
+    // while a character is bound is read from that character's file at once.
+    virtual void addBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock);
+
     // The player's character has appeared: saves what is unsaved, then loads the character's
     // configuration unless it is the character already bound.
     void onPlayerCharacterLoaded(quint32 CharacterId);
@@ -127,6 +131,7 @@ private:
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
         m_pCyclopediaMapCharacterConfigurationStorage;
     std::shared_ptr<norva::game::TOutfitDialogStorage> m_pOutfitDialogStorage;
+    std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_AddedBlocks;
     quint32 m_CharacterId = 0;
     bool m_ConfigurationLoaded = false;
     bool m_ConfigurationDirty = false;

@@ -6,6 +6,8 @@
 #include "config/sidebaroptions.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "game/outfitdialogstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/statusbarstorage.h"
@@ -33,6 +35,10 @@ void TCharacterConfigurationSessionModule::declarePhase(int Phase, norva::client
         return;
     case LoadsWithThePlayer:
         Parts.needs<TCharacterConfigurationManager, norva::creatures::TCreatureStorage>();
+        return;
+    case AnalyserBlocks:
+        Parts.needs<TCharacterConfigurationManager, norva::cyclopedia::TItemTrackingStorage,
+                    norva::cyclopedia::TGainWasteStorage>();
         return;
     default:
         return;
@@ -67,6 +73,13 @@ void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionMod
                          Context.require<TCharacterConfigurationManager>().get(),
                          &TCharacterConfigurationManager::onPlayerCreatureLoaded);
         return;
+    case AnalyserBlocks:
+    {
+        const auto pManager = Context.require<TCharacterConfigurationManager>();
+        pManager->addBlock(Context.require<norva::cyclopedia::TItemTrackingStorage>());
+        pManager->addBlock(Context.require<norva::cyclopedia::TGainWasteStorage>());
+        return;
+    }
     }
 }
 
