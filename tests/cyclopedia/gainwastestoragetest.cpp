@@ -88,7 +88,7 @@ TEST(LootAnalyserRecords, DisplayNamesPreferTheMarketNameThenCoinsThenOwnName)
     }
 }
 
-struct TGainWasteFixture : ::testing::Test
+struct GainWasteStorage : ::testing::Test
 {
     TLootWorld World;
     std::shared_ptr<norva::container::TObjectAppearanceInstanceInfoStorage> pInfos =
@@ -111,7 +111,7 @@ struct TGainWasteFixture : ::testing::Test
     }
 };
 
-TEST_F(TGainWasteFixture, OneLootWorthAHundredGivesSevenHundredFiftyPerHour)
+TEST_F(GainWasteStorage, OneLootWorthAHundredGivesSevenHundredFiftyPerHour)
 {
     QSignalSpy Metrics(&Storage, &TGainWasteStorage::lootedItemsMetricsChanged);
     QSignalSpy Items(&Storage, &TGainWasteStorage::lootedItemsChanged);
@@ -137,7 +137,7 @@ TEST_F(TGainWasteFixture, OneLootWorthAHundredGivesSevenHundredFiftyPerHour)
     EXPECT_EQ(Recent[0].name, QStringLiteral("loot"));
 }
 
-TEST_F(TGainWasteFixture, AMinuteStartsAtTheFirstFrameAtOrAfterItsBoundary)
+TEST_F(GainWasteStorage, AMinuteStartsAtTheFirstFrameAtOrAfterItsBoundary)
 {
     Storage.updateForNextFrame(1000);
     Storage.addLootedItem(looted(LootSword));
@@ -156,7 +156,7 @@ TEST_F(TGainWasteFixture, AMinuteStartsAtTheFirstFrameAtOrAfterItsBoundary)
     EXPECT_EQ(Storage.getLootedMetrics().totalValue, 200u);
 }
 
-TEST_F(TGainWasteFixture, ALootLeavesTheRecentCountWhenItsSixtiethMinuteAfterBegins)
+TEST_F(GainWasteStorage, ALootLeavesTheRecentCountWhenItsSixtiethMinuteAfterBegins)
 {
     Storage.updateForNextFrame(0);
     Storage.addLootedItem(looted(LootSword));
@@ -173,7 +173,7 @@ TEST_F(TGainWasteFixture, ALootLeavesTheRecentCountWhenItsSixtiethMinuteAfterBeg
     EXPECT_EQ(Storage.getLootedItemsWithTotalCounts().size(), 1u);
 }
 
-TEST_F(TGainWasteFixture, TheGraphHasSixtyPointsAlignedOnTheNewestMinute)
+TEST_F(GainWasteStorage, TheGraphHasSixtyPointsAlignedOnTheNewestMinute)
 {
     double AxisMaximum = 1.0;
     const QVariantList Empty = Storage.computeGraphValues(true, AxisMaximum);
@@ -195,7 +195,7 @@ TEST_F(TGainWasteFixture, TheGraphHasSixtyPointsAlignedOnTheNewestMinute)
     EXPECT_EQ(yValues(Storage.computeGraphValues(false, AxisMaximum)), std::vector<float>(60, 0.0f));
 }
 
-TEST_F(TGainWasteFixture, AWastedObjectWithoutKnownNameIsAskedForOnceAndNamedWhenKnown)
+TEST_F(GainWasteStorage, AWastedObjectWithoutKnownNameIsAskedForOnceAndNamedWhenKnown)
 {
     QSignalSpy Requests(&Storage, &TGainWasteStorage::requestGetObjectInfo);
     QSignalSpy WastedItems(&Storage, &TGainWasteStorage::wastedItemsChanged);
@@ -220,7 +220,7 @@ TEST_F(TGainWasteFixture, AWastedObjectWithoutKnownNameIsAskedForOnceAndNamedWhe
     EXPECT_EQ(Storage.getItemsWithRecentCounts(false).at(0).name, QStringLiteral("mana draught"));
 }
 
-TEST_F(TGainWasteFixture, ALootedNameIsToldToTheObjectInformation)
+TEST_F(GainWasteStorage, ALootedNameIsToldToTheObjectInformation)
 {
     Storage.addLootedItem(looted(LootSword, 0, "a sword of old"));
     EXPECT_EQ(pInfos->getObjectName(
@@ -228,7 +228,7 @@ TEST_F(TGainWasteFixture, ALootedNameIsToldToTheObjectInformation)
               QStringLiteral("a sword of old"));
 }
 
-TEST_F(TGainWasteFixture, PriceChangesReachExistingEntriesAtTheNextFrame)
+TEST_F(GainWasteStorage, PriceChangesReachExistingEntriesAtTheNextFrame)
 {
     Storage.updateForNextFrame(0);
     Storage.addLootedItem(looted(LootSword));
@@ -245,7 +245,7 @@ TEST_F(TGainWasteFixture, PriceChangesReachExistingEntriesAtTheNextFrame)
     EXPECT_EQ(Metrics.count(), 1) << "published once";
 }
 
-TEST_F(TGainWasteFixture, ResetEmptiesOneListAndItsFigures)
+TEST_F(GainWasteStorage, ResetEmptiesOneListAndItsFigures)
 {
     Storage.addLootedItem(looted(LootSword));
     Storage.addWastedItem(looted(LootPotion, 2));
@@ -258,7 +258,7 @@ TEST_F(TGainWasteFixture, ResetEmptiesOneListAndItsFigures)
     EXPECT_EQ(Storage.getWastedMetrics().totalValue, 100u);
 }
 
-TEST_F(TGainWasteFixture, TheBlockReadsMissingVisibilitiesAsOffAndClampsTargets)
+TEST_F(GainWasteStorage, TheBlockReadsMissingVisibilitiesAsOffAndClampsTargets)
 {
     EXPECT_EQ(Storage.getJsonKey(), QStringLiteral("gainandwaste"));
     EXPECT_TRUE(Storage.isGainGaugeVisible() && Storage.isGainGraphVisible() && Storage.isWasteGaugeVisible() &&
@@ -276,7 +276,7 @@ TEST_F(TGainWasteFixture, TheBlockReadsMissingVisibilitiesAsOffAndClampsTargets)
     EXPECT_EQ(Storage.toJson(), Saved);
 }
 
-TEST_F(TGainWasteFixture, OptionSettersAnnounceOnlyChanges)
+TEST_F(GainWasteStorage, OptionSettersAnnounceOnlyChanges)
 {
     QSignalSpy Changed(&Storage, &TGainWasteStorage::configurationChangedFromUserInput);
     Storage.setGainGaugeVisible(true);

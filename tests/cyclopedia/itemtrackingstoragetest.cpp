@@ -43,7 +43,7 @@ public:
     std::vector<TLine> Lines;
 };
 
-struct TItemTrackingFixture : ::testing::Test
+struct ItemTrackingStorage : ::testing::Test
 {
     std::vector<std::uint16_t> activeTypes() const
     {
@@ -96,7 +96,7 @@ struct TItemTrackingFixture : ::testing::Test
     TItemTrackingStorage Storage{World.pFactory, pChat, pScreen, pOptions, World.pPrices, World.pClock};
 };
 
-TEST_F(TItemTrackingFixture, TheListHoldsFiveWithoutPremiumAndFiftyWithIt)
+TEST_F(ItemTrackingStorage, TheListHoldsFiveWithoutPremiumAndFiftyWithIt)
 {
     for (const bool Premium : {false, true})
     {
@@ -116,7 +116,7 @@ TEST_F(TItemTrackingFixture, TheListHoldsFiveWithoutPremiumAndFiftyWithIt)
     EXPECT_TRUE(Storage.isItemTypeTracked(LootSword));
 }
 
-TEST_F(TItemTrackingFixture, EntriesBeyondTheLimitStayButCountNoDropsWhenPremiumEnds)
+TEST_F(ItemTrackingStorage, EntriesBeyondTheLimitStayButCountNoDropsWhenPremiumEnds)
 {
     setPremium(true);
     for (std::uint16_t Index = 0; Index < 8; ++Index)
@@ -136,7 +136,7 @@ TEST_F(TItemTrackingFixture, EntriesBeyondTheLimitStayButCountNoDropsWhenPremium
     EXPECT_TRUE(pChat->Lines.empty());
 }
 
-TEST_F(TItemTrackingFixture, ATrackedDropCountsItsPileMovesToTheFrontAndIsAnnouncedOnce)
+TEST_F(ItemTrackingStorage, ATrackedDropCountsItsPileMovesToTheFrontAndIsAnnouncedOnce)
 {
     ASSERT_TRUE(Storage.addTrackedItem(LootSword, false, true));
     ASSERT_TRUE(Storage.addTrackedItem(LootPotion, false, true));
@@ -163,7 +163,7 @@ TEST_F(TItemTrackingFixture, ATrackedDropCountsItsPileMovesToTheFrontAndIsAnnoun
     EXPECT_EQ(pScreen->getCentreColour(), QColor(240, 180, 0));
 }
 
-TEST_F(TItemTrackingFixture, ColouredNamesAreJoinedByAColouredSeparatorAndTheMonsterNameIsEscaped)
+TEST_F(ItemTrackingStorage, ColouredNamesAreJoinedByAColouredSeparatorAndTheMonsterNameIsEscaped)
 {
     pOptions->setColorizeLootStyle(1);
     emit pOptions->itemTrackingStorageOptionsChanged();
@@ -181,7 +181,7 @@ TEST_F(TItemTrackingFixture, ColouredNamesAreJoinedByAColouredSeparatorAndTheMon
     EXPECT_FALSE(pScreen->getCentreText().contains(QStringLiteral("{#"))) << "the screen shows rich text";
 }
 
-TEST_F(TItemTrackingFixture, CoinsOtherThanCrystalAreNeverTrackedAutomatically)
+TEST_F(ItemTrackingStorage, CoinsOtherThanCrystalAreNeverTrackedAutomatically)
 {
     setPremium(true);
     setMarketPrices({{LootGem, 1}});
@@ -192,7 +192,7 @@ TEST_F(TItemTrackingFixture, CoinsOtherThanCrystalAreNeverTrackedAutomatically)
     EXPECT_TRUE(Storage.toJson().value("trackedItems").toArray().isEmpty()) << "automatic entries are not saved";
 }
 
-TEST_F(TItemTrackingFixture, DropsExpireAfterAMinuteAndTakeTheirAutomaticEntryAlong)
+TEST_F(ItemTrackingStorage, DropsExpireAfterAMinuteAndTakeTheirAutomaticEntryAlong)
 {
     setPremium(true);
     setMarketPrices({{LootGem, 5000}});
@@ -209,7 +209,7 @@ TEST_F(TItemTrackingFixture, DropsExpireAfterAMinuteAndTakeTheirAutomaticEntryAl
     EXPECT_EQ(activeTypes(), std::vector<std::uint16_t>{LootSword}) << "a manual entry stays";
 }
 
-TEST_F(TItemTrackingFixture, DropsWithinAHundredMillisecondsGiveOneSignalAndOneScreenshot)
+TEST_F(ItemTrackingStorage, DropsWithinAHundredMillisecondsGiveOneSignalAndOneScreenshot)
 {
     ASSERT_TRUE(Storage.addTrackedItem(LootSword, false, true));
     QSignalSpy Recent(&Storage, &TItemTrackingStorage::recentLootDropAddedOrRemoved);
@@ -229,7 +229,7 @@ TEST_F(TItemTrackingFixture, DropsWithinAHundredMillisecondsGiveOneSignalAndOneS
     EXPECT_EQ(pChat->Lines.size(), 2u) << "every kill is announced";
 }
 
-TEST_F(TItemTrackingFixture, AutomaticTrackingWaitsForPricesButTrackedTypesCountAtOnce)
+TEST_F(ItemTrackingStorage, AutomaticTrackingWaitsForPricesButTrackedTypesCountAtOnce)
 {
     setPremium(true);
     World.pPrices->setMarketPriceKey(QStringLiteral("world"));
@@ -249,7 +249,7 @@ TEST_F(TItemTrackingFixture, AutomaticTrackingWaitsForPricesButTrackedTypesCount
     EXPECT_EQ(Storage.getActiveTrackedItems()[1].dropCount, 1) << "the sword counted once";
 }
 
-TEST_F(TItemTrackingFixture, TheBlockKeepsTheFirstOfATypeAndSkipsWhatItCannotTrack)
+TEST_F(ItemTrackingStorage, TheBlockKeepsTheFirstOfATypeAndSkipsWhatItCannotTrack)
 {
     Storage.setAutoTrackAboveValue(700);
     const QJsonArray Items{
@@ -274,7 +274,7 @@ TEST_F(TItemTrackingFixture, TheBlockKeepsTheFirstOfATypeAndSkipsWhatItCannotTra
     EXPECT_EQ(Storage.getJsonKey(), QStringLiteral("itemtracking"));
 }
 
-TEST_F(TItemTrackingFixture, RemovingATypeForgetsItsDrops)
+TEST_F(ItemTrackingStorage, RemovingATypeForgetsItsDrops)
 {
     ASSERT_TRUE(Storage.addTrackedItem(LootSword, false, true));
     Storage.onItemsDropped(kill(QStringLiteral("Rat"), {{LootSword, 0}}));

@@ -26,7 +26,7 @@ namespace lpb = norva::protobuf::protocol;
 using norva::cyclopedia::TCyclopediaProtocolMessageHandler;
 using norva::cyclopedia::TLootedItemRecord;
 
-void addObject(lpb::AppearanceInstance& Object, std::uint16_t Type, std::uint32_t Count = 0)
+void addLootObject(lpb::AppearanceInstance& Object, std::uint16_t Type, std::uint32_t Count = 0)
 {
     Object.set_appearance_type_id(Type);
     if (Count != 0)
@@ -35,7 +35,7 @@ void addObject(lpb::AppearanceInstance& Object, std::uint16_t Type, std::uint32_
     }
 }
 
-struct TLootMessagesFixture : ::testing::Test
+struct LootAnalyserMessages : ::testing::Test
 {
     void SetUp() override
     {
@@ -64,15 +64,15 @@ struct TLootMessagesFixture : ::testing::Test
                                               World.pAppearances};
 };
 
-TEST_F(TLootMessagesFixture, WithoutStoragesTheLootMessagesChangeNothing)
+TEST_F(LootAnalyserMessages, WithoutStoragesTheLootMessagesChangeNothing)
 {
     QSignalSpy Tracked(pItemTracking.get(), &norva::cyclopedia::TItemTrackingStorage::itemDropTracked);
     QSignalSpy Looted(pGainWaste.get(), &norva::cyclopedia::TGainWasteStorage::lootedItemsChanged);
     lpb::GameserverMessageKillTracking Kill;
-    addObject(*Kill.add_loot(), LootSword);
+    addLootObject(*Kill.add_loot(), LootSword);
     Handler.handleKillTrackingMessage(Kill);
     lpb::GameserverMessageItemLooted Loot;
-    addObject(*Loot.mutable_object(), LootSword);
+    addLootObject(*Loot.mutable_object(), LootSword);
     Handler.handleItemLootedMessage(Loot);
     lpb::GameserverMessageItemWasted Waste;
     Waste.set_object_type_id(LootPotion);
@@ -81,14 +81,14 @@ TEST_F(TLootMessagesFixture, WithoutStoragesTheLootMessagesChangeNothing)
     EXPECT_EQ(Looted.count(), 0);
 }
 
-TEST_F(TLootMessagesFixture, AKillsDropsShareOneKillIdAndExpireAMinuteAfterTheClock)
+TEST_F(LootAnalyserMessages, AKillsDropsShareOneKillIdAndExpireAMinuteAfterTheClock)
 {
     Handler.setItemTrackingStorage(pItemTracking);
     QSignalSpy Tracked(pItemTracking.get(), &norva::cyclopedia::TItemTrackingStorage::itemDropTracked);
     lpb::GameserverMessageKillTracking Kill;
     Kill.mutable_killed_creature()->set_name("Cave Rat");
-    addObject(*Kill.add_loot(), LootPotion, 4);
-    addObject(*Kill.add_loot(), LootSword);
+    addLootObject(*Kill.add_loot(), LootPotion, 4);
+    addLootObject(*Kill.add_loot(), LootSword);
     Handler.handleKillTrackingMessage(Kill);
     World.pClock->Now = 9000;
     Handler.handleKillTrackingMessage(Kill);
@@ -111,11 +111,11 @@ TEST_F(TLootMessagesFixture, AKillsDropsShareOneKillIdAndExpireAMinuteAfterTheCl
     EXPECT_FALSE(Drops[0].killId.isNull());
 }
 
-TEST_F(TLootMessagesFixture, LootedAndWastedObjectsReachTheGainAndWasteLists)
+TEST_F(LootAnalyserMessages, LootedAndWastedObjectsReachTheGainAndWasteLists)
 {
     Handler.setGainWasteStorage(pGainWaste);
     lpb::GameserverMessageItemLooted Loot;
-    addObject(*Loot.mutable_object(), LootPotion, 6);
+    addLootObject(*Loot.mutable_object(), LootPotion, 6);
     Loot.set_text("mana draughts");
     Handler.handleItemLootedMessage(Loot);
     lpb::GameserverMessageItemWasted Waste;
