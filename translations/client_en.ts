@@ -887,6 +887,10 @@
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message id="crystal_coin">
+        <source>crystal coin</source>
+        <translation>crystal coin</translation>
+    </message>
     <message id="damage_reflection_tooltip">
         <source>Part of the damage you take is reflected back to its source.</source>
         <translation>Part of the damage you take is reflected back to its source.</translation>
@@ -898,6 +902,10 @@
     <message id="delete_hokey_text">
         <source>Do you really want to delete the hotkey preset "%1"?</source>
         <translation>Do you really want to delete the hotkey preset "%1"?</translation>
+    </message>
+    <message id="gold_coin">
+        <source>gold coin</source>
+        <translation>gold coin</translation>
     </message>
     <message id="houses_scheduled_for_renovation">
         <source>Scheduled for renovation</source>
@@ -1147,6 +1155,10 @@
         <source>Life Leech</source>
         <translation>Life Leech</translation>
     </message>
+    <message id="loottracker_itemdrop_notification">
+        <source>Tracked loot: %1 dropped by %2.</source>
+        <translation>Tracked loot: %1 dropped by %2.</translation>
+    </message>
     <message id="magic_level">
         <source>Magic Level</source>
         <translation>Magic Level</translation>
@@ -1354,6 +1366,10 @@
     <message id="perfect_shot_range_extra_damage">
         <source>Range %1</source>
         <translation>Range %1</translation>
+    </message>
+    <message id="platinum_coin">
+        <source>platinum coin</source>
+        <translation>platinum coin</translation>
     </message>
     <message id="player_trade_accept">
         <source>Accept</source>

@@ -1,12 +1,18 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
+#include "appearances/appearancetype.h"
+#include "cyclopedia/analyserrecords.h"
 #include "cyclopedia/characterinfomessageconversion.h"
 #include "cyclopedia/cyclopediamapmessages.h"
 #include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/housemessages.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monstercyclopediamessages.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
@@ -21,6 +27,9 @@
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_tracking.pb.h"
 #include "protocol/enumconverters.h"
+#include "shared/clockservice.h"
+
+#include <QUuid>
 
 #include <QDateTime>
 
@@ -93,6 +102,15 @@ void TCyclopediaProtocolMessageHandler::setHuntingSessionStorage(std::shared_ptr
 void TCyclopediaProtocolMessageHandler::setPartyHuntStorage(std::shared_ptr<TPartyHuntStorage> pStorage)
 {
     m_pPartyHuntStorage = std::move(pStorage);
+void TCyclopediaProtocolMessageHandler::setItemTrackingStorage(
+    std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage)
+{
+    m_pItemTrackingStorage = std::move(pItemTrackingStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::setGainWasteStorage(std::shared_ptr<TGainWasteStorage> pGainWasteStorage)
+{
+    m_pGainWasteStorage = std::move(pGainWasteStorage);
 }
 
 void TCyclopediaProtocolMessageHandler::inspectObjectType(std::uint16_t AppearanceTypeId)
@@ -452,6 +470,60 @@ void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
         Names.insert(Name.character_id(), QString::fromStdString(Name.name()));
     }
     m_pPartyHuntStorage->setPartyMembers(Members, Names);
+void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(const pbh::GameserverMessageKillTracking& Message)
+{
+    if (!m_pItemTrackingStorage)
+    {
+        return;
+    }
+    // The outfit shows the creature facing south.
+    constexpr std::uint8_t FacingSouth = 2;
+    const QString CreatureName = QString::fromStdString(Message.killed_creature().name());
+    const auto pOutfit = Message.killed_creature().has_outfit()
+                             ? m_pFactory->createOutfitFromMessage(Message.killed_creature().outfit(), FacingSouth)
+                             : nullptr;
+    const ::shared::TMilliseconds Timestamp = m_pClockService->elapsedMilliseconds();
+    const auto KillTime = std::int32_t(m_pClockService->currentDateTime().toMSecsSinceEpoch() / 1000);
+    const QUuid KillId = QUuid::createUuid();
+    std::vector<TLootedItemRecord> Drops;
+    Drops.reserve(std::size_t(Message.loot_size()));
+    for (const auto& Object : Message.loot())
+    {
+        const auto pObject = m_pFactory->createFromMessage(Object, {}, {Timestamp, 0});
+        Drops.emplace_back(KillTime, CreatureName, KillId, pObject, Timestamp, pOutfit);
+    }
+    m_pItemTrackingStorage->onItemsDropped(Drops);
+}
+
+void TCyclopediaProtocolMessageHandler::handleItemLootedMessage(const pbh::GameserverMessageItemLooted& Message)
+{
+    if (!m_pGainWasteStorage)
+    {
+        return;
+    }
+    const auto pObject =
+        m_pFactory->createFromMessage(Message.object(), {}, {m_pClockService->elapsedMilliseconds(), 0});
+    m_pGainWasteStorage->addLootedItem(TGainWasteItemRecord(QString::fromStdString(Message.text()), pObject));
+}
+
+void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(const pbh::GameserverMessageItemWasted& Message)
+{
+    if (!m_pGainWasteStorage)
+    {
+        return;
+    }
+    // Only object type ids fit; a larger id names no object.
+    if (Message.object_type_id() > 0xFFFF)
+    {
+        return;
+    }
+    const auto TypeId = std::uint16_t(Message.object_type_id());
+    const auto Creation = norva::appearances::TAppearanceInstanceCreation{m_pClockService->elapsedMilliseconds(), 0};
+    const bool Cumulative =
+        m_pFactory->getAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, TypeId).isCumulative();
+    const auto pObject = Cumulative ? m_pFactory->createCumulativeObject(TypeId, 1, Creation)
+                                    : m_pFactory->createObject(TypeId, {}, Creation);
+    m_pGainWasteStorage->addWastedItem(TGainWasteItemRecord(QString(), pObject));
 }
 
 } // namespace norva::cyclopedia

@@ -64,7 +64,9 @@ class TCyclopediaMapStorage;
 class TDamageInputStorage;
 class THuntingSessionStorage;
 class TPartyHuntStorage;
+class TGainWasteStorage;
 class THousesStorage;
+class TItemTrackingStorage;
 class TItemPriceStorage;
 class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
@@ -104,6 +106,10 @@ public:
     void setDamageInputStorage(std::shared_ptr<TDamageInputStorage> pStorage);
     void setHuntingSessionStorage(std::shared_ptr<THuntingSessionStorage> pStorage);
     void setPartyHuntStorage(std::shared_ptr<TPartyHuntStorage> pStorage);
+
+    // The loot analysers; while one is not set its messages change nothing.
+    void setItemTrackingStorage(std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage);
+    void setGainWasteStorage(std::shared_ptr<TGainWasteStorage> pGainWasteStorage);
 
     // The requests, one client message each.
     void inspectObjectType(std::uint16_t AppearanceTypeId);
@@ -187,6 +193,11 @@ public slots:
     // The party hunt's start (on the wall clock, as the widget's elapsed time is), loot type,
     // leader and members into the party hunt storage.
     void handlePartyHuntAnalyserMessage(const norva::protobuf::protocol::GameserverMessagePartyHuntAnalyser& Message);
+    // The kill's drops to the item tracking, stamped with the session clock.
+    void handleKillTrackingMessage(const norva::protobuf::protocol::GameserverMessageKillTracking& Message);
+    void handleItemLootedMessage(const norva::protobuf::protocol::GameserverMessageItemLooted& Message);
+    // A cumulative type is recorded as one object, any other as a plain object.
+    void handleItemWastedMessage(const norva::protobuf::protocol::GameserverMessageItemWasted& Message);
 
 private:
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory;
@@ -202,6 +213,8 @@ private:
     std::shared_ptr<THuntingSessionStorage> m_pHuntingSessionStorage;
     std::shared_ptr<TPartyHuntStorage> m_pPartyHuntStorage;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pMapStaticData;
+    std::shared_ptr<TItemTrackingStorage> m_pItemTrackingStorage;
+    std::shared_ptr<TGainWasteStorage> m_pGainWasteStorage;
 };
 
 } // namespace norva::cyclopedia

@@ -2,7 +2,12 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/text/textstorage.h"
 #include "client/module/phaseservices.h"
+#include "config/clientoptions.h"
+#include "container/objectappearanceinstanceinfostorage.h"
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
@@ -11,12 +16,15 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
+#include "game/premiumtimestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protocol/protocolmessagequeue.h"
@@ -63,6 +71,12 @@ void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
                          "LoginSuccess");
     connectServerMessage(pQueue, &Queue::receivedPartyHuntAnalyserMessage, pHandler,
                          &Handler::handlePartyHuntAnalyserMessage, "PartyHuntAnalyser");
+    connectServerMessage(pQueue, &Queue::receivedKillTrackingMessage, pHandler, &Handler::handleKillTrackingMessage,
+                         "KillTracking");
+    connectServerMessage(pQueue, &Queue::receivedItemLootedMessage, pHandler, &Handler::handleItemLootedMessage,
+                         "ItemLooted");
+    connectServerMessage(pQueue, &Queue::receivedItemWastedMessage, pHandler, &Handler::handleItemWastedMessage,
+                         "ItemWasted");
 }
 
 void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
@@ -96,6 +110,8 @@ void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistr
     Parts.declare<TDamageInputStorage>("DamageInputStorage");
     Parts.declare<THuntingSessionStorage>("HuntingSessionStorage");
     Parts.declare<TPartyHuntStorage>("PartyHuntStorage");
+    Parts.declare<TItemTrackingStorage>("ItemTrackingStorage");
+    Parts.declare<TGainWasteStorage>("GainWasteStorage");
 }
 
 void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
@@ -130,6 +146,21 @@ void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServ
         return;
     case NextFrameHuntingSession:
         Parts.needs<THuntingSessionStorage, norva::renderer::TNextFrameUpdater>();
+    case AnalyserStorages:
+        Parts.provides<TItemTrackingStorage, TGainWasteStorage>()
+            .needs<norva::appearances::TAppearanceInstanceFactory, norva::chat::TChatChannelStorage,
+                   norva::chat::TTextStorage, norva::config::TClientOptions,
+                   norva::container::TObjectAppearanceInstanceInfoStorage>();
+        return;
+    case NextFrameAnalysers:
+        Parts.needs<norva::renderer::TNextFrameUpdater, TItemTrackingStorage, TGainWasteStorage>();
+        return;
+    case AnalyserObjectInfoRequests:
+        Parts.needs<TGainWasteStorage, norva::container::TContainerProtocolMessageHandler>();
+        return;
+    case AnalyserPublishes:
+    case AnalyserPremiumTimeStorage:
+        Parts.needs<TItemTrackingStorage>();
         return;
     default:
         return;
@@ -185,6 +216,10 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
         pHandler->setHuntingSessionStorage(Context.find<THuntingSessionStorage>());
         pHandler->setPartyHuntStorage(Context.find<TPartyHuntStorage>());
         Context.publish(std::move(pHandler));
+            Context.require<norva::appearances::TAppearancesManager>()));
+        // A session without the analysers leaves their messages unhandled.
+        Context.require<Handler>()->setItemTrackingStorage(Context.find<TItemTrackingStorage>());
+        Context.require<Handler>()->setGainWasteStorage(Context.find<TGainWasteStorage>());
         return;
     }
     case ProtocolMessages:
@@ -220,6 +255,39 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
         Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
             [pStorage = Context.require<THuntingSessionStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
             { pStorage->prepareNextFrame(NextFrameTimestamp); });
+    case AnalyserStorages:
+    {
+        const auto pItemPriceStorage = Context.find<TItemPriceStorage>();
+        const auto pItemTracking = std::make_shared<TItemTrackingStorage>(
+            Context.require<norva::appearances::TAppearanceInstanceFactory>(),
+            Context.require<norva::chat::TChatChannelStorage>(), Context.require<norva::chat::TTextStorage>(),
+            Context.require<norva::config::TClientOptions>(), pItemPriceStorage, Context.clockService());
+        const auto pGainWaste = std::make_shared<TGainWasteStorage>(
+            pItemPriceStorage, Context.require<norva::container::TObjectAppearanceInstanceInfoStorage>());
+        Context.publish(pItemTracking);
+        Context.publish(pGainWaste);
+        return;
+    }
+    case NextFrameAnalysers:
+    {
+        const auto pUpdater = Context.require<norva::renderer::TNextFrameUpdater>();
+        pUpdater->addStep([pStorage = Context.require<TItemTrackingStorage>()](const ::shared::TMilliseconds& Now)
+                          { pStorage->updateForNextFrame(Now); });
+        pUpdater->addStep([pStorage = Context.require<TGainWasteStorage>()](const ::shared::TMilliseconds& Now)
+                          { pStorage->updateForNextFrame(Now); });
+        return;
+    }
+    case AnalyserObjectInfoRequests:
+        QObject::connect(Context.require<TGainWasteStorage>().get(), &TGainWasteStorage::requestGetObjectInfo,
+                         Context.require<norva::container::TContainerProtocolMessageHandler>().get(),
+                         &norva::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
+        return;
+    case AnalyserPublishes:
+        Context.addGameActionPublisher(Context.require<TItemTrackingStorage>().get());
+        return;
+    case AnalyserPremiumTimeStorage:
+        Context.require<TItemTrackingStorage>()->setPremiumTimeStorage(
+            Context.handedOver<norva::game::TPremiumTimeStorage>());
         return;
     }
 }

@@ -10,6 +10,9 @@ namespace norva::cyclopedia
 // bonus effect, character information and bestiary tracker storages; and the cyclopedia and bestiary tracker protocol
 // handlers, which every session feeds and only a live session lets send; and the hunt analysers'
 // damage input, hunting session and party hunt storages with their per-frame steps.
+// bonus effect, character information and bestiary tracker storages; the loot analysers' item
+// tracking and gain and waste storages; and the cyclopedia and bestiary tracker protocol
+// handlers, which every session feeds and only a live session lets send.
 class TCyclopediaSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -37,6 +40,16 @@ public:
         NextFrameDamageInput,
         // The hunting session storage's step of every frame.
         NextFrameHuntingSession,
+        // The item tracking and gain and waste storages, empty.
+        AnalyserStorages,
+        // The analysers' per-frame steps: item tracking, then gain and waste.
+        NextFrameAnalysers,
+        // The gain and waste storage's object information requests to the container handler.
+        AnalyserObjectInfoRequests,
+        // The item tracking's screenshots on the session's router.
+        AnalyserPublishes,
+        // The premium time handed to the session to the item tracking.
+        AnalyserPremiumTimeStorage,
     };
     // The table rows name this module through its phases.
     friend TCyclopediaSessionModule* moduleOfPhase(EPhase);

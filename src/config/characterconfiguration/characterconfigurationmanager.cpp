@@ -90,7 +90,7 @@ std::vector<ICharacterConfigurationBase*> TCharacterConfigurationManager::blocks
     return Blocks;
 }
 
-void TCharacterConfigurationManager::addCharacterConfigurationBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock)
+void TCharacterConfigurationManager::addBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock)
 {
     if (!pBlock)
     {

@@ -87,9 +87,9 @@ public:
     virtual std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
     getCyclopediaMapCharacterConfigurationStorage() const;
 
-    // Holds one more block, read and written after the fixed ones; a block added while a
-    // character is bound reads its file at once. An empty pointer throws std::invalid_argument.
-    void addCharacterConfigurationBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock);
+    // A block a session part owns, read and written after the manager's own blocks. A block added
+    // while a character is bound is read from that character's file at once.
+    virtual void addBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock);
     // The first added block of type T, or an empty pointer.
     template <typename T>
     std::shared_ptr<T> findCharacterConfigurationBlock() const

@@ -8,6 +8,8 @@
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "game/outfitdialogstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/statusbarstorage.h"
@@ -36,6 +38,11 @@ void TCharacterConfigurationSessionModule::declarePhase(int Phase, norva::client
     case LoadsWithThePlayer:
         Parts.needs<TCharacterConfigurationManager, norva::creatures::TCreatureStorage>();
         return;
+    case AnalyserBlocks:
+        Parts.needs<TCharacterConfigurationManager, norva::cyclopedia::TItemTrackingStorage,
+                    norva::cyclopedia::TGainWasteStorage, norva::cyclopedia::TDamageInputStorage,
+                    norva::cyclopedia::THuntingSessionStorage>();
+        return;
     default:
         return;
     }
@@ -58,15 +65,6 @@ void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionMod
             Context.require<norva::shared::TNorvaFileSystemHelper>(), std::move(pQuickLootBlackWhitelist),
             std::move(pSidebarOptions), std::move(pActionBarOptions), std::move(pStatusbarStorage),
             std::move(pCyclopediaMapSettings), Context.require<norva::game::TOutfitDialogStorage>());
-        // The session's storages that keep a block of the character's settings too.
-        if (auto pDamageInput = Context.find<norva::cyclopedia::TDamageInputStorage>())
-        {
-            pManager->addCharacterConfigurationBlock(std::move(pDamageInput));
-        }
-        if (auto pHuntingSession = Context.find<norva::cyclopedia::THuntingSessionStorage>())
-        {
-            pManager->addCharacterConfigurationBlock(std::move(pHuntingSession));
-        }
         Context.publish(std::move(pManager));
         return;
     }
@@ -79,6 +77,15 @@ void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionMod
                          Context.require<TCharacterConfigurationManager>().get(),
                          &TCharacterConfigurationManager::onPlayerCreatureLoaded);
         return;
+    case AnalyserBlocks:
+    {
+        const auto pManager = Context.require<TCharacterConfigurationManager>();
+        pManager->addBlock(Context.require<norva::cyclopedia::TItemTrackingStorage>());
+        pManager->addBlock(Context.require<norva::cyclopedia::TGainWasteStorage>());
+        pManager->addBlock(Context.require<norva::cyclopedia::TDamageInputStorage>());
+        pManager->addBlock(Context.require<norva::cyclopedia::THuntingSessionStorage>());
+        return;
+    }
     }
 }
 

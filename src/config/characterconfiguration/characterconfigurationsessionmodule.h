@@ -6,7 +6,8 @@ namespace norva::config
 {
 
 // The per-character configuration of a game session: the character configuration manager with
-// the per-character storages it alone holds, and the manager as a game-action publisher.
+// the per-character storages it alone holds, the blocks of session storages it reads and writes,
+// and the manager as a game-action publisher.
 class TCharacterConfigurationSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -19,6 +20,8 @@ public:
         GameActionPublisher,
         // Live sessions: the settings of the character load when its creature is first added.
         LoadsWithThePlayer,
+        // The loot analysers' blocks (item tracking, gain and waste) join the manager's.
+        AnalyserBlocks,
     };
     // The table rows name this module through its phases.
     friend TCharacterConfigurationSessionModule* moduleOfPhase(EPhase);

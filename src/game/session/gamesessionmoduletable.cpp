@@ -83,6 +83,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TNPCTradeSessionModule::NPCTradeStorage},
         {Step::Storages, TCyclopediaSessionModule::MapStorage},
         {Step::Storages, TCyclopediaSessionModule::Storages},
+        {Step::Storages, TCyclopediaSessionModule::AnalyserStorages},
+        // Before the character's settings load.
+        {Step::Storages, TCharacterConfigurationSessionModule::AnalyserBlocks},
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
@@ -125,6 +128,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, TChatSessionModule::NextFrameTexts},
         {Step::RenderProviders, TCyclopediaSessionModule::NextFrameDamageInput},
         {Step::RenderProviders, TCyclopediaSessionModule::NextFrameHuntingSession},
+        {Step::RenderProviders, TCyclopediaSessionModule::NextFrameAnalysers},
         {Step::RenderProviders, TWorldMapSessionModule::WorldMapRenderProvider},
         {Step::RenderProviders, TWorldMapSessionModule::WorldMapPicker},
         {Step::RenderProviders, TEffectsSessionModule::NumericalEffectRenderProvider},
@@ -179,6 +183,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::AnalyserObjectInfoRequests},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -234,6 +239,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TChatSessionModule::ChatGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, TCharacterConfigurationSessionModule::GameActionPublisher},
         {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerDataPublishes},
+        {Step::ConnectGameActionHandlers, TCyclopediaSessionModule::AnalyserPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},
@@ -243,6 +249,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::PremiumTimeStorage, TGameSessionModule::PremiumTimeStorage},
         {Step::PremiumTimeStorage, TCreaturesSessionModule::VipWidgetPremiumTimeStorage},
         {Step::PremiumTimeStorage, TInputProvidersSessionModule::GenericObjectPremiumTimeStorage},
+        {Step::PremiumTimeStorage, TCyclopediaSessionModule::AnalyserPremiumTimeStorage},
 
         {Step::WhiteBlacklist, TInputProvidersSessionModule::GenericChatWhiteBlacklist},
 

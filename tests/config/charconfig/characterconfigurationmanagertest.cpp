@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace norva::test
@@ -153,6 +155,53 @@ TEST_F(CharacterConfigurationLifecycleTest, ACreatureThatIsAlreadyGoneOnlySaves)
     EXPECT_EQ(m_pManager->getCharacterId(), 7U);
     EXPECT_FALSE(m_pManager->isConfigurationDirty());
     EXPECT_TRUE(m_Installation.exists(QStringLiteral("characterdata/7/actionbars.json")));
+}
+
+// A block a session part owns: one number.
+class TAddedBlock : public norva::config::ICharacterConfigurationBase
+{
+public:
+    explicit TAddedBlock(QString Key)
+        : m_Key(std::move(Key))
+    {
+    }
+    QString getJsonKey() const override { return m_Key; }
+    QJsonObject toJson() const override { return QJsonObject{{"value", Value}}; }
+    void fromJson(const QJsonObject& Object) override { Value = Object.value("value").toInt(); }
+    void setValue(int NewValue)
+    {
+        Value = NewValue;
+        emit configurationChangedFromUserInput();
+    }
+
+    int Value = 0;
+
+private:
+    QString m_Key;
+};
+
+TEST_F(CharacterConfigurationManagerTest, AddedBlocksAreReadAndWrittenWithTheCharacter)
+{
+    m_Installation.writeFile(QStringLiteral("characterdata/42/early.json"), "{\"value\": 5}");
+    m_Installation.writeFile(QStringLiteral("characterdata/42/late.json"), "{\"value\": 6}");
+    const auto pEarly = std::make_shared<TAddedBlock>(QStringLiteral("early"));
+    m_pManager->addBlock(pEarly);
+    m_pManager->onPlayerCharacterLoaded(42);
+    EXPECT_EQ(pEarly->Value, 5) << "read when the character loads";
+
+    // A block added once the character is bound is read at once.
+    const auto pLate = std::make_shared<TAddedBlock>(QStringLiteral("late"));
+    m_pManager->addBlock(pLate);
+    EXPECT_EQ(pLate->Value, 6);
+
+    pLate->setValue(9);
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/42/late.json"))),
+              (QJsonObject{{"value", 9}}));
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/42/early.json"))),
+              (QJsonObject{{"value", 5}}));
+    EXPECT_THROW(m_pManager->addBlock(nullptr), std::invalid_argument);
 }
 
 TEST_F(CharacterConfigurationManagerTest, ACorruptOrForeignBlockFileLeavesOnlyThatBlockAtItsState)
@@ -438,14 +487,14 @@ TEST_F(CharacterConfigurationManagerTest, AddedBlocksLoadWithTheCharacterAndSave
     m_Installation.writeFile(QStringLiteral("characterdata/42/huntingsessionanalyser.json"), R"({"showBaseXp": true})");
     auto pDamageInput = std::make_shared<norva::cyclopedia::TDamageInputStorage>();
     auto pHuntingSession = std::make_shared<norva::cyclopedia::THuntingSessionStorage>(nullptr);
-    EXPECT_THROW(m_pManager->addCharacterConfigurationBlock(nullptr), std::invalid_argument);
+    EXPECT_THROW(m_pManager->addBlock(nullptr), std::invalid_argument);
 
     // One block before the character is bound, one after: both read their file.
-    m_pManager->addCharacterConfigurationBlock(pDamageInput);
+    m_pManager->addBlock(pDamageInput);
     m_pManager->onPlayerCharacterLoaded(42);
     EXPECT_TRUE(pDamageInput->getShowSessionValues());
     EXPECT_FALSE(pDamageInput->getShowDamageGraph());
-    m_pManager->addCharacterConfigurationBlock(pHuntingSession);
+    m_pManager->addBlock(pHuntingSession);
     EXPECT_TRUE(pHuntingSession->getShowBaseXp());
     EXPECT_EQ(m_pManager->findCharacterConfigurationBlock<norva::cyclopedia::THuntingSessionStorage>(),
               pHuntingSession);

@@ -29,6 +29,9 @@
 #include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/housesstorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
@@ -73,8 +76,10 @@
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameserver_tracking.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "support/tempinstallation.h"
@@ -298,6 +303,8 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "CharacterInfoStorage",
                                         "BestiaryTrackerStorage",
                                         "BestiaryTrackerProtocolMessageHandler",
+                                        "ItemTrackingStorage",
+                                        "GainWasteStorage",
                                         "TracerOptionsStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
@@ -958,6 +965,39 @@ TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneLeavesTheQueue
     Basic.set_is_premium(false);
     pQueue->enqueueGameserverMessage(envelope(Basic));
     EXPECT_TRUE(pPremiumTime->isPremium());
+}
+
+TEST_F(GameSession, LootAnalysersTakeTheQueuesMessagesThePremiumTimeAndEveryFrame)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pGainWaste = pSession->findPart<norva::cyclopedia::TGainWasteStorage>();
+    const auto pItemTracking = pSession->findPart<norva::cyclopedia::TItemTrackingStorage>();
+    ASSERT_TRUE(pGainWaste && pItemTracking);
+
+    proto::GameserverMessageItemLooted Looted;
+    Looted.mutable_object()->set_appearance_type_id(3031);
+    Looted.set_text("gold coins");
+    pQueue->enqueueGameserverMessage(envelope(Looted));
+    proto::GameserverMessageItemWasted Wasted;
+    Wasted.set_object_type_id(268);
+    pQueue->enqueueGameserverMessage(envelope(Wasted));
+    ASSERT_EQ(pGainWaste->getLootedItemsWithTotalCounts().size(), 1u);
+    EXPECT_EQ(pGainWaste->getLootedItemsWithTotalCounts()[0].name, QStringLiteral("gold coins"));
+    ASSERT_EQ(pGainWaste->getItemsWithRecentCounts(false).size(), 1u);
+
+    // The next-frame updater starts the gain and waste storage's minutes.
+    QSignalSpy Metrics(pGainWaste.get(), &norva::cyclopedia::TGainWasteStorage::lootedItemsMetricsChanged);
+    pSession->findPart<norva::renderer::TNextFrameUpdater>()->update(1000);
+    EXPECT_EQ(Metrics.count(), 1);
+
+    EXPECT_FALSE(pItemTracking->isPremium());
+    const auto pPremiumTime = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pPremiumTime->setPremiumTime(true, 0);
+    pSession->setPremiumTimeStorage(pPremiumTime);
+    EXPECT_TRUE(pItemTracking->isPremium());
+    pSession->setPremiumTimeStorage(nullptr);
+    EXPECT_FALSE(pItemTracking->isPremium());
 }
 
 TEST_F(GameSession, UnjustifiedPointsAndPvpSituationsReachTheSessionsStorage)
