@@ -4,8 +4,10 @@
 #include "cyclopedia/characterinfomessageconversion.h"
 #include "cyclopedia/cyclopediamapmessages.h"
 #include "cyclopedia/housemessages.h"
+#include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monstercyclopediamessages.h"
+#include "cyclopedia/progressstorage.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
@@ -13,6 +15,7 @@
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_house.pb.h"
 #include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_tracking.pb.h"
@@ -72,6 +75,16 @@ void TCyclopediaProtocolMessageHandler::setCyclopediaMapStaticDataStorage(
     std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticData)
 {
     m_pMapStaticData = std::move(pStaticData);
+}
+
+void TCyclopediaProtocolMessageHandler::setImpactStorage(std::shared_ptr<TImpactStorage> pImpactStorage)
+{
+    m_pImpactStorage = std::move(pImpactStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::setProgressStorage(std::shared_ptr<TProgressStorage> pProgressStorage)
+{
+    m_pProgressStorage = std::move(pProgressStorage);
 }
 
 void TCyclopediaProtocolMessageHandler::inspectObjectType(std::uint16_t AppearanceTypeId)
@@ -372,6 +385,38 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage(
 void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(const pbh::GameserverMessageLoginSuccess& Message)
 {
     applyLoginSuccessRentAdjustment(Message, *m_pHousesStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(const pbh::GameserverMessageImpactTracking& Message)
+{
+    if (!m_pImpactStorage)
+    {
+        return;
+    }
+    switch (Message.impact_type())
+    {
+    case pbh::IMPACTMESSAGE_HEALING:
+        m_pImpactStorage->addHealing(Message.amount(), m_pClockService->elapsedMilliseconds());
+        return;
+    case pbh::IMPACTMESSAGE_DAMAGE_DONE:
+    {
+        const int DamageType = norva::protocol::convertCombatType(static_cast<int>(Message.damage_type()));
+        m_pImpactStorage->addDamage(Message.amount(), DamageType, m_pClockService->elapsedMilliseconds());
+        return;
+    }
+    default:
+        // Damage taken belongs to the damage input; other kinds are unknown.
+        return;
+    }
+}
+
+void TCyclopediaProtocolMessageHandler::handleXpChangedMessage(const pbh::GameserverMessageXpChanged& Message)
+{
+    if (m_pProgressStorage)
+    {
+        m_pProgressStorage->onExperienceGained(Message.base_xp_gain(), Message.xp_gain(),
+                                               m_pClockService->elapsedMilliseconds());
+    }
 }
 
 void TCyclopediaProtocolMessageHandler::handleDeadMessage(const pbh::GameserverMessageDead&)

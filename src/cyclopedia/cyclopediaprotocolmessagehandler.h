@@ -62,9 +62,11 @@ class TCharacterInfoStorage;
 class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
 class THousesStorage;
+class TImpactStorage;
 class TItemPriceStorage;
 class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
+class TProgressStorage;
 
 // The game session's speaker of the cyclopedia protocol. Its slots take the cyclopedia's server
 // messages from the message queue (every session connects them) and hand their contents to the
@@ -96,6 +98,10 @@ public:
     {
         return m_pMapStaticData;
     }
+
+    // The analysers' storages; a message whose storage is not set is dropped.
+    void setImpactStorage(std::shared_ptr<TImpactStorage> pImpactStorage);
+    void setProgressStorage(std::shared_ptr<TProgressStorage> pProgressStorage);
 
     // The requests, one client message each.
     void inspectObjectType(std::uint16_t AppearanceTypeId);
@@ -176,6 +182,10 @@ public slots:
     void handleCyclopediaHouseActionResulMessage(
         const norva::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
     void handleLoginSuccessMessage(const norva::protobuf::protocol::GameserverMessageLoginSuccess& Message);
+    // Healing (kind 0) and damage dealt (kind 1) into the impact storage on the session clock; an
+    // element outside 0 to 10 throws std::runtime_error "unhandled enum value".
+    void handleImpactTrackingMessage(const norva::protobuf::protocol::GameserverMessageImpactTracking& Message);
+    void handleXpChangedMessage(const norva::protobuf::protocol::GameserverMessageXpChanged& Message);
 
 private:
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory;
@@ -188,6 +198,8 @@ private:
     std::shared_ptr<THousesStorage> m_pHousesStorage;
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pMapStaticData;
+    std::shared_ptr<TImpactStorage> m_pImpactStorage;
+    std::shared_ptr<TProgressStorage> m_pProgressStorage;
 };
 
 } // namespace norva::cyclopedia

@@ -11,12 +11,15 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
+#include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
 
 namespace norva::cyclopedia
 {
@@ -57,6 +60,10 @@ void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
                          &Handler::handleCyclopediaHouseActionResulMessage, "CyclopediaHouseActionResult");
     connectServerMessage(pQueue, &Queue::receivedLoginSuccessMessage, pHandler, &Handler::handleLoginSuccessMessage,
                          "LoginSuccess");
+    connectServerMessage(pQueue, &Queue::receivedImpactTrackingMessage, pHandler, &Handler::handleImpactTrackingMessage,
+                         "ImpactTracking");
+    connectServerMessage(pQueue, &Queue::receivedXpChangedMessage, pHandler, &Handler::handleXpChangedMessage,
+                         "XpChanged");
 }
 
 void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
@@ -87,6 +94,8 @@ void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistr
     Parts.declare<TBestiaryTrackerStorage>("BestiaryTrackerStorage");
     Parts.declare<TBestiaryTrackerProtocolMessageHandler>("BestiaryTrackerProtocolMessageHandler");
     Parts.declare<TCyclopediaProtocolMessageHandler>("CyclopediaProtocolMessageHandler");
+    Parts.declare<TImpactStorage>("ImpactStorage");
+    Parts.declare<TProgressStorage>("ProgressStorage");
 }
 
 void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
@@ -112,6 +121,15 @@ void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServ
     case ProtocolMessages:
     case ProtocolMessageHandlerSends:
         Parts.needs<Handler, TBestiaryTrackerProtocolMessageHandler, Queue>();
+        return;
+    case ImpactAndProgressStorages:
+        Parts.provides<TImpactStorage, TProgressStorage>();
+        return;
+    case NextFrameImpact:
+        Parts.needs<TImpactStorage, norva::renderer::TNextFrameUpdater>();
+        return;
+    case NextFrameProgress:
+        Parts.needs<TProgressStorage, norva::renderer::TNextFrameUpdater>();
         return;
     default:
         return;
@@ -162,6 +180,8 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
             Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
             Context.require<TCharacterInfoStorage>(), Context.require<THousesStorage>(),
             Context.require<norva::appearances::TAppearancesManager>()));
+        Context.require<Handler>()->setImpactStorage(Context.find<TImpactStorage>());
+        Context.require<Handler>()->setProgressStorage(Context.find<TProgressStorage>());
         return;
     case ProtocolMessages:
     {
@@ -182,6 +202,20 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
                          &Queue::sendTrackBestiaryRace);
         return;
     }
+    case ImpactAndProgressStorages:
+        Context.publish(std::make_shared<TImpactStorage>());
+        Context.publish(std::make_shared<TProgressStorage>());
+        return;
+    case NextFrameImpact:
+        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+            [pImpactStorage = Context.require<TImpactStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
+            { pImpactStorage->updateForNextFrame(NextFrameTimestamp); });
+        return;
+    case NextFrameProgress:
+        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+            [pProgressStorage = Context.require<TProgressStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
+            { pProgressStorage->updateForNextFrame(NextFrameTimestamp); });
+        return;
     }
 }
 

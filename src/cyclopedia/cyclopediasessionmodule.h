@@ -7,7 +7,8 @@ namespace norva::cyclopedia
 
 // The cyclopedia's parts of a game session: the cyclopedia map storage, which follows the
 // player's creature and takes the client's cyclopedia-map static data; the houses, monster race,
-// bonus effect, character information and bestiary tracker storages; and the cyclopedia and bestiary tracker protocol
+// bonus effect, character information and bestiary tracker storages; the hunting analysers' impact
+// and progress storages, advanced every frame; and the cyclopedia and bestiary tracker protocol
 // handlers, which every session feeds and only a live session lets send.
 class TCyclopediaSessionModule : public norva::game::IGameSessionModule
 {
@@ -29,6 +30,12 @@ public:
         ProtocolMessages,
         // The two handlers' client messages to the queue.
         ProtocolMessageHandlerSends,
+        // The impact and progress storages, empty; the character configuration adds their blocks.
+        ImpactAndProgressStorages,
+        // The impact storage's frame step on the next-frame updater.
+        NextFrameImpact,
+        // The progress storage's frame step on the next-frame updater.
+        NextFrameProgress,
     };
     // The table rows name this module through its phases.
     friend TCyclopediaSessionModule* moduleOfPhase(EPhase);

@@ -77,12 +77,41 @@ TCharacterConfigurationManager::~TCharacterConfigurationManager()
 
 std::vector<ICharacterConfigurationBase*> TCharacterConfigurationManager::blocksInFileOrder() const
 {
-    return {m_pQuickLootBlackWhitelistStorage.get(),
-            m_pSidebarOptions.get(),
-            m_pActionBarOptions.get(),
-            m_pStatusbarStorage.get(),
-            m_pCyclopediaMapCharacterConfigurationStorage.get(),
-            m_pOutfitDialogStorage.get()};
+    std::vector<ICharacterConfigurationBase*> Blocks{m_pQuickLootBlackWhitelistStorage.get(),
+                                                     m_pSidebarOptions.get(),
+                                                     m_pActionBarOptions.get(),
+                                                     m_pStatusbarStorage.get(),
+                                                     m_pCyclopediaMapCharacterConfigurationStorage.get(),
+                                                     m_pOutfitDialogStorage.get()};
+    for (const auto& pBlock : m_AddedBlocks)
+    {
+        Blocks.push_back(pBlock.get());
+    }
+    return Blocks;
+}
+
+void TCharacterConfigurationManager::addCharacterConfigurationBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock)
+{
+    if (!pBlock)
+    {
+        throw std::invalid_argument("a character configuration block is missing");
+    }
+    // Two blocks with one key would write the same file.
+    const QString Key = pBlock->getJsonKey();
+    for (const ICharacterConfigurationBase* pExisting : blocksInFileOrder())
+    {
+        if (pExisting->getJsonKey() == Key)
+        {
+            throw std::invalid_argument("a character configuration block with this key exists");
+        }
+    }
+    connect(pBlock.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
+            &TCharacterConfigurationManager::onConfigurationChanged);
+    m_AddedBlocks.push_back(pBlock);
+    if (m_ConfigurationLoaded && m_CharacterId != 0)
+    {
+        loadBlock(*pBlock);
+    }
 }
 
 QString TCharacterConfigurationManager::characterDirectoryName() const

@@ -87,6 +87,11 @@ public:
     virtual std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
     getCyclopediaMapCharacterConfigurationStorage() const;
 
+    // Adds a block that a feature of the session owns, read and written after the manager's own
+    // blocks in the order of adding; when a character is already bound the block's file is read
+    // at once. An empty pointer or a block whose key is taken throws std::invalid_argument.
+    void addCharacterConfigurationBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock);
+
     // The player's character has appeared: saves what is unsaved, then loads the character's
     // configuration unless it is the character already bound.
     void onPlayerCharacterLoaded(quint32 CharacterId);
@@ -127,6 +132,7 @@ private:
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
         m_pCyclopediaMapCharacterConfigurationStorage;
     std::shared_ptr<norva::game::TOutfitDialogStorage> m_pOutfitDialogStorage;
+    std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_AddedBlocks;
     quint32 m_CharacterId = 0;
     bool m_ConfigurationLoaded = false;
     bool m_ConfigurationDirty = false;

@@ -6,6 +6,8 @@
 #include "config/sidebaroptions.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/outfitdialogstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/statusbarstorage.h"
@@ -33,6 +35,9 @@ void TCharacterConfigurationSessionModule::declarePhase(int Phase, norva::client
         return;
     case LoadsWithThePlayer:
         Parts.needs<TCharacterConfigurationManager, norva::creatures::TCreatureStorage>();
+        return;
+    case AnalyserBlocks:
+        Parts.needs<TCharacterConfigurationManager>();
         return;
     default:
         return;
@@ -67,6 +72,21 @@ void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionMod
                          Context.require<TCharacterConfigurationManager>().get(),
                          &TCharacterConfigurationManager::onPlayerCreatureLoaded);
         return;
+    case AnalyserBlocks:
+    {
+        const auto pManager = Context.require<TCharacterConfigurationManager>();
+        if (const auto pImpactStorage = Context.find<norva::cyclopedia::TImpactStorage>())
+        {
+            pManager->addCharacterConfigurationBlock(pImpactStorage);
+            QObject::connect(pImpactStorage.get(), &norva::cyclopedia::TImpactStorage::publishGameAction,
+                             pManager.get(), &TCharacterConfigurationManager::publishGameAction);
+        }
+        if (const auto pProgressStorage = Context.find<norva::cyclopedia::TProgressStorage>())
+        {
+            pManager->addCharacterConfigurationBlock(pProgressStorage);
+        }
+        return;
+    }
     }
 }
 

@@ -19,6 +19,9 @@ public:
         GameActionPublisher,
         // Live sessions: the settings of the character load when its creature is first added.
         LoadsWithThePlayer,
+        // The hunting analysers' blocks, once their storages exist: the manager reads and writes
+        // them and forwards the impact storage's screenshot requests.
+        AnalyserBlocks,
     };
     // The table rows name this module through its phases.
     friend TCharacterConfigurationSessionModule* moduleOfPhase(EPhase);

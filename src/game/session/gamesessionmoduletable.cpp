@@ -81,6 +81,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TNPCTradeSessionModule::NPCTradeStorage},
         {Step::Storages, TCyclopediaSessionModule::MapStorage},
         {Step::Storages, TCyclopediaSessionModule::Storages},
+        // The hunting analysers' storages, then their blocks in the manager before any loads.
+        {Step::Storages, TCyclopediaSessionModule::ImpactAndProgressStorages},
+        {Step::Storages, TCharacterConfigurationSessionModule::AnalyserBlocks},
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
@@ -121,6 +124,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, TGameSessionModule::NextFrameCooldowns},
         {Step::RenderProviders, TWorldMapSessionModule::NextFrameAmbientLight},
         {Step::RenderProviders, TChatSessionModule::NextFrameTexts},
+        // The analysers, in their order: item tracking, gain and waste, impact, damage input,
+        // progress, hunting session.
+        {Step::RenderProviders, TCyclopediaSessionModule::NextFrameImpact},
+        {Step::RenderProviders, TCyclopediaSessionModule::NextFrameProgress},
         {Step::RenderProviders, TWorldMapSessionModule::WorldMapRenderProvider},
         {Step::RenderProviders, TWorldMapSessionModule::WorldMapPicker},
         {Step::RenderProviders, TEffectsSessionModule::NumericalEffectRenderProvider},
