@@ -389,21 +389,21 @@ void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(const pbh::Gam
 
 void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(const pbh::GameserverMessageImpactTracking& Message)
 {
-    if (!m_pImpactStorage)
-    {
-        return;
-    }
     switch (Message.impact_type())
     {
     case pbh::IMPACTMESSAGE_HEALING:
-        m_pImpactStorage->addHealing(Message.amount(), m_pClockService->elapsedMilliseconds());
+        if (m_pImpactStorage)
+        {
+            m_pImpactStorage->addHealing(Message.amount(), m_pClockService->elapsedMilliseconds());
+        }
         return;
     case pbh::IMPACTMESSAGE_DAMAGE_DONE:
-    {
-        const int DamageType = norva::protocol::convertCombatType(static_cast<int>(Message.damage_type()));
-        m_pImpactStorage->addDamage(Message.amount(), DamageType, m_pClockService->elapsedMilliseconds());
+        if (m_pImpactStorage)
+        {
+            const int DamageType = norva::protocol::convertCombatType(static_cast<int>(Message.damage_type()));
+            m_pImpactStorage->addDamage(Message.amount(), DamageType, m_pClockService->elapsedMilliseconds());
+        }
         return;
-    }
     default:
         // Damage taken belongs to the damage input; other kinds are unknown.
         return;
