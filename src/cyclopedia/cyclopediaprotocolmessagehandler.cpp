@@ -11,10 +11,12 @@
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/housemessages.h"
 #include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monstercyclopediamessages.h"
 #include "cyclopedia/partyhuntstorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
@@ -22,6 +24,7 @@
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_house.pb.h"
 #include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
@@ -102,6 +105,8 @@ void TCyclopediaProtocolMessageHandler::setHuntingSessionStorage(std::shared_ptr
 void TCyclopediaProtocolMessageHandler::setPartyHuntStorage(std::shared_ptr<TPartyHuntStorage> pStorage)
 {
     m_pPartyHuntStorage = std::move(pStorage);
+}
+
 void TCyclopediaProtocolMessageHandler::setItemTrackingStorage(
     std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage)
 {
@@ -111,6 +116,16 @@ void TCyclopediaProtocolMessageHandler::setItemTrackingStorage(
 void TCyclopediaProtocolMessageHandler::setGainWasteStorage(std::shared_ptr<TGainWasteStorage> pGainWasteStorage)
 {
     m_pGainWasteStorage = std::move(pGainWasteStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::setImpactStorage(std::shared_ptr<TImpactStorage> pImpactStorage)
+{
+    m_pImpactStorage = std::move(pImpactStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::setProgressStorage(std::shared_ptr<TProgressStorage> pProgressStorage)
+{
+    m_pProgressStorage = std::move(pProgressStorage);
 }
 
 void TCyclopediaProtocolMessageHandler::inspectObjectType(std::uint16_t AppearanceTypeId)
@@ -413,6 +428,47 @@ void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(const pbh::Gam
     applyLoginSuccessRentAdjustment(Message, *m_pHousesStorage);
 }
 
+void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(const pbh::GameserverMessageImpactTracking& Message)
+{
+    switch (Message.impact_type())
+    {
+    case pbh::IMPACTMESSAGE_HEALING:
+        if (m_pImpactStorage)
+        {
+            m_pImpactStorage->addHealing(Message.amount(), m_pClockService->elapsedMilliseconds());
+        }
+        return;
+    case pbh::IMPACTMESSAGE_DAMAGE_DONE:
+        if (m_pImpactStorage)
+        {
+            const int DamageType = norva::protocol::convertCombatType(static_cast<int>(Message.damage_type()));
+            m_pImpactStorage->addDamage(Message.amount(), DamageType, m_pClockService->elapsedMilliseconds());
+        }
+        return;
+    case pbh::IMPACTMESSAGE_DAMAGE_TAKEN:
+        if (m_pDamageInputStorage)
+        {
+            const int DamageType = norva::protocol::convertCombatType(static_cast<int>(Message.damage_type()));
+            m_pDamageInputStorage->addDamageTaken(Message.amount(), DamageType,
+                                                  QString::fromStdString(Message.source_name()),
+                                                  m_pClockService->elapsedMilliseconds());
+        }
+        return;
+    default:
+        // Other kinds are unknown and change nothing.
+        return;
+    }
+}
+
+void TCyclopediaProtocolMessageHandler::handleXpChangedMessage(const pbh::GameserverMessageXpChanged& Message)
+{
+    if (m_pProgressStorage)
+    {
+        m_pProgressStorage->onExperienceGained(Message.base_xp_gain(), Message.xp_gain(),
+                                               m_pClockService->elapsedMilliseconds());
+    }
+}
+
 void TCyclopediaProtocolMessageHandler::handleDeadMessage(const pbh::GameserverMessageDead&)
 {
     emit requestCloseCyclopediaDialog();
@@ -472,13 +528,22 @@ void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
     m_pPartyHuntStorage->setPartyMembers(Members, Names);
 void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(const pbh::GameserverMessageKillTracking& Message)
 {
-    if (!m_pItemTrackingStorage)
+    const QString CreatureName = QString::fromStdString(Message.killed_creature().name());
+    if (m_pItemTrackingStorage)
     {
-        return;
+        registerKillDrops(Message, CreatureName);
     }
+    if (m_pHuntingSessionStorage)
+    {
+        m_pHuntingSessionStorage->addKilledMonster(CreatureName);
+    }
+}
+
+void TCyclopediaProtocolMessageHandler::registerKillDrops(const pbh::GameserverMessageKillTracking& Message,
+                                                          const QString& CreatureName)
+{
     // The outfit shows the creature facing south.
     constexpr std::uint8_t FacingSouth = 2;
-    const QString CreatureName = QString::fromStdString(Message.killed_creature().name());
     const auto pOutfit = Message.killed_creature().has_outfit()
                              ? m_pFactory->createOutfitFromMessage(Message.killed_creature().outfit(), FacingSouth)
                              : nullptr;

@@ -67,9 +67,11 @@ class TPartyHuntStorage;
 class TGainWasteStorage;
 class THousesStorage;
 class TItemTrackingStorage;
+class TImpactStorage;
 class TItemPriceStorage;
 class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
+class TProgressStorage;
 
 // The game session's speaker of the cyclopedia protocol. Its slots take the cyclopedia's server
 // messages from the message queue (every session connects them) and hand their contents to the
@@ -101,15 +103,15 @@ public:
     {
         return m_pMapStaticData;
     }
-    // The analyser storages the tracking messages feed; a message whose storage is not set
+    // The analysers' storages that the tracking messages feed; a message whose storage is not set
     // changes nothing.
+    void setItemTrackingStorage(std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage);
+    void setGainWasteStorage(std::shared_ptr<TGainWasteStorage> pGainWasteStorage);
+    void setImpactStorage(std::shared_ptr<TImpactStorage> pImpactStorage);
     void setDamageInputStorage(std::shared_ptr<TDamageInputStorage> pStorage);
     void setHuntingSessionStorage(std::shared_ptr<THuntingSessionStorage> pStorage);
     void setPartyHuntStorage(std::shared_ptr<TPartyHuntStorage> pStorage);
-
-    // The loot analysers; while one is not set its messages change nothing.
-    void setItemTrackingStorage(std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage);
-    void setGainWasteStorage(std::shared_ptr<TGainWasteStorage> pGainWasteStorage);
+    void setProgressStorage(std::shared_ptr<TProgressStorage> pProgressStorage);
 
     // The requests, one client message each.
     void inspectObjectType(std::uint16_t AppearanceTypeId);
@@ -193,13 +195,23 @@ public slots:
     // The party hunt's start (on the wall clock, as the widget's elapsed time is), loot type,
     // leader and members into the party hunt storage.
     void handlePartyHuntAnalyserMessage(const norva::protobuf::protocol::GameserverMessagePartyHuntAnalyser& Message);
-    // The kill's drops to the item tracking, stamped with the session clock.
+    // The kill's drops to the item tracking, stamped with the session clock, and the creature to
+    // the hunting session's killed monsters.
     void handleKillTrackingMessage(const norva::protobuf::protocol::GameserverMessageKillTracking& Message);
     void handleItemLootedMessage(const norva::protobuf::protocol::GameserverMessageItemLooted& Message);
     // A cumulative type is recorded as one object, any other as a plain object.
     void handleItemWastedMessage(const norva::protobuf::protocol::GameserverMessageItemWasted& Message);
+    // Healing (kind 0) and damage dealt (kind 1) into the impact storage, damage taken (kind 2) into
+    // the damage input storage, on the session clock; an element outside 0 to 10 throws
+    // std::runtime_error "unhandled enum value".
+    void handleImpactTrackingMessage(const norva::protobuf::protocol::GameserverMessageImpactTracking& Message);
+    void handleXpChangedMessage(const norva::protobuf::protocol::GameserverMessageXpChanged& Message);
 
 private:
+    // The kill's objects as looted-item records to the item tracking storage.
+    void registerKillDrops(const norva::protobuf::protocol::GameserverMessageKillTracking& Message,
+                           const QString& CreatureName);
+
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
@@ -215,6 +227,8 @@ private:
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pMapStaticData;
     std::shared_ptr<TItemTrackingStorage> m_pItemTrackingStorage;
     std::shared_ptr<TGainWasteStorage> m_pGainWasteStorage;
+    std::shared_ptr<TImpactStorage> m_pImpactStorage;
+    std::shared_ptr<TProgressStorage> m_pProgressStorage;
 };
 
 } // namespace norva::cyclopedia

@@ -19,11 +19,13 @@
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
@@ -77,6 +79,10 @@ void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
                          "ItemLooted");
     connectServerMessage(pQueue, &Queue::receivedItemWastedMessage, pHandler, &Handler::handleItemWastedMessage,
                          "ItemWasted");
+    connectServerMessage(pQueue, &Queue::receivedImpactTrackingMessage, pHandler, &Handler::handleImpactTrackingMessage,
+                         "ImpactTracking");
+    connectServerMessage(pQueue, &Queue::receivedXpChangedMessage, pHandler, &Handler::handleXpChangedMessage,
+                         "XpChanged");
 }
 
 void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
@@ -112,6 +118,8 @@ void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistr
     Parts.declare<TPartyHuntStorage>("PartyHuntStorage");
     Parts.declare<TItemTrackingStorage>("ItemTrackingStorage");
     Parts.declare<TGainWasteStorage>("GainWasteStorage");
+    Parts.declare<TImpactStorage>("ImpactStorage");
+    Parts.declare<TProgressStorage>("ProgressStorage");
 }
 
 void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
@@ -138,27 +146,23 @@ void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServ
     case ProtocolMessageHandlerSends:
         Parts.needs<Handler, TBestiaryTrackerProtocolMessageHandler, Queue>();
         return;
-    case HuntAnalyserStorages:
-        Parts.provides<TDamageInputStorage, THuntingSessionStorage, TPartyHuntStorage>();
-        return;
-    case NextFrameDamageInput:
-        Parts.needs<TDamageInputStorage, norva::renderer::TNextFrameUpdater>();
-        return;
-    case NextFrameHuntingSession:
-        Parts.needs<THuntingSessionStorage, norva::renderer::TNextFrameUpdater>();
     case AnalyserStorages:
-        Parts.provides<TItemTrackingStorage, TGainWasteStorage>()
+        Parts.provides<TItemTrackingStorage, TGainWasteStorage, TImpactStorage, TDamageInputStorage, TProgressStorage,
+                       THuntingSessionStorage, TPartyHuntStorage>()
             .needs<norva::appearances::TAppearanceInstanceFactory, norva::chat::TChatChannelStorage,
                    norva::chat::TTextStorage, norva::config::TClientOptions,
                    norva::container::TObjectAppearanceInstanceInfoStorage>();
         return;
     case NextFrameAnalysers:
-        Parts.needs<norva::renderer::TNextFrameUpdater, TItemTrackingStorage, TGainWasteStorage>();
+        Parts.needs<norva::renderer::TNextFrameUpdater, TItemTrackingStorage, TGainWasteStorage, TImpactStorage,
+                    TDamageInputStorage, TProgressStorage, THuntingSessionStorage>();
         return;
     case AnalyserObjectInfoRequests:
         Parts.needs<TGainWasteStorage, norva::container::TContainerProtocolMessageHandler>();
         return;
     case AnalyserPublishes:
+        Parts.needs<TItemTrackingStorage, TImpactStorage>();
+        return;
     case AnalyserPremiumTimeStorage:
         Parts.needs<TItemTrackingStorage>();
         return;
@@ -212,14 +216,15 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
             Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
             Context.require<TCharacterInfoStorage>(), Context.require<THousesStorage>(),
             Context.require<norva::appearances::TAppearancesManager>());
+        // A session without the analysers leaves their messages unhandled.
+        pHandler->setItemTrackingStorage(Context.find<TItemTrackingStorage>());
+        pHandler->setGainWasteStorage(Context.find<TGainWasteStorage>());
+        pHandler->setImpactStorage(Context.find<TImpactStorage>());
         pHandler->setDamageInputStorage(Context.find<TDamageInputStorage>());
+        pHandler->setProgressStorage(Context.find<TProgressStorage>());
         pHandler->setHuntingSessionStorage(Context.find<THuntingSessionStorage>());
         pHandler->setPartyHuntStorage(Context.find<TPartyHuntStorage>());
         Context.publish(std::move(pHandler));
-            Context.require<norva::appearances::TAppearancesManager>()));
-        // A session without the analysers leaves their messages unhandled.
-        Context.require<Handler>()->setItemTrackingStorage(Context.find<TItemTrackingStorage>());
-        Context.require<Handler>()->setGainWasteStorage(Context.find<TGainWasteStorage>());
         return;
     }
     case ProtocolMessages:
@@ -241,31 +246,21 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
                          &Queue::sendTrackBestiaryRace);
         return;
     }
-    case HuntAnalyserStorages:
-        Context.publish(std::make_shared<TDamageInputStorage>());
-        Context.publish(std::make_shared<THuntingSessionStorage>(nullptr));
-        Context.publish(std::make_shared<TPartyHuntStorage>());
-        return;
-    case NextFrameDamageInput:
-        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
-            [pStorage = Context.require<TDamageInputStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
-            { pStorage->prepareNextFrame(NextFrameTimestamp); });
-        return;
-    case NextFrameHuntingSession:
-        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
-            [pStorage = Context.require<THuntingSessionStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
-            { pStorage->prepareNextFrame(NextFrameTimestamp); });
     case AnalyserStorages:
     {
         const auto pItemPriceStorage = Context.find<TItemPriceStorage>();
-        const auto pItemTracking = std::make_shared<TItemTrackingStorage>(
+        Context.publish(std::make_shared<TItemTrackingStorage>(
             Context.require<norva::appearances::TAppearanceInstanceFactory>(),
             Context.require<norva::chat::TChatChannelStorage>(), Context.require<norva::chat::TTextStorage>(),
-            Context.require<norva::config::TClientOptions>(), pItemPriceStorage, Context.clockService());
-        const auto pGainWaste = std::make_shared<TGainWasteStorage>(
-            pItemPriceStorage, Context.require<norva::container::TObjectAppearanceInstanceInfoStorage>());
-        Context.publish(pItemTracking);
-        Context.publish(pGainWaste);
+            Context.require<norva::config::TClientOptions>(), pItemPriceStorage, Context.clockService()));
+        Context.publish(std::make_shared<TGainWasteStorage>(
+            pItemPriceStorage, Context.require<norva::container::TObjectAppearanceInstanceInfoStorage>()));
+        Context.publish(std::make_shared<TImpactStorage>());
+        Context.publish(std::make_shared<TDamageInputStorage>());
+        const auto pProgress = std::make_shared<TProgressStorage>();
+        Context.publish(pProgress);
+        Context.publish(std::make_shared<THuntingSessionStorage>(pProgress));
+        Context.publish(std::make_shared<TPartyHuntStorage>());
         return;
     }
     case NextFrameAnalysers:
@@ -275,6 +270,14 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
                           { pStorage->updateForNextFrame(Now); });
         pUpdater->addStep([pStorage = Context.require<TGainWasteStorage>()](const ::shared::TMilliseconds& Now)
                           { pStorage->updateForNextFrame(Now); });
+        pUpdater->addStep([pStorage = Context.require<TImpactStorage>()](const ::shared::TMilliseconds& Now)
+                          { pStorage->updateForNextFrame(Now); });
+        pUpdater->addStep([pStorage = Context.require<TDamageInputStorage>()](const ::shared::TMilliseconds& Now)
+                          { pStorage->prepareNextFrame(Now); });
+        pUpdater->addStep([pStorage = Context.require<TProgressStorage>()](const ::shared::TMilliseconds& Now)
+                          { pStorage->updateForNextFrame(Now); });
+        pUpdater->addStep([pStorage = Context.require<THuntingSessionStorage>()](const ::shared::TMilliseconds& Now)
+                          { pStorage->prepareNextFrame(Now); });
         return;
     }
     case AnalyserObjectInfoRequests:
@@ -284,6 +287,7 @@ void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& 
         return;
     case AnalyserPublishes:
         Context.addGameActionPublisher(Context.require<TItemTrackingStorage>().get());
+        Context.addGameActionPublisher(Context.require<TImpactStorage>().get());
         return;
     case AnalyserPremiumTimeStorage:
         Context.require<TItemTrackingStorage>()->setPremiumTimeStorage(

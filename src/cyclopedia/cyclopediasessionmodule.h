@@ -7,12 +7,10 @@ namespace norva::cyclopedia
 
 // The cyclopedia's parts of a game session: the cyclopedia map storage, which follows the
 // player's creature and takes the client's cyclopedia-map static data; the houses, monster race,
-// bonus effect, character information and bestiary tracker storages; and the cyclopedia and bestiary tracker protocol
-// handlers, which every session feeds and only a live session lets send; and the hunt analysers'
-// damage input, hunting session and party hunt storages with their per-frame steps.
-// bonus effect, character information and bestiary tracker storages; the loot analysers' item
-// tracking and gain and waste storages; and the cyclopedia and bestiary tracker protocol
-// handlers, which every session feeds and only a live session lets send.
+// bonus effect, character information and bestiary tracker storages; the analysers' storages
+// (item tracking, gain and waste, impact, damage input, progress, hunting session, party hunt),
+// advanced every frame; and the cyclopedia and bestiary tracker protocol handlers, which every
+// session feeds and only a live session lets send.
 class TCyclopediaSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -33,20 +31,15 @@ public:
         ProtocolMessages,
         // The two handlers' client messages to the queue.
         ProtocolMessageHandlerSends,
-        // The damage input, hunting session and party hunt storages, empty; the first two are
-        // per-character blocks the character configuration manager loads and saves.
-        HuntAnalyserStorages,
-        // The damage input storage's step of every frame.
-        NextFrameDamageInput,
-        // The hunting session storage's step of every frame.
-        NextFrameHuntingSession,
-        // The item tracking and gain and waste storages, empty.
+        // The analysers' storages, empty: item tracking, gain and waste, impact, damage input,
+        // progress, hunting session (on the progress storage) and party hunt.
         AnalyserStorages,
-        // The analysers' per-frame steps: item tracking, then gain and waste.
+        // The analysers' per-frame steps, in their order: item tracking, gain and waste, impact,
+        // damage input, progress, hunting session.
         NextFrameAnalysers,
         // The gain and waste storage's object information requests to the container handler.
         AnalyserObjectInfoRequests,
-        // The item tracking's screenshots on the session's router.
+        // The item tracking's and the impact storage's screenshots on the session's router.
         AnalyserPublishes,
         // The premium time handed to the session to the item tracking.
         AnalyserPremiumTimeStorage,

@@ -4,10 +4,13 @@
 #include "appearances/appearancesmanager.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/housesstorage.h"
+#include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "protobuf/assets/appearances.pb.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
@@ -15,11 +18,13 @@
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
 #include "protobuf/protocol/gameserver_house.pb.h"
 #include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_tracking.pb.h"
 #include "shared/clockservice.h"
 #include "support/englishtexts.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -388,6 +393,97 @@ TEST_F(CyclopediaProtocolMessageHandler, NoticesPassTheirFieldsToTheirSignals)
     EXPECT_TRUE(Results[0].Outbid);
     // Nothing of these leaves as a client message.
     EXPECT_TRUE(m_Sent.Sent.empty());
+}
+
+// The session clock of the analyser messages: it moves only when the test sets it.
+class TAnalyserMessageClock : public ::shared::IClockService
+{
+public:
+    ::shared::TMilliseconds elapsedMilliseconds() const override { return NowMilliseconds; }
+    int64_t elapsedNanoseconds() const override { return NowMilliseconds * 1000000; }
+    QDateTime currentDateTime() const override { return QDateTime::fromMSecsSinceEpoch(NowMilliseconds, Qt::UTC); }
+    ::shared::TMilliseconds NowMilliseconds = 5000000;
+};
+
+cpb::GameserverMessageImpactTracking impactMessage(int Kind, quint32 Amount, int Element)
+{
+    cpb::GameserverMessageImpactTracking Message;
+    Message.set_impact_type(static_cast<cpb::ImpactMessageType>(Kind));
+    Message.set_amount(Amount);
+    Message.set_damage_type(static_cast<cpb::DAMAGE_TYPE>(Element));
+    Message.set_source_name("Cave Rat");
+    return Message;
+}
+
+class CyclopediaAnalyserMessages : public ::testing::Test
+{
+protected:
+    std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearances = makeMarketAppearances(100, 10);
+    std::shared_ptr<TAnalyserMessageClock> m_pClock = std::make_shared<TAnalyserMessageClock>();
+    TCyclopediaProtocolMessageHandler m_Handler{
+        std::make_shared<norva::appearances::TAppearanceInstanceFactory>(m_pAppearances),
+        m_pClock,
+        nullptr,
+        std::make_shared<norva::cyclopedia::TMonsterRaceStorage>(),
+        std::make_shared<norva::cyclopedia::TMonsterBonusEffectStorage>(),
+        std::make_shared<norva::cyclopedia::TCyclopediaMapStorage>(),
+        std::make_shared<norva::cyclopedia::TCharacterInfoStorage>(),
+        std::make_shared<norva::cyclopedia::THousesStorage>(m_pClock),
+        m_pAppearances};
+    std::shared_ptr<norva::cyclopedia::TImpactStorage> m_pImpact =
+        std::make_shared<norva::cyclopedia::TImpactStorage>();
+    std::shared_ptr<norva::cyclopedia::TProgressStorage> m_pProgress =
+        std::make_shared<norva::cyclopedia::TProgressStorage>();
+};
+
+TEST_F(CyclopediaAnalyserMessages, ImpactKindsGoToHealingOrDamageOnTheSessionClock)
+{
+    // Without a storage the messages are dropped.
+    m_Handler.handleImpactTrackingMessage(impactMessage(1, 10, 0));
+    m_Handler.handleXpChangedMessage(cpb::GameserverMessageXpChanged());
+    m_Handler.setImpactStorage(m_pImpact);
+
+    m_Handler.handleImpactTrackingMessage(impactMessage(0, 70, 3));
+    m_pClock->NowMilliseconds += 2500;
+    m_Handler.handleImpactTrackingMessage(impactMessage(1, 120, 3));
+    // Damage taken and unknown kinds are not the impact storage's.
+    m_Handler.handleImpactTrackingMessage(impactMessage(2, 999, 3));
+    m_Handler.handleImpactTrackingMessage(impactMessage(3, 999, 3));
+    EXPECT_EQ(m_pImpact->getSessionHealing(), 70u);
+    EXPECT_EQ(m_pImpact->getSessionDamage(), 120u);
+    EXPECT_EQ(m_pImpact->getSessionDamageByType()[3], 120u);
+    // Both values are stamped with the clock: 2.5 seconds apart.
+    EXPECT_EQ(m_pImpact->getSessionLength(), 2500);
+
+    // An element beyond manadrain is refused before anything is recorded.
+    try
+    {
+        m_Handler.handleImpactTrackingMessage(impactMessage(1, 500, 11));
+        ADD_FAILURE() << "element 11 was accepted";
+    }
+    catch (const std::runtime_error& Error)
+    {
+        EXPECT_STREQ(Error.what(), "unhandled enum value");
+    }
+    EXPECT_EQ(m_pImpact->getSessionDamage(), 120u);
+    m_Handler.handleImpactTrackingMessage(impactMessage(1, 5, 10));
+    EXPECT_EQ(m_pImpact->getSessionDamage(), 125u);
+}
+
+TEST_F(CyclopediaAnalyserMessages, ExperienceChangesGoToBothTrackersOnTheSessionClock)
+{
+    m_Handler.setProgressStorage(m_pProgress);
+    QSignalSpy Changed(m_pProgress.get(), &norva::cyclopedia::TProgressStorage::experienceDataChanged);
+    cpb::GameserverMessageXpChanged Message;
+    Message.set_base_xp_gain(1800);
+    Message.set_xp_gain(3600);
+    m_Handler.handleXpChangedMessage(Message);
+    EXPECT_GE(Changed.count(), 1);
+    EXPECT_EQ(m_pProgress->getBaseExperienceTracker()->getAccumulatedExperience(), 1800);
+    EXPECT_EQ(m_pProgress->getActualExperienceTracker()->getAccumulatedExperience(), 3600);
+    // The gain sits in the clock's second: one second later it is the newest complete one.
+    m_pProgress->updateForNextFrame(m_pClock->NowMilliseconds + 1000);
+    EXPECT_NEAR(m_pProgress->getActualExperienceTracker()->experiencePerHour(), 28768.04, 0.005);
 }
 
 } // namespace

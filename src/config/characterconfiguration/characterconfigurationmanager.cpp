@@ -96,6 +96,15 @@ void TCharacterConfigurationManager::addBlock(std::shared_ptr<ICharacterConfigur
     {
         throw std::invalid_argument("a character configuration block is missing");
     }
+    // Two blocks with one key would write the same file.
+    const QString Key = pBlock->getJsonKey();
+    for (const ICharacterConfigurationBase* pExisting : blocksInFileOrder())
+    {
+        if (pExisting->getJsonKey() == Key)
+        {
+            throw std::invalid_argument("a character configuration block with this key exists");
+        }
+    }
     connect(pBlock.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
             &TCharacterConfigurationManager::onConfigurationChanged);
     m_AddedBlocks.push_back(pBlock);

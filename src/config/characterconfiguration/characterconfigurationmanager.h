@@ -87,8 +87,9 @@ public:
     virtual std::shared_ptr<norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
     getCyclopediaMapCharacterConfigurationStorage() const;
 
-    // A block a session part owns, read and written after the manager's own blocks. A block added
-    // while a character is bound is read from that character's file at once.
+    // Adds a block that a feature of the session owns, read and written after the manager's own
+    // blocks in the order of adding; when a character is already bound the block's file is read
+    // at once. An empty pointer or a block whose key is taken throws std::invalid_argument.
     virtual void addBlock(std::shared_ptr<ICharacterConfigurationBase> pBlock);
     // The first added block of type T, or an empty pointer.
     template <typename T>

@@ -10,6 +10,8 @@
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/outfitdialogstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/statusbarstorage.h"
@@ -40,7 +42,8 @@ void TCharacterConfigurationSessionModule::declarePhase(int Phase, norva::client
         return;
     case AnalyserBlocks:
         Parts.needs<TCharacterConfigurationManager, norva::cyclopedia::TItemTrackingStorage,
-                    norva::cyclopedia::TGainWasteStorage, norva::cyclopedia::TDamageInputStorage,
+                    norva::cyclopedia::TGainWasteStorage, norva::cyclopedia::TImpactStorage,
+                    norva::cyclopedia::TDamageInputStorage, norva::cyclopedia::TProgressStorage,
                     norva::cyclopedia::THuntingSessionStorage>();
         return;
     default:
@@ -82,7 +85,9 @@ void TCharacterConfigurationSessionModule::runPhase(norva::game::TGameSessionMod
         const auto pManager = Context.require<TCharacterConfigurationManager>();
         pManager->addBlock(Context.require<norva::cyclopedia::TItemTrackingStorage>());
         pManager->addBlock(Context.require<norva::cyclopedia::TGainWasteStorage>());
+        pManager->addBlock(Context.require<norva::cyclopedia::TImpactStorage>());
         pManager->addBlock(Context.require<norva::cyclopedia::TDamageInputStorage>());
+        pManager->addBlock(Context.require<norva::cyclopedia::TProgressStorage>());
         pManager->addBlock(Context.require<norva::cyclopedia::THuntingSessionStorage>());
         return;
     }

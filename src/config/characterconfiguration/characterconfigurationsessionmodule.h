@@ -20,7 +20,8 @@ public:
         GameActionPublisher,
         // Live sessions: the settings of the character load when its creature is first added.
         LoadsWithThePlayer,
-        // The loot analysers' blocks (item tracking, gain and waste) join the manager's.
+        // The analysers' per-character blocks (item tracking, gain and waste, impact, damage input,
+        // progress, hunting session), once their storages exist: the manager reads and writes them.
         AnalyserBlocks,
     };
     // The table rows name this module through its phases.

@@ -75,16 +75,15 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TCreaturesSessionModule::UnjustifiedPointsStorage},
         {Step::Storages, TTradeSessionModule::PlayerTradeStorage},
         {Step::Storages, TQuickLootSessionModule::QuickLootStorage},
-        // The hunt analysers' storages, whose per-character blocks the manager takes.
-        {Step::Storages, TCyclopediaSessionModule::HuntAnalyserStorages},
         // The storages the character configuration manager alone holds, then the manager.
         {Step::Storages, TCharacterConfigurationSessionModule::Manager},
         // The NPC trade reads the manager's sidebar options.
         {Step::Storages, TNPCTradeSessionModule::NPCTradeStorage},
         {Step::Storages, TCyclopediaSessionModule::MapStorage},
         {Step::Storages, TCyclopediaSessionModule::Storages},
+        // The analysers' storages, then their blocks in the manager before the character's settings
+        // load.
         {Step::Storages, TCyclopediaSessionModule::AnalyserStorages},
-        // Before the character's settings load.
         {Step::Storages, TCharacterConfigurationSessionModule::AnalyserBlocks},
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // A player creature reaches the session first, then the storages that follow it.
@@ -126,8 +125,6 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::RenderProviders, TGameSessionModule::NextFrameCooldowns},
         {Step::RenderProviders, TWorldMapSessionModule::NextFrameAmbientLight},
         {Step::RenderProviders, TChatSessionModule::NextFrameTexts},
-        {Step::RenderProviders, TCyclopediaSessionModule::NextFrameDamageInput},
-        {Step::RenderProviders, TCyclopediaSessionModule::NextFrameHuntingSession},
         {Step::RenderProviders, TCyclopediaSessionModule::NextFrameAnalysers},
         {Step::RenderProviders, TWorldMapSessionModule::WorldMapRenderProvider},
         {Step::RenderProviders, TWorldMapSessionModule::WorldMapPicker},

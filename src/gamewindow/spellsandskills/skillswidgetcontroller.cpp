@@ -3,6 +3,8 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
@@ -117,9 +119,15 @@ void TSkillsWidgetController::connectToGameSession(const std::shared_ptr<norva::
     m_pSidebarOptions.reset();
     m_pPlayerData.reset();
     m_RefreshContext.pPlayerData.reset();
+    m_RefreshContext.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     m_pGameSession = pGameSession;
     if (m_pGameSession)
     {
+        // The experience row's rate is the session's measured gain with all bonuses.
+        if (const auto pProgressStorage = m_pGameSession->findPart<norva::cyclopedia::TProgressStorage>())
+        {
+            m_RefreshContext.pExperiencePerHour = pProgressStorage->getActualExperienceTracker();
+        }
         if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
         {
             m_pSidebarOptions = pConfiguration->getSidebarOptions();

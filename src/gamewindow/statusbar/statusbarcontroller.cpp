@@ -3,7 +3,8 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/sharedconstants.h"
-#include "cyclopedia/experienceperhourprovider.h"
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessioninterface/igamesession.h"
@@ -165,8 +166,14 @@ void TStatusBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
     m_pInventoryAndStatus->connectToGameSession(pGameSession);
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     if (m_pGameSession)
     {
+        // The experience entry's rate is the session's measured gain with all bonuses.
+        if (const auto pProgressStorage = m_pGameSession->findPart<norva::cyclopedia::TProgressStorage>())
+        {
+            m_pExperiencePerHour = pProgressStorage->getActualExperienceTracker();
+        }
         m_SessionConnections.add(QObject::connect(m_pInventoryAndStatus,
                                                   &TPlayerInventoryAndStatusController::playerStatesChanged, this,
                                                   &TStatusBarController::playerStatesChanged));

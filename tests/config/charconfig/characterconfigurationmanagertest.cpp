@@ -6,6 +6,7 @@
 #include "cyclopedia/huntingsessionstorage.h"
 
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionsettactics.h"
 
@@ -409,6 +410,31 @@ TEST_F(CharacterConfigurationManagerTest, OutfitPresetEditsAreSavedAndReadBack)
     ASSERT_EQ(Reloaded.outfitDialog->getCustomizeCharacterPresets().size(), 1);
     EXPECT_EQ(Reloaded.outfitDialog->getCustomizeCharacterPresets().front().value(QStringLiteral("name")),
               QStringLiteral("blue"));
+}
+
+TEST_F(CharacterConfigurationManagerTest, AnAddedBlockIsReadWhenBoundAndSavedWithTheOthers)
+{
+    m_Installation.writeFile(QStringLiteral("characterdata/12/xpanalyser.json"),
+                             R"({"experienceGaugeTargetValue": 640, "showBaseXp": true})");
+    m_pManager->onPlayerCharacterLoaded(12);
+    // Added after the character was bound: its file is read at once.
+    auto pProgress = std::make_shared<norva::cyclopedia::TProgressStorage>();
+    m_pManager->addBlock(pProgress);
+    EXPECT_EQ(pProgress->getExperienceGaugeTargetValue(), 640.0);
+    EXPECT_TRUE(pProgress->getShowBaseXp());
+    EXPECT_FALSE(m_pManager->isConfigurationDirty());
+
+    // A second block under the same key would write over the first one's file.
+    EXPECT_THROW(m_pManager->addBlock(std::make_shared<norva::cyclopedia::TProgressStorage>()),
+                 std::invalid_argument);
+    EXPECT_THROW(m_pManager->addBlock(nullptr), std::invalid_argument);
+
+    pProgress->setShowBaseXp(false);
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+    m_pManager->saveCharacterConfiguration();
+    const QJsonObject Saved = parseObject(m_Installation.readFile(QStringLiteral("characterdata/12/xpanalyser.json")));
+    EXPECT_EQ(Saved.value(QStringLiteral("showBaseXp")), QJsonValue(false));
+    EXPECT_EQ(Saved.value(QStringLiteral("experienceGaugeTargetValue")), QJsonValue(640.0));
 }
 
 TEST_F(CharacterConfigurationManagerTest, TheDestructorSavesUnsavedChanges)

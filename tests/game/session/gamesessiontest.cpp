@@ -30,11 +30,13 @@
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/gainwastestorage.h"
-#include "cyclopedia/housesstorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -291,9 +293,6 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "UnjustifiedPointsStorage",
                                         "PlayerTradeStorage",
                                         "QuickLootStorage",
-                                        "DamageInputStorage",
-                                        "HuntingSessionStorage",
-                                        "PartyHuntStorage",
                                         "CharacterConfigurationManager",
                                         "NPCTradeStorage",
                                         "CyclopediaMapStorage",
@@ -305,6 +304,11 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "BestiaryTrackerProtocolMessageHandler",
                                         "ItemTrackingStorage",
                                         "GainWasteStorage",
+                                        "ImpactStorage",
+                                        "DamageInputStorage",
+                                        "ProgressStorage",
+                                        "HuntingSessionStorage",
+                                        "PartyHuntStorage",
                                         "TracerOptionsStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
@@ -1238,6 +1242,58 @@ TEST_F(GameSession, TheHuntAnalysersTakeTheirMessagesFramesAndCharacterBlocks)
     ASSERT_NE(pManager, nullptr);
     EXPECT_EQ(pManager->findCharacterConfigurationBlock<norva::cyclopedia::TDamageInputStorage>(), pDamageInput);
     EXPECT_EQ(pManager->findCharacterConfigurationBlock<norva::cyclopedia::THuntingSessionStorage>(), pHuntingSession);
+}
+
+TEST_F(GameSession, AnalyserMessagesAndFramesReachTheImpactAndProgressStorages)
+{
+    const auto pSession = startedSession();
+    const auto pQueue = queueOf(*pSession);
+    const auto pImpact = pSession->findPart<norva::cyclopedia::TImpactStorage>();
+    const auto pProgress = pSession->findPart<norva::cyclopedia::TProgressStorage>();
+    ASSERT_TRUE(pImpact && pProgress);
+    std::vector<int> Screenshots;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+                     &norva::game::TInternalGameActionRouter::publishGameActionInternal,
+                     [&Screenshots](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                     {
+                         if (const auto pScreenshot =
+                                 std::dynamic_pointer_cast<norva::input::TGameActionTakeAutomaticScreenshot>(pAction))
+                         {
+                             Screenshots.push_back(pScreenshot->getEventType());
+                         }
+                     });
+
+    proto::GameserverMessageImpactTracking Damage;
+    Damage.set_impact_type(proto::IMPACTMESSAGE_DAMAGE_DONE);
+    Damage.set_amount(250);
+    Damage.set_damage_type(proto::TYPE_ICE);
+    pQueue->enqueueGameserverMessage(envelope(Damage));
+    proto::GameserverMessageXpChanged Experience;
+    Experience.set_base_xp_gain(100);
+    Experience.set_xp_gain(150);
+    pQueue->enqueueGameserverMessage(envelope(Experience));
+    finishEventLoopTurn();
+    EXPECT_EQ(pImpact->getSessionDamageByType()[4], 250u);
+    EXPECT_EQ(Screenshots, std::vector<int>{50});
+    EXPECT_EQ(pProgress->getActualExperienceTracker()->getAccumulatedExperience(), 150);
+    EXPECT_EQ(pProgress->getBaseExperienceTracker()->getAccumulatedExperience(), 100);
+
+    // A frame two seconds on draws the impact graphs and completes the experience's second.
+    QSignalSpy Graphs(pImpact.get(), &norva::cyclopedia::TImpactStorage::graphValuesChanged);
+    pSession->onPrepareNextFrameToRender(pSession->getClockService()->elapsedMilliseconds() + 2000);
+    EXPECT_EQ(Graphs.count(), 1);
+    EXPECT_GT(pProgress->getActualExperienceTracker()->experiencePerHour(), 0.0);
+
+    // Both blocks belong to the character configuration: an option change is unsaved.
+    const auto pConfiguration = pSession->getCharacterConfigurationManager();
+    EXPECT_THROW(pConfiguration->addBlock(std::make_shared<norva::cyclopedia::TImpactStorage>()),
+                 std::invalid_argument);
+    EXPECT_THROW(
+        pConfiguration->addBlock(std::make_shared<norva::cyclopedia::TProgressStorage>()),
+        std::invalid_argument);
+    EXPECT_FALSE(pConfiguration->isConfigurationDirty());
+    pProgress->setShowBaseXp(true);
+    EXPECT_TRUE(pConfiguration->isConfigurationDirty());
 }
 
 TEST_F(GameSession, MinimapAndCyclopediaMapStoragesAreHandedOverAndTakenAway)

@@ -8,6 +8,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
@@ -156,6 +157,27 @@ TEST_F(SkillsWidgetTest, RowsShowThePlayersValuesInTableOrder)
     EXPECT_EQ(pCaption->getTooltip(), qtTrId("crit_damage_tooltip").arg(QStringLiteral("10"), QStringLiteral("50")));
     // The QML shows one row item per entry.
     EXPECT_EQ(norva::test::findItems(pWidget->getWidgetItem(), QStringLiteral("skillRow")).size(), 37);
+}
+
+TEST_F(SkillsWidgetTest, TheExperienceRowReadsTheSessionsMeasuredRate)
+{
+    const auto pPlayer = m_pSession->getPlayerData();
+    pPlayer->setLevel(1);
+    pPlayer->setExperience(0);
+    const auto pWidget = openWidget();
+    emit pPlayer->playerDataChanged();
+    EXPECT_EQ(pWidget->getRow(1)->getTooltip(), qtTrId("exp_to_levelup_tooltip").arg(QStringLiteral("100")));
+
+    // 3,600 points in one second, one second ago: 28,768 an hour, 479 a minute.
+    const auto pProgress = m_pSession->findPart<norva::cyclopedia::TProgressStorage>();
+    ASSERT_NE(pProgress, nullptr);
+    pProgress->onExperienceGained(3600, 3600, 5000);
+    pProgress->updateForNextFrame(6000);
+    emit pPlayer->playerDataChanged();
+    EXPECT_EQ(pWidget->getRow(1)->getTooltip(), qtTrId("exp_to_levelup_progress_tooltip")
+                                                    .arg(QStringLiteral("100"))
+                                                    .arg(QStringLiteral("28,768"))
+                                                    .arg(::shared::formatHoursAndMinutes(0)));
 }
 
 TEST_F(SkillsWidgetTest, HiddenProgressBarsAreStoredAndComeBackWithTheWidget)

@@ -7,6 +7,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
@@ -15,6 +16,7 @@
 #include "gamewindow/statusbar/statusbarclientmodule.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
 #include "input/actions/gameactionopenstore.h"
+#include "shared/timeformatting.h"
 #include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
 
@@ -243,6 +245,26 @@ TEST_F(StatusBarTest, TheExperienceEntryWithoutAnExperienceRateShowsThePlainTool
     announcePlayerData();
     EXPECT_EQ(pExperience->getValueString(), "123,456");
     EXPECT_EQ(pExperience->getAdditionalValueString(), "12");
+}
+
+TEST_F(StatusBarTest, TheExperienceEntryReadsTheSessionsMeasuredRate)
+{
+    storage().showExperience = true;
+    player()->setLevel(1);
+    player()->setExperience(0);
+    m_Controller.setGameSession(m_pSession);
+    // 3,600 points in one second, one second ago: 28,768 an hour.
+    const auto pProgress = m_pSession->findPart<norva::cyclopedia::TProgressStorage>();
+    ASSERT_NE(pProgress, nullptr);
+    pProgress->onExperienceGained(3600, 3600, 5000);
+    pProgress->updateForNextFrame(6000);
+    announcePlayerData();
+    auto* pExperience = qobject_cast<TSkillsWidgetEntryData*>(m_Controller.getXpSkill());
+    ASSERT_NE(pExperience, nullptr);
+    EXPECT_EQ(pExperience->getTooltip(), qtTrId("exp_to_levelup_progress_tooltip")
+                                             .arg(QStringLiteral("100"))
+                                             .arg(QStringLiteral("28,768"))
+                                             .arg(::shared::formatHoursAndMinutes(0)));
 }
 
 TEST_F(StatusBarTest, SkillsChangedComesBeforeTheOldEntriesGo)
