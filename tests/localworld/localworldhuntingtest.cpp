@@ -3,6 +3,9 @@
 // by the client's own translators.
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -89,6 +92,40 @@ TEST(LocalWorldHuntingWire, EachReportHasTheWireLayout)
     for (const auto& Case : Cases)
     {
         EXPECT_EQ(Case.message.toHex().toStdString(), Case.expected.toHex().toStdString()) << Case.what;
+    }
+}
+
+TEST(LocalWorldHuntingWire, UnreadablePartyHuntRequestsAreErrors)
+{
+    // The server closes the connection on an error; the session has no connection here, so
+    // nothing may be answered either.
+    norva::test::TListeningLocalWorldServer server{norva::test::TLocalWorldDescription()};
+    norva::test::TLocalWorldSession session;
+    const auto map = norva::test::TLocalWorldMapDescription::makeDefault();
+    session.character = norva::test::TLocalWorldCharacter::make(map, 0x10000001, QStringLiteral("Mira"));
+    session.game = std::make_unique<norva::test::TLocalWorldGame>(map, session.character);
+    TLocalWorldHunting hunting;
+    const struct
+    {
+        const char* what;
+        const char* message;
+    } Cases[] = {
+        {"no action", "2b"},
+        {"unknown action", "2b03"},
+        {"reset with bytes after it", "2b0000"},
+        {"loot type missing", "2b01"},
+        {"unknown loot type", "2b0102"},
+        {"loot type with bytes after it", "2b010100"},
+        {"fewer prices than counted", "2b02 0200 6b00 f401000000000000"},
+        {"a price cut short", "2b02 0100 6b00 f401"},
+        {"bytes after the prices", "2b02 0100 6b00 f401000000000000 00"},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_THROW(hunting.readClientMessage(server, session, norva::test::clientopcodes::PartyHuntAnalyser,
+                                               QByteArray::fromHex(Case.message)),
+                     std::runtime_error)
+            << Case.what;
     }
 }
 
