@@ -132,15 +132,14 @@ TEST(LocalWorldHuntingWire, UnreadablePartyHuntRequestsAreErrors)
 class LocalWorldHunting : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    static norva::test::TLocalWorldDescription world()
+    // A client that reads no appearances gets a world without the things whose bytes need them.
+    void enterWorld(bool ClientReadsAppearances = true)
     {
         norva::test::TLocalWorldDescription description;
         description.worldName = norva::test::LocalWorldName;
-        return description;
-    }
-
-    void enterWorld()
-    {
+        description.map.playerCarriesThings = ClientReadsAppearances;
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
+        norva::test::TListeningLocalWorldServer& server = *pServer;
         QObject::connect(&server, &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldLines.append(Line); });
         buildPipeline();
@@ -150,6 +149,7 @@ protected:
         ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
         ASSERT_TRUE(waitUntil([this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER).empty(); }));
         playerId = server.getSessions().front()->character->creature.id;
+        ASSERT_NE(playerId, 0u);
     }
 
     std::vector<huntpb::GameserverMessage> ofType(huntpb::EGameserverMessageType Type, size_t From = 0) const
@@ -197,7 +197,7 @@ protected:
 
     std::string output() const { return worldLines.join('\n').toStdString(); }
 
-    norva::test::TListeningLocalWorldServer server{world()};
+    std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
     std::vector<huntpb::GameserverMessage> received;
     QStringList worldLines;
     uint32_t playerId = 0;
@@ -241,7 +241,7 @@ TEST_F(LocalWorldHunting, EnteringBringsTheMarketPricesAndThePlayerAloneInThePar
 TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountInThePartyHunt)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const norva::test::TLocalWorldMapDescription& map = server.getWorld().map;
+    const norva::test::TLocalWorldMapDescription& map = pServer->getWorld().map;
     const auto slime = std::find_if(map.creatures.begin(), map.creatures.end(),
                                     [](const auto& Creature) { return Creature.type == 1; });
     const auto trader = std::find_if(map.creatures.begin(), map.creatures.end(),
@@ -343,7 +343,8 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     EXPECT_EQ(wasted[0].GetExtension(huntpb::GameserverMessageItemWasted::extension).object_type_id(), huntids::Vial);
 
     // The party-hunt analyser's answers count what happened, valued at the market's averages
-    // (coins at 1 each), then at the leader's prices once asked to, and nothing after a reset.
+    // (coins at 1 each), then at the leader's prices once asked to, and nothing after a reset,
+    // which keeps the loot type.
     huntpb::GameclientMessagePartyHuntAnalyser prices;
     prices.set_action(huntpb::PARTY_HUNT_ACTION_UPDATE_PRICES);
     auto* pSwordPrice = prices.add_loot_prices();
@@ -368,7 +369,7 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     reset.set_action(huntpb::PARTY_HUNT_ACTION_RESET);
     ASSERT_NO_FATAL_FAILURE(requestPartyHunt(reset));
     const auto& afterReset = lastPartyHunt();
-    EXPECT_EQ(afterReset.loot_price_type(), huntpb::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
+    EXPECT_EQ(afterReset.loot_price_type(), huntpb::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
     EXPECT_EQ(afterReset.session_seconds(), 0u);
     ASSERT_EQ(afterReset.member_stats_size(), 1);
     EXPECT_EQ(afterReset.member_stats(0).gain(), 0u);
@@ -377,6 +378,32 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     EXPECT_EQ(afterReset.member_stats(0).healing(), 0u);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("hunting: party hunt analyser request: action 1, loot type 1")))
         << output();
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldHunting, AClientThatReadsNoAppearancesGetsOnlyPlainObjects)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld(false));
+    const auto markets = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MARKETSTATISTICS);
+    ASSERT_EQ(markets.size(), 1u);
+    for (const auto& price : markets[0].GetExtension(huntpb::GameserverMessageMarketStatistics::extension).prices())
+    {
+        EXPECT_NE(price.object_type_id(), huntids::Axe);
+    }
+    EXPECT_EQ(markets[0].GetExtension(huntpb::GameserverMessageMarketStatistics::extension).prices_size(), 2);
+
+    const auto& creatures = pServer->getWorld().map.creatures;
+    const auto slime =
+        std::find_if(creatures.begin(), creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(slime, creatures.end());
+    attack(slime->id);
+    ASSERT_TRUE(waitUntil([this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED).empty(); })) << output();
+    const auto kills = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING);
+    ASSERT_EQ(kills.size(), 1u);
+    const auto& kill = kills[0].GetExtension(huntpb::GameserverMessageKillTracking::extension);
+    ASSERT_EQ(kill.loot_size(), 1);
+    EXPECT_EQ(kill.loot(0).appearance_type_id(), huntids::Sword);
+    ASSERT_EQ(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_ITEMLOOTED).size(), 1u);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
 }
 

@@ -44,7 +44,16 @@ struct THuntState
     uint64_t damage = 0;
     uint64_t healing = 0;
 
-    void reset() { *this = THuntState(); }
+    // A new hunting session: the figures start again now; the loot type and the leader's prices
+    // are the party's settings and stay.
+    void reset()
+    {
+        startMilliseconds = QDateTime::currentMSecsSinceEpoch();
+        looted.clear();
+        wasted.clear();
+        damage = 0;
+        healing = 0;
+    }
 
     uint64_t priceOf(uint16_t TypeId) const
     {
@@ -163,6 +172,39 @@ std::pair<QByteArray, QString> impact(uint8_t Kind, uint32_t Amount, uint8_t Ele
         Line += QStringLiteral(", source \"%1\"").arg(Source);
     }
     return {TLocalWorldHunting::impactTrackingMessage(Kind, Amount, Element, Source), Line};
+}
+
+// A world whose client reads no appearances (see TLocalWorldMapDescription::playerCarriesThings)
+// sends no object whose extra bytes only the appearances tell: such a client would misread the rest
+// of the packet.
+bool clientReadsAppearances(const TLocalWorldServer& Server)
+{
+    return Server.getWorld().map.playerCarriesThings;
+}
+
+std::vector<TLocalWorldHunting::TDrop> dropsFor(const TLocalWorldServer& Server)
+{
+    std::vector<TLocalWorldHunting::TDrop> Drops = TLocalWorldHunting::dropTable();
+    if (!clientReadsAppearances(Server))
+    {
+        Drops.erase(std::remove_if(Drops.begin(), Drops.end(),
+                                   [](const TLocalWorldHunting::TDrop& Drop)
+                                   { return Drop.cumulative || Drop.upgradeable; }),
+                    Drops.end());
+    }
+    return Drops;
+}
+
+std::vector<TLocalWorldHunting::TMarketPrice> pricesFor(const TLocalWorldServer& Server)
+{
+    std::vector<TLocalWorldHunting::TMarketPrice> Prices = TLocalWorldHunting::marketPrices();
+    if (!clientReadsAppearances(Server))
+    {
+        Prices.erase(std::remove_if(Prices.begin(), Prices.end(),
+                                    [](const TLocalWorldHunting::TMarketPrice& Price) { return Price.upgradeable; }),
+                     Prices.end());
+    }
+    return Prices;
 }
 
 } // namespace
@@ -311,7 +353,7 @@ std::vector<QByteArray> TLocalWorldHunting::enterWorld(TLocalWorldServer& Server
     // A new entry starts a new hunting session.
     THuntState& State = Session.state<THuntState>();
     State.reset();
-    const std::vector<TMarketPrice> Prices = marketPrices();
+    const std::vector<TMarketPrice> Prices = pricesFor(Server);
     const auto Analyser = partyHuntAnalyser(Session, State);
     log(Server).write(QStringLiteral("sent market statistics: %1 prices").arg(Prices.size()));
     log(Server).write(QStringLiteral("sent ") + Analyser.second);
@@ -361,7 +403,7 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         {
             return false;
         }
-        const std::vector<TDrop> Drops = dropTable();
+        const std::vector<TDrop> Drops = dropsFor(Server);
         std::vector<std::pair<QByteArray, QString>> Messages{
             impact(ImpactDamageDealt, PlayerHit, ElementPhysical),
             impact(ImpactDamageTaken, CreatureHit, ElementEarth, pTarget->name),

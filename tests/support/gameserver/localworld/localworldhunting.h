@@ -19,7 +19,9 @@ namespace norva::test
 // reports the healing, an object the player uses on itself reports it used up. Entering the world
 // brings the average market prices of the drops and the party-hunt analyser of the player hunting
 // alone (the world has no parties), which the client's reset, loot type and price requests
-// answer again. The creature stays where it is, so it can be hunted again. Every message sent is
+// answer again. The creature stays where it is, so it can be hunted again. A world whose client
+// reads no appearances (TLocalWorldMapDescription::playerCarriesThings off) leaves out the drops
+// and prices whose wire bytes depend on them: the coins and the axe. Every message sent is
 // written into the world's output as a line starting with "hunting: sent ".
 class TLocalWorldHunting : public TLocalWorldFeature
 {
