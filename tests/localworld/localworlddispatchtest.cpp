@@ -133,7 +133,9 @@ TEST(LocalWorldDispatch, TheServerFailsAtItsStartWithConflictingFeaturesAndStart
         }
         return Names;
     };
-    EXPECT_EQ(namesOf(norva::test::clientopcodes::Talk), QStringList({"spells", "npc trade", "chat"}));
+    EXPECT_EQ(namesOf(norva::test::clientopcodes::Talk), QStringList({"hunting", "spells", "npc trade", "chat"}));
+    EXPECT_EQ(namesOf(norva::test::clientopcodes::Attack), QStringList({"hunting", "battle"}));
+    EXPECT_EQ(namesOf(norva::test::clientopcodes::UseOnCreature), QStringList({"hunting", "spells"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::UseObject), QStringList({"depot", "containers"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::MoveObject), QStringList({"depot", "containers"}));
 }

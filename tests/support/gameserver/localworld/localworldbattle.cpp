@@ -27,7 +27,7 @@ TLocalWorldBattle::TAttack TLocalWorldBattle::readAttack(const QByteArray& Messa
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldBattle::getClientOpcodes() const
 {
-    return {{clientopcodes::Attack}};
+    return {{clientopcodes::Attack, AttackTurn}};
 }
 
 bool TLocalWorldBattle::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

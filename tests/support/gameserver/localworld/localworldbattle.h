@@ -7,9 +7,9 @@
 namespace norva::test
 {
 
-// Fights of the local world: the client's choice of an attack target is read and kept per session
-// (the world's creatures do not fight back), so a test or the world's output can tell whom the
-// player attacked.
+// Fights of the local world: the client's choice of an attack target is read, so a test or the
+// world's output can tell whom the player attacked; the hunting reports (localworldhunting.h)
+// read the attack first and fight it out.
 class TLocalWorldBattle : public TLocalWorldFeature
 {
 public:
@@ -22,6 +22,9 @@ public:
     // The fields of an Attack (opcode first); throws std::runtime_error for a message that ends
     // early or runs on.
     static TAttack readAttack(const QByteArray& Message);
+
+    // An attack's turn after the hunting reports.
+    static constexpr int AttackTurn = 2;
 
     QString getName() const override { return QStringLiteral("battle"); }
     // "client attacks creature ...".

@@ -32,8 +32,8 @@ public:
     // The server's answer to a private message for nobody online.
     static QString notOnlineText();
 
-    // Talk's third turn: after the spells and the trader, which pass other talk on.
-    static constexpr int TalkTurn = 3;
+    // Talk's last turn: after the hunting reports, the spells and the trader, which pass other talk on.
+    static constexpr int TalkTurn = 4;
 
     QString getName() const override { return QStringLiteral("chat"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;

@@ -7,6 +7,7 @@
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldhouses.h"
+#include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldBestiary>());
     features.push_back(std::make_unique<TLocalWorldCharacterInfo>());
     features.push_back(std::make_unique<TLocalWorldHouses>());
+    features.push_back(std::make_unique<TLocalWorldHunting>());
     return features;
 }
 

@@ -18,8 +18,8 @@ namespace norva::test
 class TLocalWorldNpcTrade : public TLocalWorldFeature
 {
 public:
-    // Talk's second turn: after the spells, and the line goes on to the chat.
-    static constexpr int TalkTurn = 2;
+    // Talk's turn after the hunting reports and the spells; the line goes on to the chat.
+    static constexpr int TalkTurn = 3;
 
     // One good of the offer.
     struct TGood

@@ -27,15 +27,17 @@ struct TKnownSpell
     uint32_t cooldownMilliseconds;
     uint32_t groupCooldownMilliseconds;
     uint8_t effect;
+    // Hit points the spell heals the caster.
+    uint32_t healing;
 };
 
 // The spells this world answers: a few healing and support spells without parameters.
 constexpr TKnownSpell KnownSpells[] = {
-    {"velu", 1, 2, 1000, 1000, SparkleEffect},
-    {"velu dor", 2, 2, 1000, 1000, SparkleEffect},
-    {"velu vim", 3, 2, 1000, 1000, SparkleEffect},
-    {"velna tox", 29, 2, 6000, 1000, SparkleEffect},
-    {"tracer nar kin", 248, 3, 2000, 2000, SparkleEffect},
+    {"velu", 1, 2, 1000, 1000, SparkleEffect, 30},
+    {"velu dor", 2, 2, 1000, 1000, SparkleEffect, 90},
+    {"velu vim", 3, 2, 1000, 1000, SparkleEffect, 250},
+    {"velna tox", 29, 2, 6000, 1000, SparkleEffect, 0},
+    {"tracer nar kin", 248, 3, 2000, 2000, SparkleEffect, 0},
 };
 
 constexpr uint32_t MultiUseMilliseconds = 1000;
@@ -53,6 +55,19 @@ QByteArray effectOn(const TLocalWorldPosition& Position, uint8_t Effect)
 }
 
 } // namespace
+
+uint32_t TLocalWorldSpells::healingOf(const QString& Words)
+{
+    const QString Spoken = Words.simplified().toLower();
+    for (const TKnownSpell& Spell : KnownSpells)
+    {
+        if (Spoken == QLatin1String(Spell.words))
+        {
+            return Spell.healing;
+        }
+    }
+    return 0;
+}
 
 TLocalWorldSpells::TUseOnCreature TLocalWorldSpells::readUseOnCreature(const QByteArray& Message)
 {
@@ -92,7 +107,7 @@ QString TLocalWorldSpells::readTalkText(const QByteArray& Message, uint8_t* pMod
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldSpells::getClientOpcodes() const
 {
-    return {{clientopcodes::UseOnCreature}, {clientopcodes::Talk, TalkTurn}};
+    return {{clientopcodes::UseOnCreature, UseTurn}, {clientopcodes::Talk, TalkTurn}};
 }
 
 bool TLocalWorldSpells::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

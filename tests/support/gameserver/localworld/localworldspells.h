@@ -13,14 +13,21 @@ namespace norva::test
 class TLocalWorldSpells : public TLocalWorldFeature
 {
 public:
-    // Talk's first turn: spell words are cast before the trader and the chat hear the line.
-    static constexpr int TalkTurn = 1;
+    // Talk's turn after the hunting reports: spell words are cast before the trader and the chat
+    // hear the line.
+    static constexpr int TalkTurn = 2;
+    // A use on a creature's turn after the hunting reports.
+    static constexpr int UseTurn = 2;
 
     struct TUseOnCreature
     {
         uint16_t objectTypeId = 0;
         uint32_t creatureId = 0;
     };
+
+    // The hit points the spell of Words (said aloud, any case and spacing) heals; 0 for words of
+    // no healing spell.
+    static uint32_t healingOf(const QString& Words);
 
     // The fields of a client message (opcode first); both throw std::runtime_error for a
     // message that ends early or runs on.

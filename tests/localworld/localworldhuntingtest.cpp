@@ -1,0 +1,410 @@
+// The local world's hunting reports: their exact wire bytes, and a fight, a healing spell, a used
+// object and the party-hunt analyser's requests through the live session's network pipeline, read
+// by the client's own translators.
+#include "support/gameserver/localworld/localworldhunting.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+
+#include "protobuf/protocol/cyclopediarecords.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/gameserver_tracking.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
+#include "protobuf/protocol/objectrecords.pb.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace
+{
+
+using norva::test::TLocalWorldHunting;
+using norva::test::waitUntil;
+namespace huntpb = norva::protobuf::protocol;
+namespace huntids = norva::test::assetgen::ids;
+
+// Spaces between the bytes are skipped.
+QByteArray hex(const char* Hex)
+{
+    return QByteArray::fromHex(Hex);
+}
+
+TEST(LocalWorldHuntingWire, EachReportHasTheWireLayout)
+{
+    const TLocalWorldHunting::TDrop Gold{static_cast<uint16_t>(huntids::GoldCoin), "gold coin", true, 12};
+    const TLocalWorldHunting::TDrop Sword{static_cast<uint16_t>(huntids::Sword), "short sword"};
+    const TLocalWorldHunting::TDrop Axe{static_cast<uint16_t>(huntids::Axe), "war axe", false, 1, true, 2};
+    TLocalWorldHunting::TPartyMember Member{0x10000001, "Mira", true, 1142, 50, 120, 90};
+    TLocalWorldHunting::TPartyMember Unnamed = Member;
+    Unnamed.name.clear();
+    Unnamed.inParty = false;
+
+    const struct
+    {
+        const char* what;
+        QByteArray message;
+        QByteArray expected;
+    } Cases[] = {
+        // Name, outfit 129 with four colours and no add-ons, three drops: 12 coins, a plain
+        // sword, an axe of tier 2.
+        {"kill with drops", TLocalWorldHunting::killTrackingMessage("Slime", 129, {Gold, Sword, Axe}),
+         hex("d10500") + "Slime" + hex("8100 4e453a4c 00 03 66000c 6b00 6d0002")},
+        // No outfit: an empty object look instead; no drops.
+        {"kill without drops", TLocalWorldHunting::killTrackingMessage("Rat", 0, {}),
+         hex("d10300") + "Rat" + hex("0000 0000 00")},
+        {"looted coins", TLocalWorldHunting::itemLootedMessage(Gold), hex("cf66000c0900") + "gold coin"},
+        {"looted plain object", TLocalWorldHunting::itemLootedMessage(Sword), hex("cf6b000b00") + "short sword"},
+        {"looted upgradeable object", TLocalWorldHunting::itemLootedMessage(Axe), hex("cf6d00020700") + "war axe"},
+        {"wasted", TLocalWorldHunting::itemWastedMessage(static_cast<uint16_t>(huntids::Vial)), hex("ce6a00")},
+        // Healing has no element and no source; damage dealt an element; damage taken both.
+        {"healing", TLocalWorldHunting::impactTrackingMessage(0, 90, 3, "ignored"), hex("cc005a000000")},
+        {"damage dealt", TLocalWorldHunting::impactTrackingMessage(1, 300, 4, "ignored"), hex("cc012c01000004")},
+        {"damage taken", TLocalWorldHunting::impactTrackingMessage(2, 12, 2, "Slime"),
+         hex("cc020c000000020500") + "Slime"},
+        {"experience", TLocalWorldHunting::xpChangedMessage(40, 0x100000003c),
+         hex("af 2800000000000000 3c00000010000000")},
+        // A tier byte only for an upgradeable type.
+        {"market prices",
+         TLocalWorldHunting::marketStatisticsMessage({{static_cast<uint16_t>(huntids::Sword), false, 0, 180},
+                                                      {static_cast<uint16_t>(huntids::Axe), true, 1, 2400}}),
+         hex("cd0200 6b00b400000000000000 6d00016009000000000000")},
+        {"party with names", TLocalWorldHunting::partyHuntAnalyserMessage(5, 0x10000001, 1, {Member}),
+         hex("2b 05000000 01000010 01 01 01000010 01 7604000000000000 3200000000000000 7800000000000000 "
+             "5a00000000000000 01 01 01000010 0400") +
+             "Mira"},
+        {"party without names", TLocalWorldHunting::partyHuntAnalyserMessage(0, 7, 0, {Unnamed}),
+         hex("2b 00000000 07000000 00 01 01000010 00 7604000000000000 3200000000000000 7800000000000000 "
+             "5a00000000000000 00")},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Case.message.toHex().toStdString(), Case.expected.toHex().toStdString()) << Case.what;
+    }
+}
+
+TEST(LocalWorldHuntingWire, UnreadablePartyHuntRequestsAreErrors)
+{
+    // The server closes the connection on an error; the session has no connection here, so
+    // nothing may be answered either.
+    norva::test::TListeningLocalWorldServer server{norva::test::TLocalWorldDescription()};
+    norva::test::TLocalWorldSession session;
+    const auto map = norva::test::TLocalWorldMapDescription::makeDefault();
+    session.character = norva::test::TLocalWorldCharacter::make(map, 0x10000001, QStringLiteral("Mira"));
+    session.game = std::make_unique<norva::test::TLocalWorldGame>(map, session.character);
+    TLocalWorldHunting hunting;
+    const struct
+    {
+        const char* what;
+        const char* message;
+    } Cases[] = {
+        {"no action", "2b"},
+        {"unknown action", "2b03"},
+        {"reset with bytes after it", "2b0000"},
+        {"loot type missing", "2b01"},
+        {"unknown loot type", "2b0102"},
+        {"loot type with bytes after it", "2b010100"},
+        {"fewer prices than counted", "2b02 0200 6b00 f401000000000000"},
+        {"a price cut short", "2b02 0100 6b00 f401"},
+        {"bytes after the prices", "2b02 0100 6b00 f401000000000000 00"},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_THROW(hunting.readClientMessage(server, session, norva::test::clientopcodes::PartyHuntAnalyser,
+                                               QByteArray::fromHex(Case.message)),
+                     std::runtime_error)
+            << Case.what;
+    }
+}
+
+class LocalWorldHunting : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    // A client that reads no appearances gets a world without the things whose bytes need them.
+    void enterWorld(bool ClientReadsAppearances = true)
+    {
+        norva::test::TLocalWorldDescription description;
+        description.worldName = norva::test::LocalWorldName;
+        description.map.playerCarriesThings = ClientReadsAppearances;
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
+        norva::test::TListeningLocalWorldServer& server = *pServer;
+        QObject::connect(&server, &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLines.append(Line); });
+        buildPipeline();
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<huntpb::GameserverMessage>& Message)
+                         { received.push_back(*Message); });
+        ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
+        ASSERT_TRUE(waitUntil([this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER).empty(); }));
+        playerId = server.getSessions().front()->character->creature.id;
+        ASSERT_NE(playerId, 0u);
+    }
+
+    std::vector<huntpb::GameserverMessage> ofType(huntpb::EGameserverMessageType Type, size_t From = 0) const
+    {
+        std::vector<huntpb::GameserverMessage> found;
+        for (size_t i = From; i < received.size(); ++i)
+        {
+            if (received[i].message_type() == Type)
+            {
+                found.push_back(received[i]);
+            }
+        }
+        return found;
+    }
+
+    const huntpb::GameserverMessagePartyHuntAnalyser& lastPartyHunt() const
+    {
+        for (auto it = received.rbegin(); it != received.rend(); ++it)
+        {
+            if (it->message_type() == huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER)
+            {
+                return it->GetExtension(huntpb::GameserverMessagePartyHuntAnalyser::extension);
+            }
+        }
+        throw std::runtime_error("no party-hunt analyser message");
+    }
+
+    void attack(uint32_t CreatureId)
+    {
+        huntpb::GameclientMessageAttack message;
+        message.set_creature_id(CreatureId);
+        message.set_echo_id(CreatureId);
+        queue->sendAttack(message);
+    }
+
+    // Sends a party-hunt analyser request and waits for its answer.
+    void requestPartyHunt(const huntpb::GameclientMessagePartyHuntAnalyser& Message)
+    {
+        const size_t before = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER).size();
+        queue->sendPartyHuntAnalyser(Message);
+        ASSERT_TRUE(waitUntil(
+            [this, before] { return ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER).size() == before + 1; }))
+            << worldLines.join('\n').toStdString();
+    }
+
+    std::string output() const { return worldLines.join('\n').toStdString(); }
+
+    std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
+    std::vector<huntpb::GameserverMessage> received;
+    QStringList worldLines;
+    uint32_t playerId = 0;
+};
+
+TEST_F(LocalWorldHunting, EnteringBringsTheMarketPricesAndThePlayerAloneInThePartyHuntAnalyser)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto markets = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MARKETSTATISTICS);
+    ASSERT_EQ(markets.size(), 1u);
+    const auto& prices = markets[0].GetExtension(huntpb::GameserverMessageMarketStatistics::extension).prices();
+    const auto expected = TLocalWorldHunting::marketPrices();
+    ASSERT_EQ(prices.size(), static_cast<int>(expected.size()));
+    int tiered = 0;
+    for (int i = 0; i < prices.size(); ++i)
+    {
+        EXPECT_EQ(prices[i].object_type_id(), expected[i].typeId) << i;
+        EXPECT_EQ(prices[i].average_price(), expected[i].averagePrice) << i;
+        // The client reads a tier for the upgradeable axe only.
+        EXPECT_EQ(prices[i].has_tier(), expected[i].typeId == huntids::Axe) << i;
+        EXPECT_EQ(prices[i].tier(), expected[i].tier) << i;
+        tiered += prices[i].tier() != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(tiered, 1) << "one price the client must skip";
+
+    const auto& party = lastPartyHunt();
+    EXPECT_EQ(party.leader_id(), playerId);
+    EXPECT_EQ(party.loot_price_type(), huntpb::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
+    EXPECT_LE(party.session_seconds(), 5u);
+    ASSERT_EQ(party.member_stats_size(), 1);
+    EXPECT_EQ(party.member_stats(0).character_id(), playerId);
+    EXPECT_TRUE(party.member_stats(0).is_in_party());
+    EXPECT_EQ(party.member_stats(0).gain(), 0u);
+    ASSERT_EQ(party.member_names_size(), 1);
+    EXPECT_EQ(party.member_names(0).character_id(), playerId);
+    EXPECT_EQ(party.member_names(0).name(), "Mira Stonehand");
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("hunting: sent market statistics: 4 prices"))) << output();
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountInThePartyHunt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const norva::test::TLocalWorldMapDescription& map = pServer->getWorld().map;
+    const auto slime = std::find_if(map.creatures.begin(), map.creatures.end(),
+                                    [](const auto& Creature) { return Creature.type == 1; });
+    const auto trader = std::find_if(map.creatures.begin(), map.creatures.end(),
+                                     [](const auto& Creature) { return Creature.type == 2; });
+    ASSERT_NE(slime, map.creatures.end());
+    ASSERT_NE(trader, map.creatures.end());
+
+    // An NPC is no prey, and an attack of 0 stops attacking: neither is fought. The slime is.
+    const size_t from = received.size();
+    attack(trader->id);
+    attack(0);
+    attack(slime->id);
+    ASSERT_TRUE(waitUntil([&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED, from).empty(); }))
+        << output();
+
+    const auto impacts = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_IMPACTTRACKING, from);
+    ASSERT_EQ(impacts.size(), 3u);
+    const struct
+    {
+        huntpb::ImpactMessageType kind;
+        uint32_t amount;
+        huntpb::DAMAGE_TYPE element;
+        const char* source;
+    } ExpectedImpacts[] = {
+        {huntpb::IMPACTMESSAGE_DAMAGE_DONE, TLocalWorldHunting::PlayerHit, huntpb::TYPE_PHYSICAL, ""},
+        {huntpb::IMPACTMESSAGE_DAMAGE_TAKEN, TLocalWorldHunting::CreatureHit, huntpb::TYPE_EARTH, "Slime"},
+        {huntpb::IMPACTMESSAGE_DAMAGE_DONE, TLocalWorldHunting::PlayerHit, huntpb::TYPE_PHYSICAL, ""},
+    };
+    for (size_t i = 0; i < impacts.size(); ++i)
+    {
+        const auto& impact = impacts[i].GetExtension(huntpb::GameserverMessageImpactTracking::extension);
+        EXPECT_EQ(impact.impact_type(), ExpectedImpacts[i].kind) << i;
+        EXPECT_EQ(impact.amount(), ExpectedImpacts[i].amount) << i;
+        EXPECT_EQ(impact.damage_type(), ExpectedImpacts[i].element) << i;
+        EXPECT_EQ(impact.source_name(), ExpectedImpacts[i].source) << i;
+    }
+
+    const auto kills = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING, from);
+    ASSERT_EQ(kills.size(), 1u);
+    const auto& kill = kills[0].GetExtension(huntpb::GameserverMessageKillTracking::extension);
+    EXPECT_EQ(kill.killed_creature().name(), "Slime");
+    EXPECT_EQ(kill.killed_creature().outfit().outfit_type_id(), slime->outfit);
+    const auto drops = TLocalWorldHunting::dropTable();
+    ASSERT_EQ(kill.loot_size(), static_cast<int>(drops.size()));
+    const auto looted = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_ITEMLOOTED, from);
+    ASSERT_EQ(looted.size(), drops.size());
+    for (size_t i = 0; i < drops.size(); ++i)
+    {
+        const auto& loot = looted[i].GetExtension(huntpb::GameserverMessageItemLooted::extension);
+        for (const huntpb::AppearanceInstance* pObject : {&kill.loot(static_cast<int>(i)), &loot.object()})
+        {
+            EXPECT_EQ(pObject->appearance_type_id(), drops[i].typeId) << i;
+            EXPECT_EQ(pObject->HasExtension(huntpb::cumulative_object), drops[i].cumulative) << i;
+            if (drops[i].cumulative)
+            {
+                EXPECT_EQ(pObject->GetExtension(huntpb::cumulative_object).count(), drops[i].count) << i;
+            }
+            EXPECT_EQ(pObject->HasExtension(huntpb::upgradeable_object), drops[i].upgradeable) << i;
+        }
+        EXPECT_EQ(loot.text(), drops[i].name.toStdString()) << i;
+    }
+
+    const auto experience = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED, from);
+    ASSERT_EQ(experience.size(), 1u);
+    const auto& xp = experience[0].GetExtension(huntpb::GameserverMessageXpChanged::extension);
+    EXPECT_EQ(xp.base_xp_gain(), 40);
+    EXPECT_EQ(xp.xp_gain(), 60);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("hunting: sent kill tracking: \"Slime\" with 3 drops"))) << output();
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("client attacks creature %1").arg(slime->id))) << output();
+
+    // A healing spell reports its healing and still starts its cooldown; other words heal nothing.
+    const size_t beforeSpell = received.size();
+    huntpb::GameclientMessageTalk talk;
+    talk.set_mode(huntpb::CHATMESSAGE_MODE_SAY);
+    talk.set_text("velna tox");
+    queue->sendTalkMessage(talk);
+    talk.set_text("Velu  dor");
+    queue->sendTalkMessage(talk);
+    ASSERT_TRUE(waitUntil([&] { return ofType(huntpb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY, beforeSpell).size() == 2; }));
+    const auto healings = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_IMPACTTRACKING, beforeSpell);
+    ASSERT_EQ(healings.size(), 1u);
+    const auto& healing = healings[0].GetExtension(huntpb::GameserverMessageImpactTracking::extension);
+    EXPECT_EQ(healing.impact_type(), huntpb::IMPACTMESSAGE_HEALING);
+    EXPECT_EQ(healing.amount(), 90u);
+    EXPECT_FALSE(healing.has_damage_type());
+
+    // A vial used on another creature is not used up; on the player it is.
+    const size_t beforeUse = received.size();
+    huntpb::GameclientMessageUseOnCreature use;
+    use.mutable_object_position()->set_unknown_position(true);
+    use.mutable_object_identifier()->set_type_id(huntids::Vial);
+    use.set_creature_id(slime->id);
+    queue->sendUseOnCreature(use);
+    use.set_creature_id(playerId);
+    queue->sendUseOnCreature(use);
+    ASSERT_TRUE(waitUntil([&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MULTIUSEDELAY, beforeUse).empty(); }));
+    const auto wasted = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_ITEMWASTED, beforeUse);
+    ASSERT_EQ(wasted.size(), 1u);
+    EXPECT_EQ(wasted[0].GetExtension(huntpb::GameserverMessageItemWasted::extension).object_type_id(), huntids::Vial);
+
+    // The party-hunt analyser's answers count what happened, valued at the market's averages
+    // (coins at 1 each), then at the leader's prices once asked to, and nothing after a reset,
+    // which keeps the loot type.
+    huntpb::GameclientMessagePartyHuntAnalyser prices;
+    prices.set_action(huntpb::PARTY_HUNT_ACTION_UPDATE_PRICES);
+    auto* pSwordPrice = prices.add_loot_prices();
+    pSwordPrice->set_type_id(huntids::Sword);
+    pSwordPrice->set_price(500);
+    ASSERT_NO_FATAL_FAILURE(requestPartyHunt(prices));
+    EXPECT_EQ(lastPartyHunt().loot_price_type(), huntpb::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
+    ASSERT_EQ(lastPartyHunt().member_stats_size(), 1);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).gain(), 12u + 180u + 950u);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).waste(), 50u);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).damage(), 2u * TLocalWorldHunting::PlayerHit);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).healing(), 90u);
+
+    huntpb::GameclientMessagePartyHuntAnalyser lootType;
+    lootType.set_action(huntpb::PARTY_HUNT_ACTION_SET_PRICE_MODE);
+    lootType.set_price_mode(huntpb::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+    ASSERT_NO_FATAL_FAILURE(requestPartyHunt(lootType));
+    EXPECT_EQ(lastPartyHunt().loot_price_type(), huntpb::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).gain(), 12u + 500u + 950u);
+
+    huntpb::GameclientMessagePartyHuntAnalyser reset;
+    reset.set_action(huntpb::PARTY_HUNT_ACTION_RESET);
+    ASSERT_NO_FATAL_FAILURE(requestPartyHunt(reset));
+    const auto& afterReset = lastPartyHunt();
+    EXPECT_EQ(afterReset.loot_price_type(), huntpb::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+    EXPECT_EQ(afterReset.session_seconds(), 0u);
+    ASSERT_EQ(afterReset.member_stats_size(), 1);
+    EXPECT_EQ(afterReset.member_stats(0).gain(), 0u);
+    EXPECT_EQ(afterReset.member_stats(0).waste(), 0u);
+    EXPECT_EQ(afterReset.member_stats(0).damage(), 0u);
+    EXPECT_EQ(afterReset.member_stats(0).healing(), 0u);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("hunting: party hunt analyser request: action 1, loot type 1")))
+        << output();
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldHunting, AClientThatReadsNoAppearancesGetsOnlyPlainObjects)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld(false));
+    const auto markets = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MARKETSTATISTICS);
+    ASSERT_EQ(markets.size(), 1u);
+    for (const auto& price : markets[0].GetExtension(huntpb::GameserverMessageMarketStatistics::extension).prices())
+    {
+        EXPECT_NE(price.object_type_id(), huntids::Axe);
+    }
+    EXPECT_EQ(markets[0].GetExtension(huntpb::GameserverMessageMarketStatistics::extension).prices_size(), 2);
+
+    const auto& creatures = pServer->getWorld().map.creatures;
+    const auto slime =
+        std::find_if(creatures.begin(), creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(slime, creatures.end());
+    attack(slime->id);
+    ASSERT_TRUE(waitUntil([this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED).empty(); })) << output();
+    const auto kills = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING);
+    ASSERT_EQ(kills.size(), 1u);
+    const auto& kill = kills[0].GetExtension(huntpb::GameserverMessageKillTracking::extension);
+    ASSERT_EQ(kill.loot_size(), 1);
+    EXPECT_EQ(kill.loot(0).appearance_type_id(), huntids::Sword);
+    ASSERT_EQ(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_ITEMLOOTED).size(), 1u);
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+} // namespace

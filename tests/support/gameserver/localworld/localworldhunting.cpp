@@ -1,0 +1,492 @@
+#include "support/gameserver/localworld/localworldhunting.h"
+
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldbattle.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldspells.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace norva::test
+{
+
+namespace
+{
+
+namespace assetids = assetgen::ids;
+
+// The party-hunt analyser's requests.
+constexpr uint8_t ActionReset = 0;
+constexpr uint8_t ActionSetLootType = 1;
+constexpr uint8_t ActionUpdatePrices = 2;
+// Where the analyser takes the value of loot from: the market's averages or the leader's prices.
+constexpr uint8_t LootTypeMarket = 0;
+constexpr uint8_t LootTypeLeader = 1;
+// A monster of the map description's creature types.
+constexpr uint8_t CreatureTypeMonster = 1;
+// The world's creature colours (head, torso, legs, detail), as the map shows them.
+constexpr uint8_t OutfitColours[] = {78, 69, 58, 76};
+
+// What the player hunted while the session lasts: the party-hunt analyser's figures.
+struct THuntState
+{
+    qint64 startMilliseconds = QDateTime::currentMSecsSinceEpoch();
+    uint8_t lootType = LootTypeMarket;
+    std::map<uint16_t, uint64_t> leaderPrices;
+    // Counts by object type.
+    std::map<uint16_t, uint64_t> looted;
+    std::map<uint16_t, uint64_t> wasted;
+    uint64_t damage = 0;
+    uint64_t healing = 0;
+
+    // A new hunting session: the figures start again now; the loot type and the leader's prices
+    // are the party's settings and stay.
+    void reset()
+    {
+        startMilliseconds = QDateTime::currentMSecsSinceEpoch();
+        looted.clear();
+        wasted.clear();
+        damage = 0;
+        healing = 0;
+    }
+
+    uint64_t priceOf(uint16_t TypeId) const
+    {
+        if (TypeId == assetids::GoldCoin)
+        {
+            return 1;
+        }
+        if (lootType == LootTypeLeader)
+        {
+            const auto Found = leaderPrices.find(TypeId);
+            if (Found != leaderPrices.end())
+            {
+                return Found->second;
+            }
+        }
+        for (const TLocalWorldHunting::TMarketPrice& Price : TLocalWorldHunting::marketPrices())
+        {
+            if (Price.typeId == TypeId && Price.tier == 0)
+            {
+                return Price.averagePrice;
+            }
+        }
+        return 0;
+    }
+
+    uint64_t valueOf(const std::map<uint16_t, uint64_t>& Counts) const
+    {
+        uint64_t Value = 0;
+        for (const auto& [TypeId, Count] : Counts)
+        {
+            Value += priceOf(TypeId) * Count;
+        }
+        return Value;
+    }
+};
+
+QString describeDrop(const TLocalWorldHunting::TDrop& Drop)
+{
+    QString Text = QStringLiteral("%1 \"%2\"").arg(Drop.typeId).arg(Drop.name);
+    if (Drop.cumulative)
+    {
+        Text += QStringLiteral(" x%1").arg(Drop.count);
+    }
+    if (Drop.upgradeable)
+    {
+        Text += QStringLiteral(" tier %1").arg(Drop.tier);
+    }
+    return Text;
+}
+
+TWireBuilder& appendDrop(TWireBuilder& Wire, const TLocalWorldHunting::TDrop& Drop)
+{
+    Wire.u16(Drop.typeId);
+    if (Drop.cumulative)
+    {
+        Wire.u8(Drop.count);
+    }
+    else if (Drop.upgradeable)
+    {
+        Wire.u8(Drop.tier);
+    }
+    return Wire;
+}
+
+uint64_t readU64(TWireCursor& Cursor)
+{
+    const uint64_t Low = Cursor.u32();
+    const uint64_t High = Cursor.u32();
+    return Low | (High << 32);
+}
+
+// Sends the messages in one packet, each named by its line in the world's output.
+void sendLogged(TLocalWorldServer& Server, TLocalWorldSession& Session, const TLocalWorldLog& Log,
+                const std::vector<std::pair<QByteArray, QString>>& Messages)
+{
+    std::vector<QByteArray> Wire;
+    for (const auto& [Message, Line] : Messages)
+    {
+        Log.write(QStringLiteral("sent ") + Line);
+        Wire.push_back(Message);
+    }
+    Server.sendMessages(Session, Wire);
+}
+
+std::pair<QByteArray, QString> partyHuntAnalyser(const TLocalWorldSession& Session, const THuntState& State)
+{
+    TLocalWorldHunting::TPartyMember Player;
+    Player.characterId = Session.character->creature.id;
+    Player.name = Session.character->creature.name;
+    Player.gain = State.valueOf(State.looted);
+    Player.waste = State.valueOf(State.wasted);
+    Player.damage = State.damage;
+    Player.healing = State.healing;
+    const qint64 Elapsed = QDateTime::currentMSecsSinceEpoch() - State.startMilliseconds;
+    const auto Seconds = static_cast<uint32_t>(std::max<qint64>(0, Elapsed) / 1000);
+    return {TLocalWorldHunting::partyHuntAnalyserMessage(Seconds, Player.characterId, State.lootType, {Player}),
+            QStringLiteral("party hunt analyser: loot type %1, leader %2, gain %3, waste %4, damage %5, healing %6")
+                .arg(State.lootType)
+                .arg(Player.characterId)
+                .arg(Player.gain)
+                .arg(Player.waste)
+                .arg(Player.damage)
+                .arg(Player.healing)};
+}
+
+std::pair<QByteArray, QString> impact(uint8_t Kind, uint32_t Amount, uint8_t Element = 0,
+                                      const QString& Source = QString())
+{
+    QString Line = QStringLiteral("impact tracking: kind %1, amount %2").arg(Kind).arg(Amount);
+    if (Kind != TLocalWorldHunting::ImpactHealing)
+    {
+        Line += QStringLiteral(", element %1").arg(Element);
+    }
+    if (Kind == TLocalWorldHunting::ImpactDamageTaken)
+    {
+        Line += QStringLiteral(", source \"%1\"").arg(Source);
+    }
+    return {TLocalWorldHunting::impactTrackingMessage(Kind, Amount, Element, Source), Line};
+}
+
+// A world whose client reads no appearances (see TLocalWorldMapDescription::playerCarriesThings)
+// sends no object whose extra bytes only the appearances tell: such a client would misread the rest
+// of the packet.
+bool clientReadsAppearances(const TLocalWorldServer& Server)
+{
+    return Server.getWorld().map.playerCarriesThings;
+}
+
+std::vector<TLocalWorldHunting::TDrop> dropsFor(const TLocalWorldServer& Server)
+{
+    std::vector<TLocalWorldHunting::TDrop> Drops = TLocalWorldHunting::dropTable();
+    if (!clientReadsAppearances(Server))
+    {
+        Drops.erase(std::remove_if(Drops.begin(), Drops.end(),
+                                   [](const TLocalWorldHunting::TDrop& Drop)
+                                   { return Drop.cumulative || Drop.upgradeable; }),
+                    Drops.end());
+    }
+    return Drops;
+}
+
+std::vector<TLocalWorldHunting::TMarketPrice> pricesFor(const TLocalWorldServer& Server)
+{
+    std::vector<TLocalWorldHunting::TMarketPrice> Prices = TLocalWorldHunting::marketPrices();
+    if (!clientReadsAppearances(Server))
+    {
+        Prices.erase(std::remove_if(Prices.begin(), Prices.end(),
+                                    [](const TLocalWorldHunting::TMarketPrice& Price) { return Price.upgradeable; }),
+                     Prices.end());
+    }
+    return Prices;
+}
+
+} // namespace
+
+std::vector<TLocalWorldHunting::TDrop> TLocalWorldHunting::dropTable()
+{
+    return {{static_cast<uint16_t>(assetids::GoldCoin), QStringLiteral("gold coin"), true, GoldCoinsDropped},
+            {static_cast<uint16_t>(assetids::Sword), QStringLiteral("short sword")},
+            {static_cast<uint16_t>(assetids::Axe), QStringLiteral("war axe"), false, 1, true, 0}};
+}
+
+std::vector<TLocalWorldHunting::TMarketPrice> TLocalWorldHunting::marketPrices()
+{
+    return {{static_cast<uint16_t>(assetids::Sword), false, 0, 180},
+            {static_cast<uint16_t>(assetids::Axe), true, 0, 950},
+            {static_cast<uint16_t>(assetids::Axe), true, 1, 2400},
+            {static_cast<uint16_t>(assetids::Vial), false, 0, 50}};
+}
+
+QByteArray TLocalWorldHunting::killTrackingMessage(const QString& CreatureName, uint16_t Outfit,
+                                                   const std::vector<TDrop>& Drops)
+{
+    if (Drops.size() > 255)
+    {
+        throw std::runtime_error("more drops than a kill report holds");
+    }
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::KillTracking).str16(CreatureName).u16(Outfit);
+    if (Outfit != 0)
+    {
+        for (const uint8_t Colour : OutfitColours)
+        {
+            Wire.u8(Colour);
+        }
+        Wire.u8(0);
+    }
+    else
+    {
+        // No object shown instead of an outfit.
+        Wire.u16(0);
+    }
+    Wire.u8(static_cast<uint32_t>(Drops.size()));
+    for (const TDrop& Drop : Drops)
+    {
+        appendDrop(Wire, Drop);
+    }
+    return Wire.data();
+}
+
+QByteArray TLocalWorldHunting::itemLootedMessage(const TDrop& Drop)
+{
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::ItemLooted);
+    return appendDrop(Wire, Drop).str16(Drop.name).data();
+}
+
+QByteArray TLocalWorldHunting::itemWastedMessage(uint16_t TypeId)
+{
+    return TWireBuilder().u8(serveropcodes::ItemWasted).u16(TypeId).data();
+}
+
+QByteArray TLocalWorldHunting::impactTrackingMessage(uint8_t Kind, uint32_t Amount, uint8_t Element,
+                                                     const QString& Source)
+{
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::ImpactTracking).u8(Kind).u32(Amount);
+    if (Kind != ImpactHealing)
+    {
+        Wire.u8(Element);
+    }
+    if (Kind == ImpactDamageTaken)
+    {
+        Wire.str16(Source);
+    }
+    return Wire.data();
+}
+
+QByteArray TLocalWorldHunting::xpChangedMessage(uint64_t Base, uint64_t Actual)
+{
+    return TWireBuilder().u8(serveropcodes::XpChanged).u64(Base).u64(Actual).data();
+}
+
+QByteArray TLocalWorldHunting::marketStatisticsMessage(const std::vector<TMarketPrice>& Prices)
+{
+    if (Prices.size() > 0xFFFF)
+    {
+        throw std::runtime_error("more prices than a market statistics message holds");
+    }
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::MarketStatistics).u16(static_cast<uint32_t>(Prices.size()));
+    for (const TMarketPrice& Price : Prices)
+    {
+        Wire.u16(Price.typeId);
+        if (Price.upgradeable)
+        {
+            Wire.u8(Price.tier);
+        }
+        Wire.u64(Price.averagePrice);
+    }
+    return Wire.data();
+}
+
+QByteArray TLocalWorldHunting::partyHuntAnalyserMessage(uint32_t SessionSeconds, uint32_t LeaderId, uint8_t LootType,
+                                                        const std::vector<TPartyMember>& Members)
+{
+    if (Members.size() > 255)
+    {
+        throw std::runtime_error("more members than a party-hunt analyser message holds");
+    }
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::PartyHuntAnalyser).u32(SessionSeconds).u32(LeaderId).u8(LootType);
+    Wire.u8(static_cast<uint32_t>(Members.size()));
+    bool Named = false;
+    for (const TPartyMember& Member : Members)
+    {
+        Wire.u32(Member.characterId).boolean(Member.inParty);
+        Wire.u64(Member.gain).u64(Member.waste).u64(Member.damage).u64(Member.healing);
+        Named = Named || !Member.name.isEmpty();
+    }
+    Wire.boolean(Named);
+    if (Named)
+    {
+        Wire.u8(static_cast<uint32_t>(Members.size()));
+        for (const TPartyMember& Member : Members)
+        {
+            Wire.u32(Member.characterId).str16(Member.name);
+        }
+    }
+    return Wire.data();
+}
+
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldHunting::getClientOpcodes() const
+{
+    return {{clientopcodes::Attack, SharedTurn},
+            {clientopcodes::Talk, SharedTurn},
+            {clientopcodes::UseOnCreature, SharedTurn},
+            {clientopcodes::PartyHuntAnalyser}};
+}
+
+std::vector<QByteArray> TLocalWorldHunting::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    if (!Session.character)
+    {
+        return {};
+    }
+    // A new entry starts a new hunting session.
+    THuntState& State = Session.state<THuntState>();
+    State.reset();
+    const std::vector<TMarketPrice> Prices = pricesFor(Server);
+    const auto Analyser = partyHuntAnalyser(Session, State);
+    log(Server).write(QStringLiteral("sent market statistics: %1 prices").arg(Prices.size()));
+    log(Server).write(QStringLiteral("sent ") + Analyser.second);
+    return {marketStatisticsMessage(Prices), Analyser.first};
+}
+
+bool TLocalWorldHunting::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    if (static_cast<uint8_t>(Message.at(0)) != clientopcodes::PartyHuntAnalyser || Message.size() < 2)
+    {
+        return false;
+    }
+    const auto Action = static_cast<uint8_t>(Message.at(1));
+    QString Text = QStringLiteral("party hunt analyser request: action %1").arg(Action);
+    if (Action == ActionSetLootType && Message.size() == 3)
+    {
+        Text += QStringLiteral(", loot type %1").arg(static_cast<uint8_t>(Message.at(2)));
+    }
+    log(Server).write(Text);
+    return true;
+}
+
+bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                           const QByteArray& Message)
+{
+    if (!Session.character || !Session.game)
+    {
+        return false;
+    }
+    THuntState& State = Session.state<THuntState>();
+    const TLocalWorldLog Log = log(Server);
+    const TLocalWorldCreature& Player = Session.character->creature;
+
+    if (Opcode == clientopcodes::Attack)
+    {
+        const uint32_t TargetId = TLocalWorldBattle::readAttack(Message).creatureId;
+        const TLocalWorldCreature* pTarget = nullptr;
+        for (const TLocalWorldCreature& Creature : Session.game->getMap().creatures)
+        {
+            if (Creature.id == TargetId && Creature.type == CreatureTypeMonster)
+            {
+                pTarget = &Creature;
+            }
+        }
+        // Stopping an attack, an NPC or an unknown id: no fight. The battle reads the attack next.
+        if (!pTarget)
+        {
+            return false;
+        }
+        const std::vector<TDrop> Drops = dropsFor(Server);
+        std::vector<std::pair<QByteArray, QString>> Messages{
+            impact(ImpactDamageDealt, PlayerHit, ElementPhysical),
+            impact(ImpactDamageTaken, CreatureHit, ElementEarth, pTarget->name),
+            impact(ImpactDamageDealt, PlayerHit, ElementPhysical),
+            {killTrackingMessage(pTarget->name, pTarget->outfit, Drops),
+             QStringLiteral("kill tracking: \"%1\" with %2 drops").arg(pTarget->name).arg(Drops.size())}};
+        State.damage += 2 * PlayerHit;
+        for (const TDrop& Drop : Drops)
+        {
+            Messages.emplace_back(itemLootedMessage(Drop), QStringLiteral("item looted: ") + describeDrop(Drop));
+            State.looted[Drop.typeId] += Drop.cumulative ? Drop.count : 1;
+        }
+        const uint64_t Actual = BaseExperience * ExperienceBonusPercent / 100;
+        Messages.emplace_back(xpChangedMessage(BaseExperience, Actual),
+                              QStringLiteral("xp changed: base %1, actual %2").arg(BaseExperience).arg(Actual));
+        sendLogged(Server, Session, Log, Messages);
+        return false;
+    }
+
+    if (Opcode == clientopcodes::Talk)
+    {
+        uint8_t Mode = 0;
+        const QString Words = TLocalWorldSpells::readTalkText(Message, &Mode);
+        const uint32_t Healing = Mode == ModeSay ? TLocalWorldSpells::healingOf(Words) : 0;
+        if (Healing > 0)
+        {
+            State.healing += Healing;
+            sendLogged(Server, Session, Log, {impact(ImpactHealing, Healing)});
+        }
+        // The spells cast the words next.
+        return false;
+    }
+
+    if (Opcode == clientopcodes::UseOnCreature)
+    {
+        const TLocalWorldSpells::TUseOnCreature Use = TLocalWorldSpells::readUseOnCreature(Message);
+        if (Use.creatureId == Player.id)
+        {
+            // The object used on the player is drunk or spent.
+            State.wasted[Use.objectTypeId] += 1;
+            sendLogged(
+                Server, Session, Log,
+                {{itemWastedMessage(Use.objectTypeId), QStringLiteral("item wasted: %1").arg(Use.objectTypeId)}});
+        }
+        return false;
+    }
+
+    if (Opcode == clientopcodes::PartyHuntAnalyser)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const uint8_t Action = Cursor.u8();
+        if (Action == ActionReset)
+        {
+            State.reset();
+        }
+        else if (Action == ActionSetLootType)
+        {
+            const uint8_t LootType = Cursor.u8();
+            if (LootType != LootTypeMarket && LootType != LootTypeLeader)
+            {
+                throw std::runtime_error("unknown loot type of a party-hunt analyser request");
+            }
+            State.lootType = LootType;
+        }
+        else if (Action == ActionUpdatePrices)
+        {
+            const uint16_t Count = Cursor.u16();
+            for (uint16_t Index = 0; Index < Count; ++Index)
+            {
+                const uint16_t TypeId = Cursor.u16();
+                State.leaderPrices[TypeId] = readU64(Cursor);
+            }
+        }
+        else
+        {
+            throw std::runtime_error("unknown party-hunt analyser action");
+        }
+        noMoreBytes(Cursor, "a party-hunt analyser request");
+        sendLogged(Server, Session, Log, {partyHuntAnalyser(Session, State)});
+        return true;
+    }
+    return false;
+}
+
+} // namespace norva::test
