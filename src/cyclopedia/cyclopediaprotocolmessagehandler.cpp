@@ -526,6 +526,8 @@ void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
         Names.insert(Name.character_id(), QString::fromStdString(Name.name()));
     }
     m_pPartyHuntStorage->setPartyMembers(Members, Names);
+}
+
 void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(const pbh::GameserverMessageKillTracking& Message)
 {
     const QString CreatureName = QString::fromStdString(Message.killed_creature().name());

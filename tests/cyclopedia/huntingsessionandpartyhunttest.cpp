@@ -3,6 +3,7 @@
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
@@ -10,6 +11,7 @@
 #include "cyclopedia/partyhuntstorage.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/gameserver_tracking.pb.h"
 #include "shared/clockservice.h"
 
 #include <QDateTime>
@@ -285,6 +287,36 @@ TEST_F(PartyHuntAnalyserMessage, IsDroppedWithoutAStorageAndAStorageSetLaterTake
     m_Handler.handlePartyHuntAnalyserMessage(Message);
     EXPECT_EQ(m_pStorage->getPartyLeaderID(), 3u);
     EXPECT_EQ(m_pStorage->getMembers().size(), 1u);
+}
+
+// The hunting session counts each killed creature and the damage input takes each hit the player
+// receives, whether or not the loot and impact analysers are there to take their parts.
+TEST_F(PartyHuntAnalyserMessage, KillsReachTheHuntingSessionAndHitsTakenTheDamageInput)
+{
+    const auto pHunting = std::make_shared<THuntingSessionStorage>(nullptr);
+    const auto pDamageInput = std::make_shared<norva::cyclopedia::TDamageInputStorage>();
+    m_Handler.setHuntingSessionStorage(pHunting);
+    m_Handler.setDamageInputStorage(pDamageInput);
+    QSignalSpy Kills(pHunting.get(), &THuntingSessionStorage::killedMonstersChanged);
+
+    cpb::GameserverMessageKillTracking Kill;
+    Kill.mutable_killed_creature()->set_name("Slime");
+    m_Handler.handleKillTrackingMessage(Kill);
+    m_Handler.handleKillTrackingMessage(Kill);
+    EXPECT_EQ(Kills.count(), 2);
+    EXPECT_EQ(pHunting->getKilledMonsters(), (THuntingSessionStorage::TKilledMonsters{{QStringLiteral("Slime"), 2}}));
+
+    cpb::GameserverMessageImpactTracking Hit;
+    Hit.set_impact_type(cpb::IMPACTMESSAGE_DAMAGE_TAKEN);
+    Hit.set_amount(12);
+    Hit.set_damage_type(cpb::TYPE_EARTH);
+    Hit.set_source_name("Slime");
+    m_Handler.handleImpactTrackingMessage(Hit);
+    Hit.set_impact_type(cpb::IMPACTMESSAGE_DAMAGE_DONE);
+    m_Handler.handleImpactTrackingMessage(Hit);
+    EXPECT_EQ(pDamageInput->getSessionTotal(), 12u);
+    ASSERT_EQ(pDamageInput->getSessionSources().size(), 1u);
+    EXPECT_EQ(pDamageInput->getSessionSources()[0].Name, QStringLiteral("Slime"));
 }
 
 } // namespace
