@@ -183,25 +183,44 @@ TEST(GameclientEnvelope, theSendSideSetsTheOpcodeOfThePayload)
               TWireBytes().varint(1, 0).delimited(300, TWireBytes().varint(1, 0xC8)).str());
 }
 
+// What one row's payload class and traits declare, read by the row's template and checked by one
+// function: the checks compile once, each row only reads its constants.
+struct TRowDeclarations
+{
+    std::string payloadTypeName;
+    int extensionNumber;
+    int traitsOpcode;
+    int traitsMessageType;
+};
+
 // One row of the opcode table against the payload class that it names and against the protocol's
 // registration of that class (Registrations, by name without the envelope's prefix), which the
-// program's table must follow. A function per row keeps the test body a list of calls, which
-// compiles far faster than the checks expanded inline.
-template <typename TPayload, typename TTraits, typename TMessageType>
-void checkRow(int opcodeNumber, TMessageType type, const std::string& typeName, const std::string& name,
-              const std::map<std::string, int>& registrations, std::set<std::string>& seen)
+// program's table must follow.
+void checkRowDeclarations(int opcodeNumber, int type, const std::string& typeName, const std::string& name,
+                          const TRowDeclarations& declared, const std::map<std::string, int>& registrations,
+                          std::set<std::string>& seen)
 {
     SCOPED_TRACE(typeName);
-    EXPECT_EQ(TPayload::default_instance().GetTypeName(), typeName);
+    EXPECT_EQ(declared.payloadTypeName, typeName);
     EXPECT_TRUE(seen.insert(name).second) << "listed twice";
     const auto registration = registrations.find(name);
     ASSERT_NE(registration, registrations.end()) << "the protocol registers no such payload";
     const int registered = registration->second;
     EXPECT_EQ(opcodeNumber, registered);
-    EXPECT_EQ(TPayload::extension.number(), registered);
-    EXPECT_EQ(TTraits::opcode, registered);
-    EXPECT_EQ(TTraits::messageType, type);
-    EXPECT_TRUE(registered == 300 || static_cast<int>(type) == registered) << static_cast<int>(type);
+    EXPECT_EQ(declared.extensionNumber, registered);
+    EXPECT_EQ(declared.traitsOpcode, registered);
+    EXPECT_EQ(declared.traitsMessageType, type);
+    EXPECT_TRUE(registered == 300 || type == registered) << type;
+}
+
+template <typename TPayload, typename TTraits, typename TMessageType>
+void checkRow(int opcodeNumber, TMessageType type, const std::string& typeName, const std::string& name,
+              const std::map<std::string, int>& registrations, std::set<std::string>& seen)
+{
+    checkRowDeclarations(opcodeNumber, static_cast<int>(type), typeName, name,
+                         {TPayload::default_instance().GetTypeName(), TPayload::extension.number(), TTraits::opcode,
+                          static_cast<int>(TTraits::messageType)},
+                         registrations, seen);
 }
 
 // The names of a registration table.

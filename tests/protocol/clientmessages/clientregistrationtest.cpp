@@ -63,23 +63,24 @@ struct TClientRow
     std::string name;
     bool declaredMetaType;
     // Parses the bytes into an envelope and tells whether this row's payload came out of it.
-    std::function<bool(const std::string&)> parsesIntoPayload;
+    bool (*parsesIntoPayload)(const std::string&);
     // Puts a default payload of this row into an envelope the way the send side does.
-    std::function<pb::GameclientMessage()> envelopeForSending;
-    // The meta-type id, asked for (and so registered) now; empty for undeclared payloads.
-    std::function<int()> metaTypeId;
+    pb::GameclientMessage (*envelopeForSending)();
+    // The meta-type id, asked for (and so registered) now; null for undeclared payloads. Plain
+    // functions, not std::function, keep each row's code small.
+    int (*metaTypeId)();
 };
 
 template <typename TPayload>
-std::function<int()> metaTypeIdOf(std::true_type)
+auto metaTypeIdOf(std::true_type) -> int (*)()
 {
     return [] { return qMetaTypeId<TPayload>(); };
 }
 
 template <typename TPayload>
-std::function<int()> metaTypeIdOf(std::false_type)
+auto metaTypeIdOf(std::false_type) -> int (*)()
 {
-    return {};
+    return nullptr;
 }
 
 #define NORVA_IS_META_TYPE_META_TYPE std::true_type

@@ -43,13 +43,10 @@ const char* const NoWriterWarning =
 // only the payloads the client never sends (disbanding a party, the unknown message) warn and stay
 // the opcode alone. A function per row keeps the test a list of calls, which compiles far faster
 // than the checks expanded inline.
-template <typename TPayload>
-void checkDispatchedRow(const std::function<QByteArray(const GameclientMessage&)>& Write, int opcode,
-                        int messageType, const char* name)
+void checkDispatchedEnvelope(const std::function<QByteArray(const GameclientMessage&)>& Write,
+                             const GameclientMessage& envelope, int opcode, int messageType, const char* name)
 {
     TLogCapture log;
-    GameclientMessage envelope;
-    norva::protocol::setGameclientPayload(envelope, TPayload());
     const QByteArray bytes = Write(envelope);
     ASSERT_FALSE(bytes.isEmpty()) << name;
     EXPECT_EQ(static_cast<quint8>(bytes.at(0)), messageType & 0xFF) << name;
@@ -59,6 +56,15 @@ void checkDispatchedRow(const std::function<QByteArray(const GameclientMessage&)
     {
         EXPECT_EQ(bytes.size(), 1) << name;
     }
+}
+
+template <typename TPayload>
+void checkDispatchedRow(const std::function<QByteArray(const GameclientMessage&)>& Write, int opcode,
+                        int messageType, const char* name)
+{
+    GameclientMessage envelope;
+    norva::protocol::setGameclientPayload(envelope, TPayload());
+    checkDispatchedEnvelope(Write, envelope, opcode, messageType, name);
 }
 
 TEST_F(ClientWriterTest, EveryRegisteredPayloadStartsWithItsOpcodeAndOnlyUnsentOnesWarn)

@@ -18,28 +18,57 @@ using norva::protocol::TProtocolMessageQueue;
 namespace
 {
 
+// One payload as an envelope carries it, with the unknown fields it kept; no payload when the
+// envelope has none of the row's type.
+struct TSentPayload
+{
+    const google::protobuf::MessageLite* payload = nullptr;
+    std::string unknownFields;
+};
+using TSentPayloadOf = TSentPayload (*)(const GameclientMessage&);
+
+// The two envelopes one send slot queued for the payload Original: distinct, each with the opcode
+// and a copy of the payload that kept UnknownField.
+void checkSentCopies(const std::vector<std::shared_ptr<GameclientMessage>>& emitted, const std::string& unknownField,
+                     int opcode, const char* slot, const google::protobuf::MessageLite* original,
+                     TSentPayloadOf payloadOf)
+{
+    SCOPED_TRACE(slot);
+    ASSERT_EQ(emitted.size(), 2u);
+    EXPECT_NE(emitted[0], emitted[1]);
+    for (const auto& pEnvelope : emitted)
+    {
+        EXPECT_EQ(static_cast<int>(pEnvelope->message_type()), opcode);
+        const TSentPayload sent = payloadOf(*pEnvelope);
+        ASSERT_NE(sent.payload, nullptr);
+        EXPECT_EQ(sent.unknownFields, unknownField);
+        EXPECT_NE(sent.payload, original);
+    }
+}
+
 // Sends a payload that carries UnknownField twice through one send slot: two distinct envelopes
-// come out, each with the opcode and a copy of the payload.
+// come out, each with the opcode and a copy of the payload. The row's template only sends and
+// reads its payload type; the checks compile once.
 template <typename TPayload, auto Slot>
 void checkSendSlot(TProtocolMessageQueue& queue, std::vector<std::shared_ptr<GameclientMessage>>& emitted,
                    const std::string& unknownField, int opcode, const char* slot)
 {
-    SCOPED_TRACE(slot);
     emitted.clear();
     TPayload payload;
     payload.mutable_unknown_fields()->assign(unknownField);
     (queue.*Slot)(payload);
     (queue.*Slot)(payload);
     payload.mutable_unknown_fields()->clear();
-    ASSERT_EQ(emitted.size(), 2u);
-    EXPECT_NE(emitted[0], emitted[1]);
-    for (const auto& pEnvelope : emitted)
-    {
-        EXPECT_EQ(static_cast<int>(pEnvelope->message_type()), opcode);
-        ASSERT_TRUE(pEnvelope->HasExtension(TPayload::extension));
-        EXPECT_EQ(pEnvelope->GetExtension(TPayload::extension).unknown_fields(), unknownField);
-        EXPECT_NE(&pEnvelope->GetExtension(TPayload::extension), &payload);
-    }
+    checkSentCopies(emitted, unknownField, opcode, slot, &payload,
+                    [](const GameclientMessage& envelope) -> TSentPayload
+                    {
+                        if (!envelope.HasExtension(TPayload::extension))
+                        {
+                            return {};
+                        }
+                        const TPayload& sent = envelope.GetExtension(TPayload::extension);
+                        return {&sent, sent.unknown_fields()};
+                    });
 }
 
 } // namespace

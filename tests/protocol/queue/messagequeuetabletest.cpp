@@ -22,24 +22,24 @@ struct TSignalCase
     const char* signal;
     int extension;
     // Puts an empty payload of the signal's kind into the envelope and returns it.
-    std::function<const google::protobuf::MessageLite*(GameserverMessage&)> addPayload;
+    const google::protobuf::MessageLite* (*addPayload)(GameserverMessage&);
     // Connects the signal to a recorder of the extension and the payload's address.
-    std::function<void(TProtocolMessageQueue&, std::vector<std::pair<int, const void*>>&)> listen;
+    void (*listen)(TProtocolMessageQueue&, std::vector<std::pair<int, const void*>>&, int extension);
 };
 
 // The case of one typed signal. A function per row keeps the lists below lists of calls, which
-// compile far faster than the cases expanded inline.
+// compile far faster than the cases expanded inline; plain functions, not std::function, keep each
+// row's code small.
 template <typename TPayload, auto Signal>
 TSignalCase signalCase(const char* signal, int extension)
 {
     return {signal, extension,
             [](GameserverMessage& Envelope) -> const google::protobuf::MessageLite*
             { return Envelope.MutableExtension(TPayload::extension); },
-            [extension](TProtocolMessageQueue& Queue, std::vector<std::pair<int, const void*>>& Seen)
+            [](TProtocolMessageQueue& Queue, std::vector<std::pair<int, const void*>>& Seen, int Extension)
             {
                 QObject::connect(&Queue, Signal,
-                                 [&Seen, extension](const TPayload& Message)
-                                 { Seen.emplace_back(extension, &Message); });
+                                 [&Seen, Extension](const TPayload& Message) { Seen.emplace_back(Extension, &Message); });
             }};
 }
 
@@ -61,7 +61,7 @@ struct ProtocolMessageQueueSignals : testing::Test
     {
         for (const TSignalCase& signalCase : cases)
         {
-            signalCase.listen(queue, seen);
+            signalCase.listen(queue, seen, signalCase.extension);
         }
         QObject::connect(&queue, &TProtocolMessageQueue::receivedMessage, [this] { ++envelopes; });
     }

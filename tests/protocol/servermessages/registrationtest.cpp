@@ -256,15 +256,21 @@ TEST(ServerPayloadRegistration, everyListedOpcodeAndNoOtherHasItsPayloadRegister
     }
 }
 
-// The registered prototype and the traits' message type of one row. A function per row keeps the
-// tests' bodies lists of calls, which compile far faster than the checks expanded inline.
+// The registered prototype and the traits' message type of one row. The row's template reads its
+// class's constants; the checks compile once.
+void checkRegisteredDeclarations(int opcodeNumber, int type, const char* name,
+                                 const google::protobuf::MessageLite* prototype, int traitsMessageType)
+{
+    EXPECT_EQ(prototype, lookUp(opcodeNumber).info.message_info.prototype) << name;
+    EXPECT_EQ(traitsMessageType, opcodeNumber == 300 ? static_cast<int>(pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN) : type)
+        << name;
+}
+
 template <typename TPayload>
 void checkRegisteredRow(int opcodeNumber, pb::EGameserverMessageType type, const char* name)
 {
-    EXPECT_EQ(&TPayload::default_instance(), lookUp(opcodeNumber).info.message_info.prototype) << name;
-    EXPECT_EQ(norva::protocol::TGameserverPayloadTraits<TPayload>::messageType,
-              opcodeNumber == 300 ? pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN : type)
-        << name;
+    checkRegisteredDeclarations(opcodeNumber, static_cast<int>(type), name, &TPayload::default_instance(),
+                                static_cast<int>(norva::protocol::TGameserverPayloadTraits<TPayload>::messageType));
 }
 
 TEST(ServerPayloadRegistration, theOpcodeTableListsEveryPayloadInOpcodeOrder)
@@ -304,18 +310,33 @@ TEST(ServerPayloadRegistration, everyPayloadButTheUnknownOneIsAMovableMetaType)
 }
 
 // The envelope of one row's opcode carrying Payload: it parses into the row's payload type, which
-// keeps the bytes, and is written back unchanged.
-template <typename TPayload>
-void checkParsedRow(int opcodeNumber, const std::string& payload, const char* name)
+// keeps the bytes, and is written back unchanged. The row's template only reads the payload out of
+// the envelope (null when it is not there); the checks compile once.
+using TPayloadOfEnvelope = const google::protobuf::MessageLite* (*)(const pb::GameserverMessage&);
+
+void checkParsedEnvelope(int opcodeNumber, const std::string& payload, const char* name, TPayloadOfEnvelope payloadOf)
 {
     SCOPED_TRACE(name);
     const std::string bytes =
         TWireBytes().varint(1, opcodeNumber == 300 ? 0 : opcodeNumber).delimited(opcodeNumber, payload);
     pb::GameserverMessage envelope;
     ASSERT_TRUE(envelope.ParseFromString(bytes));
-    ASSERT_TRUE(envelope.HasExtension(TPayload::extension));
-    EXPECT_EQ(envelope.GetExtension(TPayload::extension).SerializeAsString(), payload);
+    const google::protobuf::MessageLite* parsed = payloadOf(envelope);
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(parsed->SerializeAsString(), payload);
     EXPECT_EQ(envelope.SerializeAsString(), bytes);
+}
+
+template <typename TPayload>
+void checkParsedRow(int opcodeNumber, const std::string& payload, const char* name)
+{
+    checkParsedEnvelope(opcodeNumber, payload, name,
+                        [](const pb::GameserverMessage& envelope) -> const google::protobuf::MessageLite*
+                        {
+                            return envelope.HasExtension(TPayload::extension)
+                                       ? &envelope.GetExtension(TPayload::extension)
+                                       : nullptr;
+                        });
 }
 
 TEST(ServerPayloadRegistration, aParsedEnvelopeHoldsThePayloadTypeOfItsNumber)

@@ -33,6 +33,15 @@ TServerReaderHarness::TServerReaderHarness(const QByteArray& Bytes)
         fixtureSpecialAppearances(), std::make_shared<norva::protocol::TProtocolReader>(m_pStreamReader));
 }
 
+void expectReadsEnvelope(const char* Hex, const std::string& ExpectedEnvelope)
+{
+    SCOPED_TRACE(Hex);
+    TServerReaderHarness harness(hexBytes(Hex));
+    const auto pEnvelope = harness.next();
+    EXPECT_EQ(pEnvelope->SerializePartialAsString(), ExpectedEnvelope);
+    EXPECT_TRUE(harness.atEnd()) << "unread bytes after the message at " << harness.position();
+}
+
 void expectReadFails(const char* Hex, const std::string& Text)
 {
     SCOPED_TRACE(Hex);

@@ -69,15 +69,14 @@ std::string expectedEnvelope(int MessageType, const TPayload& Payload)
     return envelope.SerializePartialAsString();
 }
 
+// Reads one message from Hex and expects exactly the serialized envelope, all bytes consumed.
+void expectReadsEnvelope(const char* Hex, const std::string& ExpectedEnvelope);
+
 // Reads one message from Hex and expects exactly the envelope, all bytes consumed.
 template <typename TPayload>
 void expectReads(const char* Hex, int MessageType, const TPayload& Payload)
 {
-    SCOPED_TRACE(Hex);
-    TServerReaderHarness harness(hexBytes(Hex));
-    const auto pEnvelope = harness.next();
-    EXPECT_EQ(pEnvelope->SerializePartialAsString(), expectedEnvelope(MessageType, Payload));
-    EXPECT_TRUE(harness.atEnd()) << "unread bytes after the message at " << harness.position();
+    expectReadsEnvelope(Hex, expectedEnvelope(MessageType, Payload));
 }
 
 // Expects reading Hex to fail with exactly this text.
