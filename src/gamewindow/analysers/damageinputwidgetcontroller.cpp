@@ -88,6 +88,20 @@ void TDamageInputWidgetController::connectToGameSession(const std::shared_ptr<no
     m_pSidebarOptions.reset();
     if (!m_pGameSession)
     {
+        // The lists and the graph of a session that went away are not shown beside the texts of
+        // no session.
+        m_DamageTypesModel.getModel().setEntries({});
+        m_DamageSourcesModel.getModel().setEntries({});
+        m_DamageTypesFromSourceModel.getModel().setEntries({});
+        m_GraphPoints.clear();
+        if (!m_DetailedDamageSource.isEmpty())
+        {
+            m_DetailedDamageSource.clear();
+            emit detailedDamageSourceChanged();
+        }
+        emit damageTakenValuesChanged();
+        emit damageTakenGraphChanged();
+        emit widgetConfigurationChanged();
         return;
     }
     const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();

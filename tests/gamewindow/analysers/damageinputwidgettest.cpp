@@ -283,8 +283,12 @@ TEST_F(DamageInputWidgetTest, WithoutASessionNothingIsShownAndTheMenuDoesNothing
     takeHits();
     pWidget->connectToGameSession(m_pSession);
     EXPECT_EQ(pWidget->getTotalDamageString(), QStringLiteral("90"));
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
     pWidget->connectToGameSession(nullptr);
     EXPECT_EQ(pWidget->getTotalDamageString(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(pWidget->getSortedDamageSources().rowCount(), 0);
+    EXPECT_EQ(pWidget->getSortedDamageTypesFromSource().rowCount(), 0);
+    EXPECT_TRUE(pWidget->getDamageGraphModel().isEmpty());
     pWidget->onShowContextMenu();
     trigger("damageinput_reset");
     pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
