@@ -120,32 +120,37 @@ NorvaSidebarWidget {
                 width: parent.width
                 Repeater {
                     model: damageInputWidget.controller ? damageInputWidget.controller.damageSourcesModel : null
-                    delegate: Text {
-                        objectName: "damageSourceRow"
+                    // A source row, with the chosen source's damage types below it.
+                    delegate: Column {
+                        id: sourceRow
+                        readonly property bool chosen: damageInputWidget.controller
+                                                        && damageInputWidget.controller.detailedDamageSource === sourceName
                         width: sourceList.width
-                        elide: Text.ElideRight
-                        text: sourceName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
-                        color: damageInputWidget.controller
-                               && damageInputWidget.controller.detailedDamageSource === sourceName
-                               ? NorvaStyle.white5 : NorvaStyle.grey1
-                        font.pixelSize: 11
-                        MouseArea {
-                            anchors.fill: parent
-                            acceptedButtons: Qt.LeftButton
-                            onClicked: damageInputWidget.controller.onDamageSourceDetailsRequested(sourceName)
+                        Text {
+                            objectName: "damageSourceRow"
+                            width: sourceList.width
+                            elide: Text.ElideRight
+                            text: sourceName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
+                            color: sourceRow.chosen ? NorvaStyle.white5 : NorvaStyle.grey1
+                            font.pixelSize: 11
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton
+                                onClicked: damageInputWidget.controller.onDamageSourceDetailsRequested(sourceName)
+                            }
                         }
-                    }
-                }
-                Repeater {
-                    model: damageInputWidget.controller ? damageInputWidget.controller.damageTypesFromSourceModel : null
-                    delegate: Text {
-                        objectName: "detailedTypeRow"
-                        x: 8
-                        width: sourceList.width - 8
-                        elide: Text.ElideRight
-                        text: typeName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
-                        color: NorvaStyle.grey1
-                        font.pixelSize: 10
+                        Repeater {
+                            model: sourceRow.chosen ? damageInputWidget.controller.damageTypesFromSourceModel : null
+                            delegate: Text {
+                                objectName: "detailedTypeRow"
+                                x: 8
+                                width: sourceList.width - 8
+                                elide: Text.ElideRight
+                                text: typeName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
+                                color: NorvaStyle.grey1
+                                font.pixelSize: 10
+                            }
+                        }
                     }
                 }
             }

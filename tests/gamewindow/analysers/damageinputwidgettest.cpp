@@ -306,13 +306,29 @@ TEST_F(DamageInputWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
 
     QQuickItem* pItem = pWidget->getWidgetItem();
     ASSERT_NE(pItem, nullptr);
+    // Shown in the window as a sidebar would show it.
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setVisible(true);
+    pItem->setHeight(500);
+    norva::test::TDialogTestWindow::settle();
     EXPECT_EQ(norva::test::findItem(pItem, QStringLiteral("totalDamageText"))->property("text").toString(),
               QStringLiteral("140"));
     const auto SourceItems = norva::test::findItems(pItem, QStringLiteral("damageSourceRow"));
     ASSERT_EQ(SourceItems.size(), 4);
     EXPECT_EQ(SourceItems.front()->property("text").toString(), QStringLiteral("rat 50 (35.7%)"));
     EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("damageTypeRow")).size(), 3);
-    EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("detailedTypeRow")).size(), 2);
+    // The chosen source's types are listed right below it.
+    const auto DetailItems = norva::test::findItems(pItem, QStringLiteral("detailedTypeRow"));
+    ASSERT_EQ(DetailItems.size(), 2);
+    const auto top = [pItem](QQuickItem* pRow) { return pRow->mapToItem(pItem, QPointF(0, 0)).y(); };
+    EXPECT_EQ(SourceItems[2]->property("text").toString(), QStringLiteral("bear 30 (21.4%)"));
+    // The column places its rows when the window next renders.
+    for (int Wait = 0; Wait < 100 && top(SourceItems[3]) <= top(SourceItems[2]); ++Wait)
+    {
+        QTest::qWait(10);
+    }
+    EXPECT_GT(top(DetailItems.front()), top(SourceItems[2]));
+    EXPECT_LT(top(DetailItems.back()), top(SourceItems[3]));
     EXPECT_TRUE(norva::test::findItem(pItem, QStringLiteral("damageGraph"))->isVisible());
 
     m_pStorage->setShowDamageGraph(false);

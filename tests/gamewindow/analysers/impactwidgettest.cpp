@@ -275,6 +275,11 @@ TEST_F(ImpactWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     norva::test::TDialogTestWindow::settle();
     QQuickItem* pItem = pWidget->getWidgetItem();
     ASSERT_NE(pItem, nullptr);
+    // Shown in the window as a sidebar would show it.
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setVisible(true);
+    pItem->setHeight(600);
+    norva::test::TDialogTestWindow::settle();
 
     // Shown before the storage's next change.
     EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("typedDamageRow")).size(), 3);
