@@ -174,6 +174,14 @@ TEST_F(ImpactWidgetTest, TargetTextsAreWholeNumbersAndNegativeOnesBecomeZero)
         EXPECT_DOUBLE_EQ(m_pStorage->getDpsGaugeTargetValue(), Case.Expected) << Case.Text;
     }
 
+    // The dialog opens with the current target, as an integer-only field.
+    pWidget->showDpsTargetSelectionDialog();
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(pWidget->getDpsTargetDialog().getEnteredText(), QStringLiteral("999999999"));
+    ASSERT_NE(pWidget->getDpsTargetDialog().getDialogItem(), nullptr);
+    EXPECT_TRUE(pWidget->getDpsTargetDialog().getDialogItem()->property("intOnly").toBool());
+    pWidget->getDpsTargetDialog().close();
+
     // The dialog's entry reaches the healing target.
     emit pWidget->getHpsTargetDialog().textEntered(QStringLiteral("777"));
     EXPECT_DOUBLE_EQ(m_pStorage->getHpsGaugeTargetValue(), 777.0);
