@@ -5419,5 +5419,157 @@ Stamina malus: x%1</translation>
         <source>Open the character tracking channel on login</source>
         <translation>Open the character tracking channel on login</translation>
     </message>
+    <message id="damageinput_copy_data">
+        <source>Copy to Clipboard</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="damageinput_damagesource_caption">
+        <source>Damage Sources:</source>
+        <translation>Damage Sources:</translation>
+    </message>
+    <message id="damageinput_damagetype_caption">
+        <source>Damage Types:</source>
+        <translation>Damage Types:</translation>
+    </message>
+    <message id="damageinput_maximum">
+        <source>Max. DPS:</source>
+        <translation>Max. DPS:</translation>
+    </message>
+    <message id="damageinput_nodata">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="damageinput_other_damage_source">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="damageinput_reset">
+        <source>Reset Data</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message id="damageinput_show_graph">
+        <source>Show Graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="damageinput_show_recent_values">
+        <source>Show Recent Values</source>
+        <translation>Show Recent Values</translation>
+    </message>
+    <message id="damageinput_show_session_values">
+        <source>Show Session Values</source>
+        <translation>Show Session Values</translation>
+    </message>
+    <message id="damageinput_show_sources_list">
+        <source>Show Damage Sources</source>
+        <translation>Show Damage Sources</translation>
+    </message>
+    <message id="damageinput_show_types_list">
+        <source>Show Damage Types</source>
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="damageinput_summary_caption">
+        <source>Damage Input Summary</source>
+        <translation>Damage Input Summary</translation>
+    </message>
+    <message id="damageinput_total">
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message id="damageinput_widget_caption">
+        <source>Damage Input</source>
+        <translation>Damage Input</translation>
+    </message>
+    <message id="impact_all_time_max">
+        <source>All-Time High:</source>
+        <translation>All-Time High:</translation>
+    </message>
+    <message id="impact_damage">
+        <source>Damage:</source>
+        <translation>Damage:</translation>
+    </message>
+    <message id="impact_dps">
+        <source>DPS:</source>
+        <translation>DPS:</translation>
+    </message>
+    <message id="impact_dps_target_input_caption">
+        <source>Damage Target</source>
+        <translation>Damage Target</translation>
+    </message>
+    <message id="impact_dps_target_input_description">
+        <source>Enter the damage per second you want to reach:</source>
+        <translation>Enter the damage per second you want to reach:</translation>
+    </message>
+    <message id="impact_healing">
+        <source>Healing:</source>
+        <translation>Healing:</translation>
+    </message>
+    <message id="impact_hps">
+        <source>HPS:</source>
+        <translation>HPS:</translation>
+    </message>
+    <message id="impact_hps_target_input_caption">
+        <source>Healing Target</source>
+        <translation>Healing Target</translation>
+    </message>
+    <message id="impact_hps_target_input_description">
+        <source>Enter the healing per second you want to reach:</source>
+        <translation>Enter the healing per second you want to reach:</translation>
+    </message>
+    <message id="impact_max_dps">
+        <source>Max. DPS:</source>
+        <translation>Max. DPS:</translation>
+    </message>
+    <message id="impact_max_hps">
+        <source>Max. HPS:</source>
+        <translation>Max. HPS:</translation>
+    </message>
+    <message id="impact_reset">
+        <source>Reset Data</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message id="impact_reset_all_time">
+        <source>Reset All-Time Highs</source>
+        <translation>Reset All-Time Highs</translation>
+    </message>
+    <message id="impact_set_dps_target">
+        <source>Set DPS Target</source>
+        <translation>Set DPS Target</translation>
+    </message>
+    <message id="impact_set_hps_target">
+        <source>Set HPS Target</source>
+        <translation>Set HPS Target</translation>
+    </message>
+    <message id="impact_show_damage_types">
+        <source>Show Damage Types</source>
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="impact_show_dps_gauge">
+        <source>Show DPS Gauge</source>
+        <translation>Show DPS Gauge</translation>
+    </message>
+    <message id="impact_show_dps_graph">
+        <source>Show DPS Graph</source>
+        <translation>Show DPS Graph</translation>
+    </message>
+    <message id="impact_show_hps_gauge">
+        <source>Show HPS Gauge</source>
+        <translation>Show HPS Gauge</translation>
+    </message>
+    <message id="impact_show_hps_graph">
+        <source>Show HPS Graph</source>
+        <translation>Show HPS Graph</translation>
+    </message>
+    <message id="impact_show_recent_values">
+        <source>Show Recent Values</source>
+        <translation>Show Recent Values</translation>
+    </message>
+    <message id="impact_show_session_values">
+        <source>Show Session Values</source>
+        <translation>Show Session Values</translation>
+    </message>
+    <message id="impact_widget_caption">
+        <source>Impact Analyser</source>
+        <translation>Impact Analyser</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
+#include "gamewindow/analysers/analyserwidgetkinds.h"
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
@@ -261,6 +262,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
         return std::make_unique<norva::gamewindow::TSpellListWidgetController>(Creation.pGameWindowItem,
                                                                                Creation.pQmlEngine);
     };
+    norva::gamewindow::addAnalyserWidgetKinds(Kinds);
     return Kinds;
 }
 

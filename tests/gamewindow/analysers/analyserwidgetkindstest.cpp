@@ -1,0 +1,64 @@
+// The analysers' widget kinds as the sidebar widgets manager opens them: the controller of each
+// type, the session and premium status it is handed, and its game actions leaving through the
+// manager.
+#include "analyserwidgettestsupport.h"
+
+#include "game/premiumtimestorage.h"
+#include "gamewindow/analysers/analyserwidgetkinds.h"
+#include "gamewindow/analysers/damageinputwidgetcontroller.h"
+#include "gamewindow/analysers/impactwidgetcontroller.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "input/actions/gameactionopenstore.h"
+
+#include <QSignalSpy>
+
+namespace
+{
+
+using AnalyserWidgetKindsTest = norva::test::TAnalyserWidgetFixture;
+
+TEST_F(AnalyserWidgetKindsTest, TheManagerOpensTheImpactAndDamageInputWidgetsOnTheSession)
+{
+    QQuickItem Placeholder(m_Menu.window.contentItem());
+    Placeholder.setHeight(600);
+    auto pSidebars = std::make_shared<norva::gamewindow::TSidebarManager>(m_Menu.window.engine(), &Placeholder, nullptr,
+                                                                          nullptr, nullptr);
+    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    norva::gamewindow::addAnalyserWidgetKinds(Kinds);
+    norva::gamewindow::TSidebarWidgetsManager Widgets(
+        pSidebars, {m_Menu.window.contentItem(), m_Menu.window.engine(), nullptr, nullptr, nullptr, nullptr},
+        std::move(Kinds));
+    const auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pPremium->setPremiumTime(true, 0);
+    Widgets.setPremiumTimeStorage(pPremium);
+    Widgets.connectToGameSession(m_pSession);
+    QSignalSpy Published(&Widgets, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction);
+
+    Widgets.onToggleImpactAnalyserWidget(0);
+    auto* pImpact = dynamic_cast<norva::gamewindow::TImpactWidgetController*>(
+        Widgets.getWidget(norva::gamewindow::IMPACT_ANALYSER_WIDGET));
+    ASSERT_NE(pImpact, nullptr);
+    EXPECT_TRUE(pImpact->hasPremium());
+    EXPECT_TRUE(pImpact->isDpsGaugeVisible());
+
+    // Without premium the store prompt reaches the manager.
+    pPremium->setPremiumTime(false, 0);
+    pImpact->setDesiredIsDpsGaugeVisible(true);
+    ASSERT_EQ(Published.count(), 1);
+    EXPECT_NE(std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(
+                  Published.front().front().value<std::shared_ptr<norva::input::IGameAction>>()),
+              nullptr);
+
+    Widgets.onToggleDamageInputAnalyserWidget(0);
+    auto* pDamageInput = dynamic_cast<norva::gamewindow::TDamageInputWidgetController*>(
+        Widgets.getWidget(norva::gamewindow::DAMAGE_INPUT_ANALYSER_WIDGET));
+    ASSERT_NE(pDamageInput, nullptr);
+    EXPECT_EQ(pDamageInput->getTotalDamageString(), QStringLiteral("0"));
+    EXPECT_TRUE(pDamageInput->getShowDamageGraph());
+
+    Widgets.connectToGameSession(nullptr);
+    norva::test::TDialogTestWindow::settle();
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+// The damage input analyser on its real QML and a test session's damage input storage: its lists
+// for the session and the recent window, the chosen source's types, the graph, the copied summary
+// and its context menu.
+#include "analyserwidgettestsupport.h"
+
+#include "cyclopedia/damageinputstorage.h"
+#include "gamewindow/analysers/damageinputwidgetcontroller.h"
+#include "input/actions/gameactioncopytrustedtexttoclipboard.h"
+#include "shared/textformatting.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+
+namespace
+{
+
+using norva::gamewindow::TDamageInputWidgetController;
+using norva::gamewindow::TDamageSourceModel;
+using norva::gamewindow::TDamageTypedModel;
+
+constexpr ::shared::TMilliseconds DamageNow = 1000000;
+
+// "name|amount|percent" per row of a damage list, in its sorted order.
+std::vector<std::string> damageRows(const QAbstractItemModel& Model, int NameRole, int ValueRole, int PercentRole)
+{
+    std::vector<std::string> Rows;
+    for (int Row = 0; Row < Model.rowCount(); ++Row)
+    {
+        const QModelIndex Index = Model.index(Row, 0);
+        Rows.push_back((Index.data(NameRole).toString() + "|" + Index.data(ValueRole).toString() + "|" +
+                        Index.data(PercentRole).toString())
+                           .toStdString());
+    }
+    return Rows;
+}
+
+std::vector<std::string> damageTypeRows(const QAbstractItemModel& Model)
+{
+    return damageRows(Model, TDamageTypedModel::TypeNameRole, TDamageTypedModel::DamageValueStringRole,
+                      TDamageTypedModel::PercentageFromTotalStringRole);
+}
+
+std::vector<std::string> damageSourceRows(const QAbstractItemModel& Model)
+{
+    return damageRows(Model, TDamageSourceModel::SourceNameRole, TDamageSourceModel::DamageValueStringRole,
+                      TDamageSourceModel::PercentageFromTotalStringRole);
+}
+
+std::string damageTypeName(unsigned Type)
+{
+    return ::shared::damageTypeText(Type).toStdString();
+}
+
+class DamageInputWidgetTest : public norva::test::TAnalyserWidgetFixture
+{
+protected:
+    std::unique_ptr<TDamageInputWidgetController> openWidget()
+    {
+        auto pWidget =
+            std::make_unique<TDamageInputWidgetController>(m_Menu.window.contentItem(), m_Menu.window.engine());
+        pWidget->connectToGameSession(m_pSession);
+        return pWidget;
+    }
+
+    // A rat long ago (outside the recent window), then an unnamed source, a wolf and a bear, which
+    // hits with two types: 140 in the session, 90 recently, every source but the rat tied at 30.
+    void takeHits()
+    {
+        m_pStorage->addDamageTaken(50, 0, QStringLiteral("rat"), DamageNow - 400000);
+        m_pStorage->addDamageTaken(30, 1, QString(), DamageNow - 1000);
+        m_pStorage->addDamageTaken(30, 2, QStringLiteral("wolf"), DamageNow - 900);
+        m_pStorage->addDamageTaken(20, 0, QStringLiteral("bear"), DamageNow - 800);
+        m_pStorage->addDamageTaken(10, 1, QStringLiteral("bear"), DamageNow - 700);
+        m_pStorage->prepareNextFrame(DamageNow);
+    }
+
+    void trigger(const char* Id)
+    {
+        auto* pEntry = menuEntry(qtTrId(Id));
+        ASSERT_NE(pEntry, nullptr) << Id;
+        emit pEntry->triggered();
+    }
+
+    std::shared_ptr<norva::cyclopedia::TDamageInputStorage> m_pStorage =
+        m_pSession->findPart<norva::cyclopedia::TDamageInputStorage>();
+};
+
+TEST_F(DamageInputWidgetTest, ListsAndTotalsFollowTheChosenWindow)
+{
+    ASSERT_NE(m_pStorage, nullptr);
+    takeHits();
+    const auto pWidget = openWidget();
+    const std::string Other = qtTrId("damageinput_other_damage_source").toStdString();
+
+    // Recent values: the rat's old hit is outside the window; the tied sources go by name, the
+    // unnamed one under its shared name (upper case sorts first).
+    EXPECT_FALSE(pWidget->getShowSessionValues());
+    EXPECT_EQ(pWidget->getTotalDamageString(), QStringLiteral("90"));
+    EXPECT_EQ(pWidget->getMaxDpsTakenString(), QStringLiteral("140"));
+    EXPECT_EQ(damageTypeRows(pWidget->getSortedDamageTypes()),
+              (std::vector<std::string>{damageTypeName(1) + "|40|44.4", damageTypeName(2) + "|30|33.3",
+                                        damageTypeName(0) + "|20|22.2"}));
+    EXPECT_EQ(damageSourceRows(pWidget->getSortedDamageSources()),
+              (std::vector<std::string>{Other + "|30|33.3", "bear|30|33.3", "wolf|30|33.3"}));
+
+    // The menu switches to the session: totals and both lists change with it.
+    QSignalSpy Values(pWidget.get(), &TDamageInputWidgetController::damageTakenValuesChanged);
+    pWidget->onShowContextMenu();
+    trigger("damageinput_show_session_values");
+    EXPECT_TRUE(pWidget->getShowSessionValues());
+    EXPECT_TRUE(m_pStorage->getShowSessionValues());
+    EXPECT_GE(Values.count(), 1);
+    EXPECT_EQ(pWidget->getTotalDamageString(), QStringLiteral("140"));
+    EXPECT_EQ(damageTypeRows(pWidget->getSortedDamageTypes()),
+              (std::vector<std::string>{damageTypeName(0) + "|70|50.0", damageTypeName(1) + "|40|28.6",
+                                        damageTypeName(2) + "|30|21.4"}));
+    EXPECT_EQ(damageSourceRows(pWidget->getSortedDamageSources()),
+              (std::vector<std::string>{"rat|50|35.7", Other + "|30|21.4", "bear|30|21.4", "wolf|30|21.4"}));
+
+    // And back.
+    pWidget->onShowContextMenu();
+    trigger("damageinput_show_recent_values");
+    EXPECT_FALSE(m_pStorage->getShowSessionValues());
+    EXPECT_EQ(pWidget->getTotalDamageString(), QStringLiteral("90"));
+}
+
+TEST_F(DamageInputWidgetTest, AChosenSourceShowsItsTypesUntilChosenAgainOrGone)
+{
+    takeHits();
+    const auto pWidget = openWidget();
+    QSignalSpy Detail(pWidget.get(), &TDamageInputWidgetController::detailedDamageSourceChanged);
+
+    // The unnamed source is chosen by the name the list shows.
+    pWidget->onDamageSourceDetailsRequested(qtTrId("damageinput_other_damage_source"));
+    EXPECT_EQ(pWidget->getDetailedDamageSource(), qtTrId("damageinput_other_damage_source"));
+    EXPECT_EQ(damageTypeRows(pWidget->getSortedDamageTypesFromSource()),
+              (std::vector<std::string>{damageTypeName(1) + "|30|100.0"}));
+
+    // Shares within the source, larger first.
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
+    EXPECT_EQ(damageTypeRows(pWidget->getSortedDamageTypesFromSource()),
+              (std::vector<std::string>{damageTypeName(0) + "|20|66.7", damageTypeName(1) + "|10|33.3"}));
+
+    // The same name again clears the choice.
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
+    EXPECT_TRUE(pWidget->getDetailedDamageSource().isEmpty());
+    EXPECT_EQ(pWidget->getSortedDamageTypesFromSource().rowCount(), 0);
+
+    // A chosen source that leaves the list is cleared at the next refresh.
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("wolf"));
+    Detail.clear();
+    pWidget->onShowContextMenu();
+    trigger("damageinput_reset");
+    EXPECT_TRUE(pWidget->getDetailedDamageSource().isEmpty());
+    EXPECT_EQ(Detail.count(), 1);
+    EXPECT_EQ(pWidget->getSortedDamageTypesFromSource().rowCount(), 0);
+    EXPECT_EQ(pWidget->getSortedDamageSources().rowCount(), 0);
+    EXPECT_EQ(pWidget->getTotalDamageString(), QStringLiteral("0"));
+}
+
+TEST_F(DamageInputWidgetTest, TheCopiedSummaryListsTypesSourcesAndTheChosenSource)
+{
+    const auto pWidget = openWidget();
+    std::shared_ptr<norva::input::IGameAction> pPublished;
+    QObject::connect(pWidget.get(), &TDamageInputWidgetController::publishGameAction,
+                     [&pPublished](std::shared_ptr<norva::input::IGameAction> pAction) { pPublished = pAction; });
+
+    // Nothing taken yet: each list says so and there is no detail section.
+    const QString NoData = qtTrId("damageinput_nodata");
+    const QString Empty = QStringList{qtTrId("damageinput_summary_caption"),
+                                      qtTrId("damageinput_total") + " 0",
+                                      qtTrId("damageinput_maximum") + " 0",
+                                      qtTrId("damageinput_damagetype_caption"),
+                                      NoData,
+                                      qtTrId("damageinput_damagesource_caption"),
+                                      NoData}
+                              .join('\n');
+    EXPECT_EQ(pWidget->getCopyText(), Empty);
+
+    takeHits();
+    m_pStorage->setShowSessionValues(true);
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
+    const QString Other = qtTrId("damageinput_other_damage_source");
+    const auto Type = [](unsigned Number) { return ::shared::damageTypeText(Number); };
+    const QString Expected = QStringList{qtTrId("damageinput_summary_caption"),
+                                         qtTrId("damageinput_total") + " 140",
+                                         qtTrId("damageinput_maximum") + " 140",
+                                         qtTrId("damageinput_damagetype_caption"),
+                                         "  " + Type(0) + " 70 (50.0%)",
+                                         "  " + Type(1) + " 40 (28.6%)",
+                                         "  " + Type(2) + " 30 (21.4%)",
+                                         qtTrId("damageinput_damagesource_caption"),
+                                         "  rat 50 (35.7%)",
+                                         "  " + Other + " 30 (21.4%)",
+                                         "  bear 30 (21.4%)",
+                                         "  wolf 30 (21.4%)",
+                                         "bear",
+                                         "  " + Type(0) + " 20 (66.7%)",
+                                         "  " + Type(1) + " 10 (33.3%)"}
+                                 .join('\n');
+    pWidget->onShowContextMenu();
+    trigger("damageinput_copy_data");
+    const auto pCopy = std::dynamic_pointer_cast<norva::input::TGameActionCopyTrustedTextToClipboard>(pPublished);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->getText(), Expected);
+}
+
+TEST_F(DamageInputWidgetTest, TheGraphHasSixtyPointsSpacedByTheChosenWindow)
+{
+    const auto pWidget = openWidget();
+    EXPECT_DOUBLE_EQ(pWidget->getDamageTakenGraphMaxY(), 1.0);
+    // Damage in each of the last twenty seconds.
+    for (int Second = 0; Second < 20; ++Second)
+    {
+        const ::shared::TMilliseconds Now = DamageNow + Second * 1000;
+        m_pStorage->addDamageTaken(500, 0, QStringLiteral("troll"), Now);
+        m_pStorage->prepareNextFrame(Now + 500);
+    }
+    m_pStorage->prepareNextFrame(DamageNow + 30000);
+
+    struct TCase
+    {
+        bool Session;
+        float LastX;
+    };
+    for (const TCase& Case : {TCase{false, -1.0f / 15.0f}, TCase{true, -1.0f}})
+    {
+        m_pStorage->setShowSessionValues(Case.Session);
+        m_pStorage->prepareNextFrame(DamageNow + 31000);
+        const auto Points = norva::test::graphPoints(pWidget->getDamageGraphModel());
+        ASSERT_EQ(Points.size(), 60u) << Case.Session;
+        EXPECT_FLOAT_EQ(Points.back().x(), Case.LastX) << Case.Session;
+        EXPECT_FLOAT_EQ(Points.front().x(), 60.0f * (Case.Session ? -1.0f : -1.0f / 15.0f)) << Case.Session;
+        float Largest = 0.0f;
+        for (const QVector2D& Point : Points)
+        {
+            EXPECT_TRUE(std::isfinite(Point.y()));
+            Largest = std::max(Largest, Point.y());
+        }
+        EXPECT_GE(pWidget->getDamageTakenGraphMaxY(), double(Largest)) << Case.Session;
+    }
+    // The recent graph drew the troll's damage.
+    m_pStorage->setShowSessionValues(false);
+    m_pStorage->prepareNextFrame(DamageNow + 32000);
+    EXPECT_GT(pWidget->getDamageTakenGraphMaxY(), 1.0);
+}
+
+TEST_F(DamageInputWidgetTest, TheMenuSwitchesTheDisplayFlags)
+{
+    const auto pWidget = openWidget();
+    pWidget->onShowContextMenu();
+    const std::string Graph = qtTrId("damageinput_show_graph").toStdString();
+    const std::string Types = qtTrId("damageinput_show_types_list").toStdString();
+    const std::string Sources = qtTrId("damageinput_show_sources_list").toStdString();
+    EXPECT_EQ(menuRows(), (std::vector<std::string>{qtTrId("damageinput_reset").toStdString(),
+                                                    qtTrId("damageinput_show_session_values").toStdString(), "-",
+                                                    Graph + "|on", Types + "|on", Sources + "|on", "-",
+                                                    qtTrId("damageinput_copy_data").toStdString()}));
+
+    QSignalSpy Configuration(pWidget.get(), &TDamageInputWidgetController::widgetConfigurationChanged);
+    emit menuEntry(qtTrId("damageinput_show_types_list"))->toggled(false);
+    EXPECT_FALSE(pWidget->getShowDamageTypeList());
+    EXPECT_FALSE(m_pStorage->getShowDamageTypes());
+    EXPECT_EQ(Configuration.count(), 1);
+    EXPECT_TRUE(pWidget->getShowDamageGraph());
+    EXPECT_TRUE(pWidget->getShowDamageSourceList());
+
+    pWidget->onShowContextMenu();
+    EXPECT_EQ(menuRows()[4], Types + "|off");
+}
+
+TEST_F(DamageInputWidgetTest, WithoutASessionNothingIsShownAndTheMenuDoesNothing)
+{
+    auto pWidget = std::make_unique<TDamageInputWidgetController>(m_Menu.window.contentItem(), m_Menu.window.engine());
+    pWidget->connectToGameSession(nullptr);
+    EXPECT_EQ(pWidget->getTotalDamageString(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(pWidget->getMaxDpsTakenString(), qtTrId("dummy_unknown"));
+    EXPECT_FALSE(pWidget->getShowDamageGraph());
+    EXPECT_TRUE(pWidget->getCopyText().isEmpty());
+
+    // A session that goes away takes its figures with it.
+    takeHits();
+    pWidget->connectToGameSession(m_pSession);
+    EXPECT_EQ(pWidget->getTotalDamageString(), QStringLiteral("90"));
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
+    pWidget->connectToGameSession(nullptr);
+    EXPECT_EQ(pWidget->getTotalDamageString(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(pWidget->getSortedDamageSources().rowCount(), 0);
+    EXPECT_EQ(pWidget->getSortedDamageTypesFromSource().rowCount(), 0);
+    EXPECT_TRUE(pWidget->getDamageGraphModel().isEmpty());
+    pWidget->onShowContextMenu();
+    trigger("damageinput_reset");
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
+    EXPECT_TRUE(pWidget->getDetailedDamageSource().isEmpty());
+    EXPECT_EQ(m_pStorage->getSessionTotal(), 140u);
+}
+
+TEST_F(DamageInputWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
+{
+    takeHits();
+    m_pStorage->setShowSessionValues(true);
+    const auto pWidget = openWidget();
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
+    norva::test::TDialogTestWindow::settle();
+
+    QQuickItem* pItem = pWidget->getWidgetItem();
+    ASSERT_NE(pItem, nullptr);
+    // Shown in the window as a sidebar would show it.
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setVisible(true);
+    pItem->setHeight(500);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(norva::test::findItem(pItem, QStringLiteral("totalDamageText"))->property("text").toString(),
+              QStringLiteral("140"));
+    const auto SourceItems = norva::test::findItems(pItem, QStringLiteral("damageSourceRow"));
+    ASSERT_EQ(SourceItems.size(), 4);
+    EXPECT_EQ(SourceItems.front()->property("text").toString(), QStringLiteral("rat 50 (35.7%)"));
+    EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("damageTypeRow")).size(), 3);
+    // The chosen source's types are listed right below it.
+    const auto DetailItems = norva::test::findItems(pItem, QStringLiteral("detailedTypeRow"));
+    ASSERT_EQ(DetailItems.size(), 2);
+    const auto top = [pItem](QQuickItem* pRow) { return pRow->mapToItem(pItem, QPointF(0, 0)).y(); };
+    EXPECT_EQ(SourceItems[2]->property("text").toString(), QStringLiteral("bear 30 (21.4%)"));
+    // The column places its rows when the window next renders.
+    for (int Wait = 0; Wait < 100 && top(SourceItems[3]) <= top(SourceItems[2]); ++Wait)
+    {
+        QTest::qWait(10);
+    }
+    EXPECT_GT(top(DetailItems.front()), top(SourceItems[2]));
+    EXPECT_LT(top(DetailItems.back()), top(SourceItems[3]));
+    EXPECT_TRUE(norva::test::findItem(pItem, QStringLiteral("damageGraph"))->isVisible());
+
+    m_pStorage->setShowDamageGraph(false);
+    m_pStorage->setShowDamageSources(false);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("damageGraph"))->isVisible());
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("damageSourceList"))->isVisible());
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
+} // namespace

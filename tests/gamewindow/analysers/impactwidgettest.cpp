@@ -1,0 +1,305 @@
+// The impact analyser on its real QML and a test session's impact storage: its amounts, the
+// damage per type, the premium-only gauges and graphs with the store prompt, the targets, the
+// reset and its context menus.
+#include "analyserwidgettestsupport.h"
+
+#include "cyclopedia/impactstorage.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/analysers/impactwidgetcontroller.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "input/actions/gameactionopenstore.h"
+#include "shared/textformatting.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+using norva::gamewindow::TImpactWidgetController;
+using norva::gamewindow::TTypedDamageModel;
+
+constexpr ::shared::TMilliseconds ImpactNow = 2000000;
+const QChar ImpactVariantSeparator(0x9C);
+
+// The longest rendering of a multi-rendering amount.
+QString fullAmount(const QString& Text)
+{
+    return Text.section(ImpactVariantSeparator, 0, 0);
+}
+
+class ImpactWidgetTest : public norva::test::TAnalyserWidgetFixture
+{
+protected:
+    std::unique_ptr<TImpactWidgetController> openWidget(bool Premium)
+    {
+        auto pWidget = std::make_unique<TImpactWidgetController>(m_Menu.window.contentItem(), m_Menu.window.engine());
+        QObject::connect(pWidget.get(), &TImpactWidgetController::publishGameAction,
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Published.push_back(pAction); });
+        m_pPremium->setPremiumTime(Premium, 0);
+        pWidget->setPremiumTimeStorage(m_pPremium);
+        pWidget->connectToGameSession(m_pSession);
+        return pWidget;
+    }
+
+    // 300 physical, 300 energy and 100 fire damage and 250 healing within one second.
+    void dealDamage()
+    {
+        m_pStorage->addDamage(300, 0, ImpactNow);
+        m_pStorage->addDamage(300, 3, ImpactNow + 100);
+        m_pStorage->addDamage(100, 1, ImpactNow + 200);
+        m_pStorage->addHealing(250, ImpactNow + 300);
+        m_pStorage->updateForNextFrame(ImpactNow + 1000);
+    }
+
+    // The store prompts published so far.
+    int storePrompts() const
+    {
+        int Count = 0;
+        for (const auto& pAction : m_Published)
+        {
+            const auto pStore = std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(pAction);
+            if (!pStore)
+            {
+                continue;
+            }
+            const auto& P = pStore->getParameters();
+            EXPECT_EQ(P.openType, 1);
+            EXPECT_EQ(P.categoryDeeplink, 0);
+            EXPECT_TRUE(P.text.isEmpty());
+            EXPECT_TRUE(P.filterName.isEmpty());
+            EXPECT_EQ(P.offerDeeplink, -1);
+            EXPECT_EQ(P.offerId, norva::store::TOfferID(0));
+            EXPECT_EQ(P.sortOrder, 0);
+            EXPECT_EQ(P.source, 0);
+            ++Count;
+        }
+        return Count;
+    }
+
+    std::shared_ptr<norva::cyclopedia::TImpactStorage> m_pStorage =
+        m_pSession->findPart<norva::cyclopedia::TImpactStorage>();
+    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremium =
+        std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
+};
+
+TEST_F(ImpactWidgetTest, WithoutPremiumGaugesAndGraphsStayHiddenAndOpenTheStore)
+{
+    ASSERT_NE(m_pStorage, nullptr);
+    const auto pWidget = openWidget(false);
+    ASSERT_TRUE(m_pStorage->getDesiredDpsGaugeVisible());
+    EXPECT_FALSE(pWidget->isDpsGaugeVisible());
+    EXPECT_FALSE(pWidget->isHpsGraphVisible());
+    EXPECT_TRUE(pWidget->isDamageTypesVisible());
+
+    // Any request, on or off, opens the store and leaves the wish as it was.
+    pWidget->setDesiredIsDpsGaugeVisible(false);
+    pWidget->setDesiredIsHpsGraphVisible(true);
+    EXPECT_TRUE(m_pStorage->getDesiredDpsGaugeVisible());
+    EXPECT_EQ(storePrompts(), 2);
+
+    // The menu: no target entries, the premium entries unchecked with the premium hint.
+    pWidget->onShowContextMenu();
+    const std::string Hint = "|" + qtTrId("context_premium_feature").toStdString();
+    const auto Text = [](const char* Id) { return qtTrId(Id).toStdString(); };
+    EXPECT_EQ(m_Menu.entries(), (std::vector<std::string>{
+                                    Text("impact_reset") + "|", Text("impact_reset_all_time") + "|",
+                                    Text("impact_show_session_values") + "|", "-", Text("impact_show_dps_gauge") + Hint,
+                                    Text("impact_show_dps_graph") + Hint, "-", Text("impact_show_damage_types") + "|",
+                                    "-", Text("impact_show_hps_gauge") + Hint, Text("impact_show_hps_graph") + Hint}));
+    EXPECT_FALSE(menuEntry(qtTrId("impact_show_dps_gauge"))->isChecked());
+    emit menuEntry(qtTrId("impact_show_dps_graph"))->toggled(false);
+    EXPECT_TRUE(m_pStorage->getDesiredDpsGraphVisible());
+    EXPECT_EQ(storePrompts(), 3);
+
+    // The damage types are no premium feature.
+    emit menuEntry(qtTrId("impact_show_damage_types"))->toggled(false);
+    EXPECT_FALSE(m_pStorage->getDesiredDamageTypesVisible());
+    EXPECT_FALSE(pWidget->isDamageTypesVisible());
+    EXPECT_EQ(storePrompts(), 3);
+}
+
+TEST_F(ImpactWidgetTest, WithPremiumTheMenuSetsTargetsAndSwitchesGauges)
+{
+    const auto pWidget = openWidget(true);
+    EXPECT_TRUE(pWidget->isDpsGaugeVisible());
+    EXPECT_TRUE(pWidget->isHpsGraphVisible());
+
+    pWidget->onShowDpsGaugeContextMenu();
+    const auto Text = [](const char* Id) { return qtTrId(Id).toStdString(); };
+    EXPECT_EQ(m_Menu.entries(),
+              (std::vector<std::string>{Text("impact_set_dps_target") + "|", Text("impact_show_dps_gauge") + "|"}));
+    EXPECT_TRUE(menuEntry(qtTrId("impact_show_dps_gauge"))->isChecked());
+    QSignalSpy Options(pWidget.get(), &TImpactWidgetController::optionsChanged);
+    emit menuEntry(qtTrId("impact_show_dps_gauge"))->toggled(false);
+    EXPECT_FALSE(m_pStorage->getDesiredDpsGaugeVisible());
+    EXPECT_FALSE(pWidget->isDpsGaugeVisible());
+    EXPECT_GE(Options.count(), 1);
+    EXPECT_EQ(storePrompts(), 0);
+
+    pWidget->onShowHpsGraphContextMenu();
+    EXPECT_EQ(m_Menu.entries(), (std::vector<std::string>{Text("impact_show_hps_graph") + "|"}));
+
+    // Losing premium hides what was wanted and says so.
+    Options.clear();
+    m_pPremium->setPremiumTime(false, 0);
+    EXPECT_EQ(Options.count(), 1);
+    EXPECT_FALSE(pWidget->isHpsGraphVisible());
+    EXPECT_TRUE(m_pStorage->getDesiredHpsGraphVisible());
+}
+
+TEST_F(ImpactWidgetTest, TargetTextsAreWholeNumbersAndNegativeOnesBecomeZero)
+{
+    const auto pWidget = openWidget(true);
+    EXPECT_EQ(pWidget->getDpsTargetDialog().getMaxInputLength(), 9u);
+    EXPECT_TRUE(pWidget->getDpsTargetDialog().isIntOnly());
+    EXPECT_EQ(pWidget->getHpsTargetDialog().getMaxInputLength(), 9u);
+    EXPECT_TRUE(pWidget->getHpsTargetDialog().isIntOnly());
+
+    struct TCase
+    {
+        const char* Text;
+        double Expected;
+    };
+    // Text that is no whole number leaves the previous target, here 500.
+    for (const TCase& Case : {TCase{"1234", 1234.0}, TCase{"-5", 0.0}, TCase{"abc", 500.0}, TCase{"", 500.0},
+                              TCase{"12.5", 500.0}, TCase{"99999999999", 500.0}, TCase{"999999999", 999999999.0}})
+    {
+        pWidget->onDpsTargetValueSelected(QStringLiteral("500"));
+        pWidget->onDpsTargetValueSelected(QString::fromLatin1(Case.Text));
+        EXPECT_DOUBLE_EQ(m_pStorage->getDpsGaugeTargetValue(), Case.Expected) << Case.Text;
+    }
+
+    // The dialog opens with the current target, as an integer-only field.
+    pWidget->showDpsTargetSelectionDialog();
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(pWidget->getDpsTargetDialog().getEnteredText(), QStringLiteral("999999999"));
+    ASSERT_NE(pWidget->getDpsTargetDialog().getDialogItem(), nullptr);
+    EXPECT_TRUE(pWidget->getDpsTargetDialog().getDialogItem()->property("intOnly").toBool());
+    pWidget->getDpsTargetDialog().close();
+
+    // The dialog's entry reaches the healing target.
+    emit pWidget->getHpsTargetDialog().textEntered(QStringLiteral("777"));
+    EXPECT_DOUBLE_EQ(m_pStorage->getHpsGaugeTargetValue(), 777.0);
+    EXPECT_EQ(fullAmount(pWidget->getHpsTargetValueString()), QStringLiteral("777"));
+}
+
+TEST_F(ImpactWidgetTest, DamageTypesAmountsAndModesComeFromTheStorage)
+{
+    const auto pWidget = openWidget(true);
+    EXPECT_EQ(pWidget->getSortedTypedDamage().rowCount(), 0);
+    EXPECT_TRUE(std::isfinite(pWidget->getDamagePerSecond()));
+    EXPECT_EQ(pWidget->getDpsString(), QStringLiteral("0"));
+
+    dealDamage();
+    EXPECT_EQ(fullAmount(pWidget->getDamageSumString()), QStringLiteral("700"));
+    EXPECT_EQ(fullAmount(pWidget->getHealingSumString()), QStringLiteral("250"));
+    // Types without damage are left out; equal values go by type number.
+    const auto& Model = pWidget->getSortedTypedDamage();
+    std::vector<std::string> Rows;
+    for (int Row = 0; Row < Model.rowCount(); ++Row)
+    {
+        const QModelIndex Index = Model.index(Row, 0);
+        Rows.push_back((Index.data(TTypedDamageModel::TypeIdentifierRole).toString() + "|" +
+                        Index.data(TTypedDamageModel::ValueStringRole).toString() + "|" +
+                        Index.data(TTypedDamageModel::PercentageFromTotalStringRole).toString())
+                           .toStdString());
+    }
+    EXPECT_EQ(Rows, (std::vector<std::string>{"0|300|42.9", "3|300|42.9", "1|100|14.3"}));
+    EXPECT_EQ(Model.index(0, 0).data(TTypedDamageModel::TypeNameRole).toString(), ::shared::damageTypeText(0));
+
+    // Switching to session values through the menu.
+    QSignalSpy Options(pWidget.get(), &TImpactWidgetController::optionsChanged);
+    pWidget->onShowContextMenu();
+    emit menuEntry(qtTrId("impact_show_session_values"))->triggered();
+    EXPECT_TRUE(pWidget->getShowSessionValues());
+    EXPECT_GE(Options.count(), 1);
+    EXPECT_DOUBLE_EQ(pWidget->getDamagePerSecond(), m_pStorage->getSessionDamagePerSecond());
+    pWidget->onShowContextMenu();
+    ASSERT_NE(menuEntry(qtTrId("impact_show_recent_values")), nullptr);
+}
+
+TEST_F(ImpactWidgetTest, ResetEmptiesBothGraphsAndTheirScale)
+{
+    const auto pWidget = openWidget(true);
+    for (int Second = 0; Second < 10; ++Second)
+    {
+        m_pStorage->addDamage(5000, 0, ImpactNow + Second * 1000);
+        m_pStorage->addHealing(4000, ImpactNow + Second * 1000);
+        m_pStorage->updateForNextFrame(ImpactNow + Second * 1000 + 500);
+    }
+    m_pStorage->updateForNextFrame(ImpactNow + 20000);
+    ASSERT_EQ(pWidget->getDpsGraphData().size(), 60);
+    ASSERT_GT(pWidget->getDpsGraphMaxY(), 1.0);
+    ASSERT_GT(pWidget->getHpsGraphMaxY(), 1.0);
+
+    pWidget->onShowContextMenu();
+    emit menuEntry(qtTrId("impact_reset"))->triggered();
+    EXPECT_DOUBLE_EQ(pWidget->getDpsGraphMaxY(), 1.0);
+    EXPECT_DOUBLE_EQ(pWidget->getHpsGraphMaxY(), 1.0);
+    for (const QVariantList* pData : {&pWidget->getDpsGraphData(), &pWidget->getHpsGraphData()})
+    {
+        const auto Points = norva::test::graphPoints(*pData);
+        ASSERT_EQ(Points.size(), 60u);
+        EXPECT_FLOAT_EQ(Points.back().x(), -1.0f / 15.0f);
+        for (const QVector2D& Point : Points)
+        {
+            EXPECT_EQ(Point.y(), 0.0f);
+        }
+    }
+    EXPECT_EQ(pWidget->getDamageSumString(), QStringLiteral("0"));
+    // The all-time highs stay until their own reset.
+    EXPECT_NE(pWidget->getDamageAllTimeMaxString(), QStringLiteral("0"));
+    pWidget->onShowContextMenu();
+    emit menuEntry(qtTrId("impact_reset_all_time"))->triggered();
+    EXPECT_EQ(pWidget->getDamageAllTimeMaxString(), QStringLiteral("0"));
+}
+
+TEST_F(ImpactWidgetTest, AmountsAreRoundedUpAndNeverWrapOrShowNotANumber)
+{
+    struct TCase
+    {
+        double Value;
+        const char* Full;
+    };
+    for (const TCase& Case : {TCase{std::nan(""), "0"}, TCase{-3.0, "0"}, TCase{0.2, "1"}, TCase{999.1, "1,000"},
+                              TCase{1e12, "4,294,967,295"}, TCase{std::numeric_limits<double>::infinity(), "0"}})
+    {
+        EXPECT_EQ(fullAmount(TImpactWidgetController::amountText(Case.Value)), QString::fromLatin1(Case.Full))
+            << Case.Value;
+    }
+    // Amounts of 1,000 or more carry shortened forms.
+    EXPECT_TRUE(TImpactWidgetController::amountText(12345.0).split(ImpactVariantSeparator).contains("12k"));
+}
+
+TEST_F(ImpactWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
+{
+    dealDamage();
+    const auto pWidget = openWidget(true);
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pItem = pWidget->getWidgetItem();
+    ASSERT_NE(pItem, nullptr);
+    // Shown in the window as a sidebar would show it.
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setVisible(true);
+    pItem->setHeight(600);
+    norva::test::TDialogTestWindow::settle();
+
+    // Shown before the storage's next change.
+    EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("typedDamageRow")).size(), 3);
+    EXPECT_EQ(fullAmount(norva::test::findItem(pItem, QStringLiteral("damageSumText"))->property("text").toString()),
+              QStringLiteral("700"));
+    EXPECT_TRUE(norva::test::findItem(pItem, QStringLiteral("dpsGauge"))->property("visible").toBool());
+
+    m_pPremium->setPremiumTime(false, 0);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("dpsGauge"))->property("visible").toBool());
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("hpsGraph"))->property("visible").toBool());
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
+} // namespace
