@@ -5419,5 +5419,125 @@ Stamina malus: x%1</translation>
         <source>Open the character tracking channel on login</source>
         <translation>Open the character tracking channel on login</translation>
     </message>
+    <message id="loot_caption">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_options_tooltip">
+        <source>Configure the loot analyser</source>
+        <translation>Configure the loot analyser</translation>
+    </message>
+    <message id="loot_gold_value">
+        <source>Loot:</source>
+        <translation>Loot:</translation>
+    </message>
+    <message id="loot_per_hour">
+        <source>Loot per hour:</source>
+        <translation>Loot per hour:</translation>
+    </message>
+    <message id="loot_item_name_and_value">
+        <source>%1: %2 each, %3 in total</source>
+        <translation>%1: %2 each, %3 in total</translation>
+    </message>
+    <message id="loot_target_value">
+        <source>Target per hour:</source>
+        <translation>Target per hour:</translation>
+    </message>
+    <message id="loot_graph_y">
+        <source>Loot per hour</source>
+        <translation>Loot per hour</translation>
+    </message>
+    <message id="loot_lenshelp_caption">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_lenshelp">
+        <source>Shows what you have looted in this hunting session: its total value, the value per hour, the looted objects and, with a premium account, a gauge against your target and a graph of the last hour.</source>
+        <translation>Shows what you have looted in this hunting session: its total value, the value per hour, the looted objects and, with a premium account, a gauge against your target and a graph of the last hour.</translation>
+    </message>
+    <message id="loot_gaugetarget_caption">
+        <source>Loot Target</source>
+        <translation>Loot Target</translation>
+    </message>
+    <message id="loot_gaugetarget_description">
+        <source>Enter the loot value per hour you aim for:</source>
+        <translation>Enter the loot value per hour you aim for:</translation>
+    </message>
+    <message id="loot_reset">
+        <source>Reset loot analyser</source>
+        <translation>Reset loot analyser</translation>
+    </message>
+    <message id="loot_set_gauge_target">
+        <source>Set loot target</source>
+        <translation>Set loot target</translation>
+    </message>
+    <message id="loot_show_gauge">
+        <source>Show loot gauge</source>
+        <translation>Show loot gauge</translation>
+    </message>
+    <message id="loot_show_graph">
+        <source>Show loot graph</source>
+        <translation>Show loot graph</translation>
+    </message>
+    <message id="waste_caption">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="waste_options_tooltip">
+        <source>Configure the supply analyser</source>
+        <translation>Configure the supply analyser</translation>
+    </message>
+    <message id="waste_gold_value">
+        <source>Supplies:</source>
+        <translation>Supplies:</translation>
+    </message>
+    <message id="waste_per_hour">
+        <source>Supplies per hour:</source>
+        <translation>Supplies per hour:</translation>
+    </message>
+    <message id="waste_item_name_and_value">
+        <source>%1: %2 each, %3 in total</source>
+        <translation>%1: %2 each, %3 in total</translation>
+    </message>
+    <message id="waste_target_value">
+        <source>Limit per hour:</source>
+        <translation>Limit per hour:</translation>
+    </message>
+    <message id="waste_graph_y">
+        <source>Supplies per hour</source>
+        <translation>Supplies per hour</translation>
+    </message>
+    <message id="waste_lenshelp_caption">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="waste_lenshelp">
+        <source>Shows the supplies you have used up in this hunting session: their total value, the value per hour, the objects and, with a premium account, a gauge against your limit and a graph of the last hour.</source>
+        <translation>Shows the supplies you have used up in this hunting session: their total value, the value per hour, the objects and, with a premium account, a gauge against your limit and a graph of the last hour.</translation>
+    </message>
+    <message id="waste_gaugetarget_caption">
+        <source>Supply Limit</source>
+        <translation>Supply Limit</translation>
+    </message>
+    <message id="waste_gaugetarget_description">
+        <source>Enter the supply value per hour you allow yourself:</source>
+        <translation>Enter the supply value per hour you allow yourself:</translation>
+    </message>
+    <message id="waste_reset">
+        <source>Reset supply analyser</source>
+        <translation>Reset supply analyser</translation>
+    </message>
+    <message id="waste_set_gauge_target">
+        <source>Set supply limit</source>
+        <translation>Set supply limit</translation>
+    </message>
+    <message id="waste_show_gauge">
+        <source>Show supply gauge</source>
+        <translation>Show supply gauge</translation>
+    </message>
+    <message id="waste_show_graph">
+        <source>Show supply graph</source>
+        <translation>Show supply graph</translation>
+    </message>
 </context>
 </TS>

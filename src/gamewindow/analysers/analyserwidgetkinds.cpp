@@ -1,11 +1,33 @@
 #include "gamewindow/analysers/analyserwidgetkinds.h"
 
+#include "gamewindow/analysers/lootandwastewidgetcontroller.h"
+#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+
 namespace norva::gamewindow
 {
 
 void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
 {
-    static_cast<void>(Kinds);
+    // The loot (14) and waste (15) analysers: one controller class in two modes.
+    for (const auto& [Type, Mode] : {std::pair<EWidgetType, int>{LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
+                                     {WASTE_ANALYSER_WIDGET, TLootAndWasteWidgetController::WasteMode}})
+    {
+        auto& LootAndWaste = Kinds[Type];
+        LootAndWaste.create = [Mode = Mode](const TSidebarWidgetCreationContext& Creation)
+        {
+            return std::make_unique<TLootAndWasteWidgetController>(Mode, Creation.pGameWindowItem,
+                                                                   Creation.pQmlEngine);
+        };
+        LootAndWaste.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+        {
+            QObject::connect(static_cast<TLootAndWasteWidgetController*>(&Widget),
+                             &TLootAndWasteWidgetController::publishGameAction, &Manager,
+                             &TSidebarWidgetsManager::publishGameAction);
+        };
+        LootAndWaste.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
+        { static_cast<TLootAndWasteWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+    }
 }
 
 } // namespace norva::gamewindow
