@@ -5539,5 +5539,61 @@ Stamina malus: x%1</translation>
         <source>Show supply graph</source>
         <translation>Show supply graph</translation>
     </message>
+    <message id="loottracker_caption">
+        <source>Loot Tracker</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="loottracker_configure_tooltip">
+        <source>Set the value above which loot is tracked automatically</source>
+        <translation>Set the value above which loot is tracked automatically</translation>
+    </message>
+    <message id="loottracker_item_value">
+        <source>Value: %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message id="loottracker_drops">
+        <source>Drops: %1</source>
+        <translation>Drops: %1</translation>
+    </message>
+    <message id="loottracker_tracked_since">
+        <source>since %1</source>
+        <translation>since %1</translation>
+    </message>
+    <message id="loottracker_monster_loot">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="loottracker_drop_time">
+        <source>at %1</source>
+        <translation>at %1</translation>
+    </message>
+    <message id="loottracker_track_new">
+        <source>Track an item</source>
+        <translation>Track an item</translation>
+    </message>
+    <message id="loottracker_lenshelp_caption">
+        <source>Loot Tracker</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="loottracker_lenshelp">
+        <source>Lists the items you track, how often each dropped since you began tracking it, and its drops of the last minute with the monster that dropped it.</source>
+        <translation>Lists the items you track, how often each dropped since you began tracking it, and its drops of the last minute with the monster that dropped it.</translation>
+    </message>
+    <message id="loottracker_remove_tracked">
+        <source>Stop tracking this item</source>
+        <translation>Stop tracking this item</translation>
+    </message>
+    <message id="loottracker_remove_all_tracked">
+        <source>Stop tracking all items</source>
+        <translation>Stop tracking all items</translation>
+    </message>
+    <message id="loottracker_valueinput_caption">
+        <source>Automatic Loot Tracking</source>
+        <translation>Automatic Loot Tracking</translation>
+    </message>
+    <message id="loottracker_valueinput_description">
+        <source>Track looted items worth at least this much automatically (0 for never):</source>
+        <translation>Track looted items worth at least this much automatically (0 for never):</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "gamewindow/analysers/analyserwidgetkinds.h"
 
 #include "gamewindow/analysers/lootandwastewidgetcontroller.h"
+#include "gamewindow/analysers/loottrackingwidgetcontroller.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 
@@ -28,6 +29,17 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
         LootAndWaste.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
         { static_cast<TLootAndWasteWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
     }
+
+    // The loot tracker (12).
+    auto& LootTracker = Kinds[LOOT_TRACKER_WIDGET];
+    LootTracker.create = [](const TSidebarWidgetCreationContext& Creation)
+    { return std::make_unique<TLootTrackingWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
+    LootTracker.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+    {
+        QObject::connect(static_cast<TLootTrackingWidgetController*>(&Widget),
+                         &TLootTrackingWidgetController::publishGameAction, &Manager,
+                         &TSidebarWidgetsManager::publishGameAction);
+    };
 }
 
 } // namespace norva::gamewindow
