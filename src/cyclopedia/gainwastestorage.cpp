@@ -181,8 +181,8 @@ void TGainWasteStorage::resetWastedItems()
 namespace
 {
 
-std::vector<TGainWasteStorage::TObjectRecord> gainWasteTotalCountRecords(
-    const std::map<std::uint16_t, TGainWasteItemRecord>& Entries)
+std::vector<TGainWasteStorage::TObjectRecord>
+gainWasteTotalCountRecords(const std::map<std::uint16_t, TGainWasteItemRecord>& Entries)
 {
     std::vector<TGainWasteStorage::TObjectRecord> Records;
     for (const auto& [Type, Entry] : Entries)

@@ -11,14 +11,13 @@ namespace norva::gamewindow
 void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
 {
     // The loot (14) and waste (15) analysers: one controller class in two modes.
-    for (const auto& [Type, Mode] : {std::pair<EWidgetType, int>{LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
-                                     {WASTE_ANALYSER_WIDGET, TLootAndWasteWidgetController::WasteMode}})
+    for (const auto& [Type, Mode] :
+         {std::pair<EWidgetType, int>{LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
+          {WASTE_ANALYSER_WIDGET, TLootAndWasteWidgetController::WasteMode}})
     {
         auto& LootAndWaste = Kinds[Type];
-        LootAndWaste.create = [Mode = Mode](const TSidebarWidgetCreationContext& Creation)
-        {
-            return std::make_unique<TLootAndWasteWidgetController>(Mode, Creation.pGameWindowItem,
-                                                                   Creation.pQmlEngine);
+        LootAndWaste.create = [Mode = Mode](const TSidebarWidgetCreationContext& Creation) {
+            return std::make_unique<TLootAndWasteWidgetController>(Mode, Creation.pGameWindowItem, Creation.pQmlEngine);
         };
         LootAndWaste.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
         {

@@ -51,12 +51,13 @@ TQmlGainWasteModel::TRow makeRow(const norva::cyclopedia::TGainWasteStorage::TOb
     Row.objectType = Record.objectType;
     Row.name = Record.name;
     Row.count = Record.count > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
-                                                                        : std::uint32_t(Record.count);
+                                                                         : std::uint32_t(Record.count);
     // A negative price shows as 0 rather than as a wrapped huge number.
     Row.unitValue = Record.unitValue > 0 ? std::uint64_t(Record.unitValue) : 0;
     try
     {
-        Row.liquidType = int(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(Record.pInstance));
+        Row.liquidType =
+            int(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(Record.pInstance));
         Row.hookDirection =
             int(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(Record.pInstance));
     }
@@ -134,10 +135,9 @@ void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<n
     if (pStorage)
     {
         const bool Loot = m_Mode == LootMode;
-        m_SessionConnections.add(connect(pStorage.get(),
-                                         Loot ? &TGainWasteStorage::lootedItemsChanged
-                                              : &TGainWasteStorage::wastedItemsChanged,
-                                         this, &TLootAndWasteWidgetController::onItemsChanged));
+        m_SessionConnections.add(connect(
+            pStorage.get(), Loot ? &TGainWasteStorage::lootedItemsChanged : &TGainWasteStorage::wastedItemsChanged,
+            this, &TLootAndWasteWidgetController::onItemsChanged));
         m_SessionConnections.add(connect(pStorage.get(),
                                          Loot ? &TGainWasteStorage::lootedItemsMetricsChanged
                                               : &TGainWasteStorage::wastedItemsMetricsChanged,
@@ -147,14 +147,15 @@ void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<n
     }
     if (const auto pPrices = m_pGameSession->getItemPriceStorage())
     {
-        m_SessionConnections.add(connect(pPrices.get(), &norva::cyclopedia::TItemPriceStorage::configurationChangedFromUserInput,
-                                         this, &TLootAndWasteWidgetController::onItemsChanged));
+        m_SessionConnections.add(connect(pPrices.get(),
+                                         &norva::cyclopedia::TItemPriceStorage::configurationChangedFromUserInput, this,
+                                         &TLootAndWasteWidgetController::onItemsChanged));
     }
     if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
     {
-        m_SessionConnections.add(connect(pConfiguration.get(),
-                                         &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                         this, &TLootAndWasteWidgetController::onCharacterBasedLootWasteOptionsChanged));
+        m_SessionConnections.add(connect(
+            pConfiguration.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+            &TLootAndWasteWidgetController::onCharacterBasedLootWasteOptionsChanged));
         m_pSidebarOptions = pConfiguration->getSidebarOptions();
         if (m_pSidebarOptions)
         {
@@ -179,8 +180,9 @@ void TLootAndWasteWidgetController::setPremiumTimeStorage(
     m_pPremiumTimeStorage = pPremiumTimeStorage;
     if (m_pPremiumTimeStorage)
     {
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TLootAndWasteWidgetController::characterBasedWidgetOptionsChanged);
+        m_PremiumConnection =
+            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                    &TLootAndWasteWidgetController::characterBasedWidgetOptionsChanged);
     }
     emit characterBasedWidgetOptionsChanged();
 }
@@ -298,8 +300,8 @@ void TLootAndWasteWidgetController::refreshObjects()
     {
         return;
     }
-    const auto Records = m_Mode == LootMode ? pStorage->getLootedItemsWithTotalCounts()
-                                            : pStorage->getWastedItemsWithTotalCounts();
+    const auto Records =
+        m_Mode == LootMode ? pStorage->getLootedItemsWithTotalCounts() : pStorage->getWastedItemsWithTotalCounts();
     std::vector<TQmlGainWasteModel::TRow> Rows;
     Rows.reserve(Records.size());
     for (const auto& Record : Records)
@@ -356,8 +358,8 @@ void TLootAndWasteWidgetController::openGaugeTargetDialog()
 {
     const double Target = getGaugeTargetValue();
     // The integer part; a target past the 32-bit range shows as the range's end, not wrapped.
-    const double Clamped = std::clamp(Target, double(std::numeric_limits<qint32>::min()),
-                                      double(std::numeric_limits<qint32>::max()));
+    const double Clamped =
+        std::clamp(Target, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max()));
     m_pGaugeTargetDialog->showDialog(QString::number(qint32(Clamped)));
 }
 

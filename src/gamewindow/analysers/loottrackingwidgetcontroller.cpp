@@ -55,7 +55,9 @@ TLootTrackingWidgetController::~TLootTrackingWidgetController()
 
 QString TLootTrackingWidgetController::formatTrackingTime(std::int32_t SecondsSinceEpoch)
 {
-    return QDateTime::fromSecsSinceEpoch(SecondsSinceEpoch).toLocalTime().toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+    return QDateTime::fromSecsSinceEpoch(SecondsSinceEpoch)
+        .toLocalTime()
+        .toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
 }
 
 std::shared_ptr<norva::cyclopedia::TItemTrackingStorage> TLootTrackingWidgetController::itemTrackingStorage() const
@@ -76,9 +78,9 @@ void TLootTrackingWidgetController::connectToGameSession(const std::shared_ptr<n
     const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();
     if (pConfiguration)
     {
-        m_SessionConnections.add(connect(pConfiguration.get(),
-                                         &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                         this, &TLootTrackingWidgetController::onCharacterConfigurationLoaded));
+        m_SessionConnections.add(connect(
+            pConfiguration.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+            &TLootTrackingWidgetController::onCharacterConfigurationLoaded));
     }
     using norva::cyclopedia::TItemTrackingStorage;
     if (const auto pStorage = itemTrackingStorage())
@@ -137,8 +139,9 @@ void TLootTrackingWidgetController::rebuildTrackedItems()
         for (std::size_t Index = 0; Index < Count; ++Index)
         {
             const auto& Entry = Entries[Index];
-            auto* pItem = new TQmlTrackedItem(Entry.objectType, norva::cyclopedia::trackedItemDisplayName(Entry.pInstance),
-                                              Entry.dropCount, formatTrackingTime(Entry.recordStartTime), this);
+            auto* pItem =
+                new TQmlTrackedItem(Entry.objectType, norva::cyclopedia::trackedItemDisplayName(Entry.pInstance),
+                                    Entry.dropCount, formatTrackingTime(Entry.recordStartTime), this);
             QQmlEngine::setObjectOwnership(pItem, QQmlEngine::CppOwnership);
             rebuildLootDrops(*pItem);
             if (pPrices)
@@ -238,8 +241,8 @@ void TLootTrackingWidgetController::requestContextMenu(int TrackedItemIndex)
     connect(pRemove, &TContextMenuEntryItem::triggered, this,
             [this, TrackedItemIndex]
             {
-                if (const auto pStorage = itemTrackingStorage(); pStorage && TrackedItemIndex >= 0 &&
-                                                                 TrackedItemIndex <= 0xFFFF)
+                if (const auto pStorage = itemTrackingStorage();
+                    pStorage && TrackedItemIndex >= 0 && TrackedItemIndex <= 0xFFFF)
                 {
                     pStorage->removeTrackedItem(std::uint16_t(TrackedItemIndex));
                 }

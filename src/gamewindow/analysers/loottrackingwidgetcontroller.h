@@ -64,7 +64,8 @@ protected slots:
 
 private slots:
     void onCharacterConfigurationLoaded();
-    void onItemDropTracked(norva::cyclopedia::TTrackedItemRecord TrackedItem, norva::cyclopedia::TLootedItemRecord Loot);
+    void onItemDropTracked(norva::cyclopedia::TTrackedItemRecord TrackedItem,
+                           norva::cyclopedia::TLootedItemRecord Loot);
     void onRecentLootDropsChanged();
     void onAutoTrackLootValueChanged(QString LootValueInputString);
 

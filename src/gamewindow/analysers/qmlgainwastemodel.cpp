@@ -24,7 +24,8 @@ std::uint16_t sortKey(const TQmlGainWasteModel::TRow& Row)
 
 } // namespace
 
-TQmlGainWasteModel::TQmlGainWasteModel(QObject* pParent) : QAbstractListModel(pParent)
+TQmlGainWasteModel::TQmlGainWasteModel(QObject* pParent)
+    : QAbstractListModel(pParent)
 {
 }
 

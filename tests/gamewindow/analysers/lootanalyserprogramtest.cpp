@@ -136,8 +136,8 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
     for (int Attempt = 0; Attempt < 4 && !Killed; ++Attempt)
     {
         ASSERT_TRUE(Window.pressKeys({AttackKey}));
-        Killed = waitFor([&] { return World.worldOutput().contains(QStringLiteral("hunting: sent item looted")); },
-                         3000);
+        Killed =
+            waitFor([&] { return World.worldOutput().contains(QStringLiteral("hunting: sent item looted")); }, 3000);
     }
     ASSERT_TRUE(Killed) << World.worldOutput().toStdString();
 

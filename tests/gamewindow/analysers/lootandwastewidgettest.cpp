@@ -138,8 +138,8 @@ protected:
 
     std::unique_ptr<TLootAndWasteWidgetController> openWidget(int Mode)
     {
-        auto pWidget = std::make_unique<TLootAndWasteWidgetController>(Mode, m_Menu.window.contentItem(),
-                                                                       m_Menu.window.engine());
+        auto pWidget =
+            std::make_unique<TLootAndWasteWidgetController>(Mode, m_Menu.window.contentItem(), m_Menu.window.engine());
         pWidget->connectToGameSession(m_pSession);
         pWidget->setPremiumTimeStorage(m_pPremium);
         return pWidget;
