@@ -128,9 +128,6 @@ NorvaSidebarWidget {
                         objectName: "objectSlot"
                         width: lootAndWasteWidget.slotSize
                         height: lootAndWasteWidget.slotSize
-                        // The tooltip's text: the name with the unit value and the value of the count.
-                        readonly property string tooltipText: qsTrId(lootAndWasteWidget.prefix + "item_name_and_value")
-                                                              .arg(itemName).arg(itemValueString).arg(itemValueForCountString)
 
                         NorvaSunkenRectangle {
                             anchors.fill: parent
@@ -144,11 +141,16 @@ NorvaSidebarWidget {
                             liquidType: itemLiquidType
                             hookDirection: itemHookDirection
                         }
+                        // The count in the slot's corner; resting on the slot shows the name with the
+                        // unit value and the value of the count.
                         NorvaText {
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
+                            anchors.fill: parent
                             anchors.margins: 2
+                            horizontalAlignment: Text.AlignRight
+                            verticalAlignment: Text.AlignBottom
                             text: itemCountString.split("\u009c")[0]
+                            tooltipText: lootAndWasteWidget.tr("item_name_and_value")
+                                         .arg(itemName).arg(itemValueString).arg(itemValueForCountString)
                         }
                     }
                 }
