@@ -6,11 +6,14 @@
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
 #include "cyclopedia/analyserrecords.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/analysers/analyserwidgetkinds.h"
 #include "gamewindow/analysers/lootandwastewidgetcontroller.h"
+#include "gamewindow/analysers/loottrackingwidgetcontroller.h"
 #include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
@@ -356,6 +359,52 @@ TEST_F(LootAndWasteWidgetTest, WithoutASessionTheWidgetShowsZeroAndOpensNoMenu)
     EXPECT_EQ(menuRows(), std::vector<std::string>{"stale|"});
     emit pLoot->getGaugeTargetDialog().textEntered(QStringLiteral("99"));
     EXPECT_DOUBLE_EQ(m_pStorage->getGainGaugeTarget(), 0.0);
+}
+
+TEST_F(LootAndWasteWidgetTest, TheWidgetKindsMakeEachModeAndTheModesSaveTheirOwnSizes)
+{
+    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    norva::gamewindow::addAnalyserWidgetKinds(Kinds);
+    norva::gamewindow::TSidebarWidgetCreationContext Creation;
+    Creation.pGameWindowItem = m_Menu.window.contentItem();
+    Creation.pQmlEngine = m_Menu.window.engine();
+    const struct
+    {
+        norva::gamewindow::EWidgetType Type;
+        int Mode;
+    } Cases[] = {{norva::gamewindow::LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
+                 {norva::gamewindow::WASTE_ANALYSER_WIDGET, TLootAndWasteWidgetController::WasteMode}};
+    const auto pOptions = m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    ASSERT_TRUE(pOptions);
+    for (const auto& Case : Cases)
+    {
+        const auto& Kind = Kinds.at(Case.Type);
+        ASSERT_TRUE(Kind.create && Kind.connectToManager && Kind.setPremiumTimeStorage) << Case.Type;
+        auto pWidget = Kind.create(Creation);
+        auto* pLootAndWaste = dynamic_cast<TLootAndWasteWidgetController*>(pWidget.get());
+        ASSERT_NE(pLootAndWaste, nullptr) << Case.Type;
+        EXPECT_EQ(pLootAndWaste->getMode(), Case.Mode);
+        Kind.setPremiumTimeStorage(*pWidget, m_pPremium);
+        setPremium(true);
+        pWidget->connectToGameSession(m_pSession);
+        EXPECT_TRUE(pLootAndWaste->isGaugeVisible()) << "the premium time storage reached the widget";
+        setPremium(false);
+    }
+    const auto pTracker = Kinds.at(norva::gamewindow::LOOT_TRACKER_WIDGET).create(Creation);
+    EXPECT_NE(dynamic_cast<norva::gamewindow::TLootTrackingWidgetController*>(pTracker.get()), nullptr);
+
+    // Each mode keeps its size in its own entry of the sidebar options.
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    const auto pWaste = openWidget(TLootAndWasteWidgetController::WasteMode);
+    ASSERT_TRUE(pOptions->getLootAnalyserWidgetOptions().contentMaximized);
+    ASSERT_TRUE(pOptions->getWasteAnalyserWidgetOptions().contentMaximized);
+    pLoot->setMaximized(false);
+    pLoot->saveWidgetOptions();
+    EXPECT_FALSE(pOptions->getLootAnalyserWidgetOptions().contentMaximized);
+    EXPECT_TRUE(pOptions->getWasteAnalyserWidgetOptions().contentMaximized);
+    pWaste->setMaximized(false);
+    pWaste->saveWidgetOptions();
+    EXPECT_FALSE(pOptions->getWasteAnalyserWidgetOptions().contentMaximized);
 }
 
 } // namespace
