@@ -33,7 +33,15 @@ NorvaSidebarWidget {
             height: 14
             onClicked: if (lootAndWasteWidget.controller) lootAndWasteWidget.controller.requestConfigurationContextMenu()
             Rectangle { anchors.fill: parent; color: "#404060"; border.color: "#8080a0" }
-            Text { anchors.centerIn: parent; color: "#f0f0f0"; font.pixelSize: 9; text: "\u2261" }
+            NorvaText {
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: "#f0f0f0"
+                font.pixelSize: 9
+                text: "\u2261"
+                tooltipText: lootAndWasteWidget.tr("options_tooltip")
+            }
         }
     ]
 
