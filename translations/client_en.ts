@@ -5570,6 +5570,181 @@ Stamina malus: x%1</translation>
     <message id="impact_widget_caption">
         <source>Impact Analyser</source>
         <translation>Impact Analyser</translation>
+    <message id="loot_caption">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_options_tooltip">
+        <source>Configure the loot analyser</source>
+        <translation>Configure the loot analyser</translation>
+    </message>
+    <message id="loot_gold_value">
+        <source>Loot:</source>
+        <translation>Loot:</translation>
+    </message>
+    <message id="loot_per_hour">
+        <source>Loot per hour:</source>
+        <translation>Loot per hour:</translation>
+    </message>
+    <message id="loot_item_name_and_value">
+        <source>%1: %2 each, %3 in total</source>
+        <translation>%1: %2 each, %3 in total</translation>
+    </message>
+    <message id="loot_target_value">
+        <source>Target per hour:</source>
+        <translation>Target per hour:</translation>
+    </message>
+    <message id="loot_graph_y">
+        <source>Loot per hour</source>
+        <translation>Loot per hour</translation>
+    </message>
+    <message id="loot_lenshelp_caption">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_lenshelp">
+        <source>Shows what you have looted in this hunting session: its total value, the value per hour, the looted objects and, with a premium account, a gauge against your target and a graph of the last hour.</source>
+        <translation>Shows what you have looted in this hunting session: its total value, the value per hour, the looted objects and, with a premium account, a gauge against your target and a graph of the last hour.</translation>
+    </message>
+    <message id="loot_gaugetarget_caption">
+        <source>Loot Target</source>
+        <translation>Loot Target</translation>
+    </message>
+    <message id="loot_gaugetarget_description">
+        <source>Enter the loot value per hour you aim for:</source>
+        <translation>Enter the loot value per hour you aim for:</translation>
+    </message>
+    <message id="loot_reset">
+        <source>Reset loot analyser</source>
+        <translation>Reset loot analyser</translation>
+    </message>
+    <message id="loot_set_gauge_target">
+        <source>Set loot target</source>
+        <translation>Set loot target</translation>
+    </message>
+    <message id="loot_show_gauge">
+        <source>Show loot gauge</source>
+        <translation>Show loot gauge</translation>
+    </message>
+    <message id="loot_show_graph">
+        <source>Show loot graph</source>
+        <translation>Show loot graph</translation>
+    </message>
+    <message id="waste_caption">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="waste_options_tooltip">
+        <source>Configure the supply analyser</source>
+        <translation>Configure the supply analyser</translation>
+    </message>
+    <message id="waste_gold_value">
+        <source>Supplies:</source>
+        <translation>Supplies:</translation>
+    </message>
+    <message id="waste_per_hour">
+        <source>Supplies per hour:</source>
+        <translation>Supplies per hour:</translation>
+    </message>
+    <message id="waste_item_name_and_value">
+        <source>%1: %2 each, %3 in total</source>
+        <translation>%1: %2 each, %3 in total</translation>
+    </message>
+    <message id="waste_target_value">
+        <source>Limit per hour:</source>
+        <translation>Limit per hour:</translation>
+    </message>
+    <message id="waste_graph_y">
+        <source>Supplies per hour</source>
+        <translation>Supplies per hour</translation>
+    </message>
+    <message id="waste_lenshelp_caption">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="waste_lenshelp">
+        <source>Shows the supplies you have used up in this hunting session: their total value, the value per hour, the objects and, with a premium account, a gauge against your limit and a graph of the last hour.</source>
+        <translation>Shows the supplies you have used up in this hunting session: their total value, the value per hour, the objects and, with a premium account, a gauge against your limit and a graph of the last hour.</translation>
+    </message>
+    <message id="waste_gaugetarget_caption">
+        <source>Supply Limit</source>
+        <translation>Supply Limit</translation>
+    </message>
+    <message id="waste_gaugetarget_description">
+        <source>Enter the supply value per hour you allow yourself:</source>
+        <translation>Enter the supply value per hour you allow yourself:</translation>
+    </message>
+    <message id="waste_reset">
+        <source>Reset supply analyser</source>
+        <translation>Reset supply analyser</translation>
+    </message>
+    <message id="waste_set_gauge_target">
+        <source>Set supply limit</source>
+        <translation>Set supply limit</translation>
+    </message>
+    <message id="waste_show_gauge">
+        <source>Show supply gauge</source>
+        <translation>Show supply gauge</translation>
+    </message>
+    <message id="waste_show_graph">
+        <source>Show supply graph</source>
+        <translation>Show supply graph</translation>
+    </message>
+    <message id="loottracker_caption">
+        <source>Loot Tracker</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="loottracker_configure_tooltip">
+        <source>Set the value above which loot is tracked automatically</source>
+        <translation>Set the value above which loot is tracked automatically</translation>
+    </message>
+    <message id="loottracker_item_value">
+        <source>Value: %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message id="loottracker_drops">
+        <source>Drops: %1</source>
+        <translation>Drops: %1</translation>
+    </message>
+    <message id="loottracker_tracked_since">
+        <source>since %1</source>
+        <translation>since %1</translation>
+    </message>
+    <message id="loottracker_monster_loot">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="loottracker_drop_time">
+        <source>at %1</source>
+        <translation>at %1</translation>
+    </message>
+    <message id="loottracker_track_new">
+        <source>Track an item</source>
+        <translation>Track an item</translation>
+    </message>
+    <message id="loottracker_lenshelp_caption">
+        <source>Loot Tracker</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="loottracker_lenshelp">
+        <source>Lists the items you track, how often each dropped since you began tracking it, and its drops of the last minute with the monster that dropped it.</source>
+        <translation>Lists the items you track, how often each dropped since you began tracking it, and its drops of the last minute with the monster that dropped it.</translation>
+    </message>
+    <message id="loottracker_remove_tracked">
+        <source>Stop tracking this item</source>
+        <translation>Stop tracking this item</translation>
+    </message>
+    <message id="loottracker_remove_all_tracked">
+        <source>Stop tracking all items</source>
+        <translation>Stop tracking all items</translation>
+    </message>
+    <message id="loottracker_valueinput_caption">
+        <source>Automatic Loot Tracking</source>
+        <translation>Automatic Loot Tracking</translation>
+    </message>
+    <message id="loottracker_valueinput_description">
+        <source>Track looted items worth at least this much automatically (0 for never):</source>
+        <translation>Track looted items worth at least this much automatically (0 for never):</translation>
     </message>
 </context>
 </TS>

@@ -178,10 +178,14 @@ void TGainWasteStorage::resetWastedItems()
     emit wastedItemsMetricsChanged();
 }
 
-std::vector<TGainWasteStorage::TObjectRecord> TGainWasteStorage::getLootedItemsWithTotalCounts() const
+namespace
 {
-    std::vector<TObjectRecord> Records;
-    for (const auto& [Type, Entry] : m_LootedItems)
+
+std::vector<TGainWasteStorage::TObjectRecord>
+gainWasteTotalCountRecords(const std::map<std::uint16_t, TGainWasteItemRecord>& Entries)
+{
+    std::vector<TGainWasteStorage::TObjectRecord> Records;
+    for (const auto& [Type, Entry] : Entries)
     {
         if (Entry.totalCount != 0)
         {
@@ -189,6 +193,18 @@ std::vector<TGainWasteStorage::TObjectRecord> TGainWasteStorage::getLootedItemsW
         }
     }
     return Records;
+}
+
+} // namespace
+
+std::vector<TGainWasteStorage::TObjectRecord> TGainWasteStorage::getLootedItemsWithTotalCounts() const
+{
+    return gainWasteTotalCountRecords(m_LootedItems);
+}
+
+std::vector<TGainWasteStorage::TObjectRecord> TGainWasteStorage::getWastedItemsWithTotalCounts() const
+{
+    return gainWasteTotalCountRecords(m_WastedItems);
 }
 
 std::vector<TGainWasteStorage::TObjectRecord> TGainWasteStorage::getItemsWithRecentCounts(bool Looted) const

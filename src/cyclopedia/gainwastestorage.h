@@ -71,6 +71,8 @@ public:
 
     // The looted types with a total count, ascending by type, count = the total count.
     std::vector<TObjectRecord> getLootedItemsWithTotalCounts() const;
+    // The same for the wasted types.
+    std::vector<TObjectRecord> getWastedItemsWithTotalCounts() const;
     // The types of the list counted in the last hour, ascending by type, count = that count.
     std::vector<TObjectRecord> getItemsWithRecentCounts(bool Looted) const;
     // 60 points of the value per hour, oldest first (X: minutes before now); raises AxisMaximum

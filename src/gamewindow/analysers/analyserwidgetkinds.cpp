@@ -2,6 +2,9 @@
 
 #include "gamewindow/analysers/damageinputwidgetcontroller.h"
 #include "gamewindow/analysers/impactwidgetcontroller.h"
+#include "gamewindow/analysers/lootandwastewidgetcontroller.h"
+#include "gamewindow/analysers/loottrackingwidgetcontroller.h"
+#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 
 namespace norva::gamewindow
@@ -31,6 +34,35 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
     };
     Impact.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
     { static_cast<TImpactWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+    // The loot (14) and waste (15) analysers: one controller class in two modes.
+    for (const auto& [Type, Mode] :
+         {std::pair<EWidgetType, int>{LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
+          {WASTE_ANALYSER_WIDGET, TLootAndWasteWidgetController::WasteMode}})
+    {
+        auto& LootAndWaste = Kinds[Type];
+        LootAndWaste.create = [Mode = Mode](const TSidebarWidgetCreationContext& Creation) {
+            return std::make_unique<TLootAndWasteWidgetController>(Mode, Creation.pGameWindowItem, Creation.pQmlEngine);
+        };
+        LootAndWaste.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+        {
+            QObject::connect(static_cast<TLootAndWasteWidgetController*>(&Widget),
+                             &TLootAndWasteWidgetController::publishGameAction, &Manager,
+                             &TSidebarWidgetsManager::publishGameAction);
+        };
+        LootAndWaste.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
+        { static_cast<TLootAndWasteWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+    }
+
+    // The loot tracker (12).
+    auto& LootTracker = Kinds[LOOT_TRACKER_WIDGET];
+    LootTracker.create = [](const TSidebarWidgetCreationContext& Creation)
+    { return std::make_unique<TLootTrackingWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
+    LootTracker.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+    {
+        QObject::connect(static_cast<TLootTrackingWidgetController*>(&Widget),
+                         &TLootTrackingWidgetController::publishGameAction, &Manager,
+                         &TSidebarWidgetsManager::publishGameAction);
+    };
 }
 
 } // namespace norva::gamewindow

@@ -1,0 +1,410 @@
+// The loot and waste analysers: the object list's merge and roles, and the controller in both
+// modes on its real QML over a real test session's gain and waste storage, with its premium
+// gating, menus, gauge target and reset.
+#include "../../cyclopedia/lootanalysertestfixture.h"
+#include "../contextmenu/contextmenutestsupport.h"
+#include "testgamesession.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
+#include "cyclopedia/analyserrecords.h"
+#include "cyclopedia/gainwastestorage.h"
+#include "game/premiumtimestorage.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/analysers/analyserwidgetkinds.h"
+#include "gamewindow/analysers/lootandwastewidgetcontroller.h"
+#include "gamewindow/analysers/loottrackingwidgetcontroller.h"
+#include "gamewindow/analysers/qmlgainwastemodel.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/sidebar/sidebarqmltypes.h"
+#include "input/actions/gameactionopenstore.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "shared/imageproviders.h"
+#include "support/tempinstallation.h"
+
+#include <QSignalSpy>
+#include <QVector2D>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using norva::gamewindow::TLootAndWasteWidgetController;
+using norva::gamewindow::TQmlGainWasteModel;
+
+QString firstRendering(const QString& MultiText)
+{
+    return MultiText.split(QChar(0x9C)).first();
+}
+
+TQmlGainWasteModel::TRow gainWasteRow(std::uint32_t Type, const char* Name, std::uint32_t Count,
+                                      std::uint64_t UnitValue = 1)
+{
+    TQmlGainWasteModel::TRow Row;
+    Row.objectType = Type;
+    Row.name = QString::fromUtf8(Name);
+    Row.count = Count;
+    Row.unitValue = UnitValue;
+    return Row;
+}
+
+std::vector<std::uint32_t> modelTypes(const TQmlGainWasteModel& Model)
+{
+    std::vector<std::uint32_t> Types;
+    for (int Row = 0; Row < Model.rowCount(); ++Row)
+    {
+        Types.push_back(Model.data(Model.index(Row), TQmlGainWasteModel::AppearanceIdRole).toUInt());
+    }
+    return Types;
+}
+
+TEST(QmlGainWasteModel, MergingInsertsRemovesAndUpdatesRowByRowInTypeOrder)
+{
+    TQmlGainWasteModel Model;
+    Model.merge({gainWasteRow(5, "a", 1), gainWasteRow(9, "b", 1), gainWasteRow(12, "c", 1)});
+    ASSERT_EQ(modelTypes(Model), (std::vector<std::uint32_t>{5, 9, 12}));
+
+    QSignalSpy Inserted(&Model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy Removed(&Model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy Changed(&Model, &QAbstractItemModel::dataChanged);
+    QSignalSpy Count(&Model, &TQmlGainWasteModel::rowCountChanged);
+    // 7 comes in before 9, 5 goes, 9 changes its count, 12 its name alone, 20 and 30 are appended.
+    Model.merge({gainWasteRow(7, "x", 1), gainWasteRow(9, "b", 4), gainWasteRow(12, "c2", 1), gainWasteRow(20, "d", 1),
+                 gainWasteRow(30, "e", 1)});
+    EXPECT_EQ(modelTypes(Model), (std::vector<std::uint32_t>{7, 9, 12, 20, 30}));
+    ASSERT_EQ(Inserted.count(), 2);
+    EXPECT_EQ(Inserted[1][1].toInt(), 3) << "the trailing rows come in one insertion";
+    EXPECT_EQ(Inserted[1][2].toInt(), 4);
+    EXPECT_EQ(Removed.count(), 1);
+    ASSERT_EQ(Changed.count(), 2);
+    EXPECT_EQ(Changed[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(Changed[0][2].value<QVector<int>>().size(), 6) << "a count change announces six roles";
+    EXPECT_EQ(Changed[1][0].toModelIndex().row(), 2);
+    EXPECT_EQ(Changed[1][2].value<QVector<int>>(), QVector<int>{TQmlGainWasteModel::ItemNameRole});
+    EXPECT_EQ(Count.count(), 1);
+
+    // The remaining rows go in one removal.
+    Removed.clear();
+    Model.merge({gainWasteRow(7, "x", 1)});
+    ASSERT_EQ(Removed.count(), 1);
+    EXPECT_EQ(Removed[0][1].toInt(), 1);
+    EXPECT_EQ(Removed[0][2].toInt(), 4);
+    EXPECT_EQ(Model.rowCount(), 1);
+}
+
+TEST(QmlGainWasteModel, RolesCapTheSlotCountAndNeverWrapTheValueOfTheCount)
+{
+    const norva::test::TEnglishTexts Texts;
+    TQmlGainWasteModel Model;
+    const std::uint64_t Huge = std::numeric_limits<std::uint64_t>::max() / 2;
+    Model.merge({gainWasteRow(4, "pebble", 300, 1250), gainWasteRow(6, "heap", 3, Huge)});
+    const auto role = [&Model](int Row, int Role) { return Model.data(Model.index(Row), Role); };
+    EXPECT_EQ(role(0, TQmlGainWasteModel::ItemCountRole).toInt(), 255);
+    EXPECT_EQ(firstRendering(role(0, TQmlGainWasteModel::ItemCountStringRole).toString()), QStringLiteral("300"));
+    EXPECT_EQ(role(0, TQmlGainWasteModel::ItemValueStringRole).toString(), QStringLiteral("1,250"));
+    EXPECT_EQ(role(0, TQmlGainWasteModel::ItemValueForCountStringRole).toString(), QStringLiteral("375,000"));
+    EXPECT_EQ(role(0, TQmlGainWasteModel::ItemNameRole).toString(), QStringLiteral("pebble"));
+    EXPECT_EQ(role(1, TQmlGainWasteModel::ItemValueForCountStringRole).toString(),
+              QLocale(QLocale::English, QLocale::AnyCountry).toString(std::numeric_limits<qulonglong>::max()))
+        << "a product past 64 bits shows the largest value, not a wrapped one";
+    EXPECT_FALSE(role(0, TQmlGainWasteModel::ItemHookDirectionRole + 1).isValid());
+    EXPECT_FALSE(Model.data(Model.index(2), TQmlGainWasteModel::ItemNameRole).isValid());
+    EXPECT_FALSE(Model.data(QModelIndex(), TQmlGainWasteModel::ItemNameRole).isValid());
+    EXPECT_EQ(Model.roleNames().value(TQmlGainWasteModel::ItemNameRole), QByteArray("itemName"));
+    EXPECT_EQ(int(TQmlGainWasteModel::ItemNameRole), 257);
+}
+
+constexpr quint32 LootCharacterId = 5120;
+
+class LootAndWasteWidgetTest : public testing::Test
+{
+protected:
+    LootAndWasteWidgetTest()
+    {
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::gamewindow::registerSidebarQmlTypes();
+        ::shared::registerImageProviders(m_Menu.window.engine());
+        // The session values objects with the loot world's appearances and prices.
+        m_Services.pAppearancesManager = m_World.pAppearances;
+        m_Services.pInstanceFactory = m_World.pFactory;
+        m_Services.pItemPrices = m_World.pPrices;
+        m_pSession = m_Services.makeSession();
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(LootCharacterId);
+        m_pStorage = m_pSession->findPart<norva::cyclopedia::TGainWasteStorage>();
+    }
+
+    std::unique_ptr<TLootAndWasteWidgetController> openWidget(int Mode)
+    {
+        auto pWidget =
+            std::make_unique<TLootAndWasteWidgetController>(Mode, m_Menu.window.contentItem(), m_Menu.window.engine());
+        pWidget->connectToGameSession(m_pSession);
+        pWidget->setPremiumTimeStorage(m_pPremium);
+        return pWidget;
+    }
+
+    void setPremium(bool Premium) { m_pPremium->setPremiumTime(Premium, Premium ? 4000000000u : 0u); }
+
+    norva::cyclopedia::TGainWasteItemRecord record(std::uint16_t Type, std::uint8_t Count = 0) const
+    {
+        return norva::cyclopedia::TGainWasteItemRecord(QStringLiteral("loot"), m_World.object(Type, Count));
+    }
+
+    // The menu's entries as "text|hint|checked", "-" for a separator.
+    std::vector<std::string> menuRows() const
+    {
+        std::vector<std::string> Rows;
+        for (QObject* pObject : m_Menu.menu->getEntries())
+        {
+            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            if (pEntry->isSeparator())
+            {
+                Rows.push_back("-");
+                continue;
+            }
+            std::string Row = pEntry->getText().toStdString() + "|" + pEntry->getShortcutString().toStdString();
+            if (pEntry->isCheckable())
+            {
+                Row += pEntry->isChecked() ? "|on" : "|off";
+            }
+            Rows.push_back(Row);
+        }
+        return Rows;
+    }
+
+    norva::gamewindow::TContextMenuEntryItem* entry(const char* TextId) const
+    {
+        for (QObject* pObject : m_Menu.menu->getEntries())
+        {
+            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            if (!pEntry->isSeparator() && pEntry->getText() == qtTrId(TextId))
+            {
+                return pEntry;
+            }
+        }
+        ADD_FAILURE() << "no entry " << TextId;
+        return nullptr;
+    }
+
+    norva::test::TEnglishTexts m_Texts;
+    norva::test::TContextMenuFixture m_Menu;
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TLootWorld m_World;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::test::TTestGameSession> m_pSession;
+    std::shared_ptr<norva::cyclopedia::TGainWasteStorage> m_pStorage;
+    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremium =
+        std::make_shared<norva::game::TPremiumTimeStorage>(m_World.pClock);
+};
+
+TEST_F(LootAndWasteWidgetTest, TheLootWidgetShowsTheLootedObjectsAndFiguresOnItsQml)
+{
+    ASSERT_TRUE(m_pStorage);
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    ASSERT_NE(pLoot->getWidgetItem(), nullptr);
+    EXPECT_EQ(pLoot->getWidgetItem()->property("widgetController").value<QObject*>(), pLoot.get());
+
+    QSignalSpy Values(pLoot.get(), &TLootAndWasteWidgetController::gainWasteValueChanged);
+    m_pStorage->addLootedItem(record(norva::test::LootSword));
+    m_pStorage->addLootedItem(record(norva::test::LootPotion, 3));
+    m_pStorage->addLootedItem(record(norva::test::LootSword));
+    m_pStorage->addWastedItem(record(norva::test::LootGem));
+    EXPECT_GE(Values.count(), 3);
+    // Item signals within one pass of the event loop lead to one refresh.
+    EXPECT_TRUE(pLoot->isRefreshPending());
+    EXPECT_EQ(pLoot->getModel().rowCount(), 0);
+    QTRY_COMPARE(pLoot->getModel().rowCount(), 2);
+    EXPECT_EQ(modelTypes(pLoot->getModel()),
+              (std::vector<std::uint32_t>{norva::test::LootSword, norva::test::LootPotion}));
+
+    // Two swords worth 100 and three draughts worth 50 (their market-free trader price).
+    const auto Total = m_pStorage->getLootedMetrics().totalValue;
+    EXPECT_EQ(firstRendering(pLoot->getGainWasteValueString()),
+              QLocale(QLocale::English, QLocale::AnyCountry).toString(qulonglong(Total)));
+    EXPECT_GT(Total, 0u);
+    EXPECT_GT(pLoot->getGainWastePerHour(), 0.0);
+
+    // The graph: 60 points from 60 minutes before now to the last minute.
+    const QVariantList& Graph = pLoot->getGainWasteHistory();
+    ASSERT_EQ(Graph.size(), 60);
+    EXPECT_FLOAT_EQ(Graph.front().value<QVector2D>().x(), -60.0f);
+    EXPECT_FLOAT_EQ(Graph.back().value<QVector2D>().x(), -1.0f);
+    EXPECT_GT(Graph.back().value<QVector2D>().y(), 0.0f);
+    EXPECT_GE(pLoot->getGainWasteGraphMaxY(), Graph.back().value<QVector2D>().y());
+
+    // The QML shows one slot per object.
+    QQuickItem* pRepeater = nullptr;
+    for (QQuickItem* pItem : norva::test::findItems(pLoot->getWidgetItem(), QStringLiteral("objectRepeater")))
+    {
+        pRepeater = pItem;
+    }
+    ASSERT_NE(pRepeater, nullptr);
+    EXPECT_EQ(pRepeater->property("count").toInt(), 2);
+    EXPECT_EQ(norva::test::findItems(pLoot->getWidgetItem(), QStringLiteral("objectSlot")).size(), 2);
+
+    // The waste analyser over the same storage shows only what was used up.
+    const auto pWaste = openWidget(TLootAndWasteWidgetController::WasteMode);
+    EXPECT_EQ(modelTypes(pWaste->getModel()), (std::vector<std::uint32_t>{norva::test::LootGem}));
+    EXPECT_EQ(pWaste->getTranslationPrefix(), QStringLiteral("waste_"));
+    EXPECT_TRUE(pWaste->isGaugeMirrored());
+    EXPECT_FALSE(pLoot->isGaugeMirrored());
+    EXPECT_EQ(pLoot->getModel().rowCount(), 2);
+}
+
+TEST_F(LootAndWasteWidgetTest, WithoutPremiumNeitherGaugeNorGraphShowsAndTheMenuOpensTheStore)
+{
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    ASSERT_TRUE(m_pStorage->isGainGaugeVisible() && m_pStorage->isGainGraphVisible());
+    EXPECT_FALSE(pLoot->isGaugeVisible());
+    EXPECT_FALSE(pLoot->isGraphVisible());
+
+    QSignalSpy Actions(pLoot.get(), &TLootAndWasteWidgetController::publishGameAction);
+    pLoot->requestConfigurationContextMenu();
+    const std::string Premium = qtTrId("context_premium_feature").toStdString();
+    EXPECT_EQ(menuRows(), (std::vector<std::string>{qtTrId("loot_reset").toStdString() + "|", "-",
+                                                    qtTrId("loot_show_gauge").toStdString() + "|" + Premium + "|on",
+                                                    qtTrId("loot_show_graph").toStdString() + "|" + Premium + "|on"}));
+    emit entry("loot_show_gauge")->toggled(false);
+    EXPECT_TRUE(m_pStorage->isGainGaugeVisible()) << "the wish stays as it was";
+    ASSERT_EQ(Actions.count(), 1);
+    const auto pStore = std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(
+        Actions[0][0].value<std::shared_ptr<norva::input::IGameAction>>());
+    ASSERT_TRUE(pStore);
+
+    // With premium the wishes show, the target entry is offered and toggling stores the wish.
+    QSignalSpy Options(pLoot.get(), &TLootAndWasteWidgetController::characterBasedWidgetOptionsChanged);
+    setPremium(true);
+    EXPECT_GE(Options.count(), 1);
+    EXPECT_TRUE(pLoot->isGaugeVisible());
+    EXPECT_TRUE(pLoot->isGraphVisible());
+    pLoot->requestConfigurationContextMenu();
+    EXPECT_EQ(menuRows(), (std::vector<std::string>{qtTrId("loot_reset").toStdString() + "|", "-",
+                                                    qtTrId("loot_set_gauge_target").toStdString() + "|",
+                                                    qtTrId("loot_show_gauge").toStdString() + "||on",
+                                                    qtTrId("loot_show_graph").toStdString() + "||on"}));
+    emit entry("loot_show_graph")->toggled(false);
+    EXPECT_FALSE(m_pStorage->isGainGraphVisible());
+    EXPECT_FALSE(pLoot->isGraphVisible());
+    EXPECT_TRUE(m_pStorage->isWasteGraphVisible()) << "the waste analyser's wish is its own";
+    EXPECT_EQ(Actions.count(), 1);
+}
+
+TEST_F(LootAndWasteWidgetTest, TheGaugeTargetIsStoredAsGivenAndReopensWithItsIntegerPart)
+{
+    const auto pWaste = openWidget(TLootAndWasteWidgetController::WasteMode);
+    auto& Dialog = pWaste->getGaugeTargetDialog();
+    EXPECT_EQ(Dialog.getCaption(), qtTrId("waste_gaugetarget_caption"));
+    EXPECT_EQ(Dialog.getMaxInputLength(), 9u);
+    EXPECT_FALSE(Dialog.isIntOnly());
+
+    const struct
+    {
+        const char* Text;
+        double Stored;
+    } Cases[] = {{"12.5", 12.5}, {"1e5", 100000.0}, {"garbage", 100000.0}, {"", 100000.0}, {"7", 7.0}};
+    for (const auto& Case : Cases)
+    {
+        emit Dialog.textEntered(QString::fromLatin1(Case.Text));
+        EXPECT_DOUBLE_EQ(m_pStorage->getWasteGaugeTarget(), Case.Stored) << Case.Text;
+        EXPECT_DOUBLE_EQ(pWaste->getGaugeTargetValue(), Case.Stored) << Case.Text;
+    }
+    EXPECT_DOUBLE_EQ(m_pStorage->getGainGaugeTarget(), 0.0);
+
+    emit Dialog.textEntered(QStringLiteral("12.5"));
+    pWaste->requestGaugeContextMenu();
+    emit entry("waste_set_gauge_target")->triggered();
+    EXPECT_EQ(Dialog.getEnteredText(), QStringLiteral("12"));
+}
+
+TEST_F(LootAndWasteWidgetTest, TheResetEntryEmptiesTheModesFiguresAndTheGraphMaximum)
+{
+    setPremium(true);
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    m_pStorage->addLootedItem(record(norva::test::LootGem));
+    m_pStorage->addWastedItem(record(norva::test::LootSword));
+    QTRY_COMPARE(pLoot->getModel().rowCount(), 1);
+    ASSERT_GT(pLoot->getGainWasteGraphMaxY(), 1.0);
+
+    pLoot->requestConfigurationContextMenu();
+    emit entry("loot_reset")->triggered();
+    EXPECT_DOUBLE_EQ(pLoot->getGainWasteGraphMaxY(), 1.0);
+    EXPECT_EQ(m_pStorage->getLootedMetrics().totalValue, 0u);
+    EXPECT_FALSE(m_pStorage->getWastedItemsWithTotalCounts().empty()) << "the waste stays";
+    QTRY_COMPARE(pLoot->getModel().rowCount(), 0);
+    EXPECT_EQ(firstRendering(pLoot->getGainWasteValueString()), QStringLiteral("0"));
+
+    // The next loot widens the maximum again.
+    m_pStorage->addLootedItem(record(norva::test::LootGem));
+    EXPECT_GT(pLoot->getGainWasteGraphMaxY(), 1.0);
+}
+
+TEST_F(LootAndWasteWidgetTest, WithoutASessionTheWidgetShowsZeroAndOpensNoMenu)
+{
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    m_pStorage->addLootedItem(record(norva::test::LootGem));
+    pLoot->connectToGameSession(nullptr);
+    EXPECT_EQ(pLoot->getGainWasteValueString(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(pLoot->getGainWastePerHour(), 0.0);
+    EXPECT_FALSE(pLoot->isGaugeVisible());
+    EXPECT_DOUBLE_EQ(pLoot->getGaugeTargetValue(), 0.0);
+    m_Menu.menu->addEntry(QStringLiteral("stale"));
+    pLoot->requestConfigurationContextMenu();
+    pLoot->requestGaugeContextMenu();
+    pLoot->requestGraphContextMenu();
+    EXPECT_EQ(menuRows(), std::vector<std::string>{"stale|"});
+    emit pLoot->getGaugeTargetDialog().textEntered(QStringLiteral("99"));
+    EXPECT_DOUBLE_EQ(m_pStorage->getGainGaugeTarget(), 0.0);
+}
+
+TEST_F(LootAndWasteWidgetTest, TheWidgetKindsMakeEachModeAndTheModesSaveTheirOwnSizes)
+{
+    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    norva::gamewindow::addAnalyserWidgetKinds(Kinds);
+    norva::gamewindow::TSidebarWidgetCreationContext Creation;
+    Creation.pGameWindowItem = m_Menu.window.contentItem();
+    Creation.pQmlEngine = m_Menu.window.engine();
+    const struct
+    {
+        norva::gamewindow::EWidgetType Type;
+        int Mode;
+    } Cases[] = {{norva::gamewindow::LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
+                 {norva::gamewindow::WASTE_ANALYSER_WIDGET, TLootAndWasteWidgetController::WasteMode}};
+    const auto pOptions = m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    ASSERT_TRUE(pOptions);
+    for (const auto& Case : Cases)
+    {
+        const auto& Kind = Kinds.at(Case.Type);
+        ASSERT_TRUE(Kind.create && Kind.connectToManager && Kind.setPremiumTimeStorage) << Case.Type;
+        auto pWidget = Kind.create(Creation);
+        auto* pLootAndWaste = dynamic_cast<TLootAndWasteWidgetController*>(pWidget.get());
+        ASSERT_NE(pLootAndWaste, nullptr) << Case.Type;
+        EXPECT_EQ(pLootAndWaste->getMode(), Case.Mode);
+        Kind.setPremiumTimeStorage(*pWidget, m_pPremium);
+        setPremium(true);
+        pWidget->connectToGameSession(m_pSession);
+        EXPECT_TRUE(pLootAndWaste->isGaugeVisible()) << "the premium time storage reached the widget";
+        setPremium(false);
+    }
+    const auto pTracker = Kinds.at(norva::gamewindow::LOOT_TRACKER_WIDGET).create(Creation);
+    EXPECT_NE(dynamic_cast<norva::gamewindow::TLootTrackingWidgetController*>(pTracker.get()), nullptr);
+
+    // Each mode keeps its size in its own entry of the sidebar options.
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    const auto pWaste = openWidget(TLootAndWasteWidgetController::WasteMode);
+    ASSERT_TRUE(pOptions->getLootAnalyserWidgetOptions().contentMaximized);
+    ASSERT_TRUE(pOptions->getWasteAnalyserWidgetOptions().contentMaximized);
+    pLoot->setMaximized(false);
+    pLoot->saveWidgetOptions();
+    EXPECT_FALSE(pOptions->getLootAnalyserWidgetOptions().contentMaximized);
+    EXPECT_TRUE(pOptions->getWasteAnalyserWidgetOptions().contentMaximized);
+    pWaste->setMaximized(false);
+    pWaste->saveWidgetOptions();
+    EXPECT_FALSE(pOptions->getWasteAnalyserWidgetOptions().contentMaximized);
+}
+
+} // namespace
