@@ -12,7 +12,6 @@ NorvaSidebarWidget {
     readonly property QtObject controller: widgetController
 
     caption: qsTrId("huntinganalyser_caption")
-    picSource: "/images/skin/classic/icon-huntingsessionanalyser-widget.png"
     minContentHeight: 40
     maxContentHeight: sessionColumn.height
     maximizedContentHeight: sessionColumn.height
@@ -25,10 +24,18 @@ NorvaSidebarWidget {
             readonly property string tooltip: qsTrId("huntinganalyser_options_tooltip")
             width: 12
             height: 12
-            Image {
-                anchors.fill: parent
-                source: menuButtonArea.pressed ? "/images/skin/classic/button-contextmenu-12x12-pressed.png"
-                                               : "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            // Three bars, darker while pressed.
+            Column {
+                anchors.centerIn: parent
+                spacing: 2
+                Repeater {
+                    model: 3
+                    Rectangle {
+                        width: 10
+                        height: 2
+                        color: menuButtonArea.pressed ? "#808080" : "#d0d0d0"
+                    }
+                }
             }
             MouseArea {
                 id: menuButtonArea
@@ -71,14 +78,17 @@ NorvaSidebarWidget {
                     font.pixelSize: 10
                     text: parent.label
                 }
-                Image {
+                // Gold amounts end in a coin.
+                Rectangle {
                     id: coin
                     visible: parent.gold
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: visible ? 9 : 0
-                    height: 9
-                    source: parent.gold ? "/images/icon-goldcoin.png" : ""
+                    width: visible ? 8 : 0
+                    height: 8
+                    radius: 4
+                    color: "#e8b830"
+                    border.color: "#8a6a10"
                 }
                 Text {
                     objectName: "valueText"

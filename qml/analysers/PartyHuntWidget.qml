@@ -22,10 +22,18 @@ NorvaSidebarWidget {
             objectName: "partyHuntMenuButton"
             width: 12
             height: 12
-            Image {
-                anchors.fill: parent
-                source: partyMenuArea.pressed ? "/images/skin/classic/button-contextmenu-12x12-pressed.png"
-                                              : "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            // Three bars, darker while pressed.
+            Column {
+                anchors.centerIn: parent
+                spacing: 2
+                Repeater {
+                    model: 3
+                    Rectangle {
+                        width: 10
+                        height: 2
+                        color: partyMenuArea.pressed ? "#808080" : "#d0d0d0"
+                    }
+                }
             }
             MouseArea {
                 id: partyMenuArea

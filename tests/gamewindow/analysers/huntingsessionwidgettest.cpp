@@ -116,10 +116,11 @@ protected:
         pGainWaste->addLootedItem(record(IngotType, QStringLiteral("gold ingot"), 1));
         pGainWaste->addWastedItem(record(PotionType, QStringLiteral("mana potion"), 2));
         part<norva::cyclopedia::TImpactStorage>()->addDamage(12345, 0, HuntNow - 1000);
-        m_pSession->onPrepareNextFrameToRender(HuntNow);
+        // Gained at the start, long before the hour's rate looks.
         const auto pProgress = part<norva::cyclopedia::TProgressStorage>();
         pProgress->getActualExperienceTracker()->addExperience(1234567);
         pProgress->getBaseExperienceTracker()->addExperience(1000000);
+        m_pSession->onPrepareNextFrameToRender(HuntNow);
     }
 
     static norva::cyclopedia::TGainWasteItemRecord record(std::uint16_t Type, const QString& Name, std::uint32_t Count)
@@ -477,7 +478,7 @@ TEST_F(HuntingSessionWidgetTest, TheQmlRowsShowTheFiguresAndTheBaseRowsFollowThe
     EXPECT_TRUE(valueOfRow("balanceRow").startsWith(QStringLiteral("-765,433")));
     EXPECT_FALSE(pNoKills->isVisible());
     QStringList Kills;
-    for (QQuickItem* pLine : m_pWidget->getWidgetItem()->findChildren<QQuickItem*>(QStringLiteral("killedMonsterLine")))
+    for (QQuickItem* pLine : norva::test::findItems(m_pWidget->getWidgetItem(), QStringLiteral("killedMonsterLine")))
     {
         Kills << pLine->property("text").toString();
     }

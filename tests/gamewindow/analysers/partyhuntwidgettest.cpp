@@ -53,6 +53,14 @@ public:
     bool premium = false;
 };
 
+// A test session whose player creature the test adds as the creature storage would.
+class TPartySession : public norva::test::TTestGameSession
+{
+public:
+    using TGameSessionBase::onPlayerCreatureAddedToCreatureStorage;
+    using TTestGameSession::TTestGameSession;
+};
+
 TPartyMemberData member(std::uint32_t Id, const char* Name, std::uint64_t Gain, std::uint64_t Waste)
 {
     TPartyMemberData Member;
@@ -75,7 +83,10 @@ protected:
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         m_Services.pClock = m_pClock;
-        m_pSession = m_Services.makeSession();
+        const auto& S = m_Services;
+        m_pSession = std::make_shared<TPartySession>(S.pFileSystemHelper, S.pAppearancesManager, S.pInstanceFactory,
+                                                     S.pClientOptions, S.pClipboardHelper, S.pUrlTools, S.pClock,
+                                                     S.pItemPrices);
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(PartyCharacterId);
         m_pPlayer->setId(PlayerId);
@@ -145,7 +156,7 @@ protected:
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<TPremiumAsSaid> m_pPremium = std::make_shared<TPremiumAsSaid>();
     std::shared_ptr<norva::creatures::TCreature> m_pPlayer = std::make_shared<norva::creatures::TCreature>();
-    std::shared_ptr<norva::test::TTestGameSession> m_pSession;
+    std::shared_ptr<TPartySession> m_pSession;
     std::shared_ptr<norva::cyclopedia::TPartyHuntStorage> m_pStorage;
     std::unique_ptr<TPartyHuntWidgetController> m_pWidget;
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
@@ -328,7 +339,7 @@ TEST_F(PartyHuntWidgetTest, TheQmlShowsTheTotalsAndOneBlockPerMemberWithTheLeade
     ASSERT_NE(pBalance, nullptr);
     EXPECT_EQ(pBalance->findChild<QQuickItem*>(QStringLiteral("valueText"))->property("text").toString(),
               QStringLiteral("-761,433"));
-    const auto Names = m_pWidget->getWidgetItem()->findChildren<QQuickItem*>(QStringLiteral("memberName"));
+    const auto Names = norva::test::findItems(m_pWidget->getWidgetItem(), QStringLiteral("memberName"));
     ASSERT_EQ(Names.size(), 3);
     int Bold = 0;
     for (QQuickItem* pName : Names)
