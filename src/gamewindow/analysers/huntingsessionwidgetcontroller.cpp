@@ -69,8 +69,7 @@ QString plainUInt32(quint32 Value)
 // A time in seconds since the epoch as local date and time.
 QString sessionDateText(qint64 Seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(Seconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm") +
-                                                           QStringLiteral(":ss"));
+    return QDateTime::fromSecsSinceEpoch(Seconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm") + QStringLiteral(":ss"));
 }
 
 QString sessionLengthText(const THuntingSessionStorage* pStorage)
@@ -156,9 +155,8 @@ void THuntingSessionWidgetController::connectToGameSession(
                                              &THuntingSessionWidgetController::sessionLengthChanged));
             m_SessionConnections.add(connect(pStorage.get(), &THuntingSessionStorage::killedMonstersChanged, this,
                                              &THuntingSessionWidgetController::killedMonstersChanged));
-            m_SessionConnections.add(connect(pStorage.get(),
-                                             &THuntingSessionStorage::configurationChangedFromUserInput, this,
-                                             &THuntingSessionWidgetController::characterConfigurationChanged));
+            m_SessionConnections.add(connect(pStorage.get(), &THuntingSessionStorage::configurationChangedFromUserInput,
+                                             this, &THuntingSessionWidgetController::characterConfigurationChanged));
         }
         if (const auto pStorage = findStorage<TProgressStorage>())
         {
@@ -171,12 +169,13 @@ void THuntingSessionWidgetController::connectToGameSession(
             if (m_pSidebarOptions)
             {
                 m_SessionConnections.add(
-                    connect(m_pSidebarOptions.get(), &norva::config::TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged,
-                            this, &THuntingSessionWidgetController::onWidgetOptionsChanged));
+                    connect(m_pSidebarOptions.get(),
+                            &norva::config::TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged, this,
+                            &THuntingSessionWidgetController::onWidgetOptionsChanged));
             }
-            m_SessionConnections.add(connect(pManager.get(),
-                                             &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                             this, &THuntingSessionWidgetController::characterConfigurationChanged));
+            m_SessionConnections.add(
+                connect(pManager.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                        this, &THuntingSessionWidgetController::characterConfigurationChanged));
         }
         onWidgetOptionsChanged();
         emit characterConfigurationChanged();
@@ -374,7 +373,8 @@ QString THuntingSessionWidgetController::buildSessionText() const
 
     QStringList Lines;
     Lines << qtTrId("huntinganalyser_session_time")
-                 .arg(sessionDateText((pSession ? pSession->getSessionStart() : 0) / 1000), sessionDateText(currentTime() / 1000));
+                 .arg(sessionDateText((pSession ? pSession->getSessionStart() : 0) / 1000),
+                      sessionDateText(currentTime() / 1000));
     Lines << sessionLabelled("huntinganalyser_sessionlength", sessionLengthText(pSession.get()));
     if (ShowBase)
     {
@@ -386,12 +386,13 @@ QString THuntingSessionWidgetController::buildSessionText() const
         Lines << sessionLabelled("huntinganalyser_base_xp_per_hour", plainExperiencePerHour(pBase));
     }
     Lines << sessionLabelled("huntinganalyser_xp_per_hour", plainExperiencePerHour(pActual));
-    Lines << sessionLabelled("huntinganalyser_gain",
-                      formatNumberWithThousandSeparators(quint64(pGainWaste ? pGainWaste->getLootedMetrics().totalValue : 0)));
-    Lines << sessionLabelled("huntinganalyser_waste",
-                      formatNumberWithThousandSeparators(quint64(pGainWaste ? pGainWaste->getWastedMetrics().totalValue : 0)));
-    Lines << sessionLabelled("huntinganalyser_gain_waste_sum",
-                      formatNumberWithThousandSeparators(static_cast<std::int64_t>(balanceOf(pGainWaste.get()))));
+    Lines << sessionLabelled("huntinganalyser_gain", formatNumberWithThousandSeparators(quint64(
+                                                         pGainWaste ? pGainWaste->getLootedMetrics().totalValue : 0)));
+    Lines << sessionLabelled("huntinganalyser_waste", formatNumberWithThousandSeparators(quint64(
+                                                          pGainWaste ? pGainWaste->getWastedMetrics().totalValue : 0)));
+    Lines << sessionLabelled(
+        "huntinganalyser_gain_waste_sum",
+        formatNumberWithThousandSeparators(static_cast<std::int64_t>(balanceOf(pGainWaste.get()))));
     Lines << sessionLabelled("huntinganalyser_damage", plainUInt32(pImpact ? pImpact->getSessionDamage() : 0));
     Lines << sessionLabelled("huntinganalyser_dph", plainUInt32(pImpact ? pImpact->getDamageOfLastHour() : 0));
     Lines << sessionLabelled("huntinganalyser_healing", plainUInt32(pImpact ? pImpact->getSessionHealing() : 0));
@@ -431,10 +432,10 @@ QJsonDocument THuntingSessionWidgetController::buildSessionJson() const
         Object.insert(qtTrId("huntinganalyser_base_xpgain"), plainExperience(pBase));
         Object.insert(qtTrId("huntinganalyser_base_xp_per_hour"), plainExperiencePerHour(pBase));
     }
-    Object.insert(qtTrId("huntinganalyser_gain"),
-                  formatNumberWithThousandSeparators(quint64(pGainWaste ? pGainWaste->getLootedMetrics().totalValue : 0)));
-    Object.insert(qtTrId("huntinganalyser_waste"),
-                  formatNumberWithThousandSeparators(quint64(pGainWaste ? pGainWaste->getWastedMetrics().totalValue : 0)));
+    Object.insert(qtTrId("huntinganalyser_gain"), formatNumberWithThousandSeparators(quint64(
+                                                      pGainWaste ? pGainWaste->getLootedMetrics().totalValue : 0)));
+    Object.insert(qtTrId("huntinganalyser_waste"), formatNumberWithThousandSeparators(quint64(
+                                                       pGainWaste ? pGainWaste->getWastedMetrics().totalValue : 0)));
     Object.insert(qtTrId("huntinganalyser_gain_waste_sum"),
                   formatNumberWithThousandSeparators(static_cast<std::int64_t>(balanceOf(pGainWaste.get()))));
     Object.insert(qtTrId("huntinganalyser_damage"), plainUInt32(pImpact ? pImpact->getSessionDamage() : 0));
@@ -552,8 +553,7 @@ void THuntingSessionWidgetController::requestConfigurationContextMenu()
             });
     pMenu->addSeparator();
     connect(pMenu->addEntry(qtTrId("huntinganalyser_copy_data")), &TContextMenuEntryItem::triggered, this,
-            [this]
-            {
+            [this] {
                 emit publishGameAction(
                     std::make_shared<norva::input::TGameActionCopyTrustedTextToClipboard>(buildSessionText()));
             });

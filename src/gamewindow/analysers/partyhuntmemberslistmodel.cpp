@@ -42,9 +42,15 @@ QVariant TPartyHuntMembersListModel::data(const QModelIndex& Index, int Role) co
 
 QHash<int, QByteArray> TPartyHuntMembersListModel::roleNames() const
 {
-    return {{CharacterIdRole, "characterID"}, {NameRole, "name"},       {IsInPartyRole, "isInParty"},
-            {GainRole, "gain"},               {WasteRole, "waste"},     {BalanceRole, "balance"},
-            {DamageRole, "damage"},           {HealingRole, "healing"}, {IsLeaderRole, "isLeader"}};
+    return {{CharacterIdRole, "characterID"},
+            {NameRole, "name"},
+            {IsInPartyRole, "isInParty"},
+            {GainRole, "gain"},
+            {WasteRole, "waste"},
+            {BalanceRole, "balance"},
+            {DamageRole, "damage"},
+            {HealingRole, "healing"},
+            {IsLeaderRole, "isLeader"}};
 }
 
 void TPartyHuntMembersListModel::setValues(TValues Values)

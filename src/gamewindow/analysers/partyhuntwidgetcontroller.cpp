@@ -33,8 +33,7 @@ QString partyLabelled(const char* Id, const QString& Value)
 
 QString partyDateText(qint64 Seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(Seconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm") +
-                                                           QStringLiteral(":ss"));
+    return QDateTime::fromSecsSinceEpoch(Seconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm") + QStringLiteral(":ss"));
 }
 
 } // namespace
@@ -247,10 +246,12 @@ QString TPartyHuntWidgetController::buildCopyText() const
     }
     Lines << partyLabelled("huntinganalyser_sessionlength", getSessionLengthString());
     Lines << partyLabelled("partyhunt_loot_type_label", getLootTypeString());
-    Lines << partyLabelled("huntinganalyser_gain", formatNumberWithThousandSeparators(quint64(m_pStorage->getTotalGain())));
-    Lines << partyLabelled("huntinganalyser_waste", formatNumberWithThousandSeparators(quint64(m_pStorage->getTotalWaste())));
+    Lines << partyLabelled("huntinganalyser_gain",
+                           formatNumberWithThousandSeparators(quint64(m_pStorage->getTotalGain())));
+    Lines << partyLabelled("huntinganalyser_waste",
+                           formatNumberWithThousandSeparators(quint64(m_pStorage->getTotalWaste())));
     Lines << partyLabelled("huntinganalyser_gain_waste_sum",
-                      formatNumberWithThousandSeparators(std::int64_t(m_pStorage->getTotalBalance())));
+                           formatNumberWithThousandSeparators(std::int64_t(m_pStorage->getTotalBalance())));
     auto Members = m_pStorage->getMembers();
     std::stable_sort(Members.begin(), Members.end(),
                      [](const auto& Left, const auto& Right)
@@ -261,7 +262,7 @@ QString TPartyHuntWidgetController::buildCopyText() const
     for (const auto& Member : Members)
     {
         Lines << (Member.characterID == m_pStorage->getPartyLeaderID() ? QStringLiteral("%1 (Leader)").arg(Member.name)
-                                                                        : Member.name);
+                                                                       : Member.name);
         Lines << MemberLine("huntinganalyser_gain", formatNumberWithThousandSeparators(quint64(Member.gain)));
         Lines << MemberLine("huntinganalyser_waste", formatNumberWithThousandSeparators(quint64(Member.waste)));
         Lines << MemberLine("huntinganalyser_gain_waste_sum",
@@ -294,8 +295,7 @@ void TPartyHuntWidgetController::requestConfigurationContextMenu()
     pMenu->clearEntries();
     const bool InParty = isPlayerInParty();
     const bool Leader = isPlayerLeader();
-    const auto Handler = [this]
-    {
+    const auto Handler = [this] {
         return m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>()
                               : nullptr;
     };
@@ -333,8 +333,10 @@ void TPartyHuntWidgetController::requestConfigurationContextMenu()
         pMenu->addSeparator();
     }
     connect(pMenu->addEntry(qtTrId("huntinganalyser_copy_data")), &TContextMenuEntryItem::triggered, this,
-            [this]
-            { emit publishGameAction(std::make_shared<norva::input::TGameActionCopyTrustedTextToClipboard>(buildCopyText())); });
+            [this] {
+                emit publishGameAction(
+                    std::make_shared<norva::input::TGameActionCopyTrustedTextToClipboard>(buildCopyText()));
+            });
     pMenu->showAtMousePosition();
 }
 

@@ -201,8 +201,7 @@ TEST_F(HuntingSessionWidgetTest, TheTextExportListsEveryFigureWithFullNumbersAnd
                                         "1x gold ingot");
     setShowBaseXp(true);
     EXPECT_EQ(m_pWidget->buildSessionText().toStdString(),
-              (Head +
-               QStringLiteral("Raw XP Gain: 1,000,000\nXP Gain: 1,234,567\nRaw XP/h: 0\nXP/h: 0\n") + Tail)
+              (Head + QStringLiteral("Raw XP Gain: 1,000,000\nXP Gain: 1,234,567\nRaw XP/h: 0\nXP/h: 0\n") + Tail)
                   .toStdString());
     EXPECT_EQ(m_pWidget->buildSessionText().split(QLatin1Char('\n')).indexOf(QStringLiteral("Killed Monsters:")), 13);
 
@@ -232,12 +231,13 @@ TEST_F(HuntingSessionWidgetTest, TheJsonExportNamesItsMembersByTranslationAndLis
     EXPECT_EQ(Object.value(QStringLiteral("Damage")).toString(), QStringLiteral("12,345"));
     EXPECT_FALSE(Object.contains(QStringLiteral("Raw XP Gain")));
     EXPECT_FALSE(Object.contains(QStringLiteral("Raw XP/h")));
-    EXPECT_EQ(Object.value(QStringLiteral("Killed Monsters")).toArray(),
-              (QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Rat")}, {QStringLiteral("Count"), 1}},
-                          QJsonObject{{QStringLiteral("name"), QStringLiteral("Slime")}, {QStringLiteral("Count"), 2}}}));
+    EXPECT_EQ(
+        Object.value(QStringLiteral("Killed Monsters")).toArray(),
+        (QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Rat")}, {QStringLiteral("Count"), 1}},
+                    QJsonObject{{QStringLiteral("name"), QStringLiteral("Slime")}, {QStringLiteral("Count"), 2}}}));
     EXPECT_EQ(Object.value(QStringLiteral("Looted Items")).toArray(),
-              (QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("gold ingot")},
-                                      {QStringLiteral("Count"), 1}}}));
+              (QJsonArray{
+                  QJsonObject{{QStringLiteral("name"), QStringLiteral("gold ingot")}, {QStringLiteral("Count"), 1}}}));
     EXPECT_EQ(Object.size(), 14);
 
     setShowBaseXp(true);
@@ -250,8 +250,7 @@ TEST_F(HuntingSessionWidgetTest, TheJsonExportNamesItsMembersByTranslationAndLis
 TEST_F(HuntingSessionWidgetTest, AnEmptyHuntEndsWithTheNoneLinesAndNoSessionExportsNothing)
 {
     m_pSession->onPrepareNextFrameToRender(HuntStart);
-    EXPECT_TRUE(m_pWidget->buildSessionText().endsWith(
-        QStringLiteral("Killed Monsters:\nNone\nLooted Items:\nNone")));
+    EXPECT_TRUE(m_pWidget->buildSessionText().endsWith(QStringLiteral("Killed Monsters:\nNone\nLooted Items:\nNone")));
     const QJsonObject Object = m_pWidget->buildSessionJson().object();
     EXPECT_TRUE(Object.value(QStringLiteral("Killed Monsters")).toArray().isEmpty());
     EXPECT_TRUE(Object.value(QStringLiteral("Looted Items")).toArray().isEmpty());
@@ -342,7 +341,8 @@ TEST_F(HuntingSessionWidgetTest, AFailedSaveIsReportedAsFailedAndNeverAsSaved)
              Probe.remove();
              return !Writable;
          },
-         [&] { QFile::setPermissions(LogPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }},
+         [&]
+         { QFile::setPermissions(LogPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }},
         {"a file where the folder should be",
          [&]
          {
@@ -391,14 +391,14 @@ TEST_F(HuntingSessionWidgetTest, ATranslatedFileNameCannotLeaveTheLogFolder)
 {
     hunt();
     const QString LogFolder = m_Services.pFileSystemHelper->getLogDirectory().absolutePath();
-    for (const QString& Pattern : {QStringLiteral("../../escaped_%1.%2"), QStringLiteral("/tmp/escaped_%1.%2"),
-                                   QStringLiteral("..\\..\\escaped_%1.%2"), QStringLiteral(".."),
-                                   QStringLiteral("sub/../../escaped_%1.%2")})
+    for (const QString& Pattern :
+         {QStringLiteral("../../escaped_%1.%2"), QStringLiteral("/tmp/escaped_%1.%2"),
+          QStringLiteral("..\\..\\escaped_%1.%2"), QStringLiteral(".."), QStringLiteral("sub/../../escaped_%1.%2")})
     {
         TOneTextTranslator Translator("huntinganalyser_session_export_file_name", Pattern);
         QCoreApplication::installTranslator(&Translator);
-        const QString Name = THuntingSessionWidgetController::makeExportFileName(QStringLiteral("stamp"),
-                                                                                 QStringLiteral("txt"));
+        const QString Name =
+            THuntingSessionWidgetController::makeExportFileName(QStringLiteral("stamp"), QStringLiteral("txt"));
         EXPECT_FALSE(Name.contains(QLatin1Char('/'))) << Name.toStdString();
         EXPECT_FALSE(Name.contains(QLatin1Char('\\'))) << Name.toStdString();
         EXPECT_FALSE(Name.contains(QStringLiteral(".."))) << Name.toStdString();
@@ -416,9 +416,9 @@ TEST_F(HuntingSessionWidgetTest, TheMenuResetsTheSessionThroughTheGenericHandler
 {
     hunt();
     m_pWidget->requestConfigurationContextMenu();
-    EXPECT_EQ(m_Menu.entries(), (std::vector<std::string>{"Reset Session|", "-", "Show Raw XP|", "-",
-                                                          "Copy to Clipboard|", "Save as Text File|",
-                                                          "Save as JSON File|"}));
+    EXPECT_EQ(m_Menu.entries(),
+              (std::vector<std::string>{"Reset Session|", "-", "Show Raw XP|", "-", "Copy to Clipboard|",
+                                        "Save as Text File|", "Save as JSON File|"}));
     auto* pShowBase = menuEntry(QStringLiteral("Show Raw XP"));
     ASSERT_NE(pShowBase, nullptr);
     EXPECT_TRUE(pShowBase->isCheckable());

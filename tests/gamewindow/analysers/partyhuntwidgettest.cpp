@@ -84,9 +84,9 @@ protected:
         ::shared::registerImageProviders(m_Menu.window.engine());
         m_Services.pClock = m_pClock;
         const auto& S = m_Services;
-        m_pSession = std::make_shared<TPartySession>(S.pFileSystemHelper, S.pAppearancesManager, S.pInstanceFactory,
-                                                     S.pClientOptions, S.pClipboardHelper, S.pUrlTools, S.pClock,
-                                                     S.pItemPrices);
+        m_pSession =
+            std::make_shared<TPartySession>(S.pFileSystemHelper, S.pAppearancesManager, S.pInstanceFactory,
+                                            S.pClientOptions, S.pClipboardHelper, S.pUrlTools, S.pClock, S.pItemPrices);
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(PartyCharacterId);
         m_pPlayer->setId(PlayerId);
@@ -100,9 +100,9 @@ protected:
         const auto pHandler = m_pSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
         if (pHandler)
         {
-            QObject::connect(pHandler.get(), &norva::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser,
-                             [this](const norva::protobuf::protocol::GameclientMessagePartyHuntAnalyser& Message)
-                             {
+            QObject::connect(pHandler.get(),
+                             &norva::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser,
+                             [this](const norva::protobuf::protocol::GameclientMessagePartyHuntAnalyser& Message) {
                                  m_Sent.push_back(std::to_string(int(Message.action())) + "/" +
                                                   std::to_string(int(Message.price_mode())));
                              });
@@ -221,19 +221,19 @@ TEST_F(PartyHuntWidgetTest, MembersAreListedByNameRegardlessOfCaseInTheProxyAndI
     EXPECT_EQ(Names, (QStringList{QStringLiteral("Alice"), QStringLiteral("bob"), QStringLiteral("Carl")}));
     EXPECT_TRUE(pProxy->index(0, 0).data(TPartyHuntMembersListModel::IsLeaderRole).toBool());
 
-    const QString Expected =
-        QStringLiteral("Session data: From 2026-05-02, 18:55:00 to 2026-05-02, 20:30:00\n"
-                       "Session: 01:35h\n"
-                       "Loot Type: Leader\n"
-                       "Loot: 1,239,567\n"
-                       "Supplies: 2,001,000\n"
-                       "Balance: -761,433\n"
-                       "Alice (Leader)\n"
-                       "\tLoot: 1,234,567\n\tSupplies: 2,000,000\n\tBalance: -765,433\n\tDamage: 12,000\n\tHealing: 3,400\n"
-                       "bob\n"
-                       "\tLoot: 5,000\n\tSupplies: 1,000\n\tBalance: 4,000\n\tDamage: 12,000\n\tHealing: 3,400\n"
-                       "Carl\n"
-                       "\tLoot: 0\n\tSupplies: 0\n\tBalance: 0\n\tDamage: 12,000\n\tHealing: 3,400");
+    const QString Expected = QStringLiteral(
+        "Session data: From 2026-05-02, 18:55:00 to 2026-05-02, 20:30:00\n"
+        "Session: 01:35h\n"
+        "Loot Type: Leader\n"
+        "Loot: 1,239,567\n"
+        "Supplies: 2,001,000\n"
+        "Balance: -761,433\n"
+        "Alice (Leader)\n"
+        "\tLoot: 1,234,567\n\tSupplies: 2,000,000\n\tBalance: -765,433\n\tDamage: 12,000\n\tHealing: 3,400\n"
+        "bob\n"
+        "\tLoot: 5,000\n\tSupplies: 1,000\n\tBalance: 4,000\n\tDamage: 12,000\n\tHealing: 3,400\n"
+        "Carl\n"
+        "\tLoot: 0\n\tSupplies: 0\n\tBalance: 0\n\tDamage: 12,000\n\tHealing: 3,400");
     EXPECT_EQ(m_pWidget->buildCopyText().toStdString(), Expected.toStdString());
 
     menu();
@@ -278,9 +278,17 @@ TEST_F(PartyHuntWidgetTest, TheMenuFitsThePlayersRoleAndItsEntriesSendOrClear)
         std::vector<std::string> entries;
     };
     const std::vector<TCase> Cases = {
-        {"leader with premium, leader's prices", 3, PlayerId, true, true,
+        {"leader with premium, leader's prices",
+         3,
+         PlayerId,
+         true,
+         true,
          {"Reset Party Hunt Session|", "Use Market Prices|", "-", "Copy to Clipboard|"}},
-        {"leader with premium, market prices", 3, PlayerId, true, false,
+        {"leader with premium, market prices",
+         3,
+         PlayerId,
+         true,
+         false,
          {"Reset Party Hunt Session|", "Use Leader Prices|", "-", "Copy to Clipboard|"}},
         {"leader without premium", 3, PlayerId, false, true, {"Reset Party Hunt Session|", "-", "Copy to Clipboard|"}},
         {"member", 3, OtherId, true, true, {"Copy to Clipboard|"}},
