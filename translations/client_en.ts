@@ -5745,6 +5745,173 @@ Stamina malus: x%1</translation>
     <message id="loottracker_valueinput_description">
         <source>Track looted items worth at least this much automatically (0 for never):</source>
         <translation>Track looted items worth at least this much automatically (0 for never):</translation>
+    <message id="huntinganalyser_caption">
+        <source>Hunting Session Analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_options_tooltip">
+        <source>Open the hunting session options</source>
+        <translation>Open the hunting session options</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp_caption">
+        <source>Hunting Session Analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp">
+        <source>Shows the figures of the current hunting session: its length, experience, loot, supplies, damage, healing, the monsters killed and the items looted. Use the menu to reset the session or to export it.</source>
+        <translation>Shows the figures of the current hunting session: its length, experience, loot, supplies, damage, healing, the monsters killed and the items looted. Use the menu to reset the session or to export it.</translation>
+    </message>
+    <message id="huntinganalyser_sessionlength">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="huntinganalyser_session_length">
+        <source>Session Length</source>
+        <translation>Session Length</translation>
+    </message>
+    <message id="huntinganalyser_session_start">
+        <source>Session Start</source>
+        <translation>Session Start</translation>
+    </message>
+    <message id="huntinganalyser_session_end">
+        <source>Session End</source>
+        <translation>Session End</translation>
+    </message>
+    <message id="huntinganalyser_session_time">
+        <source>Session data: From %1 to %2</source>
+        <translation>Session data: From %1 to %2</translation>
+    </message>
+    <message id="huntinganalyser_base_xpgain">
+        <source>Raw XP Gain</source>
+        <translation>Raw XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_base_xp_per_hour">
+        <source>Raw XP/h</source>
+        <translation>Raw XP/h</translation>
+    </message>
+    <message id="huntinganalyser_xpgain">
+        <source>XP Gain</source>
+        <translation>XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_xp_per_hour">
+        <source>XP/h</source>
+        <translation>XP/h</translation>
+    </message>
+    <message id="huntinganalyser_gain">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="huntinganalyser_waste">
+        <source>Supplies</source>
+        <translation>Supplies</translation>
+    </message>
+    <message id="huntinganalyser_gain_waste_sum">
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="huntinganalyser_damage">
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message id="huntinganalyser_dph">
+        <source>Damage/h</source>
+        <translation>Damage/h</translation>
+    </message>
+    <message id="huntinganalyser_healing">
+        <source>Healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="huntinganalyser_hph">
+        <source>Healing/h</source>
+        <translation>Healing/h</translation>
+    </message>
+    <message id="huntinganalyser_killed_monsters">
+        <source>Killed Monsters</source>
+        <translation>Killed Monsters</translation>
+    </message>
+    <message id="huntinganalyser_no_kills">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_looted_items">
+        <source>Looted Items</source>
+        <translation>Looted Items</translation>
+    </message>
+    <message id="huntinganalyser_no_loot">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_monster">
+        <source>%1x %2</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_item">
+        <source>%1x %2</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_reset_session">
+        <source>Reset Session</source>
+        <translation>Reset Session</translation>
+    </message>
+    <message id="huntinganalyser_show_base_xp">
+        <source>Show Raw XP</source>
+        <translation>Show Raw XP</translation>
+    </message>
+    <message id="huntinganalyser_copy_data">
+        <source>Copy to Clipboard</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_file">
+        <source>Save as Text File</source>
+        <translation>Save as Text File</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_json">
+        <source>Save as JSON File</source>
+        <translation>Save as JSON File</translation>
+    </message>
+    <message id="huntinganalyser_session_export_file_name">
+        <source>Hunting_Session_%1.%2</source>
+        <translation>Hunting_Session_%1.%2</translation>
+    </message>
+    <message id="huntinganalyser_session_saved">
+        <source>Hunting session saved to %1.</source>
+        <translation>Hunting session saved to %1.</translation>
+    </message>
+    <message id="huntinganalyser_session_save_failed">
+        <source>The hunting session could not be saved to %1: %2</source>
+        <translation>The hunting session could not be saved to %1: %2</translation>
+    </message>
+    <message id="partyhunt_caption">
+        <source>Party Hunt Analyser</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="partyhunt_loot_type_label">
+        <source>Loot Type</source>
+        <translation>Loot Type</translation>
+    </message>
+    <message id="partyhunt_loot_type_leader">
+        <source>Leader</source>
+        <translation>Leader</translation>
+    </message>
+    <message id="partyhunt_loot_type_market">
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="partyhunt_rest_for_group">
+        <source>Reset Party Hunt Session</source>
+        <translation>Reset Party Hunt Session</translation>
+    </message>
+    <message id="partyhunt_rest_local">
+        <source>Reset Data</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_leader">
+        <source>Use Leader Prices</source>
+        <translation>Use Leader Prices</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_market">
+        <source>Use Market Prices</source>
+        <translation>Use Market Prices</translation>
     </message>
 </context>
 </TS>

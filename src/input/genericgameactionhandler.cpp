@@ -170,6 +170,9 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
         actOn<TGameActionSaveJsonDocumentToFile>(*this, pGameAction,
                                                  &TGenericGameActionHandler::handleSaveJsonDocumentToFile);
         return;
+    case GameActionType::ResetHuntingSession:
+        handleResetHuntingSessionAction();
+        return;
     default:
         return;
     }
@@ -358,6 +361,19 @@ void TGenericGameActionHandler::handleSaveJsonDocumentToFile(
     std::shared_ptr<TGameActionSaveJsonDocumentToFile> pGameAction)
 {
     m_pFileSystemHelper->writeJsonFile(pGameAction->getFilePath(), pGameAction->getDocument());
+}
+
+void TGenericGameActionHandler::setHuntingSessionReset(std::function<void()> Reset)
+{
+    m_ResetHuntingSession = std::move(Reset);
+}
+
+void TGenericGameActionHandler::handleResetHuntingSessionAction()
+{
+    if (m_ResetHuntingSession)
+    {
+        m_ResetHuntingSession();
+    }
 }
 
 } // namespace norva::input

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace norva::config
@@ -76,6 +77,10 @@ public:
         std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper);
     ~TGenericGameActionHandler() override;
 
+    // What starts a new hunting session (game action 250): the session hands in the reset of its
+    // analyser storages. Without one the action does nothing.
+    void setHuntingSessionReset(std::function<void()> Reset);
+
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void sendToggleWrapState(const norva::protobuf::protocol::GameclientMessageToggleWrapState& Message);
@@ -121,6 +126,7 @@ public slots:
     virtual void handleSaveTextToFile(std::shared_ptr<norva::input::TGameActionSaveTextToFile> pGameAction);
     virtual void
     handleSaveJsonDocumentToFile(std::shared_ptr<norva::input::TGameActionSaveJsonDocumentToFile> pGameAction);
+    virtual void handleResetHuntingSessionAction();
 
 private:
     std::shared_ptr<norva::container::TContainerStorage> m_pContainerStorage;
@@ -128,6 +134,7 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
+    std::function<void()> m_ResetHuntingSession;
 };
 
 } // namespace norva::input

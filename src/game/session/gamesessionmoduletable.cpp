@@ -237,6 +237,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TCharacterConfigurationSessionModule::GameActionPublisher},
         {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerDataPublishes},
         {Step::ConnectGameActionHandlers, TCyclopediaSessionModule::AnalyserPublishes},
+        {Step::ConnectGameActionHandlers, TInputSessionModule::GenericGameActionHandlerHuntingSessionReset},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

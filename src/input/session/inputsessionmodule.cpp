@@ -5,6 +5,13 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "container/containerstorage.h"
+#include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/huntingsessionreset.h"
+#include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "input/genericgameactionhandler.h"
 #include "input/usewithgameactionhandler.h"
@@ -58,6 +65,9 @@ void TInputSessionModule::declarePhase(int Phase, norva::client::TPhaseServices&
     case UseWithGameActionHandlerSends:
         Parts.needs<TUseWithGameActionHandler, norva::protocol::TProtocolMessageQueue>();
         return;
+    case GenericGameActionHandlerHuntingSessionReset:
+        Parts.needs<TGenericGameActionHandler>();
+        return;
     default:
         return;
     }
@@ -110,6 +120,22 @@ void TInputSessionModule::runPhase(norva::game::TGameSessionModuleContext& Conte
     case UseWithGameActionHandlerPublishes:
         Context.addGameActionPublisher(Context.require<TUseWithGameActionHandler>().get());
         return;
+    case GenericGameActionHandlerHuntingSessionReset:
+    {
+        // The storages are the session's own, as long as the handler lives; a session without an
+        // analyser leaves it out of the reset.
+        namespace cyc = norva::cyclopedia;
+        cyc::THuntingSessionStorages Storages;
+        Storages.pGainWaste = Context.find<cyc::TGainWasteStorage>();
+        Storages.pImpact = Context.find<cyc::TImpactStorage>();
+        Storages.pDamageInput = Context.find<cyc::TDamageInputStorage>();
+        Storages.pHuntingSession = Context.find<cyc::THuntingSessionStorage>();
+        Storages.pProgress = Context.find<cyc::TProgressStorage>();
+        Storages.pItemTracking = Context.find<cyc::TItemTrackingStorage>();
+        Context.require<TGenericGameActionHandler>()->setHuntingSessionReset(
+            [Storages] { norva::cyclopedia::resetHuntingSession(Storages); });
+        return;
+    }
     case UseWithGameActionHandlerSends:
     {
         using Queue = norva::protocol::TProtocolMessageQueue;

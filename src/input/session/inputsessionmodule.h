@@ -30,6 +30,9 @@ public:
         UseWithGameActionHandlerPublishes,
         // Its uses leave through the message queue (a live session's).
         UseWithGameActionHandlerSends,
+        // The generic handler's reset of the hunting session starts the session's analyser
+        // storages over.
+        GenericGameActionHandlerHuntingSessionReset,
     };
     // The table rows name this module through its phases.
     friend TInputSessionModule* moduleOfPhase(EPhase);

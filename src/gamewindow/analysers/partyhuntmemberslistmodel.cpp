@@ -1,0 +1,119 @@
+#include "gamewindow/analysers/partyhuntmemberslistmodel.h"
+
+namespace norva::gamewindow
+{
+
+TPartyHuntMembersListModel::TPartyHuntMembersListModel(QObject* pParent)
+    : TSimpleVectorAbstractListModel(pParent)
+{
+}
+
+QVariant TPartyHuntMembersListModel::data(const QModelIndex& Index, int Role) const
+{
+    const norva::cyclopedia::TPartyMemberData* pMember = valueAt(Index);
+    if (!pMember)
+    {
+        return QVariant();
+    }
+    switch (Role)
+    {
+    case CharacterIdRole:
+        return QVariant::fromValue<uint>(pMember->characterID);
+    case NameRole:
+        return pMember->name;
+    case IsInPartyRole:
+        return pMember->isInParty;
+    case GainRole:
+        return QVariant::fromValue<qulonglong>(pMember->gain);
+    case WasteRole:
+        return QVariant::fromValue<qulonglong>(pMember->waste);
+    case BalanceRole:
+        return QVariant::fromValue<qlonglong>(pMember->balance);
+    case DamageRole:
+        return QVariant::fromValue<uint>(pMember->damage);
+    case HealingRole:
+        return QVariant::fromValue<uint>(pMember->healing);
+    case IsLeaderRole:
+        return pMember->characterID == m_PartyLeaderId;
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> TPartyHuntMembersListModel::roleNames() const
+{
+    return {{CharacterIdRole, "characterID"},
+            {NameRole, "name"},
+            {IsInPartyRole, "isInParty"},
+            {GainRole, "gain"},
+            {WasteRole, "waste"},
+            {BalanceRole, "balance"},
+            {DamageRole, "damage"},
+            {HealingRole, "healing"},
+            {IsLeaderRole, "isLeader"}};
+}
+
+void TPartyHuntMembersListModel::setValues(TValues Values)
+{
+    const int OldRows = int(m_Values.size());
+    const int NewRows = int(Values.size());
+    if (NewRows < OldRows)
+    {
+        beginRemoveRows(QModelIndex(), NewRows, OldRows - 1);
+        m_Values = std::move(Values);
+        endRemoveRows();
+    }
+    else if (NewRows > OldRows)
+    {
+        beginInsertRows(QModelIndex(), OldRows, NewRows - 1);
+        m_Values = std::move(Values);
+        endInsertRows();
+    }
+    else
+    {
+        m_Values = std::move(Values);
+    }
+    const int Kept = std::min(OldRows, NewRows);
+    if (Kept > 0)
+    {
+        emit dataChanged(index(0, 0), index(Kept - 1, 0));
+    }
+    if (OldRows != NewRows)
+    {
+        emit rowCountChanged();
+    }
+}
+
+void TPartyHuntMembersListModel::setPartyLeaderId(std::uint32_t LeaderId)
+{
+    if (LeaderId == m_PartyLeaderId)
+    {
+        return;
+    }
+    m_PartyLeaderId = LeaderId;
+    emitDataChangedForAllRows({IsLeaderRole});
+}
+
+TPartyHuntMembersListModelSortFilterProxy::TPartyHuntMembersListModelSortFilterProxy(QObject* pParent)
+    : QSortFilterProxyModel(pParent)
+{
+    setDynamicSortFilter(true);
+    sort(0, Qt::AscendingOrder);
+    setSourceModel(&m_Model);
+    invalidate();
+}
+
+bool TPartyHuntMembersListModelSortFilterProxy::filterAcceptsRow(int, const QModelIndex&) const
+{
+    return true;
+}
+
+bool TPartyHuntMembersListModelSortFilterProxy::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
+{
+    return QString::compare(Left.data(TPartyHuntMembersListModel::NameRole).toString(),
+                            Right.data(TPartyHuntMembersListModel::NameRole).toString(), Qt::CaseInsensitive) < 0;
+}
+
+} // namespace norva::gamewindow
+
+#include "moc_partyhuntmemberslistmodel.cpp"
