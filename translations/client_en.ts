@@ -5570,6 +5570,7 @@ Stamina malus: x%1</translation>
     <message id="impact_widget_caption">
         <source>Impact Analyser</source>
         <translation>Impact Analyser</translation>
+    </message>
     <message id="loot_caption">
         <source>Loot Analyser</source>
         <translation>Loot Analyser</translation>
@@ -5745,6 +5746,7 @@ Stamina malus: x%1</translation>
     <message id="loottracker_valueinput_description">
         <source>Track looted items worth at least this much automatically (0 for never):</source>
         <translation>Track looted items worth at least this much automatically (0 for never):</translation>
+    </message>
     <message id="huntinganalyser_caption">
         <source>Hunting Session Analyser</source>
         <translation>Hunting Session Analyser</translation>
