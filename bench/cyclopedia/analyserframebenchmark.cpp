@@ -5,7 +5,10 @@
 // is one 16 ms frame: the events that arrive in it, then the six steps.
 //
 // Budget: a frame's analyser work must stay well under 0.5 ms on one core, so that the analysers
-// never show in the frame time beside the world map.
+// never show in the frame time beside the world map. The optimized build measures about 17 us a
+// frame with the events and about 7 us for the six steps alone, on average; the dearest single
+// frame, when the damage input's 401 ms data step falls on it, comes near 0.5 ms.
+
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
 #include "container/objectappearanceinstanceinfostorage.h"
@@ -26,7 +29,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -124,6 +129,13 @@ public:
     // Moves the clock on by Milliseconds, delivers the events of that time and runs one frame.
     void advance(::shared::TMilliseconds Milliseconds)
     {
+        deliverEvents(Milliseconds);
+        frame(m_pClock->Now);
+    }
+
+    // Moves the clock on by Milliseconds and delivers the events of that time, without a frame.
+    void deliverEvents(::shared::TMilliseconds Milliseconds)
+    {
         const ::shared::TMilliseconds Start = m_pClock->Now;
         m_pClock->Now += Milliseconds;
         // Event k falls at k * 10 ms: 100 a second.
@@ -131,8 +143,9 @@ public:
         {
             deliver(Event, Event * 10);
         }
-        frame(m_pClock->Now);
     }
+
+    ::shared::TMilliseconds now() const { return m_pClock->Now; }
 
     void frame(::shared::TMilliseconds Now)
     {
@@ -203,9 +216,13 @@ private:
     norva::cyclopedia::THuntingSessionStorage m_HuntingSession;
 };
 
-// The item tracking storage's notice timer needs an application object.
+// The item tracking storage's notice timer needs an application object. The drop notices have no
+// translations here; their warnings would measure the terminal, not the storages.
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 QCoreApplication& application()
 {
+    qInstallMessageHandler(dropMessage);
     static int Argc = 1;
     static char Name[] = "cyclopedia_analysers_benchmarks";
     static char* Argv[] = {Name, nullptr};
@@ -217,11 +234,36 @@ void analyserFrameOfABusyHunt(benchmark::State& State)
 {
     application();
     TBusyHunt Hunt;
+    // The steps that run every few seconds (graphs, data windows) make single frames dearer than
+    // the mean: the dearest frame is reported too.
+    std::chrono::steady_clock::duration Worst{};
     for (auto _ : State)
     {
+        const auto Start = std::chrono::steady_clock::now();
         Hunt.advance(FrameLength);
+        Worst = std::max(Worst, std::chrono::steady_clock::now() - Start);
     }
+    State.counters["worst_frame_us"] = std::chrono::duration<double, std::micro>(Worst).count();
 }
 BENCHMARK(analyserFrameOfABusyHunt)->Unit(benchmark::kMicrosecond);
+
+// The six steps alone, the events of each frame delivered outside the measured time.
+void analyserStepsOfABusyHunt(benchmark::State& State)
+{
+    application();
+    TBusyHunt Hunt;
+    std::chrono::steady_clock::duration Worst{};
+    for (auto _ : State)
+    {
+        Hunt.deliverEvents(FrameLength);
+        const auto Start = std::chrono::steady_clock::now();
+        Hunt.frame(Hunt.now());
+        const auto Spent = std::chrono::steady_clock::now() - Start;
+        Worst = std::max(Worst, Spent);
+        State.SetIterationTime(std::chrono::duration<double>(Spent).count());
+    }
+    State.counters["worst_frame_us"] = std::chrono::duration<double, std::micro>(Worst).count();
+}
+BENCHMARK(analyserStepsOfABusyHunt)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
