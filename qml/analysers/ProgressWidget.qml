@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // The progress analyser: experience gained in the session and per hour (base experience too on
 // request), the time to the next level, a slim bar of the progress within the level, and the
@@ -11,8 +12,6 @@ NorvaSidebarWidget {
     objectName: "progressWidget"
 
     readonly property QtObject controller: widgetController
-    readonly property string lenshelpCaption: qsTrId("progress_lenshelp_caption")
-    readonly property string lenshelpText: qsTrId("progress_lenshelp")
 
     caption: qsTrId("progress_caption")
     minContentHeight: 40
@@ -172,6 +171,15 @@ NorvaSidebarWidget {
                     onClicked: if (progressWidget.controller) progressWidget.controller.onShowXPGraphContextMenu()
                 }
             }
+        }
+
+        // The explanation of the whole widget while lens help is on.
+        Lenshelp {
+            objectName: "progressLenshelp"
+            width: parent.width
+            height: progressColumn.height + 6
+            caption: qsTrId("progress_lenshelp_caption")
+            content: qsTrId("progress_lenshelp")
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "shared/clockservice.h"
 #include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
@@ -57,6 +58,7 @@ protected:
     {
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
+        norva::qmlcomponents::registerLenshelpQmlTypes();
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
     }

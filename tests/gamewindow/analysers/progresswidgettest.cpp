@@ -288,6 +288,9 @@ TEST_F(ProgressWidgetTest, AStorageWithDataShowsItsFiguresInTheWindow)
     ASSERT_NE(pGraph, nullptr);
     EXPECT_TRUE(pGauge->isVisible());
     EXPECT_TRUE(pGraph->isVisible());
+    QQuickItem* pLenshelp = norva::test::findItem(pItem, QStringLiteral("progressLenshelp"));
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId("progress_lenshelp_caption"));
 
     // Base experience hidden, gauge and graph without premium: their rows go.
     m_pProgress->setShowBaseXp(false);
