@@ -1,8 +1,9 @@
 // The per-frame work of the six analyser storages in the next-frame updater's order (item
 // tracking, gain and waste, impact, damage input, progress, hunting session) during a busy hunt:
 // 100 events a second (hits dealt and taken, heals, experience, loot, supplies used, kills with
-// drops of tracked objects) after an hour of such history, at 60 frames a second. Each iteration
-// is one 16 ms frame: the events that arrive in it, then the six steps.
+// drops of tracked objects) after an hour of such history, at 60 frames a second. An iteration is
+// one 16 ms frame: the events that arrive in it, then the six steps; the second benchmark times
+// the steps alone. Both report the dearest frame beside the mean.
 //
 // Budget: a frame's analyser work must stay well under 0.5 ms on one core, so that the analysers
 // never show in the frame time beside the world map. The optimized build measures about 17 us a
