@@ -111,6 +111,42 @@
         <source>Add Hotkey Preset</source>
         <translation>Add Hotkey Preset</translation>
     </message>
+    <message id="analyticsselector_caption">
+        <source>Analytics Selector</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="analyticsselector_damage_input_analyser">
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message id="analyticsselector_hunting_session_analyser">
+        <source>Hunting Session</source>
+        <translation>Hunting Session</translation>
+    </message>
+    <message id="analyticsselector_impact_analyser">
+        <source>Impact</source>
+        <translation>Impact</translation>
+    </message>
+    <message id="analyticsselector_loot_analyser">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="analyticsselector_loot_tracker">
+        <source>Drop Tracker</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="analyticsselector_party_hunt_analyser">
+        <source>Party Hunt</source>
+        <translation>Party Hunt</translation>
+    </message>
+    <message id="analyticsselector_progress_analyser">
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message id="analyticsselector_waste_analyser">
+        <source>Supplies</source>
+        <translation>Supplies</translation>
+    </message>
     <message id="antialiasingmode_antialiasing">
         <source>Antialiasing</source>
         <translation>Antialiasing</translation>
@@ -1558,6 +1594,98 @@
     <message id="prey_list_reroll_is_free_short">
         <source>Free</source>
         <translation>Free</translation>
+    </message>
+    <message id="progress_base_xp_gain">
+        <source>Raw XP Gain:</source>
+        <translation>Raw XP Gain:</translation>
+    </message>
+    <message id="progress_base_xp_per_hour_current">
+        <source>Current raw experience per hour, without any bonuses</source>
+        <translation>Current raw experience per hour, without any bonuses</translation>
+    </message>
+    <message id="progress_base_xp_per_hour_short">
+        <source>Raw XP/h:</source>
+        <translation>Raw XP/h:</translation>
+    </message>
+    <message id="progress_caption">
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message id="progress_gaugetarget_caption">
+        <source>Set Gauge Target</source>
+        <translation>Set Gauge Target</translation>
+    </message>
+    <message id="progress_gaugetarget_description">
+        <source>Enter the experience per hour the gauge compares with:</source>
+        <translation>Enter the experience per hour the gauge compares with:</translation>
+    </message>
+    <message id="progress_lenshelp">
+        <source>Shows the experience gained in this session, the experience per hour and an estimate of the time to the next level. With premium status a gauge compares the current rate with a target and a graph shows the rate of the last two hours.</source>
+        <translation>Shows the experience gained in this session, the experience per hour and an estimate of the time to the next level. With premium status a gauge compares the current rate with a target and a graph shows the rate of the last two hours.</translation>
+    </message>
+    <message id="progress_lenshelp_caption">
+        <source>Progress Analyser</source>
+        <translation>Progress Analyser</translation>
+    </message>
+    <message id="progress_options_tooltip">
+        <source>Progress options</source>
+        <translation>Progress options</translation>
+    </message>
+    <message id="progress_percent_to_next_level">
+        <source>Progress within the current level</source>
+        <translation>Progress within the current level</translation>
+    </message>
+    <message id="progress_reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="progress_set_gauge_target">
+        <source>Set Gauge Target</source>
+        <translation>Set Gauge Target</translation>
+    </message>
+    <message id="progress_show_base_xp">
+        <source>Show Raw XP</source>
+        <translation>Show Raw XP</translation>
+    </message>
+    <message id="progress_show_gauge">
+        <source>Show Gauge</source>
+        <translation>Show Gauge</translation>
+    </message>
+    <message id="progress_show_graph">
+        <source>Show Graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="progress_time_to_next_level">
+        <source>Next Level:</source>
+        <translation>Next Level:</translation>
+    </message>
+    <message id="progress_xp_gain">
+        <source>XP Gain:</source>
+        <translation>XP Gain:</translation>
+    </message>
+    <message id="progress_xp_graph_x">
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message id="progress_xp_graph_y">
+        <source>XP/h</source>
+        <translation>XP/h</translation>
+    </message>
+    <message id="progress_xp_needed_for_next_level">
+        <source>Experience needed for the next level: %1</source>
+        <translation>Experience needed for the next level: %1</translation>
+    </message>
+    <message id="progress_xp_per_hour_current">
+        <source>Current experience per hour, with all bonuses</source>
+        <translation>Current experience per hour, with all bonuses</translation>
+    </message>
+    <message id="progress_xp_per_hour_short">
+        <source>XP/h:</source>
+        <translation>XP/h:</translation>
+    </message>
+    <message id="progress_xp_per_hour_target">
+        <source>Target experience per hour: %1</source>
+        <translation>Target experience per hour: %1</translation>
     </message>
     <message id="recordhotkey_caption">
         <source>Edit Hotkey</source>
