@@ -67,6 +67,7 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
                          &TLootTrackingWidgetController::publishGameAction, &Manager,
                          &TSidebarWidgetsManager::publishGameAction);
     };
+
     // The hunting session analyser, with the installation's folders for its file exports.
     {
         auto& Kind = Kinds[HUNTING_SESSION_ANALYSER_WIDGET];
@@ -82,6 +83,7 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
                              &TSidebarWidgetsManager::publishGameAction);
         };
     }
+
     // The party hunt analyser; premium status decides the leader's loot valuation entry.
     {
         auto& Kind = Kinds[PARTY_HUNT_ANALYSER_WIDGET];
@@ -95,6 +97,8 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
         };
         Kind.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
         { static_cast<TPartyHuntWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+    }
+
     // The analytics selector: its buttons' game actions go through the manager, and its open
     // flags start from the analysers open now and follow the manager's announcements.
     {

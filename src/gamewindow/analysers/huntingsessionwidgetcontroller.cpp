@@ -10,6 +10,7 @@
 #include "cyclopedia/impactstorage.h"
 #include "cyclopedia/progressstorage.h"
 #include "game/sessioninterface/igamesession.h"
+#include "gamewindow/analysers/analyserlocale.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/formatting/amountformatters.h"
@@ -45,11 +46,6 @@ using norva::cyclopedia::THuntingSessionStorage;
 using norva::cyclopedia::TImpactStorage;
 using norva::cyclopedia::TProgressStorage;
 
-QLocale englishLocale()
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry);
-}
-
 // A rate fit for a text: what is not a finite number counts as nothing.
 double finiteOrZero(double Value)
 {
@@ -58,12 +54,12 @@ double finiteOrZero(double Value)
 
 QString plainRate(double Value)
 {
-    return englishLocale().toString(finiteOrZero(Value), 'f', 0);
+    return analyserEnglishLocale().toString(finiteOrZero(Value), 'f', 0);
 }
 
 QString plainUInt32(quint32 Value)
 {
-    return englishLocale().toString(Value);
+    return analyserEnglishLocale().toString(Value);
 }
 
 // A time in seconds since the epoch as local date and time.

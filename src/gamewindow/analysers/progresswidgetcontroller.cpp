@@ -7,6 +7,7 @@
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
+#include "gamewindow/analysers/analyserlocale.h"
 #include "gamewindow/analysers/analyserpremiumstore.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
@@ -27,11 +28,6 @@ namespace norva::gamewindow
 
 namespace
 {
-
-QLocale englishLocale()
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry);
-}
 
 } // namespace
 
@@ -155,7 +151,7 @@ QString TProgressWidgetController::getXpGaugeTargetValueString() const
     {
         return QString();
     }
-    return englishLocale().toString(m_pProgressStorage->getExperienceGaugeTargetValue() * 3600, 'f', 0);
+    return analyserEnglishLocale().toString(m_pProgressStorage->getExperienceGaugeTargetValue() * 3600, 'f', 0);
 }
 
 bool TProgressWidgetController::getShowBaseXp() const
@@ -208,7 +204,7 @@ QString TProgressWidgetController::getExperiencePointsNeededForNextLevel() const
     {
         return QStringLiteral("0");
     }
-    return englishLocale().toString(
+    return analyserEnglishLocale().toString(
         experienceMissingForLevel(m_pPlayerData->getLevel() + 1, static_cast<qint64>(m_pPlayerData->getExperience())));
 }
 
