@@ -6043,5 +6043,13 @@ Stamina malus: x%1</translation>
         <source>Use Market Prices</source>
         <translation>Use Market Prices</translation>
     </message>
+    <message id="name">
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message id="Count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
 </context>
 </TS>
