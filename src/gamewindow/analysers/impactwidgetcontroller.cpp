@@ -5,6 +5,7 @@
 #include "cyclopedia/impactstorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
+#include "gamewindow/analysers/analyserpremiumstore.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/formatting/amountformatters.h"
@@ -288,16 +289,7 @@ QString TImpactWidgetController::getHealingAllTimeMaxString() const
 
 void TImpactWidgetController::publishStorePrompt()
 {
-    norva::store::TStoreOpenParameters Parameters;
-    Parameters.openType = norva::store::TStoreOpenParameters::OpenCategoryDeeplink;
-    Parameters.categoryDeeplink = 0;
-    Parameters.text.clear();
-    Parameters.filterName.clear();
-    Parameters.offerDeeplink = -1;
-    Parameters.offerId = 0;
-    Parameters.sortOrder = 0;
-    Parameters.source = 0;
-    emit publishGameAction(std::make_shared<norva::input::TGameActionOpenStore>(Parameters));
+    emit publishGameAction(makeOpenPremiumStoreGameAction());
 }
 
 void TImpactWidgetController::setPremiumFlag(TFlagSetter Setter, bool Visible)

@@ -6,6 +6,7 @@
 #include "cyclopedia/itempricestorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
+#include "gamewindow/analysers/analyserpremiumstore.h"
 #include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
@@ -365,15 +366,7 @@ void TLootAndWasteWidgetController::openGaugeTargetDialog()
 
 void TLootAndWasteWidgetController::publishStorePrompt()
 {
-    // The store's premium-time category.
-    norva::store::TStoreOpenParameters Parameters;
-    Parameters.openType = norva::store::TStoreOpenParameters::OpenCategoryDeeplink;
-    Parameters.categoryDeeplink = 0;
-    Parameters.offerDeeplink = -1;
-    Parameters.offerId = 0;
-    Parameters.sortOrder = 0;
-    Parameters.source = 0;
-    emit publishGameAction(std::make_shared<norva::input::TGameActionOpenStore>(Parameters));
+    emit publishGameAction(makeOpenPremiumStoreGameAction());
 }
 
 void TLootAndWasteWidgetController::requestConfigurationContextMenu()
