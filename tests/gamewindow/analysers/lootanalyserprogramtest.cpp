@@ -1,7 +1,8 @@
 // The real program in the local world: a key bound to the loot analyser's toggle opens the widget
 // in a sidebar, a key bound to attacking the next target fights the local world's slime, and the
-// widget then shows the looted objects. What happened is read from pictures of the window and
-// from what the game server printed.
+// widget then shows the looted objects; the hunting session analyser's menu then saves the session
+// as text into the installation's "log" folder. What happened is read from pictures of the window,
+// from what the game server printed and from the saved file.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -12,6 +13,8 @@
 #include "support/programsignin.h"
 #include "support/programwaits.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QKeySequence>
 #include <QRect>
@@ -26,6 +29,26 @@ using norva::test::waitFor;
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString ToggleKey = QStringLiteral("alt+y");
 const QString AttackKey = QStringLiteral("alt+k");
+const QString SessionKey = QStringLiteral("alt+j");
+// The context menu's frame and rows: the hunting session analyser's menu holds five entries and two
+// separators; the text export is its fourth entry.
+constexpr int MenuMargin = 5;
+constexpr int MenuRowHeight = 18;
+constexpr int MenuSeparatorHeight = 6;
+constexpr int SessionMenuHeight = 5 * MenuRowHeight + 2 * MenuSeparatorHeight + 2 * MenuMargin;
+constexpr int SaveAsTextRowCentre = MenuMargin + 3 * MenuRowHeight + 2 * MenuSeparatorHeight + MenuRowHeight / 2;
+
+// The text files of the installation's "log" folder.
+QStringList savedTexts(const QString& LogFolder)
+{
+    QStringList Files;
+    QDirIterator Iterator(LogFolder, {QStringLiteral("*.txt")}, QDir::Files);
+    while (Iterator.hasNext())
+    {
+        Files << Iterator.next();
+    }
+    return Files;
+}
 
 void saveScreenshot(const QImage& Picture, const QString& Name)
 {
@@ -81,7 +104,7 @@ void bindKey(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const Q
 
 using LootAnalyserInTheProgram = norva::test::TProgramInLocalWorldTest;
 
-TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonster)
+TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonsterAndTheSessionIsSavedAsText)
 {
     {
         norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
@@ -90,6 +113,7 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
         bindKey(Hotkeys, ToggleKey, QStringLiteral("ToggleLootAnalyserWidget"));
         bindKey(Hotkeys, AttackKey, QStringLiteral("AttackNextTarget"));
+        bindKey(Hotkeys, SessionKey, QStringLiteral("ToggleHuntingSessionAnalyserWidget"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }
@@ -160,6 +184,58 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
                        << colourfulPixels(Looted, Widget) << " after " << Client.logOfThisRun().toStdString();
     ASSERT_FALSE(Looted.isNull()) << "the window did not hold still";
     EXPECT_GT(norva::test::shareChanged(Opened, Looted, Widget), 0.02);
+
+    // The hunting session analyser opens beside it; a right click on it near the window's corner
+    // opens its menu there (the menu turns left at the window's edge, and up where it would leave
+    // the window), and its text export writes the session, the killed slime among it, into "log".
+    ASSERT_TRUE(Window.pressKeys({SessionKey}));
+    QImage WithSession;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            WithSession = Window.screenshot();
+            return !WithSession.isNull() && norva::test::shareChanged(Looted, WithSession, Sidebars) > 0.01;
+        },
+        ScreenTimeoutMilliseconds))
+        << "no hunting session widget opened " << Client.logOfThisRun().toStdString();
+    WithSession = norva::test::waitForStillPicture(Window, WithSession.rect(), ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(WithSession.isNull()) << "the window did not hold still";
+    saveScreenshot(WithSession, QStringLiteral("hunting-session-analyser.png"));
+    // It opens at the foot of the sidebar, below the widgets already open there.
+    EXPECT_GT(norva::test::shareChanged(Looted, WithSession,
+                                        QRect(Sidebars.left(), WithSession.height() - 60, Sidebars.width(), 60)),
+              0.05);
+    const QPoint Pointer(WithSession.width() - 8, WithSession.height() - 30);
+    ASSERT_TRUE(Window.click(Pointer, 3));
+    const int MenuTop =
+        Pointer.y() + SessionMenuHeight > WithSession.height() - 1 ? Pointer.y() - SessionMenuHeight : Pointer.y();
+    const QRect MenuArea(Pointer.x() - 40, MenuTop, 40, SessionMenuHeight);
+    QImage WithMenu;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            WithMenu = Window.screenshot();
+            return !WithMenu.isNull() && norva::test::shareChanged(WithSession, WithMenu, MenuArea) > 0.3;
+        },
+        ScreenTimeoutMilliseconds))
+        << "no context menu";
+    saveScreenshot(WithMenu, QStringLiteral("hunting-session-menu.png"));
+    const QString LogFolder = Installation.path(QStringLiteral("log"));
+    ASSERT_TRUE(savedTexts(LogFolder).isEmpty());
+    ASSERT_TRUE(Window.click(QPoint(Pointer.x() - 12, MenuTop + SaveAsTextRowCentre)));
+    QStringList Saved;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Saved = savedTexts(LogFolder);
+            return !Saved.isEmpty();
+        },
+        ScreenTimeoutMilliseconds))
+        << "nothing saved in " << LogFolder.toStdString() << " " << Client.logOfThisRun().toStdString();
+    QFile Text(Saved.first());
+    ASSERT_TRUE(Text.open(QIODevice::ReadOnly));
+    const QString Content = QString::fromUtf8(Text.readAll());
+    EXPECT_TRUE(Content.contains(QStringLiteral("Slime"), Qt::CaseInsensitive)) << Content.toStdString();
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
