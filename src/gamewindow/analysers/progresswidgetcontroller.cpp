@@ -342,23 +342,8 @@ void TProgressWidgetController::appendXPGaugeContextMenuEntries()
         connect(pMenu->addEntry(qtTrId("progress_set_gauge_target")), &TContextMenuEntryItem::triggered, this,
                 &TProgressWidgetController::openGaugeTargetDialog);
     }
-    TContextMenuEntryItem* pShow =
-        pMenu->addEntry(qtTrId("progress_show_gauge"), Premium ? QString() : qtTrId("context_premium_feature"));
-    pShow->setCheckable(true);
-    pShow->setChecked(isGaugeVisible());
-    connect(pShow, &TContextMenuEntryItem::toggled, this,
-            [this](bool Checked)
-            {
-                if (!isPremium())
-                {
-                    emit publishGameAction(makeOpenPremiumStoreGameAction());
-                    return;
-                }
-                if (m_pProgressStorage)
-                {
-                    m_pProgressStorage->setDesiredExperienceGaugeVisible(Checked);
-                }
-            });
+    addPremiumToggleEntry(*pMenu, "progress_show_gauge", isGaugeVisible(),
+                          &norva::cyclopedia::TProgressStorage::setDesiredExperienceGaugeVisible);
 }
 
 void TProgressWidgetController::appendXPGraphContextMenuEntries()
@@ -368,13 +353,21 @@ void TProgressWidgetController::appendXPGraphContextMenuEntries()
     {
         return;
     }
-    const bool Premium = isPremium();
+    addPremiumToggleEntry(*pMenu, "progress_show_graph", isGraphVisible(),
+                          &norva::cyclopedia::TProgressStorage::setDesiredXPGraphVisible);
+}
+
+void TProgressWidgetController::addPremiumToggleEntry(TContextMenuController& Menu, const char* Id, bool Checked,
+                                                      TFlagSetter Setter)
+{
+    // Without premium status the entry carries the premium hint, and switching it opens the store
+    // instead.
     TContextMenuEntryItem* pShow =
-        pMenu->addEntry(qtTrId("progress_show_graph"), Premium ? QString() : qtTrId("context_premium_feature"));
+        Menu.addEntry(qtTrId(Id), isPremium() ? QString() : qtTrId("context_premium_feature"));
     pShow->setCheckable(true);
-    pShow->setChecked(isGraphVisible());
+    pShow->setChecked(Checked);
     connect(pShow, &TContextMenuEntryItem::toggled, this,
-            [this](bool Checked)
+            [this, Setter](bool Visible)
             {
                 if (!isPremium())
                 {
@@ -383,7 +376,7 @@ void TProgressWidgetController::appendXPGraphContextMenuEntries()
                 }
                 if (m_pProgressStorage)
                 {
-                    m_pProgressStorage->setDesiredXPGraphVisible(Checked);
+                    (m_pProgressStorage.get()->*Setter)(Visible);
                 }
             });
 }

@@ -25,6 +25,7 @@ class TPremiumTimeStorage;
 namespace norva::gamewindow
 {
 
+class TContextMenuController;
 class TGenericEnterTextDialogController;
 
 // The experience a character still needs for Level: Level counts as a 16-bit unsigned number, the
@@ -117,6 +118,9 @@ private slots:
     void updateXPGraphData();
 
 private:
+    // A checkable entry of a premium feature that switches one of the progress storage's flags.
+    using TFlagSetter = void (norva::cyclopedia::TProgressStorage::*)(bool);
+    void addPremiumToggleEntry(TContextMenuController& Menu, const char* Id, bool Checked, TFlagSetter Setter);
     // The actual experience per second, weighted towards the newest complete seconds; 0 without storage.
     double weightedRatePerSecond() const;
     void openGaugeTargetDialog();
