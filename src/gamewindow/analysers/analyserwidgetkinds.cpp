@@ -14,30 +14,41 @@
 namespace norva::gamewindow
 {
 
+namespace
+{
+
+// The widget's game actions go out through the sidebar widgets manager.
+template <typename TController>
+void forwardGameActions(TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+{
+    QObject::connect(static_cast<TController*>(&Widget), &TController::publishGameAction, &Manager,
+                     &TSidebarWidgetsManager::publishGameAction);
+}
+
+// The session's premium time to a widget whose features follow the premium status.
+template <typename TController>
+void handPremiumTimeStorage(TSidebarWidgetControllerBase& Widget,
+                            const std::shared_ptr<norva::game::TPremiumTimeStorage>& pStorage)
+{
+    static_cast<TController&>(Widget).setPremiumTimeStorage(pStorage);
+}
+
+} // namespace
+
 void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
 {
     // The damage input analyser (17).
     auto& DamageInput = Kinds[DAMAGE_INPUT_ANALYSER_WIDGET];
     DamageInput.create = [](const TSidebarWidgetCreationContext& Creation)
     { return std::make_unique<TDamageInputWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-    DamageInput.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
-    {
-        QObject::connect(static_cast<TDamageInputWidgetController*>(&Widget),
-                         &TDamageInputWidgetController::publishGameAction, &Manager,
-                         &TSidebarWidgetsManager::publishGameAction);
-    };
+    DamageInput.connectToManager = &forwardGameActions<TDamageInputWidgetController>;
 
     // The impact analyser (16): gauges and graphs need premium status.
     auto& Impact = Kinds[IMPACT_ANALYSER_WIDGET];
     Impact.create = [](const TSidebarWidgetCreationContext& Creation)
     { return std::make_unique<TImpactWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-    Impact.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
-    {
-        QObject::connect(static_cast<TImpactWidgetController*>(&Widget), &TImpactWidgetController::publishGameAction,
-                         &Manager, &TSidebarWidgetsManager::publishGameAction);
-    };
-    Impact.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
-    { static_cast<TImpactWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+    Impact.connectToManager = &forwardGameActions<TImpactWidgetController>;
+    Impact.setPremiumTimeStorage = &handPremiumTimeStorage<TImpactWidgetController>;
     // The loot (14) and waste (15) analysers: one controller class in two modes.
     for (const auto& [Type, Mode] :
          {std::pair<EWidgetType, int>{LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
@@ -47,26 +58,15 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
         LootAndWaste.create = [Mode = Mode](const TSidebarWidgetCreationContext& Creation) {
             return std::make_unique<TLootAndWasteWidgetController>(Mode, Creation.pGameWindowItem, Creation.pQmlEngine);
         };
-        LootAndWaste.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
-        {
-            QObject::connect(static_cast<TLootAndWasteWidgetController*>(&Widget),
-                             &TLootAndWasteWidgetController::publishGameAction, &Manager,
-                             &TSidebarWidgetsManager::publishGameAction);
-        };
-        LootAndWaste.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
-        { static_cast<TLootAndWasteWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+        LootAndWaste.connectToManager = &forwardGameActions<TLootAndWasteWidgetController>;
+        LootAndWaste.setPremiumTimeStorage = &handPremiumTimeStorage<TLootAndWasteWidgetController>;
     }
 
     // The loot tracker (12).
     auto& LootTracker = Kinds[LOOT_TRACKER_WIDGET];
     LootTracker.create = [](const TSidebarWidgetCreationContext& Creation)
     { return std::make_unique<TLootTrackingWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-    LootTracker.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
-    {
-        QObject::connect(static_cast<TLootTrackingWidgetController*>(&Widget),
-                         &TLootTrackingWidgetController::publishGameAction, &Manager,
-                         &TSidebarWidgetsManager::publishGameAction);
-    };
+    LootTracker.connectToManager = &forwardGameActions<TLootTrackingWidgetController>;
 
     // The hunting session analyser, with the installation's folders for its file exports.
     {
@@ -76,12 +76,7 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
             return std::make_unique<THuntingSessionWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine,
                                                                      Creation.pFileSystemHelper);
         };
-        Kind.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
-        {
-            QObject::connect(static_cast<THuntingSessionWidgetController*>(&Widget),
-                             &THuntingSessionWidgetController::publishGameAction, &Manager,
-                             &TSidebarWidgetsManager::publishGameAction);
-        };
+        Kind.connectToManager = &forwardGameActions<THuntingSessionWidgetController>;
     }
 
     // The party hunt analyser; premium status decides the leader's loot valuation entry.
@@ -89,14 +84,8 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
         auto& Kind = Kinds[PARTY_HUNT_ANALYSER_WIDGET];
         Kind.create = [](const TSidebarWidgetCreationContext& Creation)
         { return std::make_unique<TPartyHuntWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-        Kind.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
-        {
-            QObject::connect(static_cast<TPartyHuntWidgetController*>(&Widget),
-                             &TPartyHuntWidgetController::publishGameAction, &Manager,
-                             &TSidebarWidgetsManager::publishGameAction);
-        };
-        Kind.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
-        { static_cast<TPartyHuntWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+        Kind.connectToManager = &forwardGameActions<TPartyHuntWidgetController>;
+        Kind.setPremiumTimeStorage = &handPremiumTimeStorage<TPartyHuntWidgetController>;
     }
 
     // The analytics selector: its buttons' game actions go through the manager, and its open
@@ -107,9 +96,8 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
         { return std::make_unique<TAnalyticsSelectorWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
         Kind.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
         {
+            forwardGameActions<TAnalyticsSelectorWidgetController>(Widget, Manager);
             auto& Selector = static_cast<TAnalyticsSelectorWidgetController&>(Widget);
-            QObject::connect(&Selector, &TAnalyticsSelectorWidgetController::publishGameAction, &Manager,
-                             &TSidebarWidgetsManager::publishGameAction);
             QObject::connect(&Manager, &TSidebarWidgetsManager::widgetVisible, &Selector,
                              &TAnalyticsSelectorWidgetController::onWidgetVisible);
             QObject::connect(&Manager, &TSidebarWidgetsManager::widgetHidden, &Selector,
@@ -125,8 +113,7 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
                 }
             }
         };
-        Kind.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
-        { static_cast<TAnalyticsSelectorWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+        Kind.setPremiumTimeStorage = &handPremiumTimeStorage<TAnalyticsSelectorWidgetController>;
     }
 
     // The progress analyser: its store prompts go through the manager; gauge and graph follow
@@ -135,14 +122,8 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
         auto& Kind = Kinds[PROGRESS_ANALYSER_WIDGET];
         Kind.create = [](const TSidebarWidgetCreationContext& Creation)
         { return std::make_unique<TProgressWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-        Kind.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
-        {
-            QObject::connect(static_cast<TProgressWidgetController*>(&Widget),
-                             &TProgressWidgetController::publishGameAction, &Manager,
-                             &TSidebarWidgetsManager::publishGameAction);
-        };
-        Kind.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
-        { static_cast<TProgressWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
+        Kind.connectToManager = &forwardGameActions<TProgressWidgetController>;
+        Kind.setPremiumTimeStorage = &handPremiumTimeStorage<TProgressWidgetController>;
     }
 }
 
