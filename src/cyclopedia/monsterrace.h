@@ -41,6 +41,8 @@ enum EMonsterDifficulty : std::int32_t
     MonsterDifficultyMedium = 3,
     MonsterDifficultyHard = 4,
     MonsterDifficultyChallenging = 5,
+    // Client only: a race whose difficulty the server has not named.
+    MonsterDifficultyUnknown = 6,
 };
 
 enum EMonsterOccurrence : std::int32_t
