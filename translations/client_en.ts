@@ -6051,5 +6051,182 @@ Stamina malus: x%1</translation>
         <source>Count</source>
         <translation>Count</translation>
     </message>
+    <!-- The prey dialog, its prey and hunting-tasks pages and their confirmations. -->
+    <message id="prey_need_to_reach_main_caption">
+        <source>Prey Not Available</source>
+        <translation>Prey Not Available</translation>
+    </message>
+    <message id="prey_need_to_reach_main_text">
+        <source>The prey system opens once your character has reached the main land.</source>
+        <translation>The prey system opens once your character has reached the main land.</translation>
+    </message>
+    <message id="prey_information_not_available">
+        <source>The prey information has not arrived yet. Please try again in a moment.</source>
+        <translation>The prey information has not arrived yet. Please try again in a moment.</translation>
+    </message>
+    <message id="currency_view_preywildcard_tooltip">
+        <source>Prey Wildcards</source>
+        <translation>Prey Wildcards</translation>
+    </message>
+    <message id="prey_confirm_using_prey_wildcard_caption">
+        <source>Use Prey Wildcards</source>
+        <translation>Use Prey Wildcards</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard">
+        <source>This costs %1 %3. You own %2. Do you want to continue?</source>
+        <translation>This costs %1 %3. You own %2. Do you want to continue?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_last">
+        <source>This costs %1 %2, all you own. Do you want to continue?</source>
+        <translation>This costs %1 %2, all you own. Do you want to continue?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_not_possible">
+        <source>You do not have enough %1.</source>
+        <translation>You do not have enough %1.</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_caption">
+        <source>Reroll List</source>
+        <translation>Reroll List</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_free">
+        <source>Your free list reroll is available. Do you want to reroll the list now?</source>
+        <translation>Your free list reroll is available. Do you want to reroll the list now?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_normal">
+        <source>A list reroll costs %1 gold. You own %2 gold. Do you want to reroll the list?</source>
+        <translation>A list reroll costs %1 gold. You own %2 gold. Do you want to reroll the list?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_not_possible">
+        <source>You own %1 gold, but a list reroll costs %2 gold.</source>
+        <translation>You own %1 gold, but a list reroll costs %2 gold.</translation>
+    </message>
+    <message id="prey_confirm_enable_auto_prey_extension_description">
+        <source>Do you want to switch on %1? Each time this prey runs out, %2 %3 are spent.</source>
+        <translation>Do you want to switch on %1? Each time this prey runs out, %2 %3 are spent.</translation>
+    </message>
+    <message id="prey_auto_reroll">
+        <source>Automatic Bonus Reroll</source>
+        <translation>Automatic Bonus Reroll</translation>
+    </message>
+    <message id="prey_lock_prey">
+        <source>Lock Prey</source>
+        <translation>Lock Prey</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_using_prey_wildcard_caption">
+        <source>Use Prey Wildcards</source>
+        <translation>Use Prey Wildcards</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task_caption">
+        <source>Start Hunting Task</source>
+        <translation>Start Hunting Task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task">
+        <source>Do you want to start this hunting task?</source>
+        <translation>Do you want to start this hunting task?</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task_caption">
+        <source>Cancel Hunting Task</source>
+        <translation>Cancel Hunting Task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task">
+        <source>Cancelling the task costs %1 gold. You own %2 gold. Do you want to cancel it?</source>
+        <translation>Cancelling the task costs %1 gold. You own %2 gold. Do you want to cancel it?</translation>
+    </message>
+    <message id="prey_dialog_caption">
+        <source>Prey</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="prey_dialog_tab_prey_creatures">
+        <source>Prey Creatures</source>
+        <translation>Prey Creatures</translation>
+    </message>
+    <message id="prey_dialog_tab_hunting_tasks">
+        <source>Hunting Tasks</source>
+        <translation>Hunting Tasks</translation>
+    </message>
+    <message id="prey_dialog_wildcards">
+        <source>Prey Wildcards: %1</source>
+        <translation>Prey Wildcards: %1</translation>
+    </message>
+    <message id="prey_dialog_get_more_wildcards">
+        <source>Get more prey wildcards in the store</source>
+        <translation>Get more prey wildcards in the store</translation>
+    </message>
+    <message id="prey_dialog_hunting_task_tokens">
+        <source>Hunting Task Points: %1</source>
+        <translation>Hunting Task Points: %1</translation>
+    </message>
+    <message id="prey_dialog_list_reroll_price">
+        <source>List reroll: %1 gold</source>
+        <translation>List reroll: %1 gold</translation>
+    </message>
+    <message id="prey_dialog_bonus_reroll_price">
+        <source>Bonus reroll: %1 wildcards</source>
+        <translation>Bonus reroll: %1 wildcards</translation>
+    </message>
+    <message id="prey_dialog_choose_prey_price">
+        <source>Choose prey: %1 wildcards</source>
+        <translation>Choose prey: %1 wildcards</translation>
+    </message>
+    <message id="prey_dialog_slot_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_dialog_slot_selecting">
+        <source>Select your prey</source>
+        <translation>Select your prey</translation>
+    </message>
+    <message id="prey_dialog_slot_inactive">
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="prey_dialog_list_reroll">
+        <source>Reroll List</source>
+        <translation>Reroll List</translation>
+    </message>
+    <message id="prey_dialog_bonus_reroll">
+        <source>Reroll Bonus</source>
+        <translation>Reroll Bonus</translation>
+    </message>
+    <message id="prey_dialog_choose_prey">
+        <source>Choose Prey</source>
+        <translation>Choose Prey</translation>
+    </message>
+    <message id="prey_dialog_unlock_permanently">
+        <source>Unlock Permanently</source>
+        <translation>Unlock Permanently</translation>
+    </message>
+    <message id="prey_dialog_unlock_with_premium">
+        <source>Unlock with Premium</source>
+        <translation>Unlock with Premium</translation>
+    </message>
+    <message id="prey_dialog_task_progress">
+        <source>Hunted %1 of %2</source>
+        <translation>Hunted %1 of %2</translation>
+    </message>
+    <message id="prey_dialog_task_finished">
+        <source>Task completed</source>
+        <translation>Task completed</translation>
+    </message>
+    <message id="prey_dialog_task_reward">
+        <source>Reward: %1 points</source>
+        <translation>Reward: %1 points</translation>
+    </message>
+    <message id="prey_dialog_select_all_races">
+        <source>Choose from All</source>
+        <translation>Choose from All</translation>
+    </message>
+    <message id="prey_dialog_cancel_task">
+        <source>Cancel Task</source>
+        <translation>Cancel Task</translation>
+    </message>
+    <message id="prey_dialog_reroll_reward">
+        <source>Reroll Reward</source>
+        <translation>Reroll Reward</translation>
+    </message>
+    <message id="prey_dialog_claim_reward">
+        <source>Claim Reward</source>
+        <translation>Claim Reward</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@
 #include "gamewindow/npctrade/npctradewindowclientmodule.h"
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
+#include "gamewindow/prey/preydialogclientmodule.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -442,6 +443,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TManageLootContainerClientModule::ManageLootContainerDialog},
         // The inspect-object and inspect-player dialogs in the window's dialog placeholder.
         {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
+        // The prey dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
         // The options menu in the window's dialog placeholder.
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
@@ -477,6 +480,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TManageLootContainerClientModule::ManageLootContainerRouting},
         {Step::WindowGameActionRouting, TStatusBarClientModule::StatusBarRouting},
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
+        {Step::WindowGameActionRouting, TPreyDialogClientModule::PreyDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
 
@@ -503,6 +507,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
+        {Step::GameSessionHandOver, TPreyDialogClientModule::PreyDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
         // The balances QML shows follow the session's storages.
@@ -525,6 +530,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionEnded, TChatWindowClientModule::WhiteBlacklistClosesWithSession},
         {Step::GameSessionEnded, TContainerWindowsClientModule::StashConfirmationClosesWithSession},
         {Step::GameSessionEnded, TInspectDialogsClientModule::InspectDialogsCloseWithSession},
+        {Step::GameSessionEnded, TPreyDialogClientModule::PreyDialogClosesWithSession},
 
         // The options menu shows the frame rate of every frame, with a session or without.
         {Step::Frame, TOptionsMenuClientModule::OptionsMenuFrame},

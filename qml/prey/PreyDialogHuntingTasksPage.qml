@@ -1,0 +1,125 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The hunting-tasks tab: one column per hunting-task slot with its state, the offered races and
+// the requests the slot offers. The page controller confirms them and sends them on.
+RowLayout {
+    id: huntingTasksPage
+
+    property var page: null
+
+    spacing: NorvaStyle.marginUnrelated
+
+    Repeater {
+        objectName: "huntingTaskSlots"
+        model: huntingTasksPage.page ? huntingTasksPage.page.slots : []
+        delegate: NorvaSunkenRectangle {
+            id: taskFrame
+
+            readonly property var taskView: modelData
+            readonly property int taskState: taskView.slotState
+            readonly property bool selecting: taskState === PreyDialogController.SelectionGrid
+                                              || taskState === PreyDialogController.SelectionAll
+
+            objectName: "huntingTaskSlot_" + index
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 220
+            implicitHeight: taskColumn.implicitHeight + 2 * NorvaStyle.marginRelated
+
+            ColumnLayout {
+                id: taskColumn
+                x: NorvaStyle.marginRelated
+                y: NorvaStyle.marginRelated
+                width: parent.width - 2 * NorvaStyle.marginRelated
+                spacing: NorvaStyle.marginRelated
+
+                NorvaText {
+                    objectName: "taskStateText"
+                    Layout.fillWidth: true
+                    text: taskFrame.taskState === PreyDialogController.Locked ? qsTrId("prey_dialog_slot_locked")
+                        : taskFrame.taskState === PreyDialogController.Running
+                          ? qsTrId("prey_dialog_task_progress").arg(taskFrame.taskView.amountHunted)
+                                                                 .arg(taskFrame.taskView.amountToHunt)
+                        : taskFrame.taskState === PreyDialogController.Finished ? qsTrId("prey_dialog_task_finished")
+                        : taskFrame.selecting ? qsTrId("prey_dialog_slot_selecting")
+                        : qsTrId("prey_dialog_slot_inactive")
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+                Repeater {
+                    objectName: "taskRaces"
+                    model: taskFrame.selecting ? taskFrame.taskView.races : null
+                    delegate: NorvaButton {
+                        objectName: "startTaskButton_" + index
+                        Layout.fillWidth: true
+                        text: model.name
+                        onClicked: taskFrame.taskView.startPreyHuntTask(model.id, false)
+                    }
+                }
+                NorvaText {
+                    objectName: "taskRewardText"
+                    Layout.fillWidth: true
+                    visible: taskFrame.taskState === PreyDialogController.Running
+                             || taskFrame.taskState === PreyDialogController.Finished
+                    text: qsTrId("prey_dialog_task_reward").arg(taskFrame.taskView.rewardTokens)
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                }
+                NorvaButton {
+                    objectName: "rerollRacesButton"
+                    Layout.fillWidth: true
+                    visible: taskFrame.selecting
+                    text: taskFrame.taskView.freeListRerollAvailable ? qsTrId("prey_list_reroll_is_free")
+                                                                     : qsTrId("prey_dialog_list_reroll")
+                    onClicked: taskFrame.taskView.rerollRaces()
+                }
+                NorvaButton {
+                    objectName: "selectAllRacesButton"
+                    Layout.fillWidth: true
+                    visible: taskFrame.taskState === PreyDialogController.SelectionGrid
+                    text: qsTrId("prey_dialog_select_all_races")
+                    onClicked: taskFrame.taskView.selectAllRaces()
+                }
+                NorvaButton {
+                    objectName: "cancelTaskButton"
+                    Layout.fillWidth: true
+                    visible: taskFrame.taskState === PreyDialogController.Running
+                    text: qsTrId("prey_dialog_cancel_task")
+                    onClicked: taskFrame.taskView.cancelHuntingTask()
+                }
+                NorvaButton {
+                    objectName: "rerollRewardButton"
+                    Layout.fillWidth: true
+                    visible: taskFrame.taskState === PreyDialogController.Running
+                    text: qsTrId("prey_dialog_reroll_reward")
+                    onClicked: taskFrame.taskView.rerollReward()
+                }
+                NorvaButton {
+                    objectName: "claimRewardButton"
+                    Layout.fillWidth: true
+                    visible: taskFrame.taskState === PreyDialogController.Finished
+                    text: qsTrId("prey_dialog_claim_reward")
+                    onClicked: taskFrame.taskView.claimReward()
+                }
+                NorvaButton {
+                    objectName: "unlockTaskPermanentlyButton"
+                    Layout.fillWidth: true
+                    visible: taskFrame.taskState === PreyDialogController.Locked
+                    text: qsTrId("prey_dialog_unlock_permanently")
+                    onClicked: taskFrame.taskView.unlockSlotPermanently()
+                }
+                NorvaButton {
+                    objectName: "unlockTaskWithPremiumButton"
+                    Layout.fillWidth: true
+                    visible: taskFrame.taskState === PreyDialogController.Locked && taskFrame.taskView.unlockOption === 0
+                    text: qsTrId("prey_dialog_unlock_with_premium")
+                    onClicked: taskFrame.taskView.unlockSlotWithPremium()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,167 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+
+// The prey tab: one column per prey slot with its state, monster, bonus and the requests the
+// slot offers, under the three prices. The page controller confirms every paid request.
+ColumnLayout {
+    id: preyPage
+
+    property var page: null
+
+    spacing: NorvaStyle.marginRelated
+
+    RowLayout {
+        spacing: NorvaStyle.marginUnrelated
+
+        NorvaText {
+            objectName: "listRerollPriceText"
+            text: qsTrId("prey_dialog_list_reroll_price").arg(preyPage.page ? preyPage.page.listRerollPrice : "")
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            color: preyPage.page && preyPage.page.listRerollTooExpensive ? NorvaStyle.red1 : NorvaStyle.white1
+        }
+        NorvaText {
+            objectName: "bonusRerollPriceText"
+            text: qsTrId("prey_dialog_bonus_reroll_price").arg(preyPage.page ? preyPage.page.bonusRerollPrice : "")
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            color: preyPage.page && preyPage.page.bonusRerollTooExpensive ? NorvaStyle.red1 : NorvaStyle.white1
+        }
+        NorvaText {
+            objectName: "choosePreyPriceText"
+            text: qsTrId("prey_dialog_choose_prey_price").arg(preyPage.page ? preyPage.page.choosePreyPrice : "")
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            color: preyPage.page && preyPage.page.choosePreyTooExpensive ? NorvaStyle.red1 : NorvaStyle.white1
+        }
+    }
+
+    RowLayout {
+        spacing: NorvaStyle.marginUnrelated
+
+        Repeater {
+            objectName: "preySlots"
+            model: preyPage.page ? preyPage.page.preyList : []
+            delegate: NorvaSunkenRectangle {
+                id: slotFrame
+
+                readonly property var slotView: modelData
+
+                objectName: "preySlot_" + index
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 220
+                implicitHeight: slotColumn.implicitHeight + 2 * NorvaStyle.marginRelated
+
+                ColumnLayout {
+                    id: slotColumn
+                    x: NorvaStyle.marginRelated
+                    y: NorvaStyle.marginRelated
+                    width: parent.width - 2 * NorvaStyle.marginRelated
+                    spacing: NorvaStyle.marginRelated
+
+                    NorvaText {
+                        objectName: "slotStateText"
+                        Layout.fillWidth: true
+                        text: slotFrame.slotView.isLocked ? qsTrId("prey_dialog_slot_locked")
+                            : slotFrame.slotView.isActive ? slotFrame.slotView.monsterName
+                            : slotFrame.slotView.isSelecting ? qsTrId("prey_dialog_slot_selecting")
+                            : qsTrId("prey_dialog_slot_inactive")
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    NorvaText {
+                        objectName: "slotBonusText"
+                        Layout.fillWidth: true
+                        visible: slotFrame.slotView.isActive
+                        text: slotFrame.slotView.bonusTypeText + " " + slotFrame.slotView.bonusValueText + "\n"
+                              + slotFrame.slotView.bonusGradeText + "\n" + slotFrame.slotView.timeLeft
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                        wrapMode: Text.Wrap
+                    }
+                    Repeater {
+                        objectName: "gridMonsters"
+                        model: slotFrame.slotView.isGridSelecting ? slotFrame.slotView.listRerollData : []
+                        delegate: NorvaButton {
+                            objectName: "gridMonsterButton_" + index
+                            Layout.fillWidth: true
+                            text: modelData.monsterName
+                            onClicked: slotFrame.slotView.confirmGridPreyCreatureClicked(index)
+                        }
+                    }
+                    NorvaText {
+                        objectName: "freeListRerollText"
+                        Layout.fillWidth: true
+                        visible: !slotFrame.slotView.isLocked
+                        text: slotFrame.slotView.hasFreeListReroll ? qsTrId("prey_list_reroll_is_free")
+                                                                   : slotFrame.slotView.timeToFreeListReroll
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                    }
+                    NorvaButton {
+                        objectName: "listRerollButton"
+                        Layout.fillWidth: true
+                        visible: !slotFrame.slotView.isLocked
+                        text: qsTrId("prey_dialog_list_reroll")
+                        onClicked: slotFrame.slotView.listRerollClicked()
+                    }
+                    NorvaButton {
+                        objectName: "bonusRerollButton"
+                        Layout.fillWidth: true
+                        visible: slotFrame.slotView.isActive
+                        text: qsTrId("prey_dialog_bonus_reroll")
+                        onClicked: slotFrame.slotView.rerollPreyBonusClicked()
+                    }
+                    NorvaButton {
+                        objectName: "choosePreyButton"
+                        Layout.fillWidth: true
+                        visible: !slotFrame.slotView.isLocked
+                        text: qsTrId("prey_dialog_choose_prey")
+                        onClicked: slotFrame.slotView.choosePreyClicked()
+                    }
+                    NorvaText {
+                        objectName: "automaticExtendText"
+                        Layout.fillWidth: true
+                        visible: slotFrame.slotView.isActive
+                        text: slotFrame.slotView.automaticExtendTypeText
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                    }
+                    RowLayout {
+                        visible: slotFrame.slotView.isActive
+                        spacing: NorvaStyle.marginRelated
+                        NorvaButton {
+                            objectName: "autoRerollButton"
+                            text: qsTrId("prey_auto_reroll")
+                            onClicked: slotFrame.slotView.autoExtendPreydClicked(
+                                           slotFrame.slotView.automaticPreyExtendType === 1 ? 0 : 1)
+                        }
+                        NorvaButton {
+                            objectName: "lockPreyButton"
+                            text: qsTrId("prey_lock_prey")
+                            onClicked: slotFrame.slotView.autoExtendPreydClicked(
+                                           slotFrame.slotView.automaticPreyExtendType === 2 ? 0 : 2)
+                        }
+                    }
+                    NorvaButton {
+                        objectName: "unlockPermanentlyButton"
+                        Layout.fillWidth: true
+                        visible: slotFrame.slotView.isLocked && slotFrame.slotView.unlockOption !== 2
+                        text: qsTrId("prey_dialog_unlock_permanently")
+                        onClicked: slotFrame.slotView.unlockPermanentlyClicked()
+                    }
+                    NorvaButton {
+                        objectName: "unlockWithPremiumButton"
+                        Layout.fillWidth: true
+                        visible: slotFrame.slotView.isLocked && slotFrame.slotView.unlockOption === 0
+                        text: qsTrId("prey_dialog_unlock_with_premium")
+                        onClicked: slotFrame.slotView.unlockWithPermiumClicked()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::gamewindow
+{
+
+// The game client's prey dialog in the game window's dialog placeholder: it takes the client's
+// open-prey-dialog actions, publishes its pages' actions into the client's router, follows each
+// session hand-over and closes when the session ends.
+class TPreyDialogClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        PreyDialog,
+        // The dialog takes the client's actions and publishes its own.
+        PreyDialogRouting,
+        // The dialog closes and takes the new session.
+        PreyDialogFollowsSession,
+        // An open dialog closes with the ended session's play.
+        PreyDialogClosesWithSession,
+    };
+    // The table rows name this module through its phases.
+    friend TPreyDialogClientModule* moduleOfPhase(EPhase);
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+    void registerQmlTypes() override;
+};
+
+} // namespace norva::gamewindow
