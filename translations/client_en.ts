@@ -6228,5 +6228,106 @@ Stamina malus: x%1</translation>
         <source>Claim Reward</source>
         <translation>Claim Reward</translation>
     </message>
+    <!-- The prey slot views and the prey sidebar widget. -->
+    <message id="prey_bonus_type_damage_boost">
+        <source>Damage Boost</source>
+        <translation>Damage Boost</translation>
+    </message>
+    <message id="prey_bonus_type_damage_reduction">
+        <source>Damage Reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="prey_bonus_type_bonus_xp">
+        <source>Bonus Experience</source>
+        <translation>Bonus Experience</translation>
+    </message>
+    <message id="prey_bonus_type_improved_loot">
+        <source>Improved Loot</source>
+        <translation>Improved Loot</translation>
+    </message>
+    <message id="prey_bonus_type_name_none">
+        <source>No Bonus</source>
+        <translation>No Bonus</translation>
+    </message>
+    <message id="prey_bonus_description_damage_boost">
+        <source>Your attacks deal %1% more damage to your prey creature.</source>
+        <translation>Your attacks deal %1% more damage to your prey creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_reduction">
+        <source>Your prey creature deals %1% less damage to you.</source>
+        <translation>Your prey creature deals %1% less damage to you.</translation>
+    </message>
+    <message id="prey_bonus_description_bonus_xp">
+        <source>You gain %1% more experience for killing your prey creature.</source>
+        <translation>You gain %1% more experience for killing your prey creature.</translation>
+    </message>
+    <message id="prey_bonus_description_improved_loot">
+        <source>Your prey creature drops loot %1% more often.</source>
+        <translation>Your prey creature drops loot %1% more often.</translation>
+    </message>
+    <message id="prey_bonus_description_name_none">
+        <source>This slot has no prey bonus.</source>
+        <translation>This slot has no prey bonus.</translation>
+    </message>
+    <message id="prey_auto_extend">
+        <source>Automatic Extension</source>
+        <translation>Automatic Extension</translation>
+    </message>
+    <message id="enabled">
+        <source>enabled</source>
+        <translation>enabled</translation>
+    </message>
+    <message id="disabled">
+        <source>disabled</source>
+        <translation>disabled</translation>
+    </message>
+    <message id="prey_widget_caption">
+        <source>Prey</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="prey_widget_slot_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_widget_slot_selecting">
+        <source>Choose your prey</source>
+        <translation>Choose your prey</translation>
+    </message>
+    <message id="prey_widget_slot_inactive">
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="prey_widget_bonus_reroll">
+        <source>Reroll the bonus in the prey dialog</source>
+        <translation>Reroll the bonus in the prey dialog</translation>
+    </message>
+    <message id="prey_widget_bonus_reroll_possible">
+        <source>Your prey wildcards cover a bonus reroll</source>
+        <translation>Your prey wildcards cover a bonus reroll</translation>
+    </message>
+    <message id="prey_widget_lock_prey_possible">
+        <source>Your prey wildcards cover locking a prey</source>
+        <translation>Your prey wildcards cover locking a prey</translation>
+    </message>
+    <message id="prey_widget_open_prey">
+        <source>Prey Creatures</source>
+        <translation>Prey Creatures</translation>
+    </message>
+    <message id="prey_widget_task_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_widget_task_selecting">
+        <source>Choose a hunting task</source>
+        <translation>Choose a hunting task</translation>
+    </message>
+    <message id="prey_widget_task_exhausted">
+        <source>No hunting task available</source>
+        <translation>No hunting task available</translation>
+    </message>
+    <message id="prey_widget_open_hunting_tasks">
+        <source>Hunting Tasks</source>
+        <translation>Hunting Tasks</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "cyclopedia/monsterrace.h"
+#include "gamewindow/prey/preyvectorlistmodel.h"
+
+#include <QSortFilterProxyModel>
+#include <QString>
+
+namespace norva::gamewindow
+{
+
+// One race a prey slot offers for a choice from the bestiary.
+struct TBestiarySelectionInfo
+{
+    norva::cyclopedia::TMonsterRaceID id = 0;
+    QString name;
+    // The race is hunted in one of the running hunting tasks.
+    bool isHuntingTaskSelected = false;
+};
+
+// The races offered for a choice from the bestiary, one row each.
+class TPreyBestiarySelectionModel : public TPreyVectorListModel<TBestiarySelectionInfo>
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)
+
+public:
+    enum ERole
+    {
+        IdRole = 257,
+        NameRole,
+        IsHuntingTaskSelectedRole
+    };
+
+    explicit TPreyBestiarySelectionModel(QObject* pParent = nullptr);
+
+    QVariant data(const QModelIndex& Index, int Role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void rowCountChanged();
+};
+
+// The offered races, those of running hunting tasks first, then by name regardless of case; a
+// filter text keeps the races whose names contain it in any letter case.
+class TPreyBestiarySelectionSortProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit TPreyBestiarySelectionSortProxyModel(QObject* pParent = nullptr);
+
+    TPreyBestiarySelectionModel& getBestiarySelectionModel() { return m_Model; }
+    const QString& getFilterText() const { return m_FilterText; }
+    // Keeps the text and filters again.
+    void setFilterText(const QString& Text);
+
+protected:
+    bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override;
+    bool lessThan(const QModelIndex& Left, const QModelIndex& Right) const override;
+
+private:
+    TPreyBestiarySelectionModel m_Model;
+    QString m_FilterText;
+};
+
+} // namespace norva::gamewindow
