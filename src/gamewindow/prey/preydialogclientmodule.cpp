@@ -8,6 +8,7 @@
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/prey/preyhuntingtaskspagecontroller.h"
 #include "gamewindow/prey/preypreypagecontroller.h"
+#include "gamewindow/prey/preyqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml>
@@ -68,6 +69,8 @@ void TPreyDialogClientModule::changeGameSession(norva::client::TClientModuleCont
 
 void TPreyDialogClientModule::registerQmlTypes()
 {
+    // The slot views the pages list.
+    registerPreyQmlTypes();
     const QString Reason = QStringLiteral("created by the program and handed to its QML");
     qmlRegisterUncreatableType<TPreyDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,

@@ -91,6 +91,8 @@ TPreyPreyPageController::~TPreyPreyPageController()
 {
     m_StorageConnections.disconnectAll();
     m_PermanentConnections.disconnectAll();
+    // Nobody is told any more: the dialog's QML went before its pages.
+    m_PreyListExposed = false;
     clearPreyList();
     m_ListTimer.stop();
 }

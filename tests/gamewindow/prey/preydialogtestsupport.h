@@ -36,6 +36,11 @@ using norva::gamewindow::TPreyDialogController;
 using norva::input::IGameAction;
 using norva::test::TDialogTestWindow;
 
+// The button identifiers as a shown box lists them.
+constexpr int CancelButton = norva::gamewindow::Cancel;
+constexpr int YesButton = norva::gamewindow::Yes;
+constexpr int NoButton = norva::gamewindow::No;
+
 // What a message box shows: its caption, its text and the identifiers of its buttons.
 struct TShownBox
 {

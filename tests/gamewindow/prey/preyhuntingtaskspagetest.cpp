@@ -16,10 +16,6 @@ namespace
 using norva::gamewindow::TPreyHuntingTasksPageController;
 using norva::gamewindow::TSinglePreyHuntingTaskController;
 
-constexpr int CancelButton = norva::gamewindow::Cancel;
-constexpr int YesButton = norva::gamewindow::Yes;
-constexpr int NoButton = norva::gamewindow::No;
-
 class HuntingTasksPage : public PreyDialogFixture
 {
 protected:

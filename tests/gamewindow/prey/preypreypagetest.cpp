@@ -20,10 +20,6 @@ namespace GameActionType = norva::input::GameActionType;
 using norva::gamewindow::TPreyPreyPageController;
 using norva::gamewindow::TPreyRenderInfo;
 
-constexpr int CancelButton = norva::gamewindow::Cancel;
-constexpr int YesButton = norva::gamewindow::Yes;
-constexpr int NoButton = norva::gamewindow::No;
-
 class PreyPage : public PreyDialogFixture
 {
 protected:
@@ -275,7 +271,8 @@ TEST_F(PreyPage, RebuildingTheListTwiceInOneTurnAnnouncesItOnce)
     // A list QML may hold gives way to an empty one before its objects go.
     QPointer<QObject> OldView(page().getPreyList().at(0));
     std::vector<int> SizesAnnounced;
-    QObject::connect(&page(), &TPreyPreyPageController::preyListChanged,
+    QObject Listener;
+    QObject::connect(&page(), &TPreyPreyPageController::preyListChanged, &Listener,
                      [&] { SizesAnnounced.push_back(page().getPreyList().size()); });
     page().showDialogTab();
     EXPECT_TRUE(OldView.isNull());
