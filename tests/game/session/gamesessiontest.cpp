@@ -310,6 +310,8 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "HuntingSessionStorage",
                                         "PartyHuntStorage",
                                         "TracerOptionsStorage",
+                                        "PreyStorage",
+                                        "PreyHuntingTaskStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
                                         "EffectProtocolMessageHandler",
@@ -325,6 +327,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "NPCTradeProtocolMessageHandler",
                                         "PlayerTradeProtocolMessageHandler",
                                         "CyclopediaProtocolMessageHandler",
+                                        "PreyProtocolMessageHandler",
                                         "TutorialProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
@@ -354,6 +357,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "ChatGameActionHandler",
                                         "ContainerGameActionHandler",
                                         "QuickLootGameActionHandler",
+                                        "PreyGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 

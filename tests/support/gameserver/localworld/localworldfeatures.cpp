@@ -11,6 +11,7 @@
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
+#include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldCharacterInfo>());
     features.push_back(std::make_unique<TLocalWorldHouses>());
     features.push_back(std::make_unique<TLocalWorldHunting>());
+    features.push_back(std::make_unique<TLocalWorldPrey>());
     return features;
 }
 
