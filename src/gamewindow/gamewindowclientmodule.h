@@ -42,6 +42,8 @@ public:
         ScreenshotsFollowSession,
         // The frame-rate and latency indicator on the frame's figures.
         LatencyIndicatorFrame,
+        // The store balance helper follows the session's balances.
+        BalancesFollowSession,
     };
     // The table rows name this module through its phases.
     friend TGameWindowClientModule* moduleOfPhase(EPhase);

@@ -1,5 +1,8 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 
+#include "game/sessioninterface/igamesession.h"
+#include "prey/preyhuntingtaskstorage.h"
+#include "prey/preystorage.h"
 #include "store/qmlstorebalance.h"
 #include "store/storebalance.h"
 
@@ -56,6 +59,33 @@ bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int
     return Price < 1 || m_BankGold + m_InventoryGold >= uint64_t(Price);
 }
 
+void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
+{
+    m_SessionConnections.disconnectAll();
+    m_pGameSession = std::move(pGameSession);
+    if (!m_pGameSession)
+    {
+        return;
+    }
+    const auto pPreyStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
+    if (pPreyStorage)
+    {
+        m_SessionConnections.add(connect(pPreyStorage.get(), &norva::prey::TPreyStorage::preyWildcardAmountChanged,
+                                         this, &TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged));
+    }
+    const auto pHuntingTaskStorage = m_pGameSession->findPart<norva::prey::TPreyHuntingTaskStorage>();
+    if (pHuntingTaskStorage)
+    {
+        m_SessionConnections.add(connect(
+            pHuntingTaskStorage.get(), &norva::prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged, this,
+            &TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged));
+    }
+    // Each group re-reads its source, in the order gold, store, vouchers, wildcards, tokens,
+    // exaltation, and notifies only when it changed.
+    onPreyWildcardsChanged();
+    onPreyHuntingTaskTokensChanged();
+}
+
 void TStoreAndResourceBalanceHelperController::onStoreBalanceChanged()
 {
     // The store balance comes only from a session's store storage; without one it stays.
@@ -77,14 +107,36 @@ void TStoreAndResourceBalanceHelperController::onTournamentTicketVouchersChanged
 
 void TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged()
 {
-    m_PreyWildcards = 0;
-    emit preyWildcardsChanged();
+    if (!m_pGameSession)
+    {
+        m_PreyWildcards = 0;
+        emit preyWildcardsChanged();
+        return;
+    }
+    const auto pStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
+    const int Amount = pStorage ? pStorage->getPreyWildcardAmount() : 0;
+    if (m_PreyWildcards != Amount)
+    {
+        m_PreyWildcards = Amount;
+        emit preyWildcardsChanged();
+    }
 }
 
 void TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged()
 {
-    m_PreyHuntingTaskTokens = 0;
-    emit preyHuntingTaskTokensChanged();
+    if (!m_pGameSession)
+    {
+        m_PreyHuntingTaskTokens = 0;
+        emit preyHuntingTaskTokensChanged();
+        return;
+    }
+    const auto pStorage = m_pGameSession->findPart<norva::prey::TPreyHuntingTaskStorage>();
+    const int Amount = pStorage ? pStorage->getTokensAmount() : 0;
+    if (m_PreyHuntingTaskTokens != Amount)
+    {
+        m_PreyHuntingTaskTokens = Amount;
+        emit preyHuntingTaskTokensChanged();
+    }
 }
 
 void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "shared/qtconnectionmanager.h"
+
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace norva::store
 {
 class TQmlStoreBalance;
+}
+
+namespace norva::game
+{
+class IGameSession;
 }
 
 namespace norva::gamewindow
@@ -65,6 +73,9 @@ public:
     // Whether bank and inventory gold together pay Price; nothing or less always can be paid.
     Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
 
+    // Follows the session's storages (none: the values stay as they are) and re-reads them.
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
+
 signals:
     void goldBalanceChanged();
     void storeBalanceChanged();
@@ -84,6 +95,8 @@ private slots:
     void onExaltedCurrencyBalanceChanged();
 
 private:
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_SessionConnections;
     norva::store::TQmlStoreBalance* m_pStoreBalance = nullptr;
     uint64_t m_BankGold = 0;
     uint64_t m_InventoryGold = 0;

@@ -14,6 +14,7 @@
 #include "input/movement/movementsessionmodule.h"
 #include "input/session/inputsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "prey/preysessionmodule.h"
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
@@ -40,6 +41,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::effects;
     using namespace norva::input;
     using namespace norva::minimap;
+    using namespace norva::prey;
     using namespace norva::quickloot;
     using namespace norva::reporting;
     using namespace norva::screenshot;
@@ -86,6 +88,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TCyclopediaSessionModule::AnalyserStorages},
         {Step::Storages, TCharacterConfigurationSessionModule::AnalyserBlocks},
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
+        // The prey system's storages.
+        {Step::Storages, TPreySessionModule::Storages},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -109,6 +113,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
+        // The prey system's protocol handler.
+        {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::NetworkQualityProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorder, Live},
@@ -156,6 +162,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TChatSessionModule::ChatGameActionHandler},
         {Step::GameActionHandlers, TContainerSessionModule::ContainerGameActionHandler},
         {Step::GameActionHandlers, TQuickLootSessionModule::QuickLootGameActionHandler},
+        // The prey page's game actions.
+        {Step::GameActionHandlers, TPreySessionModule::GameActionHandler},
         {Step::GameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandler, Live},
         {Step::GameActionHandlers, TMovementSessionModule::IntentHandler, Live},
         {Step::GameActionHandlers, TMovementSessionModule::GameActionHandler, Live},
@@ -181,6 +189,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::AnalyserObjectInfoRequests},
+        // The prey system's messages.
+        {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -210,6 +220,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
+        // The prey system's requests.
+        {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
 
         // The router first; then the handlers in the order they receive every action, then the
@@ -224,6 +236,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TChatSessionModule::ChatGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TContainerSessionModule::ContainerGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TQuickLootSessionModule::QuickLootGameActionHandlerReceives},
+        // The prey system's game actions.
+        {Step::ConnectGameActionHandlers, TPreySessionModule::GameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TInputSessionModule::GenericGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, TInputSessionModule::UseWithGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerGameActionHandlerPublishes},
