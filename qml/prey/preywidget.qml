@@ -112,7 +112,10 @@ NorvaSidebarWidget {
                             visible: preySlot.slotView ? preySlot.slotView.isActive : false
                             width: parent.width
                             progressbarColor: "#40a0e0"
-                            progressbarPercent: preySlot.slotView ? 100 * preySlot.slotView.timeLeftProgress : 0
+                            // A time left above the longest prey duration fills the bar.
+                            progressbarPercent: preySlot.slotView
+                                                ? Math.max(0, Math.min(100, 100 * preySlot.slotView.timeLeftProgress))
+                                                : 0
 
                             NorvaText {
                                 anchors.fill: parent

@@ -82,6 +82,8 @@ TEST_F(PreyWidgetTest, RowsFollowTheStoragesAndTheSessionEndEmptiesThemBeforeThe
     m_pPreyStorage->setActive(2, norva::prey::PREY_BONUS_IMPROVED_LOOT, 30, 4, {QStringLiteral("Cave Rat"), nullptr});
     m_pPreyStorage->setLocked(0, norva::prey::PREY_ONLOCK_OPTION_STORE);
     m_pTaskStorage->setRunning(1, {}, false, 50, 20, 2, false);
+    // More time than the longest prey duration fills the bar and no more.
+    m_pPreyStorage->setTimeLeft(2, 9000);
     TDialogTestWindow::settle();
     EXPECT_EQ(PreyListChanged.count(), 0);
     auto* pActive = qobject_cast<TPreyRenderInfo*>(pWidget->getPreyList().at(2));
@@ -94,6 +96,9 @@ TEST_F(PreyWidgetTest, RowsFollowTheStoragesAndTheSessionEndEmptiesThemBeforeThe
     const auto Grades = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotGrade"));
     ASSERT_EQ(Grades.size(), 3);
     EXPECT_EQ(Grades[2]->property("text").toString(), QString(4, QChar(0x2605)) + QString(6, QChar(0x2606)));
+    const auto TimeLeft = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotTimeLeft"));
+    ASSERT_EQ(TimeLeft.size(), 3);
+    EXPECT_DOUBLE_EQ(TimeLeft[2]->property("progressbarPercent").toDouble(), 100.0);
     const auto Progress = findItems(pWidget->getWidgetItem(), QStringLiteral("huntingTaskProgress"));
     ASSERT_EQ(Progress.size(), 3);
     EXPECT_TRUE(Progress[1]->isVisible());
