@@ -29,6 +29,7 @@
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/prey/preydialogclientmodule.h"
+#include "gamewindow/prey/preywidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -264,6 +265,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
                                                                                Creation.pQmlEngine);
     };
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
+    norva::gamewindow::addPreyWidgetKinds(Kinds);
     return Kinds;
 }
 

@@ -1,5 +1,6 @@
 // Draws the pictures of the "graphics" resource at build time: the picture strips behind the
-// image providers, the map icons, the frames and buttons of the components and the inventory slot pictures.
+// image providers, the map icons, the frames and buttons of the components, the inventory slot
+// pictures and the prey bonus pictures.
 // Writes them under the output folder together with the .qrc file that rcc packs.
 // Usage: generategraphics <output folder> <qrc file>
 #include <QColor>
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -316,6 +318,24 @@ int main(int argc, char** argv)
         Pictures.emplace_back(
             QStringLiteral("images/tutorialhints/%1.png").arg(QLatin1String(TutorialHintPictures[Hint])),
             drawTutorialHintPicture(Hint));
+    }
+
+    // The prey bonus pictures, large and small: one symbol and colour per bonus type.
+    const char* PreyBonusNames[] = {"damage-boost", "damage-reduction", "improved-xp", "improved-loot", "none"};
+    for (int Bonus = 0; Bonus < 5; ++Bonus)
+    {
+        for (const auto& [Suffix, Size] : {std::pair<const char*, int>{"", 32}, {"-small", 16}})
+        {
+            QImage Picture(Size, Size, QImage::Format_ARGB32_Premultiplied);
+            Picture.fill(Qt::transparent);
+            QPainter Painter(&Picture);
+            Painter.setRenderHint(QPainter::Antialiasing);
+            drawSymbol(Painter, QRectF(0, 0, Size, Size), Bonus, cellColor(40, Bonus * 6));
+            Painter.end();
+            Pictures.emplace_back(QStringLiteral("images/prey-bonus-%1%2.png")
+                                      .arg(QLatin1String(PreyBonusNames[Bonus]), QLatin1String(Suffix)),
+                                  Picture);
+        }
     }
 
     QDir().mkpath(Output.absolutePath());

@@ -5,6 +5,7 @@
 #include "gamewindow/chatwindow/chatwindowqmltypes.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
+#include "gamewindow/prey/preyqmltypes.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "minimap/ui/minimapqmltypes.h"
@@ -112,6 +113,8 @@ void registerQmlTypes()
     norva::gamewindow::registerChatWindowQmlTypes();
     // The tutorial's hint dialog controller.
     norva::gamewindow::registerTutorialWindowQmlTypes();
+    // The prey slot views with their enumerations.
+    norva::gamewindow::registerPreyQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);
