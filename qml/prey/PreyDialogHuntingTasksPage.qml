@@ -25,7 +25,7 @@ RowLayout {
 
             objectName: "huntingTaskSlot_" + index
             Layout.alignment: Qt.AlignTop
-            implicitWidth: 220
+            implicitWidth: Math.max(220, taskColumn.implicitWidth + 2 * NorvaStyle.marginRelated)
             implicitHeight: taskColumn.implicitHeight + 2 * NorvaStyle.marginRelated
 
             ColumnLayout {

@@ -50,7 +50,7 @@ ColumnLayout {
 
                 objectName: "preySlot_" + index
                 Layout.alignment: Qt.AlignTop
-                implicitWidth: 220
+                implicitWidth: Math.max(220, slotColumn.implicitWidth + 2 * NorvaStyle.marginRelated)
                 implicitHeight: slotColumn.implicitHeight + 2 * NorvaStyle.marginRelated
 
                 ColumnLayout {

@@ -231,6 +231,61 @@ TEST_F(PreyDialog, TheServersPreyMessagesShowAsPlainTextAlsoWhileClosed)
     EXPECT_FALSE(isShown(*m_Dialog.getServerMessageBox()));
 }
 
+TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
+{
+    m_Dialog.setGameSession(m_pSession);
+    playerData().setBasicDataFlag4(true);
+    playerData().setBankGoldBalance(100);
+    preyStorage()->setListRerollPrice(1000);
+    preyStorage()->setActive(0, norva::prey::PREY_BONUS_XP_BONUS, 40, 5, {QStringLiteral("Slime"), nullptr});
+    preyStorage()->setGridSelection(1, {{QStringLiteral("Cave Troll"), nullptr},
+                                        {QStringLiteral("Slime"), nullptr},
+                                        {QStringLiteral("Bandit"), nullptr}});
+    preyStorage()->setTimeUntilFreeListReroll(1, 3600);
+    preyStorage()->setLocked(2, norva::prey::PREY_ONLOCK_OPTION_PREMIUM_OR_STORE);
+    taskStorage()->setLocked(2, norva::prey::PREY_ONLOCK_OPTION_PREMIUM_OR_STORE);
+    m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
+    TDialogTestWindow::settle();
+
+    QQuickItem* pGridSlot = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_1"));
+    ASSERT_NE(pGridSlot, nullptr);
+    const QList<QQuickItem*> Monsters = norva::test::findItems(pGridSlot, QStringLiteral("gridMonsterButton_1"));
+    ASSERT_EQ(Monsters.size(), 1);
+    EXPECT_EQ(Monsters[0]->property("text").toString(), QStringLiteral("Slime"));
+    QQuickItem* pActiveState = norva::test::findItem(
+        norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("slotStateText"));
+    ASSERT_NE(pActiveState, nullptr);
+    EXPECT_EQ(pActiveState->property("text").toString(), QStringLiteral("Slime"));
+
+    // The grid slot's reroll button asks; too little gold leaves only "cancel".
+    QQuickItem* pReroll = norva::test::findItem(pGridSlot, QStringLiteral("listRerollButton"));
+    ASSERT_NE(pReroll, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pReroll, "clicked"));
+    const TShownBox Box = shownBox(*m_Dialog.getPreyPage()->getListRerollBox());
+    EXPECT_EQ(Box.text, QStringLiteral("You own 100 gold, but a list reroll costs 1,000 gold."));
+    EXPECT_EQ(Box.buttons, std::vector<int>{CancelButton});
+    m_Dialog.getPreyPage()->getListRerollBox()->close();
+
+    // The digit key of a slot asks the same; a locked slot's key asks nothing.
+    norva::test::sendKey(m_Dialog.getDialogItem(), Qt::Key_3);
+    EXPECT_FALSE(isShown(*m_Dialog.getPreyPage()->getListRerollBox()));
+    norva::test::sendKey(m_Dialog.getDialogItem(), Qt::Key_2);
+    EXPECT_TRUE(isShown(*m_Dialog.getPreyPage()->getListRerollBox()));
+    m_Dialog.getPreyPage()->getListRerollBox()->close();
+
+    // The hunting tasks show their slots too.
+    m_Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
+    TDialogTestWindow::settle();
+    QQuickItem* pLockedTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_2"));
+    ASSERT_NE(pLockedTask, nullptr);
+    QQuickItem* pUnlock = norva::test::findItem(pLockedTask, QStringLiteral("unlockTaskWithPremiumButton"));
+    ASSERT_NE(pUnlock, nullptr);
+    EXPECT_TRUE(pUnlock->isVisible());
+    m_Published.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pUnlock, "clicked"));
+    EXPECT_EQ(publishedTypes(), std::vector<int>{GameActionType::OpenStore});
+}
+
 TEST_F(PreyDialog, MoreWildcardsOpenTheStoreAtTheWildcardOffer)
 {
     m_Dialog.getMorePreyWildcardsClicked();
