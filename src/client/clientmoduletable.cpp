@@ -505,7 +505,6 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
-        // The balances QML shows follow the session's storages.
         {Step::GameSessionHandOver, TGameWindowClientModule::BalancesFollowSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::HirelingNameChangeFollowsSession},
