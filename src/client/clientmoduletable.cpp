@@ -512,7 +512,6 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TPreyDialogClientModule::PreyDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
-        // The balances QML shows follow the session's storages.
         {Step::GameSessionHandOver, TGameWindowClientModule::BalancesFollowSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::HirelingNameChangeFollowsSession},

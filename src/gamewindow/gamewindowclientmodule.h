@@ -40,10 +40,10 @@ public:
         WindowRouting,
         // Screenshots name the session's character; the backlog of frames starts over.
         ScreenshotsFollowSession,
+        // The store and resource balances for QML follow the session's storages.
+        BalancesFollowSession,
         // The frame-rate and latency indicator on the frame's figures.
         LatencyIndicatorFrame,
-        // The store balance helper follows the session's balances.
-        BalancesFollowSession,
     };
     // The table rows name this module through its phases.
     friend TGameWindowClientModule* moduleOfPhase(EPhase);

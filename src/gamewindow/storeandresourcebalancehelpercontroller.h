@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <memory>
 
-namespace norva::store
-{
-class TQmlStoreBalance;
-}
-
 namespace norva::game
 {
 class IGameSession;
+}
+
+namespace norva::store
+{
+class TQmlStoreBalance;
 }
 
 namespace norva::gamewindow
@@ -73,7 +73,8 @@ public:
     // Whether bank and inventory gold together pay Price; nothing or less always can be paid.
     Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
 
-    // Follows the session's storages (none: the values stay as they are) and re-reads them.
+    // Follows the session's storages from now on and re-reads the groups it has sources for;
+    // an empty session connects nothing and leaves the values as they are.
     void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
 
 signals:

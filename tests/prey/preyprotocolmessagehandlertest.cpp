@@ -175,6 +175,11 @@ TEST_F(PreyProtocolMessageHandlerTest, PreyDataSetsTheSlotByItsState)
     EXPECT_EQ(preySlot(2).getMonsterList()[1].name, QStringLiteral("Cave Rat"));
     EXPECT_TRUE(m_pPrey->allSlotsReceived());
 
+    // A slot number past 8 bits is no slot: it does not wrap onto slot 1.
+    pb::GameserverMessagePreyData Wrapping = preyData(257, 1);
+    m_Handler.handlePreyDataMessage(Wrapping);
+    EXPECT_EQ(preySlot(1).getState(), PREY_STATE_BESTIARY_SELECTION);
+
     pb::GameserverMessagePreyData Locked = preyData(2, 0);
     Locked.set_unlock_option(pb::PREY_ONLOCK_OPTION(1));
     m_Handler.handlePreyDataMessage(Locked);
