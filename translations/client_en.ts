@@ -4780,8 +4780,8 @@ Stamina malus: x%1</translation>
         <translation>No Class</translation>
     </message>
     <message id="market_filter_class">
-        <source>Class</source>
-        <translation>Class</translation>
+        <source>Class %1</source>
+        <translation>Class %1</translation>
     </message>
     <message id="invalid_object">
         <source>You cannot use this object.</source>
@@ -6328,6 +6328,22 @@ Stamina malus: x%1</translation>
     <message id="prey_widget_open_hunting_tasks">
         <source>Hunting Tasks</source>
         <translation>Hunting Tasks</translation>
+    </message>
+    <message id="market_filter_tier">
+        <source>Tier %1</source>
+        <translation>Tier %1</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tab_caption">
+        <source>Fusion</source>
+        <translation>Fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer_tab_caption">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_conversion_tab_caption">
+        <source>Conversion</source>
+        <translation>Conversion</translation>
     </message>
 </context>
 </TS>

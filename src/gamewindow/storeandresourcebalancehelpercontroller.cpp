@@ -1,5 +1,6 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 
+#include "exaltation/exaltationstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preystorage.h"
@@ -80,10 +81,21 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
             pHuntingTaskStorage.get(), &norva::prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged, this,
             &TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged));
     }
+    // The exaltation forge's currencies and the dust limit.
+    if (const auto pExaltation = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>())
+    {
+        m_SessionConnections.add(connect(pExaltation.get(),
+                                         &norva::exaltation::TExaltationStorage::exaltedCurrencyBalanceChanged, this,
+                                         &TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged));
+        m_SessionConnections.add(connect(pExaltation.get(),
+                                         &norva::exaltation::TExaltationStorage::currentDustLimitChanged, this,
+                                         &TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged));
+    }
     // Each group re-reads its source, in the order gold, store, vouchers, wildcards, tokens,
     // exaltation, and notifies only when it changed.
     onPreyWildcardsChanged();
     onPreyHuntingTaskTokensChanged();
+    onExaltedCurrencyBalanceChanged();
 }
 
 void TStoreAndResourceBalanceHelperController::onStoreBalanceChanged()
@@ -141,10 +153,30 @@ void TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged()
 
 void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()
 {
-    m_ExaltedDust = 0;
-    m_ExaltedDustMaximum = DefaultExaltedDustMaximum;
-    m_ExaltedSlivers = 0;
-    m_ExaltedCores = 0;
+    const auto pExaltation =
+        m_pGameSession ? m_pGameSession->findPart<norva::exaltation::TExaltationStorage>() : nullptr;
+    if (!pExaltation)
+    {
+        m_ExaltedDust = 0;
+        m_ExaltedDustMaximum = DefaultExaltedDustMaximum;
+        m_ExaltedSlivers = 0;
+        m_ExaltedCores = 0;
+        emit exaltedCurrencyBalanceChanged();
+        return;
+    }
+    const std::uint8_t Dust = pExaltation->getDustBalance();
+    const std::uint8_t DustMaximum = pExaltation->getCurrentDustLimit();
+    const std::uint16_t Slivers = pExaltation->getSliverCount();
+    const std::uint16_t Cores = pExaltation->getCoreCount();
+    if (Dust == m_ExaltedDust && DustMaximum == m_ExaltedDustMaximum && Slivers == m_ExaltedSlivers &&
+        Cores == m_ExaltedCores)
+    {
+        return;
+    }
+    m_ExaltedDust = Dust;
+    m_ExaltedDustMaximum = DustMaximum;
+    m_ExaltedSlivers = Slivers;
+    m_ExaltedCores = Cores;
     emit exaltedCurrencyBalanceChanged();
 }
 
