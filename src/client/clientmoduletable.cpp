@@ -20,6 +20,7 @@
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/imbuing/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
@@ -442,6 +443,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TManageLootContainerClientModule::ManageLootContainerDialog},
         // The inspect-object and inspect-player dialogs in the window's dialog placeholder.
         {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
+        // The imbuing dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
         // The options menu in the window's dialog placeholder.
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
@@ -477,6 +480,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TManageLootContainerClientModule::ManageLootContainerRouting},
         {Step::WindowGameActionRouting, TStatusBarClientModule::StatusBarRouting},
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
+        {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
 
@@ -502,6 +506,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TSessionDialogsClientModule::BugReportFollowsSession},
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
+        {Step::GameSessionHandOver, TImbuingDialogClientModule::ImbuingDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},

@@ -10,6 +10,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionbase.h"
 #include "game/session/gamesessionownmodule.h"
+#include "imbuing/imbuingsessionmodule.h"
 #include "input/gameactions/session/inputproviderssessionmodule.h"
 #include "input/movement/movementsessionmodule.h"
 #include "input/session/inputsessionmodule.h"
@@ -38,6 +39,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::creatures;
     using namespace norva::cyclopedia;
     using namespace norva::effects;
+    using namespace norva::imbuing;
     using namespace norva::input;
     using namespace norva::minimap;
     using namespace norva::quickloot;
@@ -86,6 +88,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TCyclopediaSessionModule::AnalyserStorages},
         {Step::Storages, TCharacterConfigurationSessionModule::AnalyserBlocks},
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
+        // Imbuing's dialog data.
+        {Step::Storages, TImbuingSessionModule::ImbuingStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -115,6 +119,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TReportingSessionModule::ProtocolMessageHandlers, Live},
         {Step::ProtocolMessageHandlers, TScreenshotSessionModule::ScreenshotProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TTutorialSessionModule::TutorialProtocolMessageHandler},
+        // Imbuing's protocol handler.
+        {Step::ProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -211,6 +217,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
+        // Imbuing's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
