@@ -198,6 +198,9 @@ NorvaDialog {
                         text: modelData.resourceString
                         textFormat: Text.PlainText
                         styleType: modelData.hasEnoughToImbue ? "Dialog" : "Disabled"
+                        tooltipText: modelData.resourceString === "" ? ""
+                                     : modelData.hasEnoughToImbue ? qsTrId("imbuing_time_resource_available_tooltip")
+                                                                  : qsTrId("imbuing_time_resource_unavailable_tooltip")
                     }
                 }
             }
@@ -236,6 +239,7 @@ NorvaDialog {
                 objectName: "remainingDuration"
                 text: imbuingDialog.existing ? imbuingDialog.existing.remainingDuration : ""
                 styleType: "Dialog"
+                tooltipText: qsTrId("imbuing_time_remaining_tooltip")
             }
             NorvaProgressBar {
                 objectName: "remainingDurationBar"
@@ -245,6 +249,13 @@ NorvaDialog {
             }
         }
 
+        NorvaText {
+            objectName: "premiumAvailable"
+            visible: imbuingDialog.imbuement !== null && imbuingDialog.imbuement.premiumOnly && imbuingDialog.premium
+            text: qsTrId("imbuing_time_premium_available_tooltip")
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+        }
         NorvaText {
             objectName: "premiumHint"
             visible: imbuingDialog.imbuement !== null && imbuingDialog.imbuement.premiumOnly && !imbuingDialog.premium
