@@ -58,7 +58,11 @@ NorvaDialog {
     }
 
     Component.onCompleted: {
-        imbuingDialog.onReturnPressedFunction = function() {}
+        // Return imbues, as the imbue button does while it is enabled.
+        imbuingDialog.onReturnPressedFunction = function() {
+            if (controller && imbuingDialog.canImbue)
+                controller.requestImbue(protectionCharm.checked)
+        }
         imbuingDialog.onCancelPressedFunction = function() { if (controller) controller.requestClose() }
     }
 

@@ -132,7 +132,8 @@ void TImbuingProtocolMessageHandler::handleImbuingDialogRefreshMessage(
     emit requestShowOrRefreshImbuingDialog();
 }
 
-void TImbuingProtocolMessageHandler::handleShowMessageDialogMessage(const pb::GameserverMessageShowMessageDialog& Message)
+void TImbuingProtocolMessageHandler::handleShowMessageDialogMessage(
+    const pb::GameserverMessageShowMessageDialog& Message)
 {
     if (isImbuingMessageKind(static_cast<int>(Message.dialog_type())))
     {

@@ -49,13 +49,13 @@ signals:
     void sendCloseImbuingDialog(const norva::protobuf::protocol::GameclientMessageCloseImbuingDialog& Message);
 
 public slots:
-    virtual void handleImbuingDialogRefreshMessage(
-        const norva::protobuf::protocol::GameserverMessageImbuingDialogRefresh& Message);
+    virtual void
+    handleImbuingDialogRefreshMessage(const norva::protobuf::protocol::GameserverMessageImbuingDialogRefresh& Message);
     // Only the imbuing and clearing kinds (0 to 3, 10, 11); the other features' kinds are theirs.
-    virtual void handleShowMessageDialogMessage(
-        const norva::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
-    virtual void handleCloseImbuingDialogMessage(
-        const norva::protobuf::protocol::GameserverMessageCloseImbuingDialog& Message);
+    virtual void
+    handleShowMessageDialogMessage(const norva::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
+    virtual void
+    handleCloseImbuingDialogMessage(const norva::protobuf::protocol::GameserverMessageCloseImbuingDialog& Message);
     virtual void handleDeadMessage(const norva::protobuf::protocol::GameserverMessageDead& Message);
 
 private:

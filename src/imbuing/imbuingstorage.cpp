@@ -46,8 +46,8 @@ std::vector<TImbuementData> TImbuingStorage::getImbuementsForCategory(const QStr
     return Imbuements;
 }
 
-TImbuingStorage::TAstralSourcesForImbuement TImbuingStorage::getAstralSourcesForImbuement(
-    std::uint32_t ImbuementId) const
+TImbuingStorage::TAstralSourcesForImbuement
+TImbuingStorage::getAstralSourcesForImbuement(std::uint32_t ImbuementId) const
 {
     TAstralSourcesForImbuement Result;
     const auto Imbuement = std::find_if(m_AvailableImbuements.begin(), m_AvailableImbuements.end(),
@@ -59,7 +59,8 @@ TImbuingStorage::TAstralSourcesForImbuement TImbuingStorage::getAstralSourcesFor
     Result.enough = true;
     for (const TImbuementAstralSource& Required : Imbuement->astralSources)
     {
-        const auto Owned = std::find_if(m_Stock.begin(), m_Stock.end(), [&Required](const TImbuementAstralSource& Entry)
+        const auto Owned = std::find_if(m_Stock.begin(), m_Stock.end(),
+                                        [&Required](const TImbuementAstralSource& Entry)
                                         { return Entry.objectTypeId == Required.objectTypeId; });
         if (Owned == m_Stock.end())
         {

@@ -109,8 +109,8 @@ void TImbuingDialogController::setGameSession(const std::shared_ptr<norva::game:
         using Handler = norva::imbuing::TImbuingProtocolMessageHandler;
         m_SessionConnections.add(connect(pHandler.get(), &Handler::requestShowOrRefreshImbuingDialog, this,
                                          &TImbuingDialogController::showDialog));
-        m_SessionConnections.add(connect(pHandler.get(), &Handler::requestCloseImbuingDialog, this,
-                                         &TImbuingDialogController::closeDialog));
+        m_SessionConnections.add(
+            connect(pHandler.get(), &Handler::requestCloseImbuingDialog, this, &TImbuingDialogController::closeDialog));
         m_SessionConnections.add(connect(pHandler.get(), &Handler::requestShowResultDialog, this,
                                          &TImbuingDialogController::onDisplayResultMessage));
     }
@@ -128,8 +128,9 @@ void TImbuingDialogController::setPremiumTimeStorage(
     m_pPremiumTimeStorage = pPremiumTimeStorage;
     if (m_pPremiumTimeStorage)
     {
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TImbuingDialogController::premiumStatusChanged);
+        m_PremiumConnection =
+            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                    &TImbuingDialogController::premiumStatusChanged);
     }
     emit premiumStatusChanged();
 }
@@ -253,9 +254,8 @@ bool TImbuingDialogController::isPremium() const
 
 bool TImbuingDialogController::getClientSettingSmoothFiltering() const
 {
-    return m_pClientOptions &&
-           m_pClientOptions->getIntOption(norva::config::EClientOption::antialiasingMode) ==
-               ImbuingSmoothAntialiasingMode;
+    return m_pClientOptions && m_pClientOptions->getIntOption(norva::config::EClientOption::antialiasingMode) ==
+                                   ImbuingSmoothAntialiasingMode;
 }
 
 void TImbuingDialogController::showDialog()
@@ -406,11 +406,11 @@ void TImbuingDialogController::buildExistingSlotView(const TImbuementSlotData& S
     buildCurrentImbuementData();
     const auto Minutes = static_cast<qint32>(Slot.remainingSeconds / 60);
     // An imbuement without a full duration shows none of it left rather than a division by zero.
-    const double Share = Slot.imbuement.durationSeconds > 0
-                             ? static_cast<double>(Slot.remainingSeconds) / static_cast<double>(Slot.imbuement.durationSeconds)
-                             : 0.0;
-    m_pExistingImbuement = keptByTheController(new TQmlExistingImbuement(
-        Slot.clearingGoldCost, ::shared::formatDaysHoursAndMinutesShort(Minutes), Share));
+    const double Share = Slot.imbuement.durationSeconds > 0 ? static_cast<double>(Slot.remainingSeconds) /
+                                                                  static_cast<double>(Slot.imbuement.durationSeconds)
+                                                            : 0.0;
+    m_pExistingImbuement = keptByTheController(
+        new TQmlExistingImbuement(Slot.clearingGoldCost, ::shared::formatDaysHoursAndMinutesShort(Minutes), Share));
     emit imbuingCategoriesChanged();
 }
 
@@ -431,8 +431,9 @@ void TImbuingDialogController::buildCurrentImbuementData()
             continue;
         }
         const auto& Source = Required[Index];
-        const auto Stock = std::find_if(Owned.stock.begin(), Owned.stock.end(), [&Source](const auto& Entry)
-                                        { return Entry.objectTypeId == Source.objectTypeId; });
+        const auto Stock =
+            std::find_if(Owned.stock.begin(), Owned.stock.end(),
+                         [&Source](const auto& Entry) { return Entry.objectTypeId == Source.objectTypeId; });
         const std::int32_t Available = Stock != Owned.stock.end() ? Stock->count : 0;
         auto pInstance = m_pAppearanceInstanceFactory
                              ? m_pAppearanceInstanceFactory->createObject(Source.objectTypeId, {}, {})

@@ -24,8 +24,8 @@ class TQmlAstralSource : public QObject
     Q_PROPERTY(QString name READ getName CONSTANT)
     Q_PROPERTY(uint objectID READ getObjectID CONSTANT)
     Q_PROPERTY(uint objectCount READ getObjectCount CONSTANT)
-    Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType
-                   CONSTANT)
+    Q_PROPERTY(
+        norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType CONSTANT)
     Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    getHookDirection CONSTANT)
     Q_PROPERTY(QString resourceString READ getResourceString CONSTANT)

@@ -32,8 +32,8 @@ class TQmlImbuementData : public QObject
 
 public:
     // Takes the sources as its children.
-    TQmlImbuementData(norva::imbuing::TImbuementData Imbuement, QList<QObject*> AstralSources,
-                      bool EnoughAstralSources, bool IsDummy, QObject* pParent = nullptr);
+    TQmlImbuementData(norva::imbuing::TImbuementData Imbuement, QList<QObject*> AstralSources, bool EnoughAstralSources,
+                      bool IsDummy, QObject* pParent = nullptr);
     ~TQmlImbuementData() override;
 
     const QString& getName() const { return m_Imbuement.name; }

@@ -13,7 +13,8 @@ class TQmlImbuementSlots : public QObject
     Q_OBJECT
     Q_PROPERTY(uint slotId READ getSlotId WRITE setSlotId NOTIFY changed)
     Q_PROPERTY(bool isActiveInUi READ isActiveInUi WRITE setIsActiveInUi NOTIFY changed)
-    Q_PROPERTY(bool isAvailableForImbuement READ isAvailableForImbuement WRITE setIsAvailableForImbuement NOTIFY changed)
+    Q_PROPERTY(
+        bool isAvailableForImbuement READ isAvailableForImbuement WRITE setIsAvailableForImbuement NOTIFY changed)
     Q_PROPERTY(QString imageSource READ getImageSource WRITE setImageSource NOTIFY changed)
 
 public:

@@ -8,6 +8,7 @@
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldhunting.h"
+#include "support/gameserver/localworld/localworldimbuing.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldCharacterInfo>());
     features.push_back(std::make_unique<TLocalWorldHouses>());
     features.push_back(std::make_unique<TLocalWorldHunting>());
+    features.push_back(std::make_unique<TLocalWorldImbuing>());
     return features;
 }
 
