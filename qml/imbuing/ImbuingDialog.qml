@@ -57,6 +57,9 @@ NorvaDialog {
         protectionCharm.checked = false
     }
 
+    // Back on top of the dialog stack after a message box: the keyboard comes back to the dialog.
+    onVisibleChanged: if (visible) imbuingDialog.forceActiveFocus()
+
     Component.onCompleted: {
         // Return imbues, as the imbue button does while it is enabled.
         imbuingDialog.onReturnPressedFunction = function() {

@@ -32,12 +32,12 @@ TEST_F(ImbuingInTheProgram, UsingTheShrineOpensTheDialogAndAnAppliedImbuementRea
     QImage Map;
     const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
     ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
-    ASSERT_TRUE(World.worldOutput().contains(QStringLiteral("imbuing: sent shrine at 102,103,7")))
+    ASSERT_TRUE(World.worldOutput().contains(QStringLiteral("imbuing: sent shrine at 105,106,7")))
         << World.worldOutput().toStdString();
     ASSERT_FALSE(norva::test::waitForStillPicture(Window, Map.rect(), ImbuingScreenTimeoutMilliseconds).isNull());
 
     // A right click on the shrine uses it: the server opens the dialog for the axe.
-    ASSERT_TRUE(Window.click(norva::test::mapFieldCentre(MapArea, 102, 103), 3));
+    ASSERT_TRUE(Window.click(norva::test::mapFieldCentre(MapArea, 105, 106), 3));
     ASSERT_TRUE(waitFor(
         [&]
         {

@@ -11,12 +11,11 @@ namespace norva::test
 {
 
 // Imbuing in the local world: an imbuing shrine (the generated pedestal) stands a few fields
-// south-east of the start. Using it opens the imbuing dialog for the character's war axe (tier 1)
-// with two slots (the first empty, the second holding a strike imbuement), two imbuements to
-// apply and the character's astral sources (vials and torches). An apply request imbues an empty
-// slot when the character owns the sources, a clearing request empties a slot, each with its
-// message box and a fresh refresh; the close request ends the dialog. Every message received and
-// sent is written into the world's output with its fields ("imbuing: received ...",
+// south-east of the start, out of the other features' way. Using it opens the imbuing dialog for the character's war
+// axe (tier 1) with two slots (the first empty, the second holding a strike imbuement), two imbuements to apply and the
+// character's astral sources (vials and torches). An apply request imbues an empty slot when the character owns the
+// sources, a clearing request empties a slot, each with its message box and a fresh refresh; the close request ends the
+// dialog. Every message received and sent is written into the world's output with its fields ("imbuing: received ...",
 // "imbuing: sent ...").
 class TLocalWorldImbuing : public TLocalWorldFeature
 {
@@ -25,8 +24,8 @@ public:
     static constexpr int UseTurn = 3;
 
     // Where the shrine stands.
-    static constexpr uint16_t ShrineX = 102;
-    static constexpr uint16_t ShrineY = 103;
+    static constexpr uint16_t ShrineX = 105;
+    static constexpr uint16_t ShrineY = 106;
     static constexpr uint8_t ShrineZ = 7;
     // The item the dialog imbues and its tier.
     static constexpr uint8_t ItemTier = 1;
