@@ -34,13 +34,14 @@ NorvaDialog {
 
     caption: qsTrId("imbuing_dialog_caption")
 
-    // Called by the controller before the dialog goes.
+    // Called by the controller before the dialog goes: no choice is applied any more.
     function aboutToBeClosed() {
-        categoryBox.closePopup()
-        imbuementBox.closePopup()
+        pendingCategoryIndex = -1
+        pendingImbuementIndex = -1
     }
 
-    // Called by the controller after the selection changed; the lists may change right after.
+    // Called by the controller after the selection changed; the lists may change right after, so
+    // the indexes are applied once they have.
     function updateImbuementComboBoxes(categoryIndex, imbuementIndex) {
         pendingCategoryIndex = categoryIndex
         pendingImbuementIndex = imbuementIndex
@@ -140,24 +141,71 @@ NorvaDialog {
             font.bold: true
         }
 
+        // The server's category and imbuement names, as plain text, in two lists to choose from.
+        Component {
+            id: choiceDelegate
+            Rectangle {
+                id: choiceEntry
+                objectName: ListView.view.objectName + "Entry_" + index
+                width: ListView.view.width
+                height: 18
+                color: ListView.isCurrentItem ? NorvaStyle.black1 : "transparent"
+                NorvaText {
+                    objectName: "choiceText"
+                    anchors.fill: parent
+                    anchors.leftMargin: 4
+                    text: modelData
+                    textFormat: Text.PlainText
+                    styleType: choiceEntry.ListView.view && choiceEntry.ListView.view.enabled ? "Dialog" : "Disabled"
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: choiceEntry.ListView.view.choose(index)
+                }
+            }
+        }
+
         RowLayout {
             spacing: NorvaStyle.marginRelated
-            NorvaComboBox {
-                id: categoryBox
-                objectName: "categoryBox"
+            NorvaSunkenRectangle {
                 Layout.preferredWidth: 180
-                enabled: imbuingDialog.existing === null
-                model: imbuingDialog.controller ? imbuingDialog.controller.imbuementCategories : []
-                onActivated: if (imbuingDialog.controller)
-                                 imbuingDialog.controller.requestSelectImbuementCategory(index)
+                Layout.preferredHeight: 92
+                ListView {
+                    id: categoryBox
+                    objectName: "categoryList"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    clip: true
+                    enabled: imbuingDialog.existing === null
+                    currentIndex: -1
+                    model: imbuingDialog.controller ? imbuingDialog.controller.imbuementCategories : []
+                    delegate: choiceDelegate
+                    function choose(index) {
+                        if (enabled && imbuingDialog.controller)
+                            imbuingDialog.controller.requestSelectImbuementCategory(index)
+                    }
+                }
             }
-            NorvaComboBox {
-                id: imbuementBox
-                objectName: "imbuementBox"
+            NorvaSunkenRectangle {
                 Layout.fillWidth: true
-                enabled: imbuingDialog.existing === null
-                model: imbuingDialog.controller ? imbuingDialog.controller.imbuementNamesForCategory : []
-                onActivated: if (imbuingDialog.controller) imbuingDialog.controller.requestSelectImbuement(index)
+                Layout.preferredHeight: 92
+                ListView {
+                    id: imbuementBox
+                    objectName: "imbuementList"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    clip: true
+                    enabled: imbuingDialog.existing === null
+                    currentIndex: -1
+                    model: imbuingDialog.controller ? imbuingDialog.controller.imbuementNamesForCategory : []
+                    delegate: choiceDelegate
+                    function choose(index) {
+                        if (enabled && imbuingDialog.controller)
+                            imbuingDialog.controller.requestSelectImbuement(index)
+                    }
+                }
             }
         }
 

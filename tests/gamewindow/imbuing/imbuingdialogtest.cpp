@@ -133,6 +133,11 @@ protected:
     {
         return qobject_cast<const TQmlExistingImbuement*>(m_Dialog.getExistingImbuement());
     }
+    int listIndex(const QString& ObjectName) const
+    {
+        QQuickItem* pList = norva::test::findItem(m_Dialog.getDialogItem(), ObjectName);
+        return pList ? pList->property("currentIndex").toInt() : -2;
+    }
     static QString shownMessage(const norva::gamewindow::TMessageDialogController& Box)
     {
         return Box.getDialogItem() ? Box.getDialogItem()->property("message").toString() : QStringLiteral("<none>");
@@ -210,6 +215,10 @@ TEST_F(ImbuingDialog, theRefreshOpensItWithTheSlotsAndALockedSlotFallsBackToTheF
     EXPECT_EQ(m_Dialog.getImbuementNamesForCategory(), QStringList{"Basic Void"});
     ASSERT_NE(shownImbuement(), nullptr);
     EXPECT_EQ(shownImbuement()->getName(), QStringLiteral("Basic Void"));
+    // The lists show the chosen category and imbuement.
+    TDialogTestWindow::settle();
+    EXPECT_EQ(listIndex("categoryList"), 1);
+    EXPECT_EQ(listIndex("imbuementList"), 0);
     // An out-of-range category falls back to the storage's first one.
     m_Dialog.requestSelectImbuementCategory(7);
     ASSERT_NE(shownImbuement(), nullptr);
@@ -418,6 +427,14 @@ TEST_F(ImbuingDialog, serverTextsShowAsTheyCameAndCostsUseCommasWhateverTheLocal
         EXPECT_EQ(pEmpty->getObjectID(), 0u);
         EXPECT_TRUE(pEmpty->getResourceString().isEmpty());
     }
+
+    // The list shows the name as plain text.
+    QQuickItem* pEntry = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("imbuementListEntry_0"));
+    ASSERT_NE(pEntry, nullptr);
+    QQuickItem* pEntryText = norva::test::findItem(pEntry, QStringLiteral("choiceText"));
+    ASSERT_NE(pEntryText, nullptr);
+    EXPECT_EQ(pEntryText->property("text").toString(), QStringLiteral("50%2 <b>Strike</b>"));
+    EXPECT_EQ(pEntryText->property("textFormat").toInt(), 0) << "Text.PlainText";
 
     // The name's "%2" stays as the server sent it, and the box shows it as plain text.
     m_Dialog.requestImbue(false);
