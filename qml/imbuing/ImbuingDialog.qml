@@ -123,6 +123,14 @@ NorvaDialog {
                                          : qsTrId("imbuing_time_locked_slot_tooltip")
                             onClicked: if (imbuingDialog.controller)
                                            imbuingDialog.controller.requestSelectImbuementSlot(modelData.slotId)
+                            // The chosen slot's frame.
+                            Rectangle {
+                                anchors.fill: parent
+                                color: "transparent"
+                                border.color: NorvaStyle.white1
+                                border.width: 2
+                                visible: modelData.isActiveInUi
+                            }
                         }
                     }
                 }
@@ -149,7 +157,7 @@ NorvaDialog {
                 objectName: ListView.view.objectName + "Entry_" + index
                 width: ListView.view.width
                 height: 18
-                color: ListView.isCurrentItem ? NorvaStyle.black1 : "transparent"
+                color: ListView.isCurrentItem ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
                 NorvaText {
                     objectName: "choiceText"
                     anchors.fill: parent

@@ -46,7 +46,12 @@ TEST_F(ImbuingInTheProgram, UsingTheShrineOpensTheDialogAndAnAppliedImbuementRea
         },
         ImbuingScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
-    ASSERT_FALSE(norva::test::waitForStillPicture(Window, Map.rect(), ImbuingScreenTimeoutMilliseconds).isNull());
+    const QImage Opened = norva::test::waitForStillPicture(Window, Map.rect(), ImbuingScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull());
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Opened.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/imbuing-dialog.png");
+    }
 
     // Slot 0 is empty and selected; the first category ("Critical Hit") offers the strike, whose
     // sources the character owns. Return asks, Return on the confirmation applies.
