@@ -6345,5 +6345,110 @@ Stamina malus: x%1</translation>
         <source>Conversion</source>
         <translation>Conversion</translation>
     </message>
+    <!-- The imbuing dialog. -->
+    <message id="imbuing_dialog_caption">
+        <source>Imbue Item</source>
+        <translation>Imbue Item</translation>
+    </message>
+    <message id="imbuing_item_information_caption">
+        <source>Item to Imbue</source>
+        <translation>Item to Imbue</translation>
+    </message>
+    <message id="imbuing_select_slot">
+        <source>Select a slot:</source>
+        <translation>Select a slot:</translation>
+    </message>
+    <message id="imbuing_item_existing_slot_caption">
+        <source>Imbuement in This Slot</source>
+        <translation>Imbuement in This Slot</translation>
+    </message>
+    <message id="imbuing_item_empty_slot_caption">
+        <source>Imbue This Empty Slot</source>
+        <translation>Imbue This Empty Slot</translation>
+    </message>
+    <message id="imbuing_required_materials">
+        <source>Required astral sources:</source>
+        <translation>Required astral sources:</translation>
+    </message>
+    <message id="imbuing_success_rate">
+        <source>Success rate:</source>
+        <translation>Success rate:</translation>
+    </message>
+    <message id="imbuing_time_remaining">
+        <source>Time remaining:</source>
+        <translation>Time remaining:</translation>
+    </message>
+    <message id="imbuing_remove_imbuement">
+        <source>Clear for</source>
+        <translation>Clear for</translation>
+    </message>
+    <message id="imbuing_protection_charm_tooltip">
+        <source>Use a protection charm: the imbuing then always succeeds, for the extra gold shown.</source>
+        <translation>Use a protection charm: the imbuing then always succeeds, for the extra gold shown.</translation>
+    </message>
+    <message id="imbuing_imbue_button_tooltip">
+        <source>Apply the chosen imbuement to the selected slot for the gold shown.</source>
+        <translation>Apply the chosen imbuement to the selected slot for the gold shown.</translation>
+    </message>
+    <message id="imbuing_clear_button_tooltip">
+        <source>Remove the imbuement from the selected slot for the gold shown.</source>
+        <translation>Remove the imbuement from the selected slot for the gold shown.</translation>
+    </message>
+    <message id="imbuing_time_available_slot_tooltip">
+        <source>This slot of the item can hold an imbuement.</source>
+        <translation>This slot of the item can hold an imbuement.</translation>
+    </message>
+    <message id="imbuing_time_locked_slot_tooltip">
+        <source>The item has no such slot.</source>
+        <translation>The item has no such slot.</translation>
+    </message>
+    <message id="imbuing_time_premium_available_tooltip">
+        <source>Premium lets you apply this imbuement.</source>
+        <translation>Premium lets you apply this imbuement.</translation>
+    </message>
+    <message id="imbuing_time_premium_only_tooltip">
+        <source>Only players with premium time can apply this imbuement. Click here to get premium time.</source>
+        <translation>Only players with premium time can apply this imbuement. Click here to get premium time.</translation>
+    </message>
+    <message id="imbuing_time_resource_available_tooltip">
+        <source>You own enough of this astral source.</source>
+        <translation>You own enough of this astral source.</translation>
+    </message>
+    <message id="imbuing_time_resource_unavailable_tooltip">
+        <source>You do not own enough of this astral source.</source>
+        <translation>You do not own enough of this astral source.</translation>
+    </message>
+    <message id="imbuing_time_remaining_tooltip">
+        <source>How long the imbuement in this slot still lasts.</source>
+        <translation>How long the imbuement in this slot still lasts.</translation>
+    </message>
+    <message id="imbuing_resource_count">
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message id="imbuing_nothing_available">
+        <source>No imbuement can be applied to this item.</source>
+        <translation>No imbuement can be applied to this item.</translation>
+    </message>
+    <message id="imbuing_premium_mark">
+        <source> (Premium)</source>
+        <translation> (Premium)</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_title">
+        <source>Confirm Imbuing</source>
+        <translation>Confirm Imbuing</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_text">
+        <source>You are about to imbue the selected slot with &quot;%1&quot;. The imbuing succeeds with a chance of %2% and costs %3 gold. Do you want to go on?</source>
+        <translation>You are about to imbue the selected slot with &quot;%1&quot;. The imbuing succeeds with a chance of %2% and costs %3 gold. Do you want to go on?</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_title">
+        <source>Confirm Clearing</source>
+        <translation>Confirm Clearing</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_text">
+        <source>Clearing the slot costs %1 gold and removes &quot;%2&quot; for good. Do you want to go on?</source>
+        <translation>Clearing the slot costs %1 gold and removes &quot;%2&quot; for good. Do you want to go on?</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/imbuing/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
@@ -447,6 +448,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
         // The prey dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
+        // The imbuing dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
         // The options menu in the window's dialog placeholder.
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
@@ -483,6 +486,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TStatusBarClientModule::StatusBarRouting},
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
         {Step::WindowGameActionRouting, TPreyDialogClientModule::PreyDialogRouting},
+        {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
 
@@ -508,6 +512,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TSessionDialogsClientModule::BugReportFollowsSession},
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
+        {Step::GameSessionHandOver, TImbuingDialogClientModule::ImbuingDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TPreyDialogClientModule::PreyDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},

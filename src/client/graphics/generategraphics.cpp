@@ -310,6 +310,10 @@ int main(int argc, char** argv)
                               drawInventorySlot(Slot));
     }
 
+    // The imbuing dialog's slot pictures: an empty slot, and a slot the item does not have.
+    Pictures.emplace_back("images/imbuing/imbuing-slot-empty.png", drawInventorySlot(0));
+    Pictures.emplace_back("images/imbuing/imbuing-slot-locked.png", drawInventorySlot(5));
+
     const char* TutorialHintPictures[] = {"hint_01_alternativecontrols", "hint_02_welcometozuvuredu",
                                           "hint_03_vocationknight",      "hint_04_vocationpaladin",
                                           "hint_05_vocationsorcerer",    "hint_06_vocationdruid"};

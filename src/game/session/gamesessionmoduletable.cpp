@@ -11,6 +11,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionbase.h"
 #include "game/session/gamesessionownmodule.h"
+#include "imbuing/imbuingsessionmodule.h"
 #include "input/gameactions/session/inputproviderssessionmodule.h"
 #include "input/movement/movementsessionmodule.h"
 #include "input/session/inputsessionmodule.h"
@@ -41,6 +42,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::cyclopedia;
     using namespace norva::effects;
     using namespace norva::exaltation;
+    using namespace norva::imbuing;
     using namespace norva::input;
     using namespace norva::minimap;
     using namespace norva::prey;
@@ -94,6 +96,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TPreySessionModule::Storages},
         // The exaltation forge.
         {Step::Storages, TExaltationSessionModule::ExaltationStorage},
+        // Imbuing's dialog data.
+        {Step::Storages, TImbuingSessionModule::ImbuingStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -127,6 +131,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TTutorialSessionModule::TutorialProtocolMessageHandler},
         // The exaltation forge.
         {Step::ProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandler},
+        // Imbuing's protocol handler.
+        {Step::ProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -234,6 +240,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The exaltation forge: its messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandlerSends, Live},
+        // Imbuing's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.

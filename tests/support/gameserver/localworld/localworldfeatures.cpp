@@ -9,6 +9,7 @@
 #include "support/gameserver/localworld/localworldforge.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldhunting.h"
+#include "support/gameserver/localworld/localworldimbuing.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
@@ -39,6 +40,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldHunting>());
     features.push_back(std::make_unique<TLocalWorldPrey>());
     features.push_back(std::make_unique<TLocalWorldForge>());
+    features.push_back(std::make_unique<TLocalWorldImbuing>());
     return features;
 }
 

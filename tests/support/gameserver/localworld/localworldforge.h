@@ -26,8 +26,9 @@ namespace norva::test
 class TLocalWorldForge : public TLocalWorldFeature
 {
 public:
-    // A use of the pedestal is read here after the depot and the containers passed it on.
-    static constexpr int UseTurn = 3;
+    // A use of the pedestal is read here after the depot, the containers and the imbuing shrine
+    // (a pedestal too) passed it on.
+    static constexpr int UseTurn = 4;
     // Where the forge's pedestal stands.
     static constexpr uint16_t ForgeX = 110;
     static constexpr uint16_t ForgeY = 106;

@@ -69,6 +69,10 @@ inline constexpr uint8_t BugReport = 230;
 inline constexpr uint8_t RuleViolationReport = 242;
 inline constexpr uint8_t GetObjectInfo = 243;
 inline constexpr uint8_t AnswerModalDialog = 249;
+// Imbuing.
+inline constexpr uint8_t ApplyImbuement = 213;
+inline constexpr uint8_t ApplyClearingCharm = 214;
+inline constexpr uint8_t CloseImbuingDialog = 215;
 
 } // namespace norva::test::clientopcodes
 
@@ -150,5 +154,9 @@ inline constexpr uint8_t ResourceBalance = 238;
 inline constexpr uint8_t ObjectInfo = 244;
 inline constexpr uint8_t PlayerInventory = 245;
 inline constexpr uint8_t ShowModalDialog = 250;
+// Imbuing.
+inline constexpr uint8_t ImbuingDialogRefresh = 235;
+inline constexpr uint8_t CloseImbuingDialog = 236;
+inline constexpr uint8_t ShowMessageDialog = 237;
 
 } // namespace norva::test::serveropcodes

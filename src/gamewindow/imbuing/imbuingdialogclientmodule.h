@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::gamewindow
+{
+
+// The game client's imbuing dialog in the game window's dialog placeholder: made once with the
+// client's options, appearance instances and premium time, it publishes into the client's router
+// and follows each session hand-over.
+class TImbuingDialogClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        ImbuingDialog,
+        // The dialog publishes its store action.
+        ImbuingDialogRouting,
+        // The dialog closes and takes the new session; its premium status follows the client's
+        // premium time storage.
+        ImbuingDialogFollowsSession,
+    };
+    // The table rows name this module through its phases.
+    friend TImbuingDialogClientModule* moduleOfPhase(EPhase);
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+};
+
+} // namespace norva::gamewindow
