@@ -22,6 +22,91 @@ target_link_libraries(norva_pch PRIVATE Qt5::Core)
 target_precompile_headers(norva_pch PRIVATE ${NORVA_PCH_HEADER})
 set_target_properties(norva_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
 
+# The protocol's generated message headers (<build>/src/protobuf/protocol/<family>.pb.h), several
+# megabytes of declarations that most users of the protocol include by the dozen.
+function(norva_protocol_headers out)
+    file(GLOB protos CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/proto/protocol/*.proto)
+    set(headers)
+    foreach(proto ${protos})
+        get_filename_component(stem ${proto} NAME_WE)
+        list(APPEND headers ${CMAKE_BINARY_DIR}/src/protobuf/protocol/${stem}.pb.h)
+    endforeach()
+    set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# The components that can include the protocol's messages take a precompiled header that holds
+# them too, made once by norva_protocol_pch: each would otherwise parse those it includes anew,
+# which costs such a component more than loading all of them (norva_use_protocol_pch picks them).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/norva_pch/norva_protocol_pch.cpp CONTENT "// Compiles the protocol components' precompiled header.\n")
+add_library(norva_protocol_pch OBJECT ${CMAKE_BINARY_DIR}/norva_pch/norva_protocol_pch.cpp)
+target_compile_options(norva_protocol_pch PRIVATE ${NORVA_WARNINGS})
+target_link_libraries(norva_protocol_pch PRIVATE Qt5::Core norva_protobuf)
+norva_protocol_headers(protocol_headers)
+target_precompile_headers(norva_protocol_pch PRIVATE ${NORVA_PCH_HEADER} ${protocol_headers})
+set_target_properties(norva_protocol_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+
+# Whether <target> passes <wanted>'s headers on to what links it: its usage requirements name
+# <wanted> or a target that passes it on. Answers are kept per target for the run.
+function(norva_passes_on_target target wanted out)
+    get_property(known GLOBAL PROPERTY NORVA_PASSES_ON_${wanted}_${target} SET)
+    if(known)
+        get_property(answer GLOBAL PROPERTY NORVA_PASSES_ON_${wanted}_${target})
+        set(${out} ${answer} PARENT_SCOPE)
+        return()
+    endif()
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    norva_names_target("${interface}" ${wanted} answer)
+    set_property(GLOBAL PROPERTY NORVA_PASSES_ON_${wanted}_${target} ${answer})
+    set(${out} ${answer} PARENT_SCOPE)
+endfunction()
+
+# Whether one of <links> is <wanted> or passes it on; link-only entries give no headers.
+function(norva_names_target links wanted out)
+    foreach(linked ${links})
+        if(linked MATCHES "^\\$<" OR NOT TARGET ${linked})
+            continue()
+        endif()
+        if(linked STREQUAL wanted)
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        get_target_property(imported ${linked} IMPORTED)
+        if(NOT imported)
+            norva_passes_on_target(${linked} ${wanted} passed)
+            if(passed)
+                set(${out} TRUE PARENT_SCOPE)
+                return()
+            endif()
+        endif()
+    endforeach()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Gives every component and test program that sees the protocol's messages the precompiled header
+# that holds them in place of the plain one. Runs once all targets are defined and linked.
+function(norva_use_protocol_pch)
+    norva_collect_targets(${CMAKE_SOURCE_DIR} targets)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+            continue()
+        endif()
+        get_target_property(reuse ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        if(reuse STREQUAL "norva_pch")
+            set(protocol_pch norva_protocol_pch)
+        elseif(reuse STREQUAL "norva_test_pch")
+            set(protocol_pch norva_test_protocol_pch)
+        else()
+            continue()
+        endif()
+        get_target_property(links ${target} LINK_LIBRARIES)
+        norva_names_target("${links}" norva_protobuf seen)
+        if(seen)
+            set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${protocol_pch})
+        endif()
+    endforeach()
+endfunction()
+
 # The tests' precompiled header adds GoogleTest and Qt's test helpers, compiled once by
 # norva_test_pch with what every test links (norva_testsupport and GoogleTest).
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/norva_pch/norva_test_pch.cpp CONTENT "// Compiles the tests' precompiled header.\n")

@@ -3,6 +3,7 @@
 #include "config/clientoptionsmigration.h"
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "config/hotkeyoptions.h"
 #include "config/hotkeyoptionsjson.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/jsonvalidatorgetters.h"
@@ -176,6 +177,7 @@ TClientWindowOptions clientWindowOptionsFromJson(const QJsonObject& Object, cons
 } // namespace
 
 TClientOptions::TClientOptions()
+    : m_pHotkeyOptions(std::make_unique<THotkeyOptions>())
 {
     qRegisterMetaType<EClientOption>("EClientOption");
     setDefaultOptionValues();
@@ -184,6 +186,7 @@ TClientOptions::TClientOptions()
 
 TClientOptions::TClientOptions(std::shared_ptr<norva::shared::TNorvaFileSystemHelper> FileSystemHelper)
     : m_pFileSystemHelper(std::move(FileSystemHelper))
+    , m_pHotkeyOptions(std::make_unique<THotkeyOptions>())
 {
     qRegisterMetaType<EClientOption>("EClientOption");
     setDefaultOptionValues();
@@ -455,20 +458,20 @@ void TClientOptions::setControlButtonsOptions(const TButtonBarOptions& Options)
 
 void TClientOptions::setHotkeyOptions(const THotkeyOptions& Options)
 {
-    if (m_HotkeyOptions == Options)
+    if (*m_pHotkeyOptions == Options)
     {
         return;
     }
-    if (&m_HotkeyOptions != &Options)
+    if (m_pHotkeyOptions.get() != &Options)
     {
-        m_HotkeyOptions = Options;
+        *m_pHotkeyOptions = Options;
     }
     emit hotkeyOptionsChanged();
 }
 
 const THotkeyOptions& TClientOptions::getHotkeyOptions() const
 {
-    return m_HotkeyOptions;
+    return *m_pHotkeyOptions;
 }
 
 void TClientOptions::setActivePresetActionBarMappings(const THotkeyActionBarMappings& Mappings)
@@ -477,13 +480,13 @@ void TClientOptions::setActivePresetActionBarMappings(const THotkeyActionBarMapp
     {
         return;
     }
-    m_HotkeyOptions.preset(m_HotkeyOptions.currentHotkeySetName).actionBarMappings = Mappings;
+    m_pHotkeyOptions->preset(m_pHotkeyOptions->currentHotkeySetName).actionBarMappings = Mappings;
     emit hotkeyOptionsChanged();
 }
 
 THotkeyActionBarMappings TClientOptions::getActivePresetActionBarMappings() const
 {
-    return m_HotkeyOptions.actionBarMappings(m_HotkeyOptions.currentHotkeySetName);
+    return m_pHotkeyOptions->actionBarMappings(m_pHotkeyOptions->currentHotkeySetName);
 }
 
 void TClientOptions::setChatOptions(const TChatOptions& Options)
@@ -657,7 +660,7 @@ void TClientOptions::fromJson(const QJsonDocument& Document)
     const QJsonValue Hotkeys = Object.value(QStringLiteral("hotkeyOptions"));
     if (Hotkeys.isObject())
     {
-        m_HotkeyOptions = hotkeyOptionsFromJson(Hotkeys.toObject());
+        *m_pHotkeyOptions = hotkeyOptionsFromJson(Hotkeys.toObject());
     }
     const QJsonValue Chat = Object.value(QStringLiteral("chatOptions"));
     if (Chat.isObject())
@@ -705,7 +708,7 @@ QJsonDocument TClientOptions::toJson() const
     QJsonObject Object;
     Object.insert(QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_ClientWindowOptions));
     Object.insert(QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_ControlButtonsOptions));
-    Object.insert(QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_HotkeyOptions));
+    Object.insert(QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(*m_pHotkeyOptions));
     Object.insert(QStringLiteral("chatOptions"), chatOptionsToJson(m_ChatOptions));
     Object.insert(QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_WhiteBlacklistOptions));
     Object.insert(QStringLiteral("survey"), surveyInvitationOptionsToJson(m_SurveyOptions));
@@ -853,9 +856,9 @@ void TClientOptions::repairHotkeyPresets()
     const bool RotateWithShift = getBoolOption(EClientOption::rotateWithShift);
     const bool RotateWithAlt = getBoolOption(EClientOption::rotateWithAlt);
 
-    for (const QString& Name : m_HotkeyOptions.presetNameSet())
+    for (const QString& Name : m_pHotkeyOptions->presetNameSet())
     {
-        const THotkeyModes Modes = m_HotkeyOptions.presetByName(Name);
+        const THotkeyModes Modes = m_pHotkeyOptions->presetByName(Name);
         for (const quint8 ChatMode : {ChatModeOff, ChatModeOn})
         {
             const auto Mode = Modes.find(ChatMode);
@@ -877,19 +880,19 @@ void TClientOptions::repairHotkeyPresets()
                 const QString& Action = Shortcut.actionSetting.action;
                 if (!Action.isEmpty() && BoundActions.count(Action) == 0 && Taken.count(Shortcut.keySequence) == 0)
                 {
-                    m_HotkeyOptions.assignActionSetting(Name, ChatMode, Shortcut.keySequence, Shortcut.actionSetting);
+                    m_pHotkeyOptions->assignActionSetting(Name, ChatMode, Shortcut.keySequence, Shortcut.actionSetting);
                 }
             }
         }
     }
 
-    if (m_HotkeyOptions.presetNameSet().empty())
+    if (m_pHotkeyOptions->presetNameSet().empty())
     {
         for (const QString& Vocation : {KnightPresetName, PaladinPresetName, SorcererPresetName, DruidPresetName})
         {
-            m_HotkeyOptions.preset(Vocation) = norva::input::getDefaultHotkeyOptions(Vocation);
+            m_pHotkeyOptions->preset(Vocation) = norva::input::getDefaultHotkeyOptions(Vocation);
         }
-        m_HotkeyOptions.setActivePreset(DefaultHotkeySetName);
+        m_pHotkeyOptions->setActivePreset(DefaultHotkeySetName);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "config/clientoption.h"
 #include "config/clientwindowoptions.h"
 #include "config/controlscheme.h"
-#include "config/hotkeyoptions.h"
+#include "config/hotkeyactionbarmappings.h"
 #include "config/pinnedcharacters.h"
 #include "config/surveyinvitationoptions.h"
 #include "config/whiteblacklistoptions.h"
@@ -29,6 +29,10 @@ class TNorvaFileSystemHelper;
 
 namespace norva::config
 {
+
+// The hotkey presets stay out of this header: their bindings' container is costly to parse, and
+// most users of the options never touch them.
+struct THotkeyOptions;
 
 // The client-wide options of the player: the typed single options by id, the structured sections
 // and their file clientoptions.json. Every real change is announced at once through optionChanged
@@ -195,7 +199,7 @@ private:
     bool m_RendererChangeConfirmationRequired = false;
     TClientWindowOptions m_ClientWindowOptions;
     TButtonBarOptions m_ControlButtonsOptions;
-    THotkeyOptions m_HotkeyOptions;
+    std::unique_ptr<THotkeyOptions> m_pHotkeyOptions;
     TChatOptions m_ChatOptions;
     TWhiteBlacklistOptions m_WhiteBlacklistOptions;
     TSurveyInvitationOptions m_SurveyOptions;

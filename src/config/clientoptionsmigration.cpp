@@ -2,6 +2,7 @@
 
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "config/hotkeyoptions.h"
 #include "config/hotkeyoptionsjson.h"
 #include "shared/jsonvalidatorgetters.h"
 

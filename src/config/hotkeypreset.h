@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/hotkeyactionbarmappings.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeybindings.h"
 
@@ -17,8 +18,6 @@ inline constexpr quint8 ChatModeOn = 1;
 
 // The bindings of a preset by chat mode.
 using THotkeyModes = std::map<quint8, THotkeyBindings>;
-// Action-bar number -> button number -> setting.
-using THotkeyActionBarMappings = std::unordered_map<quint8, std::unordered_map<int, TNorvaHotkeyActionSetting>>;
 
 // One hotkey preset: key bindings per chat mode and the assignments of the action-bar buttons.
 // A new preset has both chat modes, empty.

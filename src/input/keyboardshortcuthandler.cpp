@@ -1,5 +1,6 @@
 #include "input/keyboardshortcuthandler.h"
 
+#include "config/hotkeyoptions.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"

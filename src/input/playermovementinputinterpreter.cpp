@@ -1,5 +1,6 @@
 #include "input/playermovementinputinterpreter.h"
 
+#include "config/hotkeyoptions.h"
 #include "input/keyboardstatusstorage.h"
 
 #include "chat/chatmodemanager.h"

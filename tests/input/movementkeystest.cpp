@@ -1,3 +1,4 @@
+#include "config/hotkeyoptions.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/movementintentdirection.h"
 #include "input/actions/movementintentrotate.h"

@@ -10,6 +10,7 @@
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
+#include "config/hotkeyoptions.h"
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
 #include "container/objectappearanceinstanceinfostorage.h"

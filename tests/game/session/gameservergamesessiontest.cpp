@@ -6,6 +6,7 @@
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/hotkeyoptions.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
