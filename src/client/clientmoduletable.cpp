@@ -18,6 +18,7 @@
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
@@ -444,6 +445,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
         // The options menu in the window's dialog placeholder.
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
+        // The exaltation forge dialog with its result dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
@@ -479,6 +482,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
+        {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -510,6 +514,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},
         {Step::GameSessionHandOver, TClientOptionsModeClientModule::ModeSwitcherFollowsSession},
         {Step::GameSessionHandOver, TOptionsMenuClientModule::OptionsMenuFollowsSession},
+        {Step::GameSessionHandOver, TExaltationDialogsClientModule::ExaltationDialogsFollowSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},
@@ -523,6 +528,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionEnded, TChatWindowClientModule::WhiteBlacklistClosesWithSession},
         {Step::GameSessionEnded, TContainerWindowsClientModule::StashConfirmationClosesWithSession},
         {Step::GameSessionEnded, TInspectDialogsClientModule::InspectDialogsCloseWithSession},
+        {Step::GameSessionEnded, TExaltationDialogsClientModule::ExaltationDialogsCloseWithSession},
 
         // The options menu shows the frame rate of every frame, with a session or without.
         {Step::Frame, TOptionsMenuClientModule::OptionsMenuFrame},
