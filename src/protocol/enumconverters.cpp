@@ -67,6 +67,11 @@ const TEnumPairTable& monsterDifficultyTable()
     static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
     return table;
 }
+const TEnumPairTable& fusionBonusTable()
+{
+    static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}});
+    return table;
+}
 const TEnumPairTable& monsterRarityTable()
 {
     static const TEnumPairTable table({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
@@ -279,6 +284,11 @@ int convertMonsterUnlockState(int Value)
 int convertMonsterDifficulty(int Value)
 {
     return monsterDifficultyTable().toClient(Value);
+}
+
+int convertFusionBonus(int Value)
+{
+    return fusionBonusTable().toClient(Value);
 }
 
 int convertMonsterRarity(int Value)

@@ -64,6 +64,8 @@ int convertVocationFilter(int Value);
 int convertTournamentPlaytimeType(int Value);
 int convertCharacterInfoDataType(int Value);
 int convertCharacterInfoDataTypeToProtobuf(int Value);
+// The forge's fusion bonuses 0 to 8, numbered alike on both sides.
+int convertFusionBonus(int Value);
 
 // The speech volume of a chat mode: 0 whisper, 1 say, 2 yell, 3 bark, 4 spell.
 int convertChatMessageModeToSpeechVolume(int ChatMessageMode);

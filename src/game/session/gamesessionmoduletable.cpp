@@ -6,6 +6,7 @@
 #include "creatures/session/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
 #include "effects/effectssessionmodule.h"
+#include "exaltation/exaltationsessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionbase.h"
@@ -38,6 +39,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::creatures;
     using namespace norva::cyclopedia;
     using namespace norva::effects;
+    using namespace norva::exaltation;
     using namespace norva::input;
     using namespace norva::minimap;
     using namespace norva::quickloot;
@@ -86,6 +88,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TCyclopediaSessionModule::AnalyserStorages},
         {Step::Storages, TCharacterConfigurationSessionModule::AnalyserBlocks},
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
+        // The exaltation forge.
+        {Step::Storages, TExaltationSessionModule::ExaltationStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -115,6 +119,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TReportingSessionModule::ProtocolMessageHandlers, Live},
         {Step::ProtocolMessageHandlers, TScreenshotSessionModule::ScreenshotProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TTutorialSessionModule::TutorialProtocolMessageHandler},
+        // The exaltation forge.
+        {Step::ProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -159,6 +165,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandler, Live},
         {Step::GameActionHandlers, TMovementSessionModule::IntentHandler, Live},
         {Step::GameActionHandlers, TMovementSessionModule::GameActionHandler, Live},
+        // The exaltation forge.
+        {Step::GameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -211,6 +219,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
+        // The exaltation forge: its messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -238,6 +249,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerDataPublishes},
         {Step::ConnectGameActionHandlers, TCyclopediaSessionModule::AnalyserPublishes},
         {Step::ConnectGameActionHandlers, TInputSessionModule::GenericGameActionHandlerHuntingSessionReset},
+        // The exaltation forge.
+        {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandlerPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},
