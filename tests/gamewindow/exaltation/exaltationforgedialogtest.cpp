@@ -15,6 +15,7 @@
 #include "input/actions/gameactionshowmessagedialog.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "qmlcomponents/registration/qmltyperegistration.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -58,6 +59,8 @@ class ForgeDialog : public testing::Test
 protected:
     ForgeDialog()
     {
+        // The program's QML types, NorvaEnums among them, then the forge's.
+        norva::qmlcomponents::registerQmlTypes();
         norva::gamewindow::registerExaltationDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));
@@ -65,7 +68,7 @@ protected:
     }
     ~ForgeDialog() override { m_Dialog.setGameSession(nullptr); }
 
-    QQuickItem* dialogItem(const char* ObjectName) const
+    QQuickItem* dialogItem(const char* ObjectName)
     {
         return findItem(m_Window.contentItem(), QString::fromLatin1(ObjectName));
     }

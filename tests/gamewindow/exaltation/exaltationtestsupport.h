@@ -101,6 +101,8 @@ struct TForgeTestSession
         addType(Message, Helmet, "helmet", 4);
         addType(Message, Ring, "ring", 1);
         addType(Message, Stone, "stone", 0);
+        // The effect a started session looks up.
+        addAppearance(Message.mutable_effect(), 13);
         const auto pMetadata = makeMetadata();
         services.pAppearancesManager->parseAppearances(serialize(Message), pMetadata);
         services.pAppearancesManager->finalizeAppearances(pMetadata.get());
