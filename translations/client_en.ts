@@ -6376,6 +6376,18 @@ Stamina malus: x%1</translation>
         <source>Transfer the tier.</source>
         <translation>Transfer the tier.</translation>
     </message>
+    <message id="exaltation_forge_cost_dust">
+        <source>Dust:</source>
+        <translation>Dust:</translation>
+    </message>
+    <message id="exaltation_forge_cost_gold">
+        <source>Gold:</source>
+        <translation>Gold:</translation>
+    </message>
+    <message id="exaltation_forge_cost_cores">
+        <source>Exalted cores:</source>
+        <translation>Exalted cores:</translation>
+    </message>
     <message id="exaltation_result_fusion_caption">
         <source>Fusion Result</source>
         <translation>Fusion Result</translation>

@@ -52,6 +52,9 @@ NorvaDialog {
             objectName: "forgeTabBar"
             Layout.fillWidth: true
             activeTabId: forgeDialog.tab
+            buttonImageAnchor: "left"
+            buttonImageXOffset: 4
+            buttonTextXOffset: 10
             tabModel: [
                 { "id": ExaltationForgeDialogController.Fusion, "text": qsTrId("exaltation_forge_fusion_tab_caption"),
                   "icon": "/images/icon-fusion.png" },

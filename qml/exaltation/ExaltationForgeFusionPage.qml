@@ -26,14 +26,16 @@ Item {
     readonly property bool enoughGold: balances !== null && controller !== null
                                        && balances.totalGoldBalance >= controller.fusionGoldCost
     readonly property bool enoughCores: balances !== null && balances.exaltedCoreCount >= coreCost
-    readonly property bool canFuse: !readOnlyMode && objectsSelected && enoughDust && enoughGold && enoughCores
+    // The gold shows against the balance the client knows, which the server need not have sent
+    // yet; the server refuses a fusion the player cannot pay, so only dust and cores decide here.
+    readonly property bool canFuse: !readOnlyMode && objectsSelected && enoughDust && enoughCores
 
     function fusionButtonHoverText() {
         if (readOnlyMode)
             return qsTrId("exaltation_forge_readonly_mode_hover_button")
         if (!objectsSelected)
             return qsTrId("exaltation_forge_fusion_need_to_select_items_hover_text")
-        if (!enoughDust || !enoughGold || !enoughCores)
+        if (!enoughDust || !enoughCores)
             return qsTrId("exaltation_forge_fusion_not_enough_resources_hover_text")
         return qsTrId("exaltation_forge_fusion_perform_fusion_hover_text")
     }
@@ -131,7 +133,8 @@ Item {
                 }
                 NorvaText {
                     objectName: "dustCostText"
-                    text: page.dustCost + " / " + (page.balances ? page.balances.exaltedDustBalance : 0)
+                    text: qsTrId("exaltation_forge_cost_dust") + " " + page.dustCost + " / "
+                          + (page.balances ? page.balances.exaltedDustBalance : 0)
                     textFormat: Text.PlainText
                     styleType: page.enoughDust ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: page.enoughDust ? qsTrId("exaltation_forge_fusion_dust_cost_hover_text")
@@ -139,7 +142,8 @@ Item {
                 }
                 NorvaText {
                     objectName: "goldCostText"
-                    text: TextHelper.formatNumberWithThousandSeparators(page.controller ? page.controller.fusionGoldCost : 0)
+                    text: qsTrId("exaltation_forge_cost_gold") + " "
+                          + TextHelper.formatNumberWithThousandSeparators(page.controller ? page.controller.fusionGoldCost : 0)
                     textFormat: Text.PlainText
                     styleType: page.enoughGold ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: qsTrId("exaltation_forge_what_are_upgrade_categories_for") + " "

@@ -26,14 +26,16 @@ Item {
     readonly property bool enoughCores: balances !== null && balances.exaltedCoreCount >= coreCost
     readonly property bool enoughGold: balances !== null && controller !== null
                                        && balances.totalGoldBalance >= controller.transferGoldCost
-    readonly property bool canTransfer: !readOnlyMode && objectsSelected && enoughDust && enoughCores && enoughGold
+    // As on the fusion page, the gold only shows against the known balance; the server refuses a
+    // transfer the player cannot pay.
+    readonly property bool canTransfer: !readOnlyMode && objectsSelected && enoughDust && enoughCores
 
     function transferButtonHoverText() {
         if (readOnlyMode)
             return qsTrId("exaltation_forge_readonly_mode_hover_button")
         if (!objectsSelected)
             return qsTrId("exaltation_forge_select_source_and_target_transfer_objects_hover_area")
-        if (!enoughDust || !enoughCores || !enoughGold)
+        if (!enoughDust || !enoughCores)
             return qsTrId("exaltation_forge_transfer_resources_need_objects_hover_area")
         return qsTrId("exaltation_forge_request_transfer_hover_area")
     }
@@ -111,7 +113,8 @@ Item {
                 }
                 NorvaText {
                     objectName: "dustCostText"
-                    text: page.dustCost + " / " + (page.balances ? page.balances.exaltedDustBalance : 0)
+                    text: qsTrId("exaltation_forge_cost_dust") + " " + page.dustCost + " / "
+                          + (page.balances ? page.balances.exaltedDustBalance : 0)
                     textFormat: Text.PlainText
                     styleType: page.enoughDust ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: page.enoughDust ? qsTrId("exaltation_forge_transfer_dust_costs_hover_area")
@@ -119,7 +122,8 @@ Item {
                 }
                 NorvaText {
                     objectName: "coreCostText"
-                    text: page.coreCost + " / " + (page.balances ? page.balances.exaltedCoreCount : 0)
+                    text: qsTrId("exaltation_forge_cost_cores") + " " + page.coreCost + " / "
+                          + (page.balances ? page.balances.exaltedCoreCount : 0)
                     textFormat: Text.PlainText
                     styleType: page.enoughCores ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: page.enoughCores
@@ -128,7 +132,7 @@ Item {
                 }
                 NorvaText {
                     objectName: "goldCostText"
-                    text: TextHelper.formatNumberWithThousandSeparators(
+                    text: qsTrId("exaltation_forge_cost_gold") + " " + TextHelper.formatNumberWithThousandSeparators(
                               page.controller ? page.controller.transferGoldCost : 0)
                     textFormat: Text.PlainText
                     styleType: page.enoughGold ? "Dialog" : "StoreColorNegativeBalance"

@@ -54,6 +54,30 @@ TExaltationResultInfo result(bool Fusion, std::uint16_t Input, std::uint8_t Tier
     return Info;
 }
 
+// The first item below Root whose "text" property is Text, depth first.
+QQuickItem* itemWithText(QQuickItem* Root, const QString& Text)
+{
+    if (Root == nullptr || Root->property("text").toString() == Text)
+    {
+        return Root;
+    }
+    for (QQuickItem* pChild : Root->childItems())
+    {
+        if (QQuickItem* pFound = itemWithText(pChild, Text))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+void clickCentre(QQuickWindow* pWindow, QQuickItem* pItem)
+{
+    const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+    QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    TDialogTestWindow::settle();
+}
+
 class ForgeDialog : public testing::Test
 {
 protected:
@@ -245,8 +269,8 @@ TEST_F(ForgeDialog, ResultCostsAreThoseOfAFusionOfTheInputObject)
               std::vector<int>(11, 0));
 }
 
-// In the window: a click on an offered object chooses it, and the result dialog's animation ends
-// with the texts of the outcome and the close button's caption.
+// In the window: a click on an offered object chooses it, a click on a tab switches to it, and the
+// result dialog's animation ends with the texts of the outcome and the close button's caption.
 TEST_F(ForgeDialog, QmlChoosesByClickAndAnimatesTheResult)
 {
     m_Forge.pStorage->setFusionGroups({{entry(Axe, 2, 2)}});
@@ -254,11 +278,15 @@ TEST_F(ForgeDialog, QmlChoosesByClickAndAnimatesTheResult)
     TDialogTestWindow::settle();
     QQuickItem* pSlot = findItem(dialogItem("fusionObjectsGrid"), QStringLiteral("slotRenderer"));
     ASSERT_NE(pSlot, nullptr);
-    const QPointF Centre = pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2));
-    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
-    TDialogTestWindow::settle();
+    clickCentre(m_Window.window(), pSlot);
     EXPECT_EQ(m_Dialog.getFusionPage()->getFusionObjectTypeId(), Axe);
     EXPECT_EQ(m_Dialog.getFusionPage()->getResourceObjectTypeId(), Axe) << "the one resource row is chosen";
+
+    QQuickItem* pTransferTab = itemWithText(dialogItem("forgeTabBar"), QStringLiteral("Transfer"));
+    ASSERT_NE(pTransferTab, nullptr);
+    clickCentre(m_Window.window(), pTransferTab);
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Transfer);
+    EXPECT_NE(dialogItem("exaltationForgeTransferPage"), nullptr);
 
     TExaltationResultInfo Info = result(true, Axe, 2, Axe, 3);
     Info.fusionBonus = norva::exaltation::FusionBonusEffectKeepResourceObject;
