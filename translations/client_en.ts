@@ -4780,8 +4780,8 @@ Stamina malus: x%1</translation>
         <translation>No Class</translation>
     </message>
     <message id="market_filter_class">
-        <source>Class</source>
-        <translation>Class</translation>
+        <source>Class %1</source>
+        <translation>Class %1</translation>
     </message>
     <message id="invalid_object">
         <source>You cannot use this object.</source>
@@ -6051,10 +6051,9 @@ Stamina malus: x%1</translation>
         <source>Count</source>
         <translation>Count</translation>
     </message>
-    <!-- The exaltation forge dialog, its pages and the result dialog. -->
-    <message id="exaltation_forge_dialog_caption">
-        <source>Exaltation Forge</source>
-        <translation>Exaltation Forge</translation>
+    <message id="market_filter_tier">
+        <source>Tier %1</source>
+        <translation>Tier %1</translation>
     </message>
     <message id="exaltation_forge_fusion_tab_caption">
         <source>Fusion</source>
@@ -6067,6 +6066,11 @@ Stamina malus: x%1</translation>
     <message id="exaltation_forge_conversion_tab_caption">
         <source>Conversion</source>
         <translation>Conversion</translation>
+    </message>
+    <!-- The exaltation forge dialog, its pages and the result dialog. -->
+    <message id="exaltation_forge_dialog_caption">
+        <source>Exaltation Forge</source>
+        <translation>Exaltation Forge</translation>
     </message>
     <message id="history">
         <source>History</source>

@@ -83,6 +83,16 @@ NorvaSidebarWidget {
                                  index, searchField.searchText, false, false, false, false,
                                  depotSearchWidget.controller.showLockerOnly)
             }
+            NorvaComboBox {
+                objectName: "tierSelector"
+                Layout.fillWidth: true
+                enabled: depotSearchWidget.controller ? depotSearchWidget.controller.enableTierSelection : false
+                model: depotSearchWidget.controller ? depotSearchWidget.controller.availableTiers : []
+                shouldBeCurrentIndex: depotSearchWidget.controller ? depotSearchWidget.controller.indexOfSelectedTier : -1
+                onActivated: depotSearchWidget.controller.onTierFilterWasSelected(
+                                 index, searchField.searchText, false, false, false, false,
+                                 depotSearchWidget.controller.showLockerOnly)
+            }
             ListView {
                 objectName: "searchList"
                 Layout.fillWidth: true

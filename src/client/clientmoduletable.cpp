@@ -509,6 +509,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
+        {Step::GameSessionHandOver, TGameWindowClientModule::BalancesFollowSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::HirelingNameChangeFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},

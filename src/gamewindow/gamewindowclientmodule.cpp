@@ -218,9 +218,17 @@ void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientMod
     Context.addGameActionPublisherAndHandler(Context.find<norva::screenshot::TScreenshotManager>().get());
 }
 
-void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
+void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
                                                 const norva::client::TGameSessionChange& Change)
 {
+    if (Phase == BalancesFollowSession)
+    {
+        if (m_pStoreAndResourceBalanceHelper)
+        {
+            m_pStoreAndResourceBalanceHelper->setGameSession(Change.pNewSession);
+        }
+        return;
+    }
     if (const auto pScreenshots = Context.find<norva::screenshot::TScreenshotManager>())
     {
         pScreenshots->setGameSession(Change.pNewSession);

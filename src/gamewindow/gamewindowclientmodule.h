@@ -40,6 +40,8 @@ public:
         WindowRouting,
         // Screenshots name the session's character; the backlog of frames starts over.
         ScreenshotsFollowSession,
+        // The store and resource balances for QML follow the session's storages.
+        BalancesFollowSession,
         // The frame-rate and latency indicator on the frame's figures.
         LatencyIndicatorFrame,
     };

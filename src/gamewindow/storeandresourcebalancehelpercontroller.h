@@ -1,9 +1,17 @@
 #pragma once
 
+#include "shared/qtconnectionmanager.h"
+
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+
+namespace norva::game
+{
+class IGameSession;
+}
 
 namespace norva::store
 {
@@ -65,6 +73,10 @@ public:
     // Whether bank and inventory gold together pay Price; nothing or less always can be paid.
     Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
 
+    // Follows the session's storages from now on and re-reads the groups it has sources for;
+    // an empty session connects nothing and leaves the values as they are.
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
+
 signals:
     void goldBalanceChanged();
     void storeBalanceChanged();
@@ -84,6 +96,8 @@ private slots:
     void onExaltedCurrencyBalanceChanged();
 
 private:
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_SessionConnections;
     norva::store::TQmlStoreBalance* m_pStoreBalance = nullptr;
     uint64_t m_BankGold = 0;
     uint64_t m_InventoryGold = 0;

@@ -13,6 +13,7 @@
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/objectcountstorage.h"
 #include "cyclopedia/itempricestorage.h"
+#include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/containers/containercontroller.h"
@@ -44,7 +45,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 namespace norva::gamewindow
@@ -161,9 +161,13 @@ void TDepotSearchWidgetController::setGameSession(const std::shared_ptr<norva::g
                                              &TDepotSearchWidgetController::onWidgetOptionsChanged));
             onWidgetOptionsChanged();
         }
-        const auto pAppearances = m_pGameSession->getAppearancesManager();
-        m_pSearchList->setAppearanceTypes(pAppearances ? pAppearances->getMarketAppearanceTypes()
-                                                       : std::vector<norva::appearances::TAppearanceType>());
+        if (const auto pUpgradeData = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>())
+        {
+            m_SessionConnections.add(connect(pUpgradeData.get(),
+                                             &norva::exaltation::TExaltationStorage::baseDataChanged, this,
+                                             &TDepotSearchWidgetController::onUpgradeDataChanged));
+        }
+        onUpgradeDataChanged();
         const auto pPlayer = m_pGameSession->getPlayerData();
         const auto pPrices = m_pGameSession->getItemPriceStorage();
         m_pSearchList->setStorages(pPlayer, pPrices, nullptr, m_pGameSession->getDepotSearchObjectCountStorage());
@@ -319,67 +323,30 @@ void TDepotSearchWidgetController::setIndexOfSelectedClassification(int Index)
     emit indexOfSelectedClassificationChanged();
 }
 
-std::vector<int> TDepotSearchWidgetController::getAvailableClassificationValues() const
-{
-    std::set<int> Values;
-    if (m_pGameSession && m_pGameSession->getAppearancesManager())
-    {
-        for (const auto& Type : m_pGameSession->getAppearancesManager()->getMarketAppearanceTypes())
-        {
-            if (const auto Classification = Type.getUpgradeClassification(); Classification && *Classification > 0)
-            {
-                Values.insert(*Classification);
-            }
-        }
-    }
-    return std::vector<int>(Values.begin(), Values.end());
-}
-
 QStringList TDepotSearchWidgetController::getAvailableClassifications() const
 {
-    if (!m_EnableTierAndClassificationSelection || !m_pGameSession)
-    {
-        return {};
-    }
-    QStringList Texts = {qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none")};
-    for (const int Value : getAvailableClassificationValues())
-    {
-        Texts.append(QStringLiteral("%1 %2").arg(qtTrId("market_filter_class"), QString::number(Value)));
-    }
-    return Texts;
+    return buildClassificationSelectorTexts(m_EnableTierAndClassificationSelection, m_pGameSession);
 }
 
 QStringList TDepotSearchWidgetController::getAvailableTiers() const
 {
-    // The session carries no table of the tiers per classification, so the tier selector offers
-    // no choices of its own.
-    return {};
+    return buildTierSelectorTexts(m_EnableTierSelection, m_pGameSession, selectedClassificationFilter());
+}
+
+TClassificationFilter TDepotSearchWidgetController::selectedClassificationFilter() const
+{
+    return norva::gamewindow::classificationFilterFromSelectionIndex(m_EnableTierAndClassificationSelection,
+                                                                     m_pGameSession, m_IndexOfSelectedClassification);
 }
 
 TAppearanceTypeFilterOptions TDepotSearchWidgetController::classificationFilterFromSelectionIndex(int Index) const
 {
+    // The filter kinds are numbered as the options' classification modes.
+    const TClassificationFilter Filter = norva::gamewindow::classificationFilterFromSelectionIndex(
+        m_EnableTierAndClassificationSelection && m_pGameSession, m_pGameSession, Index);
     TAppearanceTypeFilterOptions Options;
-    if (!m_EnableTierAndClassificationSelection || !m_pGameSession || Index < 0)
-    {
-        return Options;
-    }
-    if (Index == 0)
-    {
-        Options.ClassificationMode = TAppearanceTypeFilterOptions::CLASSIFICATION_ANY_OR_NONE;
-    }
-    else if (Index == 1)
-    {
-        Options.ClassificationMode = TAppearanceTypeFilterOptions::CLASSIFICATION_ONLY_UNCLASSIFIED;
-    }
-    else
-    {
-        const std::vector<int> Values = getAvailableClassificationValues();
-        if (std::size_t(Index - 2) < Values.size())
-        {
-            Options.ClassificationMode = TAppearanceTypeFilterOptions::CLASSIFICATION_EQUAL;
-            Options.ClassificationValue = Values[std::size_t(Index - 2)];
-        }
-    }
+    Options.ClassificationMode = Filter.kind;
+    Options.ClassificationValue = Filter.value;
     return Options;
 }
 
@@ -388,6 +355,10 @@ TAppearanceTypeFilterOptions TDepotSearchWidgetController::buildFilterOptions(bo
                                                                               bool OnlyTwoHandWeapons) const
 {
     TAppearanceTypeFilterOptions Options = classificationFilterFromSelectionIndex(m_IndexOfSelectedClassification);
+    const TTierFilter Tier = tierFilterFromSelectionIndex(m_EnableTierSelection, m_pGameSession, m_IndexOfSelectedTier,
+                                                          selectedClassificationFilter());
+    Options.TierMode = Tier.kind;
+    Options.TierValue = Tier.tier;
     Options.FilterByLevel = FilterByLevel;
     Options.FilterByVocation = FilterByVocation;
     Options.OnlyOneHandWeapons = OnlyOneHandWeapons;
@@ -910,6 +881,24 @@ void TDepotSearchWidgetController::saveWidgetOptions()
     Options.contentMaximized = isMaximized();
     Options.showLockerOnly = m_pSearchList->getShowLockerOnly();
     m_pSidebarOptions->setDepotSearchWidgetOptions(Options);
+}
+
+void TDepotSearchWidgetController::onUpgradeDataChanged()
+{
+    const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
+    m_pSearchList->setUpgradeableAppearanceTypes(expandAppearanceTypesByTier(
+        pAppearances ? pAppearances->getMarketAppearanceTypes() : std::vector<norva::appearances::TAppearanceType>(),
+        m_pGameSession));
+    emit availableClassificationsChanged();
+    emit availableTiersChanged();
+    // A chosen filter now means the classification and tier at the selectors' indices.
+    if (m_SelectedCategory >= 0 || !m_NameFilter.isEmpty())
+    {
+        TAppearanceTypeFilterOptions Options =
+            buildFilterOptions(m_LastFilterOptions.FilterByLevel, m_LastFilterOptions.FilterByVocation,
+                               m_LastFilterOptions.OnlyOneHandWeapons, m_LastFilterOptions.OnlyTwoHandWeapons);
+        applyNameOrCategoryFilter(m_NameFilter, Options, m_pSearchList->getShowLockerOnly());
+    }
 }
 
 void TDepotSearchWidgetController::onDetailListChanged()

@@ -2,6 +2,7 @@
 
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "gamewindow/upgradefilters/upgradefilters.h"
 #include "input/actions/igameaction.h"
 
 #include <QList>
@@ -134,12 +135,10 @@ public:
     bool getSelectedHasTier() const { return m_SelectedHasTier; }
     std::uint8_t getSelectedTier() const { return m_SelectedTier; }
 
-    // The upgrade classifications of the market kinds, ascending: the choices after "all" and
-    // "none" of the classification selector.
-    std::vector<int> getAvailableClassificationValues() const;
-    // The classification part of the filter options for a selector index: index 0 any or none,
-    // 1 only unclassified, n >= 2 the (n-2)-th available classification; no filter while the
-    // selection is disabled, without a session or beyond the available classifications.
+    // The classification part of the filter options for a selector index: index 0 every
+    // classification, 1 only unclassified, n >= 2 the (n-2)-th classification of the session's
+    // upgrade data; no filter while the selection is disabled, without a session or beyond the
+    // classifications.
     TAppearanceTypeFilterOptions classificationFilterFromSelectionIndex(int Index) const;
 
 signals:
@@ -190,6 +189,9 @@ protected slots:
 
 private slots:
     void onDetailListChanged();
+    // The session's upgrade classifications and tiers arrived or changed: the search list has
+    // one row per tier of each upgradeable kind, and the selectors offer what exists.
+    void onUpgradeDataChanged();
     void onClickedOutside();
 
 private:
@@ -199,6 +201,7 @@ private:
     void filterSearchList(TFilter&& Filter);
     using TGameActions = std::vector<std::shared_ptr<norva::input::IGameAction>>;
 
+    TClassificationFilter selectedClassificationFilter() const;
     TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons,
                                                     bool OnlyTwoHandWeapons) const;
     void applyNameOrCategoryFilter(const QString& NameFilter, const TAppearanceTypeFilterOptions& Options,

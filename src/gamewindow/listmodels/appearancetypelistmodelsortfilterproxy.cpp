@@ -78,6 +78,13 @@ void TAppearanceTypeListModelSortFilterProxy::setAppearanceTypes(const std::vect
     invalidate();
 }
 
+void TAppearanceTypeListModelSortFilterProxy::setUpgradeableAppearanceTypes(
+    const std::vector<appearances::TUpgradeableAppearanceType>& Entries)
+{
+    m_pModel->setEntries(Entries);
+    invalidate();
+}
+
 void TAppearanceTypeListModelSortFilterProxy::setStorages(
     std::shared_ptr<game::TPlayerData> pPlayerData, std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<cyclopedia::IItemTrackingStorage> pItemTrackingStorage,

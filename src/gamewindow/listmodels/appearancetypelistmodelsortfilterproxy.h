@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/appearancetype.h"
+#include "appearances/upgradeableappearancetype.h"
 #include "gamewindow/appearancetypefilteroptions.h"
 
 #include <QCollator>
@@ -52,6 +53,8 @@ public:
 
     // Each type becomes an entry without tier.
     void setAppearanceTypes(const std::vector<appearances::TAppearanceType>& Types);
+    // The entries as given, an upgradeable type once per tier.
+    void setUpgradeableAppearanceTypes(const std::vector<appearances::TUpgradeableAppearanceType>& Entries);
     void setStorages(std::shared_ptr<game::TPlayerData> pPlayerData,
                      std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
                      std::shared_ptr<cyclopedia::IItemTrackingStorage> pItemTrackingStorage,

@@ -11,6 +11,7 @@
 #include "container/depotsearchdetailliststorage.h"
 #include "container/objectcountstorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
+#include "exaltation/exaltationstorage.h"
 #include "gamewindow/containers/depotsearchwidgetcontroller.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
@@ -66,6 +67,29 @@ protected:
 
     int searchRows() const { return m_pWidget->getSearchList().rowCount(); }
 
+    // The search list's rows as type and tier (0 for a kind without tiers), sorted.
+    std::vector<std::pair<int, int>> searchRowsWithTiers() const
+    {
+        std::vector<std::pair<int, int>> Rows;
+        const auto& List = m_pWidget->getSearchList();
+        for (int Row = 0; Row < List.rowCount(); ++Row)
+        {
+            const QModelIndex Index = List.index(Row, 0);
+            Rows.emplace_back(List.data(Index, norva::gamewindow::TAppearanceTypeListModel::TypeIDRole).toInt(),
+                              List.data(Index, norva::gamewindow::TAppearanceTypeListModel::TierRole).toInt());
+        }
+        std::sort(Rows.begin(), Rows.end());
+        return Rows;
+    }
+
+    // The server's forge base data: gold costs for the sword's classification 2 at tiers 0 and 1.
+    void receiveUpgradeData()
+    {
+        norva::exaltation::TBaseData Data;
+        Data.goldCosts = {{1000, 0, 2}, {2000, 1, 2}};
+        m_Depot.pSession->requirePart<norva::exaltation::TExaltationStorage>()->setBaseData(Data);
+    }
+
     std::set<int> searchTypes() const
     {
         std::set<int> Types;
@@ -118,26 +142,53 @@ TEST_F(DepotSearchTest, TheSearchListWaitsForACategoryOrANameAndTheSelectorsFoll
     EXPECT_FALSE(m_pWidget->getEnableTierAndClassificationSelection());
     EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), -1);
     EXPECT_EQ(m_pWidget->getIndexOfSelectedTier(), -1);
-    EXPECT_TRUE(m_pWidget->getAvailableClassifications().isEmpty());
+    // A disabled combo box keeps one empty row.
+    EXPECT_EQ(m_pWidget->getAvailableClassifications(), QStringList{QString()});
 
-    // All weapons count the classified sword.
+    // All weapons count the classified sword. Before the forge's data the sword has no tiers
+    // and is listed once.
     m_pWidget->requestCategorySelect(29, false, false, false, false, false);
     EXPECT_EQ(searchTypes(), (std::set<int>{Blade, Club}));
     EXPECT_TRUE(m_pWidget->getEnableTierAndClassificationSelection());
     EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), 0);
     EXPECT_EQ(m_pWidget->getAvailableClassifications(),
+              (QStringList{qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none")}));
+
+    // The forge's data lists the sword once per tier and offers its classification and tiers; the
+    // tier selector's first entry, tier 0, applies at once (the unclassified club counts as tier
+    // 0).
+    QSignalSpy ClassificationsChanged(m_pWidget.get(), &TDepotSearchWidgetController::availableClassificationsChanged);
+    QSignalSpy TiersChanged(m_pWidget.get(), &TDepotSearchWidgetController::availableTiersChanged);
+    const int KindsBefore = m_pWidget->getSearchList().getAppearanceTypeListModel()->rowCount();
+    receiveUpgradeData();
+    EXPECT_GE(ClassificationsChanged.count(), 1);
+    EXPECT_GE(TiersChanged.count(), 1);
+    EXPECT_EQ(m_pWidget->getSearchList().getAppearanceTypeListModel()->rowCount(), KindsBefore + 2)
+        << "the sword's one row becomes three";
+    EXPECT_EQ(searchRowsWithTiers(), (std::vector<std::pair<int, int>>{{Blade, 0}, {Club, 0}}));
+    EXPECT_EQ(m_pWidget->getAvailableClassifications(),
               (QStringList{qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none"),
-                           QStringLiteral("%1 2").arg(qtTrId("market_filter_class"))}));
+                           qtTrId("market_filter_class").arg(2)}));
+    EXPECT_EQ(m_pWidget->getAvailableTiers(),
+              (QStringList{qtTrId("market_filter_tier").arg(0), qtTrId("market_filter_tier").arg(1),
+                           qtTrId("market_filter_tier").arg(2)}));
+
+    // Another tier keeps the sword of that tier alone.
+    m_pWidget->onTierFilterWasSelected(2, QString(), false, false, false, false, false);
+    EXPECT_EQ(searchRowsWithTiers(), (std::vector<std::pair<int, int>>{{Blade, 2}}));
+    // An index past the tiers filters no tier.
+    m_pWidget->onTierFilterWasSelected(3, QString(), false, false, false, false, false);
+    EXPECT_EQ(searchRowsWithTiers(), (std::vector<std::pair<int, int>>{{Blade, 0}, {Blade, 1}, {Blade, 2}, {Club, 0}}));
 
     // The no-classification entry turns the tier selector off and leaves the unclassified club.
     m_pWidget->onClassificationFilterWasSelected(1, QString(), false, false, false, false, false);
     EXPECT_FALSE(m_pWidget->getEnableTierSelection());
     EXPECT_EQ(m_pWidget->getIndexOfSelectedTier(), -1);
     EXPECT_EQ(searchTypes(), (std::set<int>{Club}));
-    // Classification 2 (the third entry) leaves the sword.
+    // Classification 2 (the third entry) leaves the sword at the first of its tiers.
     m_pWidget->onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
     EXPECT_TRUE(m_pWidget->getEnableTierSelection());
-    EXPECT_EQ(searchTypes(), (std::set<int>{Blade}));
+    EXPECT_EQ(searchRowsWithTiers(), (std::vector<std::pair<int, int>>{{Blade, 0}}));
     // An index beyond the classifications filters nothing instead of failing.
     m_pWidget->onClassificationFilterWasSelected(7, QString(), false, false, false, false, false);
     EXPECT_EQ(searchTypes(), (std::set<int>{Blade, Club}));

@@ -6,6 +6,7 @@
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddepot.h"
+#include "support/gameserver/localworld/localworldforge.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldinspection.h"
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldCharacterInfo>());
     features.push_back(std::make_unique<TLocalWorldHouses>());
     features.push_back(std::make_unique<TLocalWorldHunting>());
+    features.push_back(std::make_unique<TLocalWorldForge>());
     return features;
 }
 

@@ -1,0 +1,278 @@
+// The local world's exaltation forge through the live session's network pipeline: the client's
+// own translators read the forge's base data, balances, offers, results, errors and history, and
+// the server reads the client's forge requests.
+#include "support/gameserver/localworld/localworldforge.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+
+#include "protobuf/protocol/characterrecords.pb.h"
+#include "protobuf/protocol/gameclient_improvement.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_forge.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
+#include "protobuf/protocol/objectrecords.pb.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+namespace
+{
+
+using norva::test::TLocalWorldForge;
+using norva::test::waitUntil;
+namespace forgepb = norva::protobuf::protocol;
+namespace forgeids = norva::test::assetgen::ids;
+
+// A fusion group or transfer sources as (type, tier, count) rows.
+using ForgeRows = std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>;
+
+ForgeRows forgeRows(const google::protobuf::RepeatedPtrField<forgepb::UpgradeableAppearanceTypeAndCount>& Entries)
+{
+    ForgeRows Rows;
+    for (const auto& Entry : Entries)
+        Rows.emplace_back(Entry.object().type_id(), Entry.object().tier(), Entry.count());
+    return Rows;
+}
+
+class LocalWorldForgeTest : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    void enterWorld()
+    {
+        norva::test::TLocalWorldDescription description;
+        description.worldName = norva::test::LocalWorldName;
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
+        QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLines.append(Line); });
+        buildPipeline();
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<forgepb::GameserverMessage>& Message)
+                         { received.push_back(*Message); });
+        ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
+        ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) >= 3; }))
+            << output();
+    }
+
+    int count(forgepb::EGameserverMessageType Type) const
+    {
+        return static_cast<int>(std::count_if(received.begin(), received.end(),
+                                              [Type](const forgepb::GameserverMessage& Message)
+                                              { return Message.message_type() == Type; }));
+    }
+
+    template <typename TPayload>
+    const TPayload& last(forgepb::EGameserverMessageType Type) const
+    {
+        for (auto It = received.rbegin(); It != received.rend(); ++It)
+        {
+            if (It->message_type() == Type)
+                return It->GetExtension(TPayload::extension);
+        }
+        throw std::runtime_error("no such message");
+    }
+
+    // The last balance of each forge currency.
+    std::map<int, std::uint64_t> balances() const
+    {
+        std::map<int, std::uint64_t> Result;
+        for (const auto& Message : received)
+        {
+            if (Message.message_type() == forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
+            {
+                const auto& Balance = Message.GetExtension(forgepb::GameserverMessageResourceBalance::extension);
+                Result[Balance.resource_type()] = Balance.balance();
+            }
+        }
+        return Result;
+    }
+
+    // Sends the request and waits for the answer of the given type.
+    void request(const forgepb::GameclientMessageExaltationAction& Message, forgepb::EGameserverMessageType Answer)
+    {
+        const int Before = count(Answer);
+        queue->sendExaltationAction(Message);
+        ASSERT_TRUE(waitUntil([&] { return count(Answer) == Before + 1; })) << output();
+    }
+
+    std::string output() const { return worldLines.join('\n').toStdString(); }
+
+    std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
+    std::vector<forgepb::GameserverMessage> received;
+    QStringList worldLines;
+};
+
+TEST_F(LocalWorldForgeTest, EnteringBringsTheBaseDataAndTheBalances)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto& Base =
+        last<forgepb::GameserverMessageExaltationBaseData>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONBASEDATA);
+    ASSERT_EQ(Base.gold_costs_size(), 3);
+    for (int Tier = 0; Tier < 3; ++Tier)
+    {
+        EXPECT_EQ(Base.gold_costs(Tier).upgrade_classification(), 2u);
+        EXPECT_EQ(Base.gold_costs(Tier).upgrade_tier(), std::uint32_t(Tier));
+        EXPECT_EQ(Base.gold_costs(Tier).gold_cost(), TLocalWorldForge::FusionGoldCosts[Tier]);
+    }
+    EXPECT_EQ(Base.dust_per_sliver(), 20u);
+    EXPECT_EQ(Base.slivers_per_conversion(), 3u);
+    EXPECT_EQ(Base.slivers_per_core(), 50u);
+    EXPECT_EQ(Base.dust_limit_cost_offset(), 75u);
+    EXPECT_EQ(Base.current_dust_limit(), 200u);
+    EXPECT_EQ(Base.max_dust_limit(), 225u);
+    EXPECT_EQ(Base.fusion_dust_cost(), 100u);
+    EXPECT_EQ(Base.transfer_dust_cost(), 100u);
+    EXPECT_EQ(Base.fusion_success_chance(), 50u);
+    EXPECT_EQ(Base.fusion_success_chance_bonus(), 15u);
+    EXPECT_EQ(Base.improved_tier_loss(), 50u);
+    EXPECT_EQ(balances(), (std::map<int, std::uint64_t>{{forgepb::RESOURCE_EXALTED_DUST, 200},
+                                                        {forgepb::RESOURCE_EXALTED_SLIVERS, 60},
+                                                        {forgepb::RESOURCE_EXALTED_CORES, 2}}));
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("forge: sent resource balance: dust 200"))) << output();
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBalancesAndHistory)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    // The player carries three war axes of tier 0; nothing has a tier to transfer yet.
+    forgepb::GameclientMessageUseObject Use;
+    auto* pAt = Use.mutable_object_position()->mutable_worldmap_position();
+    pAt->mutable_coordinate()->set_x(TLocalWorldForge::ForgeX);
+    pAt->mutable_coordinate()->set_y(TLocalWorldForge::ForgeY);
+    pAt->mutable_coordinate()->set_z(TLocalWorldForge::ForgeZ);
+    pAt->set_stack_position(1);
+    Use.mutable_object_identifier()->set_type_id(forgeids::Pedestal);
+    queue->sendUseObject(Use);
+    ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 1; }))
+        << output();
+    {
+        const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
+            forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
+        ASSERT_EQ(Refresh.fusion_groups_size(), 1);
+        EXPECT_EQ(forgeRows(Refresh.fusion_groups(0).objects()), (ForgeRows{{forgeids::Axe, 0, 3}}));
+        EXPECT_EQ(Refresh.transfer_groups_size(), 0);
+        EXPECT_EQ(Refresh.current_dust_limit(), 200u);
+    }
+
+    // The first fusion without the bought chance succeeds: two axes of tier 0 make one of tier 1.
+    forgepb::GameclientMessageExaltationAction Fusion;
+    Fusion.set_exaltation_action(forgepb::EXALTATION_ACTION_FUSE);
+    Fusion.set_object_type_id(forgeids::Axe);
+    Fusion.set_upgrade_tier(0);
+    Fusion.set_second_object_type_id(forgeids::Axe);
+    Fusion.set_success_chance_increased(false);
+    Fusion.set_tier_loss_improved(false);
+    ASSERT_NO_FATAL_FAILURE(request(Fusion, forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
+    {
+        const auto& Result =
+            last<forgepb::GameserverMessageExaltationResult>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT);
+        EXPECT_EQ(Result.action(), forgepb::EXALTATION_ACTION_FUSE);
+        EXPECT_TRUE(Result.success());
+        EXPECT_EQ(Result.input_object().tier(), 0u);
+        EXPECT_EQ(Result.result_object().type_id(), forgeids::Axe);
+        EXPECT_EQ(Result.result_object().tier(), 1u);
+        EXPECT_EQ(Result.bonus(), forgepb::EXALTATION_FUSION_BONUS_NONE);
+    }
+    ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 2; }));
+    {
+        const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
+            forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
+        ASSERT_EQ(Refresh.fusion_groups_size(), 1);
+        EXPECT_EQ(forgeRows(Refresh.fusion_groups(0).objects()),
+                  (ForgeRows{{forgeids::Axe, 0, 1}, {forgeids::Axe, 1, 1}}));
+        ASSERT_EQ(Refresh.transfer_groups_size(), 1);
+        EXPECT_EQ(forgeRows(Refresh.transfer_groups(0).source_objects()), (ForgeRows{{forgeids::Axe, 1, 1}}));
+        ASSERT_EQ(Refresh.transfer_groups(0).target_objects_size(), 1);
+        EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).type_id(), forgeids::Axe);
+        EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).count(), 1u);
+    }
+    EXPECT_EQ(balances()[forgepb::RESOURCE_EXALTED_DUST], 100u);
+
+    // A second fusion of tier 0 lacks the second axe: the forge's error dialog, nothing else.
+    const int RefreshesBefore = count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
+    ASSERT_NO_FATAL_FAILURE(request(Fusion, forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG));
+    const auto& Error =
+        last<forgepb::GameserverMessageShowMessageDialog>(forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG);
+    EXPECT_EQ(Error.dialog_type(), forgepb::MESSAGE_EXALTATION_ERROR);
+    EXPECT_EQ(Error.message(), "You need two war axes of that tier.");
+    EXPECT_EQ(count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH), RefreshesBefore);
+
+    // The transfer moves tier 1 onto the plain axe as tier 0 and spends the last dust; a
+    // conversion then finds too little dust.
+    forgepb::GameclientMessageExaltationAction Transfer;
+    Transfer.set_exaltation_action(forgepb::EXALTATION_ACTION_TRANSFER);
+    Transfer.set_object_type_id(forgeids::Axe);
+    Transfer.set_upgrade_tier(1);
+    Transfer.set_second_object_type_id(forgeids::Axe);
+    ASSERT_NO_FATAL_FAILURE(request(Transfer, forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
+    EXPECT_EQ(
+        last<forgepb::GameserverMessageExaltationResult>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT).action(),
+        forgepb::EXALTATION_ACTION_TRANSFER);
+    forgepb::GameclientMessageExaltationAction Convert;
+    Convert.set_exaltation_action(forgepb::EXALTATION_ACTION_CREATE_SLIVERS);
+    ASSERT_NO_FATAL_FAILURE(request(Convert, forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG));
+    EXPECT_EQ(
+        last<forgepb::GameserverMessageShowMessageDialog>(forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG).message(),
+        "You do not have enough dust.");
+
+    // Slivers into a core needs no dust: 60 slivers become 10 and a third core.
+    Convert.set_exaltation_action(forgepb::EXALTATION_ACTION_CREATE_CORE);
+    const int BalancesBefore = count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
+    queue->sendExaltationAction(Convert);
+    ASSERT_TRUE(
+        waitUntil([&] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) == BalancesBefore + 3; }));
+    EXPECT_EQ(balances(), (std::map<int, std::uint64_t>{{forgepb::RESOURCE_EXALTED_DUST, 0},
+                                                        {forgepb::RESOURCE_EXALTED_SLIVERS, 10},
+                                                        {forgepb::RESOURCE_EXALTED_CORES, 3}}));
+
+    // The history, newest first, in pages of the asked size.
+    forgepb::GameclientMessageOpenExaltationHistory History;
+    History.set_page(0);
+    History.set_entries_per_page(2);
+    queue->sendOpenExaltationHistory(History);
+    ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY) == 1; }));
+    {
+        const auto& Page =
+            last<forgepb::GameserverMessageExaltationHistory>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY);
+        EXPECT_EQ(Page.current_page(), 0u);
+        EXPECT_EQ(Page.page_count(), 2u);
+        ASSERT_EQ(Page.entries_size(), 2);
+        EXPECT_EQ(Page.entries(0).action_type(), 2u);
+        EXPECT_EQ(Page.entries(1).action_type(), 1u);
+    }
+    History.set_page(1);
+    queue->sendOpenExaltationHistory(History);
+    ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY) == 2; }));
+    {
+        const auto& Page =
+            last<forgepb::GameserverMessageExaltationHistory>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY);
+        EXPECT_EQ(Page.current_page(), 1u);
+        ASSERT_EQ(Page.entries_size(), 1);
+        EXPECT_EQ(Page.entries(0).action_type(), 0u);
+        EXPECT_TRUE(Page.entries(0).is_highlighted());
+        EXPECT_EQ(Page.entries(0).details(), "war axe upgraded to tier 1");
+    }
+
+    // Each request is in the world's output with its fields.
+    for (const char* Line :
+         {"forge: received open forge at 110,106,7",
+          "forge: received fusion of 109 tier 0 with 109, success chance 0, tier loss protection 0",
+          "forge: received transfer of 109 tier 1 onto 109", "forge: received convert slivers to a core",
+          "forge: received history request: page 1, 2 entries per page",
+          "forge: sent result: action 0, success, tier 0 to 1, bonus 0"})
+    {
+        EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();
+    }
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+} // namespace
