@@ -64,6 +64,8 @@ void TExaltationDialogsClientModule::createServices(norva::client::TClientModule
     {
         return;
     }
+    // The dialogs' QML names the controllers' types before any of it loads.
+    registerExaltationDialogsQmlTypes();
     const auto pGameWindow = Context.require<TGameWindowController>();
     QQuickItem* pPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
     Context.publish(std::make_shared<TExaltationForgeDialogController>(Context.find<norva::config::TClientOptions>(),
