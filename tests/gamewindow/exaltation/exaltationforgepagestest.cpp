@@ -3,6 +3,7 @@
 #include "exaltationtestsupport.h"
 
 #include "container/objectcountstorage.h"
+#include "exaltation/exaltationprotocolmessagehandler.h"
 #include "gamewindow/exaltation/exaltationforgeconversionpagecontroller.h"
 #include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
 #include "gamewindow/exaltation/exaltationforgehistorypagecontroller.h"
@@ -260,6 +261,30 @@ TEST_F(ForgePages, ConversionCostsFollowTheBaseDataAndTheDustLimit)
         EXPECT_EQ(Page.isMaxDustLimitReached(), Case.maximum) << int(Case.limit);
     }
     EXPECT_EQ(Changes.count(), 3);
+}
+
+// The conversions go straight to the session's forge protocol handler, one message each.
+TEST_F(ForgePages, ConversionsSendTheirRequests)
+{
+    using norva::exaltation::TExaltationProtocolMessageHandler;
+    namespace pb = norva::protobuf::protocol;
+    TExaltationForgeConversionPageController Page;
+    Page.setGameSession(m_Forge.pSession);
+    std::vector<int> Sent;
+    QObject::connect(m_Forge.pSession->requirePart<TExaltationProtocolMessageHandler>().get(),
+                     &TExaltationProtocolMessageHandler::sendExaltationAction, &Page,
+                     [&Sent](const pb::GameclientMessageExaltationAction& Message)
+                     { Sent.push_back(Message.exaltation_action()); });
+
+    Page.convertDust();
+    Page.convertSlivers();
+    Page.increaseDustLimit();
+    EXPECT_EQ(Sent, (std::vector<int>{pb::EXALTATION_ACTION_CREATE_SLIVERS, pb::EXALTATION_ACTION_CREATE_CORE,
+                                      pb::EXALTATION_ACTION_INCREASE_DUST_LIMIT}));
+
+    Page.setGameSession(nullptr);
+    Page.convertDust();
+    EXPECT_EQ(Sent.size(), 3u) << "without a session nothing is sent";
 }
 
 norva::exaltation::TExaltationStorage::THistoryEntry historyEntry(std::uint32_t Time, QString Action, QString Details,
