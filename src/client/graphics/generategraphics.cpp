@@ -258,12 +258,9 @@ QImage drawTutorialHintPicture(int Index)
 
 // The exaltation forge's tab icons and the arrows of its result dialog, empty and filled.
 const std::vector<TStrip> ForgeIcons = {
-    {"images/icon-fusion.png", 16, 16, 1},
-    {"images/icon-transfer.png", 16, 16, 1},
-    {"images/icon-conversion.png", 16, 16, 1},
-    {"images/icon-history.png", 16, 16, 1},
-    {"images/icon-arrow-rightlarge.png", 24, 24, 1},
-    {"images/icon-arrow-rightlarge-filled.png", 24, 24, 1},
+    {"images/icon-fusion.png", 16, 16, 1},           {"images/icon-transfer.png", 16, 16, 1},
+    {"images/icon-conversion.png", 16, 16, 1},       {"images/icon-history.png", 16, 16, 1},
+    {"images/icon-arrow-rightlarge.png", 24, 24, 1}, {"images/icon-arrow-rightlarge-filled.png", 24, 24, 1},
 };
 
 int main(int argc, char** argv)
