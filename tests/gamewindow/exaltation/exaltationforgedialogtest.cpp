@@ -106,6 +106,12 @@ protected:
 
 TEST_F(ForgeDialog, OpenedByThePlayerAsksForTheBalancesAndShowsTheHistoryReadOnly)
 {
+    norva::exaltation::TExaltationStorage::THistoryEntry Entry;
+    Entry.timestamp = 1000;
+    Entry.action = QStringLiteral("Fusion");
+    Entry.details = QStringLiteral("<b>axe</b>");
+    Entry.highlighted = true;
+    m_Forge.pStorage->setHistory(1, 3, {Entry});
     m_Dialog.handleGameAction(simple(ActionType::OpenExaltationForgeDialog));
     TDialogTestWindow::settle();
 
@@ -124,6 +130,11 @@ TEST_F(ForgeDialog, OpenedByThePlayerAsksForTheBalancesAndShowsTheHistoryReadOnl
     EXPECT_TRUE(m_Dialog.isReadOnlyMode());
     EXPECT_EQ(m_Dialog.getDialogTab(), ETab::History);
     EXPECT_NE(dialogItem("exaltationForgeHistoryPage"), nullptr);
+    QQuickItem* pIndicator = dialogItem("pageIndicator");
+    ASSERT_NE(pIndicator, nullptr);
+    EXPECT_EQ(pIndicator->property("text").toString(), QStringLiteral("Page 2 of 3"));
+    EXPECT_NE(itemWithText(dialogItem("historyTable"), QStringLiteral("&lt;b&gt;axe&lt;/b&gt;")), nullptr)
+        << "the server's details are listed escaped";
 }
 
 TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)
