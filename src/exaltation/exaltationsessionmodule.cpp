@@ -30,8 +30,10 @@ void connectExaltationMessages(ForgeQueue* pQueue, ForgeHandler* pHandler)
                          &ForgeHandler::handleExaltationDialogRefreshMessage, "ExaltationDialogRefresh");
     connectServerMessage(pQueue, &ForgeQueue::receivedExaltationHistoryMessage, pHandler,
                          &ForgeHandler::handleExaltationHistoryMessage, "ExaltationHistory");
+    // A fusion bonus without a client value is a protocol error: it reaches the packet processing.
     connectServerMessage(pQueue, &ForgeQueue::receivedExaltationResultMessage, pHandler,
-                         &ForgeHandler::handleExaltationResultMessage, "ExaltationResult");
+                         &ForgeHandler::handleExaltationResultMessage, "ExaltationResult",
+                         norva::game::EServerMessageFailure::ReachesThePacketProcessing);
     connectServerMessage(pQueue, &ForgeQueue::receivedShowMessageDialogMessage, pHandler,
                          &ForgeHandler::handleShowMessageDialogMessage, "ShowMessageDialog");
 }

@@ -519,9 +519,11 @@ bool TLocalWorldForge::logClientMessage(TLocalWorldServer& Server, const QByteAr
 bool TLocalWorldForge::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                          const QByteArray& Message)
 {
+    // Without the forge (see enterWorld) a use is someone else's, and the forge's own requests go
+    // unanswered.
     if (!Session.character || !Server.getWorld().map.playerCarriesThings)
     {
-        return false;
+        return Opcode != clientopcodes::UseObject;
     }
     TForgeState& State = forgeState(Session);
     const TLocalWorldLog Log = log(Server);
