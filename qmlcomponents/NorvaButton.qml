@@ -143,7 +143,9 @@ Button {
             Controls2.ToolTip {
                 readonly property string _text: button.checked && button.tooltipTextChecked !== ""
                                                 ? button.tooltipTextChecked : button.tooltipText
-                visible: hover.hovered && _text !== ""
+                // A popup outlives its button's visibility: a dialog hidden under the pointer
+                // (another dialog on top of it) takes its tooltip along.
+                visible: hover.hovered && _text !== "" && button.visible
                 delay: NorvaStyle.tooltipDelay
                 text: _text
                 width: Math.min(implicitWidth, button.tooltipMaxWidth)

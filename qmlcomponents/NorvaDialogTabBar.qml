@@ -13,6 +13,8 @@ NorvaFrame1PixelDown {
     property bool tabShortcutsActive: false
     property int activetTabWidth: 0
     property int buttonImageXOffset: 0
+    // "center", "left" or "right": where a tab's icon sits on its button.
+    property string buttonImageAnchor: "center"
     property int buttonTextXOffset: 0
     property int requestedTabId: -1
     property var _tabCycleIndex: 0
@@ -84,6 +86,7 @@ NorvaFrame1PixelDown {
                 text: _role("text", "")
                 imageSourceUp: _role("icon", "")
                 imageXOffset: tabBar.buttonImageXOffset
+                imageAnchor: tabBar.buttonImageAnchor
                 textXOffset: tabBar.buttonTextXOffset
                 enabled: _role("enabled", true)
                 checkable: true

@@ -27,7 +27,8 @@ Text {
             }
 
             Controls2.ToolTip {
-                visible: hover.hovered
+                // Hidden with the text, as a button's tooltip is.
+                visible: hover.hovered && norvaText.visible
                 delay: NorvaStyle.tooltipDelay
                 text: norvaText.tooltipText
                 width: Math.min(implicitWidth, norvaText.tooltipMaxWidth)

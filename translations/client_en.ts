@@ -6450,5 +6450,390 @@ Stamina malus: x%1</translation>
         <source>Clearing the slot costs %1 gold and removes &quot;%2&quot; for good. Do you want to go on?</source>
         <translation>Clearing the slot costs %1 gold and removes &quot;%2&quot; for good. Do you want to go on?</translation>
     </message>
+    <!-- The exaltation forge dialog, its pages and the result dialog. -->
+    <message id="exaltation_forge_dialog_caption">
+        <source>Exaltation Forge</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="exaltation_forge_balance_gold">
+        <source>Your gold (bank and inventory)</source>
+        <translation>Your gold (bank and inventory)</translation>
+    </message>
+    <message id="exaltation_forge_balance_dust">
+        <source>Your dust and the most dust you can hold</source>
+        <translation>Your dust and the most dust you can hold</translation>
+    </message>
+    <message id="exaltation_forge_balance_slivers">
+        <source>Your slivers</source>
+        <translation>Your slivers</translation>
+    </message>
+    <message id="exaltation_forge_balance_cores">
+        <source>Your exalted cores</source>
+        <translation>Your exalted cores</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_button">
+        <source>You can only do this at the forge itself.</source>
+        <translation>You can only do this at the forge itself.</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_area">
+        <source>You are viewing the forge from afar. Visit the forge to fuse, transfer or convert.</source>
+        <translation>You are viewing the forge from afar. Visit the forge to fuse, transfer or convert.</translation>
+    </message>
+    <message id="exaltation_forge_info_dialog_caption">
+        <source>Exaltation Forge</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust">
+        <source>Convert dust into slivers</source>
+        <translation>Convert dust into slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers">
+        <source>Convert slivers into an exalted core</source>
+        <translation>Convert slivers into an exalted core</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit">
+        <source>Raise your dust limit</source>
+        <translation>Raise your dust limit</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_hover">
+        <source>Convert the dust into slivers.</source>
+        <translation>Convert the dust into slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_missing_resources_hover">
+        <source>You do not have enough dust for this conversion.</source>
+        <translation>You do not have enough dust for this conversion.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_action">
+        <source>Slivers you get:</source>
+        <translation>Slivers you get:</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_panel_hover">
+        <source>Dust can be turned into slivers, and slivers into exalted cores.</source>
+        <translation>Dust can be turned into slivers, and slivers into exalted cores.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_hover">
+        <source>Convert the slivers into an exalted core.</source>
+        <translation>Convert the slivers into an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_missing_resources_hover">
+        <source>You do not have enough slivers for this conversion.</source>
+        <translation>You do not have enough slivers for this conversion.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_action">
+        <source>Exalted cores you get:</source>
+        <translation>Exalted cores you get:</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_panel_hover">
+        <source>Exalted cores pay for transfers and for the options of a fusion.</source>
+        <translation>Exalted cores pay for transfers and for the options of a fusion.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_hover">
+        <source>Raise the most dust you can hold by one.</source>
+        <translation>Raise the most dust you can hold by one.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover">
+        <source>You do not have enough dust to raise your limit.</source>
+        <translation>You do not have enough dust to raise your limit.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_action">
+        <source>Your new dust limit:</source>
+        <translation>Your new dust limit:</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_panel_hover">
+        <source>Your dust limit is the most dust you can hold at once.</source>
+        <translation>Your dust limit is the most dust you can hold at once.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_maximum_action">
+        <source>Your dust limit is at its maximum.</source>
+        <translation>Your dust limit is at its maximum.</translation>
+    </message>
+    <message id="date_column_header">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="action_column_header">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message id="next_page">
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message id="page_current_and_max">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="exaltation_forge_select_fusion_item_caption">
+        <source>Select an object to fuse</source>
+        <translation>Select an object to fuse</translation>
+    </message>
+    <message id="exaltation_forge_fusion_requirements_caption">
+        <source>Fusion requirements</source>
+        <translation>Fusion requirements</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance">
+        <source>Success chance:</source>
+        <translation>Success chance:</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance_improvement">
+        <source>An exalted core raises the success chance.</source>
+        <translation>An exalted core raises the success chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tier_loss">
+        <source>Tier loss if it fails:</source>
+        <translation>Tier loss if it fails:</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improved_tier_loss">
+        <source>Reduced tier loss if it fails:</source>
+        <translation>Reduced tier loss if it fails:</translation>
+    </message>
+    <message id="exaltation_forge_fusion">
+        <source>Fuse</source>
+        <translation>Fuse</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion">
+        <source>A fusion combines two objects of the same kind and tier into one object of the next tier.</source>
+        <translation>A fusion combines two objects of the same kind and tier into one object of the next tier.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion_additional">
+        <source>If it fails, the second object may lose its tier or be lost.</source>
+        <translation>If it fails, the second object may lose its tier or be lost.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_upgrade_categories_for">
+        <source>The upgrade category of an object decides the gold a fusion costs.</source>
+        <translation>The upgrade category of an object decides the gold a fusion costs.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_upgrade_categories_for_additional">
+        <source>Higher categories reach higher tiers and cost more.</source>
+        <translation>Higher categories reach higher tiers and cost more.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_why_use_cores">
+        <source>Exalted cores buy a better success chance or a lower chance to lose the tier.</source>
+        <translation>Exalted cores buy a better success chance or a lower chance to lose the tier.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_why_use_cores_additional">
+        <source>Each option costs one exalted core.</source>
+        <translation>Each option costs one exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_tiers_for">
+        <source>The tier of an object strengthens its upgrade effect.</source>
+        <translation>The tier of an object strengthens its upgrade effect.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_tiers_for_additional">
+        <source>Each fusion or transfer changes the tier by one.</source>
+        <translation>Each fusion or transfer changes the tier by one.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_item_to_select_hover_text">
+        <source>You have no objects that can be fused.</source>
+        <translation>You have no objects that can be fused.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_select_item_hover_text">
+        <source>Select this object for the fusion.</source>
+        <translation>Select this object for the fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_hover_text">
+        <source>Second objects available</source>
+        <translation>Second objects available</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_t0_destory_hover_text">
+        <source>The second object is destroyed by the fusion.</source>
+        <translation>The second object is destroyed by the fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_tier_loss_hover_text">
+        <source>The second object may lose its tier if the fusion fails.</source>
+        <translation>The second object may lose its tier if the fusion fails.</translation>
+    </message>
+    <message id="exaltation_forge_no_item_selected_hover_text">
+        <source>No object selected.</source>
+        <translation>No object selected.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_to_expensive_hover_text">
+        <source>You do not have enough dust for a fusion.</source>
+        <translation>You do not have enough dust for a fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_hover_text">
+        <source>The dust a fusion costs.</source>
+        <translation>The dust a fusion costs.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text">
+        <source>Return to the normal success chance.</source>
+        <translation>Return to the normal success chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_success_chance_hover_text">
+        <source>Pay an exalted core for a better success chance.</source>
+        <translation>Pay an exalted core for a better success chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text">
+        <source>Return to the normal chance to lose the tier.</source>
+        <translation>Return to the normal chance to lose the tier.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_loss_chance_hover_text">
+        <source>Pay an exalted core for a lower chance to lose the tier.</source>
+        <translation>Pay an exalted core for a lower chance to lose the tier.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_need_to_select_items_hover_text">
+        <source>Select an object and a second object first.</source>
+        <translation>Select an object and a second object first.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_enough_resources_hover_text">
+        <source>You do not have enough resources for this fusion.</source>
+        <translation>You do not have enough resources for this fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_perform_fusion_hover_text">
+        <source>Fuse the selected objects.</source>
+        <translation>Fuse the selected objects.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_items_caption">
+        <source>Select the objects for the transfer</source>
+        <translation>Select the objects for the transfer</translation>
+    </message>
+    <message id="exaltation_forge_transfer_requirements_caption">
+        <source>Transfer requirements</source>
+        <translation>Transfer requirements</translation>
+    </message>
+    <message id="exaltation_forge_transfer">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_transfer">
+        <source>A transfer moves the tier of one object onto another object of the same kind, one tier lower. The first object is destroyed.</source>
+        <translation>A transfer moves the tier of one object onto another object of the same kind, one tier lower. The first object is destroyed.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_no_source_item_to_select_hover_area">
+        <source>You have no objects whose tier can be transferred.</source>
+        <translation>You have no objects whose tier can be transferred.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_source_item_hover_area">
+        <source>Select this object to give its tier.</source>
+        <translation>Select this object to give its tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_source_item_select_hover_area">
+        <source>Select the object whose tier you want to transfer.</source>
+        <translation>Select the object whose tier you want to transfer.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_target_item_to_select_hover_area">
+        <source>You have no object that can receive this tier.</source>
+        <translation>You have no object that can receive this tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_target_item_hover_area">
+        <source>Select this object to receive the tier.</source>
+        <translation>Select this object to receive the tier.</translation>
+    </message>
+    <message id="exaltation_forge_selected_source_transfer_object_hover_area">
+        <source>The object whose tier is transferred.</source>
+        <translation>The object whose tier is transferred.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_dust_cost_to_expensive_hover_text">
+        <source>You do not have enough dust for a transfer.</source>
+        <translation>You do not have enough dust for a transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_dust_costs_hover_area">
+        <source>The dust a transfer costs.</source>
+        <translation>The dust a transfer costs.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text">
+        <source>You do not have enough exalted cores for a transfer.</source>
+        <translation>You do not have enough exalted cores for a transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_exalted_core_costs_hover_area">
+        <source>The exalted cores a transfer costs.</source>
+        <translation>The exalted cores a transfer costs.</translation>
+    </message>
+    <message id="exaltation_forge_select_source_and_target_transfer_objects_hover_area">
+        <source>Select an object to give and an object to receive the tier first.</source>
+        <translation>Select an object to give and an object to receive the tier first.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_resources_need_objects_hover_area">
+        <source>You do not have enough resources for this transfer.</source>
+        <translation>You do not have enough resources for this transfer.</translation>
+    </message>
+    <message id="exaltation_forge_request_transfer_hover_area">
+        <source>Transfer the tier.</source>
+        <translation>Transfer the tier.</translation>
+    </message>
+    <message id="exaltation_forge_cost_dust">
+        <source>Dust:</source>
+        <translation>Dust:</translation>
+    </message>
+    <message id="exaltation_forge_cost_gold">
+        <source>Gold:</source>
+        <translation>Gold:</translation>
+    </message>
+    <message id="exaltation_forge_cost_cores">
+        <source>Exalted cores:</source>
+        <translation>Exalted cores:</translation>
+    </message>
+    <message id="exaltation_result_fusion_caption">
+        <source>Fusion Result</source>
+        <translation>Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_transfer_caption">
+        <source>Transfer Result</source>
+        <translation>Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_success">
+        <source>The fusion succeeded.</source>
+        <translation>The fusion succeeded.</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_fail">
+        <source>The fusion failed.</source>
+        <translation>The fusion failed.</translation>
+    </message>
+    <message id="exaltation_result_transfer_result">
+        <source>The tier was transferred.</source>
+        <translation>The tier was transferred.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_dust_cost">
+        <source>Lucky! The fusion cost you none of its %1 dust.</source>
+        <translation>Lucky! The fusion cost you none of its %1 dust.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_singular">
+        <source>Lucky! The fusion cost you no exalted core instead of %1.</source>
+        <translation>Lucky! The fusion cost you no exalted core instead of %1.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_plural">
+        <source>Lucky! The fusion cost you no exalted cores instead of %1.</source>
+        <translation>Lucky! The fusion cost you no exalted cores instead of %1.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_gold_cost">
+        <source>Lucky! The fusion cost you none of its %1 gold.</source>
+        <translation>Lucky! The fusion cost you none of its %1 gold.</translation>
+    </message>
+    <message id="exaltation_result_bonus_downgrade_resource_object">
+        <source>Lucky! Your second object only lost one tier.</source>
+        <translation>Lucky! Your second object only lost one tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_keep_resource_object">
+        <source>Lucky! You kept your second object.</source>
+        <translation>Lucky! You kept your second object.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_resource_object">
+        <source>Lucky! Your second object gained a tier as well.</source>
+        <translation>Lucky! Your second object gained a tier as well.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_double_upgrade">
+        <source>Lucky! Your object gained two tiers.</source>
+        <translation>Lucky! Your object gained two tiers.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered">
+        <source>Your second object kept its tier.</source>
+        <translation>Your second object kept its tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered_tier0">
+        <source>Your second object was not destroyed.</source>
+        <translation>Your second object was not destroyed.</translation>
+    </message>
 </context>
 </TS>

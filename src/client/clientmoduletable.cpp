@@ -18,6 +18,7 @@
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/imbuing/imbuingdialogclientmodule.h"
@@ -452,6 +453,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
         // The options menu in the window's dialog placeholder.
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
+        // The exaltation forge dialog with its result dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
@@ -489,6 +492,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
+        {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -523,6 +527,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},
         {Step::GameSessionHandOver, TClientOptionsModeClientModule::ModeSwitcherFollowsSession},
         {Step::GameSessionHandOver, TOptionsMenuClientModule::OptionsMenuFollowsSession},
+        {Step::GameSessionHandOver, TExaltationDialogsClientModule::ExaltationDialogsFollowSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},
@@ -537,6 +542,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionEnded, TContainerWindowsClientModule::StashConfirmationClosesWithSession},
         {Step::GameSessionEnded, TInspectDialogsClientModule::InspectDialogsCloseWithSession},
         {Step::GameSessionEnded, TPreyDialogClientModule::PreyDialogClosesWithSession},
+        {Step::GameSessionEnded, TExaltationDialogsClientModule::ExaltationDialogsCloseWithSession},
 
         // The options menu shows the frame rate of every frame, with a session or without.
         {Step::Frame, TOptionsMenuClientModule::OptionsMenuFrame},

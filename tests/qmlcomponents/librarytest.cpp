@@ -346,6 +346,36 @@ Item {
     EXPECT_EQ(ColourAt(10, 200), "#000000");
 }
 
+// A button's and a text's tooltips are popups over the window: hiding what holds them (a dialog
+// that another dialog covers) hides them too, though the pointer still rests there.
+TEST_F(LibraryTest, ButtonAndTextTooltipsHideWithTheirItem)
+{
+    for (const char* Qml : {"NorvaButton { x: 50; y: 50; width: 100; height: 30; text: 'b'; tooltipText: 'tip' }",
+                            "NorvaText { x: 50; y: 50; width: 100; height: 30; text: 'b'; tooltipText: 'tip' }"})
+    {
+        QQuickItem* Holder = create(QByteArray("Item { width: 400; height: 300\n") + Qml + "\n}");
+        ASSERT_NE(Holder, nullptr) << Qml;
+        const auto tooltip = [Holder]() -> QObject*
+        {
+            for (QObject* pChild : Holder->findChildren<QObject*>())
+            {
+                if (QByteArray(pChild->metaObject()->className()).contains("ToolTip"))
+                {
+                    return pChild;
+                }
+            }
+            return nullptr;
+        };
+        movePointer(QPoint(10, 10));
+        movePointer(QPoint(100, 65));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip() && tooltip()->property("visible").toBool(); }, 3000)) << Qml;
+        Holder->setVisible(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tooltip()->property("visible").toBool(); }, 1000)) << Qml;
+        movePointer(QPoint(10, 10));
+        m_Items.pop_back();
+    }
+}
+
 TEST_F(LibraryTest, TextTooltipShowsAtThePointerAndHidesOnMoveKeyAndAnotherTooltip)
 {
     QQuickItem* Scene = create(R"(

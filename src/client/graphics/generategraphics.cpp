@@ -258,6 +258,13 @@ QImage drawTutorialHintPicture(int Index)
 
 } // namespace
 
+// The exaltation forge's tab icons and the arrows of its result dialog, empty and filled.
+const std::vector<TStrip> ForgeIcons = {
+    {"images/icon-fusion.png", 16, 16, 1},           {"images/icon-transfer.png", 16, 16, 1},
+    {"images/icon-conversion.png", 16, 16, 1},       {"images/icon-history.png", 16, 16, 1},
+    {"images/icon-arrow-rightlarge.png", 24, 24, 1}, {"images/icon-arrow-rightlarge-filled.png", 24, 24, 1},
+};
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -277,6 +284,12 @@ int main(int argc, char** argv)
     {
         // Numbers after the strips give the icons colours of their own.
         Pictures.emplace_back(MapIcons[Number].Path, drawStrip(int(Strips.size() + Number), MapIcons[Number]));
+    }
+    for (std::size_t Number = 0; Number < ForgeIcons.size(); ++Number)
+    {
+        // Numbers after the map icons give the forge's icons colours of their own.
+        Pictures.emplace_back(ForgeIcons[Number].Path,
+                              drawStrip(int(Strips.size() + MapIcons.size() + Number), ForgeIcons[Number]));
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());
     Pictures.emplace_back("animations/button-store-animation.png",

@@ -35,7 +35,7 @@ quint64 huntingTasksPagePrice(int Price)
 
 TPreyHuntingTasksPageController::TPreyHuntingTasksPageController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                  QObject* pParent)
-    : QObject(pParent)
+    : IDialogTabPage(pParent)
     , m_pConfirmationBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
     m_pConfirmationBox->setCloseOnButtonClick(true);
@@ -71,7 +71,7 @@ int TPreyHuntingTasksPageController::getRerollRewardPrice() const
     return m_pHuntingTaskStorage ? m_pHuntingTaskStorage->getRerollRewardPrice() : -1;
 }
 
-void TPreyHuntingTasksPageController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
+void TPreyHuntingTasksPageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     // A confirmation asked in the previous session closes unanswered.
     m_AcceptConnection.disconnectAll();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogtabpage.h"
+#include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "prey/preytypes.h"
 #include "shared/qtconnectionmanager.h"
@@ -37,7 +37,7 @@ class TMessageDialogController;
 // and rerolling the reward ask in one message box and, once accepted, go straight to the
 // session's prey protocol handler; claiming a reward goes at once; unlocking a slot opens the
 // store. At most one confirmation waits: a new request replaces the one before.
-class TPreyHuntingTasksPageController : public QObject, public IDialogTabPage
+class TPreyHuntingTasksPageController : public IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> slots READ getSlots NOTIFY preyHuntingTasksChanged)
@@ -70,7 +70,7 @@ signals:
 public slots:
     // Keeps the session and its hunting-task storage; the next showDialogTab uses them. Any
     // confirmation of the previous session closes unanswered.
-    void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession) override;
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession) override;
     // Rebuilds the slot views and starts the countdown.
     void showDialogTab() override;
     void hideDialogTab() override;

@@ -50,7 +50,7 @@ quint64 preyPagePrice(int Price)
 
 TPreyPreyPageController::TPreyPreyPageController(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                                  QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : QObject(pParent)
+    : IDialogTabPage(pParent)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pBonusRerollBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_pListRerollBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
@@ -153,7 +153,7 @@ bool TPreyPreyPageController::getClientSettingSmoothFiltering() const
                                    PreyPageSmoothAntialiasingMode;
 }
 
-void TPreyPreyPageController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
+void TPreyPreyPageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     // A confirmation asked in the previous session must not be answered into this one.
     closeConfirmations();

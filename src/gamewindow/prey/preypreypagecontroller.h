@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogtabpage.h"
+#include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "prey/preytypes.h"
 #include "shared/qtconnectionmanager.h"
@@ -42,7 +42,7 @@ class TMessageDialogController;
 // request is confirmed in a message box that names the price and what the player owns; only a
 // confirmed request becomes a game action. A new request closes any confirmation still open, so
 // a box always acts on the slot it asked about.
-class TPreyPreyPageController : public QObject, public IDialogTabPage
+class TPreyPreyPageController : public IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> preyList READ getPreyList NOTIFY preyListChanged)
@@ -102,7 +102,7 @@ signals:
 
 public slots:
     // Keeps the session's prey storage and player data; the next showDialogTab uses them.
-    void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession) override;
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession) override;
     // Rebuilds the slot views, follows the storage and starts the countdown.
     void showDialogTab() override;
     void hideDialogTab() override;

@@ -26,6 +26,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
@@ -770,6 +771,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {
@@ -805,6 +807,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get())},
         {"inspect player dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
+        {"exaltation forge dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };
     ASSERT_EQ(Seen.size(), Published.size());

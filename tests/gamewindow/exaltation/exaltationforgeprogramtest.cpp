@@ -1,0 +1,226 @@
+// The exaltation forge in the real program against the local world: using the world's pedestal
+// opens the forge on its fusion tab with the war axes the character carries, a click chooses an
+// axe (its second axe is chosen with it), the fusion button sends the fusion, which the server
+// reads with its fields, and the result dialog shows the outcome. What happened is read from the
+// world's output and from pictures of the window.
+#include "config/controlscheme.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/programwaits.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+using norva::test::waitFor;
+
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+// The local world's forge pedestal, out of view from the start field: three steps east bring it in.
+constexpr int PedestalX = 110;
+constexpr int PedestalY = 106;
+constexpr int StepsEast = 3;
+// The war axe's sprite (the first sheet starts at sprite 1; the axe is its 38th).
+const QColor AxeColour = norva::test::assetgen::spriteFill(38);
+// The forge dialog is centred in the window; its fusion grid lies left of the centre and the
+// fusion button below and right of the grid's first slot by this much.
+constexpr int ForgeDialogHalfWidth = 266;
+constexpr int ForgeDialogHalfHeight = 215;
+const QPoint FusionButtonFromFirstSlot(323, 135);
+// The result dialog, also centred: 400 wide plus its frame, its objects in its top row.
+constexpr int ResultDialogHalfWidth = 215;
+constexpr int ResultDialogHalfHeight = 90;
+// A line of text such as "The fusion succeeded." has hundreds of text pixels.
+constexpr int MinimumTextPixels = 100;
+
+bool isAxePixel(const QColor& Pixel)
+{
+    return std::abs(Pixel.red() - AxeColour.red()) <= 8 && std::abs(Pixel.green() - AxeColour.green()) <= 8 &&
+           std::abs(Pixel.blue() - AxeColour.blue()) <= 8;
+}
+
+// The box round the axe-coloured pixels of Area.
+QRect axeBox(const QImage& Image, const QRect& Area)
+{
+    QRect Box;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            if (isAxePixel(Image.pixelColor(X, Y)))
+            {
+                Box |= QRect(X, Y, 1, 1);
+            }
+        }
+    }
+    return Box;
+}
+
+int axePixels(const QImage& Image, const QRect& Area)
+{
+    int Count = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            Count += isAxePixel(Image.pixelColor(X, Y));
+        }
+    }
+    return Count;
+}
+
+// The light grey of the dialogs' texts, on their dark grey panels.
+int textPixels(const QImage& Image, const QRect& Area)
+{
+    int Count = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            const QColor Pixel = Image.pixelColor(X, Y);
+            Count += Pixel.red() >= 170 && std::abs(Pixel.red() - Pixel.green()) <= 16 &&
+                     std::abs(Pixel.green() - Pixel.blue()) <= 16;
+        }
+    }
+    return Count;
+}
+
+QRect centred(const QImage& Image, int HalfWidth, int HalfHeight)
+{
+    const QPoint Centre = Image.rect().center();
+    return QRect(Centre.x() - HalfWidth, Centre.y() - HalfHeight, 2 * HalfWidth, 2 * HalfHeight);
+}
+
+void saveScreenshot(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
+
+// The local world's own items with the forge's pedestal standing on the map where the forge
+// expects it, so that the map the player walks into shows it.
+QString writeWorldWithPedestal(const QDir& Folder)
+{
+    namespace ids = norva::test::assetgen::ids;
+    const auto item = [](int X, int Y, std::uint32_t Id, int Count) {
+        return QJsonObject{{"x", X}, {"y", Y}, {"id", int(Id)}, {"count", Count}};
+    };
+    const QJsonArray Items{item(98, 98, ids::GoldCoin, 7),      item(101, 100, ids::Sword, 1),
+                           item(106, 104, ids::Backpack, 1),    item(109, 98, ids::Vial, 0),
+                           item(97, 106, ids::BurningTorch, 1), item(PedestalX, PedestalY, ids::Pedestal, 1)};
+    const QString Path = Folder.filePath(QStringLiteral("forge-world.json"));
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) ||
+        File.write(QJsonDocument(QJsonObject{{"map", QJsonObject{{"items", Items}}}}).toJson()) < 0)
+    {
+        return QString();
+    }
+    return Path;
+}
+
+using ExaltationForgeInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(ExaltationForgeInTheProgram, ThePedestalOpensTheForgeWhoseFusionReachesTheServerAndShowsItsResult)
+{
+    // The classic mouse scheme: a right click uses an object.
+    norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
+    const QString WorldFile = writeWorldWithPedestal(Installation.baseDirectory());
+    ASSERT_FALSE(WorldFile.isEmpty());
+    World.setExtraWorldArguments({QStringLiteral("--world"), WorldFile});
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    QImage Map;
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
+    ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.focus());
+    for (int Step = 1; Step <= StepsEast; ++Step)
+    {
+        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Right")}));
+        ASSERT_TRUE(waitFor([&] { return World.worldOutput().count(QStringLiteral("client step east")) >= Step; },
+                            ScreenTimeoutMilliseconds))
+            << World.worldOutput().toStdString();
+    }
+    const QImage Drawn = norva::test::waitForStillPicture(Window, Map.rect(), ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Drawn.isNull()) << "the window did not hold still";
+
+    // A right click uses the pedestal: the server opens the forge with the carried axes.
+    ASSERT_TRUE(Window.click(norva::test::mapFieldCentre(MapArea, PedestalX - StepsEast, PedestalY), 3));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("forge: sent dialog refresh")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    const QImage Opened = norva::test::waitForSettledChange(
+        Window, Drawn, centred(Drawn, ForgeDialogHalfWidth, ForgeDialogHalfHeight), 0.3, ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull()) << "no forge dialog showed " << Client.logOfThisRun().toStdString();
+    saveScreenshot(Opened, QStringLiteral("exaltation-forge-opened.png"));
+
+    // The fusion grid offers the axe: the only axe-coloured object inside the dialog.
+    const QRect Offered = axeBox(Opened, centred(Opened, ForgeDialogHalfWidth, ForgeDialogHalfHeight));
+    ASSERT_FALSE(Offered.isEmpty()) << "no axe offered for fusion";
+    ASSERT_TRUE(Window.click(Offered.center()));
+    const QImage Chosen = norva::test::waitForSettledChange(
+        Window, Opened, centred(Opened, ForgeDialogHalfWidth, ForgeDialogHalfHeight), 0.001, ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Chosen.isNull()) << "choosing the axe changed nothing";
+    saveScreenshot(Chosen, QStringLiteral("exaltation-forge-chosen.png"));
+
+    // The fusion button sends the fusion of the axe with the second axe, both options off.
+    ASSERT_TRUE(Window.click(Offered.center() + FusionButtonFromFirstSlot));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return World.worldOutput().contains(QStringLiteral("forge: received fusion of %1 tier 0 with %1, success "
+                                                               "chance 0, tier loss protection 0")
+                                                    .arg(norva::test::assetgen::ids::Axe));
+        },
+        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("forge: sent result: action 0")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+
+    // The result dialog shows in the forge's place: once its animation has run, the input and the
+    // result axe stand in its top row and the result text below them.
+    const QRect ResultArea = centred(Chosen, ResultDialogHalfWidth, ResultDialogHalfHeight);
+    // More than one axe's pixels: the input and the result axe (their tiers' marks cover a few).
+    const int OneAxe = axePixels(Opened, Offered);
+    const QRect ResultTextArea(ResultArea.left(), ResultArea.center().y(), ResultArea.width(),
+                               ResultDialogHalfHeight / 2);
+    QImage Result;
+    const bool Shown = waitFor(
+        [&]
+        {
+            Result = Window.screenshot();
+            return !Result.isNull() && norva::test::shareChanged(Chosen, Result, ResultArea) > 0.3 &&
+                   2 * axePixels(Result, ResultArea) >= 3 * OneAxe &&
+                   textPixels(Result, ResultTextArea) >= MinimumTextPixels;
+        },
+        ScreenTimeoutMilliseconds);
+    if (Shown)
+    {
+        Result = norva::test::waitForStillPicture(Window, ResultArea, ScreenTimeoutMilliseconds);
+    }
+    saveScreenshot(Result, QStringLiteral("exaltation-result.png"));
+    ASSERT_TRUE(Shown) << "axe pixels in the result dialog: " << axePixels(Result, ResultArea)
+                       << ", text pixels under them: " << textPixels(Result, ResultTextArea) << " "
+                       << Client.logOfThisRun().toStdString();
+}
+
+} // namespace
