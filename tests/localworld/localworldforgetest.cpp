@@ -80,14 +80,21 @@ protected:
     }
 
     // The last balance of each forge currency.
+    // The forge's three currencies as last sent; the world's other features send balances of their own.
     std::map<int, std::uint64_t> balances() const
     {
         std::map<int, std::uint64_t> Result;
         for (const auto& Message : received)
         {
-            if (Message.message_type() == forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
+            if (Message.message_type() != forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
             {
-                const auto& Balance = Message.GetExtension(forgepb::GameserverMessageResourceBalance::extension);
+                continue;
+            }
+            const auto& Balance = Message.GetExtension(forgepb::GameserverMessageResourceBalance::extension);
+            if (Balance.resource_type() == forgepb::RESOURCE_EXALTED_DUST ||
+                Balance.resource_type() == forgepb::RESOURCE_EXALTED_SLIVERS ||
+                Balance.resource_type() == forgepb::RESOURCE_EXALTED_CORES)
+            {
                 Result[Balance.resource_type()] = Balance.balance();
             }
         }
@@ -264,7 +271,7 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
 
     // Each request is in the world's output with its fields.
     for (const char* Line :
-         {"forge: received open forge at 110,106,7",
+         {"forge: received open forge at 102,106,7",
           "forge: received fusion of 109 tier 0 with 109, success chance 0, tier loss protection 0",
           "forge: received transfer of 109 tier 1 onto 109", "forge: received convert slivers to a core",
           "forge: received history request: page 1, 2 entries per page",

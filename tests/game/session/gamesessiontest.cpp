@@ -312,6 +312,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "TracerOptionsStorage",
                                         "PreyStorage",
                                         "PreyHuntingTaskStorage",
+                                        "ExaltationStorage",
                                         "ImbuingStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
@@ -330,6 +331,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "CyclopediaProtocolMessageHandler",
                                         "PreyProtocolMessageHandler",
                                         "TutorialProtocolMessageHandler",
+                                        "ExaltationProtocolMessageHandler",
                                         "ImbuingProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
@@ -360,6 +362,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "ContainerGameActionHandler",
                                         "QuickLootGameActionHandler",
                                         "PreyGameActionHandler",
+                                        "ExaltationGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 

@@ -29,8 +29,9 @@ namespace
 using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
-// The local world's forge pedestal, out of view from the start field: three steps east bring it in.
-constexpr int PedestalX = 110;
+// The local world's forge pedestal, and the steps east the player walks before using it: the
+// pedestal must still be there on the map the walk brings.
+constexpr int PedestalX = 102; // TLocalWorldForge::ForgeX
 constexpr int PedestalY = 106;
 constexpr int StepsEast = 3;
 // The war axe's sprite (the first sheet starts at sprite 1; the axe is its 38th).

@@ -30,7 +30,7 @@ public:
     // (a pedestal too) passed it on.
     static constexpr int UseTurn = 4;
     // Where the forge's pedestal stands.
-    static constexpr uint16_t ForgeX = 110;
+    static constexpr uint16_t ForgeX = 102;
     static constexpr uint16_t ForgeY = 106;
     static constexpr uint8_t ForgeZ = 7;
 
