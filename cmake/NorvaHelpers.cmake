@@ -2,19 +2,20 @@
 
 set(NORVA_WARNINGS -Wall -Wextra)
 # Test programs are compiled without optimization: their time goes into the libraries under test,
-# which keep the build type's optimization, and their own code compiles in about four fifths of the
-# time it takes with -Og. The tests' precompiled header is made with the same level, since GCC takes
-# it only where the levels match.
+# which keep the build type's optimization, and their own code compiles in well under the time it
+# takes with -Og. The tests' precompiled headers are made with the same level, since the compiler
+# takes one only where the levels match.
 set(NORVA_TEST_OPTIMIZATION -O0)
 # The time one test program may take for all its cases together.
 set(NORVA_TEST_PROGRAM_TIMEOUT 1500)
 set(NORVA_PCH_HEADER ${CMAKE_SOURCE_DIR}/src/pch/norva_pch.h)
 
 # The precompiled header is compiled once, by norva_pch, and every component and test reuses it.
-# GCC takes a precompiled header only where the position-independence flags and the sanitizers
-# match and every macro defined when it was made is defined alike; so norva_pch carries only the
-# macros that every Qt user has (QT_CORE_LIB, QT_NO_DEBUG, NDEBUG by build type) and the flags that
-# apply to all targets. A mismatch shows as a -Winvalid-pch warning.
+# The compiler takes a precompiled header only where the position-independence flags and the
+# sanitizers match and every macro defined when it was made is defined alike; so norva_pch carries
+# only the macros that every Qt user has (QT_CORE_LIB, QT_NO_DEBUG, NDEBUG by build type) and the
+# flags that apply to all targets. A mismatch fails the compile (clang) or shows as a -Winvalid-pch
+# warning (GCC).
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/norva_pch/norva_pch.cpp CONTENT "// Compiles the shared precompiled header.\n")
 add_library(norva_pch OBJECT ${CMAKE_BINARY_DIR}/norva_pch/norva_pch.cpp)
 target_compile_options(norva_pch PRIVATE ${NORVA_WARNINGS})

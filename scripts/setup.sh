@@ -9,7 +9,7 @@ SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
 packages=(
-  build-essential cmake ninja-build ccache mold pkg-config dpkg-dev git python3
+  build-essential clang cmake ninja-build ccache mold pkg-config dpkg-dev git python3
   qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtdeclarative5-dev-tools
   qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools libqt5opengl5-dev qtbase5-private-dev qtdeclarative5-private-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
