@@ -1,6 +1,7 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 
 #include "exaltation/exaltationstorage.h"
+#include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preystorage.h"
@@ -68,6 +69,11 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
     {
         return;
     }
+    if (const auto pPlayerData = m_pGameSession->getPlayerData())
+    {
+        m_SessionConnections.add(connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
+                                         &TStoreAndResourceBalanceHelperController::onGoldBalanceChanged));
+    }
     const auto pPreyStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
     if (pPreyStorage)
     {
@@ -93,6 +99,7 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
     }
     // Each group re-reads its source, in the order gold, store, vouchers, wildcards, tokens,
     // exaltation, and notifies only when it changed.
+    onGoldBalanceChanged();
     onPreyWildcardsChanged();
     onPreyHuntingTaskTokensChanged();
     onExaltedCurrencyBalanceChanged();
@@ -105,9 +112,30 @@ void TStoreAndResourceBalanceHelperController::onStoreBalanceChanged()
 
 void TStoreAndResourceBalanceHelperController::onGoldBalanceChanged()
 {
-    m_BankGold = 0;
-    m_InventoryGold = 0;
-    m_GuildBankGold = 0;
+    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
+    if (!pPlayerData)
+    {
+        m_BankGold = 0;
+        m_InventoryGold = 0;
+        m_GuildBankGold = 0;
+        emit goldBalanceChanged();
+        return;
+    }
+    // The player data keep signed amounts; a negative one counts as none.
+    const auto amount = [](int64_t Balance) { return Balance > 0 ? uint64_t(Balance) : uint64_t(0); };
+    const uint64_t Bank = amount(pPlayerData->getBankGoldBalance());
+    const uint64_t Inventory = amount(pPlayerData->getInventoryGoldBalance());
+    const uint64_t GuildBank = amount(pPlayerData->getGuildBankGoldBalance());
+    const bool HasGuildBank = pPlayerData->isGuildBankGoldBalanceKnown();
+    if (Bank == m_BankGold && Inventory == m_InventoryGold && GuildBank == m_GuildBankGold &&
+        HasGuildBank == m_HasGuildBank)
+    {
+        return;
+    }
+    m_BankGold = Bank;
+    m_InventoryGold = Inventory;
+    m_GuildBankGold = GuildBank;
+    m_HasGuildBank = HasGuildBank;
     emit goldBalanceChanged();
 }
 

@@ -201,3 +201,35 @@ TEST_F(UpgradeFilters, BalancesFollowTheForgeCurrenciesOfTheSession)
 }
 
 } // namespace
+
+// The gold groups read the session's player data: bank and inventory add up past 32 bits, the
+// text has English group separators, and a report of the same amounts says nothing.
+TEST_F(UpgradeFilters, BalancesFollowThePlayersGold)
+{
+    norva::gamewindow::TStoreAndResourceBalanceHelperController Helper;
+    QSignalSpy Changed(&Helper, &norva::gamewindow::TStoreAndResourceBalanceHelperController::goldBalanceChanged);
+    Helper.setGameSession(m_pSession);
+    EXPECT_EQ(Changed.count(), 0);
+
+    const auto pPlayer = m_pSession->getPlayerData();
+    pPlayer->setBankGoldBalance(3000000000);
+    pPlayer->setInventoryGoldBalance(2000000000);
+    ASSERT_TRUE(Changed.wait(2000));
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_EQ(Helper.getTotalGoldBalance(), 5000000000ull);
+    EXPECT_EQ(Helper.getTotalGoldBalanceString(), QStringLiteral("5,000,000,000"));
+    EXPECT_TRUE(Helper.canAffordWithTotalGoldBalance(2147483647));
+    EXPECT_FALSE(Helper.hasGuildBankGoldBalance());
+
+    pPlayer->setGuildBankGoldBalance(10);
+    ASSERT_TRUE(Changed.wait(2000));
+    EXPECT_EQ(Helper.getGuildBankGoldBalance(), 10u);
+    EXPECT_TRUE(Helper.hasGuildBankGoldBalance());
+
+    // Another report with the same amounts changes nothing QML would see.
+    const int Before = Changed.count();
+    pPlayer->setBankGoldBalance(3000000000);
+    emit pPlayer->playerDataChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Changed.count(), Before);
+}
