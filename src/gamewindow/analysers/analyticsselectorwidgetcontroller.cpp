@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/analyticsselectorwidgetcontroller.h"
 
-#include "gamewindow/analysers/analyserpremiumstore.h"
+#include "gamewindow/premiumstoreaction.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"

@@ -8,11 +8,11 @@
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/analysers/analyserlocale.h"
-#include "gamewindow/analysers/analyserpremiumstore.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/premiumstoreaction.h"
 #include "shared/timeformatting.h"
 
 #include <QLocale>

@@ -10,12 +10,11 @@
 #include "gamewindow/imbuing/qmlimbuementslots.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/premiumstoreaction.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
-#include "input/actions/gameactionopenstore.h"
 #include "shared/imageproviders.h"
 #include "shared/timeformatting.h"
-#include "store/storeopenparameters.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -604,16 +603,7 @@ void TImbuingDialogController::onDisplayResultMessage(QString ResultMessage)
 
 void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 {
-    norva::store::TStoreOpenParameters Parameters;
-    Parameters.openType = norva::store::TStoreOpenParameters::OpenCategoryDeeplink;
-    Parameters.categoryDeeplink = 0;
-    Parameters.text = QString();
-    Parameters.filterName = QString();
-    Parameters.offerDeeplink = -1;
-    Parameters.offerId = 0;
-    Parameters.sortOrder = 0;
-    Parameters.source = norva::store::TStoreOpenParameters::SourceGenericClientDialog;
-    emit publishGameAction(std::make_shared<norva::input::TGameActionOpenStore>(Parameters));
+    emit publishGameAction(makeOpenPremiumStoreGameAction());
 }
 
 } // namespace norva::gamewindow

@@ -36,39 +36,11 @@ QHash<int, QByteArray> TPreyBestiarySelectionModel::roleNames() const
 }
 
 TPreyBestiarySelectionSortProxyModel::TPreyBestiarySelectionSortProxyModel(QObject* pParent)
-    : QSortFilterProxyModel(pParent)
+    : TPreyRaceSortProxyModel(TPreyBestiarySelectionModel::NameRole,
+                              TPreyBestiarySelectionModel::IsHuntingTaskSelectedRole, pParent)
 {
     setSourceModel(&m_Model);
     sort(0, Qt::AscendingOrder);
-}
-
-void TPreyBestiarySelectionSortProxyModel::setFilterText(const QString& Text)
-{
-    m_FilterText = Text;
-    invalidateFilter();
-}
-
-bool TPreyBestiarySelectionSortProxyModel::filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const
-{
-    const QModelIndex Index = m_Model.index(SourceRow, 0, SourceParent);
-    if (!Index.isValid())
-    {
-        return false;
-    }
-    return m_FilterText.isEmpty() ||
-           Index.data(TPreyBestiarySelectionModel::NameRole).toString().contains(m_FilterText, Qt::CaseInsensitive);
-}
-
-bool TPreyBestiarySelectionSortProxyModel::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
-{
-    const bool LeftHunted = Left.data(TPreyBestiarySelectionModel::IsHuntingTaskSelectedRole).toBool();
-    const bool RightHunted = Right.data(TPreyBestiarySelectionModel::IsHuntingTaskSelectedRole).toBool();
-    if (LeftHunted != RightHunted)
-    {
-        return LeftHunted;
-    }
-    return Left.data(TPreyBestiarySelectionModel::NameRole).toString().toLower() <
-           Right.data(TPreyBestiarySelectionModel::NameRole).toString().toLower();
 }
 
 } // namespace norva::gamewindow

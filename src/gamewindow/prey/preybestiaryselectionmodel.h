@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cyclopedia/monsterrace.h"
+#include "gamewindow/prey/preyracesortproxymodel.h"
 #include "gamewindow/prey/preyvectorlistmodel.h"
 
-#include <QSortFilterProxyModel>
 #include <QString>
 
 namespace norva::gamewindow
@@ -43,7 +43,7 @@ signals:
 
 // The offered races, those of running hunting tasks first, then by name regardless of case; a
 // filter text keeps the races whose names contain it in any letter case.
-class TPreyBestiarySelectionSortProxyModel : public QSortFilterProxyModel
+class TPreyBestiarySelectionSortProxyModel : public TPreyRaceSortProxyModel
 {
     Q_OBJECT
 
@@ -51,17 +51,9 @@ public:
     explicit TPreyBestiarySelectionSortProxyModel(QObject* pParent = nullptr);
 
     TPreyBestiarySelectionModel& getBestiarySelectionModel() { return m_Model; }
-    const QString& getFilterText() const { return m_FilterText; }
-    // Keeps the text and filters again.
-    void setFilterText(const QString& Text);
-
-protected:
-    bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override;
-    bool lessThan(const QModelIndex& Left, const QModelIndex& Right) const override;
 
 private:
     TPreyBestiarySelectionModel m_Model;
-    QString m_FilterText;
 };
 
 } // namespace norva::gamewindow

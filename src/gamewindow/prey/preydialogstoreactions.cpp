@@ -18,16 +18,4 @@ std::shared_ptr<norva::input::IGameAction> makePreyDialogStoreOfferAction(int32_
     return std::make_shared<norva::input::TGameActionOpenStore>(Parameters);
 }
 
-std::shared_ptr<norva::input::IGameAction> makePreyDialogPremiumStoreAction()
-{
-    norva::store::TStoreOpenParameters Parameters;
-    Parameters.openType = norva::store::TStoreOpenParameters::OpenCategoryDeeplink;
-    Parameters.categoryDeeplink = 0;
-    Parameters.offerDeeplink = -1;
-    Parameters.offerId = 0;
-    Parameters.sortOrder = 0;
-    Parameters.source = norva::store::TStoreOpenParameters::SourceGenericClientDialog;
-    return std::make_shared<norva::input::TGameActionOpenStore>(Parameters);
-}
-
 } // namespace norva::gamewindow

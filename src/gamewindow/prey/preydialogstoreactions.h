@@ -14,7 +14,5 @@ constexpr int32_t PreyDialogStoreOfferPermanentHuntingTaskSlot = 14;
 
 // Opens the store at one offer: open kind 3, category -1, no texts, the offer, the rest 0.
 std::shared_ptr<norva::input::IGameAction> makePreyDialogStoreOfferAction(int32_t Offer);
-// Opens the store at its premium-time category: open kind 1, category 0, no texts, offer -1.
-std::shared_ptr<norva::input::IGameAction> makePreyDialogPremiumStoreAction();
 
 } // namespace norva::gamewindow

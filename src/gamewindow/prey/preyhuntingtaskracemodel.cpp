@@ -78,39 +78,11 @@ QHash<int, QByteArray> TPreyHuntingTaskRaceInfoModel::roleNames() const
 }
 
 TPreyHuntingTaskRaceInfoSortProxyModel::TPreyHuntingTaskRaceInfoSortProxyModel(QObject* pParent)
-    : QSortFilterProxyModel(pParent)
+    : TPreyRaceSortProxyModel(TPreyHuntingTaskRaceInfoModel::NameRole,
+                              TPreyHuntingTaskRaceInfoModel::IsPreySelectedRole, pParent)
 {
     setSourceModel(&m_Model);
     sort(0, Qt::AscendingOrder);
-}
-
-void TPreyHuntingTaskRaceInfoSortProxyModel::setFilterText(const QString& Text)
-{
-    m_FilterText = Text;
-    invalidateFilter();
-}
-
-bool TPreyHuntingTaskRaceInfoSortProxyModel::filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const
-{
-    const QModelIndex Index = m_Model.index(SourceRow, 0, SourceParent);
-    if (!Index.isValid())
-    {
-        return false;
-    }
-    return m_FilterText.isEmpty() ||
-           Index.data(TPreyHuntingTaskRaceInfoModel::NameRole).toString().contains(m_FilterText, Qt::CaseInsensitive);
-}
-
-bool TPreyHuntingTaskRaceInfoSortProxyModel::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
-{
-    const bool LeftPrey = Left.data(TPreyHuntingTaskRaceInfoModel::IsPreySelectedRole).toBool();
-    const bool RightPrey = Right.data(TPreyHuntingTaskRaceInfoModel::IsPreySelectedRole).toBool();
-    if (LeftPrey != RightPrey)
-    {
-        return LeftPrey;
-    }
-    return Left.data(TPreyHuntingTaskRaceInfoModel::NameRole).toString().toLower() <
-           Right.data(TPreyHuntingTaskRaceInfoModel::NameRole).toString().toLower();
 }
 
 } // namespace norva::gamewindow

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gamewindow/prey/preyracesortproxymodel.h"
 #include "gamewindow/prey/preyvectorlistmodel.h"
 #include "prey/preyhuntingtaskdata.h"
 
-#include <QSortFilterProxyModel>
 #include <QString>
 
 namespace norva::gamewindow
@@ -42,7 +42,7 @@ signals:
 
 // A slot's races, those that are active prey monsters first, then by name regardless of case; a
 // filter text keeps the races whose names contain it in any letter case.
-class TPreyHuntingTaskRaceInfoSortProxyModel : public QSortFilterProxyModel
+class TPreyHuntingTaskRaceInfoSortProxyModel : public TPreyRaceSortProxyModel
 {
     Q_OBJECT
 
@@ -50,17 +50,9 @@ public:
     explicit TPreyHuntingTaskRaceInfoSortProxyModel(QObject* pParent = nullptr);
 
     TPreyHuntingTaskRaceInfoModel& getRaceInfoModel() { return m_Model; }
-    const QString& getFilterText() const { return m_FilterText; }
-    // Keeps the text and filters again.
-    void setFilterText(const QString& Text);
-
-protected:
-    bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override;
-    bool lessThan(const QModelIndex& Left, const QModelIndex& Right) const override;
 
 private:
     TPreyHuntingTaskRaceInfoModel m_Model;
-    QString m_FilterText;
 };
 
 } // namespace norva::gamewindow

@@ -5,6 +5,7 @@
 #include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/premiumstoreaction.h"
 #include "gamewindow/prey/preydialogstoreactions.h"
 #include "gamewindow/prey/singlepreyhuntingtaskcontroller.h"
 #include "prey/preyhuntingtaskdata.h"
@@ -234,7 +235,7 @@ void TPreyHuntingTasksPageController::onConfirmUnlockPermanently(norva::prey::TP
 
 void TPreyHuntingTasksPageController::onConfirmUnlockWithPremium(norva::prey::TPreyHuntingTaskID)
 {
-    emit publishGameAction(makePreyDialogPremiumStoreAction());
+    emit publishGameAction(makeOpenPremiumStoreGameAction());
 }
 
 void TPreyHuntingTasksPageController::onAdvanceTimeUntilFreeListReroll()

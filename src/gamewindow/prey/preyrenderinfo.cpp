@@ -1,14 +1,14 @@
 #include "gamewindow/prey/preyrenderinfo.h"
 
 #include "cyclopedia/monsterstaticdata.h"
+#include "gamewindow/premiumstoreaction.h"
 #include "gamewindow/prey/listrerollentryinfo.h"
 #include "gamewindow/prey/preybestiaryselectionmodel.h"
-#include "input/actions/gameactionopenstore.h"
+#include "gamewindow/prey/preydialogstoreactions.h"
 #include "input/actions/gameactionpreysystem.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/textformatting.h"
 #include "shared/timeformatting.h"
-#include "store/storeopenparameters.h"
 
 #include <QDateTime>
 
@@ -43,23 +43,7 @@ QString preyBonusImageName(int BonusType)
     }
 }
 
-// The store opened at a fixed category or offer, asked for by a generic client dialog.
-std::shared_ptr<norva::input::IGameAction> preyStoreAction(int32_t OpenType, int32_t Category, int32_t Offer)
-{
-    norva::store::TStoreOpenParameters Parameters;
-    Parameters.openType = OpenType;
-    Parameters.categoryDeeplink = Category;
-    Parameters.text = QString();
-    Parameters.filterName = QString();
-    Parameters.offerDeeplink = Offer;
-    Parameters.offerId = 0;
-    Parameters.sortOrder = 0;
-    Parameters.source = norva::store::TStoreOpenParameters::SourceGenericClientDialog;
-    return std::make_shared<norva::input::TGameActionOpenStore>(Parameters);
-}
-
-// The fixed store category of premium time and the fixed offer of a permanent prey slot.
-constexpr int32_t StoreCategoryDeeplinkPremiumTime = 0;
+// The fixed store offer of a permanent prey slot.
 constexpr int32_t StoreOfferDeeplinkPermanentPreySlot = 0;
 
 } // namespace
@@ -362,14 +346,12 @@ void TPreyRenderInfo::confirmBestiaryPreyCreatureClicked(int MonsterRaceID)
 
 void TPreyRenderInfo::unlockPermanentlyClicked()
 {
-    emit publishGameAction(preyStoreAction(norva::store::TStoreOpenParameters::OpenOfferDeeplink, -1,
-                                           StoreOfferDeeplinkPermanentPreySlot));
+    emit publishGameAction(makePreyDialogStoreOfferAction(StoreOfferDeeplinkPermanentPreySlot));
 }
 
 void TPreyRenderInfo::unlockWithPermiumClicked()
 {
-    emit publishGameAction(preyStoreAction(norva::store::TStoreOpenParameters::OpenCategoryDeeplink,
-                                           StoreCategoryDeeplinkPremiumTime, -1));
+    emit publishGameAction(makeOpenPremiumStoreGameAction());
 }
 
 void TPreyRenderInfo::autoExtendPreydClicked(EQMLPreyAutomaticExtendType QMLAutoExtendType)

@@ -1,4 +1,4 @@
-#include "gamewindow/analysers/analyserpremiumstore.h"
+#include "gamewindow/premiumstoreaction.h"
 
 #include "input/actions/gameactionopenstore.h"
 #include "store/storeopenparameters.h"
