@@ -2,7 +2,7 @@
 // factor and the map state the server sends on world entry land in the session's cyclopedia
 // storages, the house entrances in the client's map markers, and a house request reaches the
 // server, which reads it with its own wire code.
-#include "../client/gameclient/gameclienttestsupport.h"
+#include "../client/gameclient/localworldsessiontest.h"
 
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -26,44 +26,15 @@ using norva::worldmap::TWorldMapArea;
 using norva::worldmap::TWorldMapCoordinate;
 using norva::worldmap::TWorldMapExtent;
 
-class CyclopediaInTheLocalWorld : public ::testing::Test
+class CyclopediaInTheLocalWorld : public norva::test::TLocalWorldSessionTest
 {
 protected:
-    void SetUp() override
+    void prepareWorld() override
     {
         // A tournament world that raises rents by half.
         localWorld.world.tournamentType = 1;
         localWorld.world.tournamentFactorPercent = 150;
-        ASSERT_NO_THROW(localWorld.startServer());
-        // The client loads the generated asset set: the houses come from its static data.
-        localWorld.prepareInstallation(parts.installation);
-        client = parts.makeClient();
-        client->start();
-        ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForAssets(*client));
-        session = localWorld.signIn(*client);
-        ASSERT_NE(session, nullptr);
-        ASSERT_TRUE(localWorld.waitForWorldEntries(1, 15000));
     }
-
-    void TearDown() override
-    {
-        if (client)
-        {
-            client->setCurrentGameSession(nullptr);
-        }
-        session.reset();
-        client.reset();
-    }
-
-    static bool waitFor(const std::function<bool()>& Condition)
-    {
-        return norva::test::processEventsUntil(Condition, 15000);
-    }
-
-    norva::test::TLocalWorldSignIn localWorld;
-    norva::test::TGameClientParts parts;
-    std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
 };
 
 TEST_F(CyclopediaInTheLocalWorld, TheSessionHoldsTheTownsHousesTheRentFactorAndTheMapState)

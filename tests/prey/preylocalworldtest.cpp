@@ -2,7 +2,7 @@
 // and hunting tasks the server sends on world entry land in the session's prey storages, and a
 // prey action routed through the session reaches the server, which reads it with its own wire code
 // and answers with a new list.
-#include "../client/gameclient/gameclienttestsupport.h"
+#include "../client/gameclient/localworldsessiontest.h"
 
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
@@ -24,42 +24,7 @@ namespace
 
 using norva::test::TLocalWorldPrey;
 
-class PreyInTheLocalWorld : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_NO_THROW(localWorld.startServer());
-        // The races' names come from the generated asset set's static data.
-        localWorld.prepareInstallation(parts.installation);
-        client = parts.makeClient();
-        client->start();
-        ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForAssets(*client));
-        session = localWorld.signIn(*client);
-        ASSERT_NE(session, nullptr);
-        ASSERT_TRUE(localWorld.waitForWorldEntries(1, 15000));
-    }
-
-    void TearDown() override
-    {
-        if (client)
-        {
-            client->setCurrentGameSession(nullptr);
-        }
-        session.reset();
-        client.reset();
-    }
-
-    static bool waitFor(const std::function<bool()>& Condition)
-    {
-        return norva::test::processEventsUntil(Condition, 15000);
-    }
-
-    norva::test::TLocalWorldSignIn localWorld;
-    norva::test::TGameClientParts parts;
-    std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
-};
+using PreyInTheLocalWorld = norva::test::TLocalWorldSessionTest;
 
 TEST_F(PreyInTheLocalWorld, TheSessionHoldsTheWorldsPreyAndItsActionsReachTheServer)
 {

@@ -1,0 +1,56 @@
+#pragma once
+
+// A test of the real game client with a live session on the local world's server: the world starts
+// (after the test's prepareWorld), the client loads the world's generated asset set and signs in,
+// and the test begins once the character has entered the world.
+#include "gameclienttestsupport.h"
+
+#include "game/session/gameservergamesession.h"
+#include "support/localworldsignin/localworldsignin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace norva::test
+{
+
+class TLocalWorldSessionTest : public ::testing::Test
+{
+protected:
+    // Changes to the world's description before its server starts.
+    virtual void prepareWorld() {}
+
+    void SetUp() override
+    {
+        prepareWorld();
+        ASSERT_NO_THROW(localWorld.startServer());
+        localWorld.prepareInstallation(parts.installation);
+        client = parts.makeClient();
+        client->start();
+        ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*client));
+        session = localWorld.signIn(*client);
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(localWorld.waitForWorldEntries(1, 15000));
+    }
+
+    void TearDown() override
+    {
+        if (client)
+        {
+            client->setCurrentGameSession(nullptr);
+        }
+        session.reset();
+        client.reset();
+    }
+
+    static bool waitFor(const std::function<bool()>& Condition) { return processEventsUntil(Condition, 15000); }
+
+    TLocalWorldSignIn localWorld;
+    TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+    std::shared_ptr<norva::game::TGameserverGameSession> session;
+};
+
+} // namespace norva::test
