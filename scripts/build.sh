@@ -21,8 +21,9 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 export CCACHE_DEPEND=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
-# clang compiles our code in about two thirds of the processor time GCC takes (half for the tests'
-# unoptimized programs); CC and CXX choose another compiler when a build folder is first configured.
+# clang compiles the tests' unoptimized programs in well under two thirds of the processor time GCC
+# takes, and a cold run of the test command in about a ninth less; CC and CXX choose another
+# compiler when a build folder is first configured.
 export CC="${CC:-clang}" CXX="${CXX:-clang++}"
 
 if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
