@@ -137,7 +137,8 @@ TEST(GameActionCatalogue, EachClassCarriesItsCatalogueNumber)
     };
     for (const auto& Case : Cases)
     {
-        EXPECT_EQ(Case.action->getType(), Case.type) << typeid(*Case.action).name();
+        const auto& Action = *Case.action;
+        EXPECT_EQ(Action.getType(), Case.type) << typeid(Action).name();
     }
 }
 

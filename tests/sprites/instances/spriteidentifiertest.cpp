@@ -108,7 +108,9 @@ TEST(SpriteIdentifiers, EqualityAndHashingRules)
         }
         // A clone is an equal identifier of the same class.
         const auto pClone = Case.pLeft->clone();
-        EXPECT_EQ(typeid(*pClone), typeid(*Case.pLeft)) << Case.Name;
+        const auto& Clone = *pClone;
+        const auto& Original = *Case.pLeft;
+        EXPECT_EQ(typeid(Clone), typeid(Original)) << Case.Name;
         EXPECT_TRUE(identifiersEqual(*pClone, *Case.pLeft)) << Case.Name;
         EXPECT_EQ(identifierKeyHash(*pClone), identifierKeyHash(*Case.pLeft)) << Case.Name;
     }
