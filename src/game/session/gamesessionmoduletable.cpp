@@ -5,6 +5,7 @@
 #include "container/session/containersessionmodule.h"
 #include "creatures/session/creaturessessionmodule.h"
 #include "cyclopedia/cyclopediasessionmodule.h"
+#include "dailyreward/dailyrewardsessionmodule.h"
 #include "effects/effectssessionmodule.h"
 #include "exaltation/exaltationsessionmodule.h"
 #include "game/gamesessionmodule.h"
@@ -40,6 +41,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::container;
     using namespace norva::creatures;
     using namespace norva::cyclopedia;
+    using namespace norva::dailyreward;
     using namespace norva::effects;
     using namespace norva::exaltation;
     using namespace norva::imbuing;
@@ -98,6 +100,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TExaltationSessionModule::ExaltationStorage},
         // Imbuing's dialog data.
         {Step::Storages, TImbuingSessionModule::ImbuingStorage},
+        // The reward wall.
+        {Step::Storages, TDailyRewardSessionModule::DailyRewardStorage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -133,6 +137,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandler},
         // Imbuing's protocol handler.
         {Step::ProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandler},
+        // The reward wall.
+        {Step::ProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -181,6 +187,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TMovementSessionModule::GameActionHandler, Live},
         // The exaltation forge.
         {Step::GameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandler},
+        // The reward wall.
+        {Step::GameActionHandlers, TDailyRewardSessionModule::DailyRewardGameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -243,6 +251,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // Imbuing's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandlerSends, Live},
+        // The reward wall's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -275,6 +286,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The exaltation forge.
         {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandlerPublishes},
+        // The reward wall.
+        {Step::ConnectGameActionHandlers, TDailyRewardSessionModule::DailyRewardGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TDailyRewardSessionModule::DailyRewardPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

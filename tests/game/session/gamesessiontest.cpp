@@ -314,6 +314,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "PreyHuntingTaskStorage",
                                         "ExaltationStorage",
                                         "ImbuingStorage",
+                                        "DailyRewardStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
                                         "EffectProtocolMessageHandler",
@@ -333,6 +334,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "TutorialProtocolMessageHandler",
                                         "ExaltationProtocolMessageHandler",
                                         "ImbuingProtocolMessageHandler",
+                                        "DailyRewardProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
                                         "WorldMapRenderProvider",
@@ -363,6 +365,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "QuickLootGameActionHandler",
                                         "PreyGameActionHandler",
                                         "ExaltationGameActionHandler",
+                                        "DailyRewardGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 

@@ -73,6 +73,10 @@ inline constexpr uint8_t AnswerModalDialog = 249;
 inline constexpr uint8_t ApplyImbuement = 213;
 inline constexpr uint8_t ApplyClearingCharm = 214;
 inline constexpr uint8_t CloseImbuingDialog = 215;
+// The reward wall.
+inline constexpr uint8_t OpenRewardWall = 216;
+inline constexpr uint8_t DailyRewardHistory = 217;
+inline constexpr uint8_t CollectDailyReward = 218;
 
 } // namespace norva::test::clientopcodes
 
@@ -158,5 +162,11 @@ inline constexpr uint8_t ShowModalDialog = 250;
 inline constexpr uint8_t ImbuingDialogRefresh = 235;
 inline constexpr uint8_t CloseImbuingDialog = 236;
 inline constexpr uint8_t ShowMessageDialog = 237;
+// The reward wall.
+inline constexpr uint8_t DailyRewardCollectionState = 222;
+inline constexpr uint8_t OpenRewardWall = 226;
+inline constexpr uint8_t CloseRewardWall = 227;
+inline constexpr uint8_t DailyRewardBasic = 228;
+inline constexpr uint8_t DailyRewardHistory = 229;
 
 } // namespace norva::test::serveropcodes

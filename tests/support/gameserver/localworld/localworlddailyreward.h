@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldfeature.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace norva::test
+{
+
+// The reward wall in the local world. On entering, the character learns the wall's three days
+// (each a free pick-items reward and a premium fixed bundle) with two resting-area bonuses, and
+// that a reward is ready. Opening the wall answers with a running streak of four days; the
+// history request with two entries; a collection marks the reward taken (not ready, the wall
+// showing it collected). Every message received and sent is written into the world's output with
+// its fields ("daily reward: received ...", "daily reward: sent ...").
+class TLocalWorldDailyReward : public TLocalWorldFeature
+{
+public:
+    static constexpr uint8_t DayCount = 3;
+    static constexpr uint16_t StreakLength = 4;
+    static constexpr uint32_t StreakEndTime = 1900000000;
+    static constexpr uint32_t UnlockTime = 1900003600;
+
+    // The line written for a client message of the reward wall, or an empty text.
+    static QString describeClientMessage(const QByteArray& Message);
+
+    QString getName() const override { return QStringLiteral("daily reward"); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
+    bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                           const QByteArray& Message) override;
+};
+
+} // namespace norva::test
