@@ -133,6 +133,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandler},
         // Imbuing's protocol handler.
         {Step::ProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandler},
+        // The location-search options' protocol handler.
+        {Step::ProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -181,6 +183,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TMovementSessionModule::GameActionHandler, Live},
         // The exaltation forge.
         {Step::GameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandler},
+        // The location-search options' game actions.
+        {Step::GameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -243,6 +247,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // Imbuing's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandlerSends, Live},
+        // The location-search options' messages in every kind of session, their requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandlerSends,
+         Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -275,6 +283,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The exaltation forge.
         {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandlerPublishes},
+        // The location-search options.
+        {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

@@ -333,6 +333,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "TutorialProtocolMessageHandler",
                                         "ExaltationProtocolMessageHandler",
                                         "ImbuingProtocolMessageHandler",
+                                        "TracerOptionsProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
                                         "WorldMapRenderProvider",
@@ -363,6 +364,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "QuickLootGameActionHandler",
                                         "PreyGameActionHandler",
                                         "ExaltationGameActionHandler",
+                                        "TracerOptionsGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 
