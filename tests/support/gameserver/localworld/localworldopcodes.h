@@ -73,6 +73,8 @@ inline constexpr uint8_t AnswerModalDialog = 249;
 inline constexpr uint8_t ApplyImbuement = 213;
 inline constexpr uint8_t ApplyClearingCharm = 214;
 inline constexpr uint8_t CloseImbuingDialog = 215;
+// Location-search options.
+inline constexpr uint8_t SetTracerOptions = 202;
 
 } // namespace norva::test::clientopcodes
 
@@ -158,5 +160,8 @@ inline constexpr uint8_t ShowModalDialog = 250;
 inline constexpr uint8_t ImbuingDialogRefresh = 235;
 inline constexpr uint8_t CloseImbuingDialog = 236;
 inline constexpr uint8_t ShowMessageDialog = 237;
+// Location-search options.
+inline constexpr uint8_t TracerSuppressed = 201;
+inline constexpr uint8_t UpdateTracerOptions = 202;
 
 } // namespace norva::test::serveropcodes
