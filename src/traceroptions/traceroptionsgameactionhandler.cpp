@@ -83,10 +83,10 @@ void TTracerOptionsGameActionHandler::handleGameAction(std::shared_ptr<norva::in
         }
         const bool Add = pVip->getType() == ActionType::AddToTracerWhitelist;
         const TTracerNameList Named{pVip->getName()};
-        m_pProtocolHandler->sendUpdateTracerOptions(
-            Stored.allowEveryone(), Stored.allowGuild(), Stored.allowParty(), Stored.allowVIPs(),
-            Stored.allowCharacterWhitelist(), Stored.allowGuildWhitelist(), Add ? Named : TTracerNameList{},
-            Add ? TTracerNameList{} : Named, {}, {});
+        m_pProtocolHandler->sendUpdateTracerOptions(Stored.allowEveryone(), Stored.allowGuild(), Stored.allowParty(),
+                                                    Stored.allowVIPs(), Stored.allowCharacterWhitelist(),
+                                                    Stored.allowGuildWhitelist(), Add ? Named : TTracerNameList{},
+                                                    Add ? TTracerNameList{} : Named, {}, {});
         return;
     }
     default:
@@ -103,8 +103,7 @@ void TTracerOptionsGameActionHandler::toggleAllowEveryone()
                                                 Stored.allowGuildWhitelist(), {}, {}, {}, {});
     const QString Text = AllowEveryone ? qtTrId("traceroptions_toggle_allow_everyone_to_true")
                                        : qtTrId("traceroptions_toggle_allow_everyone_to_false");
-    emit publishGameAction(
-        std::make_shared<norva::input::TGameActionSetStatusLine>(Text, QColor(240, 240, 240, 255)));
+    emit publishGameAction(std::make_shared<norva::input::TGameActionSetStatusLine>(Text, QColor(240, 240, 240, 255)));
 }
 
 } // namespace norva::traceroptions

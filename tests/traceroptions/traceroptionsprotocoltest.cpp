@@ -74,23 +74,26 @@ protected:
                              m_Sent << describeTracerOptions(Message.options());
                          });
         QObject::connect(m_pActions.get(), &TTracerOptionsGameActionHandler::publishGameAction,
-                         [this](std::shared_ptr<norva::input::IGameAction> pAction) { m_Published.push_back(pAction); });
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Published.push_back(pAction); });
     }
 
     // Records every storage signal by name, in order.
     void recordStorageSignals()
     {
-        const auto record = [this](const char* Name) { return [this, Name] { m_Signals << QString::fromLatin1(Name); }; };
+        const auto record = [this](const char* Name)
+        { return [this, Name] { m_Signals << QString::fromLatin1(Name); }; };
         QObject::connect(m_pStorage.get(), &TTracerOptionsStorage::allowEveryoneChanged, record("everyone"));
         QObject::connect(m_pStorage.get(), &TTracerOptionsStorage::allowedGroupsChanged, record("groups"));
         QObject::connect(m_pStorage.get(), &TTracerOptionsStorage::characterWhitelistChanged, record("chars"));
         QObject::connect(m_pStorage.get(), &TTracerOptionsStorage::guildWhitelistChanged, record("guilds"));
     }
 
-    static tracerpb::GameserverMessageUpdateTracerOptions
-    serverUpdate(std::vector<bool> Flags, std::vector<std::string> AddedCharacters,
-                 std::vector<std::string> RemovedCharacters, std::vector<std::string> AddedGuilds = {},
-                 std::vector<std::string> RemovedGuilds = {})
+    static tracerpb::GameserverMessageUpdateTracerOptions serverUpdate(std::vector<bool> Flags,
+                                                                       std::vector<std::string> AddedCharacters,
+                                                                       std::vector<std::string> RemovedCharacters,
+                                                                       std::vector<std::string> AddedGuilds = {},
+                                                                       std::vector<std::string> RemovedGuilds = {})
     {
         tracerpb::GameserverMessageUpdateTracerOptions Message;
         auto* pOptions = Message.mutable_options();
@@ -131,9 +134,9 @@ TEST_F(TracerOptionsProtocol, AServerUpdateSetsTheFlagsAndAppliesAdditionsBefore
 {
     recordStorageSignals();
     // "Ann" is both added and removed: the removal runs last. "ann" is another name.
-    m_pHandler->handleUpdateTracerOptionsMessage(
-        serverUpdate({true, false, true, true, false, true}, {"Ann", "ann", "Bo\xc3\xab", "Bo\xc3\xab"}, {"Ann"},
-                     {"Red Hand"}, {"Nobody"}));
+    m_pHandler->handleUpdateTracerOptionsMessage(serverUpdate({true, false, true, true, false, true},
+                                                              {"Ann", "ann", "Bo\xc3\xab", "Bo\xc3\xab"}, {"Ann"},
+                                                              {"Red Hand"}, {"Nobody"}));
     EXPECT_TRUE(m_pStorage->allowEveryone());
     EXPECT_EQ((std::vector<bool>{m_pStorage->allowGuild(), m_pStorage->allowParty(), m_pStorage->allowVIPs(),
                                  m_pStorage->allowCharacterWhitelist(), m_pStorage->allowGuildWhitelist()}),
@@ -211,7 +214,10 @@ TEST_F(TracerOptionsProtocol, TogglingNegatesTheStoredFlagAndShowsAStatusLine)
 {
     m_pHandler->handleUpdateTracerOptionsMessage(serverUpdate({false, true, false, true, false, true}, {"Ann"}, {}));
     const auto toggle = [this]
-    { m_pActions->handleGameAction(std::make_shared<norva::input::TGameActionSimple>(TracerActionType::ToggleExiaAllowAll)); };
+    {
+        m_pActions->handleGameAction(
+            std::make_shared<norva::input::TGameActionSimple>(TracerActionType::ToggleExiaAllowAll));
+    };
     toggle();
     // Before the server answers, a second toggle reads the same stored flag.
     toggle();
@@ -242,7 +248,8 @@ TEST_F(TracerOptionsProtocol, TheVipListAddsOrRemovesOneNameWithTheStoredFlags)
     m_pActions->handleGameAction(
         std::make_shared<norva::input::TGameActionVip>(TracerActionType::RemoveFromTracerWhitelist, "Ann"));
     // Other types, the wrong class for a type, and no action at all send nothing.
-    m_pActions->handleGameAction(std::make_shared<norva::input::TGameActionSimple>(TracerActionType::UpdateTracerOptions));
+    m_pActions->handleGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(TracerActionType::UpdateTracerOptions));
     m_pActions->handleGameAction(
         std::make_shared<norva::input::TGameActionVip>(TracerActionType::ShowTracerOptions, "Cid"));
     m_pActions->handleGameAction(nullptr);

@@ -180,8 +180,7 @@ void TTracerOptionsDialogController::closeButtonClicked()
     close();
 }
 
-void TTracerOptionsDialogController::applyButtonClicked(QString CharacterWhitelistString,
-                                                        QString GuildWhitelistString)
+void TTracerOptionsDialogController::applyButtonClicked(QString CharacterWhitelistString, QString GuildWhitelistString)
 {
     if (!m_pStorage)
     {

@@ -43,8 +43,8 @@ class TTracerOptionsDialogController : public TDialogControllerBase
     Q_PROPERTY(bool allowVIPs READ getAllowVIPs WRITE setAllowVIPs NOTIFY allowedGroupsChanged)
     Q_PROPERTY(bool allowCharacterWhitelist READ getAllowCharacterWhitelist WRITE setAllowCharacterWhitelist NOTIFY
                    allowedGroupsChanged)
-    Q_PROPERTY(bool allowGuildWhitelist READ getAllowGuildWhitelist WRITE setAllowGuildWhitelist NOTIFY
-                   allowedGroupsChanged)
+    Q_PROPERTY(
+        bool allowGuildWhitelist READ getAllowGuildWhitelist WRITE setAllowGuildWhitelist NOTIFY allowedGroupsChanged)
     Q_PROPERTY(QString characterWhitelist READ getCharacterWhitelist NOTIFY characterWhitelistChanged)
     Q_PROPERTY(QString guildWhitelist READ getGuildWhitelist NOTIFY guildWhitelistChanged)
 

@@ -26,11 +26,11 @@ namespace traceroptionsdialogtest
 namespace
 {
 
+using norva::game::EWorldType;
 using norva::gamewindow::TTracerOptionsDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 using norva::traceroptions::TTracerOptionsStorage;
-using norva::game::EWorldType;
 
 std::shared_ptr<norva::input::IGameAction> showOptionsAction()
 {
@@ -46,7 +46,8 @@ protected:
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));
         QObject::connect(&m_Dialog, &TTracerOptionsDialogController::publishGameAction,
-                         [this](std::shared_ptr<norva::input::IGameAction> pAction) { m_Published.push_back(pAction); });
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Published.push_back(pAction); });
     }
     ~TracerOptionsDialog() override { m_Dialog.connectToGameSession(nullptr); }
 
@@ -59,7 +60,10 @@ protected:
         return m_pSession->getTracerOptionsStorage();
     }
 
-    QQuickItem* item(const char* ObjectName) { return findItem(m_Window.contentItem(), QString::fromLatin1(ObjectName)); }
+    QQuickItem* item(const char* ObjectName)
+    {
+        return findItem(m_Window.contentItem(), QString::fromLatin1(ObjectName));
+    }
 
     void click(const char* ObjectName)
     {
