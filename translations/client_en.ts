@@ -6835,5 +6835,58 @@ Stamina malus: x%1</translation>
         <source>Your second object was not destroyed.</source>
         <translation>Your second object was not destroyed.</translation>
     </message>
+    <!-- The location-search options: the allow-everyone toggle's status line and the options dialog. -->
+    <message id="traceroptions_toggle_allow_everyone_to_true">
+        <source>Asking the server to let everyone locate you.</source>
+        <translation>Asking the server to let everyone locate you.</translation>
+    </message>
+    <message id="traceroptions_toggle_allow_everyone_to_false">
+        <source>Asking the server to let only your chosen groups locate you.</source>
+        <translation>Asking the server to let only your chosen groups locate you.</translation>
+    </message>
+    <message id="traceroptions_only_optional_pvp_caption">
+        <source>Location Search Options</source>
+        <translation>Location Search Options</translation>
+    </message>
+    <message id="traceroptions_only_optional_pvp_text">
+        <source>Location search options are only available on worlds with optional PvP.</source>
+        <translation>Location search options are only available on worlds with optional PvP.</translation>
+    </message>
+    <message id="traceroptions_dialog_title">
+        <source>Location Search Options</source>
+        <translation>Location Search Options</translation>
+    </message>
+    <message id="traceroptions_dialog_description">
+        <source>Choose who may find out where you are with a location spell.</source>
+        <translation>Choose who may find out where you are with a location spell.</translation>
+    </message>
+    <message id="traceroptions_allow_everyone">
+        <source>Everyone</source>
+        <translation>Everyone</translation>
+    </message>
+    <message id="traceroptions_allow_selected">
+        <source>Only the following</source>
+        <translation>Only the following</translation>
+    </message>
+    <message id="traceroptions_allow_guild">
+        <source>Members of my guild</source>
+        <translation>Members of my guild</translation>
+    </message>
+    <message id="traceroptions_allow_party">
+        <source>Members of my party</source>
+        <translation>Members of my party</translation>
+    </message>
+    <message id="traceroptions_allow_vips">
+        <source>Characters on my VIP list</source>
+        <translation>Characters on my VIP list</translation>
+    </message>
+    <message id="traceroptions_allow_character_whitelist">
+        <source>Characters on this list (one name per line):</source>
+        <translation>Characters on this list (one name per line):</translation>
+    </message>
+    <message id="traceroptions_allow_guild_whitelist">
+        <source>Members of the guilds on this list (one name per line):</source>
+        <translation>Members of the guilds on this list (one name per line):</translation>
+    </message>
 </context>
 </TS>

@@ -139,6 +139,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandler},
         // The reward wall.
         {Step::ProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessageHandler},
+        // The location-search options' protocol handler.
+        {Step::ProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -189,6 +191,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandler},
         // The reward wall.
         {Step::GameActionHandlers, TDailyRewardSessionModule::DailyRewardGameActionHandler},
+        // The location-search options' game actions.
+        {Step::GameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -254,6 +258,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The reward wall's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessageHandlerSends, Live},
+        // The location-search options' messages in every kind of session, their requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandlerSends,
+         Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -289,6 +297,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The reward wall.
         {Step::ConnectGameActionHandlers, TDailyRewardSessionModule::DailyRewardGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TDailyRewardSessionModule::DailyRewardPublishes},
+        // The location-search options.
+        {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsPublishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

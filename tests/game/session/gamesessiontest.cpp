@@ -335,6 +335,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "ExaltationProtocolMessageHandler",
                                         "ImbuingProtocolMessageHandler",
                                         "DailyRewardProtocolMessageHandler",
+                                        "TracerOptionsProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
                                         "WorldMapRenderProvider",
@@ -366,6 +367,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "PreyGameActionHandler",
                                         "ExaltationGameActionHandler",
                                         "DailyRewardGameActionHandler",
+                                        "TracerOptionsGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 

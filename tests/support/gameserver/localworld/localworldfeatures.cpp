@@ -17,6 +17,7 @@
 #include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
+#include "support/gameserver/localworld/localworldtraceroptions.h"
 
 namespace norva::test
 {
@@ -43,6 +44,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldForge>());
     features.push_back(std::make_unique<TLocalWorldImbuing>());
     features.push_back(std::make_unique<TLocalWorldDailyReward>());
+    features.push_back(std::make_unique<TLocalWorldTracerOptions>());
     return features;
 }
 

@@ -77,6 +77,8 @@ inline constexpr uint8_t CloseImbuingDialog = 215;
 inline constexpr uint8_t OpenRewardWall = 216;
 inline constexpr uint8_t DailyRewardHistory = 217;
 inline constexpr uint8_t CollectDailyReward = 218;
+// Location-search options.
+inline constexpr uint8_t SetTracerOptions = 202;
 
 } // namespace norva::test::clientopcodes
 
@@ -168,5 +170,8 @@ inline constexpr uint8_t OpenRewardWall = 226;
 inline constexpr uint8_t CloseRewardWall = 227;
 inline constexpr uint8_t DailyRewardBasic = 228;
 inline constexpr uint8_t DailyRewardHistory = 229;
+// Location-search options.
+inline constexpr uint8_t TracerSuppressed = 201;
+inline constexpr uint8_t UpdateTracerOptions = 202;
 
 } // namespace norva::test::serveropcodes
