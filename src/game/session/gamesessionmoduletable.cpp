@@ -11,6 +11,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionbase.h"
 #include "game/session/gamesessionownmodule.h"
+#include "highscores/highscoressessionmodule.h"
 #include "imbuing/imbuingsessionmodule.h"
 #include "input/gameactions/session/inputproviderssessionmodule.h"
 #include "input/movement/movementsessionmodule.h"
@@ -42,6 +43,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::cyclopedia;
     using namespace norva::effects;
     using namespace norva::exaltation;
+    using namespace norva::highscores;
     using namespace norva::imbuing;
     using namespace norva::input;
     using namespace norva::minimap;
@@ -98,6 +100,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TExaltationSessionModule::ExaltationStorage},
         // Imbuing's dialog data.
         {Step::Storages, TImbuingSessionModule::ImbuingStorage},
+        // The highscore lists.
+        {Step::Storages, THighscoresSessionModule::Storage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -123,6 +127,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         // The prey system's protocol handler.
         {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
+        // The highscores' protocol handler.
+        {Step::ProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::NetworkQualityProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorder, Live},
@@ -243,6 +249,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // Imbuing's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandlerSends, Live},
+        // The highscores' answers in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
