@@ -7,6 +7,7 @@
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldforge.h"
+#include "support/gameserver/localworld/localworldhighscores.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldimbuing.h"
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldPrey>());
     features.push_back(std::make_unique<TLocalWorldForge>());
     features.push_back(std::make_unique<TLocalWorldImbuing>());
+    features.push_back(std::make_unique<TLocalWorldHighscores>());
     return features;
 }
 

@@ -73,6 +73,8 @@ inline constexpr uint8_t AnswerModalDialog = 249;
 inline constexpr uint8_t ApplyImbuement = 213;
 inline constexpr uint8_t ApplyClearingCharm = 214;
 inline constexpr uint8_t CloseImbuingDialog = 215;
+// Highscores.
+inline constexpr uint8_t Highscores = 177;
 
 } // namespace norva::test::clientopcodes
 
@@ -158,5 +160,7 @@ inline constexpr uint8_t ShowModalDialog = 250;
 inline constexpr uint8_t ImbuingDialogRefresh = 235;
 inline constexpr uint8_t CloseImbuingDialog = 236;
 inline constexpr uint8_t ShowMessageDialog = 237;
+// Highscores.
+inline constexpr uint8_t Highscores = 177;
 
 } // namespace norva::test::serveropcodes
