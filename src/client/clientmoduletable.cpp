@@ -21,6 +21,7 @@
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/highscores/highscoresdialogclientmodule.h"
 #include "gamewindow/imbuing/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
@@ -455,6 +456,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
         // The exaltation forge dialog with its result dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
+        // The highscores dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, THighscoresDialogClientModule::HighscoresDialog},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
@@ -493,6 +496,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
         {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
+        // The highscores dialog opens on the client's action.
+        {Step::WindowGameActionRouting, THighscoresDialogClientModule::HighscoresDialogRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -528,6 +533,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TClientOptionsModeClientModule::ModeSwitcherFollowsSession},
         {Step::GameSessionHandOver, TOptionsMenuClientModule::OptionsMenuFollowsSession},
         {Step::GameSessionHandOver, TExaltationDialogsClientModule::ExaltationDialogsFollowSession},
+        // The highscores dialog closes and takes the new session.
+        {Step::GameSessionHandOver, THighscoresDialogClientModule::HighscoresDialogFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},

@@ -10,7 +10,7 @@ namespace norva::highscores
 {
 
 // The rows of one highscore list page for QML.
-class THighscoresEntriesModel : public shared::TSimpleVectorAbstractListModel<THighscoreEntry>
+class THighscoresEntriesModel : public ::shared::TSimpleVectorAbstractListModel<THighscoreEntry>
 {
 public:
     enum ERole : int
