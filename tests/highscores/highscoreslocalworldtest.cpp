@@ -1,15 +1,21 @@
 // The real game client with a live session on the local world's server: the session's highscores
-// requests reach the server, which reads them with its own wire code, and the pages it answers
-// with land in the session's highscores storage.
+// requests reach the server, which reads them with its own wire code, the pages it answers with
+// land in the session's highscores storage, and the highscores dialog shows them.
 #include "../client/gameclient/localworldsessiontest.h"
+#include "../gamewindow/dialogtestwindow.h"
 
 #include "game/session/gameservergamesession.h"
+#include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoresstorage.h"
+#include "input/actions/gameactionopenhighscoresdialog.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "shared/clockservice.h"
 #include "support/gameserver/localworld/localworldhighscores.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -17,6 +23,7 @@
 namespace
 {
 
+using norva::test::TDialogTestWindow;
 using norva::test::TLocalWorldHighscores;
 
 using HighscoresInTheLocalWorld = norva::test::TLocalWorldSessionTest;
@@ -87,6 +94,59 @@ TEST_F(HighscoresInTheLocalWorld, TheServerReadsTheRequestsAndItsPagesReachTheSt
                                                   "world types [] entries per page 20"));
     EXPECT_EQ(pStorage->ErrorCode, norva::highscores::HighscoresOwnCharacterNotInSelectedHighscore);
     EXPECT_EQ(pStorage->Entries.size(), 14u);
+}
+
+TEST_F(HighscoresInTheLocalWorld, TheDialogOpenedByItsActionShowsTheWorldsFirstPage)
+{
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    norva::test::TDialogTestWindow Window;
+    QQuickItem Placeholder;
+    Placeholder.setParentItem(Window.contentItem());
+    Placeholder.setSize(QSizeF(1000, 700));
+    norva::gamewindow::THighscoresDialogController Dialog(std::make_shared<::shared::TClockService>(), Window.engine(),
+                                                          &Placeholder);
+    Dialog.connectToGameSession(session);
+
+    Dialog.handleGameAction(std::make_shared<norva::input::TGameActionOpenHighscoresDialog>());
+    ASSERT_NE(Dialog.getDialogItem(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !Dialog.getShowLoadingComponent(); }));
+    TDialogTestWindow::settle();
+    QStringList Requests;
+    for (const QByteArray& Message : localWorld.serverSession().clientMessages)
+    {
+        if (!Message.isEmpty() && static_cast<uint8_t>(Message.at(0)) == 177)
+        {
+            Requests << TLocalWorldHighscores::describe(TLocalWorldHighscores::readRequest(Message));
+        }
+    }
+    EXPECT_EQ(Requests,
+              QStringList{QStringLiteral("regular request world \"OWN\" vocation -1 category 0 world types [] "
+                                         "page 1 entries per page 20")});
+
+    // The player's world is chosen, the page's rows stand in the dialog with the player 16th.
+    EXPECT_EQ(Dialog.getIndexOfSelectedWorld(), 1);
+    EXPECT_EQ(Dialog.getSelectedPage(), 1);
+    EXPECT_EQ(Dialog.getTotalPages(), 2);
+    EXPECT_EQ(Dialog.getAvailableCategories(),
+              (QStringList{QStringLiteral("Experience Points"), QStringLiteral("Magic Level")}));
+    QQuickItem* pFirst = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_0"));
+    QQuickItem* pOwn = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_15"));
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_EQ(pFirst->property("character").toString(), QStringLiteral("Ranked Hero 1"));
+    EXPECT_EQ(pFirst->property("score").toString(), QStringLiteral("49,004,321"));
+    const auto pStorage = session->findPart<norva::highscores::THighscoresStorage>();
+    ASSERT_NE(pStorage, nullptr);
+    ASSERT_EQ(pStorage->Entries.size(), 20u);
+    EXPECT_EQ(pOwn->property("character").toString(), pStorage->Entries[15].CharacterName);
+    EXPECT_TRUE(pStorage->Entries[15].OwnCharacter);
+    EXPECT_NE(norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_19")), nullptr);
+    EXPECT_EQ(norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_20")), nullptr);
+
+    Dialog.connectToGameSession(nullptr);
+    EXPECT_EQ(Dialog.getDialogItem(), nullptr);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Window.qmlWarnings(), QStringList());
 }
 
 } // namespace
