@@ -388,6 +388,21 @@ TEST_F(HighscoresDialog, EveryCloseResetsTheDialogAndReportsOnce)
     EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
 }
 
+TEST_F(HighscoresDialog, AnUnknownValueTypeShowsPointsAndAFutureUpdateReadsAsJustNow)
+{
+    open();
+    auto Answer = answer(1, 1, 1);
+    Answer.set_last_update_time(UpdateTime + 3600);
+    receive(Answer);
+    EXPECT_EQ(m_Dialog.getDataActualisationText(), "Last update: 0 seconds ago");
+    const auto pStorage = m_pSession->getParts().find<norva::highscores::THighscoresStorage>();
+    ASSERT_NE(pStorage, nullptr);
+    pStorage->ValueType = 7;
+    EXPECT_EQ(m_Dialog.getValueType(), THighscoresDialogController::Points);
+    pStorage->ValueType = norva::highscores::HighscoresSkillLevel;
+    EXPECT_EQ(m_Dialog.getValueType(), THighscoresDialogController::Skill);
+}
+
 TEST(HighscoresDialogWithoutSession, GettersAreEmptyAndSlotsOnlyRaiseTheLoadingFlag)
 {
     THighscoresDialogController Dialog(std::make_shared<TFixedClock>(), nullptr, nullptr);
