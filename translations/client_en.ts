@@ -6888,5 +6888,50 @@ Stamina malus: x%1</translation>
         <source>Members of the guilds on this list (one name per line):</source>
         <translation>Members of the guilds on this list (one name per line):</translation>
     </message>
+    <!-- The highscores dialog. -->
+    <message id="highscores_dialog_caption">
+        <source>Highscores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="highscores_worlds_all">
+        <source>All Worlds</source>
+        <translation>All Worlds</translation>
+    </message>
+    <message id="highscores_refreshtext">
+        <source>Last update: %1 ago</source>
+        <translation>Last update: %1 ago</translation>
+    </message>
+    <message id="highscores_filter_world">
+        <source>World:</source>
+        <translation>World:</translation>
+    </message>
+    <message id="highscores_filter_vocation">
+        <source>Vocation:</source>
+        <translation>Vocation:</translation>
+    </message>
+    <message id="highscores_filter_category">
+        <source>Category:</source>
+        <translation>Category:</translation>
+    </message>
+    <message id="highscores_apply_filters">
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="highscores_loading">
+        <source>Loading highscores...</source>
+        <translation>Loading highscores...</translation>
+    </message>
+    <message id="highscores_no_data">
+        <source>The highscores cannot be shown right now. Please try again later.</source>
+        <translation>The highscores cannot be shown right now. Please try again later.</translation>
+    </message>
+    <message id="highscores_page">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="highscores_show_my_place">
+        <source>Show My Place</source>
+        <translation>Show My Place</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/highscores/highscoresdialogclientmodule.h"
 #include "gamewindow/imbuing/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
@@ -458,6 +459,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
         // The location-search options dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTracerOptionsDialogClientModule::TracerOptionsDialog},
+        // The highscores dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, THighscoresDialogClientModule::HighscoresDialog},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
@@ -497,6 +500,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
         {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
         {Step::WindowGameActionRouting, TTracerOptionsDialogClientModule::TracerOptionsDialogRouting},
+        // The highscores dialog opens on the client's action.
+        {Step::WindowGameActionRouting, THighscoresDialogClientModule::HighscoresDialogRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -533,6 +538,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TOptionsMenuClientModule::OptionsMenuFollowsSession},
         {Step::GameSessionHandOver, TExaltationDialogsClientModule::ExaltationDialogsFollowSession},
         {Step::GameSessionHandOver, TTracerOptionsDialogClientModule::TracerOptionsDialogFollowsSession},
+        // The highscores dialog closes and takes the new session.
+        {Step::GameSessionHandOver, THighscoresDialogClientModule::HighscoresDialogFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},

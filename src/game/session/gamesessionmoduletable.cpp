@@ -12,6 +12,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionbase.h"
 #include "game/session/gamesessionownmodule.h"
+#include "highscores/highscoressessionmodule.h"
 #include "imbuing/imbuingsessionmodule.h"
 #include "input/gameactions/session/inputproviderssessionmodule.h"
 #include "input/movement/movementsessionmodule.h"
@@ -44,6 +45,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::dailyreward;
     using namespace norva::effects;
     using namespace norva::exaltation;
+    using namespace norva::highscores;
     using namespace norva::imbuing;
     using namespace norva::input;
     using namespace norva::minimap;
@@ -102,6 +104,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TImbuingSessionModule::ImbuingStorage},
         // The reward wall.
         {Step::Storages, TDailyRewardSessionModule::DailyRewardStorage},
+        // The highscore lists.
+        {Step::Storages, THighscoresSessionModule::Storage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -127,6 +131,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         // The prey system's protocol handler.
         {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
+        // The highscores' protocol handler.
+        {Step::ProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::NetworkQualityProtocolMessageHandler, Live},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorder, Live},
@@ -262,6 +268,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandlerSends,
          Live},
+        // The highscores' answers in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.

@@ -32,6 +32,11 @@ QString formatNumberWithThousandSeparators(std::int64_t Value)
     return englishLocale().toString(qlonglong(Value));
 }
 
+QString formatNumberWithThousandSeparators(std::uint16_t Value)
+{
+    return englishLocale().toString(qulonglong(Value));
+}
+
 QString formatNumberWithThousandSeparators(std::uint32_t Value)
 {
     return englishLocale().toString(qulonglong(Value));

@@ -14,6 +14,7 @@ namespace norva::gamewindow
 
 // The English text of the number with comma group separators: 1234567 gives "1,234,567".
 QString formatNumberWithThousandSeparators(std::int64_t Value);
+QString formatNumberWithThousandSeparators(std::uint16_t Value);
 QString formatNumberWithThousandSeparators(std::uint32_t Value);
 QString formatNumberWithThousandSeparators(quint64 Value);
 // The value rounded to a whole number, with group separators.

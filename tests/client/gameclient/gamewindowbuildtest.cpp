@@ -31,6 +31,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
@@ -777,6 +778,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {

@@ -98,6 +98,8 @@ TEST(AmountFormattersTest, DoubleValuesRoundWhereTheIntegerFormattersTruncate)
     EXPECT_EQ(formatNumberWithThousandSeparators(1234567.6), "1,234,568");
     EXPECT_EQ(formatNumberWithThousandSeparators(std::int64_t(-1234)), "-1,234");
     EXPECT_EQ(formatNumberWithThousandSeparators(std::uint32_t(4294967295u)), "4,294,967,295");
+    EXPECT_EQ(formatNumberWithThousandSeparators(std::uint16_t(65535)), "65,535");
+    EXPECT_EQ(formatNumberWithThousandSeparators(std::uint16_t(999)), "999");
 }
 
 TEST(AmountFormattersTest, AmountSearchTextAlwaysHasFourRenderings)

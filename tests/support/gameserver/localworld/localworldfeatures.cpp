@@ -8,6 +8,7 @@
 #include "support/gameserver/localworld/localworlddailyreward.h"
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldforge.h"
+#include "support/gameserver/localworld/localworldhighscores.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldimbuing.h"
@@ -45,6 +46,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldImbuing>());
     features.push_back(std::make_unique<TLocalWorldDailyReward>());
     features.push_back(std::make_unique<TLocalWorldTracerOptions>());
+    features.push_back(std::make_unique<TLocalWorldHighscores>());
     return features;
 }
 

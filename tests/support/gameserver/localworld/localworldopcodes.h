@@ -79,6 +79,8 @@ inline constexpr uint8_t DailyRewardHistory = 217;
 inline constexpr uint8_t CollectDailyReward = 218;
 // Location-search options.
 inline constexpr uint8_t SetTracerOptions = 202;
+// Highscores.
+inline constexpr uint8_t Highscores = 177;
 
 } // namespace norva::test::clientopcodes
 
@@ -173,5 +175,7 @@ inline constexpr uint8_t DailyRewardHistory = 229;
 // Location-search options.
 inline constexpr uint8_t TracerSuppressed = 201;
 inline constexpr uint8_t UpdateTracerOptions = 202;
+// Highscores.
+inline constexpr uint8_t Highscores = 177;
 
 } // namespace norva::test::serveropcodes
