@@ -17,6 +17,7 @@
 #include "input/session/inputsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "prey/preysessionmodule.h"
+#include "questlog/questlogsessionmodule.h"
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
@@ -46,6 +47,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::input;
     using namespace norva::minimap;
     using namespace norva::prey;
+    using namespace norva::questlog;
     using namespace norva::quickloot;
     using namespace norva::reporting;
     using namespace norva::screenshot;
@@ -98,6 +100,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TExaltationSessionModule::ExaltationStorage},
         // Imbuing's dialog data.
         {Step::Storages, TImbuingSessionModule::ImbuingStorage},
+        // The quest log's storage and its block of the character's settings.
+        {Step::Storages, TQuestLogSessionModule::Storage},
+        {Step::Storages, TQuestLogSessionModule::ConfigurationBlock},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -133,6 +138,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandler},
         // Imbuing's protocol handler.
         {Step::ProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandler},
+        // The quest log's protocol handler.
+        {Step::ProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -181,6 +188,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TMovementSessionModule::GameActionHandler, Live},
         // The exaltation forge.
         {Step::GameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandler},
+        // The quest tracking actions.
+        {Step::GameActionHandlers, TQuestLogSessionModule::GameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -243,6 +252,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // Imbuing's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandlerSends, Live},
+        // The quest log's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::Sends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -275,6 +287,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The exaltation forge.
         {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandlerPublishes},
+        // The quest tracking actions.
+        {Step::ConnectGameActionHandlers, TQuestLogSessionModule::GameActionHandlerReceives},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

@@ -314,6 +314,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "PreyHuntingTaskStorage",
                                         "ExaltationStorage",
                                         "ImbuingStorage",
+                                        "QuestLogStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
                                         "EffectProtocolMessageHandler",
@@ -333,6 +334,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "TutorialProtocolMessageHandler",
                                         "ExaltationProtocolMessageHandler",
                                         "ImbuingProtocolMessageHandler",
+                                        "QuestLogProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
                                         "WorldMapRenderProvider",
@@ -363,6 +365,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "QuickLootGameActionHandler",
                                         "PreyGameActionHandler",
                                         "ExaltationGameActionHandler",
+                                        "QuestLogGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 

@@ -14,6 +14,7 @@
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldprey.h"
+#include "support/gameserver/localworld/localworldquestlog.h"
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
 
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldPrey>());
     features.push_back(std::make_unique<TLocalWorldForge>());
     features.push_back(std::make_unique<TLocalWorldImbuing>());
+    features.push_back(std::make_unique<TLocalWorldQuestLog>());
     return features;
 }
 

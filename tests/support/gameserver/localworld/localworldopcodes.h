@@ -73,6 +73,10 @@ inline constexpr uint8_t AnswerModalDialog = 249;
 inline constexpr uint8_t ApplyImbuement = 213;
 inline constexpr uint8_t ApplyClearingCharm = 214;
 inline constexpr uint8_t CloseImbuingDialog = 215;
+// The quest log.
+inline constexpr uint8_t TrackQuestflags = 208;
+inline constexpr uint8_t GetQuestLog = 240;
+inline constexpr uint8_t GetQuestLine = 241;
 
 } // namespace norva::test::clientopcodes
 
@@ -158,5 +162,9 @@ inline constexpr uint8_t ShowModalDialog = 250;
 inline constexpr uint8_t ImbuingDialogRefresh = 235;
 inline constexpr uint8_t CloseImbuingDialog = 236;
 inline constexpr uint8_t ShowMessageDialog = 237;
+// The quest log.
+inline constexpr uint8_t TrackQuestflags = 208;
+inline constexpr uint8_t QuestLog = 240;
+inline constexpr uint8_t QuestLine = 241;
 
 } // namespace norva::test::serveropcodes
