@@ -6885,5 +6885,13 @@ Stamina malus: x%1</translation>
         <source>Stop Tracking All</source>
         <translation>Stop Tracking All</translation>
     </message>
+    <message id="quest_tracker_widget_lenshelp_caption">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp">
+        <source>Shows the current mission of each quest you track. A mission the server has just updated is highlighted for a few seconds. Right-click a mission to stop tracking it, or use the options button to track a new quest or stop tracking all.</source>
+        <translation>Shows the current mission of each quest you track. A mission the server has just updated is highlighted for a few seconds. Right-click a mission to stop tracking it, or use the options button to track a new quest or stop tracking all.</translation>
+    </message>
 </context>
 </TS>

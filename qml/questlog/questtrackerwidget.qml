@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // The quest tracker sidebar widget: the description of each tracked quest flag, highlighted for a
 // while after the server updated it, with the quest line and mission in the row's tooltip. A right
@@ -100,6 +101,11 @@ NorvaSidebarWidget {
                                 styleType: modelData.updated ? "TrackedQuestHighlight" : "Dialog"
                             }
                         }
+
+                        Tooltip {
+                            anchors.fill: parent
+                            text: modelData.tooltip
+                        }
                     }
                 }
             }
@@ -118,5 +124,16 @@ NorvaSidebarWidget {
                 }
             }
         }
+    }
+
+    // The explanation of the whole widget while lens help is on.
+    Lenshelp {
+        objectName: "questTrackerLenshelp"
+        x: 0
+        y: 0
+        width: questTrackerSidebarWidget.width
+        height: questTrackerSidebarWidget.height
+        caption: qsTrId("quest_tracker_widget_lenshelp_caption")
+        content: qsTrId("quest_tracker_widget_lenshelp")
     }
 }

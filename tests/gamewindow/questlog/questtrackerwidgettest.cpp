@@ -11,6 +11,8 @@
 #include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/cyclopediarecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "questlog/questloggameactionhandler.h"
 #include "questlog/questlogstorage.h"
 
@@ -44,9 +46,17 @@ class QuestTrackerWidget : public TAnalyserWidgetFixture
 protected:
     QuestTrackerWidget()
     {
+        norva::qmlcomponents::registerLenshelpQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         m_pClockSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pQueue = m_pClockSession->getParts().find<norva::protocol::TProtocolMessageQueue>();
         m_pStorage = m_pClockSession->findPart<norva::questlog::TQuestLogStorage>();
+    }
+
+    ~QuestTrackerWidget() override
+    {
+        TDialogTestWindow::settle();
+        EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
     }
 
     std::unique_ptr<TQuestTrackerWidgetController> openWidget()
