@@ -304,5 +304,44 @@ TEST_F(QuestLogDialog, TheStoredTrackedFlagsAreSentOnceTheConfigurationLoads)
     EXPECT_FALSE(m_Dialog.canTrackAdditionalQuestflags());
 }
 
+TEST_F(QuestLogDialog, TheViewOpensAQuestLineAndSelectsItsFlagsThroughTheController)
+{
+    m_Dialog.showDialog();
+    receiveQuestLog({{"Second", false}, {"First", false}});
+    QQuickItem* pDialog = m_Dialog.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    // Row 1 of the sorted list is "Second", quest line id 1.
+    QMetaObject::invokeMethod(pDialog, "requestQuestLineDetails", Q_ARG(QVariant, QVariant(1)));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pDialog->property("state").toString(), QStringLiteral("QUESTLINE"));
+    EXPECT_EQ(item("questLineName")->property("text").toString(), QStringLiteral("Second"));
+    EXPECT_TRUE(m_Sent.contains(QStringLiteral("quest line 1")));
+    EXPECT_EQ(m_Dialog.getSelectedQuestLineID(), 1);
+    // A row outside the list does nothing.
+    QMetaObject::invokeMethod(pDialog, "requestQuestLineDetails", Q_ARG(QVariant, QVariant(5)));
+    EXPECT_EQ(m_Dialog.getSelectedQuestLineID(), 1);
+
+    receiveQuestLine(1, {{30, "Later"}, {31, "Earlier"}});
+    receiveTrackedList(1, {30});
+    QQuickItem* pFlags = item("questFlagsTable");
+    ASSERT_NE(pFlags, nullptr);
+    QObject* pSelection = pFlags->property("selection").value<QObject*>();
+    ASSERT_NE(pSelection, nullptr);
+    QMetaObject::invokeMethod(pSelection, "select", Q_ARG(QVariant, QVariant(1)), Q_ARG(QVariant, QVariant()));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(item("questFlagDescription")->property("text").toString(), QStringLiteral("About Later"));
+    EXPECT_TRUE(m_Dialog.isTracked());
+    EXPECT_TRUE(item("trackingCheckbox")->property("checked").toBool());
+
+    // Cancel goes back to the list first, then closes.
+    QMetaObject::invokeMethod(pDialog, "goBack");
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pDialog->property("state").toString(), QString());
+    QSignalSpy Closed(&m_Dialog, &TQuestLogController::dialogClosed);
+    QMetaObject::invokeMethod(pDialog, "goBack");
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Closed.count(), 1);
+}
+
 } // namespace
 } // namespace questlogdialogtest
