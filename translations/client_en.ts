@@ -6933,5 +6933,63 @@ Stamina malus: x%1</translation>
         <source>Show My Place</source>
         <translation>Show My Place</translation>
     </message>
+    <!-- The quest log dialog. -->
+    <message id="quest_log_caption">
+        <source>Quest Log</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="quest_line_caption">
+        <source>Quest Line</source>
+        <translation>Quest Line</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="quest_tracker_show_in_quest_tracker">
+        <source>Show in quest tracker</source>
+        <translation>Show in quest tracker</translation>
+    </message>
+    <message id="iteminfo_maximum_number_of_tracked_items">
+        <source>You are tracking the maximum number of quests. Stop tracking another quest to track this one.</source>
+        <translation>You are tracking the maximum number of quests. Stop tracking another quest to track this one.</translation>
+    </message>
+    <message id="quest_log_open_quest_tracker">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_line_completed">
+        <source>%1 (completed)</source>
+        <translation>%1 (completed)</translation>
+    </message>
+    <!-- The quest tracker widget. -->
+    <message id="quest_tracker_caption">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_options_tooltip">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="quest_tracker_track_new">
+        <source>Track New Quest</source>
+        <translation>Track New Quest</translation>
+    </message>
+    <message id="quest_tracker_remove_tracked">
+        <source>Stop Tracking</source>
+        <translation>Stop Tracking</translation>
+    </message>
+    <message id="quest_tracker_remove_all">
+        <source>Stop Tracking All</source>
+        <translation>Stop Tracking All</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp_caption">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp">
+        <source>Shows the current mission of each quest you track. A mission the server has just updated is highlighted for a few seconds. Right-click a mission to stop tracking it, or use the options button to track a new quest or stop tracking all.</source>
+        <translation>Shows the current mission of each quest you track. A mission the server has just updated is highlighted for a few seconds. Right-click a mission to stop tracking it, or use the options button to track a new quest or stop tracking all.</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,8 @@
 #include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/prey/preydialogclientmodule.h"
 #include "gamewindow/prey/preywidgetkinds.h"
+#include "gamewindow/questlog/questlogdialogclientmodule.h"
+#include "gamewindow/questlog/questtrackerwidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -270,6 +272,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     };
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
     norva::gamewindow::addPreyWidgetKinds(Kinds);
+    norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
     return Kinds;
 }
 
@@ -461,6 +464,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TTracerOptionsDialogClientModule::TracerOptionsDialog},
         // The highscores dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, THighscoresDialogClientModule::HighscoresDialog},
+        // The quest log dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TQuestLogDialogClientModule::QuestLogDialog},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
@@ -502,6 +507,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TTracerOptionsDialogClientModule::TracerOptionsDialogRouting},
         // The highscores dialog opens on the client's action.
         {Step::WindowGameActionRouting, THighscoresDialogClientModule::HighscoresDialogRouting},
+        {Step::WindowGameActionRouting, TQuestLogDialogClientModule::QuestLogDialogRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -540,6 +546,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TTracerOptionsDialogClientModule::TracerOptionsDialogFollowsSession},
         // The highscores dialog closes and takes the new session.
         {Step::GameSessionHandOver, THighscoresDialogClientModule::HighscoresDialogFollowsSession},
+        {Step::GameSessionHandOver, TQuestLogDialogClientModule::QuestLogDialogFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},

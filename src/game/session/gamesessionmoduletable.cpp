@@ -19,6 +19,7 @@
 #include "input/session/inputsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "prey/preysessionmodule.h"
+#include "questlog/questlogsessionmodule.h"
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
@@ -50,6 +51,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::input;
     using namespace norva::minimap;
     using namespace norva::prey;
+    using namespace norva::questlog;
     using namespace norva::quickloot;
     using namespace norva::reporting;
     using namespace norva::screenshot;
@@ -106,6 +108,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TDailyRewardSessionModule::DailyRewardStorage},
         // The highscore lists.
         {Step::Storages, THighscoresSessionModule::Storage},
+        // The quest log's storage and its block of the character's settings.
+        {Step::Storages, TQuestLogSessionModule::Storage},
+        {Step::Storages, TQuestLogSessionModule::ConfigurationBlock},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -147,6 +152,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessageHandler},
         // The location-search options' protocol handler.
         {Step::ProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandler},
+        // The quest log's protocol handler.
+        {Step::ProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -199,6 +206,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TDailyRewardSessionModule::DailyRewardGameActionHandler},
         // The location-search options' game actions.
         {Step::GameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandler},
+        // The quest tracking actions.
+        {Step::GameActionHandlers, TQuestLogSessionModule::GameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -271,6 +280,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The highscores' answers in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandlerSends, Live},
+        // The quest log's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::Sends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -309,6 +321,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The location-search options.
         {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsPublishes},
+        // The quest tracking actions.
+        {Step::ConnectGameActionHandlers, TQuestLogSessionModule::GameActionHandlerReceives},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

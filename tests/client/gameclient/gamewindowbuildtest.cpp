@@ -44,6 +44,7 @@
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
+#include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -779,6 +780,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {
@@ -820,6 +822,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
+        {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };
     ASSERT_EQ(Seen.size(), Published.size());

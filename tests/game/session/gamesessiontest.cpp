@@ -316,6 +316,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "ImbuingStorage",
                                         "DailyRewardStorage",
                                         "HighscoresStorage",
+                                        "QuestLogStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
                                         "EffectProtocolMessageHandler",
@@ -338,6 +339,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "ImbuingProtocolMessageHandler",
                                         "DailyRewardProtocolMessageHandler",
                                         "TracerOptionsProtocolMessageHandler",
+                                        "QuestLogProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
                                         "WorldMapRenderProvider",
@@ -370,6 +372,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "ExaltationGameActionHandler",
                                         "DailyRewardGameActionHandler",
                                         "TracerOptionsGameActionHandler",
+                                        "QuestLogGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 

@@ -16,6 +16,7 @@
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldprey.h"
+#include "support/gameserver/localworld/localworldquestlog.h"
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldDailyReward>());
     features.push_back(std::make_unique<TLocalWorldTracerOptions>());
     features.push_back(std::make_unique<TLocalWorldHighscores>());
+    features.push_back(std::make_unique<TLocalWorldQuestLog>());
     return features;
 }
 

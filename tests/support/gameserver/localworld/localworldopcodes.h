@@ -81,6 +81,10 @@ inline constexpr uint8_t CollectDailyReward = 218;
 inline constexpr uint8_t SetTracerOptions = 202;
 // Highscores.
 inline constexpr uint8_t Highscores = 177;
+// The quest log.
+inline constexpr uint8_t TrackQuestflags = 208;
+inline constexpr uint8_t GetQuestLog = 240;
+inline constexpr uint8_t GetQuestLine = 241;
 
 } // namespace norva::test::clientopcodes
 
@@ -177,5 +181,9 @@ inline constexpr uint8_t TracerSuppressed = 201;
 inline constexpr uint8_t UpdateTracerOptions = 202;
 // Highscores.
 inline constexpr uint8_t Highscores = 177;
+// The quest log.
+inline constexpr uint8_t TrackQuestflags = 208;
+inline constexpr uint8_t QuestLog = 240;
+inline constexpr uint8_t QuestLine = 241;
 
 } // namespace norva::test::serveropcodes
