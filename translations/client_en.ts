@@ -6835,5 +6835,50 @@ Stamina malus: x%1</translation>
         <source>Your second object was not destroyed.</source>
         <translation>Your second object was not destroyed.</translation>
     </message>
+    <!-- The outfit dialog and its presets. -->
+    <message id="outfit_preset_rename_dialog_caption">
+        <source>Rename Preset</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="outfit_dialog_caption">
+        <source>Select Outfit</source>
+        <translation>Select Outfit</translation>
+    </message>
+    <message id="outfit_dialog_first_addon">
+        <source>Addon 1</source>
+        <translation>Addon 1</translation>
+    </message>
+    <message id="outfit_dialog_second_addon">
+        <source>Addon 2</source>
+        <translation>Addon 2</translation>
+    </message>
+    <message id="outfit_dialog_copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="outfit_dialog_paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="outfit_dialog_presets">
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message id="outfit_dialog_preset_load">
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message id="outfit_dialog_preset_rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="outfit_dialog_preset_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="outfit_dialog_preset_save">
+        <source>Save as Preset</source>
+        <translation>Save as Preset</translation>
+    </message>
 </context>
 </TS>
