@@ -6880,5 +6880,34 @@ Stamina malus: x%1</translation>
         <source>Save as Preset</source>
         <translation>Save as Preset</translation>
     </message>
+    <!-- The outfit memorial dialog. -->
+    <message id="outfit_memorial_caption">
+        <source>Outfit Memorial</source>
+        <translation>Outfit Memorial</translation>
+    </message>
+    <message id="outfit_memorial_golden_base">
+        <source>Golden outfit</source>
+        <translation>Golden outfit</translation>
+    </message>
+    <message id="outfit_memorial_golden_one_addon">
+        <source>Golden outfit with one addon</source>
+        <translation>Golden outfit with one addon</translation>
+    </message>
+    <message id="outfit_memorial_golden_full">
+        <source>Golden outfit with both addons</source>
+        <translation>Golden outfit with both addons</translation>
+    </message>
+    <message id="outfit_memorial_token_base">
+        <source>Token outfit (silver / gold tokens)</source>
+        <translation>Token outfit (silver / gold tokens)</translation>
+    </message>
+    <message id="outfit_memorial_token_one_addon">
+        <source>Token outfit with one addon (silver / gold tokens)</source>
+        <translation>Token outfit with one addon (silver / gold tokens)</translation>
+    </message>
+    <message id="outfit_memorial_token_full">
+        <source>Token outfit with both addons (silver / gold tokens)</source>
+        <translation>Token outfit with both addons (silver / gold tokens)</translation>
+    </message>
 </context>
 </TS>
