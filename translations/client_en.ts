@@ -6909,5 +6909,18 @@ Stamina malus: x%1</translation>
         <source>Token outfit with both addons (silver / gold tokens)</source>
         <translation>Token outfit with both addons (silver / gold tokens)</translation>
     </message>
+    <!-- The blessings dialog. -->
+    <message id="blessings_dialog_caption">
+        <source>Blessings</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="blessings_dialog_buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="blessings_dialog_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
 </context>
 </TS>

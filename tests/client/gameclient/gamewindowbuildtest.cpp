@@ -18,6 +18,7 @@
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/actionbars/actionbars.h"
+#include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
@@ -815,6 +816,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
         {"outfit dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TSelectOutfitDialogController>().get())},
+        {"blessings dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TBlessingsDialogController>().get())},
         {"exaltation forge dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
         {"game client", publishFrom(m_pClient.get())},
