@@ -12,6 +12,7 @@
 #include "support/gameserver/localworld/localworldimbuing.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
+#include "support/gameserver/localworld/localworldoutfits.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldreports.h"
@@ -41,6 +42,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldPrey>());
     features.push_back(std::make_unique<TLocalWorldForge>());
     features.push_back(std::make_unique<TLocalWorldImbuing>());
+    // The outfit dialog's choice.
+    features.push_back(std::make_unique<TLocalWorldOutfits>());
     return features;
 }
 
