@@ -4,8 +4,8 @@ import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
 // The outfit dialog: the outfit, mount and summon lists, the add-ons of the chosen outfit, the
-// presets of the dialog's purpose and the copy and paste of the choice. OK confirms the choice,
-// Cancel and Escape give up. The choice is one preset object the controller made of the current
+// presets of the dialog's purpose and the copy and paste of the choice. OK and Return confirm the
+// choice, Cancel and Escape give up, Left and Right step through the outfits. The choice is one preset object the controller made of the current
 // outfit; the lists and preset rows change it.
 NorvaDialog {
     id: outfitDialog
@@ -25,6 +25,33 @@ NorvaDialog {
             outfitDialog.controller.onCancelClicked()
     }
 
+    // Steps the chosen outfit through the outfit list as shown (Left and Right keys).
+    function stepOutfit(step) {
+        if (!outfitDialog.controller || !outfitDialog.choice)
+            return
+        var list = outfitDialog.controller.outfitsModel
+        var rows = list.rowCount()
+        if (rows === 0)
+            return
+        var outfitIdRole = Qt.UserRole + 1
+        var current = -1
+        for (var row = 0; row < rows; ++row) {
+            if (list.data(list.index(row, 0), outfitIdRole) === outfitDialog.choice.outfitID)
+                current = row
+        }
+        var next = current < 0 ? 0 : (current + step + rows) % rows
+        outfitDialog.choice.outfitID = list.data(list.index(next, 0), outfitIdRole)
+    }
+
+    function keyPressed(key, modifiers) {
+        if (modifiers !== Qt.NoModifier)
+            return
+        if (key === Qt.Key_Right)
+            outfitDialog.stepOutfit(1)
+        else if (key === Qt.Key_Left)
+            outfitDialog.stepOutfit(-1)
+    }
+
     function paste() {
         if (!outfitDialog.controller || !outfitDialog.choice)
             return
@@ -42,6 +69,7 @@ NorvaDialog {
     Component.onCompleted: {
         outfitDialog.onReturnPressedFunction = outfitDialog.accept
         outfitDialog.onCancelPressedFunction = outfitDialog.cancel
+        outfitDialog.onKeyPressedFunction = outfitDialog.keyPressed
     }
 
     ColumnLayout {

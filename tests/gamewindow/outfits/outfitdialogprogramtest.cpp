@@ -1,6 +1,6 @@
 // The real program in the local world: a key bound to the outfit request asks the world for the
-// outfit dialog, the dialog opens over the game screen, and Return confirms the outfit it shows,
-// which reaches the game server with its colours, add-ons, mount and summon.
+// outfit dialog, the dialog opens over the game screen, Right picks the next outfit of the list and
+// Return confirms it: the new outfit reaches the game server, and the world dresses the character.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -26,7 +26,7 @@ const QString OutfitDialogKey = QStringLiteral("alt+o");
 
 using OutfitDialogInTheProgram = norva::test::TProgramInLocalWorldTest;
 
-TEST_F(OutfitDialogInTheProgram, TheConfirmedOutfitReachesTheServer)
+TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
 {
     {
         norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
@@ -74,11 +74,17 @@ TEST_F(OutfitDialogInTheProgram, TheConfirmedOutfitReachesTheServer)
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("outfits: set outfit")))
         << "nothing is sent before the player confirms";
 
+    // The character wears the world's outfit 128; Right picks the list's other outfit.
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Right")}));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(waitFor([&]
                         { return World.worldOutput().contains(QStringLiteral("outfits: set outfit player: outfit ")); },
                         OutfitScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("outfits: set outfit player: outfit 128 ")))
+        << World.worldOutput().toStdString();
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("outfits: sent outfit 128 ")))
+        << World.worldOutput().toStdString();
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("outfits: sent outfit ")); },
                         OutfitScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
