@@ -6991,5 +6991,92 @@ Stamina malus: x%1</translation>
         <source>Shows the current mission of each quest you track. A mission the server has just updated is highlighted for a few seconds. Right-click a mission to stop tracking it, or use the options button to track a new quest or stop tracking all.</source>
         <translation>Shows the current mission of each quest you track. A mission the server has just updated is highlighted for a few seconds. Right-click a mission to stop tracking it, or use the options button to track a new quest or stop tracking all.</translation>
     </message>
+    <!-- The outfit dialog and its presets. -->
+    <message id="outfit_preset_rename_dialog_caption">
+        <source>Rename Preset</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="outfit_dialog_caption">
+        <source>Select Outfit</source>
+        <translation>Select Outfit</translation>
+    </message>
+    <message id="outfit_dialog_first_addon">
+        <source>Addon 1</source>
+        <translation>Addon 1</translation>
+    </message>
+    <message id="outfit_dialog_second_addon">
+        <source>Addon 2</source>
+        <translation>Addon 2</translation>
+    </message>
+    <message id="outfit_dialog_copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="outfit_dialog_paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="outfit_dialog_presets">
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message id="outfit_dialog_preset_load">
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message id="outfit_dialog_preset_rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="outfit_dialog_preset_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="outfit_dialog_preset_save">
+        <source>Save as Preset</source>
+        <translation>Save as Preset</translation>
+    </message>
+    <!-- The outfit memorial dialog. -->
+    <message id="outfit_memorial_caption">
+        <source>Outfit Memorial</source>
+        <translation>Outfit Memorial</translation>
+    </message>
+    <message id="outfit_memorial_golden_base">
+        <source>Golden outfit</source>
+        <translation>Golden outfit</translation>
+    </message>
+    <message id="outfit_memorial_golden_one_addon">
+        <source>Golden outfit with one addon</source>
+        <translation>Golden outfit with one addon</translation>
+    </message>
+    <message id="outfit_memorial_golden_full">
+        <source>Golden outfit with both addons</source>
+        <translation>Golden outfit with both addons</translation>
+    </message>
+    <message id="outfit_memorial_token_base">
+        <source>Token outfit (silver / gold tokens)</source>
+        <translation>Token outfit (silver / gold tokens)</translation>
+    </message>
+    <message id="outfit_memorial_token_one_addon">
+        <source>Token outfit with one addon (silver / gold tokens)</source>
+        <translation>Token outfit with one addon (silver / gold tokens)</translation>
+    </message>
+    <message id="outfit_memorial_token_full">
+        <source>Token outfit with both addons (silver / gold tokens)</source>
+        <translation>Token outfit with both addons (silver / gold tokens)</translation>
+    </message>
+    <!-- The blessings dialog. -->
+    <message id="blessings_dialog_caption">
+        <source>Blessings</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="blessings_dialog_buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="blessings_dialog_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
 </context>
 </TS>

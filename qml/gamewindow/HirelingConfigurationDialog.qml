@@ -45,7 +45,7 @@ NorvaDialog {
             id: nameField
             objectName: "nameField"
             Layout.fillWidth: true
-            maximumLength: 29
+            maximumLength: 30
             Keys.onReturnPressed: hirelingDialog.accept()
             Keys.onEnterPressed: hirelingDialog.accept()
             Keys.onEscapePressed: hirelingDialog.cancel()

@@ -194,7 +194,7 @@ NorvaDialog {
                 NorvaButton {
                     objectName: "openQuestTrackerButton"
                     text: qsTrId("quest_log_open_quest_tracker")
-                    Layout.preferredWidth: NorvaStyle.buttonWidthWide
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
                     onClicked: {
                         if (questDialog.controller)
                             questDialog.controller.questTrackerButtonPressed()

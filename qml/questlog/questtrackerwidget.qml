@@ -114,7 +114,7 @@ NorvaSidebarWidget {
                 id: trackButton
                 objectName: "trackButton"
                 text: qsTrId("quest_tracker_track_new")
-                width: NorvaStyle.buttonWidthWider
+                width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: questTrackerList.bottom
                 anchors.topMargin: NorvaStyle.marginRelated

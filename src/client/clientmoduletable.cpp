@@ -16,6 +16,7 @@
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/analysers/analyserwidgetkinds.h"
 #include "gamewindow/battlelist/battlelistclientmodule.h"
+#include "gamewindow/blessings/blessingsdialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
@@ -30,6 +31,7 @@
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/npctrade/npctradewindowclientmodule.h"
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
+#include "gamewindow/outfits/outfitdialogclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/prey/preydialogclientmodule.h"
 #include "gamewindow/prey/preywidgetkinds.h"
@@ -456,6 +458,10 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
+        // The outfit dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TOutfitDialogClientModule::OutfitDialog},
+        // The blessings dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TBlessingsDialogClientModule::BlessingsDialog},
         // The options menu in the window's dialog placeholder.
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
         // The exaltation forge dialog with its result dialog in the window's dialog placeholder.
@@ -501,6 +507,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
         {Step::WindowGameActionRouting, TPreyDialogClientModule::PreyDialogRouting},
         {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
+        {Step::WindowGameActionRouting, TOutfitDialogClientModule::OutfitDialogRouting},
+        {Step::WindowGameActionRouting, TBlessingsDialogClientModule::BlessingsDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
         {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
@@ -532,6 +540,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
         {Step::GameSessionHandOver, TImbuingDialogClientModule::ImbuingDialogFollowsSession},
+        {Step::GameSessionHandOver, TOutfitDialogClientModule::OutfitDialogFollowsSession},
+        {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TPreyDialogClientModule::PreyDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},

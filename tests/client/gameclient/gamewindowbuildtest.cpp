@@ -18,6 +18,7 @@
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/actionbars/actionbars.h"
+#include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
@@ -43,6 +44,7 @@
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
+#include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
@@ -818,6 +820,10 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
+        {"outfit dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TSelectOutfitDialogController>().get())},
+        {"blessings dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TBlessingsDialogController>().get())},
         {"exaltation forge dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
         {"location-search options dialog",

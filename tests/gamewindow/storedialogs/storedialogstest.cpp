@@ -59,6 +59,8 @@ TEST_F(StoreDialogsTest, TheHirelingsNameAndSexReachTheStoreAndAnEmptyNameKeepsT
         {"the preselected sex", "Brunhild", "", ECreatureSex::Male},
         {"female chosen", "Odalie", "femaleButton", ECreatureSex::Female},
         {"male chosen after female", "Torvin", "maleButton", ECreatureSex::Male},
+        // The name field takes the whole 30 characters a name may have.
+        {"a name of 30 characters", "Abcdefghij Klmnopqrst Uvwxyzab", "", ECreatureSex::Male},
     };
     THirelingConfigurationDialogController Controller(m_Window.engine(), m_Window.contentItem());
     int OfferId = 900;

@@ -14,6 +14,7 @@
 #include "support/gameserver/localworld/localworldimbuing.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
+#include "support/gameserver/localworld/localworldoutfits.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldquestlog.h"
@@ -49,6 +50,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldTracerOptions>());
     features.push_back(std::make_unique<TLocalWorldHighscores>());
     features.push_back(std::make_unique<TLocalWorldQuestLog>());
+    // The outfit dialog's choice.
+    features.push_back(std::make_unique<TLocalWorldOutfits>());
     return features;
 }
 

@@ -1,0 +1,100 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The blessings with their charges and a store button each, the history, and the loss
+// reduction and death penalty texts; the premium button opens the store at premium time.
+NorvaDialog {
+    id: blessingsDialog
+
+    property var controller: null
+    property var blessings: blessingsDialog.controller ? blessingsDialog.controller.blessingsData : null
+
+    function cancel() {
+        if (blessingsDialog.controller)
+            blessingsDialog.controller.requestClose()
+    }
+
+    caption: qsTrId("blessings_dialog_caption")
+
+    Component.onCompleted: {
+        blessingsDialog.onReturnPressedFunction = blessingsDialog.cancel
+        blessingsDialog.onCancelPressedFunction = blessingsDialog.cancel
+    }
+
+    ColumnLayout {
+        width: 520
+        spacing: NorvaStyle.marginRelated
+
+        Repeater {
+            model: blessingsDialog.blessings ? blessingsDialog.blessings.blessingsWithCharges : []
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: NorvaStyle.marginRelated
+
+                NorvaText {
+                    Layout.fillWidth: true
+                    styleType: "Dialog"
+                    textFormat: Text.PlainText
+                    text: modelData.blessingName
+                }
+                NorvaButton {
+                    objectName: "blessingStoreButton"
+                    text: qsTrId("blessings_dialog_buy")
+                    onClicked: blessingsDialog.controller.requestOpenStoreWithBlessingOffer(modelData.blessingId)
+                }
+            }
+        }
+
+        NorvaText {
+            objectName: "lossReductionText"
+            Layout.fillWidth: true
+            styleType: "Dialog"
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: blessingsDialog.blessings ? blessingsDialog.blessings.promotionLossReductionText : ""
+        }
+
+        NorvaText {
+            Layout.fillWidth: true
+            styleType: "Dialog"
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: blessingsDialog.blessings ? blessingsDialog.blessings.deathPenaltyText.join("\n") : ""
+        }
+
+        Repeater {
+            model: blessingsDialog.blessings ? blessingsDialog.blessings.blessingHistory : []
+
+            NorvaText {
+                Layout.fillWidth: true
+                styleType: "Dialog"
+                textFormat: Text.PlainText
+                text: modelData.timestamp + "  " + modelData.description
+            }
+        }
+
+        NorvaHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "premiumButton"
+                visible: blessingsDialog.blessings !== null && !blessingsDialog.blessings.isPremium
+                text: qsTrId("blessings_dialog_get_premium")
+                onClicked: blessingsDialog.controller.requestOpenStoreWithPremiumCategory()
+            }
+            NorvaButton {
+                objectName: "closeButton"
+                text: qsTrId("close")
+                onClicked: blessingsDialog.cancel()
+            }
+        }
+    }
+}

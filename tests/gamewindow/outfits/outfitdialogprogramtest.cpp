@@ -1,0 +1,96 @@
+// The real program in the local world: a key bound to the outfit request asks the world for the
+// outfit dialog, the dialog opens over the game screen, Right picks the next outfit of the list and
+// Return confirms it: the new outfit reaches the game server, and the world dresses the character.
+#include "config/clientoptions.h"
+#include "config/hotkeyactionsetting.h"
+#include "config/hotkeyoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/programinlocalworld.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/programwaits.h"
+
+#include <QImage>
+#include <QKeySequence>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::waitFor;
+
+constexpr int OutfitScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+const QString OutfitDialogKey = QStringLiteral("alt+o");
+
+using OutfitDialogInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
+{
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+        ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
+        norva::config::TNorvaHotkeyActionSetting Setting;
+        Setting.action = QStringLiteral("RequestOutfitsFromServer");
+        for (const QString& Name : Hotkeys.presetNames())
+        {
+            for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
+            {
+                Hotkeys.assignActionSetting(Name, Mode, QKeySequence(OutfitDialogKey), Setting);
+            }
+        }
+        Options.setHotkeyOptions(Hotkeys);
+        Options.save();
+    }
+
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), OutfitScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+
+    ASSERT_TRUE(Window.focus());
+    const QImage Closed =
+        norva::test::waitForStillPicture(Window, Window.screenshot().rect(), OutfitScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";
+
+    ASSERT_TRUE(Window.pressKeys({OutfitDialogKey}));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("outfit dialog request 0")); },
+                        OutfitScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    QImage Opened;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Opened = Window.screenshot();
+            return !Opened.isNull() && norva::test::shareChanged(Closed, Opened, norva::test::middle(Closed)) > 0.2;
+        },
+        OutfitScreenTimeoutMilliseconds))
+        << "no dialog opened " << Client.logOfThisRun().toStdString();
+    Opened = norva::test::waitForStillPicture(Window, Opened.rect(), OutfitScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("outfits: set outfit")))
+        << "nothing is sent before the player confirms";
+
+    // The character wears the world's outfit 128; Right picks the list's other outfit.
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Right")}));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(waitFor([&]
+                        { return World.worldOutput().contains(QStringLiteral("outfits: set outfit player: outfit ")); },
+                        OutfitScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("outfits: set outfit player: outfit 128 ")))
+        << World.worldOutput().toStdString();
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("outfits: sent outfit 128 ")))
+        << World.worldOutput().toStdString();
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("outfits: sent outfit ")); },
+                        OutfitScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,399 @@
+// The outfit dialog on a real test session with its real QML: the lists the server's data make
+// (genders, ownership, colour layers, add-ons the outfit can draw), what confirming publishes in
+// each purpose, the presets of each purpose, and outfits and colours through the clipboard.
+#include "appearances/appearancestestsupport.h"
+#include "dialogtestwindow.h"
+#include "testgamesession.h"
+
+#include "game/outfitdialogstorage.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/selectoutfitdialogdata.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/outfits/customisecharactermodel.h"
+#include "gamewindow/outfits/customizecharactersortproxymodel.h"
+#include "gamewindow/outfits/outfitpresetsmodel.h"
+#include "gamewindow/outfits/selectoutfitdialogcontroller.h"
+#include "input/actions/gameactionopenstore.h"
+#include "input/actions/gameactionsethirelingoutfit.h"
+#include "input/actions/gameactionsetplayeroutfit.h"
+#include "input/actions/gameactionsetshowoffsocketconfiguration.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/outfitcolorqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "shared/clipboardhelper.h"
+#include "shared/colorpalette.h"
+#include "support/tempinstallation.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+using norva::game::TSelectOutfitDialogData;
+using norva::gamewindow::TCustomiseCharacterModel;
+using norva::gamewindow::TSelectOutfitDialogController;
+using norva::qmlcomponents::TOutfitColorQmlType;
+using norva::qmlcomponents::TOutfitPresetQmlType;
+using TDialogMode = TSelectOutfitDialogData::EDialogMode;
+using TAction = std::shared_ptr<norva::input::IGameAction>;
+
+// The clipboard as a string of the test's own; the conversions are the real helper's.
+class TTestClipboard : public ::shared::TClipboardHelper
+{
+public:
+    void setText(const QString& Text) override { text = Text; }
+    QString getText() const override { return text; }
+    QString text;
+};
+
+// Outfits: 128 with both add-ons drawn and a colour layer, 130 without add-ons, 140 with the
+// first add-on only; mount 150 and summon 160 plain.
+std::shared_ptr<norva::appearances::TAppearancesManager> makeOutfitAppearances()
+{
+    namespace pb = norva::protobuf::appearances;
+    pb::Appearances Types;
+    const auto addOutfit = [&Types](uint32_t Id, uint32_t PatternHeight, uint32_t Layers)
+    {
+        pb::Appearance* pAppearance = Types.mutable_outfit()->Add();
+        pAppearance->set_id(Id);
+        pb::FrameGroup* pGroup = pAppearance->add_frame_group();
+        pGroup->set_fixed_frame_group(pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+        std::initializer_list<uint32_t> Sprites = {1, 2, 3, 4, 5, 6};
+        *pGroup->mutable_sprite_info() = norva::test::makeSpriteInfo(Sprites, 1, PatternHeight, 1, Layers);
+    };
+    addOutfit(128, 3, 2);
+    addOutfit(136, 3, 2);
+    addOutfit(130, 1, 1);
+    addOutfit(140, 2, 1);
+    addOutfit(150, 1, 1);
+    addOutfit(160, 1, 1);
+    norva::test::addAppearance(Types.mutable_effect(), 13, {1000});
+    return norva::test::makeAppearancesManager(Types);
+}
+
+std::shared_ptr<TSelectOutfitDialogData> makeData(TDialogMode Mode)
+{
+    auto pData = std::make_shared<TSelectOutfitDialogData>();
+    pData->dialogMode = Mode;
+    pData->currentOutfit = {128, 1, 2, 3, 200, 1};
+    pData->currentMount = {150, 5, 6, 7, 8};
+    pData->currentFamiliarLookType = 160;
+    pData->randomMount = true;
+    pData->hirelingId = 4711;
+    pData->outfitGenderPairs = {{128, 136}, {129, 130}};
+    pData->outfits = {{128, "Citizen", 0, 3, 0}, {130, "Hunter", 0, 3, 0}, {140, "Shop", 77, 3, 1}};
+    pData->mounts = {{150, "Horse", 0, 0}, {151, "Shop Horse", 88, 1}};
+    pData->familiars = {{160, "Imp", 0, 0}};
+    pData->showOffSocket.coordinate = norva::worldmap::TWorldMapCoordinate(32000, 31000, 7);
+    pData->showOffSocket.stackPosition = 2;
+    pData->showOffSocket.typeId = 9001;
+    pData->showOffSocket.showSocket = 1;
+    pData->showOffSocket.showOutfit = 0;
+    return pData;
+}
+
+QJsonObject presetJson(const QString& Name, int Outfit, int Mount, int Summon)
+{
+    const QJsonObject Color{{"head", 1}, {"torso", 2}, {"legs", 3}, {"detail", 4}};
+    return QJsonObject{
+        {"name", Name},
+        {"outfit", QJsonObject{{"id", Outfit}, {"firstAddOn", true}, {"secondAddOn", false}, {"color", Color}}},
+        {"mount", QJsonObject{{"id", Mount}, {"color", Color}}},
+        {"summon", QJsonObject{{"id", Summon}}}};
+}
+
+class SelectOutfitDialog : public testing::Test
+{
+protected:
+    SelectOutfitDialog()
+    {
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_Controller.connectToGameSession(m_pSession);
+    }
+
+    ~SelectOutfitDialog() override
+    {
+        m_Controller.connectToGameSession(nullptr);
+        m_Controller.close();
+        TDialogTestWindow::settle();
+        EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+    }
+
+    using TDialogTestWindow = norva::test::TDialogTestWindow;
+
+    // The server opens the dialog with the data.
+    std::shared_ptr<TSelectOutfitDialogData> open(TDialogMode Mode)
+    {
+        auto pData = makeData(Mode);
+        storage().setCurrentOutfitDialogData(pData);
+        emit m_pSession->getPlayerProtocolMessageHandler()->showSelectOutfitDialog();
+        TDialogTestWindow::settle();
+        return pData;
+    }
+
+    norva::game::TOutfitDialogStorage& storage() { return *m_pSession->getOutfitDialogStorage(); }
+
+    std::vector<QJsonObject> presetRows() const { return m_Controller.presetsModel()->getValues(); }
+
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
+    TDialogTestWindow m_Window;
+    std::shared_ptr<TTestClipboard> m_pClipboard = std::make_shared<TTestClipboard>();
+    TSelectOutfitDialogController m_Controller{m_Window.engine(), m_Window.contentItem(), makeOutfitAppearances(),
+                                               nullptr, m_pClipboard};
+};
+
+TEST_F(SelectOutfitDialog, ServerDataMakeTheListsAndMaskTheAddOnsTheOutfitCannotDraw)
+{
+    const auto pData = open(TDialogMode::SelectOutfit);
+    ASSERT_NE(m_Controller.getDialogItem(), nullptr);
+
+    const auto& Rows = m_Controller.outfitsProxy()->getCustomiseCharacterModel()->getValues();
+    ASSERT_EQ(Rows.size(), 3u);
+    // 128 is the male of a pair, 130 the female of another, 140 in no pair.
+    EXPECT_EQ(Rows[0].outfitGender, int(TSelectOutfitDialogController::OutfitGenderMale));
+    EXPECT_EQ(Rows[0].otherGenderOutfitID, 136);
+    EXPECT_EQ(Rows[1].outfitGender, int(TSelectOutfitDialogController::OutfitGenderFemale));
+    EXPECT_EQ(Rows[1].otherGenderOutfitID, 129);
+    EXPECT_EQ(Rows[2].outfitGender, int(TSelectOutfitDialogController::OutfitGenderUnknown));
+    EXPECT_EQ(Rows[2].otherGenderOutfitID, 140);
+    EXPECT_EQ(Rows[2].offerID, 77u);
+    EXPECT_TRUE(Rows[0].canBeColorized);
+    EXPECT_FALSE(Rows[1].canBeColorized);
+
+    // The rows keep what the server sent; the stored data only what each outfit draws
+    // (pattern height 3: both, 1: none, 2: the first).
+    EXPECT_EQ(Rows[1].addOns, 3);
+    EXPECT_EQ(pData->outfits[0].addons, 3);
+    EXPECT_EQ(pData->outfits[1].addons, 0);
+    EXPECT_EQ(pData->outfits[2].addons, 1);
+
+    EXPECT_EQ(m_Controller.getOwnedAppearanceIds(), (QSet<uint16_t>{128, 136, 130, 129, 150, 160}));
+    EXPECT_TRUE(m_Controller.getRandomMount());
+    EXPECT_EQ(m_Controller.mountsProxy()->rowCount(), 2);
+    EXPECT_EQ(m_Controller.summonsProxy()->rowCount(), 1);
+    // The socket's flags count only when configuring a socket.
+    EXPECT_TRUE(m_Controller.getShowOutfit());
+    EXPECT_FALSE(m_Controller.getShowSocket());
+
+    std::unique_ptr<TOutfitPresetQmlType> pSelected(m_Controller.createSelectedOutfitPreset());
+    EXPECT_EQ(pSelected->getOutfitID(), 128);
+    EXPECT_TRUE(pSelected->getOutfitFirstAddOn());
+    EXPECT_FALSE(pSelected->getOutfitSecondAddOn());
+    EXPECT_EQ(pSelected->getOutfitColor()->getTorsoColorIndex(), 2);
+    // Index 200 is past the palette: it comes back as the palette index of its colour, white.
+    EXPECT_EQ(::shared::outfitColorFromIndex(pSelected->getOutfitColor()->getDetailColorIndex()), QColor(Qt::white));
+    EXPECT_EQ(pSelected->getSummonID(), 160);
+}
+
+TEST_F(SelectOutfitDialog, ConfirmPublishesThePurposesActionAndAlwaysCloses)
+{
+    TOutfitPresetQmlType Choice;
+    Choice.fromJsonObject(presetJson(QStringLiteral("x"), 140, 150, 160));
+    QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
+    QSignalSpy Closed(&m_Controller, &TSelectOutfitDialogController::dialogClosed);
+    const std::array<uint8_t, 4> Colors{1, 2, 3, 4};
+
+    open(TDialogMode::SelectOutfit);
+    m_Controller.setRandomMount(false);
+    m_Controller.setCharacterConfiguration(&Choice, 3, true);
+    ASSERT_EQ(Published.count(), 1);
+    const auto pOwn = std::dynamic_pointer_cast<norva::input::TGameActionSetPlayerOutfit>(
+        Published.takeFirst().at(0).value<TAction>());
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_EQ(pOwn->getOutfitType(), 140);
+    EXPECT_EQ(pOwn->getOutfitColors(), Colors);
+    EXPECT_EQ(pOwn->getAddons(), 1);
+    EXPECT_EQ(pOwn->getMountType(), 150);
+    EXPECT_EQ(pOwn->getMountColors(), Colors);
+    EXPECT_EQ(pOwn->getSecondOutfitType(), 160);
+    EXPECT_EQ(pOwn->getFlag(), 0);
+    EXPECT_EQ(m_Controller.getDialogItem(), nullptr);
+
+    open(TDialogMode::HirelingSelectOutfit);
+    m_Controller.setCharacterConfiguration(&Choice, 3, true);
+    ASSERT_EQ(Published.count(), 1);
+    const auto pHireling = std::dynamic_pointer_cast<norva::input::TGameActionSetHirelingOutfit>(
+        Published.takeFirst().at(0).value<TAction>());
+    ASSERT_NE(pHireling, nullptr);
+    EXPECT_EQ(pHireling->getOutfitType(), 140);
+    EXPECT_EQ(pHireling->getFirstAddon(), 1);
+    EXPECT_EQ(pHireling->getSecondAddon(), 0);
+    EXPECT_EQ(pHireling->getHirelingId(), 4711u);
+
+    open(TDialogMode::ConfigureShowOffSocket);
+    EXPECT_FALSE(m_Controller.getShowOutfit());
+    EXPECT_TRUE(m_Controller.getShowSocket());
+    m_Controller.setCharacterConfiguration(&Choice, 3, false);
+    ASSERT_EQ(Published.count(), 1);
+    const auto pSocket = std::dynamic_pointer_cast<norva::input::TGameActionSetShowOffSocketConfiguration>(
+        Published.takeFirst().at(0).value<TAction>());
+    ASSERT_NE(pSocket, nullptr);
+    EXPECT_EQ(pSocket->getSocketPosition(), norva::worldmap::TWorldMapCoordinate(32000, 31000, 7));
+    EXPECT_EQ(pSocket->getStackPosition(), 2);
+    EXPECT_EQ(pSocket->getObjectType(), 9001);
+    EXPECT_EQ(pSocket->getOutfitType(), 140);
+    EXPECT_EQ(pSocket->getAddons(), 1);
+    EXPECT_EQ(pSocket->getMountType(), 150);
+    EXPECT_EQ(pSocket->getLookDirection(), 3);
+    EXPECT_FALSE(pSocket->isShowSocket());
+
+    for (const TDialogMode Mode : {TDialogMode::TryOutfit, TDialogMode::TryMount, TDialogMode::HirelingTryOutfit,
+                                   TDialogMode::CharacterInfoShowSelection})
+    {
+        open(Mode);
+        ASSERT_NE(m_Controller.getDialogItem(), nullptr) << int(Mode);
+        m_Controller.setCharacterConfiguration(&Choice, 3, true);
+        EXPECT_EQ(Published.count(), 0) << int(Mode);
+        EXPECT_EQ(m_Controller.getDialogItem(), nullptr) << int(Mode);
+    }
+    EXPECT_EQ(Closed.count(), 7);
+}
+
+TEST_F(SelectOutfitDialog, PresetsBelongToTheDialogsPurpose)
+{
+    QSignalSpy SocketChanged(&storage(), &norva::game::TOutfitDialogStorage::configureShowOffSocketPresetsChanged);
+    open(TDialogMode::SelectOutfit);
+    m_Controller.outfitPresetsSaveIndex(presetJson(QStringLiteral("owned"), 128, 150, 160), -1);
+    m_Controller.outfitPresetsSaveIndex(presetJson(QStringLiteral("shop"), 140, 0, 0), -1);
+    m_Controller.outfitPresetsSaveIndex(presetJson(QStringLiteral("nothing"), 0, 0, 0), -1);
+    QJsonObject NoSummon = presetJson(QStringLiteral("broken"), 128, 0, 0);
+    NoSummon.remove(QStringLiteral("summon"));
+    m_Controller.outfitPresetsSaveIndex(NoSummon, -1);
+    // An index past the end is not an append.
+    m_Controller.outfitPresetsSaveIndex(presetJson(QStringLiteral("late"), 128, 0, 0), 4);
+
+    ASSERT_EQ(storage().getCustomizeCharacterPresets().size(), 4);
+    EXPECT_TRUE(storage().getConfigureShowOffSocketPresets().isEmpty());
+    EXPECT_FALSE(storage().getCustomizeCharacterPresets().at(0).contains(QStringLiteral("everythingOwned")));
+    const auto Rows = presetRows();
+    ASSERT_EQ(Rows.size(), 4u);
+    using M = norva::gamewindow::TOutfitPresetsModel;
+    const auto owned = [this](int Row)
+    {
+        return m_Controller.presetsModel()
+            ->data(m_Controller.presetsModel()->index(Row, 0), M::EverythingOwnedRole)
+            .toBool();
+    };
+    EXPECT_TRUE(owned(0));
+    EXPECT_FALSE(owned(1));
+    EXPECT_TRUE(owned(2));
+    EXPECT_FALSE(owned(3));
+
+    // Renaming takes the entered text into the stored preset.
+    m_Controller.outfitPresetsRenameIndex(1);
+    TDialogTestWindow::settle();
+    emit m_Controller.getRenameDialog()->textEntered(QStringLiteral("Renamed"));
+    EXPECT_EQ(storage().getCustomizeCharacterPresets().at(1).value(QStringLiteral("name")).toString(), "Renamed");
+    m_Controller.outfitPresetsDeleteIndex(0);
+    m_Controller.outfitPresetsDeleteIndex(9);
+    EXPECT_EQ(presetRows().size(), 3u);
+
+    m_Controller.close();
+    open(TDialogMode::ConfigureShowOffSocket);
+    EXPECT_TRUE(presetRows().empty());
+    m_Controller.outfitPresetsSaveIndex(presetJson(QStringLiteral("socket"), 128, 150, 0), -1);
+    const int SignalsBefore = SocketChanged.count();
+    m_Controller.outfitPresetsSaveIndex(presetJson(QStringLiteral("past the end"), 130, 0, 0), 1);
+    EXPECT_EQ(SocketChanged.count(), SignalsBefore + 1);
+    ASSERT_EQ(storage().getConfigureShowOffSocketPresets().size(), 1);
+    EXPECT_EQ(storage().getConfigureShowOffSocketPresets().at(0).value(QStringLiteral("name")).toString(), "socket");
+    EXPECT_EQ(storage().getCustomizeCharacterPresets().size(), 3);
+
+    m_Controller.close();
+    open(TDialogMode::TryOutfit);
+    EXPECT_TRUE(presetRows().empty());
+    m_Controller.outfitPresetsSaveIndex(presetJson(QStringLiteral("try"), 128, 0, 0), -1);
+    m_Controller.outfitPresetsDeleteIndex(0);
+    EXPECT_EQ(storage().getCustomizeCharacterPresets().size(), 3);
+    EXPECT_EQ(storage().getConfigureShowOffSocketPresets().size(), 1);
+}
+
+TEST_F(SelectOutfitDialog, ClipboardCarriesPresetsAndColoursAsUnpaddedBase64OfCbor)
+{
+    TOutfitPresetQmlType Preset;
+    Preset.fromJsonObject(presetJson(QStringLiteral("Fancy"), 128, 150, 160));
+    m_Controller.copyToClipboard(&Preset);
+    EXPECT_FALSE(m_pClipboard->text.contains('='));
+    const QCborValue Decoded = QCborValue::fromCbor(QByteArray::fromBase64(m_pClipboard->text.toLatin1()));
+    ASSERT_TRUE(Decoded.isMap());
+    EXPECT_EQ(Decoded.toMap().toJsonObject(), Preset.toJsonObject());
+
+    std::unique_ptr<QObject> pPasted(m_Controller.createFromClipboard());
+    const auto* pPastedPreset = qobject_cast<TOutfitPresetQmlType*>(pPasted.get());
+    ASSERT_NE(pPastedPreset, nullptr);
+    EXPECT_EQ(pPastedPreset->toJsonObject(), Preset.toJsonObject());
+
+    TOutfitColorQmlType Color;
+    Color.setHeadColorIndex(7);
+    Color.setDetailColorIndex(130);
+    m_Controller.copyToClipboard(&Color);
+    std::unique_ptr<QObject> pPastedColor(m_Controller.createFromClipboard());
+    const auto* pColor = qobject_cast<TOutfitColorQmlType*>(pPastedColor.get());
+    ASSERT_NE(pColor, nullptr);
+    EXPECT_EQ(pColor->toJsonObject(), Color.toJsonObject());
+
+    // Another object copies nothing.
+    const QString Before = m_pClipboard->text;
+    QObject Other;
+    m_Controller.copyToClipboard(&Other);
+    m_Controller.copyToClipboard(nullptr);
+    EXPECT_EQ(m_pClipboard->text, Before);
+}
+
+TEST_F(SelectOutfitDialog, InvalidPastedTextGivesNothing)
+{
+    const auto base64 = [](const QByteArray& Bytes)
+    { return QString::fromLatin1(Bytes.toBase64(QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals)); };
+    const QByteArray PresetCbor = QCborValue::fromJsonValue(presetJson(QStringLiteral("p"), 1, 2, 3)).toCbor();
+    QJsonObject WrongType = presetJson(QStringLiteral("p"), 1, 2, 3);
+    WrongType.insert(QStringLiteral("mount"), QStringLiteral("horse"));
+    const std::vector<std::pair<const char*, QString>> Cases = {
+        {"empty", QString()},
+        {"not base64", QStringLiteral("%%% not base64 %%%")},
+        {"base64 of text", base64("hello, world")},
+        {"a CBOR array", base64(QCborValue(QCborArray{1, 2}).toCbor())},
+        {"a CBOR map of neither kind", base64(QCborValue::fromJsonValue(QJsonObject{{"x", 1}}).toCbor())},
+        {"a preset cut short", base64(PresetCbor.left(PresetCbor.size() / 2))},
+        {"a preset with a wrong type", base64(QCborValue::fromJsonValue(WrongType).toCbor())},
+        {"a colour with a fractional index",
+         base64(
+             QCborValue::fromJsonValue(QJsonObject{{"head", 1.5}, {"torso", 1}, {"legs", 1}, {"detail", 1}}).toCbor())},
+        {"a single byte", base64(QByteArray(1, '\xff'))},
+    };
+    for (const auto& [Name, Text] : Cases)
+    {
+        m_pClipboard->text = Text;
+        std::unique_ptr<QObject> pPasted(m_Controller.createFromClipboard());
+        EXPECT_EQ(pPasted, nullptr) << Name;
+    }
+}
+
+TEST_F(SelectOutfitDialog, StoreOfferClosesAndOpensTheStoreAtTheOffer)
+{
+    open(TDialogMode::SelectOutfit);
+    QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
+    m_Controller.onClickedOpenStoreOffer(77);
+    EXPECT_EQ(m_Controller.getDialogItem(), nullptr);
+    ASSERT_EQ(Published.count(), 1);
+    const auto pStore =
+        std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(Published.at(0).at(0).value<TAction>());
+    ASSERT_NE(pStore, nullptr);
+    EXPECT_EQ(pStore->getParameters().openType, norva::store::TStoreOpenParameters::OpenOfferById);
+    EXPECT_EQ(pStore->getParameters().offerId, 77);
+    EXPECT_EQ(pStore->getParameters().offerDeeplink, -1);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The local world's side of the outfit dialog through the live session's network pipeline: the
+// client's own writer sends the choice, the world writes every field to its output, the own
+// character wears the new outfit on the map and the next outfit dialog starts from it.
+#include "support/gameserver/localworld/localworldoutfits.h"
+
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+
+#include "protobuf/protocol/characterrecords.pb.h"
+#include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_outfit.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::waitUntil;
+namespace outfitpb = norva::protobuf::protocol;
+
+void setColours(outfitpb::OutfitColor* pColours, uint32_t First)
+{
+    pColours->set_head(First);
+    pColours->set_torso(First + 1);
+    pColours->set_legs(First + 2);
+    pColours->set_detail(First + 3);
+}
+
+class LocalWorldOutfitsTest : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    void SetUp() override
+    {
+        norva::test::TLocalWorldDescription description;
+        description.worldName = norva::test::LocalWorldName;
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
+        QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLines.append(Line); });
+        buildPipeline();
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<outfitpb::GameserverMessage>& Message)
+                         { received.push_back(*Message); });
+        ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    }
+
+    int count(outfitpb::EGameserverMessageType Type) const
+    {
+        return int(std::count_if(received.begin(), received.end(),
+                                 [Type](const outfitpb::GameserverMessage& Message)
+                                 { return Message.message_type() == Type; }));
+    }
+
+    const outfitpb::GameserverMessage& last(outfitpb::EGameserverMessageType Type) const
+    {
+        return *std::find_if(received.rbegin(), received.rend(),
+                             [Type](const outfitpb::GameserverMessage& Message)
+                             { return Message.message_type() == Type; });
+    }
+
+    bool hasLine(const QString& Line) const { return worldLines.contains(Line); }
+    std::string output() const { return worldLines.join('\n').toStdString(); }
+
+    std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
+    std::vector<outfitpb::GameserverMessage> received;
+    QStringList worldLines;
+};
+
+TEST_F(LocalWorldOutfitsTest, TheOwnChoiceIsLoggedAndWornOnTheMap)
+{
+    outfitpb::GameclientMessageSetOutfit Message;
+    Message.set_target(outfitpb::SETOUTFIT_PLAYER);
+    Message.mutable_outfit()->set_outfit_type_id(131);
+    setColours(Message.mutable_outfit()->mutable_colors(), 1);
+    Message.mutable_outfit()->set_addons(2);
+    auto* pMount = Message.mutable_mount_and_summon();
+    pMount->set_mount_id(368);
+    setColours(pMount->mutable_mount_colors(), 10);
+    pMount->set_summon_id(0);
+    pMount->set_random_mount(true);
+    queue->sendSetOutfit(Message);
+
+    ASSERT_TRUE(waitUntil([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT) == 1; })) << output();
+    EXPECT_TRUE(hasLine(QStringLiteral("outfits: set outfit player: outfit 131 colours 1,2,3,4 addons 2 mount 368 "
+                                       "colours 10,11,12,13 summon 0 random mount 1")))
+        << output();
+    const auto& Creature = last(outfitpb::GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT)
+                               .GetExtension(outfitpb::GameserverMessageCreatureOutfit::extension)
+                               .creature();
+    EXPECT_NE(Creature.creature_id(), 0u);
+    EXPECT_EQ(Creature.outfit().outfit_type_id(), 131u);
+    EXPECT_EQ(Creature.outfit().colors().detail(), 4u);
+    EXPECT_EQ(Creature.outfit().addons(), 2u);
+    EXPECT_EQ(Creature.mount().outfit_type_id(), 368u);
+    EXPECT_EQ(Creature.mount().colors().head(), 10u);
+
+    // The next outfit dialog starts from the outfit worn now.
+    outfitpb::GameclientMessageGetOutfit Request;
+    Request.set_request_type(outfitpb::GETOUTFIT_SELECT_FOR_PLAYER);
+    queue->sendGetOutfit(Request);
+    ASSERT_TRUE(waitUntil([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT) == 1; })) << output();
+    EXPECT_EQ(last(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT)
+                  .GetExtension(outfitpb::GameserverMessageOutfit::extension)
+                  .current_outfit()
+                  .outfit_type_id(),
+              131u);
+}
+
+TEST_F(LocalWorldOutfitsTest, HirelingAndSocketChoicesAreOnlyLogged)
+{
+    outfitpb::GameclientMessageSetOutfit Hireling;
+    Hireling.set_target(outfitpb::SETOUTFIT_HIRELING);
+    Hireling.mutable_outfit()->set_outfit_type_id(136);
+    setColours(Hireling.mutable_outfit()->mutable_colors(), 5);
+    Hireling.mutable_outfit()->set_addons(1);
+    Hireling.set_hireling_id(4711);
+    queue->sendSetOutfit(Hireling);
+    ASSERT_TRUE(waitUntil(
+        [this]
+        {
+            return hasLine(QStringLiteral("outfits: set outfit hireling 4711: outfit 136 colours "
+                                          "5,6,7,8 addons 1"));
+        }))
+        << output();
+    EXPECT_EQ(count(outfitpb::GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT), 0);
+}
+
+} // namespace
