@@ -35,7 +35,6 @@ TAnalyticsSelectorWidgetController::TAnalyticsSelectorWidgetController(QQuickIte
 TAnalyticsSelectorWidgetController::~TAnalyticsSelectorWidgetController()
 {
     m_SessionConnections.disconnectAll();
-    disconnect(m_PremiumConnection);
 }
 
 void TAnalyticsSelectorWidgetController::connectToGameSession(
@@ -64,20 +63,12 @@ void TAnalyticsSelectorWidgetController::connectToGameSession(
 void TAnalyticsSelectorWidgetController::setPremiumTimeStorage(
     const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
-    m_pPremiumTimeStorage = pPremiumTimeStorage;
-    if (m_pPremiumTimeStorage)
-    {
-        m_PremiumConnection =
-            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                    &TAnalyticsSelectorWidgetController::premiumTimeChanged);
-    }
-    emit premiumTimeChanged();
+    m_PremiumTime.follow(pPremiumTimeStorage, this, [this] { emit premiumTimeChanged(); });
 }
 
 bool TAnalyticsSelectorWidgetController::isPremium() const
 {
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->hasPremium();
+    return m_PremiumTime.storage() && m_PremiumTime.storage()->hasPremium();
 }
 
 bool TAnalyticsSelectorWidgetController::isWidgetVisible(EWidgetType WidgetType) const

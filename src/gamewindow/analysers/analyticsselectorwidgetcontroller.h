@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
@@ -86,8 +87,7 @@ private:
     void publishToggle(EWidgetType WidgetType);
 
     std::map<EWidgetType, bool> m_Visible;
-    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
+    TPremiumTimeFollower m_PremiumTime;
 };
 
 } // namespace norva::gamewindow

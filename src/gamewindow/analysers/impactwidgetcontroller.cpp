@@ -77,7 +77,6 @@ TImpactWidgetController::~TImpactWidgetController()
     m_pHpsTargetDialog->close();
     m_DialogConnections.disconnectAll();
     m_SessionConnections.disconnectAll();
-    disconnect(m_PremiumConnection);
 }
 
 void TImpactWidgetController::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -136,20 +135,12 @@ void TImpactWidgetController::connectToGameSession(const std::shared_ptr<norva::
 void TImpactWidgetController::setPremiumTimeStorage(
     const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
-    m_pPremiumTimeStorage = pPremiumTimeStorage;
-    if (m_pPremiumTimeStorage)
-    {
-        m_PremiumConnection =
-            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                    &TImpactWidgetController::optionsChanged);
-    }
-    emit optionsChanged();
+    m_PremiumTime.follow(pPremiumTimeStorage, this, [this] { emit optionsChanged(); });
 }
 
 bool TImpactWidgetController::hasPremium() const
 {
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->hasPremium();
+    return m_PremiumTime.storage() && m_PremiumTime.storage()->hasPremium();
 }
 
 QString TImpactWidgetController::amountText(double Value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/analysers/damagelistmodels.h"
+#include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
@@ -151,8 +152,7 @@ private:
     void addPremiumCheckEntry(TContextMenuController& Menu, const char* Id, bool Checked, TFlagSetter Setter);
 
     std::shared_ptr<norva::cyclopedia::TImpactStorage> m_pStorage;
-    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
+    TPremiumTimeFollower m_PremiumTime;
     std::shared_ptr<TGenericEnterTextDialogController> m_pDpsTargetDialog;
     std::shared_ptr<TGenericEnterTextDialogController> m_pHpsTargetDialog;
     ::shared::TQtConnectionManager m_DialogConnections;

@@ -100,7 +100,6 @@ TLootAndWasteWidgetController::~TLootAndWasteWidgetController()
 {
     m_Connections.disconnectAll();
     m_SessionConnections.disconnectAll();
-    disconnect(m_PremiumConnection);
     m_RefreshTimer.stop();
     if (QQuickItem* pItem = getWidgetItem())
     {
@@ -177,15 +176,7 @@ void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<n
 void TLootAndWasteWidgetController::setPremiumTimeStorage(
     const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
-    m_pPremiumTimeStorage = pPremiumTimeStorage;
-    if (m_pPremiumTimeStorage)
-    {
-        m_PremiumConnection =
-            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                    &TLootAndWasteWidgetController::characterBasedWidgetOptionsChanged);
-    }
-    emit characterBasedWidgetOptionsChanged();
+    m_PremiumTime.follow(pPremiumTimeStorage, this, [this] { emit characterBasedWidgetOptionsChanged(); });
 }
 
 QString TLootAndWasteWidgetController::getGainWasteValueString() const
@@ -228,7 +219,7 @@ QString TLootAndWasteWidgetController::getImagePrefix() const
 
 bool TLootAndWasteWidgetController::hasPremium() const
 {
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->hasPremium();
+    return m_PremiumTime.storage() && m_PremiumTime.storage()->hasPremium();
 }
 
 bool TLootAndWasteWidgetController::isGaugeWanted() const
@@ -372,7 +363,7 @@ void TLootAndWasteWidgetController::publishStorePrompt()
 void TLootAndWasteWidgetController::requestConfigurationContextMenu()
 {
     const auto pMenu = TContextMenuController::getSharedInstance();
-    if (!pMenu || !m_pGameSession || !m_pPremiumTimeStorage)
+    if (!pMenu || !m_pGameSession || !m_PremiumTime.storage())
     {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
@@ -117,8 +118,7 @@ private:
     const int m_Mode;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pGaugeTargetDialog;
-    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
+    TPremiumTimeFollower m_PremiumTime;
     TQmlGainWasteModel* m_pModel = nullptr;
     QVariantList m_GraphPoints;
     double m_GraphMaxY = 1.0;

@@ -106,12 +106,12 @@ void TPartyHuntWidgetController::connectToGameSession(const std::shared_ptr<norv
 void TPartyHuntWidgetController::setPremiumTimeStorage(
     const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    m_pPremiumTimeStorage = pPremiumTimeStorage;
+    m_PremiumTime.follow(pPremiumTimeStorage, this, nullptr);
 }
 
 bool TPartyHuntWidgetController::hasPremium() const
 {
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->hasPremium();
+    return m_PremiumTime.storage() && m_PremiumTime.storage()->hasPremium();
 }
 
 void TPartyHuntWidgetController::tryConnectToPlayerPartyStateSignal()

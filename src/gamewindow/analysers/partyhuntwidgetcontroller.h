@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/analysers/partyhuntmemberslistmodel.h"
+#include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
@@ -91,7 +92,7 @@ private:
     bool hasPremium() const;
 
     std::shared_ptr<norva::cyclopedia::TPartyHuntStorage> m_pStorage;
-    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    TPremiumTimeFollower m_PremiumTime;
     TPartyHuntMembersListModelSortFilterProxy m_Proxy;
     QTimer m_SessionLengthTimer;
     qint64 m_LocalTimeBase = 0;

@@ -62,7 +62,6 @@ TProgressWidgetController::~TProgressWidgetController()
     m_pGaugeTargetDialog->close();
     m_DialogConnections.disconnectAll();
     m_SessionConnections.disconnectAll();
-    disconnect(m_PremiumConnection);
 }
 
 void TProgressWidgetController::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -114,20 +113,12 @@ void TProgressWidgetController::connectToGameSession(const std::shared_ptr<norva
 void TProgressWidgetController::setPremiumTimeStorage(
     const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
-    m_pPremiumTimeStorage = pPremiumTimeStorage;
-    if (m_pPremiumTimeStorage)
-    {
-        m_PremiumConnection =
-            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                    &TProgressWidgetController::optionsChanged);
-    }
-    emit optionsChanged();
+    m_PremiumTime.follow(pPremiumTimeStorage, this, [this] { emit optionsChanged(); });
 }
 
 bool TProgressWidgetController::isPremium() const
 {
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->hasPremium();
+    return m_PremiumTime.storage() && m_PremiumTime.storage()->hasPremium();
 }
 
 bool TProgressWidgetController::isGaugeVisible() const

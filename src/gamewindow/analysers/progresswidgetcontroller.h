@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/clockservice.h"
@@ -131,8 +132,7 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<norva::cyclopedia::TProgressStorage> m_pProgressStorage;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
-    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
+    TPremiumTimeFollower m_PremiumTime;
     ::shared::TMilliseconds m_LastTextsAnnouncement = 0;
     ::shared::TMilliseconds m_LastGaugeAnnouncement = 0;
     ::shared::TMilliseconds m_LastGraphAnnouncement = 0;

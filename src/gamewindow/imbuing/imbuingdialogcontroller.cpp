@@ -80,7 +80,6 @@ TImbuingDialogController::TImbuingDialogController(
 TImbuingDialogController::~TImbuingDialogController()
 {
     m_SessionConnections.disconnectAll();
-    disconnect(m_PremiumConnection);
     qDeleteAll(m_ImbuementSlots);
     delete m_pCurrentImbuementData.data();
     delete m_pExistingImbuement.data();
@@ -123,15 +122,7 @@ void TImbuingDialogController::setGameSession(const std::shared_ptr<norva::game:
 void TImbuingDialogController::setPremiumTimeStorage(
     const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
-    m_pPremiumTimeStorage = pPremiumTimeStorage;
-    if (m_pPremiumTimeStorage)
-    {
-        m_PremiumConnection =
-            connect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                    &TImbuingDialogController::premiumStatusChanged);
-    }
-    emit premiumStatusChanged();
+    m_PremiumTime.follow(pPremiumTimeStorage, this, [this] { emit premiumStatusChanged(); });
 }
 
 void TImbuingDialogController::createQml()
@@ -248,7 +239,7 @@ QObject* TImbuingDialogController::getExistingImbuement() const
 
 bool TImbuingDialogController::isPremium() const
 {
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
+    return m_PremiumTime.storage() && m_PremiumTime.storage()->isPremium();
 }
 
 bool TImbuingDialogController::getClientSettingSmoothFiltering() const

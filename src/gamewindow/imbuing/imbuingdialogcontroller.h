@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/premiumtimefollower.h"
 #include "imbuing/imbuementdata.h"
 #include "input/actions/igameaction.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -154,12 +155,11 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
-    std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    TPremiumTimeFollower m_PremiumTime;
     std::unique_ptr<TMessageDialogController> m_pResultDialog;
     std::unique_ptr<TMessageDialogController> m_pConfirmImbuingDialog;
     std::unique_ptr<TMessageDialogController> m_pConfirmClearingDialog;
     ::shared::TQtConnectionManager m_SessionConnections;
-    QMetaObject::Connection m_PremiumConnection;
     QList<QObject*> m_ImbuementSlots;
     QStringList m_ImbuementCategories;
     QPointer<TQmlImbuementData> m_pCurrentImbuementData;
