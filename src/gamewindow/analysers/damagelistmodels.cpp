@@ -23,30 +23,49 @@ double damageFraction(std::uint32_t Damage, std::uint32_t Total)
     return Total == 0 ? 0.0 : double(Damage) / double(Total);
 }
 
-QVariant TDamageTypedModel::data(const QModelIndex& Index, int Role) const
+namespace
 {
-    const TDamageWithType* pEntry = entryAt(Index);
-    if (!pEntry)
-    {
-        return {};
-    }
+
+// The two lists of damage by type (taken, dealt) answer the same roles under their own QML names.
+using TDamageTypeRole = TTypedDamageModel::ERole;
+static_assert(int(TDamageTypedModel::TypeNameRole) == int(TDamageTypeRole::TypeNameRole) &&
+                  int(TDamageTypedModel::TypeImageRole) == int(TDamageTypeRole::TypeImageRole) &&
+                  int(TDamageTypedModel::DamageValueRole) == int(TDamageTypeRole::ValueRole) &&
+                  int(TDamageTypedModel::DamageValueStringRole) == int(TDamageTypeRole::ValueStringRole) &&
+                  int(TDamageTypedModel::PercentageFromTotalStringRole) ==
+                      int(TDamageTypeRole::PercentageFromTotalStringRole) &&
+                  int(TDamageTypedModel::TypeIdentifierRole) == int(TDamageTypeRole::TypeIdentifierRole),
+              "both lists of damage by type number their roles alike");
+
+// One row of damage by type: the type's name and icon, the amount as a number and as text, its
+// share of the total and the type itself.
+QVariant damageTypeRowData(int Role, int DamageType, std::uint32_t Amount, double FractionOfTotal)
+{
     switch (Role)
     {
-    case TypeNameRole:
-        return ::shared::damageTypeText(unsigned(pEntry->damageType));
-    case TypeImageRole:
-        return ::shared::monsterResistIconPath(unsigned(pEntry->damageType));
-    case DamageValueRole:
-        return uint(pEntry->damage);
-    case DamageValueStringRole:
-        return formatNumberWithThousandSeparators(pEntry->damage);
-    case PercentageFromTotalStringRole:
-        return damagePercentageText(pEntry->fractionOfTotal);
-    case TypeIdentifierRole:
-        return pEntry->damageType;
+    case TDamageTypeRole::TypeNameRole:
+        return ::shared::damageTypeText(unsigned(DamageType));
+    case TDamageTypeRole::TypeImageRole:
+        return ::shared::monsterResistIconPath(unsigned(DamageType));
+    case TDamageTypeRole::ValueRole:
+        return uint(Amount);
+    case TDamageTypeRole::ValueStringRole:
+        return formatNumberWithThousandSeparators(Amount);
+    case TDamageTypeRole::PercentageFromTotalStringRole:
+        return damagePercentageText(FractionOfTotal);
+    case TDamageTypeRole::TypeIdentifierRole:
+        return DamageType;
     default:
         return {};
     }
+}
+
+} // namespace
+
+QVariant TDamageTypedModel::data(const QModelIndex& Index, int Role) const
+{
+    const TDamageWithType* pEntry = entryAt(Index);
+    return pEntry ? damageTypeRowData(Role, pEntry->damageType, pEntry->damage, pEntry->fractionOfTotal) : QVariant();
 }
 
 QHash<int, QByteArray> TDamageTypedModel::roleNames() const
@@ -94,27 +113,7 @@ QHash<int, QByteArray> TDamageSourceModel::roleNames() const
 QVariant TTypedDamageModel::data(const QModelIndex& Index, int Role) const
 {
     const TTypedDamage* pEntry = entryAt(Index);
-    if (!pEntry)
-    {
-        return {};
-    }
-    switch (Role)
-    {
-    case TypeNameRole:
-        return ::shared::damageTypeText(unsigned(pEntry->damageType));
-    case TypeImageRole:
-        return ::shared::monsterResistIconPath(unsigned(pEntry->damageType));
-    case ValueRole:
-        return uint(pEntry->value);
-    case ValueStringRole:
-        return formatNumberWithThousandSeparators(pEntry->value);
-    case PercentageFromTotalStringRole:
-        return damagePercentageText(pEntry->fractionOfTotal);
-    case TypeIdentifierRole:
-        return pEntry->damageType;
-    default:
-        return {};
-    }
+    return pEntry ? damageTypeRowData(Role, pEntry->damageType, pEntry->value, pEntry->fractionOfTotal) : QVariant();
 }
 
 QHash<int, QByteArray> TTypedDamageModel::roleNames() const
