@@ -3163,6 +3163,19 @@
         <source>Transfer</source>
         <translation>Transfer</translation>
     </message>
+    <!-- The returner reward notice during the login. -->
+    <message id="returner_reward_notification_caption">
+        <source>Welcome Back</source>
+        <translation>Welcome Back</translation>
+    </message>
+    <message id="returner_reward_notification_text">
+        <source>Welcome back! A reward for returning players awaits you. Log in with a character to collect it.</source>
+        <translation>Welcome back! A reward for returning players awaits you. Log in with a character to collect it.</translation>
+    </message>
+    <message id="returner_reward_notification_continue">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
     <message id="important_balancing_message_caption">
         <source>Important Balancing Changes</source>
         <translation>Important Balancing Changes</translation>

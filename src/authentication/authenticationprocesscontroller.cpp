@@ -13,6 +13,7 @@
 #include "news/newsstorage.h"
 #include "shared/clockservice.h"
 
+#include <QDebug>
 #include <QFinalState>
 #include <QSignalTransition>
 #include <QState>
@@ -387,7 +388,10 @@ void TAuthenticationProcessController::onLoginAbortedStateEntered()
 void TAuthenticationProcessController::onShowReturnerRewardStateEntered()
 {
     if (m_Dialogs.pReturnerDialog && m_pLoginRequestUploader->hasReturnerNotification())
+    {
+        qInfo() << "Showing the returner reward notice";
         m_Dialogs.pReturnerDialog->createAndShow();
+    }
     else
         emit advanceStateMachine();
 }

@@ -3,6 +3,7 @@
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/emergencydialogcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
+#include "gamewindow/returnerrewarddialogcontroller.h"
 #include "gamewindow/surveyinvitationdialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
 
@@ -133,6 +134,22 @@ void TEMailCodeDialogView::setButtonVisible(bool Visible)
     m_pController->setButtonVisible(Visible);
 }
 
+TReturnerRewardDialogView::TReturnerRewardDialogView(
+    std::shared_ptr<gamewindow::TReturnerRewardDialogController> pController)
+    : m_pController(std::move(pController))
+{
+    connect(m_pController.get(), &gamewindow::TReturnerRewardDialogController::dialogClosed, this,
+            &ILoginNoticeDialog::dialogClosed);
+}
+
+TReturnerRewardDialogView::~TReturnerRewardDialogView() = default;
+
+void TReturnerRewardDialogView::createAndShow()
+{
+    m_pController->createQml();
+    m_pController->show();
+}
+
 TEmergencyDialogView::TEmergencyDialogView(std::shared_ptr<gamewindow::TEmergencyDialogController> pController)
     : m_pController(std::move(pController))
 {
@@ -195,6 +212,8 @@ TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParent
         qtTrId("request_two_factor_email_code_request_new_code_button_text"), EMailCodeLength, pQmlEngine, pParentItem);
     pEMailCode->setButtonVisible(false);
     Dialogs.pEMailCodeDialog = std::make_shared<TEMailCodeDialogView>(std::move(pEMailCode));
+    Dialogs.pReturnerDialog = std::make_shared<TReturnerRewardDialogView>(
+        std::make_shared<gamewindow::TReturnerRewardDialogController>(pQmlEngine, pParentItem));
     Dialogs.pEmergencyDialog = std::make_shared<TEmergencyDialogView>(
         std::make_shared<gamewindow::TEmergencyDialogController>(pQmlEngine, pParentItem, pClientOptions));
     Dialogs.pSurveyDialog = std::make_shared<TSurveyDialogView>(

@@ -15,6 +15,7 @@ namespace norva::gamewindow
 {
 class TCharacterSelectionController;
 class TEmergencyDialogController;
+class TReturnerRewardDialogController;
 class TSurveyInvitationDialogController;
 class TGenericEnterTextDialogController;
 class TTwoFactorEMailCodeEnterTextDialogController;
@@ -50,6 +51,23 @@ public:
 
 private:
     std::shared_ptr<gamewindow::TCharacterSelectionController> m_pController;
+};
+
+// The returner reward notice. The machine shows it only when the login reply asks for it.
+class TReturnerRewardDialogView : public ILoginNoticeDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TReturnerRewardDialogView(std::shared_ptr<gamewindow::TReturnerRewardDialogController> pController);
+    ~TReturnerRewardDialogView() override;
+
+    void createAndShow() override;
+
+    const std::shared_ptr<gamewindow::TReturnerRewardDialogController>& getController() const { return m_pController; }
+
+private:
+    std::shared_ptr<gamewindow::TReturnerRewardDialogController> m_pController;
 };
 
 // The important balancing message. The machine shows it only when the message is due.
@@ -138,9 +156,10 @@ private:
     std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> m_pController;
 };
 
-// The login dialogs of the game window: the character list and the two-factor token and e-mail
-// code dialogs, each created under pParentItem (the game window's dialog placeholder). The notices
-// after a login have no dialog here; the machine passes over them.
+// The login dialogs of the game window: the character list, the two-factor token and e-mail code
+// dialogs and the notices after a login (returner reward, balancing message, survey), each created
+// under pParentItem (the game window's dialog placeholder). The due payment notice has no dialog
+// here; the machine passes over it.
 TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                      std::shared_ptr<config::TClientOptions> pClientOptions);
 

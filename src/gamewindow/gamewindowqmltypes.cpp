@@ -12,6 +12,7 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/returnerrewarddialogcontroller.h"
 #include "gamewindow/surveyinvitationdialogcontroller.h"
 #include "gamewindow/transfercreditsdialogcontroller.h"
 #include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
@@ -51,6 +52,7 @@ void registerGameWindowQmlTypes()
         registerController<TMainCharacterChangeDialogController>("MainCharacterChangeDialogController");
         registerController<THirelingConfigurationDialogController>("HirelingConfigurationDialogController");
         registerController<TTransferCreditsDialogController>("TransferCreditsDialogController");
+        registerController<TReturnerRewardDialogController>("ReturnerRewardDialogController");
         registerController<TEmergencyDialogController>("EmergencyDialogController");
         registerController<TSurveyInvitationDialogController>("SurveyInvitationDialogController");
         registerController<TAboutDialogController>("AboutDialogController");

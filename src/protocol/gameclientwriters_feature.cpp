@@ -225,12 +225,13 @@ void TProtobufClientMessageTranslator::writeUpdateTracerOptions(const Gameclient
 
 void TProtobufClientMessageTranslator::writeTrackQuestflags(const GameclientMessageTrackQuestflags& Message)
 {
-    // The count byte decides how many ids follow, so the two always agree.
-    const quint8 count = static_cast<quint8>(Message.questflag_ids_size());
-    m_pDeviceWriter->writeUInt8(count);
-    for (int index = 0; index < count; ++index)
+    // The message carries the complete set to track: a set longer than the count byte holds is
+    // refused whole, since a cut set would make the server stop tracking the ids left out.
+    checkCount(Message.questflag_ids_size(), 0xFF, "GameclientMessageTrackQuestflags");
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.questflag_ids_size()));
+    for (const uint32_t id : Message.questflag_ids())
     {
-        m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.questflag_ids(index)));
+        m_pDeviceWriter->writeUInt16(static_cast<quint16>(id));
     }
 }
 

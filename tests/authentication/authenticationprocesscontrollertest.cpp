@@ -8,12 +8,14 @@
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"
 #include "assets/types/asset.h"
+#include "authentication/logindialogviews.h"
 #include "authentication/loginrequestuploader.h"
 #include "config/clientoptions.h"
 #include "config/surveyinvitationoptions.h"
 #include "fakelogindialogs.h"
 #include "fixedclock.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/returnerrewarddialogcontroller.h"
 #include "input/actions/gameactionfinishedtutorialforcharacter.h"
 #include "input/actions/gameactiontournamentticketpurchasestatechanged.h"
 #include "input/actions/gameactiontype.h"
@@ -21,6 +23,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/englishtexts.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/loginservice/loginwebservicepeer.h"
 #include "support/tempinstallation.h"
@@ -75,7 +78,8 @@ bool waitFor(const std::function<bool()>& Condition)
 
 struct TControllerFixture
 {
-    explicit TControllerFixture(QUrl Url = {})
+    // With RealReturnerDialog the returner notice is the game window's dialog on its QML.
+    explicit TControllerFixture(QUrl Url = {}, bool RealReturnerDialog = false)
         : pClock(std::make_shared<TFixedClock>(Now))
         , pOptions(std::make_shared<config::TClientOptions>())
         , pPremium(std::make_shared<game::TPremiumTimeStorage>(pClock))
@@ -92,8 +96,14 @@ struct TControllerFixture
         , pReturner(std::make_shared<TRecordingNoticeDialog>())
         , pEmergency(std::make_shared<TRecordingNoticeDialog>())
         , pDuePayment(std::make_shared<TRecordingDuePaymentDialog>())
+        , pReturnerController(RealReturnerDialog ? std::make_shared<gamewindow::TReturnerRewardDialogController>(
+                                                       Window.engine(), Window.contentItem())
+                                                 : nullptr)
+        , pReturnerView(pReturnerController
+                            ? std::make_shared<authentication::TReturnerRewardDialogView>(pReturnerController)
+                            : std::shared_ptr<authentication::ILoginNoticeDialog>(pReturner))
         , Controller(Window.engine(), Window.contentItem(), nullptr, pOptions, pPremium, pNews,
-                     {pSelection, pToken, pCode, pSurvey, pReturner, pEmergency, pDuePayment}, pUploader, pAssets,
+                     {pSelection, pToken, pCode, pSurvey, pReturnerView, pEmergency, pDuePayment}, pUploader, pAssets,
                      pClock)
         , Requests(&Controller, &TAuthenticationProcessController::requestCharacterGameserverLogin)
         , Aborts(&Controller, &TAuthenticationProcessController::abort)
@@ -153,6 +163,8 @@ struct TControllerFixture
     std::shared_ptr<TRecordingNoticeDialog> pReturner;
     std::shared_ptr<TRecordingNoticeDialog> pEmergency;
     std::shared_ptr<TRecordingDuePaymentDialog> pDuePayment;
+    std::shared_ptr<gamewindow::TReturnerRewardDialogController> pReturnerController;
+    std::shared_ptr<authentication::ILoginNoticeDialog> pReturnerView;
     TAuthenticationProcessController Controller;
     QSignalSpy Requests;
     QSignalSpy Aborts;
@@ -418,6 +430,51 @@ TEST(AuthenticationProcessController, NoticesFollowEachOtherAndHonourTheStoredCh
     emit Fixture.pReturner->dialogClosed();
     ASSERT_TRUE(waitFor([&] { return Fixture.pSelection->shown == ListShown + 1; }));
     EXPECT_EQ(Fixture.pSurvey->shown, 2);
+}
+
+// The returner notice of the game window: the reply's flag shows it, its continue button closes it
+// with one dialogClosed, and the login moves on by one step only: the due payments wait for the
+// player before the survey and the list follow.
+TEST(AuthenticationProcessController, TheReturnerNoticeOnItsQmlContinuesToTheNextNoticeOnly)
+{
+    const TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
+    TControllerFixture Fixture({}, true);
+    gamewindow::TReturnerRewardDialogController& Dialog = *Fixture.pReturnerController;
+    Fixture.Controller.startLogin("notices@local", "pw");
+    ASSERT_TRUE(waitFor([&] { return Dialog.getDialogItem() != nullptr && Dialog.getDialogItem()->isVisible(); }));
+    EXPECT_TRUE(Fixture.pUploader->hasReturnerNotification());
+    QQuickItem* pText = findItem(Dialog.getDialogItem(), "notificationText");
+    ASSERT_NE(pText, nullptr);
+    EXPECT_TRUE(pText->property("text").toString().startsWith("Welcome back!")) << "the English text, not its id";
+    EXPECT_EQ(Dialog.getDialogItem()->property("caption").toString(), "Welcome Back");
+    EXPECT_EQ(Fixture.pDuePayment->shown, 0);
+
+    QSignalSpy Closed(&Dialog, &gamewindow::TReturnerRewardDialogController::dialogClosed);
+    QQuickItem* pContinue = findItem(Dialog.getDialogItem(), "continueButton");
+    ASSERT_NE(pContinue, nullptr);
+    QTest::mouseClick(Fixture.Window.window(), Qt::LeftButton, Qt::NoModifier,
+                      pContinue->mapToScene(QPointF(pContinue->width() / 2, pContinue->height() / 2)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return Fixture.pDuePayment->shown == 1; }));
+    EXPECT_EQ(Closed.size(), 1);
+    EXPECT_EQ(Dialog.getDialogItem(), nullptr);
+    // Whatever is still queued runs; the due payment notice stays the current step.
+    QTest::qWait(200);
+    EXPECT_EQ(Fixture.pSurvey->shown, 0);
+    EXPECT_EQ(Fixture.pSelection->shown, 0);
+    emit Fixture.pDuePayment->dialogClosed();
+    ASSERT_TRUE(waitFor([&] { return Fixture.pSurvey->shown == 1; }));
+    emit Fixture.pSurvey->dialogClosed();
+    ASSERT_TRUE(waitFor([&] { return Fixture.pSelection->shown == 1; }));
+    EXPECT_EQ(Closed.size(), 1);
+
+    // An account whose reply does not ask for the notice passes over it.
+    Fixture.Controller.stopLoginProcess();
+    ASSERT_TRUE(waitFor([&] { return !Fixture.Controller.isRunning(); }));
+    Fixture.loginToCharacterList("plain@local");
+    EXPECT_FALSE(Fixture.pUploader->hasReturnerNotification());
+    EXPECT_EQ(Dialog.getDialogItem(), nullptr);
+    EXPECT_EQ(Closed.size(), 1);
 }
 
 TEST(AuthenticationProcessController, ADueBalancingNoticeIsShownBeforeTheList)

@@ -25,6 +25,20 @@ using norva::test::TLocalWorldQuestLog;
 
 using QuestLogInTheLocalWorld = norva::test::TLocalWorldSessionTest;
 
+QStringList questLogRequestLines(const norva::test::TLocalWorldSession& Session)
+{
+    QStringList Lines;
+    for (const QByteArray& Message : Session.clientMessages)
+    {
+        const QString Line = TLocalWorldQuestLog::describeClientMessage(Message);
+        if (!Line.isEmpty())
+        {
+            Lines.append(Line);
+        }
+    }
+    return Lines;
+}
+
 std::vector<int> trackedIdsOf(const norva::questlog::TQuestLogStorage& Storage)
 {
     std::vector<int> Ids;
@@ -85,6 +99,34 @@ TEST_F(QuestLogInTheLocalWorld, TrackingGoesThroughTheServerAndTheQuestLogComesO
     ASSERT_EQ(Tracked.size(), 2u);
     EXPECT_EQ(Tracked[1].questLineName, QStringLiteral("The Lost Lantern"));
     EXPECT_TRUE(requestLines().contains(QStringLiteral("quest line request 1")));
+}
+
+// A set longer than the message's count byte holds is not sent at all, rather than cut: 256 ids
+// would reach the server as an empty set and end all tracking. The session goes on, the server
+// keeps its list, and the next set that fits is sent.
+TEST_F(QuestLogInTheLocalWorld, ATrackingSetTooLongForTheWireIsNotSentAndTheSessionGoesOn)
+{
+    const auto pStorage = session->findPart<norva::questlog::TQuestLogStorage>();
+    ASSERT_NE(pStorage, nullptr);
+    // Once the character's configuration has loaded, the client sends its stored set, empty for a
+    // new character, and the world answers with the emptied list.
+    ASSERT_TRUE(waitFor([&] { return questLogRequestLines(localWorld.serverSession()).contains("track []"); }));
+    ASSERT_TRUE(waitFor([&] { return pStorage->getTrackedQuestflags().empty(); }));
+
+    std::vector<uint16_t> TooMany;
+    for (uint16_t Id = 1000; Id < 1256; ++Id)
+    {
+        TooMany.push_back(Id);
+    }
+    const auto track = [this](const std::vector<uint16_t>& Ids)
+    {
+        session->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+            std::make_shared<norva::input::TGameActionChangeTrackedQuestflags>(Ids, 0));
+    };
+    track(TooMany);
+    track({TLocalWorldQuestLog::ReturnLanternFlag});
+    ASSERT_TRUE(waitFor([&] { return trackedIdsOf(*pStorage) == std::vector<int>{12}; }));
+    EXPECT_EQ(questLogRequestLines(localWorld.serverSession()), (QStringList{"track []", "track [12]"}));
 }
 
 } // namespace

@@ -12,6 +12,8 @@ struct TLocalWorldAccount
     // the real program signs in with it through its start screen.
     static QString exampleEMail() { return QStringLiteral("player@local"); }
     static QString examplePassword() { return QStringLiteral("player"); }
+    // The example account whose login reply asks for the returner reward notice.
+    static QString returnerEMail() { return QStringLiteral("returner@local"); }
 
     // The account of the clients and links that a test runs in its own process, which queue the
     // character's session as the login's character list would: its e-mail, password, the world

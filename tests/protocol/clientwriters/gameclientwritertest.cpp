@@ -147,14 +147,25 @@ TEST_F(ClientWriterTest, ListsCutByTheirCountKeepTheCutAndOthersAreRefused)
     info.add_objects()->set_type_id(8);
     EXPECT_EQ(hexOf(bytesOf(info)), "f3 01 07 00 00");
 
+    // The complete tracked set: 255 ids fit the count byte, one more is refused rather than cut
+    // (256 would go out as an empty set, 300 as the first 44 ids).
     GameclientMessageTrackQuestflags quests;
-    for (int index = 0; index < 300; ++index)
+    for (int index = 0; index < 255; ++index)
     {
-        quests.add_questflag_ids(static_cast<uint32_t>(index));
+        quests.add_questflag_ids(static_cast<uint32_t>(index + 0x10000));
     }
     const QByteArray questBytes = bytesOf(quests);
-    EXPECT_EQ(questBytes.size(), 2 + 44 * 2);
-    EXPECT_EQ(hexOf(questBytes.left(6)), "d0 2c 00 00 01 00");
+    ASSERT_EQ(questBytes.size(), 2 + 255 * 2);
+    EXPECT_EQ(hexOf(questBytes.left(6)), "d0 ff 00 00 01 00") << "ids keep their low 16 bits";
+    EXPECT_EQ(hexOf(questBytes.right(2)), "fe 00");
+    for (const int size : {256, 300})
+    {
+        while (quests.questflag_ids_size() < size)
+        {
+            quests.add_questflag_ids(static_cast<uint32_t>(quests.questflag_ids_size()));
+        }
+        EXPECT_THROW(bytesOf(quests), std::length_error) << size;
+    }
 
     GameclientMessageQuickLootBlackWhitelist list;
     for (int index = 0; index < 65536; ++index)
