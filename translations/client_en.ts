@@ -7049,6 +7049,35 @@ Stamina malus: x%1</translation>
         <source>Save as Preset</source>
         <translation>Save as Preset</translation>
     </message>
+    <!-- The outfit dialog's palette and preview. -->
+    <message id="outfit_dialog_copy_colours">
+        <source>Copy Colours</source>
+        <translation>Copy Colours</translation>
+    </message>
+    <message id="outfit_dialog_colour_outfit">
+        <source>Outfit</source>
+        <translation>Outfit</translation>
+    </message>
+    <message id="outfit_dialog_colour_mount">
+        <source>Mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="outfit_dialog_colour_head">
+        <source>Head</source>
+        <translation>Head</translation>
+    </message>
+    <message id="outfit_dialog_colour_torso">
+        <source>Torso</source>
+        <translation>Torso</translation>
+    </message>
+    <message id="outfit_dialog_colour_legs">
+        <source>Legs</source>
+        <translation>Legs</translation>
+    </message>
+    <message id="outfit_dialog_colour_detail">
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
     <!-- The outfit memorial dialog. -->
     <message id="outfit_memorial_caption">
         <source>Outfit Memorial</source>

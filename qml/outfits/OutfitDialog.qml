@@ -3,16 +3,40 @@ import QtQuick.Layouts 1.1
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
-// The outfit dialog: the outfit, mount and summon lists, the add-ons of the chosen outfit, the
-// presets of the dialog's purpose and the copy and paste of the choice. OK and Return confirm the
-// choice, Cancel and Escape give up, Left and Right step through the outfits. The choice is one preset object the controller made of the current
-// outfit; the lists and preset rows change it.
+// The outfit dialog: the outfit, mount and summon lists, the add-ons of the chosen outfit, a
+// preview of the chosen outfit and mount in their colours, the palette that colours one part of
+// either, the presets of the dialog's purpose and the copy and paste of the choice and of the
+// colours. OK and Return confirm the choice, Cancel and Escape give up, Left and Right step through
+// the outfits. The choice is one preset object the controller made of the current outfit; the
+// lists, the palette and the preset rows change it.
 NorvaDialog {
     id: outfitDialog
 
     property var controller: null
     property bool clientSettingSmoothFiltering: false
     property var choice: outfitDialog.controller ? outfitDialog.controller.selectedOutfitPreset : null
+    // What the palette colours: 0 the outfit, 1 the mount; and which part: 0 head, 1 torso, 2 legs,
+    // 3 detail.
+    property int colorTarget: 0
+    property int colorPart: 0
+    readonly property var targetColor: outfitDialog.choice
+                                       ? (outfitDialog.colorTarget === 0 ? outfitDialog.choice.outfitColor
+                                                                         : outfitDialog.choice.mountColor)
+                                       : null
+    readonly property int targetColorIndex: outfitDialog.targetColor
+                                            ? [outfitDialog.targetColor.headColorIndex,
+                                               outfitDialog.targetColor.torsoColorIndex,
+                                               outfitDialog.targetColor.legsColorIndex,
+                                               outfitDialog.targetColor.detailColorIndex][outfitDialog.colorPart]
+                                            : -1
+    // Only an outfit or mount whose appearance has a colour layer takes colours.
+    readonly property bool targetCanBeColorized: outfitDialog.controller !== null && outfitDialog.choice !== null
+                                                 && outfitDialog.rowCanBeColorized(
+                                                     outfitDialog.colorTarget === 0
+                                                     ? outfitDialog.controller.outfitsModel
+                                                     : outfitDialog.controller.mountsModel,
+                                                     outfitDialog.colorTarget === 0 ? outfitDialog.choice.outfitID
+                                                                                    : outfitDialog.choice.mountID)
 
     function accept() {
         if (outfitDialog.controller && outfitDialog.choice)
@@ -61,7 +85,34 @@ NorvaDialog {
         if (pasted.outfitColor !== undefined)
             outfitDialog.choice.copyFrom(pasted)
         else
-            outfitDialog.choice.outfitColor.copyFrom(pasted)
+            outfitDialog.targetColor.copyFrom(pasted)
+    }
+
+    // Whether the row of the list with that id has a colour layer; false without such a row.
+    function rowCanBeColorized(list, id) {
+        var outfitIdRole = Qt.UserRole + 1
+        var canBeColorizedRole = Qt.UserRole + 7
+        for (var row = 0; row < list.rowCount(); ++row) {
+            var index = list.index(row, 0)
+            if (list.data(index, outfitIdRole) === id)
+                return list.data(index, canBeColorizedRole) === true
+        }
+        return false
+    }
+
+    // Gives the chosen part of the outfit's or the mount's colours the palette index.
+    function colorPartWith(paletteIndex) {
+        var color = outfitDialog.targetColor
+        if (!color || !outfitDialog.targetCanBeColorized)
+            return
+        if (outfitDialog.colorPart === 0)
+            color.headColorIndex = paletteIndex
+        else if (outfitDialog.colorPart === 1)
+            color.torsoColorIndex = paletteIndex
+        else if (outfitDialog.colorPart === 2)
+            color.legsColorIndex = paletteIndex
+        else
+            color.detailColorIndex = paletteIndex
     }
 
     caption: qsTrId("outfit_dialog_caption")
@@ -92,7 +143,7 @@ NorvaDialog {
 
                     objectName: ["outfitsList", "mountsList", "summonsList"][index]
                     Layout.preferredWidth: 160
-                    Layout.preferredHeight: 200
+                    Layout.preferredHeight: 140
                     clip: true
                     model: modelData
                     delegate: NorvaText {
@@ -131,6 +182,9 @@ NorvaDialog {
                 text: qsTrId("outfit_dialog_first_addon")
                 checkable: true
                 checked: outfitDialog.choice !== null && outfitDialog.choice.outfitFirstAddOn
+                // A loaded or pasted preset changes the add-ons after a click has set the button.
+                useButtonShouldBeChecked: true
+                buttonShouldBeChecked: outfitDialog.choice !== null && outfitDialog.choice.outfitFirstAddOn
                 onClicked: if (outfitDialog.choice) outfitDialog.choice.outfitFirstAddOn = checked
             }
             NorvaButton {
@@ -138,6 +192,9 @@ NorvaDialog {
                 text: qsTrId("outfit_dialog_second_addon")
                 checkable: true
                 checked: outfitDialog.choice !== null && outfitDialog.choice.outfitSecondAddOn
+                // A loaded or pasted preset changes the add-ons after a click has set the button.
+                useButtonShouldBeChecked: true
+                buttonShouldBeChecked: outfitDialog.choice !== null && outfitDialog.choice.outfitSecondAddOn
                 onClicked: if (outfitDialog.choice) outfitDialog.choice.outfitSecondAddOn = checked
             }
             NorvaButton {
@@ -146,9 +203,154 @@ NorvaDialog {
                 onClicked: if (outfitDialog.controller) outfitDialog.controller.copyToClipboard(outfitDialog.choice)
             }
             NorvaButton {
+                objectName: "copyColorsButton"
+                text: qsTrId("outfit_dialog_copy_colours")
+                onClicked: if (outfitDialog.controller) outfitDialog.controller.copyToClipboard(outfitDialog.targetColor)
+            }
+            NorvaButton {
                 objectName: "pasteButton"
                 text: qsTrId("outfit_dialog_paste")
                 onClicked: outfitDialog.paste()
+            }
+        }
+
+        RowLayout {
+            spacing: NorvaStyle.marginUnrelated
+
+            ColumnLayout {
+                spacing: NorvaStyle.marginRelated
+                Layout.alignment: Qt.AlignTop
+
+                NorvaSunkenRectangle {
+                    Layout.preferredWidth: 80
+                    Layout.preferredHeight: 80
+
+                    AppearanceInstanceRenderer {
+                        objectName: "outfitPreview"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        center: true
+                        shrinkToFit: true
+                        visible: outfitDialog.choice !== null && outfitDialog.choice.outfitID !== 0
+                        appearanceInstances: [
+                            OutfitAppearanceInstance {
+                                typeid: outfitDialog.choice ? outfitDialog.choice.outfitID : 0
+                                headColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.headColor : "black"
+                                torsoColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.torsoColor : "black"
+                                legsColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.legsColor : "black"
+                                detailColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.detailColor : "black"
+                                firstAddOn: outfitDialog.choice ? outfitDialog.choice.outfitFirstAddOn : false
+                                secondAddOn: outfitDialog.choice ? outfitDialog.choice.outfitSecondAddOn : false
+                                lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
+                                                                       : OutfitAppearanceInstance.SOUTH
+                            }
+                        ]
+                    }
+                }
+
+                NorvaSunkenRectangle {
+                    Layout.preferredWidth: 80
+                    Layout.preferredHeight: 80
+
+                    AppearanceInstanceRenderer {
+                        objectName: "mountPreview"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        center: true
+                        shrinkToFit: true
+                        visible: outfitDialog.choice !== null && outfitDialog.choice.mountID !== 0
+                        appearanceInstances: [
+                            OutfitAppearanceInstance {
+                                typeid: outfitDialog.choice ? outfitDialog.choice.mountID : 0
+                                headColor: outfitDialog.choice ? outfitDialog.choice.mountColor.headColor : "black"
+                                torsoColor: outfitDialog.choice ? outfitDialog.choice.mountColor.torsoColor : "black"
+                                legsColor: outfitDialog.choice ? outfitDialog.choice.mountColor.legsColor : "black"
+                                detailColor: outfitDialog.choice ? outfitDialog.choice.mountColor.detailColor : "black"
+                                lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
+                                                                       : OutfitAppearanceInstance.SOUTH
+                            }
+                        ]
+                    }
+                }
+            }
+
+            ColumnLayout {
+                spacing: NorvaStyle.marginRelated
+                Layout.alignment: Qt.AlignTop
+
+                RowLayout {
+                    spacing: NorvaStyle.marginRelated
+
+                    Repeater {
+                        model: [qsTrId("outfit_dialog_colour_outfit"), qsTrId("outfit_dialog_colour_mount")]
+
+                        NorvaButton {
+                            objectName: ["colorOutfitButton", "colorMountButton"][index]
+                            text: modelData
+                            checkable: true
+                            checked: outfitDialog.colorTarget === index
+                            useButtonShouldBeChecked: true
+                            buttonShouldBeChecked: outfitDialog.colorTarget === index
+                            onClicked: {
+                                outfitDialog.colorTarget = index
+                                checked = true
+                            }
+                        }
+                    }
+                }
+
+                RowLayout {
+                    spacing: NorvaStyle.marginRelated
+
+                    Repeater {
+                        model: [qsTrId("outfit_dialog_colour_head"), qsTrId("outfit_dialog_colour_torso"),
+                                qsTrId("outfit_dialog_colour_legs"), qsTrId("outfit_dialog_colour_detail")]
+
+                        NorvaButton {
+                            objectName: ["colorHeadButton", "colorTorsoButton", "colorLegsButton",
+                                         "colorDetailButton"][index]
+                            text: modelData
+                            checkable: true
+                            checked: outfitDialog.colorPart === index
+                            useButtonShouldBeChecked: true
+                            buttonShouldBeChecked: outfitDialog.colorPart === index
+                            enabled: outfitDialog.targetCanBeColorized
+                            onClicked: {
+                                outfitDialog.colorPart = index
+                                checked = true
+                            }
+                        }
+                    }
+                }
+
+                // 133 palette colours in 7 rows of 19; the chosen part's colour is framed white.
+                Flow {
+                    objectName: "colorPalette"
+                    Layout.preferredWidth: 19 * 17 - 1
+                    Layout.preferredHeight: 7 * 17 - 1
+                    spacing: 1
+                    opacity: outfitDialog.targetCanBeColorized ? 1.0 : 0.4
+
+                    Repeater {
+                        model: outfitDialog.controller ? outfitDialog.controller.hsvColors : []
+
+                        Rectangle {
+                            objectName: "colorCell"
+                            width: 16
+                            height: 16
+                            color: modelData
+                            border.width: 1
+                            border.color: index === outfitDialog.targetColorIndex ? NorvaStyle.white4
+                                                                                    : NorvaStyle.black2
+
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: outfitDialog.targetCanBeColorized
+                                onClicked: outfitDialog.colorPartWith(index)
+                            }
+                        }
+                    }
+                }
             }
         }
 

@@ -71,6 +71,10 @@ TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
         << "no dialog opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), OutfitScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Opened.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/outfit-dialog.png");
+    }
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("outfits: set outfit")))
         << "nothing is sent before the player confirms";
 

@@ -18,11 +18,14 @@
 #include "input/actions/gameactionsethirelingoutfit.h"
 #include "input/actions/gameactionsetplayeroutfit.h"
 #include "input/actions/gameactionsetshowoffsocketconfiguration.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/outfitcolorqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/clipboardhelper.h"
 #include "shared/colorpalette.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 
 #include <QCborArray>
@@ -30,6 +33,7 @@
 #include <QCborValue>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,31 @@ protected:
     }
 
     norva::game::TOutfitDialogStorage& storage() { return *m_pSession->getOutfitDialogStorage(); }
+
+    // The player clicks the middle of the item.
+    void click(QQuickItem* pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        ASSERT_TRUE(pItem->isVisible()) << pItem->objectName().toStdString();
+        const QPoint Point = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+        ASSERT_TRUE(QRect(QPoint(0, 0), m_Window.window()->size()).contains(Point))
+            << pItem->objectName().toStdString() << " lies outside the window";
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Point);
+        TDialogTestWindow::settle();
+    }
+
+    // The outfit a preview of the dialog draws.
+    const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType* previewed(const QString& ObjectName)
+    {
+        const auto* pRenderer = qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(
+            norva::test::findItem(m_Controller.getDialogItem(), ObjectName));
+        if (pRenderer == nullptr || pRenderer->getAppearanceInstanceInfos().size() != 1)
+        {
+            return nullptr;
+        }
+        return qobject_cast<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
+            pRenderer->getAppearanceInstanceInfos().front());
+    }
 
     std::vector<QJsonObject> presetRows() const { return m_Controller.presetsModel()->getValues(); }
 
@@ -394,6 +423,83 @@ TEST_F(SelectOutfitDialog, StoreOfferClosesAndOpensTheStoreAtTheOffer)
     EXPECT_EQ(pStore->getParameters().openType, norva::store::TStoreOpenParameters::OpenOfferById);
     EXPECT_EQ(pStore->getParameters().offerId, 77);
     EXPECT_EQ(pStore->getParameters().offerDeeplink, -1);
+}
+
+// The palette colours the chosen part of the chosen outfit; the previews draw the choice in its
+// colours and add-ons; an outfit or mount without a colour layer takes no colours; OK sends the
+// colours chosen.
+TEST_F(SelectOutfitDialog, ThePaletteColoursTheChosenPartAndThePreviewDrawsTheChoice)
+{
+    // The buttons are as wide as their English captions, as in the program.
+    const norva::test::TEnglishTexts Texts;
+    open(TDialogMode::SelectOutfit);
+    QQuickItem* pDialog = m_Controller.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    auto* pChoice = qobject_cast<TOutfitPresetQmlType*>(pDialog->property("choice").value<QObject*>());
+    ASSERT_NE(pChoice, nullptr);
+    const QList<QQuickItem*> Cells = norva::test::findItems(pDialog, QStringLiteral("colorCell"));
+    ASSERT_EQ(Cells.size(), 133);
+    const int Detail = pChoice->getOutfitColor()->getDetailColorIndex();
+
+    // Outfit 128 has a colour layer: the head comes first, then the part chosen.
+    click(Cells[40]);
+    click(norva::test::findItem(pDialog, QStringLiteral("colorTorsoButton")));
+    click(Cells[132]);
+    const TOutfitColorQmlType& Outfit = *pChoice->getOutfitColor();
+    EXPECT_EQ(Outfit.toJsonObject(), (QJsonObject{{"head", 40}, {"torso", 132}, {"legs", 3}, {"detail", Detail}}));
+    EXPECT_EQ(Cells[132]->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(Qt::white))
+        << "the chosen part's colour is framed";
+
+    const auto* pOutfitPreview = previewed(QStringLiteral("outfitPreview"));
+    ASSERT_NE(pOutfitPreview, nullptr);
+    EXPECT_EQ(pOutfitPreview->getTypeID(), 128);
+    EXPECT_EQ(pOutfitPreview->getHeadColorIndex(), 40);
+    EXPECT_EQ(pOutfitPreview->getTorsoColorIndex(), 132);
+    EXPECT_TRUE(pOutfitPreview->getFirstAddOn());
+    EXPECT_FALSE(pOutfitPreview->getSecondAddOn());
+    EXPECT_EQ(pOutfitPreview->getLookDirection(), norva::qmlcomponents::TOutfitAppearanceInstanceQmlType::SOUTH);
+    const auto* pMountPreview = previewed(QStringLiteral("mountPreview"));
+    ASSERT_NE(pMountPreview, nullptr);
+    EXPECT_EQ(pMountPreview->getTypeID(), 150);
+    EXPECT_EQ(pMountPreview->getLegsColorIndex(), 7);
+
+    // A change of the choice reaches the preview and the add-on buttons, also after a click on them.
+    click(norva::test::findItem(pDialog, QStringLiteral("secondAddOnButton")));
+    EXPECT_TRUE(pChoice->getOutfitSecondAddOn());
+    EXPECT_TRUE(previewed(QStringLiteral("outfitPreview"))->getSecondAddOn());
+    pChoice->setOutfitSecondAddOn(false);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(norva::test::findItem(pDialog, QStringLiteral("secondAddOnButton"))->property("checked").toBool());
+    pChoice->setOutfitID(130);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(previewed(QStringLiteral("outfitPreview"))->getTypeID(), 130);
+
+    // Neither outfit 130 nor mount 150 has a colour layer: the palette changes nothing.
+    const QJsonObject Mount = pChoice->getMountColor()->toJsonObject();
+    click(Cells[5]);
+    click(norva::test::findItem(pDialog, QStringLiteral("colorMountButton")));
+    EXPECT_FALSE(norva::test::findItem(pDialog, QStringLiteral("colorLegsButton"))->isEnabled());
+    click(Cells[6]);
+    EXPECT_EQ(pChoice->getOutfitColor()->getHeadColorIndex(), 40);
+    EXPECT_EQ(pChoice->getMountColor()->toJsonObject(), Mount);
+
+    // Copying the colours copies those of the part of the choice the palette shows: the mount's.
+    click(norva::test::findItem(pDialog, QStringLiteral("copyColorsButton")));
+    std::unique_ptr<QObject> pCopied(m_Controller.createFromClipboard());
+    const auto* pCopiedColor = qobject_cast<TOutfitColorQmlType*>(pCopied.get());
+    ASSERT_NE(pCopiedColor, nullptr);
+    EXPECT_EQ(pCopiedColor->toJsonObject(), Mount);
+
+    pChoice->setOutfitID(128);
+    TDialogTestWindow::settle();
+    QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
+    click(norva::test::findItem(pDialog, QStringLiteral("okButton")));
+    ASSERT_EQ(Published.count(), 1);
+    const auto pOutfit =
+        std::dynamic_pointer_cast<norva::input::TGameActionSetPlayerOutfit>(Published.at(0).at(0).value<TAction>());
+    ASSERT_NE(pOutfit, nullptr);
+    EXPECT_EQ(pOutfit->getOutfitType(), 128);
+    EXPECT_EQ(pOutfit->getOutfitColors(), (std::array<uint8_t, 4>{40, 132, 3, static_cast<uint8_t>(Detail)}));
 }
 
 } // namespace
