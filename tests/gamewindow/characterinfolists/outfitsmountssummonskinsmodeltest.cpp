@@ -189,6 +189,13 @@ TEST_F(CharacterAppearancesProxy, SettingTheColoursSignalsEachPartOutfitsFirst)
     EXPECT_EQ(Proxy.getOutfitColorIndices(), (TProxy::TColorIndices{5, 6, 7, 8}));
     Proxy.setOutfitColorIndex(4, 99);
     EXPECT_EQ(Signals.size(), 8) << "a part past detail is ignored";
+
+    // Switching the shown kind changes what the colours read, so each colour signals once.
+    Signals.clear();
+    Proxy.setTypeFilter(TProxy::Mounts);
+    EXPECT_EQ(Signals, (QStringList{"head", "torso", "legs", "detail"}));
+    Proxy.setTypeFilter(TProxy::Mounts);
+    EXPECT_EQ(Signals.size(), 4);
 }
 
 } // namespace
