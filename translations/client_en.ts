@@ -7120,5 +7120,10 @@ Stamina malus: x%1</translation>
         <source>Get Premium</source>
         <translation>Get Premium</translation>
     </message>
+    <!-- The character information lists: the titles page. -->
+    <message id="charinfo_character_title_no_title">
+        <source>No title</source>
+        <translation>No title</translation>
+    </message>
 </context>
 </TS>
