@@ -17,6 +17,11 @@ NorvaDialog {
     }
 
     // Return collects the day's reward once it is unlocked.
+    // The tooltips' rich text shows the bullet entity as the character itself.
+    function tooltip(Text) {
+        return Text.replace(/&bull;/g, "\u2022")
+    }
+
     function collect() {
         if (rewardWall.controller && !rewardWall.controller.isDailyRewardLocked)
             rewardWall.controller.collectRewardButtonClicked()
@@ -103,7 +108,7 @@ NorvaDialog {
                             text: modelData.isPickItemsReward ? qsTrId("rewardwall_pick_items_reward")
                                                               : (modelData.containsXPBoost ? qsTrId("rewardwall_xp_boost_reward")
                                                                                            : qsTrId("rewardwall_fixed_items_reward"))
-                            tooltipText: rewardWall.controller ? rewardWall.controller.dailyRewardHoverText(index) : ""
+                            tooltipText: rewardWall.controller ? rewardWall.tooltip(rewardWall.controller.dailyRewardHoverText(index)) : ""
                         }
                         NorvaText {
                             Layout.fillWidth: true

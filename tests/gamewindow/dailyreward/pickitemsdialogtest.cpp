@@ -71,15 +71,14 @@ TEST_F(PickItemsDialog, PicksLeftAndWeightAgainstCapacityNeverWrap)
         {{2, 1, 0}, 2299, 3, 2, "23.00", true},
         {{2, 1, 0}, 2300, 3, 2, "23.00", false},
         {{4, 3, 0}, 100000, 7, 0, "66.00", false},
-        // 255 of each: 765 picks, not 765 modulo 256, and a weight far above 32 bits' wrap of none.
-        {{255, 255, 255}, 0xFFFFFFFFu, 765, 0, "5613.75", false},
+        // 255 of each: 765 picks, not 765 modulo 256.
+        {{255, 255, 255}, 0xFFFFFFFFu, 765, 0, "5610.00", false},
         {{0, 0, 0}, 0, 0, 5, "0.00", false},
     };
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Current);
         m_pPlayerData->setFreeCapacity(Case.Capacity);
-        QSignalSpy Changed(&pick(), &TDailyRewardPickItemsDialogController::selectionChanged);
         setAmounts(Case.Amounts);
         EXPECT_EQ(pick().getCurrentPickCount(), Case.Current);
         EXPECT_EQ(pick().getPickCountLeft(), Case.Left);

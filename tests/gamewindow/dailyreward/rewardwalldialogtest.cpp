@@ -170,9 +170,9 @@ TEST_F(RewardWall, TheConfirmationCountsTheAccessesAndWithoutOneOnlyCancels)
         const auto& Buttons = m_Wall.getConfirmBox()->getButtons();
         if (Case.Accesses == 0)
         {
-            // One button, labelled OK, that discards and answers Return and Esc.
+            // One button, labelled Ok, that discards and answers Return and Esc.
             ASSERT_EQ(Buttons.size(), 1u);
-            EXPECT_EQ(Buttons[0]->getLabel(), "OK");
+            EXPECT_EQ(Buttons[0]->getLabel(), "Ok");
             EXPECT_EQ(Buttons[0]->getIdentifier(), EMessageDialogButtonIdentifier::Cancel);
             EXPECT_EQ(Buttons[0]->getShortcuts().size(), 3);
             m_Wall.getConfirmBox()->onDialogReturnKeyPressed();

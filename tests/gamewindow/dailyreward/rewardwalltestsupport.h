@@ -135,7 +135,8 @@ protected:
 
     void setPremium(bool Premium) { m_pPremium->setPremiumTime(Premium, 0); }
 
-    // The server opens the wall: position 0, unlocked UnlockIn seconds from now.
+    // The server opens the wall: position 0, unlocked UnlockIn seconds from now, a streak running
+    // for another hour with the length the storage holds.
     void openWall(bool AtShrine, std::int64_t UnlockIn = -10, int NoticeKind = 0)
     {
         wire::GameserverMessageOpenRewardWall Open;
@@ -146,6 +147,7 @@ protected:
         Open.set_collectable_message("Notice from the server");
         Open.set_streak_state(wire::DAILY_REWARD_STREAK_RUNNING);
         Open.set_streak_expiry_time(static_cast<std::uint32_t>(m_pClock->seconds + 3600));
+        Open.set_streak_length(m_pStorage->getRewardStreakLength());
         m_pProtocol->handleOpenRewardWallMessage(Open);
         TDialogTestWindow::settle();
     }
