@@ -496,5 +496,33 @@ TEST_F(RewardWall, DayTooltipsDescribeBothRewardsAndTheDayState)
               "streak has expired; daily reward jokers can keep it.");
 }
 
+TEST_F(RewardWall, ASessionChangeClosesBothDialogsOnceAndFollowsTheNewStorage)
+{
+    addDay(1, {101});
+    openWall(true);
+    m_Wall.collectRewardButtonClicked();
+    TDialogTestWindow::settle();
+    ASSERT_NE(m_Wall.getPickItemsDialog()->getDialogItem(), nullptr);
+    QSignalSpy WallClosed(&m_Wall, &TRewardWallDialogController::dialogClosed);
+    QSignalSpy PickClosed(m_Wall.getPickItemsDialog(), &TDailyRewardPickItemsDialogController::dialogClosed);
+
+    const auto pNext = m_Services.makeSession();
+    pNext->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    m_Wall.connectToGameSession(pNext);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Wall.getDialogItem(), nullptr);
+    EXPECT_EQ(m_Wall.getPickItemsDialog()->getDialogItem(), nullptr);
+    EXPECT_EQ(WallClosed.count(), 1);
+    EXPECT_EQ(PickClosed.count(), 1);
+
+    QSignalSpy Accesses(&m_Wall, &TRewardWallDialogController::instantRewardAccessAmountChanged);
+    m_pStorage->setInstantRewardAccessAmount(9);
+    EXPECT_EQ(Accesses.count(), 0);
+    pNext->getParts().find<TDailyRewardStorage>()->setInstantRewardAccessAmount(5);
+    EXPECT_EQ(Accesses.count(), 1);
+    EXPECT_EQ(m_Wall.getInstantRewardAccessAmount(), 5u);
+    m_Wall.connectToGameSession(nullptr);
+}
+
 } // namespace
 } // namespace rewardwalltest
