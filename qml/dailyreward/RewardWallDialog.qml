@@ -97,6 +97,7 @@ NorvaDialog {
                             Layout.fillWidth: true
                             styleType: "Dialog"
                             horizontalAlignment: Text.AlignHCenter
+                            font.bold: dayFrame.isNext
                             text: qsTrId("rewardwall_day").arg(index + 1)
                             tooltipText: rewardWall.controller ? rewardWall.controller.dailyRewardStateHoverText(index) : ""
                         }
