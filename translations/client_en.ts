@@ -7125,5 +7125,222 @@ Stamina malus: x%1</translation>
         <source>No title</source>
         <translation>No title</translation>
     </message>
+    <!-- The reward wall, its pick-items dialog and their tooltips. -->
+    <message id="rewardwall_caption">
+        <source>Reward Wall</source>
+        <translation>Reward Wall</translation>
+    </message>
+    <message id="rewardwall_reward_streak_caption">
+        <source>Reward streak: %1</source>
+        <translation>Reward streak: %1</translation>
+    </message>
+    <message id="rewardwall_jokers_caption">
+        <source>Daily reward jokers: %1 / %2</source>
+        <translation>Daily reward jokers: %1 / %2</translation>
+    </message>
+    <message id="rewardwall_day">
+        <source>Day %1</source>
+        <translation>Day %1</translation>
+    </message>
+    <message id="rewardwall_pick_items_reward">
+        <source>Pick items</source>
+        <translation>Pick items</translation>
+    </message>
+    <message id="rewardwall_fixed_items_reward">
+        <source>Bundle</source>
+        <translation>Bundle</translation>
+    </message>
+    <message id="rewardwall_xp_boost_reward">
+        <source>Bundle with XP boost</source>
+        <translation>Bundle with XP boost</translation>
+    </message>
+    <message id="rewardwall_resting_area_bonus_level">
+        <source>Bonus at %1</source>
+        <translation>Bonus at %1</translation>
+    </message>
+    <message id="rewardwall_instant_reward_access_caption">
+        <source>Instant reward accesses: %1</source>
+        <translation>Instant reward accesses: %1</translation>
+    </message>
+    <message id="rewardwall_get_instant_reward_access">
+        <source>Get Instant Reward Access</source>
+        <translation>Get Instant Reward Access</translation>
+    </message>
+    <message id="rewardwall_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="rewardwall_history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="rewardwall_collect">
+        <source>Collect</source>
+        <translation>Collect</translation>
+    </message>
+    <message id="rewardwall_pick_items_caption">
+        <source>Pick Your Reward</source>
+        <translation>Pick Your Reward</translation>
+    </message>
+    <message id="rewardwall_pick_items_left">
+        <source>Items left to pick: %1 of %2</source>
+        <translation>Items left to pick: %1 of %2</translation>
+    </message>
+    <message id="rewardwall_pick_items_weight">
+        <source>Weight: %1 oz. (capacity %2 oz.)</source>
+        <translation>Weight: %1 oz. (capacity %2 oz.)</translation>
+    </message>
+    <message id="expired">
+        <source>expired</source>
+        <translation>expired</translation>
+    </message>
+    <message id="rewardwall_no_daily_reward_available_caption">
+        <source>No Daily Reward Available</source>
+        <translation>No Daily Reward Available</translation>
+    </message>
+    <message id="rewardwall_need_to_reach_main_text">
+        <source>You need to reach the main land before you can collect daily rewards.</source>
+        <translation>You need to reach the main land before you can collect daily rewards.</translation>
+    </message>
+    <message id="rewardwall_reward_not_collectable_caption">
+        <source>Reward Not Collectable</source>
+        <translation>Reward Not Collectable</translation>
+    </message>
+    <message id="rewardwall_for_free_using_shrine">
+        <source>You can collect your daily reward for free at a reward shrine.</source>
+        <translation>You can collect your daily reward for free at a reward shrine.</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_last">
+        <source>Do you want to use your last instant reward access to collect the reward here?</source>
+        <translation>Do you want to use your last instant reward access to collect the reward here?</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_plural">
+        <source>Do you want to use one of your %1 instant reward accesses to collect the reward here?</source>
+        <translation>Do you want to use one of your %1 instant reward accesses to collect the reward here?</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_not_possible">
+        <source>You have no instant reward access left, so you cannot collect the reward here.</source>
+        <translation>You have no instant reward access left, so you cannot collect the reward here.</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_caption">
+        <source>Use Instant Reward Access</source>
+        <translation>Use Instant Reward Access</translation>
+    </message>
+    <message id="rewardwall_warning_instant_reward_access_caption">
+        <source>No Instant Reward Access</source>
+        <translation>No Instant Reward Access</translation>
+    </message>
+    <message id="currency_view_daily_reward_joker_singular_tooltip">
+        <source>daily reward joker</source>
+        <translation>daily reward joker</translation>
+    </message>
+    <message id="currency_view_daily_reward_joker_tooltip">
+        <source>daily reward jokers</source>
+        <translation>daily reward jokers</translation>
+    </message>
+    <message id="rewardwall_reward_streak">
+        <source>Collect a reward every day to raise your reward streak. Free accounts unlock resting area bonuses from a streak of %1 to %2 days; premium accounts unlock further bonuses up to a streak of %3 days.</source>
+        <translation>Collect a reward every day to raise your reward streak. Free accounts unlock resting area bonuses from a streak of %1 to %2 days; premium accounts unlock further bonuses up to a streak of %3 days.</translation>
+    </message>
+    <message id="rewardwall_jokers_explanation">
+        <source>If you miss a day, %1 keep your reward streak: one %2 is used per missed day. You can hold at most %3.</source>
+        <translation>If you miss a day, %1 keep your reward streak: one %2 is used per missed day. You can hold at most %3.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected_hover_text">
+        <source>You have already collected today's reward.</source>
+        <translation>You have already collected today's reward.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired_hover_text">
+        <source>Your reward streak has expired. Collecting now uses %1 %2 to keep it.</source>
+        <translation>Your reward streak has expired. Collecting now uses %1 %2 to keep it.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_hover_text">
+        <source>Collect your next reward within %1 to keep your reward streak.</source>
+        <translation>Collect your next reward within %1 to keep your reward streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_uses_jokers">
+        <source>Collecting uses %1 %2.</source>
+        <translation>Collecting uses %1 %2.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_frozen_hover_text">
+        <source>Your reward streak is frozen.</source>
+        <translation>Your reward streak is frozen.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected_hover_text">
+        <source>You have not collected a daily reward yet.</source>
+        <translation>You have not collected a daily reward yet.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_resting_bonuses">
+        <source>A longer reward streak unlocks more resting area bonuses.</source>
+        <translation>A longer reward streak unlocks more resting area bonuses.</translation>
+    </message>
+    <message id="rewardwall_resting_area_bonus_locked">
+        <source> &lt;font color="%1"&gt;(locked)&lt;/font&gt;</source>
+        <translation> &lt;font color="%1"&gt;(locked)&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_premium_count">
+        <source>Needs &lt;font color="%1"&gt;premium&lt;/font&gt; and a &lt;font color="%2"&gt;reward streak of %3&lt;/font&gt;.</source>
+        <translation>Needs &lt;font color="%1"&gt;premium&lt;/font&gt; and a &lt;font color="%2"&gt;reward streak of %3&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_count">
+        <source>Needs a &lt;font color="%1"&gt;reward streak of %2&lt;/font&gt;.</source>
+        <translation>Needs a &lt;font color="%1"&gt;reward streak of %2&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonus">
+        <source>Active bonus: </source>
+        <translation>Active bonus: </translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonuses">
+        <source>Active bonuses: </source>
+        <translation>Active bonuses: </translation>
+    </message>
+    <message id="rewardwall_daily_reward_details">
+        <source>&lt;font color="%1"&gt;Free:&lt;br&gt;%3&lt;/font&gt;&lt;br&gt;&lt;font color="%2"&gt;Premium:&lt;br&gt;%4&lt;/font&gt;</source>
+        <translation>&lt;font color="%1"&gt;Free:&lt;br&gt;%3&lt;/font&gt;&lt;br&gt;&lt;font color="%2"&gt;Premium:&lt;br&gt;%4&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_daily_pick_item">
+        <source>Pick one of: %1</source>
+        <translation>Pick one of: %1</translation>
+    </message>
+    <message id="rewardwall_daily_pick_items">
+        <source>Pick %1 of: %2</source>
+        <translation>Pick %1 of: %2</translation>
+    </message>
+    <message id="rewardwall_daily_reward_xp_boost">
+        <source>%1 minutes of XP boost</source>
+        <translation>%1 minutes of XP boost</translation>
+    </message>
+    <message id="rewardwall_daily_prey_wildcard">
+        <source>%1 prey wildcards</source>
+        <translation>%1 prey wildcards</translation>
+    </message>
+    <message id="rewardwall_daily_reward_collected">
+        <source>You have collected this reward.</source>
+        <translation>You have collected this reward.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_waiting">
+        <source>This reward is waiting for a later day.</source>
+        <translation>This reward is waiting for a later day.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_is_unlocking">
+        <source>This reward unlocks in %1.</source>
+        <translation>This reward unlocks in %1.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_unlocked">
+        <source>This reward is ready to collect.</source>
+        <translation>This reward is ready to collect.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_theretfore_free">
+        <source>You are at a reward shrine, so collecting is free.</source>
+        <translation>You are at a reward shrine, so collecting is free.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_makes_it_free">
+        <source>Collecting is free at a reward shrine.</source>
+        <translation>Collecting is free at a reward shrine.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired">
+        <source>Your reward streak has expired; %1 can keep it.</source>
+        <translation>Your reward streak has expired; %1 can keep it.</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -472,6 +473,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, THighscoresDialogClientModule::HighscoresDialog},
         // The quest log dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TQuestLogDialogClientModule::QuestLogDialog},
+        // The reward wall with its pick-items dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TRewardWallDialogClientModule::RewardWallDialog},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
@@ -516,6 +519,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The highscores dialog opens on the client's action.
         {Step::WindowGameActionRouting, THighscoresDialogClientModule::HighscoresDialogRouting},
         {Step::WindowGameActionRouting, TQuestLogDialogClientModule::QuestLogDialogRouting},
+        // The reward wall opens and closes on the session's daily reward actions.
+        {Step::WindowGameActionRouting, TRewardWallDialogClientModule::RewardWallDialogRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -557,6 +562,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The highscores dialog closes and takes the new session.
         {Step::GameSessionHandOver, THighscoresDialogClientModule::HighscoresDialogFollowsSession},
         {Step::GameSessionHandOver, TQuestLogDialogClientModule::QuestLogDialogFollowsSession},
+        {Step::GameSessionHandOver, TRewardWallDialogClientModule::RewardWallDialogFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},

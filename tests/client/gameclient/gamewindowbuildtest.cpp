@@ -26,6 +26,7 @@
 #include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -783,6 +784,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
+        m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {
@@ -829,6 +831,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
+        {"reward wall", publishFrom(m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };
     ASSERT_EQ(Seen.size(), Published.size());

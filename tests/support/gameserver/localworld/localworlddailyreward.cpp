@@ -118,6 +118,18 @@ TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
                                    .arg(TLocalWorldDailyReward::StreakLength)};
 }
 
+// The resource balance of instant reward accesses, which collecting away from a shrine spends.
+TRewardMessage instantRewardAccessMessage()
+{
+    constexpr uint8_t InstantRewardAccessResource = 20;
+    return {TWireBuilder()
+                .u8(serveropcodes::ResourceBalance)
+                .u8(InstantRewardAccessResource)
+                .u64(TLocalWorldDailyReward::InstantRewardAccesses)
+                .data(),
+            QStringLiteral("instant reward accesses %1").arg(TLocalWorldDailyReward::InstantRewardAccesses)};
+}
+
 TRewardMessage historyMessage()
 {
     TWireBuilder Wire;
@@ -195,7 +207,8 @@ std::vector<QByteArray> TLocalWorldDailyReward::enterWorld(TLocalWorldServer& Se
     (void)Session;
     const TLocalWorldLog Log = log(Server);
     std::vector<QByteArray> Messages;
-    for (const auto& [Message, Line] : {dailyRewardBasicMessage(), collectionStateMessage(true)})
+    for (const auto& [Message, Line] :
+         {dailyRewardBasicMessage(), collectionStateMessage(true), instantRewardAccessMessage()})
     {
         Log.write(QStringLiteral("sent ") + Line);
         Messages.push_back(Message);

@@ -11,8 +11,9 @@ namespace norva::test
 {
 
 // The reward wall in the local world. On entering, the character learns the wall's three days
-// (each a free pick-items reward and a premium fixed bundle) with two resting-area bonuses, and
-// that a reward is ready. Opening the wall answers with a running streak of four days; the
+// (each a free pick-items reward and a premium fixed bundle) with two resting-area bonuses, that a
+// reward is ready and that it holds two instant reward accesses. Opening the wall answers with the
+// first day unlocked and a running streak of four days; the
 // history request with two entries; a collection marks the reward taken (not ready, the wall
 // showing it collected). Every message received and sent is written into the world's output with
 // its fields ("daily reward: received ...", "daily reward: sent ...").
@@ -22,7 +23,9 @@ public:
     static constexpr uint8_t DayCount = 3;
     static constexpr uint16_t StreakLength = 4;
     static constexpr uint32_t StreakEndTime = 1900000000;
-    static constexpr uint32_t UnlockTime = 1900003600;
+    // Long past, so the first day's reward can be collected at once.
+    static constexpr uint32_t UnlockTime = 1600000000;
+    static constexpr uint32_t InstantRewardAccesses = 2;
 
     // The line written for a client message of the reward wall, or an empty text.
     static QString describeClientMessage(const QByteArray& Message);

@@ -1,0 +1,201 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The reward wall: the row of days (the next one marked, with the time until it unlocks), the
+// streak with its state and time left, the resting-area bonuses, jokers and instant reward
+// accesses, the history, and the buttons to collect, ask for the history and open the store.
+NorvaDialog {
+    id: rewardWall
+
+    property var controller: null
+
+    function cancel() {
+        if (rewardWall.controller)
+            rewardWall.controller.closeButtonClicked()
+    }
+
+    // Return collects the day's reward once it is unlocked.
+    // The tooltips' rich text shows the bullet entity as the character itself.
+    function tooltip(Text) {
+        return Text.replace(/&bull;/g, "\u2022")
+    }
+
+    function collect() {
+        if (rewardWall.controller && !rewardWall.controller.isDailyRewardLocked)
+            rewardWall.controller.collectRewardButtonClicked()
+    }
+
+    caption: qsTrId("rewardwall_caption")
+
+    Component.onCompleted: {
+        rewardWall.onReturnPressedFunction = rewardWall.collect
+        rewardWall.onCancelPressedFunction = rewardWall.cancel
+    }
+
+    ColumnLayout {
+        width: 620
+        spacing: NorvaStyle.marginRelated
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaText {
+                objectName: "rewardStreakLength"
+                styleType: "Dialog"
+                text: qsTrId("rewardwall_reward_streak_caption").arg(rewardWall.controller ? rewardWall.controller.rewardStreakLength : 0)
+                tooltipText: rewardWall.controller ? rewardWall.controller.rewardStreakLengthHoverText() : ""
+            }
+            NorvaText {
+                objectName: "rewardStreakTimeLeft"
+                Layout.fillWidth: true
+                styleType: "Dialog"
+                elide: Text.ElideRight
+                text: rewardWall.controller ? rewardWall.controller.rewardStreakTimeLeft : ""
+                tooltipText: rewardWall.controller && rewardWall.controller.rewardStreakTimeLeft !== undefined
+                             ? rewardWall.controller.rewardStreakStateHoverText() : ""
+            }
+            NorvaProgressBar {
+                Layout.preferredWidth: 100
+                Layout.preferredHeight: 12
+                fillPercentage: rewardWall.controller ? rewardWall.controller.rewardStreakTimeLeftProgress * 100 : 0
+            }
+            NorvaText {
+                objectName: "jokers"
+                styleType: "Dialog"
+                text: qsTrId("rewardwall_jokers_caption")
+                      .arg(rewardWall.controller ? rewardWall.controller.dailyRewardJokerAmount : 0)
+                      .arg(rewardWall.controller ? rewardWall.controller.maxDailyRewardJokerAmount : 0)
+                tooltipText: rewardWall.controller ? rewardWall.controller.jokersNeededCurrencyViewhHoverText() : ""
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            Repeater {
+                model: rewardWall.controller ? rewardWall.controller.dailyRewards : []
+
+                NorvaFrame3Pixel {
+                    id: dayFrame
+                    objectName: "day_" + index
+                    Layout.preferredWidth: 80
+                    Layout.preferredHeight: 64
+
+                    property bool isNext: rewardWall.controller !== null
+                                          && index === rewardWall.controller.nextDailyRewardPosition
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        spacing: 2
+
+                        NorvaText {
+                            Layout.fillWidth: true
+                            styleType: "Dialog"
+                            horizontalAlignment: Text.AlignHCenter
+                            font.bold: dayFrame.isNext
+                            text: qsTrId("rewardwall_day").arg(index + 1)
+                            tooltipText: rewardWall.controller ? rewardWall.controller.dailyRewardStateHoverText(index) : ""
+                        }
+                        NorvaText {
+                            Layout.fillWidth: true
+                            styleType: "Dialog"
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            text: modelData.isPickItemsReward ? qsTrId("rewardwall_pick_items_reward")
+                                                              : (modelData.containsXPBoost ? qsTrId("rewardwall_xp_boost_reward")
+                                                                                           : qsTrId("rewardwall_fixed_items_reward"))
+                            tooltipText: rewardWall.controller ? rewardWall.tooltip(rewardWall.controller.dailyRewardHoverText(index)) : ""
+                        }
+                        NorvaText {
+                            Layout.fillWidth: true
+                            styleType: "Dialog"
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            visible: dayFrame.isNext && rewardWall.controller.isDailyRewardLocked
+                            text: rewardWall.controller ? rewardWall.controller.dailyRewardTimeToUnlock : ""
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            Repeater {
+                model: rewardWall.controller ? rewardWall.controller.restingAreaBonuses : []
+
+                NorvaText {
+                    objectName: "bonus_" + index
+                    styleType: "Dialog"
+                    color: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? "#D33C3C" : "#44AD25"
+                    text: qsTrId("rewardwall_resting_area_bonus_level").arg(modelData.neededRewardStreakLength)
+                    tooltipText: rewardWall.controller ? rewardWall.controller.restingBonusHoverText(index) : ""
+                }
+            }
+        }
+
+        NorvaText {
+            objectName: "instantRewardAccess"
+            styleType: "Dialog"
+            text: qsTrId("rewardwall_instant_reward_access_caption")
+                  .arg(rewardWall.controller ? rewardWall.controller.instantRewardAccessAmount : 0)
+        }
+
+        Repeater {
+            model: rewardWall.controller ? rewardWall.controller.history : []
+
+            NorvaText {
+                Layout.fillWidth: true
+                styleType: "Dialog"
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: modelData.timestamp + "  " + modelData.description + "  (" + modelData.newRewardStreakLength + ")"
+            }
+        }
+
+        NorvaHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "getInstantRewardAccessButton"
+                visible: rewardWall.controller !== null && !rewardWall.controller.isUsingRewardShrine
+                text: qsTrId("rewardwall_get_instant_reward_access")
+                onClicked: rewardWall.controller.getMoreInstantRewardAccessClicked()
+            }
+            NorvaButton {
+                objectName: "premiumButton"
+                visible: rewardWall.controller !== null && !rewardWall.controller.isPremium
+                text: qsTrId("rewardwall_get_premium")
+                onClicked: rewardWall.controller.getPremiumClicked()
+            }
+            NorvaButton {
+                objectName: "historyButton"
+                text: qsTrId("rewardwall_history")
+                onClicked: rewardWall.controller.historyButtonClicked()
+            }
+            NorvaButton {
+                objectName: "collectButton"
+                enabled: rewardWall.controller !== null && !rewardWall.controller.isDailyRewardLocked
+                text: qsTrId("rewardwall_collect")
+                onClicked: rewardWall.collect()
+            }
+            NorvaButton {
+                objectName: "closeButton"
+                text: qsTrId("close")
+                onClicked: rewardWall.cancel()
+            }
+        }
+    }
+}
