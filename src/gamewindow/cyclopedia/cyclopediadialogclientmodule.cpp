@@ -1,10 +1,13 @@
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 
+#include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
+#include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
@@ -26,10 +29,27 @@ void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhas
     }
 }
 
-void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext&, TCyclopediaDialogTabs& Tabs)
+namespace
+{
+
+void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    auto pTab = std::make_unique<TItemInfoDialogController>(Context.find<norva::config::TClientOptions>(),
+                                                            Context.find<norva::appearances::TAppearancesManager>());
+    auto* pItemInfo = pTab.get();
+    Tabs.pItemInfo = std::move(pTab);
+    Tabs.selectAppearanceType = [pItemInfo](quint16 Id) { pItemInfo->selectAppearanceType(Id); };
+    Tabs.premiumTimeStorageReceivers.push_back([pItemInfo](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+                                               { pItemInfo->setPremiumTimeStorage(std::move(pStorage)); });
+}
+
+} // namespace
+
+void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
+                                               TCyclopediaDialogTabs& Tabs)
 {
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
-    Tabs.pItemInfo = nullptr;
+    addItemInfoTab(Context, Tabs);
     Tabs.pMonsters = nullptr;
     Tabs.pCharacterInfo = nullptr;
     Tabs.pBonusEffects = nullptr;
@@ -74,6 +94,10 @@ void TCyclopediaDialogClientModule::registerQmlTypes()
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",
+        QStringLiteral("created by the program and handed to its QML"));
+    qmlRegisterUncreatableType<TItemInfoDialogController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "ItemInfoDialogController",
         QStringLiteral("created by the program and handed to its QML"));
 }
 
