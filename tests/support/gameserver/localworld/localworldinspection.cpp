@@ -190,6 +190,8 @@ QString TLocalWorldInspection::describeClientMessage(const QByteArray& Message)
                        : QStringLiteral("inspect position %1 %2 %3").arg(Request.x).arg(Request.y).arg(Request.z);
         case TargetNpcTrade:
             return QStringLiteral("inspect trader's good %1").arg(Request.typeId);
+        case TargetObjectInfo:
+            return QStringLiteral("inspect object type %1").arg(Request.typeId);
         case TargetSafeTrade:
             return QStringLiteral("inspect trade side %1 index %2").arg(Request.side).arg(Request.index);
         default:
