@@ -89,7 +89,18 @@ TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaWhereASear
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_EQ(World.worldOutput().count(QStringLiteral("inspect object type")), 1);
-    saveCyclopediaScreenshot(Window.screenshot(), QStringLiteral("cyclopedia-item-selected.png"));
+    // The world's description replaces the loading row.
+    QImage Selected;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Selected = Window.screenshot();
+            return !Selected.isNull() &&
+                   norva::test::shareChanged(Opened, Selected, norva::test::middle(Opened)) > 0.01;
+        },
+        ScreenTimeoutMilliseconds));
+    Selected = norva::test::waitForStillPicture(Window, Selected.rect(), ScreenTimeoutMilliseconds);
+    saveCyclopediaScreenshot(Selected, QStringLiteral("cyclopedia-item-selected.png"));
 
     // The dialog's frame leaves the middle of the window; the map behind it may have moved on.
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
