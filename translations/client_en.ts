@@ -7342,5 +7342,115 @@ Stamina malus: x%1</translation>
         <source>Your reward streak has expired; %1 can keep it.</source>
         <translation>Your reward streak has expired; %1 can keep it.</translation>
     </message>
+    <!-- The cyclopedia dialog and its frame. -->
+    <message id="cyclopedia_dialog_caption">
+        <source>Cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="cyclopedia_tab_items">
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message id="cyclopedia_tab_bestiary">
+        <source>Bestiary</source>
+        <translation>Bestiary</translation>
+    </message>
+    <message id="cyclopedia_tab_bonus_effects">
+        <source>Bonus Effects</source>
+        <translation>Bonus Effects</translation>
+    </message>
+    <message id="cyclopedia_tab_map">
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="cyclopedia_tab_houses">
+        <source>Houses</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_tab_character">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="cyclopedia_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="cyclopedia_gold_balance">
+        <source>Gold: %1</source>
+        <translation>Gold: %1</translation>
+    </message>
+    <message id="cyclopedia_gold_balance_tooltip">
+        <source>Bank: %1, inventory: %2</source>
+        <translation>Bank: %1, inventory: %2</translation>
+    </message>
+    <message id="cyclopedia_bonus_points">
+        <source>Bonus points: %1</source>
+        <translation>Bonus points: %1</translation>
+    </message>
+    <message id="cyclopedia_manage_quick_loot">
+        <source>Manage Quick Loot</source>
+        <translation>Manage Quick Loot</translation>
+    </message>
+    <!-- The cyclopedia's item information tab. -->
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="iteminfo_loading_second_column">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="iteminfo_npcdata">
+        <source>%1 %2 at %3 (%4)</source>
+        <translation>%1 %2 at %3 (%4)</translation>
+    </message>
+    <message id="iteminfo_npcdata_common_currency">
+        <source>gold</source>
+        <translation>gold</translation>
+    </message>
+    <message id="iteminfo_npcdata_other_currency">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="iteminfo_npc_multiple_locations">
+        <source>various places</source>
+        <translation>various places</translation>
+    </message>
+    <message id="iteminfo_filter_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="iteminfo_filter_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="iteminfo_filter_one_hand">
+        <source>One-handed</source>
+        <translation>One-handed</translation>
+    </message>
+    <message id="iteminfo_filter_two_hand">
+        <source>Two-handed</source>
+        <translation>Two-handed</translation>
+    </message>
+    <message id="iteminfo_npc_buy_caption">
+        <source>Traders who buy it:</source>
+        <translation>Traders who buy it:</translation>
+    </message>
+    <message id="iteminfo_npc_sell_caption">
+        <source>Traders who sell it:</source>
+        <translation>Traders who sell it:</translation>
+    </message>
+    <message id="iteminfo_values">
+        <source>Market value: %1, own value: %2, loot value: %3</source>
+        <translation>Market value: %1, own value: %2, loot value: %3</translation>
+    </message>
+    <message id="iteminfo_track_item">
+        <source>Track in the loot analyser</source>
+        <translation>Track in the loot analyser</translation>
+    </message>
+    <message id="iteminfo_quick_loot_list">
+        <source>On the quick-loot list</source>
+        <translation>On the quick-loot list</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
+#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -782,6 +783,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
         m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get(),
@@ -830,6 +832,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
+        {"cyclopedia dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
         {"reward wall", publishFrom(m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get())},
         {"game client", publishFrom(m_pClient.get())},
