@@ -35,6 +35,7 @@
 #include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/prey/preydialogclientmodule.h"
 #include "gamewindow/prey/preywidgetkinds.h"
+#include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
 #include "gamewindow/questlog/questlogdialogclientmodule.h"
 #include "gamewindow/questlog/questtrackerwidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
@@ -275,6 +276,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
     norva::gamewindow::addPreyWidgetKinds(Kinds);
     norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
+    norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
     return Kinds;
 }
 

@@ -25,12 +25,16 @@ public:
     quint16 getObjectTypeID() const;
     const std::optional<norva::worldmap::TWorldMapCoordinate>& getMapCoordinate() const;
     float getMapScale() const;
+    // The monster race the bestiary opens at; 0 for its overview.
+    void setMonsterRaceID(quint16 RaceID) { m_MonsterRaceID = RaceID; }
+    quint16 getMonsterRaceID() const { return m_MonsterRaceID; }
 
 private:
     int32_t m_Tab;
     quint16 m_ObjectTypeID;
     std::optional<norva::worldmap::TWorldMapCoordinate> m_MapCoordinate;
     float m_MapScale;
+    quint16 m_MonsterRaceID = 0;
 };
 
 } // namespace norva::input
