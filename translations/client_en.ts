@@ -7079,6 +7079,42 @@ Stamina malus: x%1</translation>
         <translation>Get Premium</translation>
     </message>
     <!-- The bestiary: monster races, bonus effects and the bestiary tracker widget. -->
+    <message id="monsters_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="monsters_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="monsters_assign_bonus_effect">
+        <source>Assign</source>
+        <translation>Assign</translation>
+    </message>
+    <message id="monsters_remove_bonus_effect">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="monsters_unlock_bonus_effect">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="monsters_start_tracking">
+        <source>Track Creature</source>
+        <translation>Track Creature</translation>
+    </message>
+    <message id="monsters_stop_tracking">
+        <source>Stop Tracking</source>
+        <translation>Stop Tracking</translation>
+    </message>
+    <message id="monsters_open_tracker_widget">
+        <source>Open Bestiary Tracker</source>
+        <translation>Open Bestiary Tracker</translation>
+    </message>
+    <message id="monster_bonus_effects_store_button">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
     <message id="bestiary_tracker_caption">
         <source>Bestiary Tracker</source>
         <translation>Bestiary Tracker</translation>
