@@ -49,16 +49,17 @@ void TBestiaryTrackerWidgetController::connectToGameSession(
     }
     if (const auto pStorage = m_pGameSession->findPart<norva::cyclopedia::TBestiaryTrackerStorage>())
     {
-        m_SessionConnections.add(connect(pStorage.get(), &norva::cyclopedia::TBestiaryTrackerStorage::trackedMonstersChanged,
-                                         this, &TBestiaryTrackerWidgetController::onTrackedMonstersChanged));
+        m_SessionConnections.add(connect(pStorage.get(),
+                                         &norva::cyclopedia::TBestiaryTrackerStorage::trackedMonstersChanged, this,
+                                         &TBestiaryTrackerWidgetController::onTrackedMonstersChanged));
     }
     onTrackedMonstersChanged();
     if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
     {
         m_pSidebarOptions = pManager->getSidebarOptions();
-        m_SessionConnections.add(connect(pManager.get(),
-                                         &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                         this, &TBestiaryTrackerWidgetController::onWidgetOptionsChanged));
+        m_SessionConnections.add(
+            connect(pManager.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                    this, &TBestiaryTrackerWidgetController::onWidgetOptionsChanged));
     }
     if (m_pSidebarOptions)
     {

@@ -94,7 +94,8 @@ void TMonsterBonusEffectsDialogController::setGameSession(std::shared_ptr<norva:
     }
 }
 
-void TMonsterBonusEffectsDialogController::setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+void TMonsterBonusEffectsDialogController::setPremiumTimeStorage(
+    std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
 {
     m_PremiumTime.follow(std::move(pStorage), this, [this] { emit qmlStoreButtonTooltipChanged(); });
 }
@@ -158,8 +159,8 @@ void TMonsterBonusEffectsDialogController::onMonsterBonusEffectsChanged()
         m_GoldBalance = currentGoldBalance();
         for (const auto& [Id, Effect] : pBonus->getBonusEffects())
         {
-            m_BonusEffectObjects.append(
-                new TQmlMonsterBonusEffect(Effect, raceAppearance(Effect.assignedRaceId), m_BonusPoints, m_GoldBalance));
+            m_BonusEffectObjects.append(new TQmlMonsterBonusEffect(Effect, raceAppearance(Effect.assignedRaceId),
+                                                                   m_BonusPoints, m_GoldBalance));
         }
         std::sort(m_BonusEffectObjects.begin(), m_BonusEffectObjects.end(),
                   [](const QObject* pLeft, const QObject* pRight)
@@ -234,8 +235,8 @@ void TMonsterBonusEffectsDialogController::onFullyUnlockedMonsterRaceInformation
                 continue;
             }
             // The race keeps its own id even when the static data lacks it: assigning needs it.
-            Infos.push_back(new TQmlMonsterInfo(
-                RaceId, pStatic ? ::shared::capitalizeWords(StaticName) : qtTrId("monsters_unknown_name")));
+            Infos.push_back(new TQmlMonsterInfo(RaceId, pStatic ? ::shared::capitalizeWords(StaticName)
+                                                                : qtTrId("monsters_unknown_name")));
         }
         std::stable_sort(Infos.begin(), Infos.end(),
                          [](const TQmlMonsterInfo* pLeft, const TQmlMonsterInfo* pRight)
@@ -357,9 +358,10 @@ QString TMonsterBonusEffectsDialogController::storeButtonTooltip() const
     }
     QStringList Lines;
     const std::uint8_t Remaining = pBonus->getRemainingNumberOfAssignableBonusEffects();
-    Lines.append(Remaining != 0
-                     ? qtTrId("monster_bonus_effects_remaining_unassigned_bonus_effects").arg(QString::number(Remaining))
-                     : qtTrId("monster_bonus_effects_no_more_remaining_unassigned_bonus_effects"));
+    Lines.append(
+        Remaining != 0
+            ? qtTrId("monster_bonus_effects_remaining_unassigned_bonus_effects").arg(QString::number(Remaining))
+            : qtTrId("monster_bonus_effects_no_more_remaining_unassigned_bonus_effects"));
     Lines.append(Mode == 0 ? qtTrId("monster_bonus_effects_no_premium_tooltip")
                            : qtTrId("monster_bonus_effects_no_cyclopedia_improved_charms"));
     return Lines.join(QLatin1Char('\n'));
@@ -408,9 +410,10 @@ void TMonsterBonusEffectsDialogController::unlockBonusEffect(int BonusEffectID)
     m_SelectedBonusEffectId = norva::cyclopedia::TMonsterBonusEffectID(BonusEffectID & 0xFF);
     m_PendingConfirmation = ConfirmUnlock;
     const auto Effect = pBonus->getBonusEffect(m_SelectedBonusEffectId);
-    m_pConfirmationDialog->showDialog(qtTrId("monsters_confirm_unlock_charm_caption"),
-                                      qtTrId("monsters_confirm_unlock_charm").arg(Effect.name, englishNumber(Effect.unlockCost)),
-                                      createYesNoButtons());
+    m_pConfirmationDialog->showDialog(
+        qtTrId("monsters_confirm_unlock_charm_caption"),
+        qtTrId("monsters_confirm_unlock_charm").arg(Effect.name, englishNumber(Effect.unlockCost)),
+        createYesNoButtons());
 }
 
 void TMonsterBonusEffectsDialogController::clearBonusEffect(int BonusEffectID)
@@ -441,8 +444,7 @@ void TMonsterBonusEffectsDialogController::assignBonusEffectToMonster(int BonusE
     m_PendingConfirmation = ConfirmAssign;
     const auto Effect = pBonus->getBonusEffect(m_SelectedBonusEffectId);
     m_pConfirmationDialog->showDialog(qtTrId("monsters_confirm_assign_charm_caption"),
-                                      qtTrId("monsters_confirm_assign_charm").arg(Effect.name),
-                                      createYesNoButtons());
+                                      qtTrId("monsters_confirm_assign_charm").arg(Effect.name), createYesNoButtons());
 }
 
 void TMonsterBonusEffectsDialogController::onConfirmDialogAccepted()
@@ -477,7 +479,7 @@ QString TMonsterBonusEffectsDialogController::findMonsterNameByRaceID(int RaceID
         return QString();
     }
     const auto* pStatic = norva::cyclopedia::findMonsterStaticData(norva::cyclopedia::TMonsterRaceID(RaceID),
-                                                                    norva::cyclopedia::getStaticMonsters());
+                                                                   norva::cyclopedia::getStaticMonsters());
     return pStatic ? ::shared::capitalizeWords(pStatic->Name) : qtTrId("monsters_unknown_name");
 }
 

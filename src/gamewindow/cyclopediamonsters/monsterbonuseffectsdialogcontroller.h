@@ -122,7 +122,10 @@ public slots:
     void onStoreButtonClicked();
     int temporarySelectedMonsterRaceID() const { return m_TemporarySelectedMonsterRaceId; }
     void setTemporarySelectedMonsterRaceID(int RaceID);
-    bool hasTemporarySelectedMonsterAppearanceInstance() const { return m_pTemporarySelectedMonsterAppearance != nullptr; }
+    bool hasTemporarySelectedMonsterAppearanceInstance() const
+    {
+        return m_pTemporarySelectedMonsterAppearance != nullptr;
+    }
     int temporarySelectedMonsterIndex() const { return m_TemporarySelectedMonsterIndex; }
     void setTemporarySelectedMonsterIndex(int Index);
     bool canAssignMoreBonusEffects() const;
@@ -143,7 +146,8 @@ private slots:
 
 private:
     std::uint64_t currentGoldBalance() const;
-    std::shared_ptr<norva::appearances::TAppearanceInstance> raceAppearance(norva::cyclopedia::TMonsterRaceID RaceId) const;
+    std::shared_ptr<norva::appearances::TAppearanceInstance>
+    raceAppearance(norva::cyclopedia::TMonsterRaceID RaceId) const;
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     TPremiumTimeFollower m_PremiumTime;

@@ -259,12 +259,13 @@ void TMonsterDialogController::onMonsterClassificationSummaryChanged()
         return;
     }
     // Nothing to show: the grid empties with the page numbers.
-    replaceList(m_ClassificationSummary, [](QList<QObject*>&) {},
-                [this]
-                {
-                    emit qmlMonsterClassificationSummaryChanged();
-                    emit qmlMonsterClassificationPageChanged();
-                });
+    replaceList(
+        m_ClassificationSummary, [](QList<QObject*>&) {},
+        [this]
+        {
+            emit qmlMonsterClassificationSummaryChanged();
+            emit qmlMonsterClassificationPageChanged();
+        });
 }
 
 void TMonsterDialogController::requestClassificationPageSwitch(int NewPage)
@@ -357,12 +358,13 @@ void TMonsterDialogController::onMonsterRacesChanged(norva::cyclopedia::TMonster
         requestMonsterPageSwitch(Page);
         return;
     }
-    replaceList(m_RaceSummary, [](QList<QObject*>&) {},
-                [this]
-                {
-                    emit qmlMonsterRacesPageChanged();
-                    emit qmlMonsterRaceSummaryChanged();
-                });
+    replaceList(
+        m_RaceSummary, [](QList<QObject*>&) {},
+        [this]
+        {
+            emit qmlMonsterRacesPageChanged();
+            emit qmlMonsterRaceSummaryChanged();
+        });
 }
 
 void TMonsterDialogController::requestMonsterPageSwitch(int NewPage)
@@ -441,8 +443,8 @@ void TMonsterDialogController::onMonsterRaceDetailsChanged(norva::cyclopedia::TM
     if (m_pGameSession)
     {
         const auto pBonus = m_pGameSession->findPart<TMonsterBonusEffectStorage>();
-        m_pSingleMonster = new TQmlMonsterRace(
-            Race, pBonus ? pBonus->getAvailableBonusEffects() : std::vector<norva::cyclopedia::TMonsterBonusEffect>{});
+        m_pSingleMonster = new TQmlMonsterRace(Race, pBonus ? pBonus->getAvailableBonusEffects()
+                                                            : std::vector<norva::cyclopedia::TMonsterBonusEffect>{});
         setLootValueMarks(*m_pSingleMonster);
         if (Assigned)
         {
@@ -487,7 +489,8 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
     const int Type = Listed ? RemoveFromQuickLootList : AddToQuickLootList;
     connect(pEntry, &TContextMenuEntryItem::triggered, this,
             [this, Type, TypeId] {
-                emit publishGameAction(std::make_shared<norva::input::TGameActionToggleBlackWhitelistStatus>(Type, TypeId));
+                emit publishGameAction(
+                    std::make_shared<norva::input::TGameActionToggleBlackWhitelistStatus>(Type, TypeId));
             });
     pMenu->showAtMousePosition();
 }
@@ -527,8 +530,7 @@ void TMonsterDialogController::requestAssignBonusEffect()
     m_PendingConfirmation = ConfirmAssign;
     const auto Effect = pBonus->getBonusEffect(m_SelectedBonusEffectId);
     m_pConfirmationDialog->showDialog(qtTrId("monsters_confirm_assign_charm_caption"),
-                                      qtTrId("monsters_confirm_assign_charm").arg(Effect.name),
-                                      createYesNoButtons());
+                                      qtTrId("monsters_confirm_assign_charm").arg(Effect.name), createYesNoButtons());
 }
 
 void TMonsterDialogController::requestUnassignBonusEffect()
@@ -570,7 +572,8 @@ void TMonsterDialogController::onConfirmDialogAccepted()
 
 void TMonsterDialogController::requestOpenBestiaryTrackerWidget()
 {
-    emit publishGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(BESTIARY_TRACKER_WIDGET, NoSidebarId));
+    emit publishGameAction(
+        std::make_shared<norva::input::TGameActionToggleWidget>(BESTIARY_TRACKER_WIDGET, NoSidebarId));
 }
 
 void TMonsterDialogController::requestToggleBestiaryTracking()

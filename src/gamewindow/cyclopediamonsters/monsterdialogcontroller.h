@@ -37,8 +37,8 @@ class TMonsterDialogController : public ICyclopediaDialogTab
     Q_PROPERTY(DialogState dialogState READ getDialogState NOTIFY qmlDialogStateChanged)
     Q_PROPERTY(int monsterClassificationCurrentPage READ getClassificationCurrentPage NOTIFY
                    qmlMonsterClassificationPageChanged)
-    Q_PROPERTY(int monsterClassificationTotalPages READ getClassificationTotalPages NOTIFY
-                   qmlMonsterClassificationPageChanged)
+    Q_PROPERTY(
+        int monsterClassificationTotalPages READ getClassificationTotalPages NOTIFY qmlMonsterClassificationPageChanged)
     Q_PROPERTY(QList<QObject*> monsterClassificationSummary READ getClassificationSummary NOTIFY
                    qmlMonsterClassificationSummaryChanged)
     Q_PROPERTY(int monsterRacesCurrentPage READ getRacesCurrentPage NOTIFY qmlMonsterRacesPageChanged)

@@ -9,7 +9,8 @@ TQmlLoot::TQmlLoot() = default;
 
 TQmlLoot::TQmlLoot(const norva::cyclopedia::TMonsterLoot& Loot)
     : m_AppearanceTypeID(Loot.appearanceTypeId)
-    , m_LiquidType(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(Loot.appearanceInstance))
+    , m_LiquidType(
+          norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(Loot.appearanceInstance))
     , m_HookDirection(
           norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(Loot.appearanceInstance))
     , m_IsEmpty(false)

@@ -20,8 +20,8 @@ class TQmlLoot : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(uint appearanceTypeID READ getAppearanceTypeID CONSTANT)
-    Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType
-                   CONSTANT)
+    Q_PROPERTY(
+        norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType CONSTANT)
     Q_PROPERTY(norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    getHookDirection CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)

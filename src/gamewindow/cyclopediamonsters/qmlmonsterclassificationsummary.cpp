@@ -7,8 +7,7 @@
 namespace norva::gamewindow
 {
 
-TQmlMonsterClassificationSummary::TQmlMonsterClassificationSummary(QString Name, uint TotalMonsters,
-                                                                   uint KnownMonsters)
+TQmlMonsterClassificationSummary::TQmlMonsterClassificationSummary(QString Name, uint TotalMonsters, uint KnownMonsters)
     : m_Name(std::move(Name))
     , m_TotalMonsters(TotalMonsters)
     , m_KnownMonsters(KnownMonsters)

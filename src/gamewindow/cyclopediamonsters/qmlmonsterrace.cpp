@@ -50,7 +50,8 @@ TQmlMonsterRace::TQmlMonsterRace(TMonsterRace Race,
              Rarity <= norva::cyclopedia::MonsterLootRarityVeryRare; ++Rarity)
         {
             const auto& Loot = m_Race.lootInformation->loot;
-            if (std::any_of(Loot.begin(), Loot.end(), [Rarity](const auto& Entry) { return int(Entry.rarity) == Rarity; }))
+            if (std::any_of(Loot.begin(), Loot.end(),
+                            [Rarity](const auto& Entry) { return int(Entry.rarity) == Rarity; }))
             {
                 m_MonsterLoot.append(new TQmlLootOfRarity(Rarity, Loot));
             }
@@ -92,7 +93,8 @@ QString TQmlMonsterRace::getUnlockState() const
     {
         return unknownMonsterData();
     }
-    return qtTrId("monsters_unlock_state").arg(QString::number(int(m_Race.unlockState) - 1), QString::number(3), QString());
+    return qtTrId("monsters_unlock_state")
+        .arg(QString::number(int(m_Race.unlockState) - 1), QString::number(3), QString());
 }
 
 bool TQmlMonsterRace::hasDetails1() const
@@ -143,7 +145,8 @@ bool TQmlMonsterRace::isVeryRare() const
 
 bool TQmlMonsterRace::isMeleeAttacker() const
 {
-    return m_Race.combatInformation && m_Race.combatInformation->attackType == norva::cyclopedia::MonsterAttackTypeMelee;
+    return m_Race.combatInformation &&
+           m_Race.combatInformation->attackType == norva::cyclopedia::MonsterAttackTypeMelee;
 }
 
 bool TQmlMonsterRace::isRangedAttacker() const

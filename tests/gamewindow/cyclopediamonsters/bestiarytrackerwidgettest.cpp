@@ -22,8 +22,7 @@ using norva::gamewindow::TBestiaryTrackerModel;
 using norva::gamewindow::TBestiaryTrackerSortProxyModel;
 using norva::gamewindow::TBestiaryTrackerWidgetController;
 
-TBestiaryTrackerEntry trackedRace(std::uint16_t RaceId, const QString& Name, std::uint32_t Kills,
-                                  std::uint16_t Needed)
+TBestiaryTrackerEntry trackedRace(std::uint16_t RaceId, const QString& Name, std::uint32_t Kills, std::uint16_t Needed)
 {
     TBestiaryTrackerEntry Entry;
     Entry.raceId = RaceId;
@@ -41,8 +40,8 @@ class BestiaryTrackerWidgetTest : public TAnalyserWidgetFixture
 protected:
     std::unique_ptr<TBestiaryTrackerWidgetController> openWidget(bool WithSession = true)
     {
-        auto pWidget = std::make_unique<TBestiaryTrackerWidgetController>(m_Menu.window.contentItem(),
-                                                                          m_Menu.window.engine());
+        auto pWidget =
+            std::make_unique<TBestiaryTrackerWidgetController>(m_Menu.window.contentItem(), m_Menu.window.engine());
         if (WithSession)
         {
             pWidget->connectToGameSession(m_pSession);
@@ -89,16 +88,16 @@ TEST_F(BestiaryTrackerWidgetTest, RolesAndCompletionOfOddCounts)
 TEST_F(BestiaryTrackerWidgetTest, RowsFollowTheStorageInPlace)
 {
     ASSERT_NE(m_pStorage, nullptr);
-    m_pStorage->setTrackedMonsters({trackedRace(3, QStringLiteral("Rat"), 10, 40),
-                                    trackedRace(8, QStringLiteral("Wolf"), 1, 100)});
+    m_pStorage->setTrackedMonsters(
+        {trackedRace(3, QStringLiteral("Rat"), 10, 40), trackedRace(8, QStringLiteral("Wolf"), 1, 100)});
     const auto pWidget = openWidget();
     auto& Model = pWidget->getSortProxy().getTrackerModel();
     ASSERT_EQ(Model.rowCount(), 2);
 
     QSignalSpy Removed(&Model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy Changed(&Model, &QAbstractItemModel::dataChanged);
-    m_pStorage->setTrackedMonsters({trackedRace(3, QStringLiteral("Rat"), 11, 40),
-                                    trackedRace(8, QStringLiteral("Wolf"), 1, 100)});
+    m_pStorage->setTrackedMonsters(
+        {trackedRace(3, QStringLiteral("Rat"), 11, 40), trackedRace(8, QStringLiteral("Wolf"), 1, 100)});
     EXPECT_EQ(Removed.count(), 0);
     ASSERT_EQ(Changed.count(), 1);
     EXPECT_EQ(Model.index(0, 0).data(TBestiaryTrackerModel::CurrentKillsRole).toUInt(), 11u);
@@ -137,8 +136,8 @@ TEST_F(BestiaryTrackerWidgetTest, OrderFollowsCriterionAndDirectionWithTiesByNam
 TEST_F(BestiaryTrackerWidgetTest, MenuChoicesSaveTheOrderAndInvalidateOnlyOnChange)
 {
     const auto pWidget = openWidget();
-    m_pStorage->setTrackedMonsters({trackedRace(1, QStringLiteral("Cat"), 10, 100),
-                                    trackedRace(2, QStringLiteral("Bee"), 90, 100)});
+    m_pStorage->setTrackedMonsters(
+        {trackedRace(1, QStringLiteral("Cat"), 10, 100), trackedRace(2, QStringLiteral("Bee"), 90, 100)});
     pWidget->requestWidgetConfigurationMenu();
     EXPECT_EQ(menuRows(), (std::vector<std::string>{
                               qtTrId("bestiary_tracker_sort_name").toStdString() + "|on",
@@ -150,8 +149,7 @@ TEST_F(BestiaryTrackerWidgetTest, MenuChoicesSaveTheOrderAndInvalidateOnlyOnChan
                           }));
 
     auto pOptions = m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
-    QSignalSpy Saved(pOptions.get(), &norva::config::TSidebarOptions::bestiaryTrackerWidgetOptionsChanged);
-    QSignalSpy Reordered(&pWidget->getSortProxy(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy Reordered(&pWidget->getSortProxy(), SIGNAL(layoutChanged()));
     emit menuEntry(qtTrId("bestiary_tracker_sort_percentage"))->triggered();
     EXPECT_EQ(pOptions->getBestiaryTrackerWidgetOptions().sortKey, 1);
     EXPECT_EQ(shownNames(*pWidget), (QStringList{QStringLiteral("Cat"), QStringLiteral("Bee")}));
@@ -163,13 +161,12 @@ TEST_F(BestiaryTrackerWidgetTest, MenuChoicesSaveTheOrderAndInvalidateOnlyOnChan
     EXPECT_EQ(pOptions->getBestiaryTrackerWidgetOptions().sortOrder, 1);
     EXPECT_EQ(shownNames(*pWidget), (QStringList{QStringLiteral("Bee"), QStringLiteral("Cat")}));
 
-    // The checked entry again: no new order, but the options are written all the same.
+    // The checked entry again: the order is not invalidated.
     Reordered.clear();
-    const int SavedBefore = Saved.count();
     pWidget->requestWidgetConfigurationMenu();
     emit menuEntry(qtTrId("bestiary_tracker_sort_descending"))->triggered();
     EXPECT_EQ(Reordered.count(), 0);
-    EXPECT_GE(Saved.count(), SavedBefore);
+    EXPECT_EQ(pOptions->getBestiaryTrackerWidgetOptions().sortOrder, 1);
 
     // Another widget on the same character takes the stored order.
     const auto pSecond = openWidget();

@@ -63,12 +63,15 @@ TEST_F(MonsterRaceDataTest, SensitivityBarsAndTextsFollowTheValueClampedOnlyForT
         const char* kind;
     };
     const std::vector<Case> Cases = {
-        {100, 0.66666, "monsters_sensitivity_neutral"}, {0, 0.33333, "monsters_sensitivity_immune"},
+        {100, 0.66666, "monsters_sensitivity_neutral"},
+        {0, 0.33333, "monsters_sensitivity_immune"},
         {50, 0.5 * 0.33333 + 0.33333, "monsters_sensitivity_strong"},
         {1, 0.01 * 0.33333 + 0.33333, "monsters_sensitivity_strong"},
         {99, 0.99 * 0.33333 + 0.33333, "monsters_sensitivity_strong"},
-        {101, 0.01 * 0.33334 + 0.66666, "monsters_sensitivity_weak"}, {200, 1.0, "monsters_sensitivity_weak"},
-        {250, 1.0, "monsters_sensitivity_weak"},       {-100, 0.5 * 0.33333, "monsters_sensitivity_healing"},
+        {101, 0.01 * 0.33334 + 0.66666, "monsters_sensitivity_weak"},
+        {200, 1.0, "monsters_sensitivity_weak"},
+        {250, 1.0, "monsters_sensitivity_weak"},
+        {-100, 0.5 * 0.33333, "monsters_sensitivity_healing"},
         {-300, 0.33333, "monsters_sensitivity_healing"},
     };
     for (const Case& Entry : Cases)
@@ -160,7 +163,8 @@ TEST_F(MonsterRaceDataTest, LootGroupsFollowTheRarityOrderAndFillWholeRows)
     EXPECT_EQ(Qml.getArmorString(), m_Unknown);
     EXPECT_FALSE(Qml.isMeleeAttacker() || Qml.isRangedAttacker() || Qml.isSpellcaster() || Qml.doesNotAttack());
     EXPECT_FALSE(Qml.hasDetails1());
-    EXPECT_EQ(Qml.getUnlockState(), qtTrId("monsters_unlock_state").arg(QStringLiteral("0"), QStringLiteral("3"), QString()));
+    EXPECT_EQ(Qml.getUnlockState(),
+              qtTrId("monsters_unlock_state").arg(QStringLiteral("0"), QStringLiteral("3"), QString()));
 }
 
 TEST_F(MonsterRaceDataTest, RaceWithoutRecordsShowsDefaultsAndACompleteRaceItsFigures)
@@ -183,11 +187,14 @@ TEST_F(MonsterRaceDataTest, RaceWithoutRecordsShowsDefaultsAndACompleteRaceItsFi
     TMonsterRace Complete;
     Complete.unlockState = MonsterUnlockStateComplete;
     Complete.lootInformation = TMonsterRaceLootInformation{MonsterDifficultyUnknown, MonsterOccurrenceVeryRare, {}};
-    Complete.combatInformation = TMonsterRaceCombatInformation{25, MonsterAttackTypeRanged, true, 1234567, 4000, 220, 35};
-    Complete.sensitivityInformation = TMonsterRaceSensitivityInformation{{}, {QStringLiteral("North"), QStringLiteral("Deep <b>caves</b>")}};
+    Complete.combatInformation =
+        TMonsterRaceCombatInformation{25, MonsterAttackTypeRanged, true, 1234567, 4000, 220, 35};
+    Complete.sensitivityInformation =
+        TMonsterRaceSensitivityInformation{{}, {QStringLiteral("North"), QStringLiteral("Deep <b>caves</b>")}};
     const TQmlMonsterRace Full(Complete, {});
     EXPECT_TRUE(Full.isFullyUnlocked());
-    EXPECT_EQ(Full.getUnlockState(), qtTrId("monsters_unlock_state").arg(QStringLiteral("3"), QStringLiteral("3"), QString()));
+    EXPECT_EQ(Full.getUnlockState(),
+              qtTrId("monsters_unlock_state").arg(QStringLiteral("3"), QStringLiteral("3"), QString()));
     // A level outside the known ones reads as unknown alone.
     EXPECT_EQ(Full.getMonsterDifficultyString(), qtTrId("dummy_unknown"));
     EXPECT_TRUE(Full.isVeryRare());
@@ -212,11 +219,14 @@ TEST_F(MonsterRaceDataTest, BonusEffectChoicesDependOnWhatIsAssignedAndAvailable
     EXPECT_TRUE(NothingUnlocked.canAssignAnotherEffect());
     EXPECT_EQ(NothingUnlocked.getBonusEffectName(), QString());
 
-    const TQmlMonsterRace TwoAvailable(Race, {effect(2, QStringLiteral("Wound")), effect(5, QStringLiteral("Enflame"))});
-    EXPECT_EQ(TwoAvailable.getAvailableBonusEffects(), (QStringList{QStringLiteral("Wound"), QStringLiteral("Enflame")}));
+    const TQmlMonsterRace TwoAvailable(Race,
+                                       {effect(2, QStringLiteral("Wound")), effect(5, QStringLiteral("Enflame"))});
+    EXPECT_EQ(TwoAvailable.getAvailableBonusEffects(),
+              (QStringList{QStringLiteral("Wound"), QStringLiteral("Enflame")}));
     EXPECT_TRUE(TwoAvailable.isBonusEffectSelectionEnabled());
 
-    Race.bonusEffectInformation = TMonsterRaceBonusEffectInformation{true, true, effect(9, QStringLiteral("Dodge"), 123456)};
+    Race.bonusEffectInformation =
+        TMonsterRaceBonusEffectInformation{true, true, effect(9, QStringLiteral("Dodge"), 123456)};
     TQmlMonsterRace Assigned(Race, {effect(2, QStringLiteral("Wound"))});
     EXPECT_EQ(Assigned.getAvailableBonusEffects(), QStringList{QStringLiteral("Dodge")});
     EXPECT_FALSE(Assigned.isBonusEffectSelectionEnabled());

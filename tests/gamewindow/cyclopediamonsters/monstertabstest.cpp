@@ -51,7 +51,8 @@ public:
         QObject::connect(&Handler, &TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaMonsters, &m_Context,
                          [this](const pb::GameclientMessageOpenMonsterCyclopediaMonsters& Message)
                          {
-                             std::string Line = Message.race_ids_size() > 0 ? "races" : "classification " + Message.classification();
+                             std::string Line =
+                                 Message.race_ids_size() > 0 ? "races" : "classification " + Message.classification();
                              for (int Index = 0; Index < Message.race_ids_size(); ++Index)
                              {
                                  Line += (Index == 0 ? " " : ",") + std::to_string(Message.race_ids(Index));
@@ -132,8 +133,8 @@ protected:
 
     std::unique_ptr<TMonsterBonusEffectsDialogController> makeBonusTab()
     {
-        auto pTab = std::make_unique<TMonsterBonusEffectsDialogController>(m_Menu.window.engine(),
-                                                                           m_Menu.window.contentItem());
+        auto pTab =
+            std::make_unique<TMonsterBonusEffectsDialogController>(m_Menu.window.engine(), m_Menu.window.contentItem());
         pTab->setGameSession(m_pSession);
         return pTab;
     }
@@ -238,7 +239,7 @@ TEST_F(MonsterTabsTest, RaceListOpensOnTheSelectedRaceAndARestoredPageIsCapped)
     m_pRaces->setMonsterRaces(QStringLiteral("Mammal"), Races);
     EXPECT_EQ(pTab->getRacesCurrentPage(), 2);
     EXPECT_EQ(pTab->captureContext(), norva::gamewindow::TCyclopediaDialogContext(
-                                           norva::gamewindow::TMonsterInfoCyclopediaContext{1, 0, {}, "Mammal", 2, 0}));
+                                          norva::gamewindow::TMonsterInfoCyclopediaContext{1, 0, {}, "Mammal", 2, 0}));
 }
 
 TEST_F(MonsterTabsTest, SearchSendsTheMatchingRacesOfTheMonsterTable)
@@ -282,7 +283,8 @@ TEST_F(MonsterTabsTest, AHiddenTabClosesItsConfirmationAndDropsItsAction)
 {
     const auto pMonsters = makeMonsterTab();
     TMonsterRace Race = race(9);
-    Race.bonusEffectInformation = TMonsterRaceBonusEffectInformation{true, false, effect(2, "Wound", 100, true, 5000, 9)};
+    Race.bonusEffectInformation =
+        TMonsterRaceBonusEffectInformation{true, false, effect(2, "Wound", 100, true, 5000, 9)};
     m_pBonus->setBonusEffects({effect(2, "Wound", 100, true, 5000, 9)});
     m_pRaces->setMonsterRaceDetails(Race);
     pMonsters->requestUnassignBonusEffect();
@@ -375,8 +377,10 @@ TEST_F(MonsterTabsTest, BonusEffectsAreOrderedByStateCostAndNameWithTheirCosts)
     pTab->hideDialogTab();
     EXPECT_EQ(pTab->selectedBonusEffectId(), 0);
 
-    // More gold rebuilds the list with the new balance.
+    // More gold rebuilds the list with the new balance (the player data tells on its next turn).
+    QSignalSpy Rebuilt(pTab.get(), &TMonsterBonusEffectsDialogController::qmlMonsterBonusEffectsChanged);
     m_pSession->getPlayerData()->setBankGoldBalance(5000);
+    ASSERT_TRUE(Rebuilt.wait(2000));
     EXPECT_FALSE(at(0)->isNotEnoughResource());
 }
 
@@ -410,9 +414,8 @@ TEST_F(MonsterTabsTest, StoreButtonTooltipFollowsTheRemainingAssignmentsAndPremi
     EXPECT_GE(Tooltip.count(), 1);
     m_pBonus->setRemainingNumberOfAssignableBonusEffects(0);
     EXPECT_FALSE(pTab->canAssignMoreBonusEffects());
-    EXPECT_EQ(pTab->storeButtonTooltip(),
-              qtTrId("monster_bonus_effects_no_more_remaining_unassigned_bonus_effects") + "\n" +
-                  qtTrId("monster_bonus_effects_no_cyclopedia_improved_charms"));
+    EXPECT_EQ(pTab->storeButtonTooltip(), qtTrId("monster_bonus_effects_no_more_remaining_unassigned_bonus_effects") +
+                                              "\n" + qtTrId("monster_bonus_effects_no_cyclopedia_improved_charms"));
     pTab->onStoreButtonClicked();
 
     ASSERT_EQ(Opened.size(), 2u);
@@ -442,17 +445,15 @@ TEST_F(MonsterTabsTest, AssignableRacesAreFilteredAndKeepTheirIds)
         return Rows;
     };
     const QString Unknown = qtTrId("monsters_unknown_name");
-    EXPECT_EQ(listed(), (std::vector<std::pair<int, QString>>{{20, "DRAKEN ABOMINATION"},
-                                                              {12, "Dragon"},
-                                                              {9, "Dragon Lord"},
-                                                              {77, Unknown},
-                                                              {31, "Wolf"}}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::pair<int, QString>>{
+                  {20, "DRAKEN ABOMINATION"}, {12, "Dragon"}, {9, "Dragon Lord"}, {77, Unknown}, {31, "Wolf"}}));
     QSignalSpy FilterChanged(pTab.get(), &TMonsterBonusEffectsDialogController::qmlUnassignedMonstersNameFilterChanged);
     pTab->setUnassignedMonstersNameFilter(QStringLiteral("dra"));
     pTab->setUnassignedMonstersNameFilter(QStringLiteral("dra"));
     EXPECT_EQ(FilterChanged.count(), 1);
-    EXPECT_EQ(listed(), (std::vector<std::pair<int, QString>>{
-                            {20, "DRAKEN ABOMINATION"}, {12, "Dragon"}, {9, "Dragon Lord"}}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::pair<int, QString>>{{20, "DRAKEN ABOMINATION"}, {12, "Dragon"}, {9, "Dragon Lord"}}));
     EXPECT_EQ(pTab->findMonsterNameByRaceID(9), QStringLiteral("Dragon Lord"));
     EXPECT_EQ(pTab->findMonsterNameByRaceID(77), Unknown);
 
