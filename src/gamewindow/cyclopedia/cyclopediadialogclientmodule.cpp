@@ -33,8 +33,7 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
                                                TCyclopediaDialogTabs& Tabs)
 {
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
-    QQuickItem* pDialogParent =
-        Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
+    QQuickItem* pDialogParent = Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
     Tabs.pItemInfo = nullptr;
     {
         auto pMonsters = std::make_unique<TMonsterDialogController>(Context.find<norva::config::TClientOptions>(),
