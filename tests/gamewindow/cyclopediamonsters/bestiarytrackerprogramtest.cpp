@@ -96,45 +96,67 @@ QImage waitForChangedStillPicture(const norva::test::TWindowDriver& Window, cons
     return norva::test::waitForStillPicture(Window, After.rect(), TrackerScreenTimeoutMilliseconds);
 }
 
-using BestiaryTrackerInTheProgram = norva::test::TProgramInLocalWorldTest;
+class BestiaryTrackerInTheProgram : public norva::test::TProgramInLocalWorldTest
+{
+protected:
+    // Binds the widget's key, enters the world and opens the widget with the key. The window
+    // before and after and the widget's box in the sidebar, or a problem.
+    QString openWidget(QImage& Closed, QImage& Opened, QRect& Widget)
+    {
+        {
+            norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+                Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+            norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+            if (Hotkeys.presetNames().isEmpty())
+            {
+                return QStringLiteral("no hotkey presets");
+            }
+            norva::config::TNorvaHotkeyActionSetting Setting;
+            Setting.action = QStringLiteral("ToggleBestiaryTrackerWidget");
+            for (const QString& Name : Hotkeys.presetNames())
+            {
+                for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
+                {
+                    Hotkeys.assignActionSetting(Name, Mode, QKeySequence(TrackerWidgetKey), Setting);
+                }
+            }
+            Options.setHotkeyOptions(Hotkeys);
+            Options.save();
+        }
+        const QString Problem = enterWorld();
+        if (!Problem.isEmpty())
+        {
+            return Problem;
+        }
+        if (!Client.waitForLog(QStringLiteral("Player creature Local Knight"), TrackerScreenTimeoutMilliseconds) ||
+            !Window.focus())
+        {
+            return QStringLiteral("no game screen: ") + Client.logOfThisRun();
+        }
+        Closed = norva::test::waitForStillPicture(Window, Window.screenshot().rect(), TrackerScreenTimeoutMilliseconds);
+        if (Closed.isNull() || !Window.pressKeys({TrackerWidgetKey}))
+        {
+            return QStringLiteral("the window did not hold still");
+        }
+        // The key opens the widget in a sidebar, beside the map.
+        Opened = waitForChangedStillPicture(Window, Closed);
+        if (Opened.isNull())
+        {
+            return QStringLiteral("no widget opened ") + Client.logOfThisRun();
+        }
+        saveTrackerScreenshot(Opened, QStringLiteral("bestiary-tracker-opened.png"));
+        Widget = newSidebarWidget(Closed, Opened);
+        return Widget.height() >= 40 ? QString() : QStringLiteral("no widget in the sidebar");
+    }
+};
 
 TEST_F(BestiaryTrackerInTheProgram, ARaceStopsBeingTrackedFromTheWidgetsMenu)
 {
-    {
-        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
-            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
-        norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
-        ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        norva::config::TNorvaHotkeyActionSetting Setting;
-        Setting.action = QStringLiteral("ToggleBestiaryTrackerWidget");
-        for (const QString& Name : Hotkeys.presetNames())
-        {
-            for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-            {
-                Hotkeys.assignActionSetting(Name, Mode, QKeySequence(TrackerWidgetKey), Setting);
-            }
-        }
-        Options.setHotkeyOptions(Hotkeys);
-        Options.save();
-    }
-
-    const QString Problem = enterWorld();
+    QImage Closed;
+    QImage Opened;
+    QRect Widget;
+    const QString Problem = openWidget(Closed, Opened, Widget);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), TrackerScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
-
-    ASSERT_TRUE(Window.focus());
-    const QImage Closed =
-        norva::test::waitForStillPicture(Window, Window.screenshot().rect(), TrackerScreenTimeoutMilliseconds);
-    ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";
-
-    // The key opens the widget in a sidebar, beside the map.
-    ASSERT_TRUE(Window.pressKeys({TrackerWidgetKey}));
-    const QImage Opened = waitForChangedStillPicture(Window, Closed);
-    ASSERT_FALSE(Opened.isNull()) << "no widget opened " << Client.logOfThisRun().toStdString();
-    saveTrackerScreenshot(Opened, QStringLiteral("bestiary-tracker-opened.png"));
-    const QRect Widget = newSidebarWidget(Closed, Opened);
-    ASSERT_GE(Widget.height(), 40) << "no widget in the sidebar";
 
     // The first race's row lies below the widget's caption; a right click opens its menu.
     const QPoint FirstRace(Widget.left() + Widget.width() / 3, Widget.top() + 32);
@@ -157,6 +179,42 @@ TEST_F(BestiaryTrackerInTheProgram, ARaceStopsBeingTrackedFromTheWidgetsMenu)
     const bool KnownRace = World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race 300")) ||
                            World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race 12"));
     EXPECT_TRUE(KnownRace) << World.worldOutput().toStdString();
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+TEST_F(BestiaryTrackerInTheProgram, ARaceOfTheWidgetOpensTheBestiaryAtThatRace)
+{
+    QImage Closed;
+    QImage Opened;
+    QRect Widget;
+    const QString Problem = openWidget(Closed, Opened, Widget);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    // A left click on the first race opens the cyclopedia's bestiary over the middle of the window,
+    // which asks the server for the race.
+    ASSERT_TRUE(Window.click(QPoint(Widget.left() + Widget.width() / 3, Widget.top() + 32), 1));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return World.worldOutput().contains(QStringLiteral("bestiary: open race 300")) ||
+                   World.worldOutput().contains(QStringLiteral("bestiary: open race 12"));
+        },
+        TrackerScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_TRUE(World.worldOutput().contains(QStringLiteral("bestiary: open bestiary")));
+    QImage Race;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Race = Window.screenshot();
+            return !Race.isNull() && norva::test::shareChanged(Opened, Race, norva::test::middle(Opened)) > 0.2;
+        },
+        TrackerScreenTimeoutMilliseconds))
+        << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
+    Race = norva::test::waitForStillPicture(Window, Race.rect(), TrackerScreenTimeoutMilliseconds);
+    saveTrackerScreenshot(Race, QStringLiteral("bestiary-race.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
