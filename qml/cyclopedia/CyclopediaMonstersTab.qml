@@ -181,6 +181,26 @@ Item {
             width: singleRace.width
             spacing: NorvaStyle.marginNarrow
 
+            AppearanceInstanceRenderer {
+                objectName: "raceOutfit"
+                width: 64
+                height: 64
+                clip: true
+                center: true
+                shrinkToFit: true
+                visible: singleRace.race !== null && singleRace.race.hasAppearanceInstance
+                appearanceInstances: [
+                    OutfitAppearanceInstance {
+                        typeid: singleRace.race ? singleRace.race.creatureOutfitId : 0
+                        headColor: singleRace.race ? singleRace.race.creatureHeadColor : "black"
+                        torsoColor: singleRace.race ? singleRace.race.creatureTorsoColor : "black"
+                        legsColor: singleRace.race ? singleRace.race.creatureLegsColor : "black"
+                        detailColor: singleRace.race ? singleRace.race.creatureDetailColor : "black"
+                        firstAddOn: singleRace.race ? singleRace.race.creatureFirstAddOn : false
+                        secondAddOn: singleRace.race ? singleRace.race.creatureSecondAddOn : false
+                    }
+                ]
+            }
             NorvaText {
                 objectName: "raceName"
                 textFormat: Text.PlainText
@@ -254,6 +274,23 @@ Item {
                                     anchors.fill: parent
                                     color: "#181818"
                                     border.color: "#404040"
+                                }
+                                Image {
+                                    anchors.fill: parent
+                                    visible: source != ""
+                                    source: modelData.lootvalueImageSourceUnderItem
+                                }
+                                SingleObjecAppearanceInstanceRenderer {
+                                    anchors.centerIn: parent
+                                    width: 32
+                                    height: 32
+                                    visible: !modelData.isSecretOrUnknown
+                                    typeid: modelData.appearanceTypeID
+                                }
+                                Image {
+                                    anchors.fill: parent
+                                    visible: source != ""
+                                    source: modelData.lootvalueImageSourceOverItem
                                 }
                                 Tooltip {
                                     anchors.fill: parent
