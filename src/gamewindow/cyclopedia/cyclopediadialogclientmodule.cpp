@@ -1,11 +1,13 @@
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 
+#include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -29,12 +31,28 @@ void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhas
     }
 }
 
+namespace
+{
+
+void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    auto pTab = std::make_unique<TItemInfoDialogController>(Context.find<norva::config::TClientOptions>(),
+                                                            Context.find<norva::appearances::TAppearancesManager>());
+    auto* pItemInfo = pTab.get();
+    Tabs.pItemInfo = std::move(pTab);
+    Tabs.selectAppearanceType = [pItemInfo](quint16 Id) { pItemInfo->selectAppearanceType(Id); };
+    Tabs.premiumTimeStorageReceivers.push_back([pItemInfo](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+                                               { pItemInfo->setPremiumTimeStorage(std::move(pStorage)); });
+}
+
+} // namespace
+
 void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
                                                TCyclopediaDialogTabs& Tabs)
 {
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
     QQuickItem* pDialogParent = Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
-    Tabs.pItemInfo = nullptr;
+    addItemInfoTab(Context, Tabs);
     {
         auto pMonsters = std::make_unique<TMonsterDialogController>(Context.find<norva::config::TClientOptions>(),
                                                                     Context.qmlEngine(), pDialogParent);
@@ -63,8 +81,15 @@ void TCyclopediaDialogClientModule::createServices(norva::client::TClientModuleC
     const auto pGameWindow = Context.require<TGameWindowController>();
     TCyclopediaDialogTabs Tabs;
     createTabs(Context, Tabs);
-    Context.publish(std::make_shared<TCyclopediaDialogController>(
-        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")), std::move(Tabs)));
+    const auto pDialog = std::make_shared<TCyclopediaDialogController>(
+        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")), std::move(Tabs));
+    // An object of the bestiary's loot opens on the item information tab.
+    if (auto* pMonsters = qobject_cast<TMonsterDialogController*>(pDialog->getMonstersDialogController()))
+    {
+        QObject::connect(pMonsters, &TMonsterDialogController::itemInfoDialogRequested, pDialog.get(),
+                         &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
+    }
+    Context.publish(pDialog);
 }
 
 void TCyclopediaDialogClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
@@ -90,6 +115,10 @@ void TCyclopediaDialogClientModule::registerQmlTypes()
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",
+        QStringLiteral("created by the program and handed to its QML"));
+    qmlRegisterUncreatableType<TItemInfoDialogController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "ItemInfoDialogController",
         QStringLiteral("created by the program and handed to its QML"));
 }
 

@@ -6,7 +6,7 @@
 namespace norva::gamewindow
 {
 
-// A monster race the player can pick: its id and its shown name.
+// A monster race by its id and name, as the bonus effects tab lists the races it can assign.
 class TQmlMonsterInfo : public QObject
 {
     Q_OBJECT
@@ -14,13 +14,13 @@ class TQmlMonsterInfo : public QObject
     Q_PROPERTY(QString name READ getName CONSTANT)
 
 public:
-    TQmlMonsterInfo(quint16 RaceId, QString Name);
+    TQmlMonsterInfo(quint16 RaceID, QString Name, QObject* pParent = nullptr);
 
-    int getId() const { return m_RaceId; }
+    int getId() const { return m_RaceID; }
     const QString& getName() const { return m_Name; }
 
 private:
-    quint16 m_RaceId;
+    quint16 m_RaceID;
     QString m_Name;
 };
 
