@@ -3,28 +3,31 @@
 #include "cyclopedia/monsterrace.h"
 #include "gamewindow/cyclopediamonsters/qmlloot.h"
 
+#include <utility>
+
 namespace norva::gamewindow
 {
 
 namespace
 {
 
-const char* lootRarityTextId(int Rarity)
+// The text ids of a rarity's name and tooltip; null for a rarity outside the five.
+std::pair<const char*, const char*> lootRarityTextIds(int Rarity)
 {
     switch (Rarity)
     {
     case norva::cyclopedia::MonsterLootRarityCommon:
-        return "monsters_object_rarity_common";
+        return {"monsters_object_rarity_common", "monsters_object_rarity_common_tooltip"};
     case norva::cyclopedia::MonsterLootRarityUncommon:
-        return "monsters_object_rarity_uncommon";
+        return {"monsters_object_rarity_uncommon", "monsters_object_rarity_uncommon_tooltip"};
     case norva::cyclopedia::MonsterLootRaritySemiRare:
-        return "monsters_object_rarity_semirare";
+        return {"monsters_object_rarity_semirare", "monsters_object_rarity_semirare_tooltip"};
     case norva::cyclopedia::MonsterLootRarityRare:
-        return "monsters_object_rarity_rare";
+        return {"monsters_object_rarity_rare", "monsters_object_rarity_rare_tooltip"};
     case norva::cyclopedia::MonsterLootRarityVeryRare:
-        return "monsters_object_rarity_veryrare";
+        return {"monsters_object_rarity_veryrare", "monsters_object_rarity_veryrare_tooltip"};
     default:
-        return nullptr;
+        return {nullptr, nullptr};
     }
 }
 
@@ -53,14 +56,14 @@ TQmlLootOfRarity::~TQmlLootOfRarity()
 
 QString TQmlLootOfRarity::getRarityString() const
 {
-    const char* Id = lootRarityTextId(m_Rarity);
+    const char* Id = lootRarityTextIds(m_Rarity).first;
     return qtTrId(Id ? Id : "monsters_unknown_data");
 }
 
 QString TQmlLootOfRarity::getRarityTooltip() const
 {
-    const char* Id = lootRarityTextId(m_Rarity);
-    return Id ? qtTrId((QByteArray(Id) + "_tooltip").constData()) : qtTrId("monsters_unknown_data");
+    const char* Id = lootRarityTextIds(m_Rarity).second;
+    return qtTrId(Id ? Id : "monsters_unknown_data");
 }
 
 QList<TQmlLoot*> TQmlLootOfRarity::cells() const
