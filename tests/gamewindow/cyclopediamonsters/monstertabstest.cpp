@@ -374,8 +374,17 @@ TEST_F(MonsterTabsTest, BonusEffectsAreOrderedByStateCostAndNameWithTheirCosts)
     EXPECT_EQ(pTab->selectedBonusEffectId(), 2);
     pTab->setSelectedBonusEffectId(9);
     EXPECT_EQ(pTab->selectedBonusEffectId(), 2);
+    pTab->setTemporarySelectedMonsterIndex(4);
+    const auto Context = pTab->captureContext();
+    EXPECT_EQ(Context, norva::gamewindow::TCyclopediaDialogContext(
+                           norva::gamewindow::TMonsterBonusEffectCyclopediaContext{3, 4}));
     pTab->hideDialogTab();
     EXPECT_EQ(pTab->selectedBonusEffectId(), 0);
+    QSignalSpy Selected(pTab.get(), &TMonsterBonusEffectsDialogController::qmlSelectedBonusEffectIdChanged);
+    pTab->restoreContext(Context);
+    EXPECT_EQ(pTab->selectedBonusEffectId(), 2);
+    EXPECT_EQ(Selected.count(), 1);
+    EXPECT_THROW(pTab->restoreContext(norva::gamewindow::TMapInfoCyclopediaContext{}), std::invalid_argument);
 
     // More gold rebuilds the list with the new balance (the player data tells on its next turn).
     QSignalSpy Rebuilt(pTab.get(), &TMonsterBonusEffectsDialogController::qmlMonsterBonusEffectsChanged);
