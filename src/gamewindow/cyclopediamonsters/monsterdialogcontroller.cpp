@@ -415,6 +415,11 @@ void TMonsterDialogController::setLootValueMarks(TQmlMonsterRace& Race) const
     {
         for (TQmlLoot* pCell : pGroup->cells())
         {
+            // Filler and secret cells show no object, so they carry no value either.
+            if (pCell->isSecretOrUnknown())
+            {
+                continue;
+            }
             const int Frame = pPrices->getLootValueTier(std::uint16_t(pCell->getAppearanceTypeID()));
             if (Frame == 0)
             {

@@ -4,9 +4,11 @@
 // the store button's tooltip and the assignable races.
 #include "../analysers/analyserwidgettestsupport.h"
 
+#include "config/clientoptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/staticdata.h"
@@ -15,6 +17,8 @@
 #include "gamewindow/cyclopediaitems/qmlmonsterinfo.h"
 #include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
+#include "gamewindow/cyclopediamonsters/qmlloot.h"
+#include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterbonuseffect.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
@@ -23,6 +27,7 @@
 #include "input/actions/gameactiontogglewidget.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "shared/imageproviders.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -342,6 +347,53 @@ TEST_F(MonsterTabsTest, TrackingFollowsTheTrackerStorage)
     const auto pToggle = std::dynamic_pointer_cast<norva::input::TGameActionToggleWidget>(pPublished);
     ASSERT_NE(pToggle, nullptr);
     EXPECT_EQ(pToggle->getType(), 70);
+}
+
+TEST_F(MonsterTabsTest, LootValueMarksFollowTheLootStyleOption)
+{
+    // An object the market prices at 5,000 gold: the second of the five value frames.
+    const auto pPrices = m_pSession->getItemPriceStorage();
+    ASSERT_NE(pPrices, nullptr);
+    const std::uint16_t Priced = 3031;
+    pPrices->setMarketPrices({{Priced, 5000}});
+    ASSERT_EQ(pPrices->getLootValueTier(Priced), 2);
+    const int Frame = pPrices->getLootValueTier(Priced);
+
+    TMonsterRace Race = race(9);
+    Race.lootInformation = TMonsterRaceLootInformation{};
+    TMonsterLoot Loot;
+    Loot.appearanceTypeId = Priced;
+    Race.lootInformation->loot.push_back(Loot);
+    const auto pTab = makeMonsterTab();
+    const auto firstCell = [&] { return pTab->getSingleMonsterRace()->lootGroups().first()->cells().first(); };
+    struct Case
+    {
+        int style;
+        QString under;
+        QString over;
+    };
+    const std::vector<Case> Cases = {
+        {0, QString(), QString()},
+        {1, ::shared::containerSlotGlowingBordersImageSource(Frame), QString()},
+        {2, QString(), ::shared::containerSlotColorEdgesImageSource(Frame)},
+    };
+    for (const Case& Entry : Cases)
+    {
+        SCOPED_TRACE(Entry.style);
+        m_Services.pClientOptions->setIntOption(norva::config::EClientOption::colorizeLootStyle, Entry.style);
+        m_pRaces->setMonsterRaceDetails(Race);
+        ASSERT_NE(pTab->getSingleMonsterRace(), nullptr);
+        EXPECT_EQ(firstCell()->getLootValueImageSourceUnderItem(), Entry.under);
+        EXPECT_EQ(firstCell()->getLootValueImageSourceOverItem(), Entry.over);
+        // Filler cells have no object and no mark.
+        EXPECT_TRUE(pTab->getSingleMonsterRace()
+                        ->lootGroups()
+                        .first()
+                        ->cells()
+                        .last()
+                        ->getLootValueImageSourceUnderItem()
+                        .isEmpty());
+    }
 }
 
 TEST_F(MonsterTabsTest, BonusEffectsAreOrderedByStateCostAndNameWithTheirCosts)
