@@ -7342,6 +7342,251 @@ Stamina malus: x%1</translation>
         <source>Your reward streak has expired; %1 can keep it.</source>
         <translation>Your reward streak has expired; %1 can keep it.</translation>
     </message>
+    <!-- The bestiary: monster races, bonus effects and the bestiary tracker widget. -->
+    <message id="monsters_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="monsters_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="monsters_assign_bonus_effect">
+        <source>Assign</source>
+        <translation>Assign</translation>
+    </message>
+    <message id="monsters_remove_bonus_effect">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="monsters_unlock_bonus_effect">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="monsters_start_tracking">
+        <source>Track Creature</source>
+        <translation>Track Creature</translation>
+    </message>
+    <message id="monsters_stop_tracking">
+        <source>Stop Tracking</source>
+        <translation>Stop Tracking</translation>
+    </message>
+    <message id="monsters_open_tracker_widget">
+        <source>Open Bestiary Tracker</source>
+        <translation>Open Bestiary Tracker</translation>
+    </message>
+    <message id="monster_bonus_effects_store_button">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="bestiary_tracker_caption">
+        <source>Bestiary Tracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="bestiary_tracker_options_tooltip">
+        <source>Choose the order of the tracked creatures</source>
+        <translation>Choose the order of the tracked creatures</translation>
+    </message>
+    <message id="bestiary_tracker_open_bestiary">
+        <source>Open Bestiary</source>
+        <translation>Open Bestiary</translation>
+    </message>
+    <message id="bestiary_tracker_sort_name">
+        <source>Sort by Name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="bestiary_tracker_sort_percentage">
+        <source>Sort by Completion</source>
+        <translation>Sort by Completion</translation>
+    </message>
+    <message id="bestiary_tracker_sort_remaining">
+        <source>Sort by Remaining Kills</source>
+        <translation>Sort by Remaining Kills</translation>
+    </message>
+    <message id="bestiary_tracker_sort_ascending">
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message id="bestiary_tracker_sort_descending">
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message id="bestiary_tracker_stop_tracking">
+        <source>Stop Tracking %1</source>
+        <translation>Stop Tracking %1</translation>
+    </message>
+    <message id="monsters_unknown_data">
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message id="monsters_unlock_state">
+        <source>Knowledge: %1 of %2%3</source>
+        <translation>Knowledge: %1 of %2%3</translation>
+    </message>
+    <message id="monsters_difficulty_tooltip">
+        <source>Difficulty: %1</source>
+        <translation>Difficulty: %1</translation>
+    </message>
+    <message id="monsters_difficulty_harmless">
+        <source>Harmless</source>
+        <translation>Harmless</translation>
+    </message>
+    <message id="monsters_difficulty_trivial">
+        <source>Trivial</source>
+        <translation>Trivial</translation>
+    </message>
+    <message id="monsters_difficulty_easy">
+        <source>Easy</source>
+        <translation>Easy</translation>
+    </message>
+    <message id="monsters_difficulty_medium">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="monsters_difficulty_hard">
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message id="monsters_difficulty_challenging">
+        <source>Challenging</source>
+        <translation>Challenging</translation>
+    </message>
+    <message id="monsters_rarity_tooltip">
+        <source>Occurrence: %1</source>
+        <translation>Occurrence: %1</translation>
+    </message>
+    <message id="monsters_rarity_common">
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message id="monsters_rarity_uncommon">
+        <source>Uncommon</source>
+        <translation>Uncommon</translation>
+    </message>
+    <message id="monsters_rarity_rare">
+        <source>Rare</source>
+        <translation>Rare</translation>
+    </message>
+    <message id="monsters_rarity_veryrare">
+        <source>Very Rare</source>
+        <translation>Very Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_common">
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon">
+        <source>Uncommon</source>
+        <translation>Uncommon</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare">
+        <source>Semi-Rare</source>
+        <translation>Semi-Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_rare">
+        <source>Rare</source>
+        <translation>Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare">
+        <source>Very Rare</source>
+        <translation>Very Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_common_tooltip">
+        <source>Dropped often</source>
+        <translation>Dropped often</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon_tooltip">
+        <source>Dropped now and then</source>
+        <translation>Dropped now and then</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare_tooltip">
+        <source>Dropped seldom</source>
+        <translation>Dropped seldom</translation>
+    </message>
+    <message id="monsters_object_rarity_rare_tooltip">
+        <source>Dropped rarely</source>
+        <translation>Dropped rarely</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare_tooltip">
+        <source>Dropped very rarely</source>
+        <translation>Dropped very rarely</translation>
+    </message>
+    <message id="monsters_dropcount_one">
+        <source>Dropped one at a time</source>
+        <translation>Dropped one at a time</translation>
+    </message>
+    <message id="monsters_dropcount_several">
+        <source>Dropped several at a time</source>
+        <translation>Dropped several at a time</translation>
+    </message>
+    <message id="monsters_sensitivity">
+        <source>%1: %2% (%3)</source>
+        <translation>%1: %2% (%3)</translation>
+    </message>
+    <message id="monsters_sensitivity_weak">
+        <source>weak</source>
+        <translation>weak</translation>
+    </message>
+    <message id="monsters_sensitivity_neutral">
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message id="monsters_sensitivity_strong">
+        <source>strong</source>
+        <translation>strong</translation>
+    </message>
+    <message id="monsters_sensitivity_immune">
+        <source>immune</source>
+        <translation>immune</translation>
+    </message>
+    <message id="monsters_sensitivity_healing">
+        <source>healed</source>
+        <translation>healed</translation>
+    </message>
+    <message id="monsters_no_unlocked_effects">
+        <source>No unlocked bonus effects</source>
+        <translation>No unlocked bonus effects</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm_caption">
+        <source>Assign Bonus Effect</source>
+        <translation>Assign Bonus Effect</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm">
+        <source>Do you want to assign the bonus effect %1?</source>
+        <translation>Do you want to assign the bonus effect %1?</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm_caption">
+        <source>Remove Bonus Effect</source>
+        <translation>Remove Bonus Effect</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm">
+        <source>Do you want to remove the bonus effect %1 for %2 gold?</source>
+        <translation>Do you want to remove the bonus effect %1 for %2 gold?</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm_caption">
+        <source>Unlock Bonus Effect</source>
+        <translation>Unlock Bonus Effect</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm">
+        <source>Do you want to unlock the bonus effect %1 for %2 bonus points?</source>
+        <translation>Do you want to unlock the bonus effect %1 for %2 bonus points?</translation>
+    </message>
+    <message id="monster_bonus_effects_remaining_unassigned_bonus_effects">
+        <source>You can assign %1 more bonus effects.</source>
+        <translation>You can assign %1 more bonus effects.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_more_remaining_unassigned_bonus_effects">
+        <source>You cannot assign any more bonus effects.</source>
+        <translation>You cannot assign any more bonus effects.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_premium_tooltip">
+        <source>Premium players can assign more bonus effects.</source>
+        <translation>Premium players can assign more bonus effects.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_cyclopedia_improved_charms">
+        <source>Improve your bestiary in the store to assign more bonus effects.</source>
+        <translation>Improve your bestiary in the store to assign more bonus effects.</translation>
+    </message>
     <!-- The cyclopedia dialog and its frame. -->
     <message id="cyclopedia_dialog_caption">
         <source>Cyclopedia</source>

@@ -22,6 +22,7 @@
 #include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
+#include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -289,6 +290,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
     norva::gamewindow::addPreyWidgetKinds(Kinds);
     norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
+    norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
     return Kinds;
 }
 

@@ -8,6 +8,8 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
+#include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
+#include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
@@ -49,10 +51,22 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
                                                TCyclopediaDialogTabs& Tabs)
 {
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
+    QQuickItem* pDialogParent = Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
     addItemInfoTab(Context, Tabs);
-    Tabs.pMonsters = nullptr;
+    {
+        auto pMonsters = std::make_unique<TMonsterDialogController>(Context.find<norva::config::TClientOptions>(),
+                                                                    Context.qmlEngine(), pDialogParent);
+        Tabs.showMonsterRace = [pTab = pMonsters.get()](quint16 RaceID) { pTab->onMonsterRaceClicked(RaceID); };
+        Tabs.pMonsters = std::move(pMonsters);
+    }
     Tabs.pCharacterInfo = nullptr;
-    Tabs.pBonusEffects = nullptr;
+    {
+        auto pBonusEffects = std::make_unique<TMonsterBonusEffectsDialogController>(Context.qmlEngine(), pDialogParent);
+        Tabs.premiumTimeStorageReceivers.push_back(
+            [pTab = pBonusEffects.get()](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+            { pTab->setPremiumTimeStorage(std::move(pStorage)); });
+        Tabs.pBonusEffects = std::move(pBonusEffects);
+    }
     Tabs.pMap = nullptr;
     Tabs.pHouses = nullptr;
 }
@@ -67,8 +81,15 @@ void TCyclopediaDialogClientModule::createServices(norva::client::TClientModuleC
     const auto pGameWindow = Context.require<TGameWindowController>();
     TCyclopediaDialogTabs Tabs;
     createTabs(Context, Tabs);
-    Context.publish(std::make_shared<TCyclopediaDialogController>(
-        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")), std::move(Tabs)));
+    const auto pDialog = std::make_shared<TCyclopediaDialogController>(
+        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")), std::move(Tabs));
+    // An object of the bestiary's loot opens on the item information tab.
+    if (auto* pMonsters = qobject_cast<TMonsterDialogController*>(pDialog->getMonstersDialogController()))
+    {
+        QObject::connect(pMonsters, &TMonsterDialogController::itemInfoDialogRequested, pDialog.get(),
+                         &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
+    }
+    Context.publish(pDialog);
 }
 
 void TCyclopediaDialogClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)

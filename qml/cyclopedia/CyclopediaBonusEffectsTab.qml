@@ -1,0 +1,162 @@
+import QtQuick 2.12
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The bonus effects tab: every known bonus effect with its cost, the race it is assigned to and
+// the one action that fits its state (unlock, assign to the race picked below, clear), the races
+// that can take an effect with their name filter, and the store button with its tooltip. The
+// controller decides everything; the view forwards the player's choices.
+Item {
+    id: bonusEffectsTab
+    objectName: "cyclopediaBonusEffectsTab"
+
+    property QtObject controller: null
+
+    ListView {
+        id: effectList
+        objectName: "bonusEffectList"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: storeButton.top
+        anchors.margins: NorvaStyle.marginNarrow
+        width: parent.width * 0.6
+        clip: true
+        spacing: 2
+        model: bonusEffectsTab.controller ? bonusEffectsTab.controller.monsterBonusEffects : []
+        currentIndex: bonusEffectsTab.controller ? bonusEffectsTab.controller.selectedBonusEffectId : 0
+        delegate: MouseArea {
+            objectName: "bonusEffectRow"
+            width: effectList.width
+            height: 40
+            onClicked: bonusEffectsTab.controller.selectedBonusEffectId = index
+            Rectangle {
+                anchors.fill: parent
+                color: index === effectList.currentIndex ? "#404040" : "#202020"
+            }
+            Image {
+                id: effectIcon
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                source: modelData.imageSource
+            }
+            Column {
+                anchors.left: effectIcon.right
+                anchors.leftMargin: NorvaStyle.marginNarrow
+                anchors.verticalCenter: parent.verticalCenter
+                NorvaText {
+                    textFormat: Text.PlainText
+                    text: modelData.name
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    textFormat: Text.PlainText
+                    text: modelData.assigned
+                          ? bonusEffectsTab.controller.findMonsterNameByRaceID(modelData.assignedMonsterRaceID) : ""
+                    styleType: "Dialog"
+                }
+            }
+            NorvaText {
+                anchors.right: parent.right
+                anchors.rightMargin: NorvaStyle.marginNarrow
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: modelData.resourceCostString
+                color: modelData.notEnoughResource ? "#ff5050" : "#c0c0c0"
+            }
+        }
+    }
+
+    Column {
+        id: detailColumn
+        anchors.left: effectList.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: NorvaStyle.marginNarrow
+        spacing: NorvaStyle.marginNarrow
+        readonly property QtObject effect: effectList.currentItem && bonusEffectsTab.controller
+                                           && effectList.currentIndex < bonusEffectsTab.controller.monsterBonusEffects.length
+                                           ? bonusEffectsTab.controller.monsterBonusEffects[effectList.currentIndex] : null
+
+        NorvaText {
+            objectName: "bonusEffectDescription"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: detailColumn.effect ? detailColumn.effect.description : ""
+            styleType: "Dialog"
+        }
+        NorvaTextField {
+            id: nameFilter
+            objectName: "monsterNameFilter"
+            width: parent.width
+            visible: detailColumn.effect !== null && detailColumn.effect.unlocked && !detailColumn.effect.assigned
+            text: bonusEffectsTab.controller ? bonusEffectsTab.controller.unassignedMonstersNameFilter : ""
+            onTextChanged: {
+                if (bonusEffectsTab.controller)
+                    bonusEffectsTab.controller.unassignedMonstersNameFilter = text
+            }
+        }
+        ListView {
+            id: raceList
+            objectName: "assignableRaceList"
+            width: parent.width
+            height: 120
+            clip: true
+            visible: nameFilter.visible
+            model: bonusEffectsTab.controller ? bonusEffectsTab.controller.monsterInfos : []
+            delegate: MouseArea {
+                width: raceList.width
+                height: 16
+                onClicked: {
+                    bonusEffectsTab.controller.temporarySelectedMonsterIndex = index
+                    bonusEffectsTab.controller.temporarySelectedMonsterRaceID = modelData.id
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    color: bonusEffectsTab.controller && index === bonusEffectsTab.controller.temporarySelectedMonsterIndex
+                           ? "#404040" : "transparent"
+                }
+                NorvaText {
+                    textFormat: Text.PlainText
+                    text: modelData.name
+                    styleType: "Dialog"
+                }
+            }
+        }
+        NorvaButton {
+            objectName: "bonusEffectActionButton"
+            readonly property QtObject effect: detailColumn.effect
+            visible: effect !== null
+            enabled: effect !== null && !effect.notEnoughResource
+                     && (effect.assigned || !effect.unlocked
+                         || (bonusEffectsTab.controller.canAssignMoreBonusEffects
+                             && bonusEffectsTab.controller.temporarySelectedMonsterRaceID !== 0))
+            text: effect === null ? "" : !effect.unlocked ? qsTrId("monsters_unlock_bonus_effect")
+                                                          : effect.assigned ? qsTrId("monsters_remove_bonus_effect")
+                                                                            : qsTrId("monsters_assign_bonus_effect")
+            width: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+            onClicked: {
+                if (!effect.unlocked)
+                    bonusEffectsTab.controller.unlockBonusEffect(effect.id)
+                else if (effect.assigned)
+                    bonusEffectsTab.controller.clearBonusEffect(effect.id)
+                else
+                    bonusEffectsTab.controller.assignBonusEffectToMonster(
+                                effect.id, bonusEffectsTab.controller.temporarySelectedMonsterRaceID)
+            }
+        }
+    }
+
+    NorvaButton {
+        id: storeButton
+        objectName: "bonusEffectsStoreButton"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: NorvaStyle.marginNarrow
+        text: qsTrId("monster_bonus_effects_store_button")
+        width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+        tooltipText: bonusEffectsTab.controller && bonusEffectsTab.controller.showStoreButtonTooltip
+                     ? bonusEffectsTab.controller.storeButtonTooltip : ""
+        onClicked: bonusEffectsTab.controller.onStoreButtonClicked()
+    }
+}

@@ -1,0 +1,353 @@
+import QtQuick 2.12
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The bestiary tab: the classification tiles, the races of a classification or of a search, and
+// the page of one race with its figures, element bars, loot, bonus effect and tracking. The
+// controller decides everything; the view shows its lists and forwards the player's choices.
+Item {
+    id: monstersTab
+    objectName: "cyclopediaMonstersTab"
+
+    property QtObject controller: null
+    readonly property int dialogState: controller ? controller.dialogState : 0
+
+    Row {
+        id: searchRow
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: NorvaStyle.marginNarrow
+        spacing: NorvaStyle.marginNarrow
+
+        NorvaTextField {
+            id: searchField
+            objectName: "monsterSearchField"
+            width: 180
+            onAccepted: {
+                if (monstersTab.controller)
+                    monstersTab.controller.requestMonsterSearch(text)
+            }
+        }
+        NorvaButton {
+            objectName: "monsterSearchButton"
+            text: qsTrId("monsters_search")
+            width: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+            onClicked: {
+                if (monstersTab.controller)
+                    monstersTab.controller.requestMonsterSearch(searchField.text)
+            }
+        }
+        NorvaButton {
+            objectName: "monsterBackButton"
+            visible: monstersTab.dialogState !== 0
+            text: qsTrId("monsters_back")
+            width: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+            onClicked: {
+                if (!monstersTab.controller)
+                    return
+                if (monstersTab.dialogState === 2)
+                    monstersTab.controller.requestSwitchBackToRaceSummary()
+                else
+                    monstersTab.controller.requestSwitchBackToClassificationSummary()
+            }
+        }
+    }
+
+    // A paged grid of tiles with its page buttons.
+    component PagedGrid: Item {
+        id: pagedGrid
+        property var tiles: []
+        property int currentPage: 0
+        property int totalPages: 0
+        property Component tile
+        signal pageRequested(int page)
+
+        Grid {
+            id: tileGrid
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            columns: 5
+            spacing: NorvaStyle.marginNarrow
+            Repeater {
+                model: pagedGrid.tiles
+                delegate: Loader {
+                    property QtObject tileData: modelData
+                    sourceComponent: pagedGrid.tile
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            spacing: NorvaStyle.marginNarrow
+            NorvaButton {
+                objectName: "previousPageButton"
+                text: "<"
+                enabled: pagedGrid.currentPage > 1
+                onClicked: pagedGrid.pageRequested(pagedGrid.currentPage - 1)
+            }
+            NorvaText {
+                objectName: "pageText"
+                text: pagedGrid.currentPage + " / " + pagedGrid.totalPages
+                styleType: "Dialog"
+            }
+            NorvaButton {
+                objectName: "nextPageButton"
+                text: ">"
+                enabled: pagedGrid.currentPage < pagedGrid.totalPages
+                onClicked: pagedGrid.pageRequested(pagedGrid.currentPage + 1)
+            }
+        }
+    }
+
+    PagedGrid {
+        objectName: "classificationGrid"
+        visible: monstersTab.dialogState === 0
+        anchors.fill: parent
+        anchors.topMargin: searchRow.height + 2 * NorvaStyle.marginNarrow
+        anchors.margins: NorvaStyle.marginNarrow
+        tiles: monstersTab.controller ? monstersTab.controller.monsterClassificationSummary : []
+        currentPage: monstersTab.controller ? monstersTab.controller.monsterClassificationCurrentPage : 0
+        totalPages: monstersTab.controller ? monstersTab.controller.monsterClassificationTotalPages : 0
+        onPageRequested: monstersTab.controller.requestClassificationPageSwitch(page)
+        tile: MouseArea {
+            objectName: "classificationTile"
+            width: 110
+            height: 60
+            onClicked: monstersTab.controller.requestClassificationSelection(tileData.name)
+            Column {
+                anchors.centerIn: parent
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: tileData ? tileData.imageSource : ""
+                }
+                NorvaText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
+                    text: tileData ? tileData.name + " " + tileData.knownMonsters + "/" + tileData.totalMonsters : ""
+                    styleType: "Dialog"
+                }
+            }
+        }
+    }
+
+    PagedGrid {
+        objectName: "raceGrid"
+        visible: monstersTab.dialogState === 1
+        anchors.fill: parent
+        anchors.topMargin: searchRow.height + 2 * NorvaStyle.marginNarrow
+        anchors.margins: NorvaStyle.marginNarrow
+        tiles: monstersTab.controller ? monstersTab.controller.monsterRaceSummary : []
+        currentPage: monstersTab.controller ? monstersTab.controller.monsterRacesCurrentPage : 0
+        totalPages: monstersTab.controller ? monstersTab.controller.monsterRacesTotalPages : 0
+        onPageRequested: monstersTab.controller.requestMonsterPageSwitch(page)
+        tile: MouseArea {
+            objectName: "raceTile"
+            width: 110
+            height: 60
+            onClicked: monstersTab.controller.onMonsterRaceClicked(tileData.raceID)
+            Column {
+                anchors.centerIn: parent
+                NorvaText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
+                    text: tileData ? (tileData.isUnknown ? "?" : tileData.name) : ""
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
+                    text: tileData ? tileData.unlockState : ""
+                    styleType: "Dialog"
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: singleRace
+        objectName: "singleRacePage"
+        readonly property QtObject race: monstersTab.controller ? monstersTab.controller.singleMonster : null
+        visible: monstersTab.dialogState === 2 && race !== null
+        anchors.fill: parent
+        anchors.topMargin: searchRow.height + 2 * NorvaStyle.marginNarrow
+        anchors.margins: NorvaStyle.marginNarrow
+        contentHeight: raceColumn.height
+        clip: true
+
+        Column {
+            id: raceColumn
+            width: singleRace.width
+            spacing: NorvaStyle.marginNarrow
+
+            AppearanceInstanceRenderer {
+                objectName: "raceOutfit"
+                width: 64
+                height: 64
+                clip: true
+                center: true
+                shrinkToFit: true
+                visible: singleRace.race !== null && singleRace.race.hasAppearanceInstance
+                appearanceInstances: [
+                    OutfitAppearanceInstance {
+                        typeid: singleRace.race ? singleRace.race.creatureOutfitId : 0
+                        headColor: singleRace.race ? singleRace.race.creatureHeadColor : "black"
+                        torsoColor: singleRace.race ? singleRace.race.creatureTorsoColor : "black"
+                        legsColor: singleRace.race ? singleRace.race.creatureLegsColor : "black"
+                        detailColor: singleRace.race ? singleRace.race.creatureDetailColor : "black"
+                        firstAddOn: singleRace.race ? singleRace.race.creatureFirstAddOn : false
+                        secondAddOn: singleRace.race ? singleRace.race.creatureSecondAddOn : false
+                    }
+                ]
+            }
+            NorvaText {
+                objectName: "raceName"
+                textFormat: Text.PlainText
+                text: singleRace.race ? singleRace.race.name : ""
+                styleType: "Dialog"
+            }
+            NorvaText {
+                objectName: "raceFigures"
+                textFormat: Text.PlainText
+                text: singleRace.race ? [singleRace.race.unlockState, singleRace.race.monsterDifficultyString,
+                                         singleRace.race.monsterRarityString, singleRace.race.hitpointsString,
+                                         singleRace.race.experienceString, singleRace.race.speedString,
+                                         singleRace.race.armorString].join("  ") : ""
+                styleType: "Dialog"
+            }
+            NorvaText {
+                objectName: "raceLocations"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: singleRace.race ? singleRace.race.monsterLocations : ""
+                styleType: "Dialog"
+            }
+            Repeater {
+                model: singleRace.race ? singleRace.race.monsterSensitivities : []
+                delegate: Row {
+                    spacing: NorvaStyle.marginNarrow
+                    Rectangle {
+                        width: 100
+                        height: 8
+                        color: "#202020"
+                        Rectangle {
+                            width: parent.width * modelData.fillPercentage
+                            height: parent.height
+                            color: "#a08040"
+                        }
+                    }
+                    NorvaText {
+                        textFormat: Text.PlainText
+                        text: modelData.readableSensitivity
+                        styleType: "Dialog"
+                    }
+                }
+            }
+            Repeater {
+                model: singleRace.race ? singleRace.race.monsterLoot : []
+                delegate: Column {
+                    property QtObject lootGroup: modelData
+                    NorvaText {
+                        textFormat: Text.PlainText
+                        text: lootGroup.rarityString
+                        styleType: "Dialog"
+                    }
+                    Grid {
+                        columns: lootGroup.lootColumns
+                        spacing: 1
+                        Repeater {
+                            model: lootGroup.lootItems
+                            delegate: MouseArea {
+                                width: 34
+                                height: 34
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                enabled: !modelData.isEmpty && !modelData.isSecretOrUnknown
+                                onClicked: {
+                                    if (mouse.button === Qt.RightButton)
+                                        monstersTab.controller.requestContextMenuForItem(modelData.appearanceTypeID)
+                                    else
+                                        monstersTab.controller.requestSwitchToItemInfo(modelData.appearanceTypeID)
+                                }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    color: "#181818"
+                                    border.color: "#404040"
+                                }
+                                Image {
+                                    anchors.fill: parent
+                                    visible: source != ""
+                                    source: modelData.lootvalueImageSourceUnderItem
+                                }
+                                SingleObjecAppearanceInstanceRenderer {
+                                    anchors.centerIn: parent
+                                    width: 32
+                                    height: 32
+                                    visible: !modelData.isSecretOrUnknown
+                                    typeid: modelData.appearanceTypeID
+                                }
+                                Image {
+                                    anchors.fill: parent
+                                    visible: source != ""
+                                    source: modelData.lootvalueImageSourceOverItem
+                                }
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: modelData.isEmpty ? "" : modelData.name
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Row {
+                spacing: NorvaStyle.marginNarrow
+                NorvaText {
+                    objectName: "bonusEffectName"
+                    textFormat: Text.PlainText
+                    text: singleRace.race ? singleRace.race.availableBonusEffects.join(", ") : ""
+                    styleType: "Dialog"
+                }
+                NorvaButton {
+                    objectName: "assignBonusEffectButton"
+                    visible: singleRace.race !== null && !singleRace.race.bonusEffectAssigned
+                    enabled: singleRace.race !== null && singleRace.race.bonusEffectSelectionEnabled
+                             && singleRace.race.canAssignAnotherEffect
+                    text: qsTrId("monsters_assign_bonus_effect")
+                    width: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                    onClicked: {
+                        monstersTab.controller.requestBonusEffectSwitch(0)
+                        monstersTab.controller.requestAssignBonusEffect()
+                    }
+                }
+                NorvaButton {
+                    objectName: "unassignBonusEffectButton"
+                    visible: singleRace.race !== null && singleRace.race.bonusEffectAssigned
+                    enabled: singleRace.race !== null && singleRace.race.canAffordCurrentlySelectedEffectUnassignment
+                    text: qsTrId("monsters_remove_bonus_effect")
+                    width: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                    onClicked: monstersTab.controller.requestUnassignBonusEffect()
+                }
+            }
+            Row {
+                spacing: NorvaStyle.marginNarrow
+                NorvaButton {
+                    objectName: "trackRaceButton"
+                    enabled: monstersTab.controller !== null
+                             && (monstersTab.controller.isMonsterTracked || monstersTab.controller.canTrackMoreMonsters)
+                    text: monstersTab.controller && monstersTab.controller.isMonsterTracked
+                          ? qsTrId("monsters_stop_tracking") : qsTrId("monsters_start_tracking")
+                    width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+                    onClicked: monstersTab.controller.requestToggleBestiaryTracking()
+                }
+                NorvaButton {
+                    objectName: "openTrackerWidgetButton"
+                    text: qsTrId("monsters_open_tracker_widget")
+                    width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+                    onClicked: monstersTab.controller.requestOpenBestiaryTrackerWidget()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,223 @@
+// The real program in the local world: a key bound to the bestiary tracker widget opens it in a
+// sidebar with the races the world tracks, a right click on a race offers to stop tracking it, and
+// choosing that sends the tracking request, which the game server reads with its fields. What
+// happened is read from pictures of the window and from what the game server printed.
+#include "config/clientoptions.h"
+#include "config/hotkeyactionsetting.h"
+#include "config/hotkeyoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/programinlocalworld.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/programwaits.h"
+
+#include <QImage>
+#include <QKeySequence>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::waitFor;
+
+constexpr int TrackerScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+const QString TrackerWidgetKey = QStringLiteral("alt+b");
+
+void saveTrackerScreenshot(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
+
+// The box round the pixels inside Area that differ between the two pictures.
+QRect trackerChangedBox(const QImage& Before, const QImage& After, const QRect& Area)
+{
+    QRect Box;
+    const QRect Inside = Area & Before.rect() & After.rect();
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            if (!norva::test::isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y)))
+            {
+                Box |= QRect(X, Y, 1, 1);
+            }
+        }
+    }
+    return Box;
+}
+
+// The tallest band of changed rows in the sidebar column at the window's right edge: a widget that
+// opened there (the button that toggled it lights up higher in the same column, and the column's
+// foot may redraw).
+QRect newSidebarWidget(const QImage& Before, const QImage& After)
+{
+    const QRect Column(After.width() - 170, 0, 160, After.height());
+    QRect Tallest;
+    QRect Band;
+    int LastChanged = -100;
+    for (int Y = 0; Y < Column.height(); ++Y)
+    {
+        if (trackerChangedBox(Before, After, QRect(Column.left(), Y, Column.width(), 1)).isEmpty())
+        {
+            continue;
+        }
+        // Rows a few pixels apart belong to one band.
+        Band = Y - LastChanged <= 4 ? Band.united(QRect(Column.left(), Y, Column.width(), 1))
+                                    : QRect(Column.left(), Y, Column.width(), 1);
+        LastChanged = Y;
+        if (Band.height() > Tallest.height())
+        {
+            Tallest = Band;
+        }
+    }
+    return Tallest;
+}
+
+// Waits for the window to change from Before and hold still; a null picture when it does not.
+QImage waitForChangedStillPicture(const norva::test::TWindowDriver& Window, const QImage& Before)
+{
+    QImage After;
+    if (!waitFor(
+            [&]
+            {
+                After = Window.screenshot();
+                return !After.isNull() && !trackerChangedBox(Before, After, After.rect()).isEmpty();
+            },
+            TrackerScreenTimeoutMilliseconds))
+    {
+        return QImage();
+    }
+    return norva::test::waitForStillPicture(Window, After.rect(), TrackerScreenTimeoutMilliseconds);
+}
+
+class BestiaryTrackerInTheProgram : public norva::test::TProgramInLocalWorldTest
+{
+protected:
+    // Binds the widget's key, enters the world and opens the widget with the key. The window
+    // before and after and the widget's box in the sidebar, or a problem.
+    QString openWidget(QImage& Closed, QImage& Opened, QRect& Widget)
+    {
+        {
+            norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+                Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+            norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+            if (Hotkeys.presetNames().isEmpty())
+            {
+                return QStringLiteral("no hotkey presets");
+            }
+            norva::config::TNorvaHotkeyActionSetting Setting;
+            Setting.action = QStringLiteral("ToggleBestiaryTrackerWidget");
+            for (const QString& Name : Hotkeys.presetNames())
+            {
+                for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
+                {
+                    Hotkeys.assignActionSetting(Name, Mode, QKeySequence(TrackerWidgetKey), Setting);
+                }
+            }
+            Options.setHotkeyOptions(Hotkeys);
+            Options.save();
+        }
+        const QString Problem = enterWorld();
+        if (!Problem.isEmpty())
+        {
+            return Problem;
+        }
+        if (!Client.waitForLog(QStringLiteral("Player creature Local Knight"), TrackerScreenTimeoutMilliseconds) ||
+            !Window.focus())
+        {
+            return QStringLiteral("no game screen: ") + Client.logOfThisRun();
+        }
+        Closed = norva::test::waitForStillPicture(Window, Window.screenshot().rect(), TrackerScreenTimeoutMilliseconds);
+        if (Closed.isNull() || !Window.pressKeys({TrackerWidgetKey}))
+        {
+            return QStringLiteral("the window did not hold still");
+        }
+        // The key opens the widget in a sidebar, beside the map.
+        Opened = waitForChangedStillPicture(Window, Closed);
+        if (Opened.isNull())
+        {
+            return QStringLiteral("no widget opened ") + Client.logOfThisRun();
+        }
+        saveTrackerScreenshot(Opened, QStringLiteral("bestiary-tracker-opened.png"));
+        Widget = newSidebarWidget(Closed, Opened);
+        return Widget.height() >= 40 ? QString() : QStringLiteral("no widget in the sidebar");
+    }
+};
+
+TEST_F(BestiaryTrackerInTheProgram, ARaceStopsBeingTrackedFromTheWidgetsMenu)
+{
+    QImage Closed;
+    QImage Opened;
+    QRect Widget;
+    const QString Problem = openWidget(Closed, Opened, Widget);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    // The first race's row lies below the widget's caption; a right click opens its menu.
+    const QPoint FirstRace(Widget.left() + Widget.width() / 3, Widget.top() + 32);
+    ASSERT_TRUE(Window.click(FirstRace, 3));
+    const QImage Menu = waitForChangedStillPicture(Window, Opened);
+    ASSERT_FALSE(Menu.isNull()) << "no menu opened " << Client.logOfThisRun().toStdString();
+    saveTrackerScreenshot(Menu, QStringLiteral("bestiary-tracker-menu.png"));
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race")))
+        << "nothing is sent before the player chooses";
+
+    // The menu's one entry stops tracking the race.
+    // The menu opens at the pointer, its entry level with it; only a thin band beside the pointer
+    // is searched, since the map's light may change meanwhile.
+    const QRect MenuBox = trackerChangedBox(Opened, Menu, QRect(FirstRace.x() - 300, FirstRace.y() + 2, 600, 16));
+    ASSERT_FALSE(MenuBox.isEmpty());
+    ASSERT_TRUE(Window.click(MenuBox.center(), 1));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race ")); },
+                        TrackerScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    const bool KnownRace = World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race 300")) ||
+                           World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race 12"));
+    EXPECT_TRUE(KnownRace) << World.worldOutput().toStdString();
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+TEST_F(BestiaryTrackerInTheProgram, ARaceOfTheWidgetOpensTheBestiaryAtThatRace)
+{
+    QImage Closed;
+    QImage Opened;
+    QRect Widget;
+    const QString Problem = openWidget(Closed, Opened, Widget);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    // A left click on the first race opens the cyclopedia's bestiary over the middle of the window,
+    // which asks the server for the race.
+    ASSERT_TRUE(Window.click(QPoint(Widget.left() + Widget.width() / 3, Widget.top() + 32), 1));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return World.worldOutput().contains(QStringLiteral("bestiary: open race 300")) ||
+                   World.worldOutput().contains(QStringLiteral("bestiary: open race 12"));
+        },
+        TrackerScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_TRUE(World.worldOutput().contains(QStringLiteral("bestiary: open bestiary")));
+    QImage Race;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Race = Window.screenshot();
+            return !Race.isNull() && norva::test::shareChanged(Opened, Race, norva::test::middle(Opened)) > 0.2;
+        },
+        TrackerScreenTimeoutMilliseconds))
+        << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
+    Race = norva::test::waitForStillPicture(Window, Race.rect(), TrackerScreenTimeoutMilliseconds);
+    saveTrackerScreenshot(Race, QStringLiteral("bestiary-race.png"));
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace
