@@ -381,7 +381,9 @@ void THousesInfoDialogController::selectHouse(uint HouseId)
     {
         try
         {
-            m_pVolumeStorage->loadArea(Cuboid, Fields);
+            // A house without field data shows an empty preview.
+            m_pVolumeStorage->loadArea(Area.PackedFieldData.isEmpty() ? norva::worldmap::TWorldMapCuboid() : Cuboid,
+                                       Fields);
         }
         catch (const std::exception& Error)
         {

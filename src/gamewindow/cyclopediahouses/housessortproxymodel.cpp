@@ -35,11 +35,19 @@ bool isRentedState(int State)
     return State == HouseStateRented || State == HouseStateTransferPending || State == HouseStateMoveOutPending;
 }
 
+// The default locale; the C locale collates by code points and ignores the numeric mode, so its
+// names would sort "10" before "9": English collation stands in for it.
+QLocale collationLocale()
+{
+    const QLocale Default;
+    return Default.language() == QLocale::C ? QLocale(QLocale::English) : Default;
+}
+
 } // namespace
 
 THousesSortProxyModel::THousesSortProxyModel(QObject* pParent)
     : QSortFilterProxyModel(pParent)
-    , m_Collator(QLocale())
+    , m_Collator(collationLocale())
 {
     m_Collator.setNumericMode(true);
     m_Collator.setCaseSensitivity(Qt::CaseInsensitive);
