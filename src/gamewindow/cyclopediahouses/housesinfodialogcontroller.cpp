@@ -235,9 +235,7 @@ QDateTime THousesInfoDialogController::getIn30DaysServerSave() const
     return getLastServerSave().addDays(30);
 }
 
-void THousesInfoDialogController::showDialogTab()
-{
-}
+void THousesInfoDialogController::showDialogTab() {}
 
 void THousesInfoDialogController::hideDialogTab()
 {
@@ -269,7 +267,7 @@ void THousesInfoDialogController::onHouseInformationChanged()
 void THousesInfoDialogController::onCharacterHousesInfoChanged()
 {
     m_Proxy.getModel().setCharacterHousesInfo(m_pHousesStorage ? m_pHousesStorage->getCharacterHousesInfo()
-                                                                : TCharacterHousesInfo());
+                                                               : TCharacterHousesInfo());
 }
 
 void THousesInfoDialogController::onHousesLimitsChanged()
@@ -626,10 +624,9 @@ void THousesInfoDialogController::onActionCancelMoveOutClicked()
     {
         return;
     }
-    showConfirmation(
-        qtTrId("houses_action_confirm_cancel_move_out_message")
-            .arg(pHouse->staticData.Name.toHtmlEscaped(),
-                 formatHouseDate(pHouse->getMoveOutInformation().moveOutTimestamp)));
+    showConfirmation(qtTrId("houses_action_confirm_cancel_move_out_message")
+                         .arg(pHouse->staticData.Name.toHtmlEscaped(),
+                              formatHouseDate(pHouse->getMoveOutInformation().moveOutTimestamp)));
 }
 
 void THousesInfoDialogController::onActionCancelTransferClicked()
@@ -667,9 +664,9 @@ void THousesInfoDialogController::onActionRejectTransferClicked()
     {
         return;
     }
-    showConfirmation(qtTrId("houses_action_confirm_reject_transfer_message")
-                         .arg(pHouse->staticData.Name.toHtmlEscaped(),
-                              pHouse->getRentInformation().renterName.toHtmlEscaped()));
+    showConfirmation(
+        qtTrId("houses_action_confirm_reject_transfer_message")
+            .arg(pHouse->staticData.Name.toHtmlEscaped(), pHouse->getRentInformation().renterName.toHtmlEscaped()));
 }
 
 void THousesInfoDialogController::onHouseActionConfirmed()
@@ -685,8 +682,7 @@ void THousesInfoDialogController::onHouseActionConfirmed()
             m_pProtocolHandler->moveOutOfHouse(m_PendingHouseId, m_PendingTimestamp);
             break;
         case HouseActionTransfer:
-            m_pProtocolHandler->transferHouse(m_PendingHouseId, m_PendingTimestamp, m_PendingNewOwner,
-                                              m_PendingAmount);
+            m_pProtocolHandler->transferHouse(m_PendingHouseId, m_PendingTimestamp, m_PendingNewOwner, m_PendingAmount);
             break;
         case HouseActionCancelMoveOut:
             m_pProtocolHandler->cancelMoveOut(m_PendingHouseId);

@@ -60,8 +60,8 @@ class THousesInfoDialogController : public ICyclopediaDialogTab
     Q_PROPERTY(QObject* housesModel READ getHousesModel CONSTANT)
     Q_PROPERTY(int townFilterCurrentIndex READ getTownFilterCurrentIndex NOTIFY townFilterChanged)
     Q_PROPERTY(int stateFilterCurrentIndex READ getStateFilterCurrentIndex NOTIFY stateFilterChanged)
-    Q_PROPERTY(norva::qmlcomponents::TNorvaEnumsQmlType::EHouseType houseType READ getHouseType NOTIFY
-                   houseTypeFilterChanged)
+    Q_PROPERTY(
+        norva::qmlcomponents::TNorvaEnumsQmlType::EHouseType houseType READ getHouseType NOTIFY houseTypeFilterChanged)
     Q_PROPERTY(int sortOrderCurrentIndex READ getSortOrderCurrentIndex NOTIFY sortOrderChanged)
     Q_PROPERTY(uint currentHouseId READ getCurrentHouseId NOTIFY currentHouseIdChanged)
     Q_PROPERTY(bool disableQmlSelect READ isQmlSelectDisabled NOTIFY disableQmlSelectChanged)

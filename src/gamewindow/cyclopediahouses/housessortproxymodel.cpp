@@ -18,7 +18,7 @@ namespace
 // their three states, then unoccupied ones, then those without current data.
 const std::map<int, int>& houseStateRanks()
 {
-    static const std::map<int, int> Ranks = {{HouseStateAuctioned, 0},        {HouseStateRented, 1},
+    static const std::map<int, int> Ranks = {{HouseStateAuctioned, 0},       {HouseStateRented, 1},
                                              {HouseStateTransferPending, 1}, {HouseStateMoveOutPending, 1},
                                              {HouseStateUnoccupied, 2},      {HouseStateUnknown, 3}};
     return Ranks;

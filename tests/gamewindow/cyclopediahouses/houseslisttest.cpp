@@ -128,8 +128,10 @@ TEST_F(HousesListTest, ErrorTextsByCode)
     Limits.guildHallLimit = 1;
     using norva::gamewindow::houseBidErrorText;
     EXPECT_TRUE(houseBidErrorText(0, Info, Limits, false).isEmpty());
-    EXPECT_EQ(houseBidErrorText(12, Info, Limits, true), "You already hold 2 houses of this kind; the limit is 1 house.");
-    EXPECT_EQ(houseBidErrorText(12, Info, Limits, false), "You already hold 1 house of this kind; the limit is 4 houses.");
+    EXPECT_EQ(houseBidErrorText(12, Info, Limits, true),
+              "You already hold 2 houses of this kind; the limit is 1 house.");
+    EXPECT_EQ(houseBidErrorText(12, Info, Limits, false),
+              "You already hold 1 house of this kind; the limit is 4 houses.");
     EXPECT_EQ(houseBidErrorText(13, Info, Limits, true), "You already hold 3 houses in all; the limit is 5 houses.");
     Info.timestamp = 1700000000;
     EXPECT_EQ(houseBidErrorText(4, Info, Limits, false), "You cannot bid before 2023-11-14, 23:13 CET.");
@@ -240,8 +242,8 @@ TEST_F(HousesListTest, SortsBySizeAndRentWithNameTies)
         return Record;
     };
     // Rents above 2^31: a signed difference of two rents would overflow and misplace them.
-    m_Model.setValues({House(1, "lane 10", 20, 3000000000u), House(2, "Lane 9", 20, 10), House(3, "Big", 50, 2000000000u),
-                       House(4, "Tiny", 5, 10)});
+    m_Model.setValues({House(1, "lane 10", 20, 3000000000u), House(2, "Lane 9", 20, 10),
+                       House(3, "Big", 50, 2000000000u), House(4, "Tiny", 5, 10)});
     m_Proxy.refilterAndResort();
     EXPECT_EQ(proxyNames(m_Proxy), QStringList({"Big", "Lane 9", "lane 10", "Tiny"}));
     m_Proxy.setSortOrder(1);

@@ -12,7 +12,8 @@ namespace norva::test
 // A house record with the given static part and state; the parts of the state are present with
 // empty values, so a test sets only the fields it looks at.
 inline norva::cyclopedia::THouseInformation makeHouseRecord(uint32_t Id, const QString& Name, const QString& Town,
-                                                            norva::cyclopedia::EHouseState State, bool GuildHall = false)
+                                                            norva::cyclopedia::EHouseState State,
+                                                            bool GuildHall = false)
 {
     using namespace norva::cyclopedia;
     THouseInformation House;
