@@ -16,7 +16,9 @@
 #include "gamewindow/messagedialogbutton.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
+#include "qmlcomponents/registration/qmltyperegistration.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -364,6 +366,42 @@ TEST_F(HousesTabTest, WithoutASessionTheListIsEmptyAndNothingIsAsked)
     m_Tab.makeHouseVisible(1);
     waitForRequests();
     EXPECT_TRUE(m_Sent.empty());
+}
+
+// The tab's page as the dialog loads it: the list shows the filtered houses, a click selects one
+// and its bid button confirms through the tab.
+TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
+{
+    norva::qmlcomponents::registerQmlTypes();
+    reportHouses();
+    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaHousesTab.qml")));
+    std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
+    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    ASSERT_NE(pPage, nullptr);
+    pPage->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+    pPage->setParentItem(&m_Placeholder);
+    pPage->setSize(QSizeF(900, 600));
+    Component.completeCreate();
+    m_Tab.setTownFilter("alpha");
+    TDialogTestWindow::settle();
+
+    QQuickItem* pList = norva::test::findItem(pPage, "housesList");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->property("count").toInt(), 3);
+    m_Tab.selectHouse(2);
+    TDialogTestWindow::settle();
+    QQuickItem* pBidButton = norva::test::findItem(pPage, "bidButton");
+    ASSERT_NE(pBidButton, nullptr);
+    EXPECT_TRUE(pBidButton->isVisible());
+    QQuickItem* pLimit = norva::test::findItem(pPage, "bidLimit");
+    ASSERT_NE(pLimit, nullptr);
+    pLimit->setProperty("text", "7000");
+    QMetaObject::invokeMethod(pBidButton, "clicked");
+    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
+    EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
+    pObject.reset();
+    TDialogTestWindow::settle();
 }
 
 } // namespace
