@@ -97,6 +97,8 @@ public:
     norva::cyclopedia::EHouseAction getPendingAction() const { return m_PendingAction; }
     TMessageDialogController& getConfirmationDialog() { return m_ConfirmationDialog; }
     TMessageDialogController& getResultDialog() { return m_ResultDialog; }
+    // The small world the preview draws; null without a session.
+    const std::shared_ptr<norva::game::TGameWorldVolumeStorage>& getHousePreview() const { return m_pVolumeStorage; }
 
     // The rent as the bid confirmation writes it: " kk" above 999,999, " k" above 9,999.
     static QString formatRentText(uint Rent);

@@ -12,11 +12,15 @@
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/staticdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "game/worldvolume/gameworldvolumestorage.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 #include "gamewindow/messagedialogbutton.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
+#include "qmlcomponents/worldmapcameraqmltypes.h"
+#include "renderer/worldmapcameraviewport.h"
+#include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -366,6 +370,42 @@ TEST_F(HousesTabTest, WithoutASessionTheListIsEmptyAndNothingIsAsked)
     m_Tab.makeHouseVisible(1);
     waitForRequests();
     EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(HousesTabTest, ThePreviewFollowsTheViewportAndSwitchesFloorRangesAtTheGround)
+{
+    ASSERT_NE(m_Tab.getHousePreview(), nullptr);
+    auto pItem = std::make_unique<norva::worldmap::TWorldMapQuickItem>();
+    norva::qmlcomponents::TWorldMapCameraViewportQmlType Viewport;
+    m_Tab.setHouseWorldMapQuickItem(pItem.get());
+    m_Tab.setHouseCameraViewport(&Viewport);
+    const auto pPreview = m_Tab.getHousePreview()->getCameraViewport();
+
+    Viewport.getViewport().setSize(320, 0);
+    Viewport.getViewport().setScaleFactor(2.0F);
+    Viewport.getViewport().setCenter(norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 8));
+    EXPECT_EQ(pPreview->getTopFloor(), 8);
+    EXPECT_EQ(pPreview->getBottomFloor(), 15);
+    EXPECT_EQ(pPreview->getCenter(), norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 8));
+    EXPECT_EQ(pPreview->getWidth(), 0) << "a viewport without height has no size";
+    EXPECT_FLOAT_EQ(pPreview->getScaleFactor(), 2.0F);
+    EXPECT_FLOAT_EQ(pItem->getRenderScaleFactor(), 2.0F);
+
+    Viewport.getViewport().setSize(320, 240);
+    Viewport.getViewport().setCenter(norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 7));
+    EXPECT_EQ(pPreview->getTopFloor(), 0);
+    EXPECT_EQ(pPreview->getBottomFloor(), 7);
+    EXPECT_EQ(pPreview->getWidth(), 320);
+    EXPECT_EQ(pPreview->getCenter().getZ(), 7);
+
+    // A selected house centres the viewport on its entrance.
+    m_Tab.selectHouse(2);
+    EXPECT_EQ(Viewport.getViewport().getCenter(), norva::worldmap::TWorldMapSubfieldCoordinate(102 * 32, 200 * 32, 7));
+
+    // A destroyed item is forgotten.
+    pItem.reset();
+    Viewport.getViewport().setCenter(norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 9));
+    EXPECT_EQ(pPreview->getTopFloor(), 0);
 }
 
 // The tab's page as the dialog loads it: the list shows the filtered houses, a click selects one
