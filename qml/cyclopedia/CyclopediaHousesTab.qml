@@ -16,6 +16,16 @@ RowLayout {
 
     spacing: NorvaStyle.marginUnrelated
 
+    // The dialog hands the controller over once the page stands: the preview joins it and the list
+    // shows, and asks the server for, the town the box shows.
+    onControllerChanged: {
+        if (!controller)
+            return
+        controller.setHouseCameraViewport(previewViewport)
+        controller.setHouseWorldMapQuickItem(previewMap)
+        controller.setTownFilter(controller.townFilterModel[controller.townFilterCurrentIndex])
+    }
+
     function updateSelectedHouse() {
         housesTab.house = null
         if (!houses || !controller)
@@ -149,12 +159,6 @@ RowLayout {
                 objectName: "housePreview"
                 anchors.fill: parent
                 anchors.margins: 2
-                Component.onCompleted: {
-                    if (housesTab.controller) {
-                        housesTab.controller.setHouseCameraViewport(previewViewport)
-                        housesTab.controller.setHouseWorldMapQuickItem(previewMap)
-                    }
-                }
             }
         }
         RowLayout {

@@ -7,6 +7,7 @@
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopediahouses/housesmodel.h"
 #include "gamewindow/messagedialogbutton.h"
+#include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 
 #include <QQuickItem>
@@ -47,6 +48,7 @@ protected:
         return -1;
     }
 
+    norva::test::TEnglishTexts m_Texts;
     norva::test::TDialogTestWindow m_Window;
     QQuickItem m_Placeholder;
     std::unique_ptr<THousesInfoDialogController> m_pTab;

@@ -419,10 +419,17 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
     auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
     ASSERT_NE(pPage, nullptr);
-    pPage->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
     pPage->setParentItem(&m_Placeholder);
     pPage->setSize(QSizeF(900, 600));
     Component.completeCreate();
+    // As the dialog's loader does: the controller arrives after the page stands, and the page asks
+    // for the town its box shows.
+    pPage->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+    EXPECT_EQ(m_Tab.getProxy().getTownFilter(), "My Houses");
+    // Drawing the page in software may hold the event loop longer than the request's delay.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_Sent.empty(); }, 5000));
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].town_name(), "");
     m_Tab.setTownFilter("alpha");
     TDialogTestWindow::settle();
 
