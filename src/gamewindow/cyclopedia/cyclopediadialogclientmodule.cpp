@@ -1,11 +1,14 @@
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 
+#include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
+#include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
+#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
@@ -27,11 +30,27 @@ void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhas
     }
 }
 
+namespace
+{
+
+void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    auto pTab = std::make_unique<TItemInfoDialogController>(Context.find<norva::config::TClientOptions>(),
+                                                            Context.find<norva::appearances::TAppearancesManager>());
+    auto* pItemInfo = pTab.get();
+    Tabs.pItemInfo = std::move(pTab);
+    Tabs.selectAppearanceType = [pItemInfo](quint16 Id) { pItemInfo->selectAppearanceType(Id); };
+    Tabs.premiumTimeStorageReceivers.push_back([pItemInfo](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+                                               { pItemInfo->setPremiumTimeStorage(std::move(pStorage)); });
+}
+
+} // namespace
+
 void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
                                                TCyclopediaDialogTabs& Tabs)
 {
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
-    Tabs.pItemInfo = nullptr;
+    addItemInfoTab(Context, Tabs);
     Tabs.pMonsters = nullptr;
     Tabs.pCharacterInfo = nullptr;
     Tabs.pBonusEffects = nullptr;
@@ -80,6 +99,10 @@ void TCyclopediaDialogClientModule::registerQmlTypes()
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",
+        QStringLiteral("created by the program and handed to its QML"));
+    qmlRegisterUncreatableType<TItemInfoDialogController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "ItemInfoDialogController",
         QStringLiteral("created by the program and handed to its QML"));
 }
 
