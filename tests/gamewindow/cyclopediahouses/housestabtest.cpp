@@ -444,6 +444,11 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     QQuickItem* pLimit = norva::test::findItem(pPage, "bidLimit");
     ASSERT_NE(pLimit, nullptr);
     pLimit->setProperty("text", "7000");
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        QTest::qWait(200);
+        m_Window.window()->grabWindow().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/houses-tab.png");
+    }
     QMetaObject::invokeMethod(pBidButton, "clicked");
     EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
     EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
