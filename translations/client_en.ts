@@ -7587,6 +7587,451 @@ Stamina malus: x%1</translation>
         <source>Improve your bestiary in the store to assign more bonus effects.</source>
         <translation>Improve your bestiary in the store to assign more bonus effects.</translation>
     </message>
+    <!-- The cyclopedia's houses tab: its filters, sort orders, confirmations, results and reasons. -->
+    <message id="houses_amount_singular">
+        <source>house</source>
+        <translation>house</translation>
+    </message>
+    <message id="houses_amount_plural">
+        <source>houses</source>
+        <translation>houses</translation>
+    </message>
+    <message id="houses_error_message_bid1">
+        <source>You cannot bid on this house (reason 1).</source>
+        <translation>You cannot bid on this house (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_bid2">
+        <source>You cannot bid on this house (reason 2).</source>
+        <translation>You cannot bid on this house (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_bid3">
+        <source>You cannot bid on this house (reason 3).</source>
+        <translation>You cannot bid on this house (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_bid4">
+        <source>You cannot bid before %1.</source>
+        <translation>You cannot bid before %1.</translation>
+    </message>
+    <message id="houses_error_message_bid5">
+        <source>You cannot bid on this house (reason 5).</source>
+        <translation>You cannot bid on this house (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_bid6">
+        <source>You cannot bid on this house (reason 6).</source>
+        <translation>You cannot bid on this house (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_bid7">
+        <source>You cannot bid on this house (reason 7).</source>
+        <translation>You cannot bid on this house (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_bid8">
+        <source>You cannot bid on this house (reason 8).</source>
+        <translation>You cannot bid on this house (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_bid9">
+        <source>You cannot bid on this house (reason 9).</source>
+        <translation>You cannot bid on this house (reason 9).</translation>
+    </message>
+    <message id="houses_error_message_bid10">
+        <source>You cannot bid on this house (reason 10).</source>
+        <translation>You cannot bid on this house (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_bid11">
+        <source>You cannot bid on this house (reason 11).</source>
+        <translation>You cannot bid on this house (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_bid12">
+        <source>You already hold %1 of this kind; the limit is %2.</source>
+        <translation>You already hold %1 of this kind; the limit is %2.</translation>
+    </message>
+    <message id="houses_error_message_bid13">
+        <source>You already hold %1 in all; the limit is %2.</source>
+        <translation>You already hold %1 in all; the limit is %2.</translation>
+    </message>
+    <message id="houses_error_message_bid14">
+        <source>You cannot bid on this house (reason 14).</source>
+        <translation>You cannot bid on this house (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_bid15">
+        <source>You cannot bid on this house (reason 15).</source>
+        <translation>You cannot bid on this house (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_bid16">
+        <source>You cannot bid on this house (reason 16).</source>
+        <translation>You cannot bid on this house (reason 16).</translation>
+    </message>
+    <message id="houses_error_message_bid17">
+        <source>You cannot bid on this house (reason 17).</source>
+        <translation>You cannot bid on this house (reason 17).</translation>
+    </message>
+    <message id="houses_error_message_bid18">
+        <source>You cannot bid on this house (reason 18).</source>
+        <translation>You cannot bid on this house (reason 18).</translation>
+    </message>
+    <message id="houses_error_message_bid19">
+        <source>You cannot bid on this house (reason 19).</source>
+        <translation>You cannot bid on this house (reason 19).</translation>
+    </message>
+    <message id="houses_error_message_bid20">
+        <source>You cannot bid on this house (reason 20).</source>
+        <translation>You cannot bid on this house (reason 20).</translation>
+    </message>
+    <message id="houses_error_message_bid21">
+        <source>You cannot bid on this house (reason 21).</source>
+        <translation>You cannot bid on this house (reason 21).</translation>
+    </message>
+    <message id="houses_error_message_bid22">
+        <source>You cannot bid on this house (reason 22).</source>
+        <translation>You cannot bid on this house (reason 22).</translation>
+    </message>
+    <message id="houses_error_message_own_house1">
+        <source>This is not possible for your house now (reason 1).</source>
+        <translation>This is not possible for your house now (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_own_house2">
+        <source>This is not possible for your house now (reason 2).</source>
+        <translation>This is not possible for your house now (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_own_house3">
+        <source>This is not possible for your house now (reason 3).</source>
+        <translation>This is not possible for your house now (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_own_house4">
+        <source>This is not possible for your house now (reason 4).</source>
+        <translation>This is not possible for your house now (reason 4).</translation>
+    </message>
+    <message id="houses_error_message_own_house5">
+        <source>This is not possible for your house now (reason 5).</source>
+        <translation>This is not possible for your house now (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_own_house6">
+        <source>This is not possible for your house now (reason 6).</source>
+        <translation>This is not possible for your house now (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_own_house7">
+        <source>This is not possible for your house now (reason 7).</source>
+        <translation>This is not possible for your house now (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_own_house8">
+        <source>This is not possible for your house now (reason 8).</source>
+        <translation>This is not possible for your house now (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_own_house9">
+        <source>This is not possible for your house now (reason 9).</source>
+        <translation>This is not possible for your house now (reason 9).</translation>
+    </message>
+    <message id="houses_error_message_own_house10">
+        <source>This is not possible for your house now (reason 10).</source>
+        <translation>This is not possible for your house now (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_own_house11">
+        <source>This is not possible for your house now (reason 11).</source>
+        <translation>This is not possible for your house now (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_own_house12">
+        <source>This is not possible for your house now (reason 12).</source>
+        <translation>This is not possible for your house now (reason 12).</translation>
+    </message>
+    <message id="houses_error_message_own_house13">
+        <source>This is not possible for your house now (reason 13).</source>
+        <translation>This is not possible for your house now (reason 13).</translation>
+    </message>
+    <message id="houses_error_message_own_house14">
+        <source>This is not possible for your house now (reason 14).</source>
+        <translation>This is not possible for your house now (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_own_house15">
+        <source>This is not possible for your house now (reason 15).</source>
+        <translation>This is not possible for your house now (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_own_house16">
+        <source>This is not possible for your house now (reason 16).</source>
+        <translation>This is not possible for your house now (reason 16).</translation>
+    </message>
+    <message id="houses_error_message_own_house17">
+        <source>This is not possible for your house now (reason 17).</source>
+        <translation>This is not possible for your house now (reason 17).</translation>
+    </message>
+    <message id="houses_error_message_own_house18">
+        <source>This is not possible for your house now (reason 18).</source>
+        <translation>This is not possible for your house now (reason 18).</translation>
+    </message>
+    <message id="houses_error_message_own_house19">
+        <source>This is not possible for your house now (reason 19).</source>
+        <translation>This is not possible for your house now (reason 19).</translation>
+    </message>
+    <message id="houses_error_message_own_house20">
+        <source>This is not possible for your house now (reason 20).</source>
+        <translation>This is not possible for your house now (reason 20).</translation>
+    </message>
+    <message id="houses_error_message_own_house21">
+        <source>This is not possible for your house now (reason 21).</source>
+        <translation>This is not possible for your house now (reason 21).</translation>
+    </message>
+    <message id="houses_error_message_own_house22">
+        <source>This is not possible for your house now (reason 22).</source>
+        <translation>This is not possible for your house now (reason 22).</translation>
+    </message>
+    <message id="houses_error_message_own_house23">
+        <source>This is not possible for your house now (reason 23).</source>
+        <translation>This is not possible for your house now (reason 23).</translation>
+    </message>
+    <message id="houses_error_message_own_house24">
+        <source>This is not possible for your house now (reason 24).</source>
+        <translation>This is not possible for your house now (reason 24).</translation>
+    </message>
+    <message id="houses_error_message_own_house25">
+        <source>This is not possible for your house now (reason 25).</source>
+        <translation>This is not possible for your house now (reason 25).</translation>
+    </message>
+    <message id="houses_error_message_own_house26">
+        <source>This is not possible for your house now (reason 26).</source>
+        <translation>This is not possible for your house now (reason 26).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer1">
+        <source>This is not possible for the offered transfer now (reason 1).</source>
+        <translation>This is not possible for the offered transfer now (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer2">
+        <source>This is not possible for the offered transfer now (reason 2).</source>
+        <translation>This is not possible for the offered transfer now (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer3">
+        <source>This is not possible for the offered transfer now (reason 3).</source>
+        <translation>This is not possible for the offered transfer now (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer4">
+        <source>This is not possible for the offered transfer now (reason 4).</source>
+        <translation>This is not possible for the offered transfer now (reason 4).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer5">
+        <source>This is not possible for the offered transfer now (reason 5).</source>
+        <translation>This is not possible for the offered transfer now (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer6">
+        <source>This is not possible for the offered transfer now (reason 6).</source>
+        <translation>This is not possible for the offered transfer now (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer7">
+        <source>This is not possible for the offered transfer now (reason 7).</source>
+        <translation>This is not possible for the offered transfer now (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer8">
+        <source>This is not possible for the offered transfer now (reason 8).</source>
+        <translation>This is not possible for the offered transfer now (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer9">
+        <source>This is not possible for the offered transfer now (reason 9).</source>
+        <translation>This is not possible for the offered transfer now (reason 9).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer10">
+        <source>This is not possible for the offered transfer now (reason 10).</source>
+        <translation>This is not possible for the offered transfer now (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer11">
+        <source>This is not possible for the offered transfer now (reason 11).</source>
+        <translation>This is not possible for the offered transfer now (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer12">
+        <source>This is not possible for the offered transfer now (reason 12).</source>
+        <translation>This is not possible for the offered transfer now (reason 12).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer13">
+        <source>This is not possible for the offered transfer now (reason 13).</source>
+        <translation>This is not possible for the offered transfer now (reason 13).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer14">
+        <source>This is not possible for the offered transfer now (reason 14).</source>
+        <translation>This is not possible for the offered transfer now (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer15">
+        <source>This is not possible for the offered transfer now (reason 15).</source>
+        <translation>This is not possible for the offered transfer now (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer16">
+        <source>This is not possible for the offered transfer now (reason 16).</source>
+        <translation>This is not possible for the offered transfer now (reason 16).</translation>
+    </message>
+    <message id="houses_filter_all_states">
+        <source>All States</source>
+        <translation>All States</translation>
+    </message>
+    <message id="houses_filter_auctioned">
+        <source>Auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_filter_rented">
+        <source>Rented</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_sort_by_name">
+        <source>Sort by Name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="houses_sort_by_size">
+        <source>Sort by Size</source>
+        <translation>Sort by Size</translation>
+    </message>
+    <message id="houses_sort_by_rent">
+        <source>Sort by Rent</source>
+        <translation>Sort by Rent</translation>
+    </message>
+    <message id="houses_sort_by_bid">
+        <source>Sort by Bid</source>
+        <translation>Sort by Bid</translation>
+    </message>
+    <message id="houses_sort_by_auction_end">
+        <source>Sort by Auction End</source>
+        <translation>Sort by Auction End</translation>
+    </message>
+    <message id="houses_action_confirm_caption">
+        <source>Confirm House Action</source>
+        <translation>Confirm House Action</translation>
+    </message>
+    <message id="houses_action_confirm_bid_message">
+        <source>Do you want to bid up to %2 gold on %1? The rent is %3 gold per month.</source>
+        <translation>Do you want to bid up to %2 gold on %1? The rent is %3 gold per month.</translation>
+    </message>
+    <message id="houses_action_confirm_move_out_message">
+        <source>Do you want to move out of %1 on %2?</source>
+        <translation>Do you want to move out of %1 on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_transfer_message">
+        <source>Do you want to transfer %1 to %2 on %3 for %4 gold?</source>
+        <translation>Do you want to transfer %1 to %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_move_out_message">
+        <source>Do you want to cancel moving out of %1 on %2?</source>
+        <translation>Do you want to cancel moving out of %1 on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_transfer_message">
+        <source>Do you want to cancel the transfer of %1 on %2 to %3?</source>
+        <translation>Do you want to cancel the transfer of %1 on %2 to %3?</translation>
+    </message>
+    <message id="houses_action_confirm_accept_transfer_message">
+        <source>Do you want to accept %1 from %2 on %3 for %4 gold?</source>
+        <translation>Do you want to accept %1 from %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_confirm_reject_transfer_message">
+        <source>Do you want to reject %1 offered by %2?</source>
+        <translation>Do you want to reject %1 offered by %2?</translation>
+    </message>
+    <message id="houses_actions_result_caption">
+        <source>House Action</source>
+        <translation>House Action</translation>
+    </message>
+    <message id="houses_actions_bid_success">
+        <source>Your bid has been placed.</source>
+        <translation>Your bid has been placed.</translation>
+    </message>
+    <message id="houses_actions_bid_failed">
+        <source>Your bid could not be placed.</source>
+        <translation>Your bid could not be placed.</translation>
+    </message>
+    <message id="houses_actions_move_out_success">
+        <source>Your move-out has been scheduled.</source>
+        <translation>Your move-out has been scheduled.</translation>
+    </message>
+    <message id="houses_actions_move_out_failed">
+        <source>Your move-out could not be scheduled.</source>
+        <translation>Your move-out could not be scheduled.</translation>
+    </message>
+    <message id="houses_actions_transfer_success">
+        <source>The transfer has been offered.</source>
+        <translation>The transfer has been offered.</translation>
+    </message>
+    <message id="houses_actions_transfer_failed">
+        <source>The transfer could not be offered.</source>
+        <translation>The transfer could not be offered.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_success">
+        <source>Your move-out has been cancelled.</source>
+        <translation>Your move-out has been cancelled.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_failed">
+        <source>Your move-out could not be cancelled.</source>
+        <translation>Your move-out could not be cancelled.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_success">
+        <source>The transfer has been cancelled.</source>
+        <translation>The transfer has been cancelled.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_failed">
+        <source>The transfer could not be cancelled.</source>
+        <translation>The transfer could not be cancelled.</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_success">
+        <source>You have accepted the transfer.</source>
+        <translation>You have accepted the transfer.</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_failed">
+        <source>The transfer could not be accepted.</source>
+        <translation>The transfer could not be accepted.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_success">
+        <source>You have rejected the transfer.</source>
+        <translation>You have rejected the transfer.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_failed">
+        <source>The transfer could not be rejected.</source>
+        <translation>The transfer could not be rejected.</translation>
+    </message>
+    <message id="houses_actions_bid_success_outbidden">
+        <source>Your bid has been placed, but another bid is still higher.</source>
+        <translation>Your bid has been placed, but another bid is still higher.</translation>
+    </message>
+    <message id="houses_filter_guild_halls">
+        <source>Guild Halls</source>
+        <translation>Guild Halls</translation>
+    </message>
+    <message id="houses_refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="houses_center_house">
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message id="houses_show_on_map">
+        <source>Show on Map</source>
+        <translation>Show on Map</translation>
+    </message>
+    <message id="houses_details">
+        <source>%1 in %2: %3 fields, %4 beds, rent %5 gold per month</source>
+        <translation>%1 in %2: %3 fields, %4 beds, rent %5 gold per month</translation>
+    </message>
+    <message id="houses_action_bid">
+        <source>Bid</source>
+        <translation>Bid</translation>
+    </message>
+    <message id="houses_transfer_new_owner">
+        <source>New owner</source>
+        <translation>New owner</translation>
+    </message>
+    <message id="houses_action_transfer">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="houses_action_move_out">
+        <source>Move Out</source>
+        <translation>Move Out</translation>
+    </message>
+    <message id="houses_action_cancel_move_out">
+        <source>Cancel Move-Out</source>
+        <translation>Cancel Move-Out</translation>
+    </message>
+    <message id="houses_action_cancel_transfer">
+        <source>Cancel Transfer</source>
+        <translation>Cancel Transfer</translation>
+    </message>
+    <message id="houses_action_accept_transfer">
+        <source>Accept Transfer</source>
+        <translation>Accept Transfer</translation>
+    </message>
+    <message id="houses_action_reject_transfer">
+        <source>Reject Transfer</source>
+        <translation>Reject Transfer</translation>
+    </message>
     <!-- The cyclopedia dialog and its frame. -->
     <message id="cyclopedia_dialog_caption">
         <source>Cyclopedia</source>

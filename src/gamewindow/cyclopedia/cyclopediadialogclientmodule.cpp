@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
@@ -68,7 +69,11 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
         Tabs.pBonusEffects = std::move(pBonusEffects);
     }
     Tabs.pMap = nullptr;
-    Tabs.pHouses = nullptr;
+    // The houses tab.
+    auto pHouses = std::make_unique<THousesInfoDialogController>(
+        Context.qmlEngine(), Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
+    Tabs.makeHouseVisible = [pTab = pHouses.get()](quint32 HouseID) { pTab->makeHouseVisible(HouseID); };
+    Tabs.pHouses = std::move(pHouses);
 }
 
 void TCyclopediaDialogClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)

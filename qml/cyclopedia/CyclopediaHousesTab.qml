@@ -1,0 +1,277 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The houses tab of the cyclopedia: the filters and the sort order above the list of houses, a
+// drawn preview of the selected house and its details with the actions the character may take.
+// Every action goes to the tab's controller, which asks for confirmation and sends it.
+RowLayout {
+    id: housesTab
+
+    property var controller: null
+    readonly property var houses: controller ? controller.housesModel : null
+    // The selected house's row of the list, or null.
+    property var house: null
+
+    spacing: NorvaStyle.marginUnrelated
+
+    // The dialog hands the controller over once the page stands: the preview joins it and the list
+    // shows, and asks the server for, the town the box shows.
+    onControllerChanged: {
+        if (!controller)
+            return
+        controller.setHouseCameraViewport(previewViewport)
+        controller.setHouseWorldMapQuickItem(previewMap)
+        controller.setTownFilter(controller.townFilterModel[controller.townFilterCurrentIndex])
+    }
+
+    function updateSelectedHouse() {
+        housesTab.house = null
+        if (!houses || !controller)
+            return
+        for (var row = 0; row < housesList.count; ++row) {
+            var item = housesList.itemAtIndex(row)
+            if (item && item.rowHouseId === controller.currentHouseId) {
+                housesTab.house = item.rowData
+                return
+            }
+        }
+    }
+
+    Connections {
+        target: housesTab.controller
+        function onCurrentHouseIdChanged() { housesTab.updateSelectedHouse() }
+    }
+
+    ColumnLayout {
+        Layout.preferredWidth: 300
+        Layout.fillHeight: true
+        spacing: NorvaStyle.marginRelated
+
+        NorvaComboBox {
+            objectName: "townFilter"
+            Layout.fillWidth: true
+            model: housesTab.controller ? housesTab.controller.townFilterModel : []
+            shouldBeCurrentIndex: housesTab.controller ? housesTab.controller.townFilterCurrentIndex : -1
+            onActivated: housesTab.controller.setTownFilter(textAt(index))
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            NorvaComboBox {
+                objectName: "stateFilter"
+                Layout.fillWidth: true
+                model: housesTab.controller ? housesTab.controller.statesFitlerModel : []
+                textRole: "text"
+                shouldBeCurrentIndex: housesTab.controller ? housesTab.controller.stateFilterCurrentIndex : -1
+                onActivated: housesTab.controller.setStateFilter(housesTab.controller.statesFitlerModel[index].state)
+            }
+            NorvaCheckBox {
+                objectName: "guildHallsFilter"
+                text: qsTrId("houses_filter_guild_halls")
+                checked: housesTab.controller ? housesTab.controller.houseType === NorvaEnums.HouseTypeGuildHall : false
+                onClicked: housesTab.controller.setHouseTypeFilter(checked ? NorvaEnums.HouseTypeGuildHall
+                                                                           : NorvaEnums.HouseTypeHouseOrFlat)
+            }
+        }
+        NorvaComboBox {
+            objectName: "sortOrder"
+            Layout.fillWidth: true
+            model: housesTab.controller ? housesTab.controller.sortOrderModel : []
+            textRole: "text"
+            shouldBeCurrentIndex: housesTab.controller ? housesTab.controller.sortOrderCurrentIndex : -1
+            onActivated: housesTab.controller.setSortOrder(housesTab.controller.sortOrderModel[index].sortOrder)
+        }
+        NorvaSunkenRectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: housesList
+                objectName: "housesList"
+                anchors.fill: parent
+                anchors.margins: 2
+                clip: true
+                model: housesTab.houses
+                onCountChanged: housesTab.updateSelectedHouse()
+                delegate: Rectangle {
+                    readonly property int rowHouseId: model.houseId
+                    readonly property var rowData: model
+
+                    width: housesList.width
+                    height: rowColumn.implicitHeight + 4
+                    color: housesTab.controller && model.houseId === housesTab.controller.currentHouseId
+                           ? NorvaStyle.comboBoxSelectionColor : "transparent"
+
+                    Column {
+                        id: rowColumn
+                        x: 2
+                        y: 2
+                        width: parent.width - 4
+                        NorvaText {
+                            width: parent.width
+                            text: model.name
+                            textFormat: Text.PlainText
+                            styleType: "Dialog"
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                        NorvaText {
+                            width: parent.width
+                            text: model.shortStatusString
+                            textFormat: Text.StyledText
+                            styleType: "Dialog"
+                            elide: Text.ElideRight
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: housesTab.controller && !housesTab.controller.disableQmlSelect
+                        onClicked: housesTab.controller.selectHouse(model.houseId)
+                    }
+                }
+            }
+        }
+        NorvaButton {
+            objectName: "refreshButton"
+            Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+            text: qsTrId("houses_refresh")
+            onClicked: housesTab.controller.refresh()
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: NorvaStyle.marginRelated
+
+        NorvaSunkenRectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 240
+            clip: true
+
+            WorldMapCameraViewport {
+                id: previewViewport
+                size: Qt.size(previewMap.width, previewMap.height)
+            }
+            WorldMap {
+                id: previewMap
+                objectName: "housePreview"
+                anchors.fill: parent
+                anchors.margins: 2
+            }
+        }
+        RowLayout {
+            NorvaButton {
+                objectName: "centerHouseButton"
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                enabled: housesTab.house !== null
+                text: qsTrId("houses_center_house")
+                onClicked: housesTab.controller.centerHouse()
+            }
+            NorvaButton {
+                objectName: "showOnMapButton"
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                enabled: housesTab.house !== null
+                text: qsTrId("houses_show_on_map")
+                onClicked: housesTab.controller.showOnCyclopediaMap()
+            }
+        }
+
+        NorvaText {
+            objectName: "houseDetails"
+            Layout.fillWidth: true
+            visible: housesTab.house !== null
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            wrapMode: Text.Wrap
+            text: housesTab.house ? qsTrId("houses_details").arg(housesTab.house.name).arg(housesTab.house.town)
+                                                            .arg(housesTab.house.size).arg(housesTab.house.maxBeds)
+                                                            .arg(housesTab.house.rent)
+                                  : ""
+        }
+
+        // Bidding on an auctioned house.
+        RowLayout {
+            visible: housesTab.house !== null && housesTab.house.state === NorvaEnums.HouseStateAuctioned
+            NorvaTextField {
+                id: bidLimit
+                objectName: "bidLimit"
+                Layout.preferredWidth: 120
+                validator: RegExpValidator { regExp: /[0-9]{1,19}/ }
+            }
+            NorvaHouseActionButton {
+                objectName: "bidButton"
+                text: qsTrId("houses_action_bid")
+                disabledReason: housesTab.house ? housesTab.house.disableBidReasonString : ""
+                onClicked: housesTab.controller.onActionBidClicked(Number(bidLimit.text))
+            }
+        }
+
+        // The character's own rented house.
+        ColumnLayout {
+            visible: housesTab.house !== null && housesTab.house.isOwnHouse
+            RowLayout {
+                NorvaTextField {
+                    id: newOwner
+                    objectName: "transferNewOwner"
+                    Layout.preferredWidth: 160
+                    placeholderText: qsTrId("houses_transfer_new_owner")
+                }
+                NorvaTextField {
+                    id: transferPrice
+                    objectName: "transferPrice"
+                    Layout.preferredWidth: 100
+                    validator: RegExpValidator { regExp: /[0-9]{1,19}/ }
+                }
+                NorvaHouseActionButton {
+                    objectName: "transferButton"
+                    text: qsTrId("houses_action_transfer")
+                    disabledReason: housesTab.house ? housesTab.house.disableTransferReasonString : ""
+                    onClicked: housesTab.controller.onActionTransferClicked(housesTab.controller.in30DaysServerSave,
+                                                                            newOwner.text, Number(transferPrice.text))
+                }
+            }
+            NorvaHouseActionButton {
+                objectName: "moveOutButton"
+                visible: housesTab.house !== null && housesTab.house.state === NorvaEnums.HouseStateRented
+                text: qsTrId("houses_action_move_out")
+                disabledReason: housesTab.house ? housesTab.house.disableMoveOutReasonString : ""
+                onClicked: housesTab.controller.onActionMoveOutClicked(housesTab.controller.in30DaysServerSave)
+            }
+            NorvaHouseActionButton {
+                objectName: "cancelMoveOutButton"
+                visible: housesTab.house !== null && housesTab.house.state === NorvaEnums.HouseStateMoveOutPending
+                text: qsTrId("houses_action_cancel_move_out")
+                disabledReason: housesTab.house ? housesTab.house.disableCancelMoveOutReasonString : ""
+                onClicked: housesTab.controller.onActionCancelMoveOutClicked()
+            }
+            NorvaHouseActionButton {
+                objectName: "cancelTransferButton"
+                visible: housesTab.house !== null && housesTab.house.state === NorvaEnums.HouseStateTransferPending
+                text: qsTrId("houses_action_cancel_transfer")
+                disabledReason: housesTab.house ? housesTab.house.disableCancelTransferReasonString : ""
+                onClicked: housesTab.controller.onActionCancelTransferClicked()
+            }
+        }
+
+        // A transfer offered to the character.
+        RowLayout {
+            visible: housesTab.house !== null && housesTab.house.isHouseOfferedToMe
+            NorvaHouseActionButton {
+                objectName: "acceptTransferButton"
+                text: qsTrId("houses_action_accept_transfer")
+                disabledReason: housesTab.house ? housesTab.house.disableAcceptTransferReasonString : ""
+                onClicked: housesTab.controller.onActionAcceptTransferClicked()
+            }
+            NorvaHouseActionButton {
+                objectName: "rejectTransferButton"
+                text: qsTrId("houses_action_reject_transfer")
+                disabledReason: housesTab.house ? housesTab.house.disableRejectTransferReasonString : ""
+                onClicked: housesTab.controller.onActionRejectTransferClicked()
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}
