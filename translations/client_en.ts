@@ -7078,5 +7078,46 @@ Stamina malus: x%1</translation>
         <source>Get Premium</source>
         <translation>Get Premium</translation>
     </message>
+    <!-- The character information tab of the cyclopedia. -->
+    <message id="charinfo_kill_justified">
+        <source>Justified</source>
+        <translation>Justified</translation>
+    </message>
+    <message id="charinfo_kill_unjustified">
+        <source>Unjustified</source>
+        <translation>Unjustified</translation>
+    </message>
+    <message id="charinfo_kill_guildwar">
+        <source>Guild War</source>
+        <translation>Guild War</translation>
+    </message>
+    <message id="charinfo_kill_assisted">
+        <source>Assisted</source>
+        <translation>Assisted</translation>
+    </message>
+    <message id="charinfo_kill_arena">
+        <source>Arena</source>
+        <translation>Arena</translation>
+    </message>
+    <message id="charinfo_error_no_data">
+        <source>No information is available for this character.</source>
+        <translation>No information is available for this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_character">
+        <source>You are not allowed to view this character&apos;s information.</source>
+        <translation>You are not allowed to view this character&apos;s information.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_inspect">
+        <source>You are not allowed to inspect this character.</source>
+        <translation>You are not allowed to inspect this character.</translation>
+    </message>
+    <message id="charinfo_character_title_context_rest_title">
+        <source>Reset Title</source>
+        <translation>Reset Title</translation>
+    </message>
+    <message id="charinfo_character_title_context_set_title">
+        <source>Set Title</source>
+        <translation>Set Title</translation>
+    </message>
 </context>
 </TS>
