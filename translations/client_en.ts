@@ -7119,5 +7119,10 @@ Stamina malus: x%1</translation>
         <source>Set Title</source>
         <translation>Set Title</translation>
     </message>
+    <!-- The character information lists: the titles page. -->
+    <message id="charinfo_character_title_no_title">
+        <source>No title</source>
+        <translation>No title</translation>
+    </message>
 </context>
 </TS>
