@@ -7,13 +7,18 @@
 #include "config/clientoptions.h"
 #include "cyclopedia/accountinfosstorage.h"
 #include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/charactertitlesinfostorage.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/experienceperhourprovider.h"
 #include "cyclopedia/generalplayerstatisticsprovider.h"
+#include "cyclopedia/outfitsmountssummonskinsstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/outfitdialogstorage.h"
 #include "game/player/skillswidgetentrydata.h"
+#include "game/playerprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "game/selectoutfitdialogdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/characterinfo/accountinfoqmldata.h"
 #include "gamewindow/characterinfo/characterbaseqmlinfo.h"
@@ -22,6 +27,11 @@
 #include "gamewindow/characterinfo/deathqmldata.h"
 #include "gamewindow/characterinfo/killqmldata.h"
 #include "gamewindow/characterinfo/storepurchasesqmldata.h"
+#include "gamewindow/characterinfolists/achievementinfocontroller.h"
+#include "gamewindow/characterinfolists/charactertitlesinfoqmldata.h"
+#include "gamewindow/characterinfolists/itemsummarymodelsortfilterproxy.h"
+#include "gamewindow/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
+#include "gamewindow/characterinfolists/outfitsmountssummonskinsmodel.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
@@ -69,6 +79,7 @@ TCharacterInfoDialogController::TCharacterInfoDialogController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions)
     : m_pClientOptions(std::move(pClientOptions))
     , m_MessageDialog(pQmlEngine, pParentItem, nullptr)
+    , m_pAchievementsController(std::make_shared<TAchievementInfoController>())
 {
     m_MessageDialog.setCloseOnButtonClick(true);
     connect(&m_MessageDialog, &TMessageDialogController::acceptClicked, this,
@@ -82,6 +93,9 @@ TCharacterInfoDialogController::~TCharacterInfoDialogController()
     delete m_pAccountInfos;
     delete m_pCombatStats;
     delete m_pStorePurchases;
+    delete m_pItemSummary;
+    delete m_pOutfitMountModel;
+    delete m_pTitlesInfo;
     for (QList<QObject*>* pList :
          {&m_StatsFirstBlock, &m_StatsSecondBlock, &m_ConcoctionsBlock, &m_Deaths, &m_Kills, &m_InspectPlayerList})
     {
@@ -162,6 +176,7 @@ void TCharacterInfoDialogController::connectToGameSession(std::shared_ptr<norva:
     m_pRowsProvider.reset();
     m_CurrentCategory = ECharacterInfoDataType::Inspection;
     m_pGameSession = std::move(pGameSession);
+    m_pAchievementsController->connectToGameSession(m_pGameSession);
 }
 
 void TCharacterInfoDialogController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
@@ -199,6 +214,26 @@ QObject* TCharacterInfoDialogController::getCombatStats() const
 QObject* TCharacterInfoDialogController::getStorePurchases() const
 {
     return m_pStorePurchases;
+}
+
+QObject* TCharacterInfoDialogController::getAchievementsController() const
+{
+    return m_pAchievementsController.get();
+}
+
+QObject* TCharacterInfoDialogController::getItemSummary() const
+{
+    return m_pItemSummary;
+}
+
+QObject* TCharacterInfoDialogController::getOutfitMountModel() const
+{
+    return m_pOutfitMountModel;
+}
+
+QObject* TCharacterInfoDialogController::getTitlesInfo() const
+{
+    return m_pTitlesInfo;
 }
 
 int TCharacterInfoDialogController::storedPage(ECharacterInfoDataType Category) const
@@ -464,8 +499,20 @@ void TCharacterInfoDialogController::onCharacterInfoUpdated(ECharacterInfoDataTy
         case ECharacterInfoDataType::RecentPvpKills:
             buildKills();
             break;
+        case ECharacterInfoDataType::Achievements:
+            buildAchievements();
+            break;
+        case ECharacterInfoDataType::ItemSummary:
+            buildItemSummary();
+            break;
+        case ECharacterInfoDataType::OutfitsMountsSummonSkins:
+            buildOutfitsMountsSummonSkins();
+            break;
         case ECharacterInfoDataType::StorePurchases:
             buildStorePurchases();
+            break;
+        case ECharacterInfoDataType::Titles:
+            buildTitles();
             break;
         case ECharacterInfoDataType::Inspection:
             buildInspection();
@@ -506,8 +553,20 @@ void TCharacterInfoDialogController::clearCategories(const std::vector<ECharacte
         case ECharacterInfoDataType::RecentPvpKills:
             takeList(m_Kills);
             break;
+        case ECharacterInfoDataType::Achievements:
+            m_pAchievementsController->clearAchievementList();
+            break;
+        case ECharacterInfoDataType::ItemSummary:
+            TakenObjects.push_back(std::exchange(m_pItemSummary, nullptr));
+            break;
+        case ECharacterInfoDataType::OutfitsMountsSummonSkins:
+            TakenObjects.push_back(std::exchange(m_pOutfitMountModel, nullptr));
+            break;
         case ECharacterInfoDataType::StorePurchases:
             TakenObjects.push_back(std::exchange(m_pStorePurchases, nullptr));
+            break;
+        case ECharacterInfoDataType::Titles:
+            TakenObjects.push_back(std::exchange(m_pTitlesInfo, nullptr));
             break;
         case ECharacterInfoDataType::Inspection:
             takeList(m_InspectPlayerList);
@@ -664,6 +723,145 @@ void TCharacterInfoDialogController::buildKills()
         }
     }
     emit dataModelChanged();
+}
+
+void TCharacterInfoDialogController::buildAchievements()
+{
+    m_pAchievementsController->rebuildAchievementList();
+    m_pAchievementsController->updateAchievementCounters();
+    emit m_pAchievementsController->achievementsChanged();
+}
+
+void TCharacterInfoDialogController::buildItemSummary()
+{
+    if (const auto pStorage = storage())
+    {
+        replaceOwned(m_pItemSummary, new TItemSummaryModelSortFilterProxy(m_pClientOptions));
+        m_pItemSummary->setItems(pStorage->getItemSummary() ? *pStorage->getItemSummary()
+                                                            : std::vector<norva::cyclopedia::TItemInformation>{});
+        m_pItemSummary->sort(0, Qt::AscendingOrder);
+        m_pItemSummary->invalidate();
+    }
+    emit dataModelChanged();
+}
+
+void TCharacterInfoDialogController::buildOutfitsMountsSummonSkins()
+{
+    if (const auto pStorage = storage())
+    {
+        replaceOwned(m_pOutfitMountModel, new TOutfitMountSummonSkinsListDataModelSortFilterProxy());
+        if (const auto pOutfits = pStorage->getOutfitsMountsSummonSkins())
+        {
+            m_pOutfitMountModel->getModel()->setValues(TOutfitsMountsSummonSkinsModel::entriesOf(*pOutfits));
+            m_pOutfitMountModel->setColorIndices(pOutfits->outfitColors, pOutfits->mountColors);
+        }
+    }
+    emit dataModelChanged();
+}
+
+void TCharacterInfoDialogController::buildTitles()
+{
+    if (const auto pStorage = storage())
+    {
+        replaceOwned(m_pTitlesInfo, new TCharacterTitlesInfoQmlData(pStorage->getTitles()));
+    }
+    emit dataModelChanged();
+}
+
+void TCharacterInfoDialogController::openOutfitDialog(int OutfitID, bool IsOutfit, bool IsMount, bool IsSummonSkin)
+{
+    const auto pStorage = storage();
+    if (!pStorage || !(IsOutfit || IsMount || IsSummonSkin))
+    {
+        return;
+    }
+    const auto pOutfits = pStorage->getOutfitsMountsSummonSkins();
+    const auto pDialogStorage = m_pGameSession->getOutfitDialogStorage();
+    const auto pPlayerHandler = m_pGameSession->getPlayerProtocolMessageHandler();
+    if (!pDialogStorage || !pPlayerHandler)
+    {
+        return;
+    }
+    using TData = norva::game::TSelectOutfitDialogData;
+    auto pData = std::make_shared<TData>();
+    const auto Id = static_cast<uint16_t>(OutfitID);
+    if (IsOutfit)
+    {
+        pData->currentOutfit.lookType = Id;
+        pData->isMounted = false;
+    }
+    else if (IsMount)
+    {
+        pData->currentMount.lookType = Id;
+    }
+    else
+    {
+        pData->currentFamiliarLookType = Id;
+    }
+    pData->dialogMode = TData::EDialogMode::CharacterInfoShowSelection;
+    // The colours are those of the outfits page; without that page the defaults stay.
+    if (m_pOutfitMountModel)
+    {
+        const auto& Outfit = m_pOutfitMountModel->getOutfitColorIndices();
+        const auto& Mount = m_pOutfitMountModel->getMountColorIndices();
+        pData->currentOutfit.head = Outfit[0];
+        pData->currentOutfit.torso = Outfit[1];
+        pData->currentOutfit.legs = Outfit[2];
+        pData->currentOutfit.detail = Outfit[3];
+        pData->currentMount.head = Mount[0];
+        pData->currentMount.torso = Mount[1];
+        pData->currentMount.legs = Mount[2];
+        pData->currentMount.detail = Mount[3];
+    }
+    if (pOutfits)
+    {
+        for (const auto& Outfit : pOutfits->outfits)
+        {
+            pData->outfits.push_back({Outfit.id, Outfit.name, static_cast<uint32_t>(Outfit.offerId), Outfit.addons, 0});
+            if (IsOutfit && Outfit.id == Id)
+            {
+                pData->currentOutfit.addons = Outfit.addons;
+            }
+        }
+        if (!IsOutfit && !pOutfits->outfits.empty())
+        {
+            pData->currentOutfit.lookType = pOutfits->outfits.front().id;
+            pData->currentOutfit.addons = pOutfits->outfits.front().addons;
+        }
+        for (const auto& Mount : pOutfits->mounts)
+        {
+            pData->mounts.push_back({Mount.id, Mount.name, static_cast<uint32_t>(Mount.offerId), 0});
+        }
+        if (!IsMount && !pOutfits->mounts.empty())
+        {
+            pData->currentMount.lookType = pOutfits->mounts.front().id;
+        }
+        for (const auto& Skin : pOutfits->summonSkins)
+        {
+            pData->familiars.push_back({Skin.id, Skin.name, static_cast<uint32_t>(Skin.offerId), 0});
+        }
+        if (!IsSummonSkin && !pOutfits->summonSkins.empty())
+        {
+            pData->currentFamiliarLookType = pOutfits->summonSkins.front().id;
+        }
+    }
+    pDialogStorage->setCurrentOutfitDialogData(std::move(pData));
+    emit pPlayerHandler->showSelectOutfitDialog();
+}
+
+std::optional<TCharacterInfoDialogController::TTitleMenuEntry>
+TCharacterInfoDialogController::titleMenuEntry(uint CharacterTitleId) const
+{
+    if (!m_pTitlesInfo || !m_pGameSession)
+    {
+        return std::nullopt;
+    }
+    if (CharacterTitleId == m_pTitlesInfo->getCurrentTitleId())
+    {
+        return TTitleMenuEntry{qtTrId("charinfo_character_title_context_rest_title"), 0};
+    }
+    return TTitleMenuEntry{qtTrId("charinfo_character_title_context_set_title"),
+                           static_cast<uint8_t>(CharacterTitleId & 0xFF)};
 }
 
 void TCharacterInfoDialogController::buildStorePurchases()

@@ -7,9 +7,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlContext> // declares QList<QObject*> a metatype before moc's code uses it
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickItem;
@@ -36,6 +38,10 @@ namespace norva::gamewindow
 {
 
 class TAccountInfoQmlData;
+class TAchievementInfoController;
+class TCharacterTitlesInfoQmlData;
+class TItemSummaryModelSortFilterProxy;
+class TOutfitMountSummonSkinsListDataModelSortFilterProxy;
 class TCharacterBaseQmlInfo;
 class TCombatStatsQmlData;
 class TStorePurchasesQmlData;
@@ -58,10 +64,14 @@ class TCharacterInfoDialogController : public ICyclopediaDialogTab
     Q_PROPERTY(QObject* combatStats READ getCombatStats NOTIFY dataModelChanged)
     Q_PROPERTY(QList<QObject*> characterDeaths READ getCharacterDeaths NOTIFY dataModelChanged)
     Q_PROPERTY(QList<QObject*> characterKills READ getCharacterKills NOTIFY dataModelChanged)
+    Q_PROPERTY(QObject* achievementsController READ getAchievementsController CONSTANT)
+    Q_PROPERTY(QObject* itemSummary READ getItemSummary NOTIFY dataModelChanged)
+    Q_PROPERTY(QObject* outfitMountModel READ getOutfitMountModel NOTIFY dataModelChanged)
     Q_PROPERTY(QObject* storePurchases READ getStorePurchases NOTIFY dataModelChanged)
     Q_PROPERTY(int currentPage READ getCurrentPage NOTIFY dataModelChanged)
     Q_PROPERTY(int numberOfPages READ getNumberOfPages NOTIFY dataModelChanged)
     Q_PROPERTY(QList<QObject*> inspectPlayerList READ getInspectPlayerList NOTIFY dataModelChanged)
+    Q_PROPERTY(QObject* titlesInfo READ getTitlesInfo NOTIFY dataModelChanged)
     Q_PROPERTY(bool clientSettingSmoothFiltering READ getClientSettingSmoothFiltering CONSTANT)
 
 public:
@@ -116,7 +126,11 @@ public:
     QObject* getCombatStats() const;
     QList<QObject*> getCharacterDeaths() const { return m_Deaths; }
     QList<QObject*> getCharacterKills() const { return m_Kills; }
+    QObject* getAchievementsController() const;
+    QObject* getItemSummary() const;
+    QObject* getOutfitMountModel() const;
     QObject* getStorePurchases() const;
+    QObject* getTitlesInfo() const;
     int getCurrentPage() const;
     int getNumberOfPages() const;
     QList<QObject*> getInspectPlayerList() const { return m_InspectPlayerList; }
@@ -128,6 +142,18 @@ public:
     Q_INVOKABLE void openItemInformation(int TypeID);
     Q_INVOKABLE void previousPaginatedPage();
     Q_INVOKABLE void nextPaginatedPage();
+    Q_INVOKABLE void openOutfitDialog(int OutfitID, bool IsOutfit, bool IsMount, bool IsSummonSkin);
+
+    // One entry of the title's context menu: its text and the title it sets (0 resets). The
+    // friend system's handler sends the choice; this tab only names the entry.
+    struct TTitleMenuEntry
+    {
+        QString text;
+        uint8_t titleId = 0;
+    };
+    // The entry the title's context menu offers for the title, or none without titles or a
+    // session.
+    std::optional<TTitleMenuEntry> titleMenuEntry(uint CharacterTitleId) const;
 
 signals:
     void dialogCategoryChanged();
@@ -164,7 +190,11 @@ private:
     void buildCombatStats();
     void buildDeaths();
     void buildKills();
+    void buildAchievements();
+    void buildItemSummary();
+    void buildOutfitsMountsSummonSkins();
     void buildStorePurchases();
+    void buildTitles();
     void buildInspection();
     // A row of the skills lists filled from the given provider (none: left unfilled).
     QObject* makeStatsRow(int Kind, int SeparatorType,
@@ -179,6 +209,7 @@ private:
     TMessageDialogController m_MessageDialog;
     norva::cyclopedia::ECharacterInfoErrorType m_LastError = norva::cyclopedia::ECharacterInfoErrorType::NoError;
     uint32_t m_CharacterId = 0;
+    std::shared_ptr<TAchievementInfoController> m_pAchievementsController;
 
     TCharacterBaseQmlInfo* m_pCharacterBaseInfo = nullptr;
     QList<QObject*> m_StatsFirstBlock;
@@ -188,7 +219,10 @@ private:
     TCombatStatsQmlData* m_pCombatStats = nullptr;
     QList<QObject*> m_Deaths;
     QList<QObject*> m_Kills;
+    TItemSummaryModelSortFilterProxy* m_pItemSummary = nullptr;
+    TOutfitMountSummonSkinsListDataModelSortFilterProxy* m_pOutfitMountModel = nullptr;
     TStorePurchasesQmlData* m_pStorePurchases = nullptr;
+    TCharacterTitlesInfoQmlData* m_pTitlesInfo = nullptr;
     QList<QObject*> m_InspectPlayerList;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlContext> // declares QList<QObject*> a metatype before moc's code uses it
 #include <QString>
 #include <QUrl>
 
