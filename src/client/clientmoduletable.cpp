@@ -19,6 +19,8 @@
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
+#include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -140,19 +142,30 @@ TSidebarPanel makeHitpointManabarPanel(const TSidebarPanelCreationContext& Creat
 TSidebarPanel makeButtonBarPanel(const TSidebarPanelCreationContext& Creation)
 {
     using norva::gamewindow::TButtonBarController;
+    using norva::gamewindow::TCyclopediaButtonController;
     using norva::gamewindow::TSidebarWidgetsManager;
     auto pController = std::make_unique<TButtonBarController>(Creation.pQmlEngine, Creation.pGameWindowItem, nullptr,
                                                               Creation.pClientOptions);
+    // The cyclopedia button's controller lives as long as the bar; the bar forwards what it
+    // publishes and hands it each session.
+    auto* pCyclopediaButton = new TCyclopediaButtonController(pController.get());
+    pController->setCyclopediaButtonController(pCyclopediaButton);
     pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/ButtonBarPanel.qml")));
     auto* pPanel = pController.get();
     TSidebarPanel Panel;
     Panel.pController = std::move(pController);
-    Panel.connectToManager = [pPanel](TSidebarPanelsManager& Manager)
+    Panel.connectToManager = [pPanel, pCyclopediaButton](TSidebarPanelsManager& Manager)
     {
         QObject::connect(pPanel, &TButtonBarController::publishGameAction, &Manager,
                          &TSidebarPanelsManager::publishGameAction);
+        QObject::connect(pCyclopediaButton, &TCyclopediaButtonController::publishGameAction, &Manager,
+                         &TSidebarPanelsManager::publishGameAction);
     };
-    Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->connectToGameSession(pGameSession); };
+    Panel.connectToGameSession = [pPanel, pCyclopediaButton](const auto& pGameSession)
+    {
+        pPanel->connectToGameSession(pGameSession);
+        pCyclopediaButton->connectToGameSession(pGameSession);
+    };
     Panel.handleGameAction = [pPanel](const auto& pGameAction) { pPanel->handleGameAction(pGameAction); };
     Panel.setPremiumTimeStorage = [pPanel](const auto& pStorage) { pPanel->connectToPremiumTimeStorage(pStorage); };
     // The buttons of the widgets show whether their widget is open.
@@ -468,6 +481,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
         // The location-search options dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTracerOptionsDialogClientModule::TracerOptionsDialog},
+        // The cyclopedia with its six tabs in the window's dialog placeholder.
+        {Step::GameWindowBuild, TCyclopediaDialogClientModule::CyclopediaDialog},
         // The highscores dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, THighscoresDialogClientModule::HighscoresDialog},
         // The quest log dialog in the window's dialog placeholder.
@@ -513,6 +528,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
         {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
         {Step::WindowGameActionRouting, TTracerOptionsDialogClientModule::TracerOptionsDialogRouting},
+        {Step::WindowGameActionRouting, TCyclopediaDialogClientModule::CyclopediaDialogRouting},
         // The highscores dialog opens on the client's action.
         {Step::WindowGameActionRouting, THighscoresDialogClientModule::HighscoresDialogRouting},
         {Step::WindowGameActionRouting, TQuestLogDialogClientModule::QuestLogDialogRouting},
@@ -544,6 +560,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TPreyDialogClientModule::PreyDialogFollowsSession},
+        {Step::GameSessionHandOver, TCyclopediaDialogClientModule::CyclopediaDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::BalancesFollowSession},
