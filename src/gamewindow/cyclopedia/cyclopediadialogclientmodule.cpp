@@ -3,7 +3,10 @@
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
+#include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
+#include "gamewindow/characterinfo/characterinfoqmltypes.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
@@ -22,16 +25,27 @@ void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhas
 {
     if (static_cast<EPhase>(Phase) == CyclopediaDialog)
     {
-        Services.provides<TCyclopediaDialogController>().needs<TGameWindowController>();
+        Services.provides<TCyclopediaDialogController>().needs<TGameWindowController, norva::config::TClientOptions>();
     }
 }
 
-void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext&, TCyclopediaDialogTabs& Tabs)
+void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
+                                               TCyclopediaDialogTabs& Tabs)
 {
+    const auto pGameWindow = Context.require<TGameWindowController>();
+    QQuickItem* const pDialogPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
     Tabs.pItemInfo = nullptr;
     Tabs.pMonsters = nullptr;
-    Tabs.pCharacterInfo = nullptr;
+    {
+        // The character information tab.
+        auto pCharacterInfo = std::make_unique<TCharacterInfoDialogController>(
+            Context.qmlEngine(), pDialogPlaceholder, Context.require<norva::config::TClientOptions>());
+        Tabs.premiumTimeStorageReceivers.push_back(
+            [pTab = pCharacterInfo.get()](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+            { pTab->setPremiumTimeStorage(std::move(pStorage)); });
+        Tabs.pCharacterInfo = std::move(pCharacterInfo);
+    }
     Tabs.pBonusEffects = nullptr;
     Tabs.pMap = nullptr;
     Tabs.pHouses = nullptr;
@@ -71,6 +85,7 @@ void TCyclopediaDialogClientModule::changeGameSession(norva::client::TClientModu
 
 void TCyclopediaDialogClientModule::registerQmlTypes()
 {
+    registerCharacterInfoQmlTypes();
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",
