@@ -5,20 +5,26 @@
 
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "game/outfitdialogstorage.h"
 #include "game/player/skillswidgetentrydata.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/selectoutfitdialogdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
+#include "gamewindow/characterinfo/characterinfoqmltypes.h"
 #include "gamewindow/messagedialogbutton.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
 #include "protobuf/protocol/characterinforecords.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -425,6 +431,146 @@ TEST_F(CharacterInfoTab, WithoutASessionOnlyTheCategoryChanges)
     m_Tab.openBlessingsDialog();
     EXPECT_TRUE(m_Sent.empty());
     EXPECT_FALSE(m_Tab.titleMenuEntry(1).has_value());
+}
+
+TEST_F(CharacterInfoTab, TheTitleMenuOffersResetForTheCurrentTitleAndSetForOthers)
+{
+    showOn(ECharacterInfoDataType::Titles);
+    EXPECT_FALSE(m_Tab.titleMenuEntry(1).has_value()) << "no titles yet";
+    pbci::CharacterInfoTitles Titles;
+    Titles.set_current_title_id(3);
+    for (const uint32_t Id : {3u, 4u})
+    {
+        auto* pTitle = Titles.add_titles();
+        pTitle->set_title_id(Id);
+        pTitle->set_name(QStringLiteral("Title %1").arg(Id).toStdString());
+    }
+    storage()->setTitles(Titles);
+    answer(ECharacterInfoDataType::Titles);
+    ASSERT_NE(m_Tab.getTitlesInfo(), nullptr);
+    const auto Current = m_Tab.titleMenuEntry(3);
+    ASSERT_TRUE(Current.has_value());
+    EXPECT_EQ(Current->text, qtTrId("charinfo_character_title_context_rest_title"));
+    EXPECT_EQ(Current->titleId, 0);
+    const auto Other = m_Tab.titleMenuEntry(0x104);
+    ASSERT_TRUE(Other.has_value());
+    EXPECT_EQ(Other->text, qtTrId("charinfo_character_title_context_set_title"));
+    EXPECT_EQ(Other->titleId, 4) << "the low 8 bits";
+}
+
+TEST_F(CharacterInfoTab, TheOutfitsPageOpensTheOutfitDialogWithItsColours)
+{
+    showOn(ECharacterInfoDataType::OutfitsMountsSummonSkins);
+    pbci::CharacterInfoOutfitsMountsSummonSkins Message;
+    for (const auto& [Id, Addons] : {std::pair<uint32_t, uint32_t>{128, 1}, {136, 3}})
+    {
+        auto* pOutfit = Message.add_outfits();
+        pOutfit->set_outfit_id(Id);
+        pOutfit->set_addons(Addons);
+    }
+    Message.mutable_outfit_colors()->set_head(7);
+    Message.mutable_outfit_colors()->set_detail(9);
+    Message.add_mounts()->set_outfit_id(368);
+    Message.mutable_mount_colors()->set_torso(5);
+    storage()->setOutfitsMountsSummonSkins(Message);
+    answer(ECharacterInfoDataType::OutfitsMountsSummonSkins);
+    ASSERT_NE(m_Tab.getOutfitMountModel(), nullptr);
+
+    const auto pHandler = m_pSession->getPlayerProtocolMessageHandler();
+    ASSERT_TRUE(pHandler);
+    QSignalSpy Shown(pHandler.get(), &norva::game::TPlayerProtocolMessageHandler::showSelectOutfitDialog);
+    m_Tab.openOutfitDialog(136, false, false, false);
+    EXPECT_EQ(Shown.count(), 0) << "nothing chosen";
+
+    m_Tab.openOutfitDialog(136, true, false, false);
+    ASSERT_EQ(Shown.count(), 1);
+    const auto pData = m_pSession->getOutfitDialogStorage()->getCurrentOutfitDialogData();
+    ASSERT_TRUE(pData);
+    using TData = norva::game::TSelectOutfitDialogData;
+    EXPECT_EQ(pData->dialogMode, TData::EDialogMode::CharacterInfoShowSelection);
+    EXPECT_EQ(pData->currentOutfit.lookType, 136);
+    EXPECT_EQ(pData->currentOutfit.addons, 3);
+    EXPECT_EQ(pData->currentOutfit.head, 7);
+    EXPECT_EQ(pData->currentOutfit.detail, 9);
+    EXPECT_FALSE(pData->isMounted);
+    EXPECT_EQ(pData->currentMount.lookType, 368) << "the first mount";
+    EXPECT_EQ(pData->currentMount.torso, 5);
+    ASSERT_EQ(pData->outfits.size(), 2u);
+
+    m_Tab.openOutfitDialog(368, false, true, false);
+    const auto pMountData = m_pSession->getOutfitDialogStorage()->getCurrentOutfitDialogData();
+    EXPECT_EQ(pMountData->currentMount.lookType, 368);
+    EXPECT_EQ(pMountData->currentOutfit.lookType, 128) << "the first outfit with its addons";
+    EXPECT_EQ(pMountData->currentOutfit.addons, 1);
+}
+
+// The tab's page in QML, on every category with data, without a QML warning; server texts stay
+// as written.
+TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
+{
+    norva::gamewindow::registerCharacterInfoQmlTypes();
+    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaCharacterInfoTab.qml")));
+    std::unique_ptr<QObject> pPage(Component.create());
+    ASSERT_TRUE(pPage) << Component.errorString().toStdString();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(&m_Placeholder);
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+    const auto lines = [&] { return pItem->property("pageLines").toList(); };
+    EXPECT_TRUE(lines().isEmpty());
+
+    showOn(ECharacterInfoDataType::GeneralStats);
+    norva::cyclopedia::TCharacterBaseInformation Base;
+    Base.name = "<b>Knight</b>";
+    storage()->setBaseInformation(Base);
+    answer(ECharacterInfoDataType::BaseInformation);
+    storage()->setGeneralStatistics(pbci::CharacterInfoGeneralStatistics());
+    answer(ECharacterInfoDataType::GeneralStats);
+    EXPECT_EQ(lines().size(), 19) << "every row but the boost button";
+    const auto* pName = findItem(pItem, QStringLiteral("characterInfoName"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->property("text").toString(), "<b>Knight</b>");
+    EXPECT_EQ(pName->property("textFormat").toInt(), Qt::PlainText);
+
+    const struct
+    {
+        TCharacterInfoDialogController::EDialogCategory page;
+        std::function<void()> fill;
+        int minimumLines;
+    } Cases[] = {
+        {TCharacterInfoDialogController::CombatStats,
+         [this] { storage()->setCombatStatistics(pbci::CharacterInfoCombatStatistics()); }, 4},
+        {TCharacterInfoDialogController::Deaths,
+         [this] {
+             storage()->setRecentDeaths({{1, "<i>x</i>"}}, 1, 1);
+         },
+         1},
+        {TCharacterInfoDialogController::Kills,
+         [this] {
+             storage()->setRecentPvpKills({{1, "k", 2}}, 1, 1);
+         },
+         1},
+        {TCharacterInfoDialogController::Achievements, [] {}, 0},
+        {TCharacterInfoDialogController::Items, [this] { storage()->setItemSummary({}); }, 0},
+        {TCharacterInfoDialogController::OutfitsMountsSummonSkins,
+         [this] { storage()->setOutfitsMountsSummonSkins(pbci::CharacterInfoOutfitsMountsSummonSkins()); }, 0},
+        {TCharacterInfoDialogController::StorePurchases,
+         [this] { storage()->setStorePurchases(pbci::CharacterInfoStorePurchases()); }, 3},
+        {TCharacterInfoDialogController::InspectCharacter, [this] { storage()->setInspection({}); }, 0},
+        {TCharacterInfoDialogController::Titles, [this] { storage()->setTitles(pbci::CharacterInfoTitles()); }, 1},
+    };
+    for (const auto& Case : Cases)
+    {
+        m_Tab.setDialogCategory(Case.page);
+        Case.fill();
+        answer(TCharacterInfoDialogController::categoryOf(Case.page));
+        TDialogTestWindow::settle();
+        EXPECT_GE(lines().size(), Case.minimumLines) << Case.page;
+        EXPECT_EQ(m_Window.qmlWarnings(), QStringList()) << Case.page;
+    }
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
+    ASSERT_FALSE(lines().isEmpty());
+    EXPECT_EQ(lines().front().toMap().value("caption").toString(), "<i>x</i>");
 }
 
 } // namespace
