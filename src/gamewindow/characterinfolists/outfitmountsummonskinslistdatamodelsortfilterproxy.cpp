@@ -24,6 +24,11 @@ void TOutfitMountSummonSkinsListDataModelSortFilterProxy::setTypeFilter(EQmlOutf
     m_TypeFilter = Filter;
     invalidate();
     emit typeFilterChanged();
+    // The colours read those of the newly shown kind: previews bound to them must repaint.
+    for (int Part = 0; Part < int(m_OutfitColorIndices.size()); ++Part)
+    {
+        emitColorSignal(Part);
+    }
 }
 
 void TOutfitMountSummonSkinsListDataModelSortFilterProxy::setSourceFilter(EQmlOutfitMountSourceFilter Filter)

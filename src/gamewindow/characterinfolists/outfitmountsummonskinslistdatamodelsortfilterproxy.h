@@ -55,6 +55,7 @@ public:
     TOutfitsMountsSummonSkinsModel* getModel() const { return m_pModel; }
 
     EQmlOutfitMountTypeFilter getTypeFilter() const { return m_TypeFilter; }
+    // A change also emits the four colour signals, since the colours follow the shown kind.
     void setTypeFilter(EQmlOutfitMountTypeFilter Filter);
     EQmlOutfitMountSourceFilter getSourceFilter() const { return m_SourceFilter; }
     // Refused for a source that the shown kind cannot have: Standard for mounts, Store for
