@@ -1,5 +1,6 @@
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 
+#include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
@@ -8,6 +9,7 @@
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "gamewindow/characterinfo/characterinfoqmltypes.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
@@ -29,23 +31,41 @@ void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhas
     }
 }
 
+namespace
+{
+
+void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    auto pTab = std::make_unique<TItemInfoDialogController>(Context.find<norva::config::TClientOptions>(),
+                                                            Context.find<norva::appearances::TAppearancesManager>());
+    auto* pItemInfo = pTab.get();
+    Tabs.pItemInfo = std::move(pTab);
+    Tabs.selectAppearanceType = [pItemInfo](quint16 Id) { pItemInfo->selectAppearanceType(Id); };
+    Tabs.premiumTimeStorageReceivers.push_back([pItemInfo](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+                                               { pItemInfo->setPremiumTimeStorage(std::move(pStorage)); });
+}
+
+void addCharacterInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    const auto pGameWindow = Context.require<TGameWindowController>();
+    auto pTab = std::make_unique<TCharacterInfoDialogController>(
+        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
+        Context.require<norva::config::TClientOptions>());
+    Tabs.premiumTimeStorageReceivers.push_back([pCharacterInfo = pTab.get()](
+                                                   std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+                                               { pCharacterInfo->setPremiumTimeStorage(std::move(pStorage)); });
+    Tabs.pCharacterInfo = std::move(pTab);
+}
+
+} // namespace
+
 void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
                                                TCyclopediaDialogTabs& Tabs)
 {
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    QQuickItem* const pDialogPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
-    Tabs.pItemInfo = nullptr;
+    addItemInfoTab(Context, Tabs);
     Tabs.pMonsters = nullptr;
-    {
-        // The character information tab.
-        auto pCharacterInfo = std::make_unique<TCharacterInfoDialogController>(
-            Context.qmlEngine(), pDialogPlaceholder, Context.require<norva::config::TClientOptions>());
-        Tabs.premiumTimeStorageReceivers.push_back(
-            [pTab = pCharacterInfo.get()](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
-            { pTab->setPremiumTimeStorage(std::move(pStorage)); });
-        Tabs.pCharacterInfo = std::move(pCharacterInfo);
-    }
+    addCharacterInfoTab(Context, Tabs);
     Tabs.pBonusEffects = nullptr;
     Tabs.pMap = nullptr;
     Tabs.pHouses = nullptr;
@@ -89,6 +109,10 @@ void TCyclopediaDialogClientModule::registerQmlTypes()
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",
+        QStringLiteral("created by the program and handed to its QML"));
+    qmlRegisterUncreatableType<TItemInfoDialogController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "ItemInfoDialogController",
         QStringLiteral("created by the program and handed to its QML"));
 }
 
