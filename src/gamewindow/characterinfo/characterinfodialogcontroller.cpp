@@ -298,6 +298,8 @@ void TCharacterInfoDialogController::requestPage(ECharacterInfoDataType Category
 
 void TCharacterInfoDialogController::showDialogTab(ECharacterInfoDataType Category)
 {
+    // Showing again without hiding keeps one connection each, so an answer is built once.
+    m_Connections.disconnectAll();
     if (const auto pStorage = storage())
     {
         m_Connections.add(connect(pStorage.get(), &norva::cyclopedia::TCharacterInfoStorage::infoUpdated, this,

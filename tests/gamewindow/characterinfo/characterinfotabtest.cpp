@@ -141,6 +141,13 @@ TEST_F(CharacterInfoTab, ShowingAsksForTheBaseInformationAndPageOneOfTheCategory
     m_Tab.showDialogTab();
     EXPECT_EQ(m_Sent.size(), 3u);
     EXPECT_EQ(CategorySpy.count(), 1);
+
+    // Shown twice without hiding, an answer still reaches the tab once.
+    storage()->setGeneralStatistics(pbci::CharacterInfoGeneralStatistics());
+    QSignalSpy LoadingSpy(&m_Tab, &TCharacterInfoDialogController::dataIsLoadingChanged);
+    answer(ECharacterInfoDataType::GeneralStats);
+    EXPECT_EQ(LoadingSpy.count(), 1);
+    EXPECT_EQ(m_Tab.getCharacterStatsFirstBlock().size(), 12);
 }
 
 TEST_F(CharacterInfoTab, CategoriesMapBothWays)
