@@ -51,9 +51,9 @@ void addCharacterInfoTab(norva::client::TClientModuleContext& Context, TCycloped
     auto pTab = std::make_unique<TCharacterInfoDialogController>(
         Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
         Context.require<norva::config::TClientOptions>());
-    Tabs.premiumTimeStorageReceivers.push_back([pCharacterInfo = pTab.get()](
-                                                   std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
-                                               { pCharacterInfo->setPremiumTimeStorage(std::move(pStorage)); });
+    Tabs.premiumTimeStorageReceivers.push_back(
+        [pCharacterInfo = pTab.get()](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+        { pCharacterInfo->setPremiumTimeStorage(std::move(pStorage)); });
     Tabs.pCharacterInfo = std::move(pTab);
 }
 
