@@ -53,6 +53,7 @@ Item {
 
         ColumnLayout {
             Layout.preferredWidth: 170
+            Layout.maximumWidth: 170
             Layout.fillHeight: true
 
             NorvaTextSearchField {
@@ -102,6 +103,7 @@ Item {
             id: itemList
             objectName: "itemInfoItemList"
             Layout.preferredWidth: 200
+            Layout.minimumWidth: 200
             Layout.fillHeight: true
             clip: true
             currentIndex: -1
