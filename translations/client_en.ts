@@ -7120,6 +7120,143 @@ Stamina malus: x%1</translation>
         <source>Get Premium</source>
         <translation>Get Premium</translation>
     </message>
+    <!-- The character information tab of the cyclopedia. -->
+    <message id="charinfo_kill_justified">
+        <source>Justified</source>
+        <translation>Justified</translation>
+    </message>
+    <message id="charinfo_kill_unjustified">
+        <source>Unjustified</source>
+        <translation>Unjustified</translation>
+    </message>
+    <message id="charinfo_kill_guildwar">
+        <source>Guild War</source>
+        <translation>Guild War</translation>
+    </message>
+    <message id="charinfo_kill_assisted">
+        <source>Assisted</source>
+        <translation>Assisted</translation>
+    </message>
+    <message id="charinfo_kill_arena">
+        <source>Arena</source>
+        <translation>Arena</translation>
+    </message>
+    <message id="charinfo_error_no_data">
+        <source>No information is available for this character.</source>
+        <translation>No information is available for this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_character">
+        <source>You are not allowed to view this character&apos;s information.</source>
+        <translation>You are not allowed to view this character&apos;s information.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_inspect">
+        <source>You are not allowed to inspect this character.</source>
+        <translation>You are not allowed to inspect this character.</translation>
+    </message>
+    <message id="charinfo_character_title_context_rest_title">
+        <source>Reset Title</source>
+        <translation>Reset Title</translation>
+    </message>
+    <message id="charinfo_page_general">
+        <source>General Stats</source>
+        <translation>General Stats</translation>
+    </message>
+    <message id="charinfo_page_combat">
+        <source>Combat Stats</source>
+        <translation>Combat Stats</translation>
+    </message>
+    <message id="charinfo_page_deaths">
+        <source>Recent Deaths</source>
+        <translation>Recent Deaths</translation>
+    </message>
+    <message id="charinfo_page_kills">
+        <source>Recent PvP Kills</source>
+        <translation>Recent PvP Kills</translation>
+    </message>
+    <message id="charinfo_page_achievements">
+        <source>Achievements</source>
+        <translation>Achievements</translation>
+    </message>
+    <message id="charinfo_page_items">
+        <source>Item Summary</source>
+        <translation>Item Summary</translation>
+    </message>
+    <message id="charinfo_page_outfits">
+        <source>Appearances</source>
+        <translation>Appearances</translation>
+    </message>
+    <message id="charinfo_page_store">
+        <source>Store Summary</source>
+        <translation>Store Summary</translation>
+    </message>
+    <message id="charinfo_page_inspect">
+        <source>Inspection</source>
+        <translation>Inspection</translation>
+    </message>
+    <message id="charinfo_page_titles">
+        <source>Titles</source>
+        <translation>Titles</translation>
+    </message>
+    <message id="charinfo_level_and_vocation">
+        <source>Level %1 %2</source>
+        <translation>Level %1 %2</translation>
+    </message>
+    <message id="charinfo_loading">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="charinfo_previous_page">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="charinfo_next_page">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="charinfo_page_of">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="charinfo_loyalty_title">
+        <source>Loyalty Title</source>
+        <translation>Loyalty Title</translation>
+    </message>
+    <message id="charinfo_attack">
+        <source>Attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="charinfo_defense">
+        <source>Defence</source>
+        <translation>Defence</translation>
+    </message>
+    <message id="charinfo_armor">
+        <source>Armour</source>
+        <translation>Armour</translation>
+    </message>
+    <message id="charinfo_blessings">
+        <source>Blessings</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="charinfo_store_xp_boost">
+        <source>XP Boost</source>
+        <translation>XP Boost</translation>
+    </message>
+    <message id="charinfo_prey_slots">
+        <source>Prey Slots</source>
+        <translation>Prey Slots</translation>
+    </message>
+    <message id="charinfo_hirelings">
+        <source>Hirelings</source>
+        <translation>Hirelings</translation>
+    </message>
+    <message id="charinfo_current_title">
+        <source>Current Title</source>
+        <translation>Current Title</translation>
+    </message>
+    <message id="charinfo_character_title_context_set_title">
+        <source>Set Title</source>
+        <translation>Set Title</translation>
+    </message>
     <!-- The character information lists: the titles page. -->
     <message id="charinfo_character_title_no_title">
         <source>No title</source>

@@ -62,6 +62,8 @@ public:
     uint32_t getCombatBonus(int Kind) const;
     // In message order.
     std::vector<TConcoction> getConcoctions() const;
+    // The message as received.
+    const norva::protobuf::protocol::CharacterInfoCombatStatistics& getMessage() const { return *m_pStatistics; }
 
 private:
     std::unique_ptr<const norva::protobuf::protocol::CharacterInfoCombatStatistics> m_pStatistics;

@@ -47,8 +47,8 @@ class TOutfitQMLInformation : public QObject
     Q_PROPERTY(QColor torsoColor READ getTorsoColor CONSTANT)
     Q_PROPERTY(QColor legsColor READ getLegsColor CONSTANT)
     Q_PROPERTY(QColor detailColor READ getDetailColor CONSTANT)
-    Q_PROPERTY(bool firstAddon READ getFirstAddOn CONSTANT)
-    Q_PROPERTY(bool secondAddon READ getSecondAddOn CONSTANT)
+    Q_PROPERTY(bool firstAddOn READ getFirstAddOn CONSTANT)
+    Q_PROPERTY(bool secondAddOn READ getSecondAddOn CONSTANT)
 
 public:
     explicit TOutfitQMLInformation(QObject* pParent = nullptr);

@@ -7,6 +7,7 @@
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 
+#include "cyclopedia/accountinfosstorage.h"
 #include "cyclopedia/characterinfomessageconversion.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
@@ -65,11 +66,16 @@ protected:
         ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
     }
 
-    void request(uint32_t CharacterId, ECharacterInfoDataType Kind)
+    void request(uint32_t CharacterId, ECharacterInfoDataType Kind, uint32_t Page = 1)
     {
         pbinfo::GameclientMessageOpenCyclopediaCharacterInfo message;
         message.set_character_id(CharacterId);
         message.set_info_type(static_cast<pbinfo::CHARACTERINFO_DATA>(Kind));
+        if (Kind == ECharacterInfoDataType::RecentDeaths || Kind == ECharacterInfoDataType::RecentPvpKills)
+        {
+            message.set_entries_per_page(23);
+            message.set_page(Page);
+        }
         queue->sendOpenCyclopediaCharacterInfo(message);
     }
 
@@ -108,19 +114,68 @@ TEST_F(LocalWorldCharacterInfo, TheCharactersCombatStatisticsArriveOnEntryAndOnR
     EXPECT_TRUE(worldLines.contains(QStringLiteral("character info: combat statistics sent")))
         << worldLines.join('\n').toStdString();
 
-    // A request for them brings a new copy; other categories and other characters are refused.
+    // A request for them brings a new copy; another character is refused.
     request(playerId, ECharacterInfoDataType::CombatStats);
-    request(playerId, ECharacterInfoDataType::BaseInformation);
     request(playerId + 1, ECharacterInfoDataType::CombatStats);
-    ASSERT_TRUE(waitUntil([this] { return answers == 4; })) << worldLines.join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([this] { return answers == 3; })) << worldLines.join('\n').toStdString();
     EXPECT_NE(storage.getCombatStatistics(), pCombat);
     ASSERT_EQ(updated.count(), 2);
     EXPECT_EQ(updated.at(1).at(0).value<ECharacterInfoDataType>(), ECharacterInfoDataType::CombatStats);
-    ASSERT_EQ(errors.count(), 2);
-    EXPECT_EQ(errors.at(0).at(0).value<ECharacterInfoDataType>(), ECharacterInfoDataType::BaseInformation);
-    EXPECT_EQ(errors.at(0).at(1).value<ECharacterInfoErrorType>(), ECharacterInfoErrorType::NoData);
-    EXPECT_EQ(errors.at(1).at(1).value<ECharacterInfoErrorType>(), ECharacterInfoErrorType::NoPermissionForCharacter);
-    EXPECT_TRUE(worldLines.contains(QStringLiteral("character info: character info request %1 kind 0").arg(playerId)))
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).value<ECharacterInfoDataType>(), ECharacterInfoDataType::CombatStats);
+    EXPECT_EQ(errors.at(0).at(1).value<ECharacterInfoErrorType>(), ECharacterInfoErrorType::NoPermissionForCharacter);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("character info: character info request %1 kind 2").arg(playerId)))
+        << worldLines.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldCharacterInfo, EveryCategoryOfTheOwnCharacterIsAnsweredAndReads)
+{
+    QSignalSpy errors(&storage, &norva::cyclopedia::TCharacterInfoStorage::errorReceived);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(waitUntil([this] { return answers == 1; }));
+    // Id 0 is the player's own character, as the cyclopedia asks for it.
+    const ECharacterInfoDataType Kinds[] = {ECharacterInfoDataType::BaseInformation,
+                                            ECharacterInfoDataType::GeneralStats,
+                                            ECharacterInfoDataType::RecentDeaths,
+                                            ECharacterInfoDataType::RecentPvpKills,
+                                            ECharacterInfoDataType::Achievements,
+                                            ECharacterInfoDataType::ItemSummary,
+                                            ECharacterInfoDataType::OutfitsMountsSummonSkins,
+                                            ECharacterInfoDataType::StorePurchases,
+                                            ECharacterInfoDataType::Inspection,
+                                            ECharacterInfoDataType::AccountInfos,
+                                            ECharacterInfoDataType::Titles};
+    for (const ECharacterInfoDataType Kind : Kinds)
+    {
+        request(0, Kind);
+    }
+    // The general statistics request is answered once; the account information has its own.
+    ASSERT_TRUE(waitUntil([this] { return answers == 12; })) << worldLines.join('\n').toStdString();
+    EXPECT_EQ(errors.count(), 0);
+    ASSERT_TRUE(storage.getBaseInformation().has_value());
+    EXPECT_EQ(storage.getBaseInformation()->name, QStringLiteral("Mira Stonehand"));
+    EXPECT_TRUE(storage.getBaseInformation()->isOwnCharacter);
+    for (const ECharacterInfoDataType Kind : Kinds)
+    {
+        if (Kind != ECharacterInfoDataType::BaseInformation && Kind != ECharacterInfoDataType::AccountInfos)
+        {
+            EXPECT_TRUE(storage.hasDataForCategory(Kind)) << static_cast<int>(Kind);
+        }
+    }
+    ASSERT_TRUE(storage.getAccountInfos());
+    EXPECT_EQ(storage.getAccountInfos()->loyaltyTitle, QStringLiteral("Sentinel of Norhaven"));
+    EXPECT_EQ(storage.getDeathsPageCount(), 2);
+    ASSERT_TRUE(storage.getInspection().has_value());
+    EXPECT_FALSE(storage.getInspection()->empty());
+    EXPECT_EQ(storage.getInspection()->back().name, QStringLiteral("Mira Stonehand"));
+
+    // The second page of deaths.
+    request(0, ECharacterInfoDataType::RecentDeaths, 2);
+    ASSERT_TRUE(waitUntil([this] { return answers == 13; }));
+    EXPECT_EQ(storage.getDeathsCurrentPage(), 2);
+    ASSERT_EQ(storage.getRecentDeaths()->size(), 1u);
+    EXPECT_EQ(storage.getRecentDeaths()->front().description, QStringLiteral("Died at Level 7 by a <b>bandit</b>."));
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("character info: character info request 0 kind 3 page 2")))
         << worldLines.join('\n').toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "gamewindow/characterinfolists/qmlachievement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace norva::gamewindow
 {
@@ -182,6 +183,20 @@ void TAchievementInfoController::setFilterCriterion(EAchievmentFilterCriteria Cr
     }
     m_FilterCriterion = Criterion;
     rebuildAchievementList();
+    emit filterCriterionChanged();
+}
+
+void TAchievementInfoController::clearAchievementList()
+{
+    const QList<QObject*> Taken = std::exchange(m_AchievementList, {});
+    emit achievementListChanged();
+    for (QObject* pObject : Taken)
+    {
+        pObject->deleteLater();
+    }
+    m_SortingCriterion = Name;
+    emit sortingCriterionChanged();
+    m_FilterCriterion = Discovered;
     emit filterCriterionChanged();
 }
 

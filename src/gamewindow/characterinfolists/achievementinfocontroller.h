@@ -82,6 +82,9 @@ public:
     void rebuildAchievementList();
     // Counts the unlocked achievements and emits every counter's signal.
     void updateAchievementCounters();
+    // Empties the list (achievementListChanged, then the objects are deleted later) and sets the
+    // sorting to Name and the filter to Discovered without rebuilding, each with its signal.
+    void clearAchievementList();
 
     int getTotalSecretAchievements() const;
     int getAchievementPointsSum() const;

@@ -6,6 +6,8 @@
 #include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
+#include "gamewindow/characterinfo/characterinfoqmltypes.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
@@ -28,7 +30,7 @@ void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhas
 {
     if (static_cast<EPhase>(Phase) == CyclopediaDialog)
     {
-        Services.provides<TCyclopediaDialogController>().needs<TGameWindowController>();
+        Services.provides<TCyclopediaDialogController>().needs<TGameWindowController, norva::config::TClientOptions>();
     }
 }
 
@@ -46,6 +48,18 @@ void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDia
                                                { pItemInfo->setPremiumTimeStorage(std::move(pStorage)); });
 }
 
+void addCharacterInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    const auto pGameWindow = Context.require<TGameWindowController>();
+    auto pTab = std::make_unique<TCharacterInfoDialogController>(
+        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
+        Context.require<norva::config::TClientOptions>());
+    Tabs.premiumTimeStorageReceivers.push_back(
+        [pCharacterInfo = pTab.get()](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+        { pCharacterInfo->setPremiumTimeStorage(std::move(pStorage)); });
+    Tabs.pCharacterInfo = std::move(pTab);
+}
+
 } // namespace
 
 void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
@@ -60,7 +74,6 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
         Tabs.showMonsterRace = [pTab = pMonsters.get()](quint16 RaceID) { pTab->onMonsterRaceClicked(RaceID); };
         Tabs.pMonsters = std::move(pMonsters);
     }
-    Tabs.pCharacterInfo = nullptr;
     {
         auto pBonusEffects = std::make_unique<TMonsterBonusEffectsDialogController>(Context.qmlEngine(), pDialogParent);
         Tabs.premiumTimeStorageReceivers.push_back(
@@ -68,6 +81,7 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
             { pTab->setPremiumTimeStorage(std::move(pStorage)); });
         Tabs.pBonusEffects = std::move(pBonusEffects);
     }
+    addCharacterInfoTab(Context, Tabs);
     Tabs.pMap = nullptr;
     // The houses tab.
     auto pHouses = std::make_unique<THousesInfoDialogController>(
@@ -117,6 +131,7 @@ void TCyclopediaDialogClientModule::changeGameSession(norva::client::TClientModu
 
 void TCyclopediaDialogClientModule::registerQmlTypes()
 {
+    registerCharacterInfoQmlTypes();
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",

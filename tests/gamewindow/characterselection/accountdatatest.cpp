@@ -146,7 +146,7 @@ TEST(AccountData, TradeCharacterReplacesItsOutfitOnEveryUpdate)
     EXPECT_EQ(pOutfit->parent(), &Data);
     EXPECT_EQ(pOutfit->property("id").toInt(), 140);
     EXPECT_EQ(pOutfit->property("torsoColor").value<QColor>(), shared::outfitColorFromIndex(12));
-    EXPECT_TRUE(pOutfit->property("firstAddon").toBool());
+    EXPECT_TRUE(pOutfit->property("firstAddOn").toBool());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pOldOutfit.isNull()) << "the replaced outfit goes";
 }

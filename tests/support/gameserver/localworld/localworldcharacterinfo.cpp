@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldcharacterinfo.h"
 
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -14,9 +15,18 @@ namespace
 {
 
 // The categories and errors of the character information message.
+constexpr uint8_t BaseInformationKind = 0;
+constexpr uint8_t GeneralStatisticsKind = 1;
 constexpr uint8_t CombatStatisticsKind = 2;
 constexpr uint8_t DeathsKind = 3;
 constexpr uint8_t KillsKind = 4;
+constexpr uint8_t AchievementsKind = 5;
+constexpr uint8_t ItemSummaryKind = 6;
+constexpr uint8_t OutfitsKind = 7;
+constexpr uint8_t StorePurchasesKind = 8;
+constexpr uint8_t InspectionKind = 9;
+constexpr uint8_t AccountInfosKind = 10;
+constexpr uint8_t TitlesKind = 11;
 constexpr uint8_t NoError = 0;
 constexpr uint8_t NoData = 1;
 constexpr uint8_t NoPermissionForCharacter = 2;
@@ -31,6 +41,7 @@ struct TCharacterInfoRequest
 {
     uint32_t characterId = 0;
     uint8_t kind = 0;
+    uint16_t page = 0;
 };
 
 TCharacterInfoRequest readCharacterInfoRequest(TWireCursor& Cursor)
@@ -42,7 +53,7 @@ TCharacterInfoRequest readCharacterInfoRequest(TWireCursor& Cursor)
     {
         // Entries per page and the page.
         Cursor.u16();
-        Cursor.u16();
+        Request.page = Cursor.u16();
     }
     noMoreBytes(Cursor, "the character information request");
     return Request;
@@ -51,6 +62,187 @@ TCharacterInfoRequest readCharacterInfoRequest(TWireCursor& Cursor)
 QByteArray characterInfoError(uint8_t Kind, uint8_t Error)
 {
     return TWireBuilder().u8(serveropcodes::CyclopediaCharacterInfo).u8(Kind).u8(Error).data();
+}
+
+TWireBuilder characterInfoHead(uint8_t Kind)
+{
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::CyclopediaCharacterInfo).u8(Kind).u8(NoError);
+    return Wire;
+}
+
+QString localWorldVocationName(uint8_t Vocation)
+{
+    switch (Vocation % 10)
+    {
+    case 1:
+        return QStringLiteral("Knight");
+    case 2:
+        return QStringLiteral("Paladin");
+    case 3:
+        return QStringLiteral("Sorcerer");
+    case 4:
+        return QStringLiteral("Druid");
+    default:
+        return QStringLiteral("None");
+    }
+}
+
+// The full outfit: look type, then the colours and addons, or the object shown instead (none).
+void appendCharacterInfoOutfit(TWireBuilder& Wire, uint16_t Outfit)
+{
+    Wire.u16(Outfit);
+    if (Outfit != 0)
+    {
+        Wire.u8(78).u8(68).u8(58).u8(76).u8(0);
+    }
+    else
+    {
+        Wire.u16(0);
+    }
+}
+
+QByteArray baseInformationMessage(const TLocalWorldCharacter& Character)
+{
+    TWireBuilder Wire = characterInfoHead(BaseInformationKind);
+    Wire.str16(Character.creature.name).str16(localWorldVocationName(Character.vocation)).u16(Character.level);
+    appendCharacterInfoOutfit(Wire, Character.creature.outfit);
+    // Not a tournament character; the player's own.
+    Wire.boolean(false).boolean(true).str16(QStringLiteral("Wanderer"));
+    return Wire.data();
+}
+
+QByteArray generalStatisticsMessage(const TLocalWorldCharacter& Character)
+{
+    TWireBuilder Wire = characterInfoHead(GeneralStatisticsKind);
+    // Experience, level, percent to the next level.
+    Wire.u64(4200).u16(Character.level).u8(35);
+    // Base gain 100 %, no tournament factor; low-level bonus, store boost, stamina factor, boost
+    // seconds; the boost can be bought.
+    Wire.u16(100).u32(0).u16(0).u16(0).u16(150).u16(0).boolean(true);
+    Wire.u16(Character.hitPoints).u16(Character.maxHitPoints).u16(Character.mana).u16(Character.maxMana);
+    Wire.u8(100);
+    // Stamina minutes, food seconds, offline training minutes.
+    Wire.u16(2520).u16(300).u16(720);
+    // Speed and its base; capacity and its base; free capacity.
+    Wire.u16(220).u16(220).u32(Character.capacity).u32(Character.baseCapacity).u32(Character.freeCapacity);
+    // The eight skills of the wire's numbering, magic level first, as skill values (value,
+    // base, loyalty base, progress in hundredths of a percent).
+    static const uint8_t SkillTypes[] = {1, 11, 9, 8, 10, 7, 6, 13};
+    Wire.u8(8);
+    for (std::size_t Index = 0; Index < 8; ++Index)
+    {
+        const uint16_t Value = Character.skills[Index];
+        Wire.u8(SkillTypes[Index]).u16(Value).u16(Value).u16(Value).u16(2500);
+    }
+    // No magic level boosts.
+    Wire.u8(0);
+    return Wire.data();
+}
+
+QByteArray deathsMessage(uint16_t Page)
+{
+    // Two pages of one death each.
+    const uint16_t Shown = Page == 2 ? 2 : 1;
+    TWireBuilder Wire = characterInfoHead(DeathsKind);
+    Wire.u16(Shown).u16(2).u16(1);
+    Wire.u32(Shown == 1 ? 1700000000u : 1690000000u)
+        .str16(Shown == 1 ? QStringLiteral("Died at Level 8 by a slime.")
+                          : QStringLiteral("Died at Level 7 by a <b>bandit</b>."));
+    return Wire.data();
+}
+
+QByteArray killsMessage()
+{
+    TWireBuilder Wire = characterInfoHead(KillsKind);
+    Wire.u16(1).u16(1).u16(1);
+    Wire.u32(1700000500u).str16(QStringLiteral("Killed Trading Partner.")).u8(1);
+    return Wire.data();
+}
+
+QByteArray achievementsMessage()
+{
+    TWireBuilder Wire = characterInfoHead(AchievementsKind);
+    // Points and secret achievements unlocked, then none listed.
+    Wire.u16(0).u16(0).u16(0);
+    return Wire.data();
+}
+
+QByteArray itemSummaryMessage()
+{
+    // Inventory, store inbox, stash, depot and inbox lists, all empty.
+    TWireBuilder Wire = characterInfoHead(ItemSummaryKind);
+    for (int List = 0; List < 5; ++List)
+    {
+        Wire.u16(0);
+    }
+    return Wire.data();
+}
+
+QByteArray outfitsMessage(const TLocalWorldCharacter& Character)
+{
+    TWireBuilder Wire = characterInfoHead(OutfitsKind);
+    const auto Outfits = TLocalWorldInspection::offeredOutfits();
+    Wire.u16(static_cast<uint32_t>(Outfits.size()));
+    for (const auto& [LookType, Name] : Outfits)
+    {
+        // Look type, name, addons, source (standard), store offer.
+        Wire.u16(LookType).str16(Name).u8(0).u8(0).u32(0);
+    }
+    if (!Outfits.empty())
+    {
+        Wire.u8(78).u8(68).u8(58).u8(76);
+    }
+    const auto Mounts = TLocalWorldInspection::offeredMounts();
+    Wire.u16(static_cast<uint32_t>(Mounts.size()));
+    for (const auto& [LookType, Name] : Mounts)
+    {
+        // Look type, name, source (quest), store offer.
+        Wire.u16(LookType).str16(Name).u8(1).u32(0);
+    }
+    if (!Mounts.empty())
+    {
+        Wire.u8(0).u8(0).u8(0).u8(0);
+    }
+    Wire.u16(0);
+    Q_UNUSED(Character);
+    return Wire.data();
+}
+
+QByteArray storePurchasesMessage()
+{
+    TWireBuilder Wire = characterInfoHead(StorePurchasesKind);
+    // Store and daily-reward experience boost seconds.
+    Wire.u32(3599).u32(90000);
+    Wire.u8(1).str16(QStringLiteral("Spiritual Shielding")).u8(2);
+    // Prey slots, wildcards, collection tokens, charm expansion, hirelings.
+    Wire.u8(1).u8(5).u8(0).boolean(false).u8(1);
+    // One hireling job (the cook), no hireling outfits, no house objects.
+    Wire.u8(1).u8(1);
+    Wire.u8(0);
+    Wire.u16(0);
+    return Wire.data();
+}
+
+QByteArray accountInfosMessage()
+{
+    TWireBuilder Wire = characterInfoHead(AccountInfosKind);
+    Wire.boolean(true).boolean(true).boolean(false).str16(QStringLiteral("Sentinel of Norhaven"));
+    Wire.u8(1).u32(3).str16(QStringLiteral("Loyal Guest"));
+    return Wire.data();
+}
+
+QByteArray titlesMessage()
+{
+    TWireBuilder Wire = characterInfoHead(TitlesKind);
+    Wire.u8(1).u8(2);
+    Wire.u8(1)
+        .str16(QStringLiteral("Wanderer"))
+        .str16(QStringLiteral("Walked the local world."))
+        .boolean(true)
+        .boolean(true);
+    Wire.u8(2).str16(QStringLiteral("Trader")).str16(QStringLiteral("Sold to Ilka.")).boolean(false).boolean(false);
+    return Wire.data();
 }
 
 } // namespace
@@ -93,7 +285,12 @@ QString TLocalWorldCharacterInfo::describeClientMessage(const QByteArray& Messag
         TWireCursor Cursor(Message);
         Cursor.u8();
         const TCharacterInfoRequest Request = readCharacterInfoRequest(Cursor);
-        return QStringLiteral("character info request %1 kind %2").arg(Request.characterId).arg(Request.kind);
+        QString Line = QStringLiteral("character info request %1 kind %2").arg(Request.characterId).arg(Request.kind);
+        if (Request.kind == DeathsKind || Request.kind == KillsKind)
+        {
+            Line += QStringLiteral(" page %1").arg(Request.page);
+        }
+        return Line;
     }
     catch (const std::runtime_error& Error)
     {
@@ -139,17 +336,59 @@ bool TLocalWorldCharacterInfo::readClientMessage(TLocalWorldServer& Server, TLoc
     const TCharacterInfoRequest Request = readCharacterInfoRequest(Cursor);
     const TLocalWorldCharacter& Character = *Session.character;
     QByteArray Answer;
-    if (Request.characterId != Character.creature.id)
+    // Id 0 asks for the player's own character.
+    if (Request.characterId != 0 && Request.characterId != Character.creature.id)
     {
         Answer = characterInfoError(Request.kind, NoPermissionForCharacter);
     }
-    else if (Request.kind == CombatStatisticsKind)
-    {
-        Answer = combatStatisticsMessage(Character);
-    }
     else
     {
-        Answer = characterInfoError(Request.kind, NoData);
+        switch (Request.kind)
+        {
+        case BaseInformationKind:
+            Answer = baseInformationMessage(Character);
+            break;
+        case GeneralStatisticsKind:
+            Answer = generalStatisticsMessage(Character);
+            break;
+        case CombatStatisticsKind:
+            Answer = combatStatisticsMessage(Character);
+            break;
+        case DeathsKind:
+            Answer = deathsMessage(Request.page);
+            break;
+        case KillsKind:
+            Answer = killsMessage();
+            break;
+        case AchievementsKind:
+            Answer = achievementsMessage();
+            break;
+        case ItemSummaryKind:
+            Answer = itemSummaryMessage();
+            break;
+        case OutfitsKind:
+            Answer = outfitsMessage(Character);
+            break;
+        case StorePurchasesKind:
+            Answer = storePurchasesMessage();
+            break;
+        case InspectionKind:
+            // The same entries as the inspection of the player, after that message's opcode, kind
+            // and window bytes.
+            Answer = characterInfoHead(InspectionKind)
+                         .raw(TLocalWorldInspection::playerInspectionMessage(Session).mid(3))
+                         .data();
+            break;
+        case AccountInfosKind:
+            Answer = accountInfosMessage();
+            break;
+        case TitlesKind:
+            Answer = titlesMessage();
+            break;
+        default:
+            Answer = characterInfoError(Request.kind, NoData);
+            break;
+        }
     }
     Server.sendMessages(Session, {Answer});
     return true;

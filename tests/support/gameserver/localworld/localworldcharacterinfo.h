@@ -13,8 +13,11 @@ struct TLocalWorldCharacter;
 // The local world's character information: the character's own combat statistics (special
 // skills, percentage skills, the combat bonuses, blessings, attack and defence values, a damage
 // reduction and a running concoction) arrive as the character enters the world and again on each
-// request for them. A request for the character's other categories is answered with "no data",
-// one for another character with "no permission". Written from the wire layouts.
+// request for them. Requests for the character itself (its id or 0) answer every category: base
+// information, general statistics, two pages of deaths, a kill, no achievements and no items,
+// the offered outfits and mounts, store purchases, the worn objects, account information and two
+// titles. One for another character is answered with "no permission". Written from the wire
+// layouts.
 class TLocalWorldCharacterInfo : public TLocalWorldFeature
 {
 public:

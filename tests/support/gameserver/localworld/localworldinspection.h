@@ -35,6 +35,8 @@ public:
     static std::vector<std::pair<uint16_t, QString>> offeredOutfits();
     static std::vector<std::pair<uint16_t, QString>> offeredMounts();
     static std::vector<std::pair<uint16_t, QString>> offeredFamiliars();
+    // The inspection list of the player: what it wears and the player itself.
+    static QByteArray playerInspectionMessage(const TLocalWorldSession& Session);
 
     // A line for the world's output for an inspect or outfit request, e.g. "inspect inventory 6";
     // empty for any other message.
@@ -48,7 +50,6 @@ public:
 
 private:
     static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window);
-    static QByteArray playerInspectionMessage(const TLocalWorldSession& Session);
     static QByteArray outfitMessage(uint16_t CurrentOutfit);
 };
 

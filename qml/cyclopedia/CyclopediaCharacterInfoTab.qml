@@ -1,0 +1,228 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The character information tab: the character's name, level and vocation over the pages, the
+// row of page buttons on the left and the current page beside them. Every text from the server is
+// shown as plain text.
+Item {
+    id: characterInfoTab
+    objectName: "characterInfoTab"
+
+    property CharacterInfoDialogController controller: null
+    readonly property int dialogCategory: controller ? controller.dialogCategory : CharacterInfoDialogController.GeneralStats
+    readonly property var baseInfo: controller ? controller.characterBaseInfo : null
+
+    implicitWidth: 640
+    implicitHeight: 420
+
+    readonly property var pages: [
+        { category: CharacterInfoDialogController.GeneralStats, text: qsTrId("charinfo_page_general") },
+        { category: CharacterInfoDialogController.CombatStats, text: qsTrId("charinfo_page_combat") },
+        { category: CharacterInfoDialogController.Deaths, text: qsTrId("charinfo_page_deaths") },
+        { category: CharacterInfoDialogController.Kills, text: qsTrId("charinfo_page_kills") },
+        { category: CharacterInfoDialogController.Achievements, text: qsTrId("charinfo_page_achievements") },
+        { category: CharacterInfoDialogController.Items, text: qsTrId("charinfo_page_items") },
+        { category: CharacterInfoDialogController.OutfitsMountsSummonSkins, text: qsTrId("charinfo_page_outfits") },
+        { category: CharacterInfoDialogController.StorePurchases, text: qsTrId("charinfo_page_store") },
+        { category: CharacterInfoDialogController.InspectCharacter, text: qsTrId("charinfo_page_inspect") },
+        { category: CharacterInfoDialogController.Titles, text: qsTrId("charinfo_page_titles") }
+    ]
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: NorvaStyle.marginRelated
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: 2
+
+            NorvaText {
+                objectName: "characterInfoName"
+                Layout.maximumWidth: 160
+                text: characterInfoTab.baseInfo ? characterInfoTab.baseInfo.name : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                styleType: "Dialog"
+            }
+            NorvaText {
+                objectName: "characterInfoLevelAndVocation"
+                Layout.maximumWidth: 160
+                text: characterInfoTab.baseInfo
+                      ? qsTrId("charinfo_level_and_vocation").arg(characterInfoTab.baseInfo.level).arg(characterInfoTab.baseInfo.vocation)
+                      : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                styleType: "Dialog"
+            }
+
+            Repeater {
+                model: characterInfoTab.pages
+                delegate: NorvaButton {
+                    objectName: "characterInfoPageButton" + modelData.category
+                    Layout.fillWidth: true
+                    text: modelData.text
+                    implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                    checkable: true
+                    checked: characterInfoTab.dialogCategory === modelData.category
+                    onClicked: {
+                        if (characterInfoTab.controller)
+                            characterInfoTab.controller.setDialogCategory(modelData.category)
+                        checked = Qt.binding(function() { return characterInfoTab.dialogCategory === modelData.category })
+                    }
+                }
+            }
+        }
+
+        NorvaVerticalSeparator {
+            Layout.fillHeight: true
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaText {
+                objectName: "characterInfoLoading"
+                visible: characterInfoTab.controller ? characterInfoTab.controller.dataIsLoading : true
+                text: qsTrId("charinfo_loading")
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+            }
+
+            ListView {
+                id: pageList
+                objectName: "characterInfoPageList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: characterInfoTab.pageLines
+                delegate: RowLayout {
+                    width: pageList.width
+                    NorvaText {
+                        Layout.fillWidth: true
+                        text: modelData.caption
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        styleType: "Dialog"
+                    }
+                    NorvaText {
+                        text: modelData.value
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                    }
+                }
+            }
+
+            RowLayout {
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.Deaths
+                         || characterInfoTab.dialogCategory === CharacterInfoDialogController.Kills
+                spacing: NorvaStyle.marginRelated
+
+                NorvaButton {
+                    objectName: "characterInfoPreviousPage"
+                    text: qsTrId("charinfo_previous_page")
+                    implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                    enabled: characterInfoTab.controller ? characterInfoTab.controller.currentPage > 1 : false
+                    onClicked: characterInfoTab.controller.previousPaginatedPage()
+                }
+                NorvaText {
+                    text: characterInfoTab.controller
+                          ? qsTrId("charinfo_page_of").arg(characterInfoTab.controller.currentPage).arg(characterInfoTab.controller.numberOfPages)
+                          : ""
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                }
+                NorvaButton {
+                    objectName: "characterInfoNextPage"
+                    text: qsTrId("charinfo_next_page")
+                    implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                    enabled: characterInfoTab.controller
+                             ? characterInfoTab.controller.currentPage < characterInfoTab.controller.numberOfPages : false
+                    onClicked: characterInfoTab.controller.nextPaginatedPage()
+                }
+            }
+        }
+    }
+
+    // The current page as caption and value lines.
+    readonly property var pageLines: {
+        var Lines = []
+        var Controller = characterInfoTab.controller
+        if (!Controller)
+            return Lines
+        var Category = characterInfoTab.dialogCategory
+        var Index
+        var addRows = function(Rows) {
+            for (var Row = 0; Row < Rows.length; ++Row) {
+                if (Rows[Row].entryVisible && Rows[Row].separatorType !== 4)
+                    Lines.push({ caption: Rows[Row].caption, value: Rows[Row].valueString })
+            }
+        }
+        var addModel = function(Model, Caption, Value) {
+            if (!Model)
+                return
+            for (var Row = 0; Row < Model.rowCount(); ++Row) {
+                var ModelIndex = Model.index(Row, 0)
+                Lines.push({ caption: String(Model.data(ModelIndex, Caption)),
+                             value: Value >= 0 ? String(Model.data(ModelIndex, Value)) : "" })
+            }
+        }
+        if (Category === CharacterInfoDialogController.GeneralStats) {
+            addRows(Controller.characterStatsFirstBlock)
+            addRows(Controller.characterStatsSecondBlock)
+            if (Controller.accountInfos)
+                Lines.push({ caption: qsTrId("charinfo_loyalty_title"), value: Controller.accountInfos.loyaltyTitle })
+        } else if (Category === CharacterInfoDialogController.CombatStats) {
+            var Combat = Controller.combatStats
+            if (Combat) {
+                Lines.push({ caption: qsTrId("charinfo_attack"), value: Combat.attackValueString + " " + Combat.attackTypeName })
+                Lines.push({ caption: qsTrId("charinfo_defense"), value: Combat.defenseValueString })
+                Lines.push({ caption: qsTrId("charinfo_armor"), value: Combat.armorValueString })
+                Lines.push({ caption: qsTrId("charinfo_blessings"), value: Combat.currentBlessings + "/" + Combat.maxBlessings })
+                for (Index = 0; Index < Combat.damageReductions.length; ++Index)
+                    Lines.push({ caption: Combat.damageReductions[Index].damageTypeName,
+                                 value: Combat.damageReductions[Index].reductionPercentString })
+            }
+            addRows(Controller.characterStatsSecondBlock)
+            for (Index = 0; Index < Controller.characterConcoctionsBlock.length; ++Index)
+                Lines.push({ caption: Controller.characterConcoctionsBlock[Index].name,
+                             value: String(Controller.characterConcoctionsBlock[Index].secondsRemaining) })
+        } else if (Category === CharacterInfoDialogController.Deaths) {
+            for (Index = 0; Index < Controller.characterDeaths.length; ++Index)
+                Lines.push({ caption: Controller.characterDeaths[Index].description,
+                             value: Controller.characterDeaths[Index].timestamp })
+        } else if (Category === CharacterInfoDialogController.Kills) {
+            for (Index = 0; Index < Controller.characterKills.length; ++Index)
+                Lines.push({ caption: Controller.characterKills[Index].description,
+                             value: Controller.characterKills[Index].unjustified })
+        } else if (Category === CharacterInfoDialogController.Achievements) {
+            var Achievements = Controller.achievementsController ? Controller.achievementsController.achievementList : []
+            for (Index = 0; Index < Achievements.length; ++Index)
+                Lines.push({ caption: Achievements[Index].name, value: Achievements[Index].unlockDateString })
+        } else if (Category === CharacterInfoDialogController.Items) {
+            addModel(Controller.itemSummary, 259, 265)
+        } else if (Category === CharacterInfoDialogController.OutfitsMountsSummonSkins) {
+            addModel(Controller.outfitMountModel, 258, -1)
+        } else if (Category === CharacterInfoDialogController.StorePurchases) {
+            var Store = Controller.storePurchases
+            if (Store) {
+                Lines.push({ caption: qsTrId("charinfo_store_xp_boost"), value: Store.remainingStoreXpBoost })
+                Lines.push({ caption: qsTrId("charinfo_prey_slots"), value: String(Store.preySlots) })
+                Lines.push({ caption: qsTrId("charinfo_hirelings"), value: String(Store.hirelings) })
+            }
+        } else if (Category === CharacterInfoDialogController.InspectCharacter) {
+            for (Index = 0; Index < Controller.inspectPlayerList.length; ++Index) {
+                if (Controller.inspectPlayerList[Index].objectName !== "")
+                    Lines.push({ caption: Controller.inspectPlayerList[Index].objectName, value: "" })
+            }
+        } else if (Category === CharacterInfoDialogController.Titles) {
+            if (Controller.titlesInfo)
+                Lines.push({ caption: qsTrId("charinfo_current_title"), value: Controller.titlesInfo.currentTitle })
+            addModel(Controller.titlesInfo ? Controller.titlesInfo.titlesModel : null, 258, -1)
+        }
+        return Lines
+    }
+}
