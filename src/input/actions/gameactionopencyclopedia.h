@@ -25,12 +25,19 @@ public:
     quint16 getObjectTypeID() const;
     const std::optional<norva::worldmap::TWorldMapCoordinate>& getMapCoordinate() const;
     float getMapScale() const;
+    // The race the monsters tab shows (0 none) and the house the houses tab shows.
+    quint16 getMonsterRaceId() const { return m_MonsterRaceId; }
+    void setMonsterRaceId(quint16 RaceId) { m_MonsterRaceId = RaceId; }
+    quint32 getHouseId() const { return m_HouseId; }
+    void setHouseId(quint32 HouseId) { m_HouseId = HouseId; }
 
 private:
     int32_t m_Tab;
     quint16 m_ObjectTypeID;
     std::optional<norva::worldmap::TWorldMapCoordinate> m_MapCoordinate;
     float m_MapScale;
+    quint16 m_MonsterRaceId = 0;
+    quint32 m_HouseId = 0;
 };
 
 } // namespace norva::input
