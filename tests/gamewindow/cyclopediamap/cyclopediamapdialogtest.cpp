@@ -25,9 +25,9 @@ namespace
 using norva::gamewindow::EMessageDialogButtonIdentifier;
 namespace ActionType = norva::input::GameActionType;
 
-using DialogTest = CyclopediaMapFixture;
+using CyclopediaMapTabTest = CyclopediaMapFixture;
 
-TEST_F(DialogTest, ExploringAsksTheQuestionThatFitsTheExplorationUnderWay)
+TEST_F(CyclopediaMapTabTest, ExploringAsksTheQuestionThatFitsTheExplorationUnderWay)
 {
     struct TCase
     {
@@ -66,7 +66,7 @@ TEST_F(DialogTest, ExploringAsksTheQuestionThatFitsTheExplorationUnderWay)
     EXPECT_FALSE(m_Sent[0].has_donation_area_id());
 }
 
-TEST_F(DialogTest, ResettingBeforeAnyExplorationNamesNoSubArea)
+TEST_F(CyclopediaMapTabTest, ResettingBeforeAnyExplorationNamesNoSubArea)
 {
     m_Tab->requestResetViewpoints();
     EXPECT_EQ(shownQuestion(), qtTrId("cyclopediamap_confirm_reset_viewpoints").arg(QString()));
@@ -75,7 +75,7 @@ TEST_F(DialogTest, ResettingBeforeAnyExplorationNamesNoSubArea)
     EXPECT_EQ(m_Sent[0].reset_viewpoints_area_id(), 0u);
 }
 
-TEST_F(DialogTest, ADonationIsAskedWithItsAmountAndSentOnYes)
+TEST_F(CyclopediaMapTabTest, ADonationIsAskedWithItsAmountAndSentOnYes)
 {
     m_Tab->donateMoneyForArea(2, 1000);
     EXPECT_EQ(shownQuestion(), qtTrId("cyclopediamap_confirm_donate_area").arg("Harbour", "1,000"));
@@ -88,7 +88,7 @@ TEST_F(DialogTest, ADonationIsAskedWithItsAmountAndSentOnYes)
 }
 
 // An amount below 1 would reach the server as a huge unsigned amount: no question, nothing sent.
-TEST_F(DialogTest, DonationsBelowOneAreRefused)
+TEST_F(CyclopediaMapTabTest, DonationsBelowOneAreRefused)
 {
     for (const int Amount : {0, -1, std::numeric_limits<int>::min()})
     {
@@ -105,7 +105,7 @@ TEST_F(DialogTest, DonationsBelowOneAreRefused)
     EXPECT_FALSE(m_Sent[0].has_donation_amount());
 }
 
-TEST_F(DialogTest, WithoutSessionOrStaticDataNothingIsAskedOrSent)
+TEST_F(CyclopediaMapTabTest, WithoutSessionOrStaticDataNothingIsAskedOrSent)
 {
     m_Tab->setGameSession(nullptr);
     m_Tab->donateMoneyForArea(1, 50);
@@ -122,7 +122,7 @@ TEST_F(DialogTest, WithoutSessionOrStaticDataNothingIsAskedOrSent)
     EXPECT_EQ(Bare->getCurrentPlayerAreaName(), QString());
 }
 
-TEST_F(DialogTest, PanelSwitchesWriteTheConfigurationOnlyOnChange)
+TEST_F(CyclopediaMapTabTest, PanelSwitchesWriteTheConfigurationOnlyOnChange)
 {
     QSignalSpy Saved(
         &configuration(),
@@ -141,7 +141,7 @@ TEST_F(DialogTest, PanelSwitchesWriteTheConfigurationOnlyOnChange)
     EXPECT_FALSE(configuration().showDisplay);
 }
 
-TEST_F(DialogTest, ThePlayersAreaAndGoldFollowTheSession)
+TEST_F(CyclopediaMapTabTest, ThePlayersAreaAndGoldFollowTheSession)
 {
     QSignalSpy Area(m_Tab.getTab(), &TCyclopediaMapDialogController::currentPlayerAreaChanged);
     mapStorage()->setPlayerArea(2);
@@ -158,7 +158,7 @@ TEST_F(DialogTest, ThePlayersAreaAndGoldFollowTheSession)
     EXPECT_EQ(m_Tab->getTotalGoldBalance(), 5000000025);
 }
 
-TEST_F(DialogTest, TheNavigationContextReturnsTheViewToItsPlace)
+TEST_F(CyclopediaMapTabTest, TheNavigationContextReturnsTheViewToItsPlace)
 {
     using norva::gamewindow::TMapInfoCyclopediaContext;
     const auto Empty = std::get<TMapInfoCyclopediaContext>(m_Tab->captureContext());
@@ -188,7 +188,7 @@ TEST_F(DialogTest, TheNavigationContextReturnsTheViewToItsPlace)
     EXPECT_EQ(Scale.count(), 1);
 }
 
-TEST_F(DialogTest, ACreatureOrAHouseOpensItsPage)
+TEST_F(CyclopediaMapTabTest, ACreatureOrAHouseOpensItsPage)
 {
     m_Tab->onCreatureClicked(42);
     ASSERT_EQ(m_Published.size(), 1u);
@@ -212,7 +212,7 @@ TEST_F(DialogTest, ACreatureOrAHouseOpensItsPage)
     EXPECT_EQ(pHouses->getHouseId(), 77u);
 }
 
-TEST_F(DialogTest, TooltipsNameTheElementUnderThePointer)
+TEST_F(CyclopediaMapTabTest, TooltipsNameTheElementUnderThePointer)
 {
     norva::cyclopedia::TStaticContentInformation Tables;
     norva::cyclopedia::TStaticHouse Cottage;
@@ -269,7 +269,7 @@ std::vector<int> typesOf(const TCyclopediaMapDialogController::TGameActions& Act
     return Types;
 }
 
-TEST_F(DialogTest, AClickOffersTheFirstPassageOrHouseAndAMarkersActions)
+TEST_F(CyclopediaMapTabTest, AClickOffersTheFirstPassageOrHouseAndAMarkersActions)
 {
     auto pMarkers = std::make_shared<norva::minimap::TMinimapMarkerStorage>();
     norva::minimap::TMinimapMarker Marker;
@@ -294,7 +294,7 @@ TEST_F(DialogTest, AClickOffersTheFirstPassageOrHouseAndAMarkersActions)
     EXPECT_EQ(Types.back(), ActionType::DeleteMinimapMarker);
 }
 
-TEST_F(DialogTest, ASubAreaIsOfferedOnlyFromGroundAndAbove)
+TEST_F(CyclopediaMapTabTest, ASubAreaIsOfferedOnlyFromGroundAndAbove)
 {
     struct TCase
     {
@@ -327,7 +327,7 @@ namespace
 {
 
 // The tab's QML on the controller: it hands its map view over and shows the selection's panel.
-TEST_F(CyclopediaMapFixture, TheTabsQmlShowsTheMapAndTheSelection)
+TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
 {
     QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaMapTab.qml")));
     ASSERT_TRUE(Component.isReady()) << Component.errorString().toStdString();

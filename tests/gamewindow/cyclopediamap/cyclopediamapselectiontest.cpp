@@ -34,9 +34,9 @@ QStringList namesOf(const QList<QObject*>& Creatures)
     return Names;
 }
 
-using SelectionTest = CyclopediaMapFixture;
+using CyclopediaMapSelectionTest = CyclopediaMapFixture;
 
-TEST_F(SelectionTest, AnAreaShowsItsExplorationAndDonations)
+TEST_F(CyclopediaMapSelectionTest, AnAreaShowsItsExplorationAndDonations)
 {
     norva::cyclopedia::TAreaExplorationState State;
     State.exploredFraction = 0.4f;
@@ -71,7 +71,7 @@ TEST_F(SelectionTest, AnAreaShowsItsExplorationAndDonations)
     EXPECT_TRUE(qobject_cast<TCyclopediaMapSelectionInfoArea*>(m_Tab->getSelectedItem())->getRejectDonations());
 }
 
-TEST_F(SelectionTest, SubAreaViewpointsDependOnExploration)
+TEST_F(CyclopediaMapSelectionTest, SubAreaViewpointsDependOnExploration)
 {
     using TViewpointList = norva::cyclopedia::TCyclopediaMapStorage::TViewpointList;
     const TViewpointList FiveWithTwoFound{{TWorldMapCoordinate(1, 1, 7), 1},
@@ -103,7 +103,7 @@ TEST_F(SelectionTest, SubAreaViewpointsDependOnExploration)
     EXPECT_EQ(pCliffs->getViewpointsFound(), 7);
 }
 
-TEST_F(SelectionTest, CreaturesAreListedByCategoryWithUnknownRacesNamedAsSuch)
+TEST_F(CyclopediaMapSelectionTest, CreaturesAreListedByCategoryWithUnknownRacesNamedAsSuch)
 {
     norva::cyclopedia::TStaticContentInformation Tables;
     norva::cyclopedia::TStaticMonster Wolf;
@@ -136,7 +136,7 @@ TEST_F(SelectionTest, CreaturesAreListedByCategoryWithUnknownRacesNamedAsSuch)
     norva::cyclopedia::storeStaticContentInformation({});
 }
 
-TEST_F(SelectionTest, APassageListsTheSubAreasItReaches)
+TEST_F(CyclopediaMapSelectionTest, APassageListsTheSubAreasItReaches)
 {
     const TWorldMapCoordinate Gate(120, 205, 7);
     mapStorage()->addPassage(Gate, {12, 10});
@@ -158,7 +158,7 @@ TEST_F(SelectionTest, APassageListsTheSubAreasItReaches)
 
 // A selection of another kind makes a new information object; the replaced one is deleted once
 // QML has had the change signal.
-TEST_F(SelectionTest, AReplacedInformationObjectIsDeleted)
+TEST_F(CyclopediaMapSelectionTest, AReplacedInformationObjectIsDeleted)
 {
     m_Tab->selectArea(1);
     QPointer<QObject> pArea = m_Tab->getSelectedItem();
@@ -181,7 +181,7 @@ TEST_F(SelectionTest, AReplacedInformationObjectIsDeleted)
     EXPECT_TRUE(pSubArea.isNull());
 }
 
-TEST_F(SelectionTest, TheSavedSelectionComesBackOnShowing)
+TEST_F(CyclopediaMapSelectionTest, TheSavedSelectionComesBackOnShowing)
 {
     struct TCase
     {
@@ -212,7 +212,7 @@ TEST_F(SelectionTest, TheSavedSelectionComesBackOnShowing)
     }
 }
 
-TEST_F(SelectionTest, PickingOnTheMapSavesTheSelection)
+TEST_F(CyclopediaMapSelectionTest, PickingOnTheMapSavesTheSelection)
 {
     attachMapView(7);
     QSignalSpy Saved(
