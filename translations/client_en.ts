@@ -7159,5 +7159,54 @@ Stamina malus: x%1</translation>
         <source>Explore</source>
         <translation>Explore</translation>
     </message>
+    <!-- The cyclopedia dialog and its frame. -->
+    <message id="cyclopedia_dialog_caption">
+        <source>Cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="cyclopedia_tab_items">
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message id="cyclopedia_tab_bestiary">
+        <source>Bestiary</source>
+        <translation>Bestiary</translation>
+    </message>
+    <message id="cyclopedia_tab_bonus_effects">
+        <source>Bonus Effects</source>
+        <translation>Bonus Effects</translation>
+    </message>
+    <message id="cyclopedia_tab_map">
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="cyclopedia_tab_houses">
+        <source>Houses</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_tab_character">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="cyclopedia_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="cyclopedia_gold_balance">
+        <source>Gold: %1</source>
+        <translation>Gold: %1</translation>
+    </message>
+    <message id="cyclopedia_gold_balance_tooltip">
+        <source>Bank: %1, inventory: %2</source>
+        <translation>Bank: %1, inventory: %2</translation>
+    </message>
+    <message id="cyclopedia_bonus_points">
+        <source>Bonus points: %1</source>
+        <translation>Bonus points: %1</translation>
+    </message>
+    <message id="cyclopedia_manage_quick_loot">
+        <source>Manage Quick Loot</source>
+        <translation>Manage Quick Loot</translation>
+    </message>
 </context>
 </TS>

@@ -3,14 +3,15 @@ import QtQuick.Layouts 1.1
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
-// The map tab: the map view with the pointer reported to the tab controller, the tooltip it
-// announces, and the panel describing the selected area, sub-area or passage with the exploring
-// and donating requests. The controller asks before it sends anything.
+// The map tab, loaded by the cyclopedia dialog with its controller: the map view with the pointer
+// reported to the controller, the tooltip it announces, and the panel describing the selected
+// area, sub-area or passage with the exploring and donating requests. The controller asks before
+// it sends anything.
 Item {
     id: mapTab
 
-    property var tab: null
-    readonly property var selection: tab ? tab.selectedItem : null
+    property QtObject controller: null
+    readonly property var selection: controller ? controller.selectedItem : null
     readonly property int selectionType: selection ? selection.selectionType : -1
     readonly property bool areaShown: selectionType === NorvaEnums.SelectionTypeArea
                                       || selectionType === NorvaEnums.SelectionTypeSubArea
@@ -18,6 +19,10 @@ Item {
 
     implicitWidth: 900
     implicitHeight: 600
+
+    // The dialog hands the controller over once the page is loaded; the view goes to it then.
+    onControllerChanged: if (controller) controller.setMinimapRendererQuickItem(mapView)
+    Component.onCompleted: if (controller) controller.setMinimapRendererQuickItem(mapView)
 
     MinimapRenderer {
         id: mapView
@@ -29,18 +34,17 @@ Item {
         anchors.rightMargin: infoPanel.visible ? NorvaStyle.marginRelated : 0
         clip: true
 
-        Component.onCompleted: if (mapTab.tab) mapTab.tab.setMinimapRendererQuickItem(mapView)
 
         MouseArea {
             objectName: "cyclopediaMapMouseArea"
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-            onPositionChanged: if (mapTab.tab) mapTab.tab.hoverAtPixelCoordinate(mouse.x, mouse.y)
-            onClicked: if (mapTab.tab) mapTab.tab.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+            onPositionChanged: if (mapTab.controller) mapTab.controller.hoverAtPixelCoordinate(mouse.x, mouse.y)
+            onClicked: if (mapTab.controller) mapTab.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
             onExited: {
                 tooltip.visible = false
-                if (mapTab.tab) mapTab.tab.onMouseExited()
+                if (mapTab.controller) mapTab.controller.onMouseExited()
             }
         }
 
@@ -59,7 +63,7 @@ Item {
                 id: tooltipText
                 x: NorvaStyle.marginRelated
                 y: NorvaStyle.marginRelated
-                text: mapTab.tab ? mapTab.tab.currentTooltip : ""
+                text: mapTab.controller ? mapTab.controller.currentTooltip : ""
                 textFormat: Text.PlainText
             }
         }
@@ -69,18 +73,18 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: NorvaStyle.marginRelated
-            visible: mapTab.tab ? mapTab.tab.showNavigationPanel : false
+            visible: mapTab.controller ? mapTab.controller.showNavigationPanel : false
             width: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
             text: qsTrId("cyclopediamap_center_on_player")
-            onClicked: mapTab.tab.centerToPlayer()
+            onClicked: mapTab.controller.centerToPlayer()
         }
     }
 
     Connections {
-        target: mapTab.tab
+        target: mapTab.controller
         ignoreUnknownSignals: true
-        function onShowTooltip() { tooltip.visible = mapTab.tab.currentTooltip !== "" }
-        function onCurrentTooltipChanged() { if (mapTab.tab.currentTooltip === "") tooltip.visible = false }
+        function onShowTooltip() { tooltip.visible = mapTab.controller.currentTooltip !== "" }
+        function onCurrentTooltipChanged() { if (mapTab.controller.currentTooltip === "") tooltip.visible = false }
     }
 
     NorvaSunkenRectangle {
@@ -90,7 +94,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: 280
-        visible: mapTab.tab ? mapTab.tab.showAreaAndSubAreaInfoPanel : false
+        visible: mapTab.controller ? mapTab.controller.showAreaAndSubAreaInfoPanel : false
 
         ColumnLayout {
             x: NorvaStyle.marginRelated
@@ -101,7 +105,7 @@ Item {
             NorvaText {
                 objectName: "playerAreaText"
                 Layout.fillWidth: true
-                text: qsTrId("cyclopediamap_player_area").arg(mapTab.tab ? mapTab.tab.currentPlayerAreaName : "")
+                text: qsTrId("cyclopediamap_player_area").arg(mapTab.controller ? mapTab.controller.currentPlayerAreaName : "")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
@@ -145,7 +149,7 @@ Item {
                     Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                     text: qsTrId("cyclopediamap_donate")
                     enabled: donationAmount.acceptableInput
-                    onClicked: mapTab.tab.donateMoneyForArea(mapTab.selection.areaID, parseInt(donationAmount.text))
+                    onClicked: mapTab.controller.donateMoneyForArea(mapTab.selection.areaID, parseInt(donationAmount.text))
                 }
             }
             NorvaText {
@@ -163,7 +167,7 @@ Item {
                 visible: mapTab.subAreaShown
                 Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("cyclopediamap_explore")
-                onClicked: mapTab.tab.startExploring(mapTab.selection.subAreaID)
+                onClicked: mapTab.controller.startExploring(mapTab.selection.subAreaID)
             }
             Repeater {
                 objectName: "creatureLists"
@@ -185,7 +189,7 @@ Item {
                                                           .concat(occurrences.dynamicCreatures)
                         delegate: NorvaClickableText {
                             text: modelData.raceName
-                            onClicked: mapTab.tab.onCreatureClicked(modelData.raceID)
+                            onClicked: mapTab.controller.onCreatureClicked(modelData.raceID)
                         }
                     }
                 }

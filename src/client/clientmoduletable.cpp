@@ -19,6 +19,7 @@
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -468,6 +469,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
         // The location-search options dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTracerOptionsDialogClientModule::TracerOptionsDialog},
+        // The cyclopedia with its six tabs in the window's dialog placeholder.
+        {Step::GameWindowBuild, TCyclopediaDialogClientModule::CyclopediaDialog},
         // The highscores dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, THighscoresDialogClientModule::HighscoresDialog},
         // The quest log dialog in the window's dialog placeholder.
@@ -513,6 +516,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
         {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
         {Step::WindowGameActionRouting, TTracerOptionsDialogClientModule::TracerOptionsDialogRouting},
+        {Step::WindowGameActionRouting, TCyclopediaDialogClientModule::CyclopediaDialogRouting},
         // The highscores dialog opens on the client's action.
         {Step::WindowGameActionRouting, THighscoresDialogClientModule::HighscoresDialogRouting},
         {Step::WindowGameActionRouting, TQuestLogDialogClientModule::QuestLogDialogRouting},
@@ -544,6 +548,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TPreyDialogClientModule::PreyDialogFollowsSession},
+        {Step::GameSessionHandOver, TCyclopediaDialogClientModule::CyclopediaDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::BalancesFollowSession},

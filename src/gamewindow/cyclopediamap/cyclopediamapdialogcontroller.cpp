@@ -512,7 +512,7 @@ void TCyclopediaMapDialogController::onConfirmDialogAccepted()
 void TCyclopediaMapDialogController::onCreatureClicked(int RaceIDRaw)
 {
     auto pAction = std::make_shared<norva::input::TGameActionOpenCyclopedia>(CyclopediaPageMonsters, 0, std::nullopt);
-    pAction->setMonsterRaceId(static_cast<quint16>(RaceIDRaw));
+    pAction->setMonsterRaceID(static_cast<quint16>(RaceIDRaw));
     emit publishGameAction(pAction);
 }
 
@@ -568,7 +568,7 @@ void TCyclopediaMapDialogController::handleGameAction(std::shared_ptr<norva::inp
                            {
                                auto pAction = std::make_shared<norva::input::TGameActionOpenCyclopedia>(
                                    CyclopediaPageHouses, 0, std::nullopt);
-                               pAction->setHouseId(HouseId);
+                               pAction->setHouseID(HouseId);
                                emit publishGameAction(pAction);
                            });
     }

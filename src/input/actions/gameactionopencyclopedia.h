@@ -11,9 +11,9 @@
 namespace norva::input
 {
 
-// Type 244: open the cyclopedia on a tab (0 items, 1 bestiary, 2 character, 3 charms, 4 map),
-// optionally at an object type or a field of the map, the map at a scale (not-a-number: the map's
-// own).
+// Type 244: open the cyclopedia on a tab (0 items, 1 bestiary, 2 character, 3 charms, 4 map,
+// 5 houses), optionally at an object type, a monster race, a field of the map with the map at a
+// scale (not-a-number: the map's own) or a house; 0 selects no race and no house.
 class TGameActionOpenCyclopedia : public TGameActionSimple
 {
 public:
@@ -25,19 +25,18 @@ public:
     quint16 getObjectTypeID() const;
     const std::optional<norva::worldmap::TWorldMapCoordinate>& getMapCoordinate() const;
     float getMapScale() const;
-    // The race the monsters tab shows (0 none) and the house the houses tab shows.
-    quint16 getMonsterRaceId() const { return m_MonsterRaceId; }
-    void setMonsterRaceId(quint16 RaceId) { m_MonsterRaceId = RaceId; }
-    quint32 getHouseId() const { return m_HouseId; }
-    void setHouseId(quint32 HouseId) { m_HouseId = HouseId; }
+    quint16 getMonsterRaceID() const { return m_MonsterRaceID; }
+    void setMonsterRaceID(quint16 MonsterRaceID) { m_MonsterRaceID = MonsterRaceID; }
+    quint32 getHouseID() const { return m_HouseID; }
+    void setHouseID(quint32 HouseID) { m_HouseID = HouseID; }
 
 private:
     int32_t m_Tab;
     quint16 m_ObjectTypeID;
     std::optional<norva::worldmap::TWorldMapCoordinate> m_MapCoordinate;
     float m_MapScale;
-    quint16 m_MonsterRaceId = 0;
-    quint32 m_HouseId = 0;
+    quint16 m_MonsterRaceID = 0;
+    quint32 m_HouseID = 0;
 };
 
 } // namespace norva::input

@@ -26,6 +26,7 @@
 #include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -781,6 +782,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
     };
@@ -828,6 +830,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
+        {"cyclopedia dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };

@@ -195,7 +195,7 @@ TEST_F(CyclopediaMapTabTest, ACreatureOrAHouseOpensItsPage)
     const auto* pMonsters = dynamic_cast<norva::input::TGameActionOpenCyclopedia*>(m_Published[0].get());
     ASSERT_NE(pMonsters, nullptr);
     EXPECT_EQ(pMonsters->getTab(), 1);
-    EXPECT_EQ(pMonsters->getMonsterRaceId(), 42);
+    EXPECT_EQ(pMonsters->getMonsterRaceID(), 42);
 
     norva::worldmap::THouseMarkerWorldMapAreaData House;
     House.houseId = 77;
@@ -209,7 +209,7 @@ TEST_F(CyclopediaMapTabTest, ACreatureOrAHouseOpensItsPage)
     const auto* pHouses = dynamic_cast<norva::input::TGameActionOpenCyclopedia*>(m_Published[1].get());
     ASSERT_NE(pHouses, nullptr);
     EXPECT_EQ(pHouses->getTab(), 5);
-    EXPECT_EQ(pHouses->getHouseId(), 77u);
+    EXPECT_EQ(pHouses->getHouseID(), 77u);
 }
 
 TEST_F(CyclopediaMapTabTest, TooltipsNameTheElementUnderThePointer)
@@ -334,8 +334,9 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
     std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
     auto* pRoot = qobject_cast<QQuickItem*>(pObject.get());
     ASSERT_NE(pRoot, nullptr);
-    pRoot->setProperty("tab", QVariant::fromValue<QObject*>(m_Tab.getTab()));
     Component.completeCreate();
+    // As the dialog's loader does: the controller arrives after the page is made.
+    pRoot->setProperty("controller", QVariant::fromValue<QObject*>(m_Tab.getTab()));
     pRoot->setParentItem(m_Window.contentItem());
     norva::test::TDialogTestWindow::settle();
 

@@ -1,0 +1,141 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The cyclopedia: the row of tabs, the back button, the current tab's page, and in the frame the
+// player's gold and bonus points, the quick-loot button and the close button. Each tab's page is
+// "qrc:/qml/Cyclopedia<Tab>Tab.qml" (the controller's tabPageUrlPrefix, then the tab's name) with
+// its tab controller as "controller"; a tab without a controller has no button.
+NorvaDialog {
+    id: cyclopediaDialog
+    objectName: "cyclopediaDialog"
+
+    property CyclopediaDialogController controller: null
+    readonly property int dialogTab: controller ? controller.dialogTab : CyclopediaDialogController.NoTabInitialState
+
+    caption: qsTrId("cyclopedia_dialog_caption")
+
+    readonly property var tabs: [
+        { tab: CyclopediaDialogController.ItemInfo, name: "ItemInfo", text: qsTrId("cyclopedia_tab_items"),
+          tabController: controller ? controller.itemInfoDialogController : null },
+        { tab: CyclopediaDialogController.Monsters, name: "Monsters", text: qsTrId("cyclopedia_tab_bestiary"),
+          tabController: controller ? controller.monstersDialogController : null },
+        { tab: CyclopediaDialogController.BonusEffects, name: "BonusEffects", text: qsTrId("cyclopedia_tab_bonus_effects"),
+          tabController: controller ? controller.bonusEffectsDialogController : null },
+        { tab: CyclopediaDialogController.Map, name: "Map", text: qsTrId("cyclopedia_tab_map"),
+          tabController: controller ? controller.mapDialogController : null },
+        { tab: CyclopediaDialogController.Houses, name: "Houses", text: qsTrId("cyclopedia_tab_houses"),
+          tabController: controller ? controller.housesDialogController : null },
+        { tab: CyclopediaDialogController.CharacterInfo, name: "CharacterInfo", text: qsTrId("cyclopedia_tab_character"),
+          tabController: controller ? controller.characterInfoDialogController : null }
+    ]
+
+    Component.onCompleted: {
+        cyclopediaDialog.onCancelPressedFunction = function() { if (controller) controller.requestClose() }
+        cyclopediaDialog.onReturnPressedFunction = function() { if (controller) controller.requestClose() }
+    }
+
+    ColumnLayout {
+        spacing: NorvaStyle.marginRelated
+
+        RowLayout {
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "cyclopediaBackButton"
+                text: qsTrId("cyclopedia_back")
+                implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                enabled: cyclopediaDialog.controller ? cyclopediaDialog.controller.backPossible : false
+                onClicked: if (cyclopediaDialog.controller) cyclopediaDialog.controller.requestBack()
+            }
+
+            Repeater {
+                model: cyclopediaDialog.tabs
+                delegate: NorvaButton {
+                    objectName: "cyclopediaTabButton" + modelData.name
+                    visible: modelData.tabController !== null
+                    text: modelData.text
+                    implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                    checkable: true
+                    checked: cyclopediaDialog.dialogTab === modelData.tab
+                    onClicked: {
+                        if (cyclopediaDialog.controller)
+                            cyclopediaDialog.controller.requestTabSwitch(modelData.tab)
+                        checked = Qt.binding(function() { return cyclopediaDialog.dialogTab === modelData.tab })
+                    }
+                }
+            }
+        }
+
+        NorvaHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+
+        Loader {
+            id: tabPage
+            objectName: "cyclopediaTabPage"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 640
+            Layout.minimumHeight: 420
+
+            readonly property var currentTab: {
+                for (var Index = 0; Index < cyclopediaDialog.tabs.length; ++Index) {
+                    if (cyclopediaDialog.tabs[Index].tab === cyclopediaDialog.dialogTab)
+                        return cyclopediaDialog.tabs[Index]
+                }
+                return null
+            }
+            active: currentTab !== null && currentTab.tabController !== null
+            source: active ? cyclopediaDialog.controller.tabPageUrlPrefix + currentTab.name + "Tab.qml" : ""
+            onLoaded: {
+                if (item && item.hasOwnProperty("controller"))
+                    item.controller = Qt.binding(function() { return tabPage.currentTab ? tabPage.currentTab.tabController : null })
+            }
+        }
+
+        NorvaHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            spacing: NorvaStyle.marginRelated
+
+            NorvaText {
+                objectName: "cyclopediaGoldText"
+                text: qsTrId("cyclopedia_gold_balance")
+                          .arg(cyclopediaDialog.controller ? cyclopediaDialog.controller.totalGoldBalanceString : "")
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+                tooltipText: cyclopediaDialog.controller
+                             ? qsTrId("cyclopedia_gold_balance_tooltip")
+                                   .arg(cyclopediaDialog.controller.bankGoldBalanceString)
+                                   .arg(cyclopediaDialog.controller.inventoryGoldBalanceString)
+                             : ""
+            }
+            NorvaText {
+                objectName: "cyclopediaBonusPointsText"
+                text: qsTrId("cyclopedia_bonus_points")
+                          .arg(cyclopediaDialog.controller ? cyclopediaDialog.controller.monsterBonusPointsString : "")
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            NorvaButton {
+                objectName: "cyclopediaQuickLootButton"
+                text: qsTrId("cyclopedia_manage_quick_loot")
+                implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                onClicked: if (cyclopediaDialog.controller) cyclopediaDialog.controller.requestOpenManageQuickLootDialog()
+            }
+            NorvaButton {
+                objectName: "closeButton"
+                text: qsTrId("close")
+                implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                onClicked: if (cyclopediaDialog.controller) cyclopediaDialog.controller.requestClose()
+            }
+        }
+    }
+}
