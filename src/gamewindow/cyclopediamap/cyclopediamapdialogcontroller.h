@@ -153,6 +153,10 @@ public:
     // The elements at a pixel with the floor the actions there are built for: selection items first,
     // then the actions of a marker or of the field.
     TGameActions pickAvailableGameActions(int x, int y) const;
+    // The cursor over the map for the action a left click would run: a walk within reach of the
+    // player shows the walking cursor, a walk out of reach the unreachable one, anything else the
+    // default.
+    int cursorTypeFor(const std::shared_ptr<norva::input::IGameAction>& pAction) const;
     // The tooltip an element shows; empty for kinds without one.
     QString getElementTooltip(const norva::worldmap::TGenericWorldMapAreaData& Element) const;
 
@@ -216,7 +220,6 @@ private:
     std::vector<TMapElement> elementsAt(const norva::worldmap::TWorldMapCoordinate& Field) const;
     int targetFloor() const;
     void dispatchMouseInput(const TGameActions& Actions, int TriggeringMouseButton, Qt::KeyboardModifiers Modifiers);
-    int cursorTypeFor(const std::shared_ptr<norva::input::IGameAction>& pAction) const;
 
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
     std::shared_ptr<TMessageDialogController> m_pConfirmDialog;

@@ -1,12 +1,17 @@
 // The map tab's confirmations, panels, navigation context and pointer input.
 #include "cyclopediamaptestsupport.h"
 
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "cyclopedia/staticdata.h"
 #include "game/player/playerdata.h"
 #include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncyclopediamapselectionitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
+#include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactiontype.h"
+#include "input/actions/movementintenttargetcoordinate.h"
 #include "minimap/minimapmarker.h"
 #include "minimap/minimapmarkerstorage.h"
 
@@ -362,6 +367,76 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
     EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("donateButton"))->isVisible());
     pObject.reset();
     norva::test::TDialogTestWindow::settle();
+}
+
+} // namespace
+} // namespace cyclopediamaptest
+
+namespace cyclopediamaptest
+{
+namespace
+{
+
+std::shared_ptr<norva::creatures::TCreature> announcePlayerAt(norva::test::TTestGameSession& Session,
+                                                              const TWorldMapCoordinate& Position)
+{
+    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+    pPlayer->setPosition(Position);
+    Session.getCreatureStorage()->announcePlayer(pPlayer);
+    return pPlayer;
+}
+
+// The walk a click offers goes to the player's floor while both look at or above the ground,
+// else to the floor in view.
+TEST_F(CyclopediaMapTabTest, TheWalkGoesToThePlayersFloorFromAboveTheGround)
+{
+    const auto pPlayer = announcePlayerAt(*m_pSession, TWorldMapCoordinate(100, 100, 7));
+    struct TCase
+    {
+        int viewedFloor;
+        int walkFloor;
+    };
+    for (const TCase& Case : {TCase{6, 7}, TCase{7, 7}, TCase{8, 8}})
+    {
+        SCOPED_TRACE(Case.viewedFloor);
+        attachMapView(Case.viewedFloor);
+        const QPoint Pixel = pixelOf(TWorldMapCoordinate(103, 104, Case.viewedFloor));
+        std::shared_ptr<norva::input::IGameAction> pWalk;
+        for (const auto& pAction : m_Tab->pickAvailableGameActions(Pixel.x(), Pixel.y()))
+        {
+            if (pAction->getType() == ActionType::PlayerMovementIntent)
+            {
+                pWalk = pAction;
+                break;
+            }
+        }
+        ASSERT_NE(pWalk, nullptr);
+        const auto* pTarget = dynamic_cast<const norva::input::TMovementIntentTargetCoordinate*>(
+            dynamic_cast<norva::input::TGameActionPlayerMovementIntent&>(*pWalk).getIntent().get());
+        ASSERT_NE(pTarget, nullptr);
+        EXPECT_EQ(pTarget->getCoordinate().getZ(), Case.walkFloor);
+    }
+}
+
+TEST_F(CyclopediaMapTabTest, AWalkOutOfReachShowsTheUnreachableCursor)
+{
+    const auto walkTo = [](const TWorldMapCoordinate& Target)
+    {
+        return std::make_shared<norva::input::TGameActionPlayerMovementIntent>(
+            std::make_shared<norva::input::TMovementIntentTargetCoordinate>(Target, false));
+    };
+    EXPECT_EQ(m_Tab->cursorTypeFor(walkTo(TWorldMapCoordinate(100, 100, 7))),
+              TCyclopediaMapDialogController::CursorTypeUnreachable)
+        << "no player";
+    const auto pPlayer = announcePlayerAt(*m_pSession, TWorldMapCoordinate(100, 100, 7));
+    const auto Near = walkTo(TWorldMapCoordinate(210, 100, 7));
+    EXPECT_EQ(m_Tab->cursorTypeFor(Near), norva::gamewindow::TMouseCursorController::getCursorTypeForGameAction(Near));
+    EXPECT_NE(m_Tab->cursorTypeFor(Near), TCyclopediaMapDialogController::CursorTypeUnreachable);
+    EXPECT_EQ(m_Tab->cursorTypeFor(walkTo(TWorldMapCoordinate(100, -11, 7))),
+              TCyclopediaMapDialogController::CursorTypeUnreachable);
+    EXPECT_EQ(m_Tab->cursorTypeFor(walkTo(TWorldMapCoordinate(100, 100, 6))),
+              TCyclopediaMapDialogController::CursorTypeUnreachable);
+    EXPECT_EQ(m_Tab->cursorTypeFor(nullptr), TCyclopediaMapDialogController::CursorTypeDefault);
 }
 
 } // namespace
