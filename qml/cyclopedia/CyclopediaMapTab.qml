@@ -138,18 +138,25 @@ Item {
             RowLayout {
                 visible: donationText.visible
                 Layout.fillWidth: true
+                // The amount takes the keys while the row is shown; Return asks as the button does.
                 NorvaTextField {
                     id: donationAmount
                     objectName: "donationAmountField"
                     Layout.fillWidth: true
                     validator: IntValidator { bottom: 1 }
+                    onVisibleChanged: if (visible) forceActiveFocus()
+                    Component.onCompleted: if (visible) forceActiveFocus()
+                    // Return stays here: the cyclopedia would take it as closing.
+                    Keys.onReturnPressed: { donateButton.clicked(); event.accepted = true }
+                    Keys.onEnterPressed: { donateButton.clicked(); event.accepted = true }
                 }
                 NorvaButton {
+                    id: donateButton
                     objectName: "donateButton"
                     Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                     text: qsTrId("cyclopediamap_donate")
                     enabled: donationAmount.acceptableInput
-                    onClicked: mapTab.controller.donateMoneyForArea(mapTab.selection.areaID, parseInt(donationAmount.text))
+                    onClicked: if (donationAmount.acceptableInput) mapTab.controller.donateMoneyForArea(mapTab.selection.areaID, parseInt(donationAmount.text))
                 }
             }
             NorvaText {

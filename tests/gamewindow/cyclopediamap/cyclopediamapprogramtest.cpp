@@ -1,6 +1,7 @@
 // The real program in the local world: a key bound to the cyclopedia's map opens the cyclopedia
-// on its map tab over the game screen, with the map view and the panel of the player's area. What
-// happened is read from pictures of the window and from the program's log.
+// on its map tab over the game screen with the area the character selected last, whose donation
+// field takes an amount; the confirmed donation reaches the game server with its amount. What
+// happened is read from pictures of the window, the program's log and what the server printed.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -11,6 +12,8 @@
 #include "support/programsignin.h"
 #include "support/programwaits.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QKeySequence>
 #include <QRect>
@@ -52,8 +55,16 @@ QRect mapTabChangedBox(const QImage& Before, const QImage& After)
 
 using CyclopediaMapInTheProgram = norva::test::TProgramInLocalWorldTest;
 
-TEST_F(CyclopediaMapInTheProgram, TheKeyOpensTheMapTabOverTheGameScreen)
+TEST_F(CyclopediaMapInTheProgram, TheOpenedMapTabDonatesToTheSelectedAreaAfterTheConfirmation)
 {
+    // The character (the world's player creature 0x10000001) selected the world's area 3 last.
+    {
+        const QDir Base(Installation.baseDirectory());
+        ASSERT_TRUE(Base.mkpath(QStringLiteral("characterdata/268435457")));
+        QFile File(Base.filePath(QStringLiteral("characterdata/268435457/cyclopediaMapConfiguration.json")));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(R"({"areaID": 3})");
+    }
     {
         norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
             Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
@@ -102,6 +113,39 @@ TEST_F(CyclopediaMapInTheProgram, TheKeyOpensTheMapTabOverTheGameScreen)
     EXPECT_TRUE(Dialog.contains(Opened.rect().center()));
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("CyclopediaMapTab.qml")))
         << "the map tab's page reported a problem " << Client.logOfThisRun().toStdString();
+
+    // The amount field of the selected area has the keys; Return asks, and "yes" (Return) donates.
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                  QStringLiteral("Return")}));
+    QImage Asking;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Asking = Window.screenshot();
+            return !Asking.isNull() && norva::test::shareChanged(Opened, Asking, Dialog) > 0.01;
+        },
+        MapTabTimeoutMilliseconds))
+        << "no confirmation " << Client.logOfThisRun().toStdString();
+    Asking = norva::test::waitForStillPicture(Window, Asking.rect(), MapTabTimeoutMilliseconds);
+    saveMapTabScreenshot(Asking, QStringLiteral("cyclopedia-map-tab-donation.png"));
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("map: donate")))
+        << "nothing is sent before the player confirms";
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("map: donate 1000 to area 3")); },
+                        MapTabTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    // The cyclopedia comes back with the map tab as it was, the figure of the area now counting
+    // the donation the world reports back.
+    QImage After;
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            After = Window.screenshot();
+            return !After.isNull() && norva::test::shareChanged(Opened, After, Dialog) < 0.05;
+        },
+        MapTabTimeoutMilliseconds))
+        << "the cyclopedia did not come back";
+    saveMapTabScreenshot(After, QStringLiteral("cyclopedia-map-tab-after.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
