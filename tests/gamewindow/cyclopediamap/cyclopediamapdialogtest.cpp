@@ -441,3 +441,54 @@ TEST_F(CyclopediaMapTabTest, AWalkOutOfReachShowsTheUnreachableCursor)
 
 } // namespace
 } // namespace cyclopediamaptest
+
+namespace cyclopediamaptest
+{
+namespace
+{
+
+// A click publishes the first offered action that the player's binding for the button lists.
+TEST_F(CyclopediaMapTabTest, AClickPublishesTheBoundAction)
+{
+    auto pMapper = std::make_shared<norva::input::TMouseInputToGameActionMapper>();
+    norva::input::TMouseBinding Left;
+    Left.inputContext = TCyclopediaMapDialogController::InputContextCyclopediaMap;
+    Left.mouseButton = Qt::LeftButton;
+    Left.actionTypeIds = {ActionType::CyclopediaMapSelectionItem, ActionType::PlayerMovementIntent};
+    pMapper->registerMappingScheme(0, {Left});
+    TTabHolder Tab(m_Window.engine(), &m_Placeholder, pMapper);
+    Tab.setCyclopediaMapStaticDataStorage(m_pStaticData);
+    Tab.setGameSession(m_pSession);
+    std::vector<int> Published;
+    QObject::connect(Tab.getTab(), &TCyclopediaMapDialogController::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(pAction->getType()); });
+
+    // Before the view exists a click does nothing.
+    Tab->onClickAtPixelCoordinate(10, 10, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(Published.empty());
+
+    m_pView = std::make_unique<TScriptedMapViewItem>(std::make_shared<TScriptedRenderInfoStorage>());
+    m_pView->setParentItem(m_Window.contentItem());
+    const auto& pCamera = m_pView->getCamera()->getCamera();
+    pCamera->setViewSize(320, 320);
+    pCamera->setScaleFactor(1.0f);
+    pCamera->setPosition(norva::worldmap::TWorldMapSubfieldCoordinate(0, 0, 7));
+    pCamera->updateMatrices();
+    Tab->setMinimapRendererQuickItem(m_pView.get());
+    const TWorldMapCoordinate Gate(2, 3, 7);
+    norva::worldmap::TPassageMapAreaData Passage;
+    Passage.position = Gate;
+    m_pView->pScripted->put(Gate, TGenericWorldMapAreaData(TWorldMapArea(Gate), Passage));
+
+    const QPoint OnGate = pixelOf(Gate);
+    Tab->onClickAtPixelCoordinate(OnGate.x(), OnGate.y(), Qt::LeftButton, Qt::NoModifier);
+    const QPoint Elsewhere = pixelOf(TWorldMapCoordinate(5, 5, 7));
+    Tab->onClickAtPixelCoordinate(Elsewhere.x(), Elsewhere.y(), Qt::LeftButton, Qt::NoModifier);
+    // No binding for the right button.
+    Tab->onClickAtPixelCoordinate(Elsewhere.x(), Elsewhere.y(), Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(Published, (std::vector<int>{ActionType::CyclopediaMapSelectionItem, ActionType::PlayerMovementIntent}));
+}
+
+} // namespace
+} // namespace cyclopediamaptest

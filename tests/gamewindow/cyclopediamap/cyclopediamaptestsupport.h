@@ -21,6 +21,7 @@
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
 #include "gamewindow/messagedialogbutton.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "input/mouseinputtogameactionmapper.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
 #include "protobuf/assets/map.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
@@ -211,8 +212,9 @@ protected:
     // Owns the tab so that it is deleted before the window, as the dialog deletes it.
     struct TTabHolder
     {
-        TTabHolder(QQmlEngine* pEngine, QQuickItem* pParent)
-            : pTab(std::make_unique<TCyclopediaMapDialogController>(nullptr, pEngine, pParent))
+        TTabHolder(QQmlEngine* pEngine, QQuickItem* pParent,
+                   std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMapper = nullptr)
+            : pTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParent))
         {
         }
         TCyclopediaMapDialogController* operator->() const { return pTab.get(); }
