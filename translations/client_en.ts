@@ -7208,5 +7208,66 @@ Stamina malus: x%1</translation>
         <source>Manage Quick Loot</source>
         <translation>Manage Quick Loot</translation>
     </message>
+    <!-- The cyclopedia's item information tab. -->
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="iteminfo_loading_second_column">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="iteminfo_npcdata">
+        <source>%1 %2 at %3 (%4)</source>
+        <translation>%1 %2 at %3 (%4)</translation>
+    </message>
+    <message id="iteminfo_npcdata_common_currency">
+        <source>gold</source>
+        <translation>gold</translation>
+    </message>
+    <message id="iteminfo_npcdata_other_currency">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="iteminfo_npc_multiple_locations">
+        <source>various places</source>
+        <translation>various places</translation>
+    </message>
+    <message id="iteminfo_filter_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="iteminfo_filter_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="iteminfo_filter_one_hand">
+        <source>One-handed</source>
+        <translation>One-handed</translation>
+    </message>
+    <message id="iteminfo_filter_two_hand">
+        <source>Two-handed</source>
+        <translation>Two-handed</translation>
+    </message>
+    <message id="iteminfo_npc_buy_caption">
+        <source>Traders who buy it:</source>
+        <translation>Traders who buy it:</translation>
+    </message>
+    <message id="iteminfo_npc_sell_caption">
+        <source>Traders who sell it:</source>
+        <translation>Traders who sell it:</translation>
+    </message>
+    <message id="iteminfo_values">
+        <source>Market value: %1, own value: %2, loot value: %3</source>
+        <translation>Market value: %1, own value: %2, loot value: %3</translation>
+    </message>
+    <message id="iteminfo_track_item">
+        <source>Track in the loot analyser</source>
+        <translation>Track in the loot analyser</translation>
+    </message>
+    <message id="iteminfo_quick_loot_list">
+        <source>On the quick-loot list</source>
+        <translation>On the quick-loot list</translation>
+    </message>
 </context>
 </TS>

@@ -69,6 +69,7 @@ NorvaSidebarPanel {
         case 9: controller.onPreyWidgetButtonClicked(); break
         case 10: controller.onRewardWallButtonClicked(); break
         case 11: controller.onAnalyticsSelectorWidgetButtonClicked(); break
+        case 13: if (controller.cyclopediaButtonController) controller.cyclopediaButtonController.onCyclopediaButtonClicked(); break
         case 14: controller.onBestiaryTrackerButtonClicked(); break
         case 15: controller.onExaltationForgeDialogButtonClicked(); break
         case 17: controller.onLeaderboardButtonClicked(); break
@@ -108,7 +109,9 @@ NorvaSidebarPanel {
                         anchors.fill: parent
                         visible: buttonBarPanel.controller
                                  && ((model.buttonId === 10 && buttonBarPanel.controller.highlightRewardWallButton)
-                                     || (model.buttonId === 18 && buttonBarPanel.controller.highlightTournamentButton))
+                                     || (model.buttonId === 18 && buttonBarPanel.controller.highlightTournamentButton)
+                                     || (model.buttonId === 13 && buttonBarPanel.controller.cyclopediaButtonController !== null
+                                         && buttonBarPanel.controller.cyclopediaButtonController.highlighted))
                     }
                 }
             }

@@ -19,6 +19,7 @@
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
@@ -141,19 +142,30 @@ TSidebarPanel makeHitpointManabarPanel(const TSidebarPanelCreationContext& Creat
 TSidebarPanel makeButtonBarPanel(const TSidebarPanelCreationContext& Creation)
 {
     using norva::gamewindow::TButtonBarController;
+    using norva::gamewindow::TCyclopediaButtonController;
     using norva::gamewindow::TSidebarWidgetsManager;
     auto pController = std::make_unique<TButtonBarController>(Creation.pQmlEngine, Creation.pGameWindowItem, nullptr,
                                                               Creation.pClientOptions);
+    // The cyclopedia button's controller lives as long as the bar; the bar forwards what it
+    // publishes and hands it each session.
+    auto* pCyclopediaButton = new TCyclopediaButtonController(pController.get());
+    pController->setCyclopediaButtonController(pCyclopediaButton);
     pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/ButtonBarPanel.qml")));
     auto* pPanel = pController.get();
     TSidebarPanel Panel;
     Panel.pController = std::move(pController);
-    Panel.connectToManager = [pPanel](TSidebarPanelsManager& Manager)
+    Panel.connectToManager = [pPanel, pCyclopediaButton](TSidebarPanelsManager& Manager)
     {
         QObject::connect(pPanel, &TButtonBarController::publishGameAction, &Manager,
                          &TSidebarPanelsManager::publishGameAction);
+        QObject::connect(pCyclopediaButton, &TCyclopediaButtonController::publishGameAction, &Manager,
+                         &TSidebarPanelsManager::publishGameAction);
     };
-    Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->connectToGameSession(pGameSession); };
+    Panel.connectToGameSession = [pPanel, pCyclopediaButton](const auto& pGameSession)
+    {
+        pPanel->connectToGameSession(pGameSession);
+        pCyclopediaButton->connectToGameSession(pGameSession);
+    };
     Panel.handleGameAction = [pPanel](const auto& pGameAction) { pPanel->handleGameAction(pGameAction); };
     Panel.setPremiumTimeStorage = [pPanel](const auto& pStorage) { pPanel->connectToPremiumTimeStorage(pStorage); };
     // The buttons of the widgets show whether their widget is open.

@@ -1,11 +1,14 @@
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 
+#include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
+#include "config/clientoptions.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -33,24 +36,44 @@ void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhas
     }
 }
 
+namespace
+{
+
+void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    auto pTab = std::make_unique<TItemInfoDialogController>(Context.find<norva::config::TClientOptions>(),
+                                                            Context.find<norva::appearances::TAppearancesManager>());
+    auto* pItemInfo = pTab.get();
+    Tabs.pItemInfo = std::move(pTab);
+    Tabs.selectAppearanceType = [pItemInfo](quint16 Id) { pItemInfo->selectAppearanceType(Id); };
+    Tabs.premiumTimeStorageReceivers.push_back([pItemInfo](std::shared_ptr<norva::game::TPremiumTimeStorage> pStorage)
+                                               { pItemInfo->setPremiumTimeStorage(std::move(pStorage)); });
+}
+
+void addMapTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    auto pTab = std::make_unique<TCyclopediaMapDialogController>(
+        Context.require<norva::input::TMouseInputToGameActionMapper>(), Context.qmlEngine(),
+        Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
+    auto* pMap = pTab.get();
+    Tabs.pMap = std::move(pTab);
+    Tabs.centerMapAt = [pMap](const norva::worldmap::TWorldMapCoordinate& Coordinate, float ScaleFactor)
+    { pMap->centerAtWorldMapCoordinate(Coordinate, ScaleFactor); };
+    Tabs.handleMapGameAction = [pMap](std::shared_ptr<norva::input::IGameAction> pGameAction)
+    { pMap->handleGameAction(std::move(pGameAction)); };
+}
+
+} // namespace
+
 void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
                                                TCyclopediaDialogTabs& Tabs)
 {
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    QQuickItem* pPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
-    Tabs.pItemInfo = nullptr;
+    addItemInfoTab(Context, Tabs);
     Tabs.pMonsters = nullptr;
     Tabs.pCharacterInfo = nullptr;
     Tabs.pBonusEffects = nullptr;
-    auto pMap = std::make_unique<TCyclopediaMapDialogController>(
-        Context.require<norva::input::TMouseInputToGameActionMapper>(), Context.qmlEngine(), pPlaceholder);
-    TCyclopediaMapDialogController* pMapTab = pMap.get();
-    Tabs.centerMapAt = [pMapTab](const norva::worldmap::TWorldMapCoordinate& Coordinate, float ScaleFactor)
-    { pMapTab->centerAtWorldMapCoordinate(Coordinate, ScaleFactor); };
-    Tabs.handleMapGameAction = [pMapTab](std::shared_ptr<norva::input::IGameAction> pGameAction)
-    { pMapTab->handleGameAction(std::move(pGameAction)); };
-    Tabs.pMap = std::move(pMap);
+    addMapTab(Context, Tabs);
     Tabs.pHouses = nullptr;
 }
 
@@ -98,6 +121,10 @@ void TCyclopediaDialogClientModule::registerQmlTypes()
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",
+        QStringLiteral("created by the program and handed to its QML"));
+    qmlRegisterUncreatableType<TItemInfoDialogController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "ItemInfoDialogController",
         QStringLiteral("created by the program and handed to its QML"));
 }
 

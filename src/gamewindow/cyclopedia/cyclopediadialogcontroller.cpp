@@ -185,10 +185,7 @@ QString TCyclopediaDialogController::getTotalGoldBalanceString() const
     {
         return qtTrId("dummy_unknown");
     }
-    // Two balances of the signed range never reach the unsigned one's end; the shortcut formatter
-    // takes the signed value, so the sum is kept within it.
-    const auto Total = std::min<qulonglong>(getTotalGoldBalance(), std::numeric_limits<int64_t>::max());
-    return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(static_cast<int64_t>(Total));
+    return buildLargeAmountSearchText(getTotalGoldBalance());
 }
 
 QString TCyclopediaDialogController::getMonsterBonusPointsString() const

@@ -72,6 +72,10 @@ public:
     Q_INVOKABLE bool hasClassifiedTypesInCategory(int Category) const;
 
     void setDisplayTypeFilter(std::uint16_t DisplayType);
+    int getCategoryFilter() const { return m_CategoryFilter; }
+    const QString& getNameFilter() const { return m_NameFilter; }
+    std::uint16_t getDisplayTypeFilter() const { return m_DisplayTypeFilter; }
+    const TAppearanceTypeFilterOptions& getFilterOptions() const { return m_FilterOptions; }
     void setShowAllWithoutFilter(bool ShowAll);
     bool getShowLockerOnly() const { return m_ShowLockerOnly; }
     TAppearanceTypeListModel* getAppearanceTypeListModel() const { return m_pModel.get(); }

@@ -39,6 +39,7 @@ class TButtonBarController : public TSidebarPanelControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* buttonsModel READ getButtonsModelObject CONSTANT FINAL)
+    Q_PROPERTY(QObject* cyclopediaButtonController READ getCyclopediaButtonController CONSTANT FINAL)
     Q_PROPERTY(bool hasPremiumStatus READ hasPremiumStatus NOTIFY premiumTimeChanged FINAL)
     Q_PROPERTY(bool skillWidgetVisible READ isSkillWidgetVisible NOTIFY buttonDownChanged FINAL)
     Q_PROPERTY(bool battleListVisible READ isBattleListVisible NOTIFY buttonDownChanged FINAL)
@@ -93,6 +94,10 @@ public:
     ~TButtonBarController() override;
 
     QObject* getButtonsModelObject() const;
+    // The cyclopedia button's own controller (its light and its click), set once before the panel's
+    // QML is made (a child of the bar, which forwards what it publishes).
+    QObject* getCyclopediaButtonController() const { return m_pCyclopediaButtonController; }
+    void setCyclopediaButtonController(QObject* pController) { m_pCyclopediaButtonController = pController; }
     TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
     TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
 
@@ -172,6 +177,7 @@ private:
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<TMessageDialogController> m_pLogoutDialog;
     TButtonBarModel* m_pButtonsModel = nullptr;
+    QObject* m_pCyclopediaButtonController = nullptr;
 
     bool m_SkillWidgetVisible = false;
     bool m_BattleListVisible = false;

@@ -10,10 +10,12 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -398,6 +400,55 @@ TEST(CyclopediaDialogWithoutTabsTest, AMissingTabIsNullAndOpeningItShowsNoTab)
     EXPECT_FALSE(Dialog.isBackPossible());
     Dialog.requestClose();
     norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(Window.qmlWarnings(), QStringList());
+}
+
+} // namespace
+} // namespace cyclopediadialogtest
+
+namespace cyclopediadialogtest
+{
+namespace
+{
+
+// The program's own item information page inside the dialog, on a real tab and session.
+TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelection)
+{
+    norva::test::TEnglishTexts Texts;
+    norva::test::TTempInstallation Installation;
+    norva::test::TGameSessionServices Services{Installation.baseDirectory()};
+    auto pSession = Services.makeSession();
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    norva::test::TDialogTestWindow Window;
+    // The page's check boxes show tooltips.
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    gw::TCyclopediaDialogClientModule().registerQmlTypes();
+    QQuickItem Placeholder;
+    Placeholder.setParentItem(Window.contentItem());
+    Placeholder.setSize(QSizeF(1400, 900));
+    gw::TCyclopediaDialogTabs Tabs;
+    auto pItemTab =
+        std::make_unique<gw::TItemInfoDialogController>(Services.pClientOptions, Services.pAppearancesManager);
+    auto* pItems = pItemTab.get();
+    Tabs.pItemInfo = std::move(pItemTab);
+    Tabs.selectAppearanceType = [pItems](quint16 Id) { pItems->selectAppearanceType(Id); };
+    {
+        TCyclopediaDialogController Dialog(Window.engine(), &Placeholder, std::move(Tabs));
+        Dialog.connectToGameSession(pSession);
+        Dialog.handleGameAction(std::make_shared<TGameActionOpenCyclopedia>(0, 3264, std::nullopt));
+        norva::test::TDialogTestWindow::settle();
+        ASSERT_NE(Dialog.getDialogItem(), nullptr);
+        QQuickItem* pPage = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("cyclopediaItemInfoTab"));
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_EQ(pPage->property("controller").value<QObject*>(), pItems);
+        EXPECT_EQ(pItems->getSelectedTypeID(), 3264);
+        QQuickItem* pCategories = norva::test::findItem(pPage, QStringLiteral("itemInfoCategoryList"));
+        ASSERT_NE(pCategories, nullptr);
+        EXPECT_EQ(pCategories->property("count").toInt(), pItems->getCategories().size());
+        EXPECT_GT(pItems->getCategories().size(), 0);
+        Dialog.requestClose();
+        norva::test::TDialogTestWindow::settle();
+    }
     EXPECT_EQ(Window.qmlWarnings(), QStringList());
 }
 

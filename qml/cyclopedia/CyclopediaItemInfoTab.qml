@@ -1,0 +1,206 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The item information tab: categories and the name search on the left, the object types in the
+// middle, and the selected type's details, traders and values on the right. The controller does
+// the work; the page forwards the player's choices and follows the controller's requests.
+Item {
+    id: itemInfoTab
+    objectName: "cyclopediaItemInfoTab"
+
+    property ItemInfoDialogController controller: null
+
+    implicitWidth: 760
+    implicitHeight: 440
+
+    function filterFlags() {
+        return [levelFilter.checked, vocationFilter.checked, oneHandFilter.checked, twoHandFilter.checked]
+    }
+    function selectCategory(Index) {
+        if (!controller || Index < 0 || Index >= controller.categories.length)
+            return
+        categoryList.currentIndex = Index
+        searchField.clearSearch()
+        var Flags = filterFlags()
+        controller.requestCategorySelect(controller.categories[Index].categoryIdentifier, Flags[0], Flags[1], Flags[2], Flags[3])
+    }
+    function searchByName(Text) {
+        if (!controller)
+            return
+        categoryList.currentIndex = -1
+        var Flags = filterFlags()
+        controller.requestNameSelect(Text, Flags[0], Flags[1], Flags[2], Flags[3])
+    }
+
+    Connections {
+        target: itemInfoTab.controller
+        function onCategoryListSelectionRequest(Index) { itemInfoTab.selectCategory(Index) }
+        function onItemListSelectionRequest(Index) { itemList.currentIndex = Index }
+        function onSetNameFilterRequest(SearchString) { searchField.text = SearchString }
+        function onFilterOptionsUpdateRequest(Level, Vocation, OneHand, TwoHand) {
+            levelFilter.shouldBeChecked = Level
+            vocationFilter.shouldBeChecked = Vocation
+            oneHandFilter.shouldBeChecked = OneHand
+            twoHandFilter.shouldBeChecked = TwoHand
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: NorvaStyle.marginRelated
+
+        ColumnLayout {
+            Layout.preferredWidth: 170
+            Layout.maximumWidth: 170
+            Layout.fillHeight: true
+
+            NorvaTextSearchField {
+                id: searchField
+                objectName: "itemInfoSearchField"
+                Layout.fillWidth: true
+                onSearchTextChanged: if (searchText !== "") itemInfoTab.searchByName(searchText)
+            }
+            ListView {
+                id: categoryList
+                objectName: "itemInfoCategoryList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                currentIndex: -1
+                model: itemInfoTab.controller ? itemInfoTab.controller.categories : []
+                delegate: NorvaText {
+                    width: categoryList.width
+                    text: modelData.text
+                    textFormat: Text.PlainText
+                    styleType: categoryList.currentIndex === index ? "Caption" : "Dialog"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: itemInfoTab.selectCategory(index)
+                    }
+                }
+            }
+            NorvaCheckBox {
+                id: levelFilter
+                text: qsTrId("iteminfo_filter_level")
+            }
+            NorvaCheckBox {
+                id: vocationFilter
+                text: qsTrId("iteminfo_filter_vocation")
+            }
+            NorvaCheckBox {
+                id: oneHandFilter
+                text: qsTrId("iteminfo_filter_one_hand")
+            }
+            NorvaCheckBox {
+                id: twoHandFilter
+                text: qsTrId("iteminfo_filter_two_hand")
+            }
+        }
+
+        ListView {
+            id: itemList
+            objectName: "itemInfoItemList"
+            Layout.preferredWidth: 200
+            Layout.minimumWidth: 200
+            Layout.fillHeight: true
+            clip: true
+            currentIndex: -1
+            model: itemInfoTab.controller ? itemInfoTab.controller.appearanceTypeListModel : null
+            onCurrentIndexChanged: {
+                if (itemInfoTab.controller && currentItem)
+                    itemInfoTab.controller.requestItemSelect(currentItem.typeId)
+            }
+            delegate: NorvaText {
+                readonly property int typeId: model.displayTypeID
+                width: itemList.width
+                text: model.typeName
+                textFormat: Text.PlainText
+                styleType: itemList.currentIndex === index ? "Caption" : "Dialog"
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: itemList.currentIndex = index
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: itemInfoTab.controller ? itemInfoTab.controller.hasItemSelected : false
+
+            NorvaText {
+                objectName: "itemInfoName"
+                text: itemInfoTab.controller && itemInfoTab.controller.inspectData
+                      ? itemInfoTab.controller.inspectData.objectName : ""
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+            }
+            // The inspection table is escaped by its data object and holds only table markup.
+            NorvaText {
+                objectName: "itemInfoDetails"
+                Layout.fillWidth: true
+                text: itemInfoTab.controller && itemInfoTab.controller.inspectData
+                      ? itemInfoTab.controller.inspectData.objectInformation : ""
+                textFormat: Text.RichText
+                wrapMode: Text.Wrap
+                styleType: "Dialog"
+            }
+            NorvaText {
+                text: qsTrId("iteminfo_npc_buy_caption")
+                styleType: "Dialog"
+            }
+            Repeater {
+                model: itemInfoTab.controller ? itemInfoTab.controller.npcBuyData : []
+                delegate: NorvaText {
+                    text: modelData
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                }
+            }
+            NorvaText {
+                text: qsTrId("iteminfo_npc_sell_caption")
+                styleType: "Dialog"
+            }
+            Repeater {
+                model: itemInfoTab.controller ? itemInfoTab.controller.npcSellData : []
+                delegate: NorvaText {
+                    text: modelData
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                }
+            }
+            NorvaText {
+                objectName: "itemInfoValues"
+                text: itemInfoTab.controller
+                      ? qsTrId("iteminfo_values").arg(itemInfoTab.controller.marketValueString)
+                                                 .arg(itemInfoTab.controller.userDefinedValueString)
+                                                 .arg(itemInfoTab.controller.lootValueString)
+                      : ""
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+            }
+            NorvaCheckBox {
+                objectName: "itemInfoTrackCheckBox"
+                text: qsTrId("iteminfo_track_item")
+                enabled: itemInfoTab.controller
+                         ? (itemInfoTab.controller.isTracked || itemInfoTab.controller.canTrackAdditionalItems) : false
+                shouldBeChecked: itemInfoTab.controller ? itemInfoTab.controller.isTracked : false
+                onClicked: if (itemInfoTab.controller) itemInfoTab.controller.requestItemTracking(checked)
+            }
+            NorvaCheckBox {
+                objectName: "itemInfoQuickLootCheckBox"
+                text: qsTrId("iteminfo_quick_loot_list")
+                enabled: itemInfoTab.controller
+                         ? (itemInfoTab.controller.isLootBlackWhitelisted
+                            || itemInfoTab.controller.canBlackWhitelistAdditionalItems) : false
+                shouldBeChecked: itemInfoTab.controller ? itemInfoTab.controller.isLootBlackWhitelisted : false
+                onClicked: if (itemInfoTab.controller) itemInfoTab.controller.requestItemBlackWhitelisting(checked)
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+// The real program in the local world: a key bound to the item information opens the cyclopedia
+// over the game screen on its item page, and Escape closes it again. What happened is read from
+// pictures of the window.
+#include "config/clientoptions.h"
+#include "config/hotkeyactionsetting.h"
+#include "config/hotkeyoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/programinlocalworld.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/programwaits.h"
+
+#include <QImage>
+#include <QKeySequence>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::waitFor;
+
+constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+const QString ItemInformationKey = QStringLiteral("alt+i");
+
+void saveCyclopediaScreenshot(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
+
+using CyclopediaInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaAndEscapeClosesIt)
+{
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+        ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
+        norva::config::TNorvaHotkeyActionSetting Setting;
+        Setting.action = QStringLiteral("ShowItemInformation");
+        for (const QString& Name : Hotkeys.presetNames())
+        {
+            for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
+            {
+                Hotkeys.assignActionSetting(Name, Mode, QKeySequence(ItemInformationKey), Setting);
+            }
+        }
+        Options.setHotkeyOptions(Hotkeys);
+        Options.save();
+    }
+
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.focus());
+    const QImage Closed =
+        norva::test::waitForStillPicture(Window, Window.screenshot().rect(), ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";
+
+    ASSERT_TRUE(Window.pressKeys({ItemInformationKey}));
+    QImage Opened;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Opened = Window.screenshot();
+            return !Opened.isNull() && norva::test::shareChanged(Closed, Opened, norva::test::middle(Closed)) > 0.2;
+        },
+        ScreenTimeoutMilliseconds))
+        << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
+    Opened = norva::test::waitForStillPicture(Window, Opened.rect(), ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
+    saveCyclopediaScreenshot(Opened, QStringLiteral("cyclopedia-item-information.png"));
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("CyclopediaItemInfoTab.qml")))
+        << Client.logOfThisRun().toStdString();
+
+    // The dialog's frame leaves the middle of the window; the map behind it may have moved on.
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
+    QImage Reclosed;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Reclosed = Window.screenshot();
+            return !Reclosed.isNull() && norva::test::shareChanged(Opened, Reclosed, norva::test::middle(Opened)) > 0.2;
+        },
+        ScreenTimeoutMilliseconds))
+        << "the cyclopedia stayed open";
+    saveCyclopediaScreenshot(Reclosed, QStringLiteral("cyclopedia-closed.png"));
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace
