@@ -15,6 +15,8 @@ Item {
     implicitWidth: 760
     implicitHeight: 440
 
+    Component.onCompleted: searchField.forceActiveFocus()
+
     function filterFlags() {
         return [levelFilter.checked, vocationFilter.checked, oneHandFilter.checked, twoHandFilter.checked]
     }
@@ -56,11 +58,19 @@ Item {
             Layout.maximumWidth: 170
             Layout.fillHeight: true
 
+            // Takes the keys when the page opens; Down moves on to the first object found.
             NorvaTextSearchField {
                 id: searchField
                 objectName: "itemInfoSearchField"
                 Layout.fillWidth: true
+                focus: true
                 onSearchTextChanged: if (searchText !== "") itemInfoTab.searchByName(searchText)
+                Keys.onDownPressed: {
+                    if (itemList.count > 0) {
+                        itemList.forceActiveFocus()
+                        itemList.currentIndex = 0
+                    }
+                }
             }
             ListView {
                 id: categoryList
@@ -72,6 +82,7 @@ Item {
                 model: itemInfoTab.controller ? itemInfoTab.controller.categories : []
                 delegate: NorvaText {
                     width: categoryList.width
+                    horizontalAlignment: Text.AlignLeft
                     text: modelData.text
                     textFormat: Text.PlainText
                     styleType: categoryList.currentIndex === index ? "Caption" : "Dialog"
@@ -115,6 +126,7 @@ Item {
             delegate: NorvaText {
                 readonly property int typeId: model.displayTypeID
                 width: itemList.width
+                horizontalAlignment: Text.AlignLeft
                 text: model.typeName
                 textFormat: Text.PlainText
                 styleType: itemList.currentIndex === index ? "Caption" : "Dialog"
@@ -128,7 +140,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: itemInfoTab.controller ? itemInfoTab.controller.hasItemSelected : false
+            opacity: itemInfoTab.controller && itemInfoTab.controller.hasItemSelected ? 1 : 0
 
             NorvaText {
                 objectName: "itemInfoName"

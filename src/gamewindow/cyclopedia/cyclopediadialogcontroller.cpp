@@ -50,6 +50,13 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pQmlEngine,
                     &TCyclopediaDialogController::publishGameAction);
         }
     }
+    for (const auto& Connect : m_Tabs.connectToDialog)
+    {
+        if (Connect)
+        {
+            Connect(*this);
+        }
+    }
 }
 
 TCyclopediaDialogController::~TCyclopediaDialogController()

@@ -18,6 +18,8 @@ class TPremiumTimeStorage;
 namespace norva::gamewindow
 {
 
+class TCyclopediaDialogController;
+
 // The six tabs of the cyclopedia dialog, made by whoever knows their types, and what the dialog asks
 // of particular tabs when an action opens the cyclopedia at a selection. A missing tab is null and
 // its operations empty: the dialog then treats the tab as absent.
@@ -43,6 +45,9 @@ struct TCyclopediaDialogTabs
     // The tabs that follow the premium time storage, in the order item information, bonus effects,
     // character information.
     std::vector<std::function<void(std::shared_ptr<norva::game::TPremiumTimeStorage>)>> premiumTimeStorageReceivers;
+    // Connections of particular tabs to the dialog, made once the dialog exists (the monster tab's
+    // request to show an object type goes to onSwitchToItemInfoDialogRequested).
+    std::vector<std::function<void(TCyclopediaDialogController& Dialog)>> connectToDialog;
 };
 
 } // namespace norva::gamewindow

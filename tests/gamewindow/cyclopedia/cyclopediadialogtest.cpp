@@ -63,6 +63,7 @@ protected:
         Tabs.makeHouseVisible = [this](quint32 Id) { m_Calls << QStringLiteral("show house %1").arg(Id); };
         Tabs.handleMapGameAction = [this](std::shared_ptr<IGameAction> pAction)
         { m_MapActions.push_back(pAction->getType()); };
+        Tabs.connectToDialog.push_back([this](TCyclopediaDialogController& Dialog) { m_pConnectedDialog = &Dialog; });
         m_pDialog = std::make_unique<TCyclopediaDialogController>(m_Window.engine(), &m_Placeholder, std::move(Tabs));
         m_pDialog->setTabPageUrlPrefix(QStringLiteral("qrc:/test/cyclopedia/Cyclopedia"));
         QObject::connect(m_pDialog.get(), &TCyclopediaDialogController::publishGameAction,
@@ -135,6 +136,7 @@ protected:
     std::unique_ptr<TCyclopediaDialogController> m_pDialog;
     std::vector<std::shared_ptr<IGameAction>> m_Published;
     std::vector<int> m_MapActions;
+    TCyclopediaDialogController* m_pConnectedDialog = nullptr;
 };
 
 TEST_F(CyclopediaDialogTest, EachOpeningStartsFromAClosedDialogAndAsksForTheBalances)
@@ -329,6 +331,25 @@ TEST_F(CyclopediaDialogTest, OpenAndCloseActionsKeepOrEmptyTheBacklogAndAllReach
     EXPECT_EQ(m_pDialog->getDialogItem(), nullptr);
     m_pDialog->handleGameAction(std::make_shared<norva::input::TGameActionSimple>(11));
     EXPECT_EQ(m_MapActions, std::vector<int>({244, 244, 244, 244, 244, 245, 11}));
+}
+
+TEST_F(CyclopediaDialogTest, AnotherTabsRequestToShowAnObjectTypeSwitchesToTheItemTab)
+{
+    EXPECT_EQ(m_pConnectedDialog, m_pDialog.get());
+    m_pDialog->handleGameAction(openAction(1));
+    m_pMonsters->setContext(gw::TMonsterInfoCyclopediaContext{2, 0, QString(), QStringLiteral("Mammals"), 1, 21});
+    m_Calls.clear();
+    m_pDialog->onSwitchToItemInfoDialogRequested(3264);
+    EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::ItemInfo);
+    EXPECT_EQ(m_Calls, QStringList({"monsters hide", "items show", "select item 3264"}));
+    ASSERT_EQ(m_pDialog->getNavigationBacklog().size(), 1U);
+    // On the item tab already, it only selects.
+    m_Calls.clear();
+    m_pDialog->onSwitchToItemInfoDialogRequested(3031);
+    EXPECT_EQ(m_Calls, QStringList({"select item 3031"}));
+    EXPECT_EQ(m_pDialog->getNavigationBacklog().size(), 1U);
+    m_pDialog->requestBack();
+    EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::Monsters);
 }
 
 TEST_F(CyclopediaDialogTest, TheQuickLootButtonClosesAndOpensTheManagementDialog)

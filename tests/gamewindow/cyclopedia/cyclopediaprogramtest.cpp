@@ -1,6 +1,7 @@
 // The real program in the local world: a key bound to the item information opens the cyclopedia
-// over the game screen on its item page, and Escape closes it again. What happened is read from
-// pictures of the window.
+// over the game screen on its item page, a name search and Down select an object, whose
+// description the game server is asked for, and Escape closes the cyclopedia again. What happened
+// is read from pictures of the window and from what the game server printed.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -34,7 +35,7 @@ void saveCyclopediaScreenshot(const QImage& Picture, const QString& Name)
 
 using CyclopediaInTheProgram = norva::test::TProgramInLocalWorldTest;
 
-TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaAndEscapeClosesIt)
+TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaWhereASearchedObjectIsInspected)
 {
     {
         norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
@@ -78,6 +79,28 @@ TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaAndEscapeC
     saveCyclopediaScreenshot(Opened, QStringLiteral("cyclopedia-item-information.png"));
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("CyclopediaItemInfoTab.qml")))
         << Client.logOfThisRun().toStdString();
+
+    // The page takes the keys: a name search, then Down selects the first object found, and the
+    // page asks the server to describe it.
+    ASSERT_TRUE(Window.type(QStringLiteral("sword")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Down")}));
+    // The world's short sword (object type 107) is the one object named so.
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("inspect object type 107")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_EQ(World.worldOutput().count(QStringLiteral("inspect object type")), 1);
+    // The world's description replaces the loading row.
+    QImage Selected;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Selected = Window.screenshot();
+            return !Selected.isNull() &&
+                   norva::test::shareChanged(Opened, Selected, norva::test::middle(Opened)) > 0.01;
+        },
+        ScreenTimeoutMilliseconds));
+    Selected = norva::test::waitForStillPicture(Window, Selected.rect(), ScreenTimeoutMilliseconds);
+    saveCyclopediaScreenshot(Selected, QStringLiteral("cyclopedia-item-selected.png"));
 
     // The dialog's frame leaves the middle of the window; the map behind it may have moved on.
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));

@@ -34,6 +34,8 @@ constexpr uint8_t TargetObjectInfo = 3;
 constexpr uint8_t KindObjects = 0;
 constexpr uint8_t KindPlayer = 1;
 constexpr uint8_t WindowInspect = 0;
+// The cyclopedia's item information asks for one object type and reads the answer for its window.
+constexpr uint8_t WindowItemInformation = 1;
 
 // The inspection command that asks for a player's inspection; 1 to 5 carry the player's id.
 constexpr uint8_t CommandInspect = 4;
@@ -190,6 +192,8 @@ QString TLocalWorldInspection::describeClientMessage(const QByteArray& Message)
                        : QStringLiteral("inspect position %1 %2 %3").arg(Request.x).arg(Request.y).arg(Request.z);
         case TargetNpcTrade:
             return QStringLiteral("inspect trader's good %1").arg(Request.typeId);
+        case TargetObjectInfo:
+            return QStringLiteral("inspect object type %1").arg(Request.typeId);
         case TargetSafeTrade:
             return QStringLiteral("inspect trade side %1 index %2").arg(Request.side).arg(Request.index);
         default:
@@ -218,10 +222,10 @@ bool TLocalWorldInspection::logClientMessage(TLocalWorldServer& Server, const QB
     return true;
 }
 
-QByteArray TLocalWorldInspection::inspectionListMessage(uint16_t TypeId, uint8_t Count)
+QByteArray TLocalWorldInspection::inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window)
 {
     TWireBuilder Wire;
-    Wire.u8(serveropcodes::InspectionList).u8(KindObjects).u8(WindowInspect).u8(1);
+    Wire.u8(serveropcodes::InspectionList).u8(KindObjects).u8(Window).u8(1);
     Wire.str16(objectName(TypeId));
     appendLocalWorldObject(Wire, TypeId, Count);
     const std::vector<uint16_t> Icons = imbuementIcons(TypeId);
@@ -342,6 +346,7 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
     const TInspectRequest Request = readInspectRequest(Cursor);
     uint16_t TypeId = 0;
     uint8_t Count = 1;
+    uint8_t Window = WindowInspect;
     if (Request.target == TargetPosition && Request.x == NotOnMap)
     {
         const auto Found = Session.character->inventory.find(static_cast<uint8_t>(Request.y));
@@ -358,9 +363,14 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
                                        [&](const auto& Entry) { return Entry.typeId == Request.typeId; });
         TypeId = Good != Goods.cend() ? Good->typeId : 0;
     }
+    else if (Request.target == TargetObjectInfo)
+    {
+        TypeId = Request.typeId;
+        Window = WindowItemInformation;
+    }
     if (!objectName(TypeId).isEmpty())
     {
-        Server.sendMessages(Session, {inspectionListMessage(TypeId, Count)});
+        Server.sendMessages(Session, {inspectionListMessage(TypeId, Count, Window)});
     }
     return true;
 }

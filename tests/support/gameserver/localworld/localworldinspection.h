@@ -18,7 +18,8 @@ namespace norva::test
 // its outfit with its level; a request for the outfit dialog brings the character's outfit, two
 // outfits, a mount and a familiar to choose from. Requests for objects it does not know, and
 // inspection commands other than inspecting the own character, are only written to the world's
-// output. Written from the wire layouts.
+// output; the cyclopedia's request for an object type it describes is answered for the item
+// information's window. Written from the wire layouts.
 class TLocalWorldInspection : public TLocalWorldFeature
 {
 public:
@@ -46,7 +47,7 @@ public:
                            const QByteArray& Message) override;
 
 private:
-    static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count);
+    static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window);
     static QByteArray playerInspectionMessage(const TLocalWorldSession& Session);
     static QByteArray outfitMessage(uint16_t CurrentOutfit);
 };
