@@ -192,6 +192,9 @@ void TCyclopediaMapDialogController::hideDialogTab()
     m_ItemConnections.disconnectAll();
     m_pMapViewItem = nullptr;
     leaveCursorRegion();
+    // A hidden view reports no leaving of the pointer: the timers would run on for nothing.
+    m_TooltipTimer.stop();
+    m_MouseCursorTimer.stop();
 }
 
 std::pair<norva::worldmap::TWorldMapSubfieldCoordinate, float> TCyclopediaMapDialogController::captureMapView() const

@@ -262,6 +262,14 @@ TEST_F(CyclopediaMapTabTest, TooltipsNameTheElementUnderThePointer)
     EXPECT_FALSE(m_Tab->getTooltipTimer().isActive());
     m_Tab->onMouseExited();
     EXPECT_FALSE(m_Tab->getMouseCursorTimer().isActive());
+
+    // Hiding the tab under the pointer stops both timers too, and the view is let go.
+    m_Tab->hoverAtPixelCoordinate(Pixel.x(), Pixel.y());
+    m_Tab->hideDialogTab();
+    EXPECT_FALSE(m_Tab->getTooltipTimer().isActive());
+    EXPECT_FALSE(m_Tab->getMouseCursorTimer().isActive());
+    m_Tab->hoverAtPixelCoordinate(Pixel.x(), Pixel.y());
+    EXPECT_FALSE(m_Tab->getMouseCursorTimer().isActive());
 }
 
 std::vector<int> typesOf(const TCyclopediaMapDialogController::TGameActions& Actions)
