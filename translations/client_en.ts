@@ -8169,6 +8169,87 @@ Stamina malus: x%1</translation>
         <source>Reject Transfer</source>
         <translation>Reject Transfer</translation>
     </message>
+    <!-- The cyclopedia's map tab: its confirmations, tooltips and panel. -->
+    <message id="cyclopediamap_confirm_reset_viewpoints_caption">
+        <source>Explore Sub-Area</source>
+        <translation>Explore Sub-Area</translation>
+    </message>
+    <message id="cyclopediamap_confirm_generate_viewpoints">
+        <source>Do you want to explore %1? Its viewpoints will be placed on the map.</source>
+        <translation>Do you want to explore %1? Its viewpoints will be placed on the map.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints">
+        <source>Do you want to reset the viewpoints of %1? The viewpoints found so far will be lost.</source>
+        <translation>Do you want to reset the viewpoints of %1? The viewpoints found so far will be lost.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_other">
+        <source>Do you want to explore %1? The viewpoints of %2, which you are exploring now, will be lost.</source>
+        <translation>Do you want to explore %1? The viewpoints of %2, which you are exploring now, will be lost.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_caption">
+        <source>Donate</source>
+        <translation>Donate</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_area">
+        <source>Do you want to donate %2 gold to %1?</source>
+        <translation>Do you want to donate %2 gold to %1?</translation>
+    </message>
+    <message id="passage_tooltip">
+        <source>Passage to %1</source>
+        <translation>Passage to %1</translation>
+    </message>
+    <message id="viewpoint_tooltip">
+        <source>Viewpoint</source>
+        <translation>Viewpoint</translation>
+    </message>
+    <message id="active_raid_tooltip">
+        <source>Active raid</source>
+        <translation>Active raid</translation>
+    </message>
+    <message id="player_position_tooltip">
+        <source>Your position</source>
+        <translation>Your position</translation>
+    </message>
+    <message id="house_owned_tooltip">
+        <source>Rented</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="house_auctioned_tooltip">
+        <source>Auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="house_not_auctionable_tooltip">
+        <source>Not auctionable</source>
+        <translation>Not auctionable</translation>
+    </message>
+    <message id="cyclopediamap_center_on_player">
+        <source>Centre on Me</source>
+        <translation>Centre on Me</translation>
+    </message>
+    <message id="cyclopediamap_player_area">
+        <source>You are in: %1</source>
+        <translation>You are in: %1</translation>
+    </message>
+    <message id="cyclopediamap_area_explored">
+        <source>Explored: %1 %</source>
+        <translation>Explored: %1 %</translation>
+    </message>
+    <message id="cyclopediamap_area_donations">
+        <source>Donated: %1 of %2 gold</source>
+        <translation>Donated: %1 of %2 gold</translation>
+    </message>
+    <message id="cyclopediamap_donate">
+        <source>Donate</source>
+        <translation>Donate</translation>
+    </message>
+    <message id="cyclopediamap_viewpoints">
+        <source>Viewpoints: %1 / %2</source>
+        <translation>Viewpoints: %1 / %2</translation>
+    </message>
+    <message id="cyclopediamap_explore">
+        <source>Explore</source>
+        <translation>Explore</translation>
+    </message>
     <!-- The cyclopedia dialog and its frame. -->
     <message id="cyclopedia_dialog_caption">
         <source>Cyclopedia</source>

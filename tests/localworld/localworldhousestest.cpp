@@ -15,6 +15,7 @@
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_house.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -127,6 +128,21 @@ TEST_F(LocalWorldHouses, EnteringTheWorldBringsTheTownsHousesTheRentFactorAndThe
     EXPECT_EQ(map.getDonationThreshold(), TLocalWorldHouses::DonationThreshold);
     EXPECT_EQ(map.getAreaDonations().at(TLocalWorldHouses::PlayerAreaId).donatedAmount,
               TLocalWorldHouses::DonatedAmount);
+
+    // Two donations to the player's area add up in what the world reports; one to another area,
+    // sent first, counts for none of them.
+    housespb::GameclientMessageCyclopediaMapAction Donation;
+    Donation.set_donation_area_id(TLocalWorldHouses::PlayerAreaId + 1);
+    Donation.set_donation_amount(7);
+    queue->sendCyclopediaMapAction(Donation);
+    Donation.set_donation_area_id(TLocalWorldHouses::PlayerAreaId);
+    Donation.set_donation_amount(1000);
+    queue->sendCyclopediaMapAction(Donation);
+    Donation.set_donation_amount(500);
+    queue->sendCyclopediaMapAction(Donation);
+    const auto donated = [this] { return map.getAreaDonations().at(TLocalWorldHouses::PlayerAreaId).donatedAmount; };
+    ASSERT_TRUE(norva::test::waitUntil([&] { return donated() == TLocalWorldHouses::DonatedAmount + 1500; }))
+        << donated();
 }
 
 TEST(LocalWorldHouseRequests, AreDescribedForTheWorldsOutput)
@@ -152,6 +168,7 @@ TEST(LocalWorldHouseRequests, AreDescribedForTheWorldsOutput)
          "action 3 house 10 at 5 to Bo for 1000"},
         {action({173, 6, 10, 0, 0, 0}), "action 6 house 10"},
         {action({219, 0, 3, 0}), "map: area 3"},
+        {action({219, 1, 3, 0, 0xe8, 3, 0, 0}), "map: donate 1000 to area 3"},
         {action({219}), "map: request"},
     };
     for (const auto& Case : Cases)

@@ -5,6 +5,7 @@
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "gamewindow/characterinfo/characterinfoqmltypes.h"
@@ -13,7 +14,11 @@
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
+#include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
+#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "input/mouseinputtogameactionmapper.h"
+#include "minimap/minimapmarkerstorage.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml>
@@ -30,7 +35,9 @@ void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhas
 {
     if (static_cast<EPhase>(Phase) == CyclopediaDialog)
     {
-        Services.provides<TCyclopediaDialogController>().needs<TGameWindowController, norva::config::TClientOptions>();
+        Services.provides<TCyclopediaDialogController>()
+            .needs<TGameWindowController, norva::config::TClientOptions>()
+            .needs<norva::input::TMouseInputToGameActionMapper>();
     }
 }
 
@@ -60,6 +67,19 @@ void addCharacterInfoTab(norva::client::TClientModuleContext& Context, TCycloped
     Tabs.pCharacterInfo = std::move(pTab);
 }
 
+void addMapTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+{
+    auto pTab = std::make_unique<TCyclopediaMapDialogController>(
+        Context.require<norva::input::TMouseInputToGameActionMapper>(), Context.qmlEngine(),
+        Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
+    auto* pMap = pTab.get();
+    Tabs.pMap = std::move(pTab);
+    Tabs.centerMapAt = [pMap](const norva::worldmap::TWorldMapCoordinate& Coordinate, float ScaleFactor)
+    { pMap->centerAtWorldMapCoordinate(Coordinate, ScaleFactor); };
+    Tabs.handleMapGameAction = [pMap](std::shared_ptr<norva::input::IGameAction> pGameAction)
+    { pMap->handleGameAction(std::move(pGameAction)); };
+}
+
 } // namespace
 
 void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
@@ -82,7 +102,7 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
         Tabs.pBonusEffects = std::move(pBonusEffects);
     }
     addCharacterInfoTab(Context, Tabs);
-    Tabs.pMap = nullptr;
+    addMapTab(Context, Tabs);
     // The houses tab.
     auto pHouses = std::make_unique<THousesInfoDialogController>(
         Context.qmlEngine(), Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
@@ -125,6 +145,12 @@ void TCyclopediaDialogClientModule::changeGameSession(norva::client::TClientModu
     if (const auto pDialog = Context.find<TCyclopediaDialogController>())
     {
         pDialog->connectToGameSession(Change.pNewSession);
+        if (auto* pMap =
+                qobject_cast<TCyclopediaMapDialogController*>(pDialog->getTab(TCyclopediaDialogController::Map)))
+        {
+            pMap->setMinimapMarkerStorage(Context.find<norva::minimap::TMinimapMarkerStorage>());
+            pMap->setCyclopediaMapStaticDataStorage(Context.find<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
+        }
         pDialog->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
     }
 }
@@ -132,6 +158,7 @@ void TCyclopediaDialogClientModule::changeGameSession(norva::client::TClientModu
 void TCyclopediaDialogClientModule::registerQmlTypes()
 {
     registerCharacterInfoQmlTypes();
+    registerCyclopediaMapQmlTypes();
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",

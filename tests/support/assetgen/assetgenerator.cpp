@@ -1,6 +1,7 @@
 #include "support/assetgen/assetgenerator.h"
 
 #include "protobuf/assets/appearances.pb.h"
+#include "protobuf/assets/map.pb.h"
 #include "protobuf/assets/staticdata.pb.h"
 #include "support/assetgen/packedcontainerwriter.h"
 
@@ -515,6 +516,21 @@ QByteArray makeStaticMapData()
     return toByteArray(Message.SerializeAsString());
 }
 
+QByteArray makeCyclopediaMap()
+{
+    norva::protobuf::map::Map Message;
+    auto* pArea = Message.add_areas();
+    pArea->set_area_id(3);
+    pArea->set_area_type(norva::protobuf::map::AREA_TYPE_AREA);
+    pArea->set_name("Norhaven Outskirts");
+    pArea->add_subarea_ids(31);
+    auto* pSubArea = Message.add_areas();
+    pSubArea->set_area_id(31);
+    pSubArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
+    pSubArea->set_name("Mill Meadow");
+    return toByteArray(Message.SerializeAsString());
+}
+
 TGeneratedAssets generateAssets(const QDir& InstallationBase)
 {
     TGeneratedAssets Result;
@@ -551,6 +567,8 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
     writeFile(Assets.filePath(Result.AppearancesFileName), makeAppearances(Result.Spritesheets));
     writeFile(Assets.filePath(Result.StaticDataFileName), packLzma(makeStaticData()));
     writeFile(Assets.filePath(Result.StaticMapDataFileName), makeStaticMapData());
+    Result.CyclopediaMapFileName = QStringLiteral("cyclopediamap.dat");
+    writeFile(Assets.filePath(Result.CyclopediaMapFileName), makeCyclopediaMap());
 
     QJsonArray Catalog;
     for (const TGeneratedSpritesheet& Sheet : Result.Spritesheets)
@@ -568,6 +586,8 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
     Result.CatalogFiles.push_back(StaticDataListed);
     Catalog.append(QJsonObject{{"type", "staticmapdata"}, {"file", Result.StaticMapDataFileName}});
     Result.CatalogFiles.push_back(Result.StaticMapDataFileName);
+    Catalog.append(QJsonObject{{"type", "map"}, {"file", Result.CyclopediaMapFileName}});
+    Result.CatalogFiles.push_back(Result.CyclopediaMapFileName);
     // The appearances come last in the file; the loader serves them first all the same.
     Catalog.append(QJsonObject{{"type", "appearances"}, {"file", Result.AppearancesFileName}, {"version", Version}});
     Result.CatalogFiles.push_back(Result.AppearancesFileName);

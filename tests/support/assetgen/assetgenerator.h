@@ -30,6 +30,7 @@ struct TGeneratedAssets
     QString AppearancesFileName;
     QString StaticDataFileName;
     QString StaticMapDataFileName;
+    QString CyclopediaMapFileName;
     // Every file the catalog lists, in catalog order.
     std::vector<QString> CatalogFiles;
     std::int32_t AppearancesVersion = 0;
@@ -75,6 +76,9 @@ QByteArray encodeBitmap(const QImage& Image);
 QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheets);
 QByteArray makeStaticData();
 QByteArray makeStaticMapData();
+// The cyclopedia map: the local world's area 3 "Norhaven Outskirts" with its sub-area 31
+// "Mill Meadow", without images.
+QByteArray makeCyclopediaMap();
 
 // Writes the whole set below <InstallationBase>/assets, creating the folder.
 TGeneratedAssets generateAssets(const QDir& InstallationBase);

@@ -30,6 +30,12 @@ constexpr uint8_t MapDataPlayerArea = 10;
 
 constexpr int64_t Day = 24 * 60 * 60;
 
+// What the player donated in this session, on top of the world's own figure.
+struct THousesDonationState
+{
+    uint64_t donated = 0;
+};
+
 void writeNorhavenHouses(TWireBuilder& Message)
 {
     const auto Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
@@ -89,6 +95,19 @@ QByteArray TLocalWorldHouses::currentHouseDataMessage(const QString& Town)
     return Message.data();
 }
 
+QByteArray TLocalWorldHouses::donationsMessage(uint64_t Donated)
+{
+    return TWireBuilder()
+        .u8(serveropcodes::CyclopediaMapData)
+        .u8(MapDataDonations)
+        .u64(DonationThreshold)
+        .u8(1)
+        .u16(PlayerAreaId)
+        .boolean(false)
+        .u64(Donated)
+        .data();
+}
+
 std::vector<QByteArray> TLocalWorldHouses::mapDataMessages()
 {
     // Area 3 explored to 40 % at grade 1 with its sub-area 31 unlockable; a donation to it; the
@@ -104,15 +123,7 @@ std::vector<QByteArray> TLocalWorldHouses::mapDataMessages()
                 .u16(1)
                 .u16(31)
                 .data(),
-            TWireBuilder()
-                .u8(serveropcodes::CyclopediaMapData)
-                .u8(MapDataDonations)
-                .u64(DonationThreshold)
-                .u8(1)
-                .u16(PlayerAreaId)
-                .boolean(false)
-                .u64(DonatedAmount)
-                .data(),
+            donationsMessage(DonatedAmount),
             TWireBuilder().u8(serveropcodes::CyclopediaMapData).u8(MapDataPlayerArea).u16(PlayerAreaId).data()};
 }
 
@@ -202,6 +213,21 @@ bool TLocalWorldHouses::readClientMessage(TLocalWorldServer& Server, TLocalWorld
                                           const QByteArray& Message)
 {
     describeClientMessage(Message);
+    if (Opcode == clientopcodes::CyclopediaMapAction && Message.size() > 1 && Message.at(1) != 0)
+    {
+        // A donation to the player's area adds to what the world reports for it; the world knows
+        // no other area's donations.
+        TWireCursor Cursor(Message);
+        Cursor.bytes(2);
+        const uint16_t AreaId = Cursor.u16();
+        if (AreaId == PlayerAreaId)
+        {
+            uint64_t& Donated = Session.state<THousesDonationState>().donated;
+            Donated += Cursor.u32();
+            Server.sendMessages(Session, {donationsMessage(DonatedAmount + Donated)});
+        }
+        return true;
+    }
     if (Opcode == clientopcodes::CyclopediaHouseAction && static_cast<uint8_t>(Message.at(1)) == ActionRequest)
     {
         TWireCursor Cursor(Message);

@@ -41,6 +41,8 @@ public:
     static QByteArray staticHouseDataMessage();
     static QByteArray currentHouseDataMessage(const QString& Town);
     static std::vector<QByteArray> mapDataMessages();
+    // The donations of the player's area with the given amount donated to it.
+    static QByteArray donationsMessage(uint64_t Donated);
 
     // The world's output line of a house action or a map request, e.g. "houses: request Eastbrook";
     // throws std::runtime_error for a message it cannot read.

@@ -1,0 +1,206 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The map tab, loaded by the cyclopedia dialog with its controller: the map view with the pointer
+// reported to the controller, the tooltip it announces, and the panel describing the selected
+// area, sub-area or passage with the exploring and donating requests. The controller asks before
+// it sends anything.
+Item {
+    id: mapTab
+
+    property QtObject controller: null
+    readonly property var selection: controller ? controller.selectedItem : null
+    readonly property int selectionType: selection ? selection.selectionType : -1
+    readonly property bool areaShown: selectionType === NorvaEnums.SelectionTypeArea
+                                      || selectionType === NorvaEnums.SelectionTypeSubArea
+    readonly property bool subAreaShown: selectionType === NorvaEnums.SelectionTypeSubArea
+
+    implicitWidth: 900
+    implicitHeight: 600
+
+    // The dialog hands the controller over once the page is loaded; the view goes to it then.
+    onControllerChanged: if (controller) controller.setMinimapRendererQuickItem(mapView)
+    Component.onCompleted: if (controller) controller.setMinimapRendererQuickItem(mapView)
+
+    MinimapRenderer {
+        id: mapView
+        objectName: "cyclopediaMapView"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: infoPanel.visible ? infoPanel.left : parent.right
+        anchors.rightMargin: infoPanel.visible ? NorvaStyle.marginRelated : 0
+        clip: true
+
+
+        MouseArea {
+            objectName: "cyclopediaMapMouseArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+            onPositionChanged: if (mapTab.controller) mapTab.controller.hoverAtPixelCoordinate(mouse.x, mouse.y)
+            onClicked: if (mapTab.controller) mapTab.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+            onExited: {
+                tooltip.visible = false
+                if (mapTab.controller) mapTab.controller.onMouseExited()
+            }
+        }
+
+        Rectangle {
+            id: tooltip
+            objectName: "cyclopediaMapTooltip"
+            visible: false
+            color: "#e0202020"
+            border.color: "#808080"
+            width: tooltipText.implicitWidth + 2 * NorvaStyle.marginRelated
+            height: tooltipText.implicitHeight + 2 * NorvaStyle.marginRelated
+            x: 8
+            y: 8
+
+            NorvaText {
+                id: tooltipText
+                x: NorvaStyle.marginRelated
+                y: NorvaStyle.marginRelated
+                text: mapTab.controller ? mapTab.controller.currentTooltip : ""
+                textFormat: Text.PlainText
+            }
+        }
+
+        NorvaButton {
+            objectName: "centerToPlayerButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: NorvaStyle.marginRelated
+            visible: mapTab.controller ? mapTab.controller.showNavigationPanel : false
+            width: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+            text: qsTrId("cyclopediamap_center_on_player")
+            onClicked: mapTab.controller.centerToPlayer()
+        }
+    }
+
+    Connections {
+        target: mapTab.controller
+        ignoreUnknownSignals: true
+        function onShowTooltip() { tooltip.visible = mapTab.controller.currentTooltip !== "" }
+        function onCurrentTooltipChanged() { if (mapTab.controller.currentTooltip === "") tooltip.visible = false }
+    }
+
+    NorvaSunkenRectangle {
+        id: infoPanel
+        objectName: "cyclopediaMapInfoPanel"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 280
+        visible: mapTab.controller ? mapTab.controller.showAreaAndSubAreaInfoPanel : false
+
+        ColumnLayout {
+            x: NorvaStyle.marginRelated
+            y: NorvaStyle.marginRelated
+            width: parent.width - 2 * NorvaStyle.marginRelated
+            spacing: NorvaStyle.marginRelated
+
+            NorvaText {
+                objectName: "playerAreaText"
+                Layout.fillWidth: true
+                text: qsTrId("cyclopediamap_player_area").arg(mapTab.controller ? mapTab.controller.currentPlayerAreaName : "")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+            NorvaText {
+                objectName: "selectionTitle"
+                Layout.fillWidth: true
+                visible: mapTab.areaShown
+                text: mapTab.areaShown ? mapTab.selection.areaName : ""
+                textFormat: Text.PlainText
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            NorvaText {
+                objectName: "explorationText"
+                Layout.fillWidth: true
+                visible: mapTab.areaShown
+                text: mapTab.areaShown ? qsTrId("cyclopediamap_area_explored").arg(Math.round(mapTab.selection.percentExplored * 100)) : ""
+                textFormat: Text.PlainText
+            }
+            NorvaText {
+                id: donationText
+                objectName: "donationText"
+                Layout.fillWidth: true
+                visible: mapTab.areaShown && !mapTab.selection.rejectDonations
+                text: visible ? qsTrId("cyclopediamap_area_donations").arg(mapTab.selection.areaDonationString)
+                                                                       .arg(mapTab.selection.areaDonationThreshold) : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                visible: donationText.visible
+                Layout.fillWidth: true
+                // The amount takes the keys while the row is shown; Return asks as the button does.
+                NorvaTextField {
+                    id: donationAmount
+                    objectName: "donationAmountField"
+                    Layout.fillWidth: true
+                    validator: IntValidator { bottom: 1 }
+                    onVisibleChanged: if (visible) forceActiveFocus()
+                    Component.onCompleted: if (visible) forceActiveFocus()
+                    // Return stays here: the cyclopedia would take it as closing.
+                    Keys.onReturnPressed: { donateButton.clicked(); event.accepted = true }
+                    Keys.onEnterPressed: { donateButton.clicked(); event.accepted = true }
+                }
+                NorvaButton {
+                    id: donateButton
+                    objectName: "donateButton"
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                    text: qsTrId("cyclopediamap_donate")
+                    enabled: donationAmount.acceptableInput
+                    onClicked: if (donationAmount.acceptableInput) mapTab.controller.donateMoneyForArea(mapTab.selection.areaID, parseInt(donationAmount.text))
+                }
+            }
+            NorvaText {
+                objectName: "subAreaTitle"
+                Layout.fillWidth: true
+                visible: mapTab.subAreaShown
+                text: mapTab.subAreaShown ? mapTab.selection.subAreaName + " - "
+                                + qsTrId("cyclopediamap_viewpoints").arg(mapTab.selection.viewpointsFound)
+                                                                    .arg(mapTab.selection.viewpointsCount) : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+            NorvaButton {
+                objectName: "exploreButton"
+                visible: mapTab.subAreaShown
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                text: qsTrId("cyclopediamap_explore")
+                onClicked: mapTab.controller.startExploring(mapTab.selection.subAreaID)
+            }
+            Repeater {
+                objectName: "creatureLists"
+                model: mapTab.subAreaShown
+                       ? [mapTab.selection.creatureOccurrences]
+                       : mapTab.selectionType === NorvaEnums.SelectionTypePassage
+                         ? mapTab.selection.reachableCreatureOccurrences : []
+                delegate: ColumnLayout {
+                    readonly property var occurrences: modelData
+                    Layout.fillWidth: true
+                    NorvaText {
+                        Layout.fillWidth: true
+                        text: occurrences.subAreaName
+                        textFormat: Text.PlainText
+                        font.bold: true
+                    }
+                    Repeater {
+                        model: occurrences.commonCreatures.concat(occurrences.rareCreatures)
+                                                          .concat(occurrences.dynamicCreatures)
+                        delegate: NorvaClickableText {
+                            text: modelData.raceName
+                            onClicked: mapTab.controller.onCreatureClicked(modelData.raceID)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

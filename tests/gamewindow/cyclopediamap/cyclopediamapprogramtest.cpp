@@ -1,0 +1,154 @@
+// The real program in the local world: a key bound to the cyclopedia's map opens the cyclopedia
+// on its map tab over the game screen with the area the character selected last, whose donation
+// field takes an amount; the confirmed donation reaches the game server with its amount. What
+// happened is read from pictures of the window, the program's log and what the server printed.
+#include "config/clientoptions.h"
+#include "config/hotkeyactionsetting.h"
+#include "config/hotkeyoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/programinlocalworld.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/programwaits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QKeySequence>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::waitFor;
+
+constexpr int MapTabTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+const QString MapTabKey = QStringLiteral("alt+m");
+
+void saveMapTabScreenshot(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
+
+// The box round the pixels that differ between the two pictures.
+QRect mapTabChangedBox(const QImage& Before, const QImage& After)
+{
+    QRect Box;
+    for (int Y = 0; Y < std::min(Before.height(), After.height()); ++Y)
+    {
+        for (int X = 0; X < std::min(Before.width(), After.width()); ++X)
+        {
+            if (!norva::test::isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y)))
+            {
+                Box |= QRect(X, Y, 1, 1);
+            }
+        }
+    }
+    return Box;
+}
+
+using CyclopediaMapInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(CyclopediaMapInTheProgram, TheOpenedMapTabDonatesToTheSelectedAreaAfterTheConfirmation)
+{
+    // The character (the world's player creature 0x10000001) selected the world's area 3 last.
+    {
+        const QDir Base(Installation.baseDirectory());
+        ASSERT_TRUE(Base.mkpath(QStringLiteral("characterdata/268435457")));
+        QFile File(Base.filePath(QStringLiteral("characterdata/268435457/cyclopediaMapConfiguration.json")));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(R"({"areaID": 3})");
+    }
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+        ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
+        norva::config::TNorvaHotkeyActionSetting Setting;
+        Setting.action = QStringLiteral("ShowCyclopediaMap");
+        for (const QString& Name : Hotkeys.presetNames())
+        {
+            for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
+            {
+                Hotkeys.assignActionSetting(Name, Mode, QKeySequence(MapTabKey), Setting);
+            }
+        }
+        Options.setHotkeyOptions(Hotkeys);
+        Options.save();
+    }
+
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), MapTabTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+
+    ASSERT_TRUE(Window.focus());
+    const QImage Closed =
+        norva::test::waitForStillPicture(Window, Window.screenshot().rect(), MapTabTimeoutMilliseconds);
+    ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";
+
+    ASSERT_TRUE(Window.pressKeys({MapTabKey}));
+    QImage Opened;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Opened = Window.screenshot();
+            return !Opened.isNull() && norva::test::shareChanged(Closed, Opened, norva::test::middle(Closed)) > 0.2;
+        },
+        MapTabTimeoutMilliseconds))
+        << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
+    Opened = norva::test::waitForStillPicture(Window, Opened.rect(), MapTabTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
+    saveMapTabScreenshot(Opened, QStringLiteral("cyclopedia-map-tab.png"));
+    // The map view and its panel side by side in the middle of the window.
+    const QRect Dialog = mapTabChangedBox(Closed, Opened);
+    EXPECT_GE(Dialog.width(), 640);
+    EXPECT_GE(Dialog.height(), 420);
+    EXPECT_TRUE(Dialog.contains(Opened.rect().center()));
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("CyclopediaMapTab.qml")))
+        << "the map tab's page reported a problem " << Client.logOfThisRun().toStdString();
+
+    // The amount field of the selected area has the keys; Return asks, and "yes" (Return) donates.
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                  QStringLiteral("Return")}));
+    QImage Asking;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Asking = Window.screenshot();
+            return !Asking.isNull() && norva::test::shareChanged(Opened, Asking, Dialog) > 0.01;
+        },
+        MapTabTimeoutMilliseconds))
+        << "no confirmation " << Client.logOfThisRun().toStdString();
+    Asking = norva::test::waitForStillPicture(Window, Asking.rect(), MapTabTimeoutMilliseconds);
+    saveMapTabScreenshot(Asking, QStringLiteral("cyclopedia-map-tab-donation.png"));
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("map: donate")))
+        << "nothing is sent before the player confirms";
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("map: donate 1000 to area 3")); },
+                        MapTabTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    // The cyclopedia comes back with the map tab as it was, the figure of the area now counting
+    // the donation the world reports back.
+    QImage After;
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            After = Window.screenshot();
+            return !After.isNull() && norva::test::shareChanged(Opened, After, Dialog) < 0.05;
+        },
+        MapTabTimeoutMilliseconds))
+        << "the cyclopedia did not come back";
+    saveMapTabScreenshot(After, QStringLiteral("cyclopedia-map-tab-after.png"));
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace
