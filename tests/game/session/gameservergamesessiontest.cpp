@@ -1100,8 +1100,8 @@ TEST_F(GameserverGameSession, TheLocalWorldsBestiaryFillsTheStoragesAndHearsTheE
 }
 
 // The character's combat statistics that the local world sends on entry land in the session's
-// character information storage, and a request for another category reaches the world as the wire
-// table lays it out and comes back as an error without touching the storage.
+// character information storage, and a request for another character's page reaches the world as
+// the wire table lays it out and comes back as an error without touching the storage.
 TEST_F(GameserverGameSession, TheLocalWorldsCombatStatisticsFillTheCharacterInformation)
 {
     using norva::cyclopedia::ECharacterInfoDataType;
@@ -1128,8 +1128,8 @@ TEST_F(GameserverGameSession, TheLocalWorldsCombatStatisticsFillTheCharacterInfo
     }
 
     QSignalSpy Errors(pStorage.get(), &norva::cyclopedia::TCharacterInfoStorage::errorReceived);
-    const uint32_t PlayerId = m_Server.getSessions().front()->character->creature.id;
-    pHandler->openCharacterInfo(PlayerId, static_cast<int>(ECharacterInfoDataType::BaseInformation));
+    const uint32_t OtherId = m_Server.getSessions().front()->character->creature.id + 1;
+    pHandler->openCharacterInfo(OtherId, static_cast<int>(ECharacterInfoDataType::BaseInformation));
     ASSERT_TRUE(waitUntil(
         [&]
         {
@@ -1142,7 +1142,7 @@ TEST_F(GameserverGameSession, TheLocalWorldsCombatStatisticsFillTheCharacterInfo
     QByteArray Request = QByteArray::fromHex("e5");
     for (int Shift = 0; Shift < 32; Shift += 8)
     {
-        Request.append(static_cast<char>((PlayerId >> Shift) & 0xFF));
+        Request.append(static_cast<char>((OtherId >> Shift) & 0xFF));
     }
     Request.append('\0');
     const std::vector<QByteArray>& Received = m_Server.getSessions().front()->clientMessages;
