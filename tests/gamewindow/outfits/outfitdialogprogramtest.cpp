@@ -1,6 +1,7 @@
 // The real program in the local world: a key bound to the outfit request asks the world for the
 // outfit dialog, the dialog opens over the game screen, Right picks the next outfit of the list and
-// Return confirms it: the new outfit reaches the game server, and the world dresses the character.
+// Return confirms it: the new outfit reaches the game server, and the world dresses the character,
+// whom the map then draws in it.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -13,6 +14,9 @@
 
 #include <QImage>
 #include <QKeySequence>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,13 @@ TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
     const QImage Closed =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), OutfitScreenTimeoutMilliseconds);
     ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";
+    const QRect MapArea = norva::test::worldMapArea(Closed);
+    ASSERT_FALSE(MapArea.isEmpty());
+    // The character's field, and a field of bare ground two fields west of it.
+    const int Field = static_cast<int>(norva::test::mapFieldSize(MapArea));
+    const QPoint PlayerCentre = norva::test::mapFieldCentre(MapArea, 100, 102);
+    const QRect PlayerField(PlayerCentre - QPoint(Field / 2, Field / 2), QSize(Field, Field));
+    const QRect GroundField = PlayerField.translated(-2 * Field, 0);
 
     ASSERT_TRUE(Window.pressKeys({OutfitDialogKey}));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("outfit dialog request 0")); },
@@ -92,6 +103,17 @@ TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("outfits: sent outfit ")); },
                         OutfitScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
+
+    // The dialog is gone and the map draws the character in the new outfit.
+    const QImage Dressed =
+        norva::test::waitForSettledChange(Window, Closed, PlayerField, 0.2, OutfitScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Dressed.isNull()) << "the character's field did not change";
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Dressed.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/outfit-dressed.png");
+    }
+    EXPECT_LT(norva::test::shareChanged(Closed, Dressed, GroundField), 0.1) << "the dialog still covers the map";
+    EXPECT_GT(norva::test::shareChanged(Closed, Dressed, PlayerField), 0.2);
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
