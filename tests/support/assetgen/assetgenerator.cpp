@@ -346,7 +346,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Stash.mutable_flags()->set_unpass(true);
     }
     {
-        auto& Market = addObject(Message, ids::Market, "market", Large + 3);
+        auto& Market = addObject(Message, ids::Market, "market", Small + 60);
         Market.mutable_flags()->set_unmove(true);
         Market.mutable_flags()->set_unpass(true);
     }
