@@ -17,6 +17,7 @@
 #include "input/gameactions/session/inputproviderssessionmodule.h"
 #include "input/movement/movementsessionmodule.h"
 #include "input/session/inputsessionmodule.h"
+#include "market/marketsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
 #include "prey/preysessionmodule.h"
 #include "questlog/questlogsessionmodule.h"
@@ -49,6 +50,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::highscores;
     using namespace norva::imbuing;
     using namespace norva::input;
+    using namespace norva::market;
     using namespace norva::minimap;
     using namespace norva::prey;
     using namespace norva::questlog;
@@ -111,6 +113,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The quest log's storage and its block of the character's settings.
         {Step::Storages, TQuestLogSessionModule::Storage},
         {Step::Storages, TQuestLogSessionModule::ConfigurationBlock},
+        // The market storage.
+        {Step::Storages, TMarketSessionModule::Storage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -154,6 +158,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandler},
         // The quest log's protocol handler.
         {Step::ProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessageHandler},
+        // The market's protocol handler.
+        {Step::ProtocolMessageHandlers, TMarketSessionModule::ProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -208,6 +214,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandler},
         // The quest tracking actions.
         {Step::GameActionHandlers, TQuestLogSessionModule::GameActionHandler},
+        // The market-browse action.
+        {Step::GameActionHandlers, TMarketSessionModule::GameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -283,6 +291,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The quest log's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::Sends, Live},
+        // The market's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TMarketSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TMarketSessionModule::ProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -323,6 +334,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsPublishes},
         // The quest tracking actions.
         {Step::ConnectGameActionHandlers, TQuestLogSessionModule::GameActionHandlerReceives},
+        // The market-browse action.
+        {Step::ConnectGameActionHandlers, TMarketSessionModule::GameActionHandlerReceives},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

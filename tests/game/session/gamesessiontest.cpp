@@ -317,6 +317,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "DailyRewardStorage",
                                         "HighscoresStorage",
                                         "QuestLogStorage",
+                                        "MarketStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
                                         "EffectProtocolMessageHandler",
@@ -340,6 +341,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "DailyRewardProtocolMessageHandler",
                                         "TracerOptionsProtocolMessageHandler",
                                         "QuestLogProtocolMessageHandler",
+                                        "MarketProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
                                         "WorldMapRenderProvider",
@@ -373,6 +375,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "DailyRewardGameActionHandler",
                                         "TracerOptionsGameActionHandler",
                                         "QuestLogGameActionHandler",
+                                        "MarketGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 
