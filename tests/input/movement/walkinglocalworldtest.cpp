@@ -125,18 +125,19 @@ TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
     const int north = 102 - static_cast<int>(keySteps.size());
     ASSERT_GE(north, 97) << "the walk north stays inside the room";
 
-    // A walk four fields west and one south: the server is sent a path and walks it.
+    // A walk two fields west and two south (clear of the market board west of the room's middle):
+    // the server is sent a path and walks it.
     const std::size_t before = messageCount();
     // The click's action, as a map click publishes it, enters through the client's routing.
     emit client->publishGameAction(
-        norva::input::createMoveToCoordinateGameAction(TWorldMapCoordinate(97, north + 1, 7), true));
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return standsOn({97, north + 1, 7}); }, 10000))
+        norva::input::createMoveToCoordinateGameAction(TWorldMapCoordinate(98, north + 2, 7), true));
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return standsOn({98, north + 2, 7}); }, 10000))
         << "server " << game().getPlayer().position.x << "," << game().getPlayer().position.y << ", client "
         << player->getPosition() << "; walking requests since the click: " << hexOf(walkingRequests(before));
     const std::vector<QByteArray> clickRequests = walkingRequests(before);
     ASSERT_FALSE(clickRequests.empty());
     EXPECT_EQ(static_cast<uint8_t>(clickRequests.front().at(0)), norva::test::clientopcodes::GoPath);
-    EXPECT_EQ(clickRequests.front().at(1), char(4)) << "three steps west and one south, planned at once";
+    EXPECT_EQ(clickRequests.front().at(1), char(4)) << "four steps, planned at once";
     EXPECT_EQ(clickRequests.size(), 1u) << "the server walks the path by itself";
 }
 
