@@ -36,6 +36,7 @@
 #include "gamewindow/prey/preydialogclientmodule.h"
 #include "gamewindow/prey/preywidgetkinds.h"
 #include "gamewindow/questlog/questlogdialogclientmodule.h"
+#include "gamewindow/market/marketdialogclientmodule.h"
 #include "gamewindow/questlog/questtrackerwidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
@@ -472,6 +473,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, THighscoresDialogClientModule::HighscoresDialog},
         // The quest log dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TQuestLogDialogClientModule::QuestLogDialog},
+        // The market dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TMarketDialogClientModule::MarketDialog},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
@@ -516,6 +519,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The highscores dialog opens on the client's action.
         {Step::WindowGameActionRouting, THighscoresDialogClientModule::HighscoresDialogRouting},
         {Step::WindowGameActionRouting, TQuestLogDialogClientModule::QuestLogDialogRouting},
+        {Step::WindowGameActionRouting, TMarketDialogClientModule::MarketDialogRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -557,6 +561,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The highscores dialog closes and takes the new session.
         {Step::GameSessionHandOver, THighscoresDialogClientModule::HighscoresDialogFollowsSession},
         {Step::GameSessionHandOver, TQuestLogDialogClientModule::QuestLogDialogFollowsSession},
+        {Step::GameSessionHandOver, TMarketDialogClientModule::MarketDialogFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},

@@ -74,6 +74,8 @@ public:
     void setDisplayTypeFilter(std::uint16_t DisplayType);
     void setShowAllWithoutFilter(bool ShowAll);
     bool getShowLockerOnly() const { return m_ShowLockerOnly; }
+    // Only a change is stored, announced and applied.
+    void setShowLockerOnly(bool ShowLockerOnly);
     TAppearanceTypeListModel* getAppearanceTypeListModel() const { return m_pModel.get(); }
 
 signals:
