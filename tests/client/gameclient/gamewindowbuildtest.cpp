@@ -47,6 +47,7 @@
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
+#include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -829,6 +830,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
+        {"market dialog", publishFrom(m_pClient->findService<norva::gamewindow::TMarketController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };
     ASSERT_EQ(Seen.size(), Published.size());
