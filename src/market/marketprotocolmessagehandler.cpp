@@ -3,6 +3,8 @@
 #include "market/marketstorage.h"
 #include "protocol/enumpairtable.h"
 
+#include <QDebug>
+
 namespace pb = norva::protobuf::protocol;
 
 namespace norva::market
@@ -17,6 +19,9 @@ enum EMarketBrowseKind : int
     MarketBrowseOwnOffers = 2,
     MarketBrowseObject = 3,
 };
+
+// The amounts of an offer and of an accept travel in 16 bits; a larger one would arrive cut.
+constexpr std::uint32_t MaximumWireAmount = 0xFFFF;
 
 const norva::protocol::TEnumPairTable& marketOfferStates()
 {
@@ -135,6 +140,11 @@ void TMarketProtocolMessageHandler::cancelOffer(std::uint32_t TerminationTimesta
 void TMarketProtocolMessageHandler::acceptOffer(std::uint32_t TerminationTimestamp, std::uint16_t Counter,
                                                 std::uint32_t Amount)
 {
+    if (Amount > MaximumWireAmount)
+    {
+        qWarning() << "A market accept of" << Amount << "pieces was not sent: the amount is beyond its field";
+        return;
+    }
     pb::GameclientMessageMarketAccept Message;
     Message.mutable_offer_id()->set_termination_timestamp(TerminationTimestamp);
     Message.mutable_offer_id()->set_termination_timestamp_unique_identifier(Counter);
@@ -146,6 +156,11 @@ void TMarketProtocolMessageHandler::createOffer(std::int32_t OfferKind, std::uin
                                                 std::optional<std::uint8_t> Tier, std::uint32_t Amount,
                                                 std::uint64_t PiecePrice, bool Anonymous)
 {
+    if (Amount > MaximumWireAmount)
+    {
+        qWarning() << "A market offer of" << Amount << "pieces was not sent: the amount is beyond its field";
+        return;
+    }
     pb::GameclientMessageMarketCreate Message;
     Message.set_offer_type(OfferKind != MarketBuyOffer ? pb::OFFER_TYPE_SELL : pb::OFFER_TYPE_BUY);
     setUpgradeableType(*Message.mutable_object_type(), ObjectTypeId, Tier);

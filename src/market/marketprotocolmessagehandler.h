@@ -37,8 +37,9 @@ public:
     virtual void browseHistory();
     virtual void leaveMarket();
     virtual void cancelOffer(std::uint32_t TerminationTimestamp, std::uint16_t Counter);
+    // Sends nothing for an amount beyond 65,535, which the message's field cannot carry.
     virtual void acceptOffer(std::uint32_t TerminationTimestamp, std::uint16_t Counter, std::uint32_t Amount);
-    // Any kind but 0 is sent as a sell offer.
+    // Any kind but 0 is sent as a sell offer. Sends nothing for an amount beyond 65,535.
     virtual void createOffer(std::int32_t OfferKind, std::uint16_t ObjectTypeId, std::optional<std::uint8_t> Tier,
                              std::uint32_t Amount, std::uint64_t PiecePrice, bool Anonymous);
 

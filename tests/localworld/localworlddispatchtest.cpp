@@ -137,7 +137,7 @@ TEST(LocalWorldDispatch, TheServerFailsAtItsStartWithConflictingFeaturesAndStart
     EXPECT_EQ(namesOf(norva::test::clientopcodes::Attack), QStringList({"hunting", "battle"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::UseOnCreature), QStringList({"hunting", "spells"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::UseObject),
-              QStringList({"depot", "containers", "imbuing", "forge"}));
+              QStringList({"depot", "containers", "imbuing", "forge", "market"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::MoveObject), QStringList({"depot", "containers"}));
 }
 

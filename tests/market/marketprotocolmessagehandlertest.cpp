@@ -280,6 +280,10 @@ TEST_F(MarketProtocolTest, RequestsBecomeClientMessages)
     m_Handler.acceptOffer(1700000000, 7, 64000);
     m_Handler.createOffer(5, 3264, 2, 3, 9999999999ull, true);
     m_Handler.createOffer(0, 3031, std::nullopt, 100, 25, false);
+    // Amounts the 16-bit fields cannot carry are not sent cut short.
+    m_Handler.createOffer(1, 3031, std::nullopt, 65536, 25, false);
+    m_Handler.acceptOffer(1700000000, 7, 70000);
+    m_Handler.createOffer(1, 3031, std::nullopt, 65535, 1, false);
     EXPECT_EQ(m_Sent, (QStringList{
                           "browse 3 type 3031",
                           "browse 3 type 3264 tier 0",
@@ -290,6 +294,7 @@ TEST_F(MarketProtocolTest, RequestsBecomeClientMessages)
                           "accept 1700000000/7 amount 64000",
                           "create kind 1 type 3264 tier 2 amount 3 price 9999999999 anonymous 1",
                           "create kind 0 type 3031 amount 100 price 25 anonymous 0",
+                          "create kind 1 type 3031 amount 65535 price 1 anonymous 0",
                       }));
 }
 

@@ -345,6 +345,11 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Stash.mutable_flags()->set_unmove(true);
         Stash.mutable_flags()->set_unpass(true);
     }
+    {
+        auto& Market = addObject(Message, ids::Market, "market", Small + 60);
+        Market.mutable_flags()->set_unmove(true);
+        Market.mutable_flags()->set_unpass(true);
+    }
 
     {
         // An outfit: four directions, a second layer with the colour mask, two walking frames.

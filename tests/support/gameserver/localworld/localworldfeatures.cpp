@@ -13,6 +13,7 @@
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldimbuing.h"
 #include "support/gameserver/localworld/localworldinspection.h"
+#include "support/gameserver/localworld/localworldmarket.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldoutfits.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
@@ -52,6 +53,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldQuestLog>());
     // The outfit dialog's choice.
     features.push_back(std::make_unique<TLocalWorldOutfits>());
+    // The market at the depot.
+    features.push_back(std::make_unique<TLocalWorldMarket>());
     return features;
 }
 

@@ -70,6 +70,12 @@ inline constexpr uint8_t BugReport = 230;
 inline constexpr uint8_t RuleViolationReport = 242;
 inline constexpr uint8_t GetObjectInfo = 243;
 inline constexpr uint8_t AnswerModalDialog = 249;
+// The market.
+inline constexpr uint8_t MarketLeave = 244;
+inline constexpr uint8_t MarketBrowse = 245;
+inline constexpr uint8_t MarketCreate = 246;
+inline constexpr uint8_t MarketCancel = 247;
+inline constexpr uint8_t MarketAccept = 248;
 // Imbuing.
 inline constexpr uint8_t ApplyImbuement = 213;
 inline constexpr uint8_t ApplyClearingCharm = 214;
@@ -168,6 +174,11 @@ inline constexpr uint8_t ResourceBalance = 238;
 inline constexpr uint8_t ObjectInfo = 244;
 inline constexpr uint8_t PlayerInventory = 245;
 inline constexpr uint8_t ShowModalDialog = 250;
+// The market.
+inline constexpr uint8_t MarketEnter = 246;
+inline constexpr uint8_t MarketLeave = 247;
+inline constexpr uint8_t MarketDetail = 248;
+inline constexpr uint8_t MarketBrowse = 249;
 // Imbuing.
 inline constexpr uint8_t ImbuingDialogRefresh = 235;
 inline constexpr uint8_t CloseImbuingDialog = 236;

@@ -1,0 +1,192 @@
+// The local world's market through the live session's network pipeline into the client's own
+// market handler and storage: entering at the market board, browsing an object, the own offers
+// and the history, and offers created, cancelled and accepted, each request in the world's output
+// with its fields.
+#include "support/gameserver/localworld/localworldmarket.h"
+
+#include "game/player/playerdata.h"
+#include "market/marketprotocolmessagehandler.h"
+#include "market/marketstorage.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+using norva::test::TLocalWorldMarket;
+namespace ids = norva::test::assetgen::ids;
+namespace pb = norva::protobuf::protocol;
+
+class LocalWorldMarket : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    // Signs in with the client's market handler on the pipeline's queue, as a session wires it,
+    // and uses the market board.
+    void enterMarket()
+    {
+        norva::test::TLocalWorldDescription description;
+        description.worldName = norva::test::LocalWorldName;
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
+        QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLines.append(Line); });
+        buildPipeline();
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = norva::market::TMarketProtocolMessageHandler;
+        Handler* pHandler = handler.get();
+        QObject::connect(queue.get(), &Queue::receivedMarketEnterMessage, pHandler, &Handler::handleMarketEnterMessage);
+        QObject::connect(queue.get(), &Queue::receivedMarketDetailMessage, pHandler,
+                         &Handler::handleMarketDetailMessage);
+        QObject::connect(queue.get(), &Queue::receivedMarketBrowseMessage, pHandler,
+                         &Handler::handleMarketBrowseMessage);
+        QObject::connect(queue.get(), &Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage);
+        QObject::connect(pHandler, &Handler::sendMarketBrowse, queue.get(), &Queue::sendMarketBrowse);
+        QObject::connect(pHandler, &Handler::sendMarketLeave, queue.get(), &Queue::sendMarketLeave);
+        QObject::connect(pHandler, &Handler::sendMarketCreate, queue.get(), &Queue::sendMarketCreate);
+        QObject::connect(pHandler, &Handler::sendMarketCancel, queue.get(), &Queue::sendMarketCancel);
+        QObject::connect(pHandler, &Handler::sendMarketAccept, queue.get(), &Queue::sendMarketAccept);
+        QObject::connect(pHandler, &Handler::requestOpenMarketDialog, [this] { ++openRequests; });
+        QObject::connect(pHandler, &Handler::requestMarketMessageDialog,
+                         [this](const QString& Text) { marketTexts.append(Text); });
+        ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
+        ASSERT_TRUE(
+            wait([this] { return worldLines.contains(QStringLiteral("market: sent market board at 97,101,7")); }))
+            << output();
+
+        pb::GameclientMessageUseObject use;
+        auto* pAt = use.mutable_object_position()->mutable_worldmap_position();
+        pAt->mutable_coordinate()->set_x(TLocalWorldMarket::MarketX);
+        pAt->mutable_coordinate()->set_y(TLocalWorldMarket::MarketY);
+        pAt->mutable_coordinate()->set_z(TLocalWorldMarket::MarketZ);
+        pAt->set_stack_position(1);
+        use.mutable_object_identifier()->set_type_id(ids::Market);
+        queue->sendUseObject(use);
+        ASSERT_TRUE(wait([this] { return openRequests == 1; })) << output();
+    }
+
+    bool wait(const std::function<bool()>& Condition) { return norva::test::waitUntil(Condition); }
+    std::string output() const { return worldLines.join('\n').toStdString(); }
+    static QString offers(const std::vector<norva::market::TMarketOffer>& Offers)
+    {
+        QStringList Words;
+        for (const auto& Offer : Offers)
+        {
+            Words.append(QStringLiteral("%1x%2@%3 %4")
+                             .arg(Offer.terminationTimestampUniqueIdentifier)
+                             .arg(Offer.amount)
+                             .arg(Offer.piecePrice)
+                             .arg(Offer.bidder.isEmpty() ? QString::number(Offer.state) : Offer.bidder));
+        }
+        return Words.join(QStringLiteral(", "));
+    }
+
+    std::shared_ptr<norva::market::TMarketStorage> storage =
+        std::make_shared<norva::market::TMarketStorage>(nullptr, std::make_shared<norva::game::TPlayerData>());
+    std::shared_ptr<norva::market::TMarketProtocolMessageHandler> handler =
+        std::make_shared<norva::market::TMarketProtocolMessageHandler>(storage);
+    std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
+    QStringList worldLines;
+    QStringList marketTexts;
+    int openRequests = 0;
+};
+
+TEST_F(LocalWorldMarket, EnteringBringsTheDepotAndBrowsingTheOffersDetailsAndLists)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket());
+    // The depot, the inbox and the stash together, only what the market trades.
+    const norva::container::TObjectCountStorage::TCounts Depot{
+        {{ids::Backpack, 0}, 1}, {{ids::Sword, 0}, 6}, {{ids::Axe, 0}, 12}};
+    EXPECT_EQ(storage->getObjectCounts(), Depot);
+    EXPECT_EQ(storage->getActiveOfferCount(), 1);
+
+    handler->browseObject(ids::Sword, std::nullopt);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 2; })) << output();
+    EXPECT_EQ(offers(storage->getOffers().sellOffers), "2x1@420 Tamsin Reed, 1x2@450 Oren Vale");
+    EXPECT_EQ(offers(storage->getOffers().buyOffers), "3x4@300 Vesna Holt");
+    const norva::market::TMarketItemDetails& Details = storage->getItemDetails();
+    EXPECT_EQ(Details.objectTypeId, ids::Sword);
+    EXPECT_EQ(Details.descriptions[norva::market::MarketDescriptionAttack], "14");
+    EXPECT_EQ(Details.descriptions[norva::market::MarketDescriptionVocations], "knights and paladins");
+    EXPECT_EQ(Details.sellStatistics.totalTransactions, 4u);
+    EXPECT_EQ(Details.sellStatistics.lowestPrice, 400u);
+
+    // The war axe is browsed by its tier.
+    handler->browseObject(ids::Axe, 1);
+    ASSERT_TRUE(wait([this] { return storage->getBrowseKey().objectTypeId == ids::Axe; })) << output();
+    EXPECT_EQ(storage->getBrowseKey(),
+              (norva::market::TMarketBrowseKey{static_cast<std::uint16_t>(ids::Axe), true, 1}));
+    EXPECT_EQ(offers(storage->getOffers().sellOffers), "4x1@9000 Oren Vale");
+    EXPECT_EQ(storage->getItemDetails().descriptions[norva::market::MarketDescriptionTier], "1");
+
+    handler->browseOwnOffers();
+    ASSERT_TRUE(wait([this] { return storage->getOwnOffers().sellOffers.size() == 1; })) << output();
+    EXPECT_EQ(storage->getOwnOffers().sellOffers[0].objectTypeId, ids::Backpack);
+    handler->browseHistory();
+    ASSERT_TRUE(wait([this] { return storage->getHistory().buyOffers.size() == 1; })) << output();
+    EXPECT_EQ(offers(storage->getHistory().sellOffers), "7x1@500 2");
+    EXPECT_EQ(offers(storage->getHistory().buyOffers), "8x2@12 3");
+
+    for (const char* Line : {"market: received enter market at 97,101,7", "market: received browse type 107",
+                             "market: received browse type 109 tier 1", "market: received browse own offers",
+                             "market: received browse history"})
+    {
+        EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();
+    }
+}
+
+TEST_F(LocalWorldMarket, OffersAreCreatedCancelledAndAcceptedWithTheirFields)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket());
+    handler->browseObject(ids::Sword, std::nullopt);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 2; })) << output();
+
+    // Two of the six swords, named; the reply merges into the browsed offers.
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 2, 430, false);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 3; })) << output();
+    EXPECT_EQ(offers(storage->getOffers().sellOffers),
+              "2x1@420 Tamsin Reed, 100x2@430 Mira Stonehand, 1x2@450 Oren Vale");
+
+    // Five more than are left is refused with a market text.
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 5, 430, true);
+    ASSERT_TRUE(wait([this] { return !marketTexts.isEmpty(); })) << output();
+    EXPECT_EQ(marketTexts, QStringList{"You do not have enough of this object in your depot."});
+
+    // Cancelling the new offer takes it out of the merged own offers.
+    handler->browseOwnOffers();
+    ASSERT_TRUE(wait([this] { return storage->getOwnOffers().sellOffers.size() == 2; })) << output();
+    const std::uint32_t Ends = storage->getOwnOffers().sellOffers[1].terminationTimestamp;
+    handler->cancelOffer(Ends, 100);
+    ASSERT_TRUE(wait([this] { return storage->getOwnOffers().sellOffers.size() == 1; })) << output();
+    EXPECT_EQ(storage->getOwnOffers().sellOffers[0].objectTypeId, ids::Backpack);
+
+    // Taking one of Oren's two swords leaves one; taking the other removes the offer.
+    handler->browseObject(ids::Sword, std::nullopt);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 2; })) << output();
+    handler->acceptOffer(TLocalWorldMarket::OfferTermination, 1, 1);
+    ASSERT_TRUE(wait([this] { return offers(storage->getOffers().sellOffers).contains("1x1@450"); })) << output();
+    handler->acceptOffer(TLocalWorldMarket::OfferTermination, 1, 1);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 1; })) << output();
+
+    handler->leaveMarket();
+    ASSERT_TRUE(wait([this] { return worldLines.contains(QStringLiteral("market: received leave")); })) << output();
+    const QString Created = QStringLiteral("market: received cancel %1/100").arg(Ends);
+    for (const QString& Line :
+         {QStringLiteral("market: received create sell type 107 amount 2 price 430 anonymous 0"),
+          QStringLiteral("market: received create sell type 107 amount 5 price 430 anonymous 1"), Created,
+          QStringLiteral("market: received accept %1/1 amount 1").arg(TLocalWorldMarket::OfferTermination),
+          QStringLiteral("market: bought 1 of type 107 for 450 gold")})
+    {
+        EXPECT_TRUE(worldLines.contains(Line)) << Line.toStdString() << "\n" << output();
+    }
+}
+
+} // namespace

@@ -1,0 +1,660 @@
+#include "support/gameserver/localworld/localworldmarket.h"
+
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace norva::test
+{
+
+namespace ids = assetgen::ids;
+
+namespace
+{
+
+constexpr uint8_t MarketBuy = 0;
+constexpr uint8_t MarketSell = 1;
+constexpr uint8_t MarketBrowseHistory = 1;
+constexpr uint8_t MarketBrowseOwnOffers = 2;
+constexpr uint8_t MarketBrowseObject = 3;
+constexpr uint8_t MarketOfferCancelled = 1;
+constexpr uint8_t MarketOfferExpired = 2;
+constexpr uint8_t MarketOfferExecuted = 3;
+constexpr uint32_t MarketDaySeconds = 86400;
+
+// The market's objects: the generated types with market flags.
+bool isMarketTradable(uint16_t TypeId)
+{
+    return TypeId == ids::Sword || TypeId == ids::Backpack || TypeId == ids::Axe;
+}
+
+bool isMarketUpgradeable(uint16_t TypeId)
+{
+    return TypeId == ids::Axe;
+}
+
+// An object kind as the market names it: a type, with its tier when the type has one.
+struct TMarketKind
+{
+    uint16_t typeId = 0;
+    uint8_t tier = 0;
+
+    bool operator==(const TMarketKind& Other) const { return typeId == Other.typeId && tier == Other.tier; }
+    bool operator<(const TMarketKind& Other) const
+    {
+        return std::make_pair(typeId, tier) < std::make_pair(Other.typeId, Other.tier);
+    }
+    QString describe() const
+    {
+        return isMarketUpgradeable(typeId) ? QStringLiteral("type %1 tier %2").arg(typeId).arg(tier)
+                                           : QStringLiteral("type %1").arg(typeId);
+    }
+};
+
+TMarketKind readMarketKind(TWireCursor& Cursor)
+{
+    TMarketKind Kind;
+    Kind.typeId = Cursor.u16();
+    Kind.tier = isMarketUpgradeable(Kind.typeId) ? Cursor.u8() : 0;
+    return Kind;
+}
+
+void appendMarketKind(TWireBuilder& Wire, const TMarketKind& Kind)
+{
+    Wire.u16(Kind.typeId);
+    if (isMarketUpgradeable(Kind.typeId))
+    {
+        Wire.u8(Kind.tier);
+    }
+}
+
+struct TMarketWorldOffer
+{
+    uint32_t timestamp = 0;
+    uint16_t counter = 0;
+    uint8_t side = MarketSell;
+    TMarketKind kind;
+    uint32_t amount = 0;
+    uint64_t price = 0;
+    QString bidder;
+    bool own = false;
+    // The history's end of the offer.
+    uint8_t state = 0;
+};
+
+struct TMarketState
+{
+    bool seeded = false;
+    std::vector<TMarketWorldOffer> offers;
+    std::vector<TMarketWorldOffer> history;
+    // The depot's tradable objects as the market counts them.
+    std::map<TMarketKind, uint32_t> depot;
+    uint16_t nextCounter = 100;
+};
+
+uint64_t marketFee(uint64_t Amount, uint64_t Price)
+{
+    const uint64_t Fee = (Amount * Price + 99) / 100;
+    return std::clamp<uint64_t>(Fee, 20, 100000);
+}
+
+TMarketState& marketState(TLocalWorldSession& Session)
+{
+    TMarketState& State = Session.state<TMarketState>();
+    if (State.seeded)
+    {
+        return State;
+    }
+    State.seeded = true;
+    const QString Own = Session.character->creature.name;
+    const TMarketKind Sword{static_cast<uint16_t>(ids::Sword), 0};
+    const TMarketKind Backpack{static_cast<uint16_t>(ids::Backpack), 0};
+    const TMarketKind Axe{static_cast<uint16_t>(ids::Axe), 1};
+    const uint32_t End = TLocalWorldMarket::OfferTermination;
+    State.offers = {
+        {End, 1, MarketSell, Sword, 2, 450, QStringLiteral("Oren Vale"), false, 0},
+        {End, 2, MarketSell, Sword, 1, 420, QStringLiteral("Tamsin Reed"), false, 0},
+        {End, 3, MarketBuy, Sword, 4, 300, QStringLiteral("Vesna Holt"), false, 0},
+        {End, 4, MarketSell, Axe, 1, 9000, QStringLiteral("Oren Vale"), false, 0},
+        {End, 5, MarketBuy, Backpack, 10, 15, QStringLiteral("Tamsin Reed"), false, 0},
+        {End, 6, MarketSell, Backpack, 1, 30, Own, true, 0},
+    };
+    State.history = {
+        {End - 60 * MarketDaySeconds, 7, MarketSell, Sword, 1, 500, Own, true, MarketOfferExpired},
+        {End - 40 * MarketDaySeconds, 8, MarketBuy, Backpack, 2, 12, Own, true, MarketOfferExecuted},
+    };
+    const TLocalWorldCharacter& Character = *Session.character;
+    for (const auto* pObjects : {&Character.depot, &Character.inbox, &Character.stash})
+    {
+        for (const auto& [TypeId, Count] : *pObjects)
+        {
+            if (isMarketTradable(TypeId))
+            {
+                State.depot[TMarketKind{TypeId, 0}] += Count;
+            }
+        }
+    }
+    return State;
+}
+
+QByteArray marketText(const QString& Text)
+{
+    return TWireBuilder().u8(serveropcodes::Message).u8(TLocalWorldMarket::MarketTextMode).str16(Text).data();
+}
+
+QByteArray marketEnterMessage(const TMarketState& State)
+{
+    const auto Active = std::count_if(State.offers.begin(), State.offers.end(),
+                                      [](const TMarketWorldOffer& Offer) { return Offer.own; });
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::MarketEnter)
+        .u8(static_cast<uint32_t>(Active))
+        .u16(static_cast<uint32_t>(State.depot.size()));
+    for (const auto& [Kind, Count] : State.depot)
+    {
+        appendMarketKind(Wire, Kind);
+        Wire.u16(std::min<uint32_t>(Count, 0xFFFF));
+    }
+    return Wire.data();
+}
+
+struct TMarketWorldDay
+{
+    uint32_t transactions;
+    uint64_t total;
+    uint64_t highest;
+    uint64_t lowest;
+};
+
+void appendMarketDays(TWireBuilder& Wire, const std::vector<TMarketWorldDay>& Days)
+{
+    Wire.u8(static_cast<uint32_t>(Days.size()));
+    for (const TMarketWorldDay& Entry : Days)
+    {
+        Wire.u32(Entry.transactions).u64(Entry.total).u64(Entry.highest).u64(Entry.lowest);
+    }
+}
+
+QByteArray marketDetailMessage(const TMarketKind& Kind)
+{
+    // Armor, attack, capacity, defence, description, expires after, protection, minimum level,
+    // minimum magic level, vocations, spell, skill boost, charges, weapon type, weight, imbuement
+    // slots, magic shield capacity, cleave, damage reflection, maximum range bonus,
+    // classification, tier.
+    std::array<QString, 22> Texts;
+    std::vector<TMarketWorldDay> BuyDays;
+    std::vector<TMarketWorldDay> SellDays;
+    if (Kind.typeId == ids::Sword)
+    {
+        Texts[1] = QStringLiteral("14");
+        Texts[3] = QStringLiteral("10");
+        Texts[4] = QStringLiteral("A short blade for close combat");
+        Texts[7] = QStringLiteral("20");
+        Texts[9] = QStringLiteral("knights and paladins");
+        Texts[13] = QStringLiteral("sword");
+        Texts[14] = QStringLiteral("35.00 oz");
+        BuyDays = {{2, 600, 310, 290}};
+        SellDays = {{3, 1350, 500, 400}, {1, 420, 420, 420}};
+    }
+    else if (Kind.typeId == ids::Axe)
+    {
+        Texts[1] = QStringLiteral("24");
+        Texts[7] = QStringLiteral("50");
+        Texts[9] = QStringLiteral("knights");
+        Texts[13] = QStringLiteral("axe");
+        Texts[14] = QStringLiteral("60.00 oz");
+        Texts[20] = QStringLiteral("2");
+        Texts[21] = Kind.tier != 0 ? QString::number(Kind.tier) : QString();
+    }
+    else if (Kind.typeId == ids::Backpack)
+    {
+        Texts[2] = QStringLiteral("20");
+        Texts[4] = QStringLiteral("A sturdy bag with straps");
+        Texts[14] = QStringLiteral("18.00 oz");
+        SellDays = {{5, 150, 35, 25}};
+    }
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::MarketDetail);
+    appendMarketKind(Wire, Kind);
+    for (const QString& Text : Texts)
+    {
+        Wire.str16(Text);
+    }
+    appendMarketDays(Wire, BuyDays);
+    appendMarketDays(Wire, SellDays);
+    return Wire.data();
+}
+
+// A browse reply of Offers, buy offers first; Removed are sent with amount 0, so a client that
+// merges the reply into what it holds drops them.
+QByteArray marketBrowseMessage(uint8_t BrowseKind, const std::optional<TMarketKind>& Kind,
+                               std::vector<TMarketWorldOffer> Offers,
+                               const std::vector<TMarketWorldOffer>& Removed = {})
+{
+    for (TMarketWorldOffer Gone : Removed)
+    {
+        Gone.amount = 0;
+        Offers.push_back(Gone);
+    }
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::MarketBrowse).u8(BrowseKind);
+    if (Kind)
+    {
+        appendMarketKind(Wire, *Kind);
+    }
+    for (const uint8_t Side : {MarketBuy, MarketSell})
+    {
+        const auto Count = std::count_if(Offers.begin(), Offers.end(),
+                                         [Side](const TMarketWorldOffer& Offer) { return Offer.side == Side; });
+        Wire.u32(static_cast<uint32_t>(Count));
+        for (const TMarketWorldOffer& Offer : Offers)
+        {
+            if (Offer.side != Side)
+            {
+                continue;
+            }
+            Wire.u32(Offer.timestamp).u16(Offer.counter);
+            if (BrowseKind != MarketBrowseObject)
+            {
+                appendMarketKind(Wire, Offer.kind);
+            }
+            Wire.u16(std::min<uint32_t>(Offer.amount, 0xFFFF)).u64(Offer.price);
+            if (BrowseKind == MarketBrowseHistory)
+            {
+                Wire.u8(Offer.state);
+            }
+            else if (BrowseKind == MarketBrowseObject)
+            {
+                Wire.str16(Offer.bidder);
+            }
+        }
+    }
+    return Wire.data();
+}
+
+std::vector<TMarketWorldOffer> marketOffersOf(const TMarketState& State, const TMarketKind& Kind)
+{
+    std::vector<TMarketWorldOffer> Result;
+    std::copy_if(State.offers.begin(), State.offers.end(), std::back_inserter(Result),
+                 [&Kind](const TMarketWorldOffer& Offer) { return Offer.kind == Kind; });
+    return Result;
+}
+
+std::vector<TMarketWorldOffer> marketOwnOffers(const TMarketState& State)
+{
+    std::vector<TMarketWorldOffer> Result;
+    std::copy_if(State.offers.begin(), State.offers.end(), std::back_inserter(Result),
+                 [](const TMarketWorldOffer& Offer) { return Offer.own; });
+    return Result;
+}
+
+QString describeMarketOffers(const std::vector<TMarketWorldOffer>& Offers)
+{
+    const auto Count = [&Offers](uint8_t Side)
+    {
+        return std::count_if(Offers.begin(), Offers.end(),
+                             [Side](const TMarketWorldOffer& Offer) { return Offer.side == Side; });
+    };
+    return QStringLiteral("%1 buy, %2 sell").arg(Count(MarketBuy)).arg(Count(MarketSell));
+}
+
+std::vector<TMarketWorldOffer>::iterator findMarketOffer(TMarketState& State, uint32_t Timestamp, uint16_t Counter)
+{
+    return std::find_if(State.offers.begin(), State.offers.end(),
+                        [Timestamp, Counter](const TMarketWorldOffer& Offer)
+                        { return Offer.timestamp == Timestamp && Offer.counter == Counter; });
+}
+
+} // namespace
+
+QString TLocalWorldMarket::describeClientMessage(const QByteArray& Message)
+{
+    if (Message.isEmpty())
+    {
+        return QString();
+    }
+    TWireCursor Cursor(Message);
+    const uint8_t Opcode = Cursor.u8();
+    try
+    {
+        switch (Opcode)
+        {
+        case clientopcodes::MarketLeave:
+            return QStringLiteral("leave");
+        case clientopcodes::MarketBrowse:
+        {
+            const uint8_t Kind = Cursor.u8();
+            if (Kind == MarketBrowseObject)
+            {
+                return QStringLiteral("browse ") + readMarketKind(Cursor).describe();
+            }
+            if (Kind == MarketBrowseOwnOffers)
+            {
+                return QStringLiteral("browse own offers");
+            }
+            if (Kind == MarketBrowseHistory)
+            {
+                return QStringLiteral("browse history");
+            }
+            return QStringLiteral("browse kind %1").arg(Kind);
+        }
+        case clientopcodes::MarketCreate:
+        {
+            const uint8_t Side = Cursor.u8();
+            const TMarketKind Kind = readMarketKind(Cursor);
+            const uint16_t Amount = Cursor.u16();
+            const uint32_t PriceLow = Cursor.u32();
+            const uint64_t Price = (static_cast<uint64_t>(Cursor.u32()) << 32) | PriceLow;
+            const uint8_t Anonymous = Cursor.u8();
+            return QStringLiteral("create %1 %2 amount %3 price %4 anonymous %5")
+                .arg(Side == MarketBuy    ? QStringLiteral("buy")
+                     : Side == MarketSell ? QStringLiteral("sell")
+                                          : QStringLiteral("kind %1").arg(Side),
+                     Kind.describe())
+                .arg(Amount)
+                .arg(QString::number(Price))
+                .arg(Anonymous);
+        }
+        case clientopcodes::MarketCancel:
+        {
+            const uint32_t Timestamp = Cursor.u32();
+            return QStringLiteral("cancel %1/%2").arg(Timestamp).arg(Cursor.u16());
+        }
+        case clientopcodes::MarketAccept:
+        {
+            const uint32_t Timestamp = Cursor.u32();
+            const uint16_t Counter = Cursor.u16();
+            return QStringLiteral("accept %1/%2 amount %3").arg(Timestamp).arg(Counter).arg(Cursor.u16());
+        }
+        default:
+            return QString();
+        }
+    }
+    catch (const std::runtime_error&)
+    {
+        return QStringLiteral("unreadable market request");
+    }
+}
+
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldMarket::getClientOpcodes() const
+{
+    namespace op = clientopcodes;
+    return {{op::UseObject, UseTurn}, {op::MarketLeave},  {op::MarketBrowse},
+            {op::MarketCreate},       {op::MarketCancel}, {op::MarketAccept}};
+}
+
+std::vector<QByteArray> TLocalWorldMarket::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    (void)Session;
+    if (!Server.getWorld().map.playerCarriesThings)
+    {
+        return {};
+    }
+    TWireBuilder Board;
+    Board.u8(serveropcodes::CreateOnMap).coordinate(MarketX, MarketY, MarketZ).u8(1).u16(ids::Market);
+    log(Server).write(QStringLiteral("sent market board at %1,%2,%3").arg(MarketX).arg(MarketY).arg(MarketZ));
+    return {Board.data()};
+}
+
+bool TLocalWorldMarket::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    const QString Line = describeClientMessage(Message);
+    if (Line.isEmpty())
+    {
+        // Uses are named by the feature that takes them.
+        return false;
+    }
+    log(Server).write(QStringLiteral("received ") + Line);
+    return true;
+}
+
+bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                          const QByteArray& Message)
+{
+    if (!Session.character || !Server.getWorld().map.playerCarriesThings)
+    {
+        return Opcode != clientopcodes::UseObject;
+    }
+    const TLocalWorldLog Log = log(Server);
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    std::vector<QByteArray> Answers;
+    const auto answer = [&Answers, &Log](const QByteArray& Wire, const QString& Line)
+    {
+        Answers.push_back(Wire);
+        Log.write(QStringLiteral("sent ") + Line);
+    };
+    const auto refuse = [&answer](const QString& Text)
+    { answer(marketText(Text), QStringLiteral("text \"%1\"").arg(Text)); };
+    switch (Opcode)
+    {
+    case clientopcodes::UseObject:
+    {
+        const uint16_t X = Cursor.u16();
+        const uint16_t Y = Cursor.u16();
+        const uint8_t Z = Cursor.u8();
+        if (Cursor.u16() != ids::Market || X != MarketX || Y != MarketY || Z != MarketZ)
+        {
+            return false;
+        }
+        Log.write(QStringLiteral("received enter market at %1,%2,%3").arg(X).arg(Y).arg(Z));
+        const TMarketState& State = marketState(Session);
+        QStringList Objects;
+        for (const auto& [Kind, Count] : State.depot)
+        {
+            Objects.append(QStringLiteral("%1 x%2").arg(Kind.describe()).arg(Count));
+        }
+        answer(marketEnterMessage(State), QStringLiteral("enter with %1 active offers, depot %2")
+                                              .arg(marketOwnOffers(State).size())
+                                              .arg(Objects.join(QStringLiteral(", "))));
+        break;
+    }
+    case clientopcodes::MarketLeave:
+        noMoreBytes(Cursor, "a market leave");
+        break;
+    case clientopcodes::MarketBrowse:
+    {
+        TMarketState& State = marketState(Session);
+        const uint8_t Kind = Cursor.u8();
+        if (Kind == MarketBrowseObject)
+        {
+            const TMarketKind Object = readMarketKind(Cursor);
+            noMoreBytes(Cursor, "a market browse");
+            answer(marketDetailMessage(Object), QStringLiteral("details of ") + Object.describe());
+            const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
+            answer(marketBrowseMessage(MarketBrowseObject, Object, Offers),
+                   QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
+        }
+        else if (Kind == MarketBrowseOwnOffers)
+        {
+            noMoreBytes(Cursor, "a market browse");
+            const std::vector<TMarketWorldOffer> Offers = marketOwnOffers(State);
+            answer(marketBrowseMessage(MarketBrowseOwnOffers, std::nullopt, Offers),
+                   QStringLiteral("own offers: ") + describeMarketOffers(Offers));
+        }
+        else if (Kind == MarketBrowseHistory)
+        {
+            noMoreBytes(Cursor, "a market browse");
+            answer(marketBrowseMessage(MarketBrowseHistory, std::nullopt, State.history),
+                   QStringLiteral("history: ") + describeMarketOffers(State.history));
+        }
+        else
+        {
+            throw std::runtime_error("unknown market browse kind");
+        }
+        break;
+    }
+    case clientopcodes::MarketCreate:
+    {
+        TMarketState& State = marketState(Session);
+        const uint8_t Side = Cursor.u8();
+        const TMarketKind Object = readMarketKind(Cursor);
+        const uint16_t Amount = Cursor.u16();
+        const uint32_t PriceLow = Cursor.u32();
+        const uint64_t Price = (static_cast<uint64_t>(Cursor.u32()) << 32) | PriceLow;
+        const bool Anonymous = Cursor.u8() != 0;
+        noMoreBytes(Cursor, "a market offer");
+        TLocalWorldCharacter& Character = *Session.character;
+        const uint64_t Gold = Character.bankGold + Character.inventoryGold;
+        const uint64_t Fee = marketFee(Amount, Price);
+        if (Side != MarketBuy && Side != MarketSell)
+        {
+            refuse(QStringLiteral("The market knows no such offer."));
+        }
+        else if (!isMarketTradable(Object.typeId))
+        {
+            refuse(QStringLiteral("This object cannot be traded on the market."));
+        }
+        else if (Amount == 0 || Price == 0)
+        {
+            refuse(QStringLiteral("An offer needs an amount and a price."));
+        }
+        else if (Side == MarketSell && State.depot[Object] < Amount)
+        {
+            refuse(QStringLiteral("You do not have enough of this object in your depot."));
+        }
+        else if (Fee > Gold || (Side == MarketBuy && static_cast<uint64_t>(Amount) * Price > Gold - Fee))
+        {
+            refuse(QStringLiteral("You do not have enough gold for this offer."));
+        }
+        else
+        {
+            TMarketWorldOffer Offer;
+            Offer.timestamp = OfferTermination + MarketDaySeconds * (State.nextCounter - 99u);
+            Offer.counter = State.nextCounter++;
+            Offer.side = Side;
+            Offer.kind = Object;
+            Offer.amount = Amount;
+            Offer.price = Price;
+            Offer.bidder = Anonymous ? QStringLiteral("anonymous") : Character.creature.name;
+            Offer.own = true;
+            State.offers.push_back(Offer);
+            if (Side == MarketSell)
+            {
+                State.depot[Object] -= Amount;
+            }
+            // The fee goes from the bank first, then from the carried coins.
+            const uint64_t FromBank = std::min(Fee, Character.bankGold);
+            Character.bankGold -= FromBank;
+            Character.inventoryGold -= Fee - FromBank;
+            Log.write(QStringLiteral("created %1/%2 for a fee of %3").arg(Offer.timestamp).arg(Offer.counter).arg(Fee));
+            const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
+            answer(marketBrowseMessage(MarketBrowseObject, Object, Offers),
+                   QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
+        }
+        break;
+    }
+    case clientopcodes::MarketCancel:
+    {
+        TMarketState& State = marketState(Session);
+        const uint32_t Timestamp = Cursor.u32();
+        const uint16_t Counter = Cursor.u16();
+        noMoreBytes(Cursor, "a market cancel");
+        const auto Found = findMarketOffer(State, Timestamp, Counter);
+        if (Found == State.offers.end() || !Found->own)
+        {
+            refuse(QStringLiteral("This offer does not exist anymore."));
+            break;
+        }
+        TMarketWorldOffer Cancelled = *Found;
+        State.offers.erase(Found);
+        if (Cancelled.side == MarketSell)
+        {
+            State.depot[Cancelled.kind] += Cancelled.amount;
+        }
+        TMarketWorldOffer Ended = Cancelled;
+        Ended.state = MarketOfferCancelled;
+        State.history.push_back(Ended);
+        const std::vector<TMarketWorldOffer> Offers = marketOwnOffers(State);
+        answer(marketBrowseMessage(MarketBrowseOwnOffers, std::nullopt, Offers, {Cancelled}),
+               QStringLiteral("own offers: %1, %2/%3 removed")
+                   .arg(describeMarketOffers(Offers))
+                   .arg(Timestamp)
+                   .arg(Counter));
+        break;
+    }
+    case clientopcodes::MarketAccept:
+    {
+        TMarketState& State = marketState(Session);
+        const uint32_t Timestamp = Cursor.u32();
+        const uint16_t Counter = Cursor.u16();
+        const uint16_t Amount = Cursor.u16();
+        noMoreBytes(Cursor, "a market accept");
+        const auto Found = findMarketOffer(State, Timestamp, Counter);
+        if (Found == State.offers.end())
+        {
+            refuse(QStringLiteral("This offer does not exist anymore."));
+            break;
+        }
+        if (Found->own)
+        {
+            refuse(QStringLiteral("You cannot accept your own offer."));
+            break;
+        }
+        if (Amount == 0 || Amount > Found->amount)
+        {
+            refuse(QStringLiteral("The offer holds fewer pieces."));
+            break;
+        }
+        // Taking a sell offer buys from it, taking a buy offer sells to it from the depot.
+        TLocalWorldCharacter& Character = *Session.character;
+        const uint64_t Total = static_cast<uint64_t>(Amount) * Found->price;
+        if (Found->side == MarketSell && Total > Character.bankGold + Character.inventoryGold)
+        {
+            refuse(QStringLiteral("You do not have enough gold."));
+            break;
+        }
+        if (Found->side == MarketBuy && State.depot[Found->kind] < Amount)
+        {
+            refuse(QStringLiteral("You do not have enough of this object in your depot."));
+            break;
+        }
+        if (Found->side == MarketSell)
+        {
+            const uint64_t FromBank = std::min(Total, Character.bankGold);
+            Character.bankGold -= FromBank;
+            Character.inventoryGold -= Total - FromBank;
+            State.depot[Found->kind] += Amount;
+        }
+        else
+        {
+            Character.bankGold += Total;
+            State.depot[Found->kind] -= Amount;
+        }
+        Log.write(QStringLiteral("%1 %2 of %3 for %4 gold")
+                      .arg(Found->side == MarketSell ? QStringLiteral("bought") : QStringLiteral("sold"))
+                      .arg(Amount)
+                      .arg(Found->kind.describe())
+                      .arg(Total));
+        const TMarketKind Object = Found->kind;
+        Found->amount -= Amount;
+        std::vector<TMarketWorldOffer> Removed;
+        if (Found->amount == 0)
+        {
+            Removed.push_back(*Found);
+            State.offers.erase(Found);
+        }
+        const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
+        answer(marketBrowseMessage(MarketBrowseObject, Object, Offers, Removed),
+               QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
+        break;
+    }
+    default:
+        return false;
+    }
+    if (!Answers.empty())
+    {
+        Server.sendMessages(Session, Answers);
+    }
+    return true;
+}
+
+} // namespace norva::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldfeature.h"
+
+#include <QString>
+
+namespace norva::test
+{
+
+// The character's market: a market board beside the supply stash. Using it enters the market
+// with the depot's tradable objects and the character's active offer count; browsing an object
+// answers its details and statistics and the offers of every trader, browsing the own offers or
+// the history answers those lists; offers are created, cancelled and accepted as a game server
+// does, with a market text when it refuses one. Every market request is written into the world's
+// output with its fields as a line starting with "market: ", so a run shows what the client asked
+// for. The offers are the session's: each session starts with the same offers of other traders.
+class TLocalWorldMarket : public TLocalWorldFeature
+{
+public:
+    // The turn of a use: after the depot, the containers, the imbuing shrine and the forge.
+    static constexpr int UseTurn = 5;
+
+    // Where the market board stands.
+    static constexpr uint16_t MarketX = 97;
+    static constexpr uint16_t MarketY = 101;
+    static constexpr uint8_t MarketZ = 7;
+    // The chat mode of the market's texts.
+    static constexpr uint8_t MarketTextMode = 42;
+    // When every offer the world starts with ends; a created offer ends a day later per offer.
+    static constexpr uint32_t OfferTermination = 1893456000;
+
+    // The line written for a market request (opcode first), or an empty text for any other
+    // message; "unreadable market request" for one whose fields run short.
+    static QString describeClientMessage(const QByteArray& Message);
+
+    QString getName() const override { return QStringLiteral("market"); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
+    bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                           const QByteArray& Message) override;
+};
+
+} // namespace norva::test
