@@ -34,6 +34,16 @@ NorvaDialog {
     function filterFlags() {
         return [levelFilter.checked, vocationFilter.checked, false, false, lockerOnly.checked]
     }
+    // Picks the object of a row of the object list, as a click on the row does.
+    function selectObjectRow(row) {
+        objectList.currentIndex = row
+        var item = objectList.currentItem
+        if (!item || !controller)
+            return false
+        marketDialog.page = 0
+        controller.onMarketCategoryItemSelected(item.rowTypeID, item.rowTier)
+        return true
+    }
     function offerType() {
         return sellRadio.checked ? "sell" : "buy"
     }
@@ -44,8 +54,11 @@ NorvaDialog {
                                        parseInt(priceField.text) || 0, anonymousOffer.checked)
     }
 
+    // The keys: type a name, Return picks the first object and goes to the price, Return there
+    // creates the offer.
     Component.onCompleted: {
         marketDialog.onCancelPressedFunction = function() { if (controller) controller.onCloseButtonPressed() }
+        nameFilter.forceActiveFocus()
     }
 
     Connections {
@@ -70,6 +83,7 @@ NorvaDialog {
                 Layout.fillWidth: true
                 model: controller ? controller.categories : []
                 textRole: "text"
+                currentIndex: -1
                 onActivated: {
                     if (!controller || index < 0)
                         return
@@ -88,6 +102,12 @@ NorvaDialog {
                         return
                     var f = marketDialog.filterFlags()
                     controller.onMarketFilterSelected(text, f[0], f[1], f[2], f[3], f[4])
+                }
+                onAccepted: {
+                    if (objectList.count > 0 && marketDialog.selectObjectRow(0)) {
+                        priceField.forceActiveFocus()
+                        priceField.selectAll()
+                    }
                 }
             }
             RowLayout {
@@ -146,6 +166,8 @@ NorvaDialog {
                     currentIndex: -1
                     model: controller ? controller.appearanceTypeListModel : null
                     delegate: Rectangle {
+                        readonly property int rowTypeID: model.typeID
+                        readonly property int rowTier: model.tier
                         width: objectList.width
                         height: 18
                         color: index === objectList.currentIndex ? "#40ffffff" : "transparent"
@@ -158,12 +180,7 @@ NorvaDialog {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                objectList.currentIndex = index
-                                marketDialog.page = 0
-                                if (controller)
-                                    controller.onMarketCategoryItemSelected(model.typeID, model.tier)
-                            }
+                            onClicked: marketDialog.selectObjectRow(index)
                         }
                     }
                 }
@@ -284,6 +301,7 @@ NorvaDialog {
                         Layout.preferredWidth: 60
                         text: "1"
                         validator: IntValidator { bottom: 1 }
+                        onAccepted: marketDialog.createOffer()
                     }
                     NorvaTextField {
                         id: priceField
@@ -291,6 +309,7 @@ NorvaDialog {
                         Layout.preferredWidth: 100
                         text: "1"
                         validator: RegExpValidator { regExp: /[0-9]{1,12}/ }
+                        onAccepted: marketDialog.createOffer()
                     }
                     NorvaText {
                         objectName: "totalText"

@@ -65,13 +65,12 @@ int maximumAcceptAmount(const TMarketOffer& Offer, const TMarketOfferRowSources&
         const std::int64_t Gold = std::max<std::int64_t>(0, Sources.totalGold ? Sources.totalGold() : 0);
         const std::uint64_t Affordable =
             Offer.piecePrice == 0 ? 0 : static_cast<std::uint64_t>(Gold) / Offer.piecePrice;
-        return clampToInt(static_cast<std::int64_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(Amount),
-                                                                            Affordable)));
+        return clampToInt(
+            static_cast<std::int64_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(Amount), Affordable)));
     }
     // The player would sell: as many pieces as the depot holds of that object and tier.
     const std::int32_t Held =
-        Sources.pMarketStorage ? Sources.pMarketStorage->getObjectCount(Offer.objectTypeId, Offer.tier.value_or(0))
-                               : 0;
+        Sources.pMarketStorage ? Sources.pMarketStorage->getObjectCount(Offer.objectTypeId, Offer.tier.value_or(0)) : 0;
     return clampToInt(std::min<std::int64_t>(Amount, std::max<std::int32_t>(0, Held)));
 }
 
@@ -119,8 +118,8 @@ QString TDisplayMarketOffer::formatTotalValue(int Amount) const
 std::int64_t marketTotalPrice(std::int64_t Amount, std::uint64_t PiecePrice)
 {
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
-    const std::int64_t Price = PiecePrice > static_cast<std::uint64_t>(Largest) ? Largest
-                                                                                : static_cast<std::int64_t>(PiecePrice);
+    const std::int64_t Price =
+        PiecePrice > static_cast<std::uint64_t>(Largest) ? Largest : static_cast<std::int64_t>(PiecePrice);
     std::int64_t Total = 0;
     if (__builtin_mul_overflow(Amount, Price, &Total))
     {
@@ -234,7 +233,8 @@ QStringList buildMarketItemStatisticsLines(const TMarketItemStatistics& Statisti
 {
     const QString Prefix = QStringLiteral("  ");
     return {
-        Prefix + qtTrId("market_stats_number_of_transactions").arg(Statistics.totalTransactions, 0, 10, QLatin1Char(' ')),
+        Prefix +
+            qtTrId("market_stats_number_of_transactions").arg(Statistics.totalTransactions, 0, 10, QLatin1Char(' ')),
         Prefix + qtTrId("market_stats_highest_price")
                      .arg(formatNumberWithThousandSeparators(static_cast<quint64>(Statistics.highestPrice))),
         Prefix + qtTrId("market_stats_average_price")

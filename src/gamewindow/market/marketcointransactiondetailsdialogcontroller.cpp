@@ -8,8 +8,8 @@
 namespace norva::gamewindow
 {
 
-TQmlChildTransaction::TQmlChildTransaction(QString DateString, QString Description,
-                                           EMarketTransactionCurrency Currency, qlonglong BalanceChange)
+TQmlChildTransaction::TQmlChildTransaction(QString DateString, QString Description, EMarketTransactionCurrency Currency,
+                                           qlonglong BalanceChange)
     : m_DateString(std::move(DateString))
     , m_Description(std::move(Description))
     , m_Currency(Currency)
@@ -82,7 +82,7 @@ TMarketCoinTransactionDetailsDialogController::EMarketTransactionType
 TMarketCoinTransactionDetailsDialogController::getTransactionType() const
 {
     return m_Details.kind == norva::store::TStoreTransactionDetails::MultipleTransactions ? MultiTransaction
-                                                                                         : SingleTransaction;
+                                                                                          : SingleTransaction;
 }
 
 QString TMarketCoinTransactionDetailsDialogController::getSingleTransactionDate() const

@@ -56,13 +56,13 @@ class TMarketCoinTransactionDetailsDialogController : public TDialogControllerBa
     Q_PROPERTY(QString singleTransactionCharacterName READ getSingleTransactionCharacterName NOTIFY dataChanged)
     Q_PROPERTY(int singleTransactionCoinBalanceChange READ getSingleTransactionCoinBalanceChange NOTIFY dataChanged)
     Q_PROPERTY(qlonglong singleTransactionPiecePrice READ getSingleTransactionPiecePrice NOTIFY dataChanged)
-    Q_PROPERTY(qlonglong singleTransactionGoldBalanceChange READ getSingleTransactionGoldBalanceChange NOTIFY
-                   dataChanged)
+    Q_PROPERTY(
+        qlonglong singleTransactionGoldBalanceChange READ getSingleTransactionGoldBalanceChange NOTIFY dataChanged)
     Q_PROPERTY(QString multiTransactionCharacterName READ getMultiTransactionCharacterName NOTIFY dataChanged)
     Q_PROPERTY(int multiTransactionTotalCoins READ getMultiTransactionTotalCoins NOTIFY dataChanged)
     Q_PROPERTY(int multiTransactionSoldCoins READ getMultiTransactionSoldCoins NOTIFY dataChanged)
-    Q_PROPERTY(int multiTransactionCoinsReainingInMarket READ getMultiTransactionCoinsRemainingInMarket NOTIFY
-                   dataChanged)
+    Q_PROPERTY(
+        int multiTransactionCoinsReainingInMarket READ getMultiTransactionCoinsRemainingInMarket NOTIFY dataChanged)
     Q_PROPERTY(qlonglong multiTransactionPiecePrice READ getMultiTransactionPiecePrice NOTIFY dataChanged)
     Q_PROPERTY(qlonglong multiTransactionReceivedGold READ getMultiTransactionReceivedGold NOTIFY dataChanged)
     Q_PROPERTY(QList<QObject*> multiTransactionChildTransactionList READ getChildTransactions NOTIFY dataChanged)

@@ -133,8 +133,8 @@ void TMarketController::setGameSession(const std::shared_ptr<norva::game::IGameS
         m_SessionConnections.add(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestOpenMarketDialog, this,
                                          &TMarketController::showDialog));
         // The server has left the market already: the QML goes without a leave message.
-        m_SessionConnections.add(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestCloseMarketDialog,
-                                         this, [this] { destroyQml(); }));
+        m_SessionConnections.add(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestCloseMarketDialog, this,
+                                         [this] { destroyQml(); }));
         m_SessionConnections.add(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestMarketMessageDialog,
                                          this, &TMarketController::showMarketMessage));
     }
@@ -208,10 +208,10 @@ void TMarketController::setEnableTierAndClassificationSelection(bool Enable)
 
 QStringList TMarketController::getAvailableTiers() const
 {
-    return buildTierSelectorTexts(
-        m_EnableTierSelection, m_pGameSession,
-        classificationFilterFromSelectionIndex(m_EnableTierAndClassificationSelection, m_pGameSession,
-                                               m_IndexOfSelectedClassification));
+    return buildTierSelectorTexts(m_EnableTierSelection, m_pGameSession,
+                                  classificationFilterFromSelectionIndex(m_EnableTierAndClassificationSelection,
+                                                                         m_pGameSession,
+                                                                         m_IndexOfSelectedClassification));
 }
 
 QStringList TMarketController::getAvailableClassifications() const
@@ -420,9 +420,9 @@ void TMarketController::onMarketFilterSelected(QString NameFilter, bool FilterBy
         setIndexOfSelectedClassification(0);
         setIndexOfSelectedTier(0);
     }
-    m_pObjectList->setNameFilter(
-        NameFilter, filterOptions(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
-        ShowLockerOnly);
+    m_pObjectList->setNameFilter(NameFilter,
+                                 filterOptions(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
+                                 ShowLockerOnly);
     reselectObject();
     setSelectedCategory(-1);
 }
@@ -444,8 +444,8 @@ void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, QSt
 }
 
 void TMarketController::onTierFilterWasSelected(int SelectedIndex, QString NameFilter, bool FilterByLevel,
-                                                bool FilterByVocation, bool OnlyOneHandWeapons,
-                                                bool OnlyTwoHandWeapons, bool ShowLockerOnly)
+                                                bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons,
+                                                bool ShowLockerOnly)
 {
     setIndexOfSelectedTier(SelectedIndex);
     resetItemView();
@@ -486,7 +486,8 @@ void TMarketController::onMarketCategoryItemSelected(int AppearanceTypeID, int Q
         }
     }
     int PacketSize = 1;
-    if (m_SelectedObjectTypeId != 0 && m_SelectedObjectTypeId == norva::appearances::TSpecialMeaningAppearanceIds::NorvaCoinId)
+    if (m_SelectedObjectTypeId != 0 &&
+        m_SelectedObjectTypeId == norva::appearances::TSpecialMeaningAppearanceIds::NorvaCoinId)
     {
         const auto pStore = m_pGameSession ? m_pGameSession->findPart<norva::store::TStoreStorage>() : nullptr;
         PacketSize = pStore ? static_cast<int>(pStore->getCreditPacketSize()) : 1;
@@ -619,9 +620,8 @@ QString TMarketController::getPriceOrProfitMultistring(int Amount, qlonglong Pie
 
 QString TMarketController::getMarketFeeMultistring(int Amount, qlonglong PiecePrice)
 {
-    return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-        static_cast<std::uint32_t>(std::min<std::uint64_t>(feeOf(Amount, PiecePrice),
-                                                           std::numeric_limits<std::uint32_t>::max())));
+    return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(feeOf(Amount, PiecePrice), std::numeric_limits<std::uint32_t>::max())));
 }
 
 QString TMarketController::getTotalPriceOrProfitMultistring(QString OfferTypeString, int Amount, qlonglong PiecePrice)

@@ -64,8 +64,8 @@ class TMarketController : public TDialogControllerBase
     Q_PROPERTY(int indexOfSelectedClassification READ getIndexOfSelectedClassification WRITE
                    setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)
     Q_PROPERTY(QStringList availableTiers READ getAvailableTiers NOTIFY availableTiersChanged)
-    Q_PROPERTY(QStringList availableClassifications READ getAvailableClassifications NOTIFY
-                   availableClassificationsChanged)
+    Q_PROPERTY(
+        QStringList availableClassifications READ getAvailableClassifications NOTIFY availableClassificationsChanged)
 
 public:
     static constexpr const char* QmlUrl = "qrc:/qml/market.qml";

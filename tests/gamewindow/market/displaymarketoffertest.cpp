@@ -52,9 +52,9 @@ TEST(MarketDubiousPrice, needsEnoughTradesOnEnoughDaysAndMarksPricesAQuarterAway
     const std::vector<TCase> Cases = {
         {"nine trades say nothing", tradedAt(1000, 9, 5), MarketSellOffer, 5000, false},
         {"ten trades on four days say nothing", tradedAt(1000, 10, 4), MarketSellOffer, 5000, false},
-        {"days without trades do not count", TMarketItemStatistics::fromDays({{10, 10000, 1000, 1000}, {0, 0, 0, 0},
-                                                                              {0, 0, 0, 0}, {0, 0, 0, 0},
-                                                                              {0, 0, 0, 0}}),
+        {"days without trades do not count",
+         TMarketItemStatistics::fromDays(
+             {{10, 10000, 1000, 1000}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
          MarketSellOffer, 5000, false},
         {"an average of 0 says nothing", tradedAt(0, 10, 5), MarketSellOffer, 5000, false},
         {"sell at exactly 1.25 x average", Usual, MarketSellOffer, 1250, true},
@@ -134,8 +134,9 @@ TEST_F(MarketOfferRows, rowsCarryTheirNamesStatesAndPriceTexts)
     EXPECT_EQ(Row.getItemName(), QStringLiteral("sword"));
     EXPECT_EQ(Row.getItemNameWithTier(), QStringLiteral("sword (Tier 2)"));
     EXPECT_EQ(Row.getAuctionStatus(), QStringLiteral("sold"));
-    EXPECT_EQ(Row.getEndsAtTime(), QDateTime::fromSecsSinceEpoch(1700000000, Qt::LocalTime)
-                                       .toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
+    EXPECT_EQ(
+        Row.getEndsAtTime(),
+        QDateTime::fromSecsSinceEpoch(1700000000, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
     EXPECT_TRUE(Row.getAmountText().startsWith(QStringLiteral("1,234")));
     EXPECT_TRUE(Row.getTotalPriceText().startsWith(QStringLiteral("3,085,000")));
     EXPECT_TRUE(Row.getPiecePriceText().startsWith(QStringLiteral("2,500")));
@@ -201,17 +202,16 @@ TEST(MarketObjectTexts, statisticsShowBothSidesUnderTheirCaptionsAndZeroWithoutD
     norva::market::TMarketItemDetails Details;
     Details.sellStatistics =
         TMarketItemStatistics::fromDays({{3, 3000000, 900000, 1200000}, {1, 1000000, 1000000, 1000000}});
-    EXPECT_EQ(norva::gamewindow::buildMarketItemStatisticsText(Details),
-              QStringLiteral("Buy Offers\n"
-                             "  Number of transactions: 0\n"
-                             "  Highest price: 0\n"
-                             "  Average price: 0\n"
-                             "  Lowest price: 0\n"
-                             "Sell Offers\n"
-                             "  Number of transactions: 4\n"
-                             "  Highest price: 1,200,000\n"
-                             "  Average price: 1,000,000\n"
-                             "  Lowest price: 900,000"));
+    EXPECT_EQ(norva::gamewindow::buildMarketItemStatisticsText(Details), QStringLiteral("Buy Offers\n"
+                                                                                        "  Number of transactions: 0\n"
+                                                                                        "  Highest price: 0\n"
+                                                                                        "  Average price: 0\n"
+                                                                                        "  Lowest price: 0\n"
+                                                                                        "Sell Offers\n"
+                                                                                        "  Number of transactions: 4\n"
+                                                                                        "  Highest price: 1,200,000\n"
+                                                                                        "  Average price: 1,000,000\n"
+                                                                                        "  Lowest price: 900,000"));
 }
 
 } // namespace

@@ -43,10 +43,10 @@ protected:
 
 TEST_F(CoinTransactionDetails, onlyKindOneIsAMultiTransactionAndOnlyCurrencyOneIsGold)
 {
-    for (const auto& [Kind, Expected] : std::vector<std::pair<int, int>>{
-             {0, TMarketCoinTransactionDetailsDialogController::SingleTransaction},
-             {1, TMarketCoinTransactionDetailsDialogController::MultiTransaction},
-             {2, TMarketCoinTransactionDetailsDialogController::SingleTransaction}})
+    for (const auto& [Kind, Expected] :
+         std::vector<std::pair<int, int>>{{0, TMarketCoinTransactionDetailsDialogController::SingleTransaction},
+                                          {1, TMarketCoinTransactionDetailsDialogController::MultiTransaction},
+                                          {2, TMarketCoinTransactionDetailsDialogController::SingleTransaction}})
     {
         TStoreTransactionDetails Details;
         Details.kind = Kind;
@@ -72,8 +72,9 @@ TEST_F(CoinTransactionDetails, onlyKindOneIsAMultiTransactionAndOnlyCurrencyOneI
         EXPECT_EQ(pChild->getDescription(), Details.multiple.childTransactions[Index].description);
         EXPECT_EQ(pChild->getBalanceChange(), Details.multiple.childTransactions[Index].balanceChange);
     }
-    EXPECT_EQ(qobject_cast<TQmlChildTransaction*>(Children.at(0))->getDateString(),
-              QDateTime::fromSecsSinceEpoch(1700000000, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
+    EXPECT_EQ(
+        qobject_cast<TQmlChildTransaction*>(Children.at(0))->getDateString(),
+        QDateTime::fromSecsSinceEpoch(1700000000, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
 }
 
 TEST_F(CoinTransactionDetails, theSingleCoinChangeReportsItsLowThirtyTwoBits)

@@ -69,7 +69,8 @@ protected:
                              });
         }
         QObject::connect(&m_Dialog, &TMarketController::publishGameAction,
-                         [this](std::shared_ptr<norva::input::IGameAction> pAction) { m_Published.push_back(pAction); });
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Published.push_back(pAction); });
         m_Dialog.setGameSession(m_pSession);
     }
 
@@ -161,12 +162,12 @@ TEST_F(MarketDialog, offersAndDetailsReachTheViewAndAnOfferForThePickedObjectRea
     ASSERT_NE(pCheapest, nullptr);
     EXPECT_EQ(pCheapest->getTerminationTimestamp(), 3);
     // The depot holds 40 to sell into the buy offer; 500 gold buy 5 at 100.
-    EXPECT_EQ(qobject_cast<norva::gamewindow::TDisplayMarketOffer*>(Buy.at(0).value<QObject*>())
-                  ->getMaximumAcceptAmount(),
-              40);
-    EXPECT_EQ(qobject_cast<norva::gamewindow::TDisplayMarketOffer*>(Sell.at(1).value<QObject*>())
-                  ->getMaximumAcceptAmount(),
-              5);
+    EXPECT_EQ(
+        qobject_cast<norva::gamewindow::TDisplayMarketOffer*>(Buy.at(0).value<QObject*>())->getMaximumAcceptAmount(),
+        40);
+    EXPECT_EQ(
+        qobject_cast<norva::gamewindow::TDisplayMarketOffer*>(Sell.at(1).value<QObject*>())->getMaximumAcceptAmount(),
+        5);
 
     norva::market::TMarketItemDetails Details;
     Details.objectTypeId = 3031;
