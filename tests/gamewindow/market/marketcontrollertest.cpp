@@ -1,18 +1,23 @@
 // The market dialog with its real QML on a real test game session: the server's market entry
 // opens it, the offers and details reach the view, requests reach the server's messages, a
 // server leave closes it quietly and the player's close tells the server.
+#include "appearances/appearancestestsupport.h"
 #include "dialogtestwindow.h"
 #include "markettestsupport.h"
 #include "support/englishtexts.h"
 #include "testgamesession.h"
 
+#include "exaltation/exaltationstorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/listmodels/appearancetypelistmodel.h"
+#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/market/displaymarketoffer.h"
 #include "gamewindow/market/marketcontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactiontype.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
+#include "protobuf/assets/appearances.pb.h"
 #include "protobuf/protocol/gameserver_market.pb.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "store/storeopenparameters.h"
@@ -33,10 +38,33 @@ namespace
 
 namespace pb = norva::protobuf::protocol;
 using norva::gamewindow::TMarketController;
+constexpr int TypeIdRole = norva::gamewindow::TAppearanceTypeListModel::TypeIDRole;
+constexpr int TierRole = norva::gamewindow::TAppearanceTypeListModel::TierRole;
 using norva::market::TMarketProtocolMessageHandler;
 using norva::market::TMarketStorage;
 using norva::test::TDialogTestWindow;
 using norva::test::market::offer;
+
+// Two upgradeable axes and a club the market trades.
+constexpr std::uint16_t Axe = 7000;
+constexpr std::uint16_t Hatchet = 7001;
+constexpr std::uint16_t Club = 7002;
+constexpr int AxesCategory = 17;
+
+void addMarketObject(norva::protobuf::appearances::Appearances& Message, std::uint16_t Id, const char* Name,
+                     int Category, std::optional<std::uint32_t> Classification)
+{
+    auto& Type = norva::test::addAppearance(Message.mutable_object(), Id);
+    Type.set_name(Name);
+    auto* pMarket = Type.mutable_flags()->mutable_market();
+    pMarket->set_category(static_cast<norva::protobuf::shared::ITEM_CATEGORY>(Category));
+    pMarket->set_trade_as_object_id(Id);
+    pMarket->set_show_as_object_id(Id);
+    if (Classification)
+    {
+        Type.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(*Classification);
+    }
+}
 
 class MarketDialog : public testing::Test
 {
@@ -44,6 +72,14 @@ protected:
     MarketDialog()
     {
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::protobuf::appearances::Appearances Types;
+        addMarketObject(Types, Axe, "axe", AxesCategory, 1);
+        addMarketObject(Types, Hatchet, "hatchet", AxesCategory, 1);
+        addMarketObject(Types, Club, "club", 18, std::nullopt);
+        norva::test::addAppearance(Types.mutable_effect(), 13);
+        const auto pMetadata = norva::test::makeMetadata();
+        m_Services.pAppearancesManager->parseAppearances(norva::test::serialize(Types), pMetadata);
+        m_Services.pAppearancesManager->finalizeAppearances(pMetadata.get());
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1200, 800));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
@@ -54,9 +90,15 @@ protected:
             using Handler = TMarketProtocolMessageHandler;
             QObject::connect(m_pHandler.get(), &Handler::sendMarketLeave,
                              [this](const pb::GameclientMessageMarketLeave&) { m_Sent << QStringLiteral("leave"); });
-            QObject::connect(m_pHandler.get(), &Handler::sendMarketBrowse,
-                             [this](const pb::GameclientMessageMarketBrowse& Message)
-                             { m_Sent << QStringLiteral("browse %1").arg(Message.object_type().type_id()); });
+            QObject::connect(
+                m_pHandler.get(), &Handler::sendMarketBrowse,
+                [this](const pb::GameclientMessageMarketBrowse& Message)
+                {
+                    const auto& Type = Message.object_type();
+                    m_Sent << (Type.has_tier()
+                                   ? QStringLiteral("browse %1 tier %2").arg(Type.type_id()).arg(Type.tier())
+                                   : QStringLiteral("browse %1").arg(Type.type_id()));
+                });
             QObject::connect(m_pHandler.get(), &Handler::sendMarketCreate,
                              [this](const pb::GameclientMessageMarketCreate& Message)
                              {
@@ -71,6 +113,13 @@ protected:
         QObject::connect(&m_Dialog, &TMarketController::publishGameAction,
                          [this](std::shared_ptr<norva::input::IGameAction> pAction)
                          { m_Published.push_back(pAction); });
+        // Classification 1 has tiers 0 to 2.
+        norva::exaltation::TBaseData Data;
+        Data.goldCosts = {{10, 0, 1}, {20, 1, 1}, {30, 2, 1}};
+        if (const auto pUpgrades = m_pSession->findPart<norva::exaltation::TExaltationStorage>())
+        {
+            pUpgrades->setBaseData(Data);
+        }
         m_Dialog.setGameSession(m_pSession);
     }
 
@@ -92,6 +141,20 @@ protected:
         m_pHandler->handleMarketEnterMessage(Enter);
         TDialogTestWindow::settle();
     }
+    // The object list's rows as "type/tier" words.
+    QStringList listedRows() const
+    {
+        QStringList Rows;
+        const auto* pList = m_Dialog.getAppearanceTypeListModel();
+        for (int Row = 0; Row < pList->rowCount(); ++Row)
+        {
+            const QModelIndex Index = pList->index(Row, 0);
+            Rows << QStringLiteral("%1/%2")
+                        .arg(pList->data(Index, TypeIdRole).toInt())
+                        .arg(pList->data(Index, TierRole).toInt());
+        }
+        return Rows;
+    }
     QVariant view(const char* Name) const
     {
         return m_Dialog.getDialogItem() ? m_Dialog.getDialogItem()->property(Name) : QVariant();
@@ -109,6 +172,46 @@ protected:
     QStringList m_Sent;
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
 };
+
+TEST_F(MarketDialog, aTierChangeKeepsThePickedObjectWhileItIsListedAndDropsItOtherwise)
+{
+    enterMarket(0);
+    QSignalSpy RowRequests(&m_Dialog, &TMarketController::itemListSelectionRequest);
+    m_Dialog.onMarketCategorySelected(AxesCategory, false, false, false, false, false);
+    EXPECT_TRUE(m_Dialog.getEnableTierAndClassificationSelection());
+    EXPECT_TRUE(m_Dialog.getEnableTierSelection());
+    EXPECT_EQ(m_Dialog.getIndexOfSelectedClassification(), 0);
+    EXPECT_EQ(m_Dialog.getIndexOfSelectedTier(), 0);
+    EXPECT_EQ(m_Dialog.getSelectedCategoryName(), QStringLiteral("Axes"));
+    const QStringList TierZero = listedRows();
+    ASSERT_TRUE(TierZero.contains(QStringLiteral("7000/0"))) << TierZero.join(' ').toStdString();
+
+    m_Dialog.onMarketCategoryItemSelected(Axe, 0);
+    EXPECT_EQ(m_Sent, QStringList{QStringLiteral("browse 7000 tier 0")});
+
+    // The same tier again: the axe is still listed, its row is asked for again, nothing is sent.
+    RowRequests.clear();
+    m_Dialog.onTierFilterWasSelected(0, QString(), false, false, false, false, false);
+    ASSERT_EQ(RowRequests.size(), 1);
+    EXPECT_EQ(RowRequests.last().at(0).toInt(), TierZero.indexOf(QStringLiteral("7000/0")));
+    EXPECT_EQ(m_Dialog.getSelectedObjectTypeId(), Axe);
+
+    // Tier 1 lists the axe of tier 1 only: the picked axe of tier 0 is gone from the list.
+    RowRequests.clear();
+    m_Dialog.onTierFilterWasSelected(1, QString(), false, false, false, false, false);
+    EXPECT_FALSE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
+    ASSERT_GE(RowRequests.size(), 1);
+    EXPECT_EQ(RowRequests.last().at(0).toInt(), -1);
+    EXPECT_EQ(m_Dialog.getSelectedObjectTypeId(), 0);
+
+    // A category without classified objects turns both selectors off.
+    m_Dialog.onMarketCategorySelected(18, false, false, false, false, false);
+    EXPECT_FALSE(m_Dialog.getEnableTierAndClassificationSelection());
+    EXPECT_FALSE(m_Dialog.getEnableTierSelection());
+    EXPECT_EQ(m_Dialog.getIndexOfSelectedClassification(), -1);
+    EXPECT_EQ(m_Dialog.getIndexOfSelectedTier(), -1);
+    EXPECT_EQ(listedRows(), QStringList{QStringLiteral("7002/0")});
+}
 
 TEST_F(MarketDialog, theEntryOpensItAndAHundredActiveOffersForbidANewOne)
 {
