@@ -213,6 +213,34 @@ TEST_F(MarketDialog, aTierChangeKeepsThePickedObjectWhileItIsListedAndDropsItOth
     EXPECT_EQ(listedRows(), QStringList{QStringLiteral("7002/0")});
 }
 
+TEST_F(MarketDialog, detailsForAnObjectTheListDoesNotShowRestrictTheListToItAndPickItsRow)
+{
+    enterMarket(0);
+    ASSERT_TRUE(listedRows().isEmpty());
+    QSignalSpy RowRequests(&m_Dialog, &TMarketController::itemListSelectionRequest);
+    norva::market::TMarketItemDetails Details;
+    Details.objectTypeId = Axe;
+    Details.hasTier = true;
+    Details.tier = 1;
+    m_pStorage->setItemDetails(Details);
+    TDialogTestWindow::settle();
+    const QStringList Rows = listedRows();
+    // Only the axe's rows, one per tier, are listed; the hatchet and the club are not.
+    ASSERT_GE(Rows.size(), 2) << Rows.join(' ').toStdString();
+    for (const QString& Row : Rows)
+    {
+        EXPECT_TRUE(Row.startsWith(QStringLiteral("7000/"))) << Row.toStdString();
+    }
+    ASSERT_TRUE(Rows.contains(QStringLiteral("7000/1")));
+    ASSERT_EQ(RowRequests.size(), 1);
+    EXPECT_EQ(RowRequests.first().at(0).toInt(), 0);
+    QQuickItem* pList = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("objectList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->property("currentIndex").toInt(), Rows.indexOf(QStringLiteral("7000/1")));
+    EXPECT_EQ(m_Dialog.getSelectedObjectTypeId(), Axe);
+    EXPECT_EQ(m_Dialog.getSelectedTier(), 1);
+}
+
 TEST_F(MarketDialog, theEntryOpensItAndAHundredActiveOffersForbidANewOne)
 {
     enterMarket(100);
