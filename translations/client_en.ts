@@ -7327,6 +7327,19 @@ Stamina malus: x%1</translation>
         <source>Weight: %1 oz. (capacity %2 oz.)</source>
         <translation>Weight: %1 oz. (capacity %2 oz.)</translation>
     </message>
+    <!-- The market dialog, its offer rows and object texts, and the coin transaction details dialog. -->
+    <message id="market_name_with_tier">
+        <source>%1 (Tier %2)</source>
+        <translation>%1 (Tier %2)</translation>
+    </message>
+    <message id="market_status_active">
+        <source>active</source>
+        <translation>active</translation>
+    </message>
+    <message id="market_status_canceled">
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
     <message id="expired">
         <source>expired</source>
         <translation>expired</translation>
@@ -8359,6 +8372,250 @@ Stamina malus: x%1</translation>
     <message id="iteminfo_quick_loot_list">
         <source>On the quick-loot list</source>
         <translation>On the quick-loot list</translation>
+    </message>
+    <message id="market_status_sold">
+        <source>sold</source>
+        <translation>sold</translation>
+    </message>
+    <message id="market_status_bought">
+        <source>bought</source>
+        <translation>bought</translation>
+    </message>
+    <message id="market_stats_armor">
+        <source>&lt;b&gt;Armor:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Armor:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_attack">
+        <source>&lt;b&gt;Attack:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Attack:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_capacity">
+        <source>&lt;b&gt;Container:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Container:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_defence">
+        <source>&lt;b&gt;Defence:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Defence:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_description">
+        <source>&lt;b&gt;Description:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Description:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_expires_after">
+        <source>&lt;b&gt;Expires after:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Expires after:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_protection">
+        <source>&lt;b&gt;Protection:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Protection:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_minimum_level">
+        <source>&lt;b&gt;Minimum level:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Minimum level:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_minimum_magic_level">
+        <source>&lt;b&gt;Minimum magic level:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Minimum magic level:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_vocations">
+        <source>&lt;b&gt;Vocation:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Vocation:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_spell">
+        <source>&lt;b&gt;Rune spell:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Rune spell:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_skill_boost">
+        <source>&lt;b&gt;Skill boost:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Skill boost:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_charges">
+        <source>&lt;b&gt;Charges:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Charges:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_weapon_type">
+        <source>&lt;b&gt;Weapon type:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Weapon type:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_weight">
+        <source>&lt;b&gt;Weight:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Weight:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_imbuement_slots">
+        <source>&lt;b&gt;Imbuement slots:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Imbuement slots:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_magic_shield_capacity">
+        <source>&lt;b&gt;Magic shield capacity:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Magic shield capacity:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_cleave">
+        <source>&lt;b&gt;Cleave:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Cleave:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_damage_reflection">
+        <source>&lt;b&gt;Damage reflection:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Damage reflection:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_maximum_range_bonus">
+        <source>&lt;b&gt;Perfect shot:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Perfect shot:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_classification">
+        <source>&lt;b&gt;Classification:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Classification:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_tier">
+        <source>&lt;b&gt;Tier:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tier:&lt;/b&gt; %1</translation>
+    </message>
+    <message id="market_stats_number_of_transactions">
+        <source>Number of transactions: %1</source>
+        <translation>Number of transactions: %1</translation>
+    </message>
+    <message id="market_stats_highest_price">
+        <source>Highest price: %1</source>
+        <translation>Highest price: %1</translation>
+    </message>
+    <message id="market_stats_average_price">
+        <source>Average price: %1</source>
+        <translation>Average price: %1</translation>
+    </message>
+    <message id="market_stats_lowest_price">
+        <source>Lowest price: %1</source>
+        <translation>Lowest price: %1</translation>
+    </message>
+    <message id="market_buy_offers_nocount">
+        <source>Buy Offers</source>
+        <translation>Buy Offers</translation>
+    </message>
+    <message id="market_sell_offers_nocount">
+        <source>Sell Offers</source>
+        <translation>Sell Offers</translation>
+    </message>
+    <message id="market_message_caption">
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_dialog_caption">
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_filter_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="market_filter_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="market_filter_locker_only">
+        <source>Depot only</source>
+        <translation>Depot only</translation>
+    </message>
+    <message id="market_get_coins">
+        <source>Get Coins</source>
+        <translation>Get Coins</translation>
+    </message>
+    <message id="market_store_deeplink">
+        <source>Buy in Store</source>
+        <translation>Buy in Store</translation>
+    </message>
+    <message id="market_page_offers">
+        <source>Offers</source>
+        <translation>Offers</translation>
+    </message>
+    <message id="market_page_own_offers">
+        <source>My Offers</source>
+        <translation>My Offers</translation>
+    </message>
+    <message id="market_page_history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="market_refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="market_accept_offer">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="market_offer_kind_buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="market_offer_kind_sell">
+        <source>Sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="market_offer_anonymous">
+        <source>Anonymous</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message id="market_create_offer">
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message id="market_cancel_offer">
+        <source>Cancel Offer</source>
+        <translation>Cancel Offer</translation>
+    </message>
+    <message id="market_coin_transaction_caption">
+        <source>Coin Transaction Details</source>
+        <translation>Coin Transaction Details</translation>
+    </message>
+    <message id="market_coin_transaction_loading">
+        <source>Loading the transaction...</source>
+        <translation>Loading the transaction...</translation>
+    </message>
+    <message id="market_coin_transaction_date">
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="market_coin_transaction_description">
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="market_coin_transaction_character">
+        <source>Character:</source>
+        <translation>Character:</translation>
+    </message>
+    <message id="market_coin_transaction_coins">
+        <source>Coins:</source>
+        <translation>Coins:</translation>
+    </message>
+    <message id="market_coin_transaction_piece_price">
+        <source>Price per coin:</source>
+        <translation>Price per coin:</translation>
+    </message>
+    <message id="market_coin_transaction_gold">
+        <source>Gold:</source>
+        <translation>Gold:</translation>
+    </message>
+    <message id="market_coin_transaction_total_coins">
+        <source>Coins offered:</source>
+        <translation>Coins offered:</translation>
+    </message>
+    <message id="market_coin_transaction_sold_coins">
+        <source>Coins sold:</source>
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="market_coin_transaction_remaining_coins">
+        <source>Coins still in the market:</source>
+        <translation>Coins still in the market:</translation>
+    </message>
+    <message id="market_coin_transaction_received_gold">
+        <source>Gold received:</source>
+        <translation>Gold received:</translation>
+    </message>
+    <message id="market_coin_transaction_currency_gold">
+        <source>gold</source>
+        <translation>gold</translation>
+    </message>
+    <message id="market_coin_transaction_currency_coins">
+        <source>coins</source>
+        <translation>coins</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,7 @@
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
+#include "gamewindow/market/marketdialogclientmodule.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/npctrade/npctradewindowclientmodule.h"
@@ -492,6 +493,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TQuestLogDialogClientModule::QuestLogDialog},
         // The reward wall with its pick-items dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TRewardWallDialogClientModule::RewardWallDialog},
+        // The market dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TMarketDialogClientModule::MarketDialog},
         {Step::GameWindowBuild, TClientWindowLevelModule::OlderClientImports},
         // The action bars along the edges, after the game window controller.
         {Step::GameWindowBuild, TActionBarsClientModule::ActionBars},
@@ -539,6 +542,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TQuestLogDialogClientModule::QuestLogDialogRouting},
         // The reward wall opens and closes on the session's daily reward actions.
         {Step::WindowGameActionRouting, TRewardWallDialogClientModule::RewardWallDialogRouting},
+        {Step::WindowGameActionRouting, TMarketDialogClientModule::MarketDialogRouting},
 
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
@@ -582,6 +586,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, THighscoresDialogClientModule::HighscoresDialogFollowsSession},
         {Step::GameSessionHandOver, TQuestLogDialogClientModule::QuestLogDialogFollowsSession},
         {Step::GameSessionHandOver, TRewardWallDialogClientModule::RewardWallDialogFollowsSession},
+        {Step::GameSessionHandOver, TMarketDialogClientModule::MarketDialogFollowsSession},
 
         // A game window built while a session is current shows its world.
         {Step::GameSessionShown, TMapWindowClientModule::SessionWorld},

@@ -147,6 +147,16 @@ void TAppearanceTypeListModelSortFilterProxy::setNameFilter(const QString& Text,
     }
 }
 
+void TAppearanceTypeListModelSortFilterProxy::setShowLockerOnly(bool ShowLockerOnly)
+{
+    if (ShowLockerOnly != m_ShowLockerOnly)
+    {
+        m_ShowLockerOnly = ShowLockerOnly;
+        emit showLockerOnlyChanged();
+        invalidate();
+    }
+}
+
 int TAppearanceTypeListModelSortFilterProxy::getDisplayTypeIdOfRow(int Row) const
 {
     return std::uint16_t(data(index(Row, 0), TAppearanceTypeListModel::DisplayTypeIDRole).toUInt());

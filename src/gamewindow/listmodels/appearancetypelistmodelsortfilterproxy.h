@@ -78,6 +78,8 @@ public:
     const TAppearanceTypeFilterOptions& getFilterOptions() const { return m_FilterOptions; }
     void setShowAllWithoutFilter(bool ShowAll);
     bool getShowLockerOnly() const { return m_ShowLockerOnly; }
+    // Only a change is stored, announced and applied.
+    void setShowLockerOnly(bool ShowLockerOnly);
     TAppearanceTypeListModel* getAppearanceTypeListModel() const { return m_pModel.get(); }
 
 signals:

@@ -1,0 +1,102 @@
+import QtQuick 2.12
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+
+// One list of market offers with its caption: every row shows the texts its offer object has
+// computed; a price far from the usual price is marked. Names from the server are plain text.
+ColumnLayout {
+    id: offerList
+
+    property string caption: ""
+    property var offers: []
+    property bool showBidder: true
+    property bool showStatus: false
+    property int currentIndex: -1
+    readonly property var currentOffer: currentIndex >= 0 && currentIndex < offers.length ? offers[currentIndex] : null
+
+    onOffersChanged: currentIndex = -1
+    spacing: 2
+
+    NorvaText {
+        text: offerList.caption
+        textFormat: Text.PlainText
+        styleType: "Dialog"
+    }
+
+    NorvaSunkenRectangle {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        ListView {
+            id: rows
+            objectName: offerList.objectName + "Rows"
+            anchors.fill: parent
+            anchors.margins: 2
+            clip: true
+            model: offerList.offers
+            delegate: Rectangle {
+                width: rows.width
+                height: 18
+                color: index === offerList.currentIndex ? "#40ffffff" : "transparent"
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 6
+
+                    NorvaText {
+                        Layout.preferredWidth: 150
+                        text: modelData.itemNameWithTier
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    NorvaText {
+                        visible: offerList.showBidder
+                        Layout.preferredWidth: 110
+                        text: modelData.bidder
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    NorvaText {
+                        Layout.preferredWidth: 60
+                        horizontalAlignment: Text.AlignRight
+                        text: modelData.amountText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    NorvaText {
+                        Layout.preferredWidth: 80
+                        horizontalAlignment: Text.AlignRight
+                        text: modelData.piecePriceText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    NorvaText {
+                        objectName: "dubiousMark"
+                        Layout.preferredWidth: 8
+                        visible: modelData.isDubious
+                        text: "!"
+                        color: "#ff6060"
+                    }
+                    NorvaText {
+                        Layout.preferredWidth: 90
+                        horizontalAlignment: Text.AlignRight
+                        text: modelData.totalPriceText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    NorvaText {
+                        Layout.fillWidth: true
+                        text: offerList.showStatus ? modelData.auctionStatus : modelData.endsAtTime
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: offerList.currentIndex = index
+                }
+            }
+        }
+    }
+}

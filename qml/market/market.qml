@@ -1,0 +1,425 @@
+import QtQuick 2.12
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+
+// The market: the object list with its category, name, classification and tier filters on the
+// left; the picked object's offers, details and statistics, the new-offer row, the history and
+// the own offers on the right. The controller pushes the view data into the properties below.
+NorvaDialog {
+    id: marketDialog
+    objectName: "marketDialog"
+
+    property QtObject controller: null
+    property string itemDetailsModel: ""
+    property string itemStatisticsModel: ""
+    property var buyOffersModel: []
+    property var sellOffersModel: []
+    property var historicBuyOffersModel: []
+    property var historicSellOffersModel: []
+    property var ownBuyOffersModel: []
+    property var ownSellOffersModel: []
+    property int selectedAppearanceTypeID: 0
+    property int tradePacketSize: 1
+    property bool canCreateNewOffer: true
+    property int maximumOfferCreationAmount: 0
+    // 0 the object's offers, 1 the own offers, 2 the history.
+    property int page: 0
+
+    caption: qsTrId("market_dialog_caption")
+
+    function setIndexForItemView(index) {
+        objectList.currentIndex = index
+    }
+    function filterFlags() {
+        return [levelFilter.checked, vocationFilter.checked, false, false, lockerOnly.checked]
+    }
+    // Picks the object of a row of the object list, as a click on the row does.
+    function selectObjectRow(row) {
+        objectList.currentIndex = row
+        var item = objectList.currentItem
+        if (!item || !controller)
+            return false
+        marketDialog.page = 0
+        controller.onMarketCategoryItemSelected(item.rowTypeID, item.rowTier)
+        return true
+    }
+    function offerType() {
+        return sellRadio.checked ? "sell" : "buy"
+    }
+    function createOffer() {
+        if (!controller)
+            return
+        controller.onMarketOfferCreate(offerType(), parseInt(amountField.text) || 0,
+                                       parseInt(priceField.text) || 0, anonymousOffer.checked)
+    }
+
+    // The keys: type a name, Return picks the first object and goes to the price, Return there
+    // creates the offer.
+    Component.onCompleted: {
+        marketDialog.onCancelPressedFunction = function() { if (controller) controller.onCloseButtonPressed() }
+        nameFilter.forceActiveFocus()
+    }
+
+    Connections {
+        target: controller
+        ignoreUnknownSignals: true
+        function onItemListSelectionRequest(Index) { objectList.currentIndex = Index }
+    }
+
+    RowLayout {
+        width: 960
+        height: 560
+        spacing: NorvaStyle.marginRelated
+
+        ColumnLayout {
+            Layout.preferredWidth: 240
+            Layout.fillHeight: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaComboBox {
+                id: categoryBox
+                objectName: "categoryBox"
+                Layout.fillWidth: true
+                model: controller ? controller.categories : []
+                textRole: "text"
+                currentIndex: -1
+                onActivated: {
+                    if (!controller || index < 0)
+                        return
+                    var f = marketDialog.filterFlags()
+                    nameFilter.text = ""
+                    controller.onMarketCategorySelected(controller.categories[index].categoryIdentifier,
+                                                        f[0], f[1], f[2], f[3], f[4])
+                }
+            }
+            NorvaTextField {
+                id: nameFilter
+                objectName: "nameFilter"
+                Layout.fillWidth: true
+                onTextChanged: {
+                    if (!controller || !activeFocus)
+                        return
+                    var f = marketDialog.filterFlags()
+                    controller.onMarketFilterSelected(text, f[0], f[1], f[2], f[3], f[4])
+                }
+                onAccepted: {
+                    if (objectList.count > 0 && marketDialog.selectObjectRow(0)) {
+                        priceField.forceActiveFocus()
+                        priceField.selectAll()
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: controller ? controller.enableTierAndClassificationSelection : false
+                NorvaComboBox {
+                    objectName: "classificationBox"
+                    Layout.fillWidth: true
+                    model: controller ? controller.availableClassifications : []
+                    shouldBeCurrentIndex: controller ? controller.indexOfSelectedClassification : -1
+                    onActivated: {
+                        var f = marketDialog.filterFlags()
+                        if (controller)
+                            controller.onClassificationFilterWasSelected(index, nameFilter.text, f[0], f[1], f[2],
+                                                                         f[3], f[4])
+                    }
+                }
+                NorvaComboBox {
+                    objectName: "tierBox"
+                    Layout.fillWidth: true
+                    enabled: controller ? controller.enableTierSelection : false
+                    model: controller ? controller.availableTiers : []
+                    shouldBeCurrentIndex: controller ? controller.indexOfSelectedTier : -1
+                    onActivated: {
+                        var f = marketDialog.filterFlags()
+                        if (controller)
+                            controller.onTierFilterWasSelected(index, nameFilter.text, f[0], f[1], f[2], f[3], f[4])
+                    }
+                }
+            }
+            NorvaCheckBox {
+                id: levelFilter
+                objectName: "levelFilter"
+                text: qsTrId("market_filter_level")
+            }
+            NorvaCheckBox {
+                id: vocationFilter
+                objectName: "vocationFilter"
+                text: qsTrId("market_filter_vocation")
+            }
+            NorvaCheckBox {
+                id: lockerOnly
+                objectName: "lockerOnly"
+                text: qsTrId("market_filter_locker_only")
+                Binding on checked { value: controller ? controller.showLockerOnly : false }
+            }
+            NorvaSunkenRectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ListView {
+                    id: objectList
+                    objectName: "objectList"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    clip: true
+                    currentIndex: -1
+                    model: controller ? controller.appearanceTypeListModel : null
+                    delegate: Rectangle {
+                        readonly property int rowTypeID: model.typeID
+                        readonly property int rowTier: model.tier
+                        width: objectList.width
+                        height: 18
+                        color: index === objectList.currentIndex ? "#40ffffff" : "transparent"
+                        NorvaText {
+                            anchors.fill: parent
+                            anchors.leftMargin: 4
+                            text: model.typeName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: marketDialog.selectObjectRow(index)
+                        }
+                    }
+                }
+            }
+            RowLayout {
+                NorvaButton {
+                    objectName: "getCoinsButton"
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    text: qsTrId("market_get_coins")
+                    onClicked: if (controller) controller.onGetCoinsButtonClicked()
+                }
+                NorvaButton {
+                    objectName: "storeDeeplinkButton"
+                    visible: controller ? controller.showStoreDeeplink : false
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    text: qsTrId("market_store_deeplink")
+                    onClicked: if (controller) controller.onStoreDeeplinkClicked()
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: NorvaStyle.marginRelated
+
+            RowLayout {
+                NorvaButton {
+                    objectName: "offersPageButton"
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    text: qsTrId("market_page_offers")
+                    onClicked: marketDialog.page = 0
+                }
+                NorvaButton {
+                    objectName: "ownOffersButton"
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    text: qsTrId("market_page_own_offers")
+                    onClicked: {
+                        marketDialog.page = 1
+                        if (controller)
+                            controller.onMarketOwnOffersOpened()
+                    }
+                }
+                NorvaButton {
+                    objectName: "historyButton"
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    text: qsTrId("market_page_history")
+                    onClicked: {
+                        marketDialog.page = 2
+                        if (controller)
+                            controller.onMarketHistoryOpened()
+                    }
+                }
+                NorvaButton {
+                    objectName: "refreshButton"
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    text: qsTrId("market_refresh")
+                    onClicked: if (controller) controller.onMarketRefreshOffers()
+                }
+            }
+
+            ColumnLayout {
+                visible: marketDialog.page === 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                MarketOfferList {
+                    id: sellOffers
+                    objectName: "sellOffers"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    caption: qsTrId("market_sell_offers_nocount")
+                    offers: marketDialog.sellOffersModel
+                }
+                MarketOfferList {
+                    id: buyOffers
+                    objectName: "buyOffers"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    caption: qsTrId("market_buy_offers_nocount")
+                    offers: marketDialog.buyOffersModel
+                }
+                RowLayout {
+                    NorvaButton {
+                        objectName: "acceptButton"
+                        property var offer: sellOffers.currentOffer ? sellOffers.currentOffer : buyOffers.currentOffer
+                        enabled: offer !== null && offer.maximumAcceptAmount > 0
+                        Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                        text: qsTrId("market_accept_offer")
+                        onClicked: {
+                            if (controller && offer)
+                                controller.onMarketOfferAccept(offer.terminationTimestamp,
+                                                               offer.terminationTimestampUniqueIdentifier,
+                                                               Math.min(parseInt(amountField.text) || 1,
+                                                                        offer.maximumAcceptAmount))
+                        }
+                    }
+                }
+                RowLayout {
+                    enabled: marketDialog.canCreateNewOffer && marketDialog.selectedAppearanceTypeID !== 0
+                    ExclusiveGroup { id: kindGroup }
+                    NorvaRadioButton {
+                        id: buyRadio
+                        objectName: "buyRadio"
+                        checked: true
+                        exclusiveGroup: kindGroup
+                        text: qsTrId("market_offer_kind_buy")
+                    }
+                    NorvaRadioButton {
+                        id: sellRadio
+                        objectName: "sellRadio"
+                        exclusiveGroup: kindGroup
+                        text: qsTrId("market_offer_kind_sell")
+                    }
+                    NorvaTextField {
+                        id: amountField
+                        objectName: "amountField"
+                        Layout.preferredWidth: 60
+                        text: "1"
+                        validator: IntValidator { bottom: 1 }
+                        onAccepted: marketDialog.createOffer()
+                    }
+                    NorvaTextField {
+                        id: priceField
+                        objectName: "priceField"
+                        Layout.preferredWidth: 100
+                        text: "1"
+                        validator: RegExpValidator { regExp: /[0-9]{1,12}/ }
+                        onAccepted: marketDialog.createOffer()
+                    }
+                    NorvaText {
+                        objectName: "totalText"
+                        Layout.preferredWidth: 120
+                        elide: Text.ElideRight
+                        text: controller ? controller.getTotalPriceOrProfitMultistring(
+                                               marketDialog.offerType(), parseInt(amountField.text) || 0,
+                                               parseInt(priceField.text) || 0) : ""
+                    }
+                    NorvaCheckBox {
+                        id: anonymousOffer
+                        objectName: "anonymousOffer"
+                        text: qsTrId("market_offer_anonymous")
+                    }
+                    NorvaButton {
+                        objectName: "createOfferButton"
+                        Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                        text: qsTrId("market_create_offer")
+                        onClicked: marketDialog.createOffer()
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    NorvaText {
+                        objectName: "itemDetails"
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        text: marketDialog.itemDetailsModel
+                        textFormat: Text.StyledText
+                        wrapMode: Text.Wrap
+                    }
+                    NorvaText {
+                        objectName: "itemStatistics"
+                        Layout.preferredWidth: 220
+                        Layout.alignment: Qt.AlignTop
+                        text: marketDialog.itemStatisticsModel
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+
+            ColumnLayout {
+                visible: marketDialog.page === 1
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                MarketOfferList {
+                    id: ownSellOffers
+                    objectName: "ownSellOffers"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    showBidder: false
+                    caption: qsTrId("market_sell_offers_nocount")
+                    offers: marketDialog.ownSellOffersModel
+                }
+                MarketOfferList {
+                    id: ownBuyOffers
+                    objectName: "ownBuyOffers"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    showBidder: false
+                    caption: qsTrId("market_buy_offers_nocount")
+                    offers: marketDialog.ownBuyOffersModel
+                }
+                NorvaButton {
+                    objectName: "cancelOfferButton"
+                    property var offer: ownSellOffers.currentOffer ? ownSellOffers.currentOffer : ownBuyOffers.currentOffer
+                    enabled: offer !== null
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    text: qsTrId("market_cancel_offer")
+                    onClicked: {
+                        if (controller && offer)
+                            controller.onMarketOfferCancel(offer.terminationTimestamp,
+                                                           offer.terminationTimestampUniqueIdentifier)
+                    }
+                }
+            }
+
+            ColumnLayout {
+                visible: marketDialog.page === 2
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                MarketOfferList {
+                    objectName: "historicSellOffers"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    showBidder: false
+                    showStatus: true
+                    caption: qsTrId("market_sell_offers_nocount")
+                    offers: marketDialog.historicSellOffersModel
+                }
+                MarketOfferList {
+                    objectName: "historicBuyOffers"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    showBidder: false
+                    showStatus: true
+                    caption: qsTrId("market_buy_offers_nocount")
+                    offers: marketDialog.historicBuyOffersModel
+                }
+            }
+
+            NorvaButton {
+                objectName: "closeButton"
+                Layout.alignment: Qt.AlignRight
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                text: qsTrId("close")
+                onClicked: if (controller) controller.onCloseButtonPressed()
+            }
+        }
+    }
+}
