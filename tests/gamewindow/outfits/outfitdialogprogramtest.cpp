@@ -12,6 +12,7 @@
 #include "support/programsignin.h"
 #include "support/programwaits.h"
 
+#include <QColor>
 #include <QImage>
 #include <QKeySequence>
 #include <QPoint>
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -27,6 +30,27 @@ using norva::test::waitFor;
 
 constexpr int OutfitScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString OutfitDialogKey = QStringLiteral("alt+o");
+
+// The mean hue of the colourful pixels of Area (every other row and column); -1 without any.
+int meanHue(const QImage& Image, const QRect& Area)
+{
+    long long Sum = 0;
+    int Count = 0;
+    const QRect Inside = Area.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); X += 2)
+        {
+            const QColor Pixel = Image.pixelColor(X, Y);
+            if (norva::test::isColourful(Pixel) && Pixel.hsvHue() >= 0)
+            {
+                Sum += Pixel.hsvHue();
+                ++Count;
+            }
+        }
+    }
+    return Count == 0 ? -1 : static_cast<int>(Sum / Count);
+}
 
 using OutfitDialogInTheProgram = norva::test::TProgramInLocalWorldTest;
 
@@ -104,16 +128,27 @@ TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
                         OutfitScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
 
-    // The dialog is gone and the map draws the character in the new outfit.
-    const QImage Dressed =
-        norva::test::waitForSettledChange(Window, Closed, PlayerField, 0.2, OutfitScreenTimeoutMilliseconds);
-    ASSERT_FALSE(Dressed.isNull()) << "the character's field did not change";
+    // The dialog is gone (the field of ground beside the character shows its ground again) and the
+    // map draws the character in the new outfit, a sprite of another hue. Hues and the share of ground
+    // stay what they are while the light of the day changes.
+    QImage Dressed;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Dressed = Window.screenshot();
+            return !Dressed.isNull() &&
+                   norva::test::shareOfGround(Dressed, GroundField) >
+                       norva::test::shareOfGround(Closed, GroundField) - 0.1 &&
+                   std::abs(meanHue(Dressed, PlayerField) - meanHue(Closed, PlayerField)) > 20;
+        },
+        OutfitScreenTimeoutMilliseconds))
+        << "ground " << norva::test::shareOfGround(Closed, GroundField) << " then "
+        << norva::test::shareOfGround(Dressed, GroundField) << ", the character's hue " << meanHue(Closed, PlayerField)
+        << " then " << meanHue(Dressed, PlayerField);
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
         Dressed.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/outfit-dressed.png");
     }
-    EXPECT_LT(norva::test::shareChanged(Closed, Dressed, GroundField), 0.1) << "the dialog still covers the map";
-    EXPECT_GT(norva::test::shareChanged(Closed, Dressed, PlayerField), 0.2);
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
