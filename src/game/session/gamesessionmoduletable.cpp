@@ -23,6 +23,7 @@
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
+#include "store/session/storesessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
@@ -55,6 +56,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::quickloot;
     using namespace norva::reporting;
     using namespace norva::screenshot;
+    using namespace norva::store;
     using namespace norva::traceroptions;
     using namespace norva::trade;
     using namespace norva::tutorial;
@@ -111,6 +113,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The quest log's storage and its block of the character's settings.
         {Step::Storages, TQuestLogSessionModule::Storage},
         {Step::Storages, TQuestLogSessionModule::ConfigurationBlock},
+        // The in-game store's storage.
+        {Step::Storages, TStoreSessionModule::Storage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -154,6 +158,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandler},
         // The quest log's protocol handler.
         {Step::ProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessageHandler},
+        // The in-game store's protocol handler.
+        {Step::ProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -208,6 +214,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandler},
         // The quest tracking actions.
         {Step::GameActionHandlers, TQuestLogSessionModule::GameActionHandler},
+        // The in-game store's game actions.
+        {Step::GameActionHandlers, TStoreSessionModule::GameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -283,6 +291,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The quest log's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::Sends, Live},
+        // The store's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -323,6 +334,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsPublishes},
         // The quest tracking actions.
         {Step::ConnectGameActionHandlers, TQuestLogSessionModule::GameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TStoreSessionModule::GameActionHandlerReceives},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

@@ -317,6 +317,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "DailyRewardStorage",
                                         "HighscoresStorage",
                                         "QuestLogStorage",
+                                        "StoreStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
                                         "EffectProtocolMessageHandler",
@@ -340,6 +341,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "DailyRewardProtocolMessageHandler",
                                         "TracerOptionsProtocolMessageHandler",
                                         "QuestLogProtocolMessageHandler",
+                                        "StoreProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
                                         "WorldMapRenderProvider",
@@ -373,6 +375,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "DailyRewardGameActionHandler",
                                         "TracerOptionsGameActionHandler",
                                         "QuestLogGameActionHandler",
+                                        "StoreGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 
