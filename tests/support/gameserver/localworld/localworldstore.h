@@ -15,7 +15,10 @@ namespace norva::test
 // The in-game store of the local world: a category tree of two levels, the home page with a
 // banner, the offers of each category (two potions whose names differ only in a number, a filter
 // tag per kind), a search over the offer names, offer descriptions with a client placeholder, and
-// a coin balance sent on entering the world. Every picture is named by an identifier that the
+// a coin balance sent on entering the world. A purchase of an offer that can be bought and that
+// the coins pay for, and a transfer of confirmed coins to a named character, succeed, change the
+// balance and add an entry to the coin history (newest first, "entries per page" as the client
+// asks); anything else is refused with the store's error. Every picture is named by an identifier that the
 // store image server answers (images()); the world's store image base URL (the world description's
 // "storeImagesUrl") points the client at it. Every request received and answer sent is written
 // into the world's output with its fields ("store: received ...", "store: sent ...").
@@ -42,6 +45,8 @@ public:
     // Reads a client message of the store (opcode first); throws std::runtime_error when it cannot.
     static TOffersRequest readOffersRequest(const QByteArray& Message);
     static QString describe(const TOffersRequest& Request);
+    // The offer a purchase named, its kind and its texts, "-" where the kind has none.
+    static QString describePurchase(const QByteArray& Message);
 
     // The pictures of every category, offer and banner, by identifier, as PNG files of Size x Size
     // pixels; a test's image server answers "<base>/<Size>/<identifier>" with them.
