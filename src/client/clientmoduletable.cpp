@@ -67,6 +67,7 @@
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
 #include "renderer/rendererclientmodule.h"
 #include "sprites/spritesclientmodule.h"
+#include "store/client/storeclientmodule.h"
 #include "systemsurvey/spritesheetcachesize.h"
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
@@ -371,6 +372,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::qmlcomponents;
     using namespace norva::renderer;
     using namespace norva::sprites;
+    using namespace norva::store;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;
@@ -384,6 +386,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::CoreServices, TAppearancesClientModule::AnimationRandomness},
         {Step::CoreServices, TGameClientModule::ActionRouter},
         {Step::CoreServices, TClientCoreModule::ImageProviders},
+        // The store's pictures, for the whole run.
+        {Step::CoreServices, TStoreClientModule::ImageManager},
 
         {Step::QmlHelpers, TGameWindowClientModule::QmlHelpers},
         {Step::QmlHelpers, TQmlComponentsClientModule::AppearanceTypeHelper},

@@ -24,6 +24,7 @@
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
+#include "store/session/storesessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
@@ -57,6 +58,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::quickloot;
     using namespace norva::reporting;
     using namespace norva::screenshot;
+    using namespace norva::store;
     using namespace norva::traceroptions;
     using namespace norva::trade;
     using namespace norva::tutorial;
@@ -115,6 +117,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TQuestLogSessionModule::ConfigurationBlock},
         // The market storage.
         {Step::Storages, TMarketSessionModule::Storage},
+        // The in-game store's storage.
+        {Step::Storages, TStoreSessionModule::Storage},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -160,6 +164,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessageHandler},
         // The market's protocol handler.
         {Step::ProtocolMessageHandlers, TMarketSessionModule::ProtocolMessageHandler},
+        // The in-game store's protocol handler.
+        {Step::ProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -216,6 +222,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::GameActionHandlers, TQuestLogSessionModule::GameActionHandler},
         // The market-browse action.
         {Step::GameActionHandlers, TMarketSessionModule::GameActionHandler},
+        // The in-game store's game actions.
+        {Step::GameActionHandlers, TStoreSessionModule::GameActionHandler},
 
         // A live session's recorder sees every message before anything else does.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
@@ -294,6 +302,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The market's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TMarketSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TMarketSessionModule::ProtocolMessageHandlerSends, Live},
+        // The store's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -336,6 +347,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TQuestLogSessionModule::GameActionHandlerReceives},
         // The market-browse action.
         {Step::ConnectGameActionHandlers, TMarketSessionModule::GameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TStoreSessionModule::GameActionHandlerReceives},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

@@ -2,6 +2,7 @@
 
 #include "gamewindow/messagedialogbuttonidentifier.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "gamewindow/store/storebuttoncontroller.h"
 #include "shared/qtconnectionmanager.h"
 
 #include "game/types/worldtournamenttype.h"
@@ -40,6 +41,7 @@ class TButtonBarController : public TSidebarPanelControllerBase
     Q_OBJECT
     Q_PROPERTY(QObject* buttonsModel READ getButtonsModelObject CONSTANT FINAL)
     Q_PROPERTY(QObject* cyclopediaButtonController READ getCyclopediaButtonController CONSTANT FINAL)
+    Q_PROPERTY(QObject* storeButtonController READ getStoreButtonController CONSTANT FINAL)
     Q_PROPERTY(bool hasPremiumStatus READ hasPremiumStatus NOTIFY premiumTimeChanged FINAL)
     Q_PROPERTY(bool skillWidgetVisible READ isSkillWidgetVisible NOTIFY buttonDownChanged FINAL)
     Q_PROPERTY(bool battleListVisible READ isBattleListVisible NOTIFY buttonDownChanged FINAL)
@@ -98,6 +100,8 @@ public:
     // QML is made (a child of the bar, which forwards what it publishes).
     QObject* getCyclopediaButtonController() const { return m_pCyclopediaButtonController; }
     void setCyclopediaButtonController(QObject* pController) { m_pCyclopediaButtonController = pController; }
+    // The store button's own controller, handed every game session with the button bar.
+    QObject* getStoreButtonController() { return &m_StoreButtonController; }
     TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
     TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
 
@@ -176,6 +180,7 @@ private:
     std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<TMessageDialogController> m_pLogoutDialog;
+    TStoreButtonController m_StoreButtonController;
     TButtonBarModel* m_pButtonsModel = nullptr;
     QObject* m_pCyclopediaButtonController = nullptr;
 

@@ -318,6 +318,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "HighscoresStorage",
                                         "QuestLogStorage",
                                         "MarketStorage",
+                                        "StoreStorage",
                                         "CreatureProtocolMessageHandler",
                                         "WorldmapProtocolMessageHandler",
                                         "EffectProtocolMessageHandler",
@@ -342,6 +343,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "TracerOptionsProtocolMessageHandler",
                                         "QuestLogProtocolMessageHandler",
                                         "MarketProtocolMessageHandler",
+                                        "StoreProtocolMessageHandler",
                                         "RenderVolumeProvider",
                                         "NextFrameUpdater",
                                         "WorldMapRenderProvider",
@@ -376,6 +378,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "TracerOptionsGameActionHandler",
                                         "QuestLogGameActionHandler",
                                         "MarketGameActionHandler",
+                                        "StoreGameActionHandler",
                                         "MinimapProtocolMessageHandler"}));
 }
 

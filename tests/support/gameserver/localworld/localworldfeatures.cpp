@@ -21,6 +21,7 @@
 #include "support/gameserver/localworld/localworldquestlog.h"
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
+#include "support/gameserver/localworld/localworldstore.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 
 namespace norva::test
@@ -55,6 +56,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldOutfits>());
     // The market at the depot.
     features.push_back(std::make_unique<TLocalWorldMarket>());
+    // The in-game store's categories, offers and coin balance.
+    features.push_back(std::make_unique<TLocalWorldStore>());
     return features;
 }
 
