@@ -3,6 +3,7 @@
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/gameserver/localworld/localworldcharacterinfo.h"
+#include "support/gameserver/localworld/localworldchartrade.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddailyreward.h"
@@ -52,6 +53,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldQuestLog>());
     // The outfit dialog's choice.
     features.push_back(std::make_unique<TLocalWorldOutfits>());
+    // The auction of the played character.
+    features.push_back(std::make_unique<TLocalWorldCharTrade>());
     return features;
 }
 
