@@ -18,7 +18,9 @@
 #include "trade/charactertrade/charactertradeprotocolmessagehandler.h"
 #include "trade/charactertrade/charactertradestorage.h"
 
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -269,6 +271,11 @@ TEST_F(CharacterTradeDialog, TheSummaryBecomesTheConfirmationListOnlyWithAFee)
     storage()->setSummary({}, 450);
     EXPECT_FALSE(m_Dialog.hasConfirmationError());
     EXPECT_EQ(texts(m_Dialog.getConfirmationsModel()).size(), 6U);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(norva::test::findItems(m_Dialog.getDialogItem(), "confirmationRow").size(), 6);
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+        m_Window.window()->grabWindow().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") +
+                                             "/character-trade-confirmations.png");
 }
 
 TEST_F(CharacterTradeDialog, ANewSessionClosesTheDialogAndWithoutOneNothingIsSent)
