@@ -3176,6 +3176,107 @@
         <source>Continue</source>
         <translation>Continue</translation>
     </message>
+    <!-- The reminder of due character-trade payments during the login, and the character trade dialog. -->
+    <message id="charactertrade_dialog_caption">
+        <source>Character Auction</source>
+        <translation>Character Auction</translation>
+    </message>
+    <message id="charactertrade_character_description">
+        <source>Level %1 %2, %3</source>
+        <translation>Level %1 %2, %3</translation>
+    </message>
+    <message id="charactertrade_conditions_caption">
+        <source>Sell conditions</source>
+        <translation>Sell conditions</translation>
+    </message>
+    <message id="charactertrade_minimum_bid_caption">
+        <source>Minimum bid</source>
+        <translation>Minimum bid</translation>
+    </message>
+    <message id="charactertrade_auction_end_caption">
+        <source>Auction end</source>
+        <translation>Auction end</translation>
+    </message>
+    <message id="charactertrade_available_caption">
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message id="charactertrade_featured_caption">
+        <source>Featured</source>
+        <translation>Featured</translation>
+    </message>
+    <message id="charactertrade_check_button">
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message id="charactertrade_confirm_button">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="charactertrade_close_button">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="charactertrade_store_items_category">
+        <source>Store Items</source>
+        <translation>Store Items</translation>
+    </message>
+    <message id="charactertrade_store_items_template">
+        <source>%1x %2</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="charactertrade_confirmation_minimum_bid">
+        <source>The auction of {#f0f0f0|%1} starts with a minimum bid of {#f0f0f0|%2} coins.</source>
+        <translation>The auction of {#f0f0f0|%1} starts with a minimum bid of {#f0f0f0|%2} coins.</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_end">
+        <source>The auction ends on {#f0f0f0|%1}.</source>
+        <translation>The auction ends on {#f0f0f0|%1}.</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_fee">
+        <source>Creating the auction costs a fee of {#f0f0f0|%1} coins.</source>
+        <translation>Creating the auction costs a fee of {#f0f0f0|%1} coins.</translation>
+    </message>
+    <message id="charactertrade_confirmation_insecure_coins">
+        <source>Coins that are not yet secured cannot be used for the fee.</source>
+        <translation>Coins that are not yet secured cannot be used for the fee.</translation>
+    </message>
+    <message id="charactertrade_confirmation_no_refund">
+        <source>The fee is not refunded, even if the character is not sold.</source>
+        <translation>The fee is not refunded, even if the character is not sold.</translation>
+    </message>
+    <message id="charactertrade_confirmation_privacy_warning">
+        <source>Bidders will see the character's details and the featured highlights.</source>
+        <translation>Bidders will see the character's details and the featured highlights.</translation>
+    </message>
+    <message id="charactertrade_due_payment_caption">
+        <source>Character Trade Payments Due</source>
+        <translation>Character Trade Payments Due</translation>
+    </message>
+    <message id="charactertrade_due_payment_text">
+        <source>Payments are due for characters you bought in character trades. Please pay them before the due date.</source>
+        <translation>Payments are due for characters you bought in character trades. Please pay them before the due date.</translation>
+    </message>
+    <message id="charactertrade_due_payment_column_character">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="charactertrade_due_payment_column_amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="charactertrade_due_payment_column_date">
+        <source>Due Date</source>
+        <translation>Due Date</translation>
+    </message>
+    <message id="charactertrade_due_payment_do_not_show_again">
+        <source>Do not remind me again today</source>
+        <translation>Do not remind me again today</translation>
+    </message>
+    <message id="charactertrade_due_payment_close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
     <message id="important_balancing_message_caption">
         <source>Important Balancing Changes</source>
         <translation>Important Balancing Changes</translation>

@@ -413,6 +413,7 @@ void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered()
         const int64_t RemindAgain = m_pClientOptions->getIntOption(EClientOption::charTradePaymentRemindAgain);
         if (RemindAgain < m_pClockService->currentDateTime().toSecsSinceEpoch())
         {
+            qInfo() << "Showing the due character trade payments";
             m_Dialogs.pDuePaymentDialog->createAndShow();
             return;
         }

@@ -1,6 +1,7 @@
 #include "authentication/logindialogviews.h"
 
 #include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/charactertradeduepaymentdialogcontroller.h"
 #include "gamewindow/emergencydialogcontroller.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/returnerrewarddialogcontroller.h"
@@ -165,6 +166,27 @@ void TEmergencyDialogView::createAndShow()
     m_pController->show();
 }
 
+TCharacterTradeDuePaymentDialogView::TCharacterTradeDuePaymentDialogView(
+    std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController> pController)
+    : m_pController(std::move(pController))
+{
+    connect(m_pController.get(), &gamewindow::TCharacterTradeDuePaymentDialogController::dialogClosed, this,
+            &ILoginNoticeDialog::dialogClosed);
+}
+
+TCharacterTradeDuePaymentDialogView::~TCharacterTradeDuePaymentDialogView() = default;
+
+void TCharacterTradeDuePaymentDialogView::createAndShow()
+{
+    m_pController->createQml();
+    m_pController->show();
+}
+
+void TCharacterTradeDuePaymentDialogView::setPayments(const std::vector<trade::TDuePaymentInformation>& Payments)
+{
+    m_pController->getModel().setValues(Payments);
+}
+
 TSurveyDialogView::TSurveyDialogView(std::shared_ptr<gamewindow::TSurveyInvitationDialogController> pController)
     : m_pController(std::move(pController))
 {
@@ -216,6 +238,9 @@ TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParent
         std::make_shared<gamewindow::TReturnerRewardDialogController>(pQmlEngine, pParentItem));
     Dialogs.pEmergencyDialog = std::make_shared<TEmergencyDialogView>(
         std::make_shared<gamewindow::TEmergencyDialogController>(pQmlEngine, pParentItem, pClientOptions));
+    Dialogs.pDuePaymentDialog = std::make_shared<TCharacterTradeDuePaymentDialogView>(
+        std::make_shared<gamewindow::TCharacterTradeDuePaymentDialogController>(pQmlEngine, pParentItem,
+                                                                                pClientOptions));
     Dialogs.pSurveyDialog = std::make_shared<TSurveyDialogView>(
         std::make_shared<gamewindow::TSurveyInvitationDialogController>(pQmlEngine, pParentItem, pClientOptions));
     return Dialogs;

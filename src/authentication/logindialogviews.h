@@ -14,6 +14,7 @@ class TClientOptions;
 namespace norva::gamewindow
 {
 class TCharacterSelectionController;
+class TCharacterTradeDuePaymentDialogController;
 class TEmergencyDialogController;
 class TReturnerRewardDialogController;
 class TSurveyInvitationDialogController;
@@ -51,6 +52,29 @@ public:
 
 private:
     std::shared_ptr<gamewindow::TCharacterSelectionController> m_pController;
+};
+
+// The reminder of due character-trade payments. The machine fills it from the login reply and
+// shows it unless the player silenced it.
+class TCharacterTradeDuePaymentDialogView : public ILoginDuePaymentDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TCharacterTradeDuePaymentDialogView(
+        std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController> pController);
+    ~TCharacterTradeDuePaymentDialogView() override;
+
+    void createAndShow() override;
+    void setPayments(const std::vector<trade::TDuePaymentInformation>& Payments) override;
+
+    const std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController>& getController() const
+    {
+        return m_pController;
+    }
+
+private:
+    std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController> m_pController;
 };
 
 // The returner reward notice. The machine shows it only when the login reply asks for it.

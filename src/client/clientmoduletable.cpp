@@ -17,6 +17,7 @@
 #include "gamewindow/analysers/analyserwidgetkinds.h"
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
+#include "gamewindow/charactertrade/charactertradedialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
@@ -479,6 +480,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
+        // The character trade dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TCharacterTradeDialogClientModule::CharacterTradeDialog},
         // The outfit dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TOutfitDialogClientModule::OutfitDialog},
         // The blessings dialog in the window's dialog placeholder.
@@ -534,6 +537,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
         {Step::WindowGameActionRouting, TPreyDialogClientModule::PreyDialogRouting},
         {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
+        {Step::WindowGameActionRouting, TCharacterTradeDialogClientModule::CharacterTradeDialogRouting},
         {Step::WindowGameActionRouting, TOutfitDialogClientModule::OutfitDialogRouting},
         {Step::WindowGameActionRouting, TBlessingsDialogClientModule::BlessingsDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
@@ -571,6 +575,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
         {Step::GameSessionHandOver, TImbuingDialogClientModule::ImbuingDialogFollowsSession},
+        {Step::GameSessionHandOver, TCharacterTradeDialogClientModule::CharacterTradeDialogFollowsSession},
         {Step::GameSessionHandOver, TOutfitDialogClientModule::OutfitDialogFollowsSession},
         {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},

@@ -3,6 +3,7 @@
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/characterselectioncontroller.h"
+#include "gamewindow/charactertradeduepaymentdialogcontroller.h"
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/emergencydialogcontroller.h"
@@ -53,6 +54,7 @@ void registerGameWindowQmlTypes()
         registerController<THirelingConfigurationDialogController>("HirelingConfigurationDialogController");
         registerController<TTransferCreditsDialogController>("TransferCreditsDialogController");
         registerController<TReturnerRewardDialogController>("ReturnerRewardDialogController");
+        registerController<TCharacterTradeDuePaymentDialogController>("CharacterTradeDuePaymentDialogController");
         registerController<TEmergencyDialogController>("EmergencyDialogController");
         registerController<TSurveyInvitationDialogController>("SurveyInvitationDialogController");
         registerController<TAboutDialogController>("AboutDialogController");

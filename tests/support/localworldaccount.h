@@ -14,6 +14,8 @@ struct TLocalWorldAccount
     static QString examplePassword() { return QStringLiteral("player"); }
     // The example account whose login reply asks for the returner reward notice.
     static QString returnerEMail() { return QStringLiteral("returner@local"); }
+    // The example account whose login reply lists a due character-trade payment.
+    static QString duePaymentEMail() { return QStringLiteral("debtor@local"); }
 
     // The account of the clients and links that a test runs in its own process, which queue the
     // character's session as the login's character list would: its e-mail, password, the world

@@ -108,11 +108,16 @@ TEST(NPCTradableGood, MaximumBuyAmountIsLimitedByMoneyCapacityAndOneHundred)
         {"no money", Sword, 5, 100, 0, 100000, false, false, 0},
         {"a weightless good is not limited by capacity", Sword, 5, 0, 50, 0, false, false, 10},
         {"a balance beyond 32 bits still stops at the cap", Sword, 1, 0, 0x1'0000'0000ull, 0, true, false, 100},
+        // A price of 0 divides by nothing: money sets no limit, even without any.
+        {"unlimited by money", Sword, 0, 0, 0, 0, false, false, 100},
+        {"unlimited by money, limited by capacity", Sword, 0, 1000, 0, 2500, false, false, 2},
         // One bag of 20 costs 20 + 20 x 3 = 80 and weighs 18.00 oz + 20 x 1.00 oz: 1000 money buys
         // 12 full bags (960) and nothing more, since a 13th bag costs 20 alone.
         {"shopping bags of twenty", Shield, 3, 100, 1000, 1000000, false, true, 100},
         // Three full bags cost 240; the next bag's 20 leaves nothing of 260.
         {"shopping bags by money", Shield, 3, 100, 260, 1000000, false, true, 60},
+        // One bag of 20 at 50 costs 1020; the next bag's 20 uses up the remaining 20.
+        {"shopping bags with nothing left for a second bag", Shield, 50, 0, 1040, 0, true, true, 20},
         // Of 300, 60 are left after three bags, less 20 for the next bag: 40 buys 13 more.
         {"shopping bags with money left over", Shield, 3, 100, 300, 1000000, false, true, 73},
         // Capacity 5000: one bag weighs 3800, the next bag's 1800 leaves nothing.

@@ -26,6 +26,7 @@
 #include "screenshot/session/screenshotsessionmodule.h"
 #include "store/session/storesessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
+#include "trade/charactertrade/session/charactertradesessionmodule.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
 #include "tutorial/session/tutorialsessionmodule.h"
@@ -95,6 +96,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TCharacterConfigurationSessionModule::Manager},
         // The NPC trade reads the manager's sidebar options.
         {Step::Storages, TNPCTradeSessionModule::NPCTradeStorage},
+        {Step::Storages, TCharacterTradeSessionModule::CharacterTradeStorage},
         {Step::Storages, TCyclopediaSessionModule::MapStorage},
         {Step::Storages, TCyclopediaSessionModule::Storages},
         // The analysers' storages, then their blocks in the manager before the character's settings
@@ -140,6 +142,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TGameSessionOwnModule::ChatFollowsSession},
         {Step::ProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessageHandler},
+        {Step::ProtocolMessageHandlers, TCharacterTradeSessionModule::CharacterTradeProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         // The prey system's protocol handler.
@@ -242,6 +245,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TChatSessionModule::ChatProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TCharacterTradeSessionModule::CharacterTradeProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessages},
@@ -274,6 +278,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TContainerSessionModule::ContainerGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TCharacterTradeSessionModule::CharacterTradeProtocolMessageHandlerSends,
+         Live},
         {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},

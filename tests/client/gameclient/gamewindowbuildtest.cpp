@@ -19,6 +19,7 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
+#include "gamewindow/charactertrade/charactertradedialogcontroller.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
@@ -780,6 +781,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
@@ -825,6 +827,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
+        {"character trade dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get())},
         {"outfit dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TSelectOutfitDialogController>().get())},
         {"blessings dialog",

@@ -1,15 +1,18 @@
 // The notices after a login on their real QML: the important balancing message read from its file,
 // stored as seen only when the player clears the tick; the survey invitation with its three
-// answers, each recorded in the client options; and the login machine's views of both.
+// answers, each recorded in the client options; the reminder of due character-trade payments with
+// its rows and the day it is silenced for; and the login machine's views of them.
 #include "dialogtestwindow.h"
 
 #include "authentication/logindialogviews.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "gamewindow/charactertradeduepaymentdialogcontroller.h"
 #include "gamewindow/emergencydialogcontroller.h"
 #include "gamewindow/surveyinvitationdialogcontroller.h"
 #include "input/actions/gameactionopensurveyurl.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "shared/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/englishtexts.h"
@@ -195,6 +198,76 @@ TEST_F(LoginNoticesTest, WithoutAskLaterTheButtonIsHiddenAndEscapeDeclines)
     TDialogTestWindow::settle();
     EXPECT_EQ(Aborted.size(), 1);
     EXPECT_EQ(m_pOptions->getSurveyOptions(), (TSurveyInvitationOptions{8, 2}));
+}
+
+class TFixedClock : public ::shared::IClockService
+{
+public:
+    explicit TFixedClock(qint64 Seconds)
+        : m_Now(QDateTime::fromSecsSinceEpoch(Seconds))
+    {
+    }
+    int64_t elapsedNanoseconds() const override { return 0; }
+    QDateTime currentDateTime() const override { return m_Now; }
+
+private:
+    QDateTime m_Now;
+};
+
+TEST_F(LoginNoticesTest, TheDuePaymentReminderListsThePaymentsAndItsTickSilencesItForADayOnly)
+{
+    using norva::gamewindow::TCharacterTradeDuePaymentDialogController;
+    using norva::gamewindow::TDuePaymentModel;
+    constexpr qint64 Now = 1800000000;
+    struct TCase
+    {
+        const char* name;
+        bool tick;
+        int stored;
+    };
+    for (const TCase& Case : {TCase{"ticked", true, int(Now + 86400)}, TCase{"not ticked", false, 0}})
+    {
+        SCOPED_TRACE(Case.name);
+        // An earlier silence must not survive a close without the tick.
+        m_pOptions->setIntOption(EClientOption::charTradePaymentRemindAgain, 1234);
+        auto pController = std::make_shared<TCharacterTradeDuePaymentDialogController>(
+            m_Window.engine(), m_Window.contentItem(), m_pOptions, std::make_shared<TFixedClock>(Now));
+        norva::authentication::TCharacterTradeDuePaymentDialogView View(pController);
+        View.setPayments({{QStringLiteral("Bought Sorcerer"), 12500, 0}, {QStringLiteral("Second"), 7, 1900000000}});
+        View.createAndShow();
+        TDialogTestWindow::settle();
+        ASSERT_NE(pController->getDialogItem(), nullptr);
+        const QList<QQuickItem*> Names = norva::test::findItems(pController->getDialogItem(), "characterName");
+        const QList<QQuickItem*> Amounts = norva::test::findItems(pController->getDialogItem(), "dueAmount");
+        const QList<QQuickItem*> Dates = norva::test::findItems(pController->getDialogItem(), "dueDate");
+        ASSERT_EQ(Names.size(), 2);
+        ASSERT_EQ(Amounts.size(), 2);
+        ASSERT_EQ(Dates.size(), 2);
+        EXPECT_EQ(Names[0]->property("text").toString(), "Bought Sorcerer");
+        EXPECT_EQ(Amounts[0]->property("text").toString(), "12,500");
+        EXPECT_EQ(Dates[0]->property("text").toString(),
+                  QDateTime::fromSecsSinceEpoch(0, Qt::LocalTime).toString("yyyy-MM-dd, HH:mm:ss"));
+        EXPECT_EQ(Dates[1]->property("text").toString(),
+                  QDateTime::fromSecsSinceEpoch(1900000000, Qt::LocalTime).toString("yyyy-MM-dd, HH:mm:ss"));
+
+        QSignalSpy ViewClosed(&View, &norva::authentication::ILoginNoticeDialog::dialogClosed);
+        if (Case.tick)
+            click(pController->getDialogItem(), "doNotShowAgainCheckBox");
+        click(pController->getDialogItem(), "closeButton");
+        EXPECT_EQ(ViewClosed.size(), 1) << "the login moves on by one step";
+        EXPECT_EQ(pController->getDialogItem(), nullptr);
+        EXPECT_EQ(m_pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), Case.stored);
+    }
+}
+
+TEST_F(LoginNoticesTest, ADuePaymentRowAnswersAnUnknownRoleWithTheUnknownText)
+{
+    norva::gamewindow::TDuePaymentModel Model;
+    Model.setValues({{QStringLiteral("Bought Sorcerer"), 12500, 0}});
+    EXPECT_EQ(Model.data(Model.index(0), 300).toString(), qtTrId("dummy_unknown"));
+    EXPECT_FALSE(qtTrId("dummy_unknown").isEmpty());
+    EXPECT_FALSE(Model.data(Model.index(1), norva::gamewindow::TDuePaymentModel::CharacterNameRole).isValid());
+    EXPECT_EQ(Model.roleNames().value(norva::gamewindow::TDuePaymentModel::DueAmountStringRole), "dueAmountString");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/gameserver/localworld/localworldcharacterinfo.h"
+#include "support/gameserver/localworld/localworldchartrade.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddailyreward.h"
@@ -58,6 +59,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldMarket>());
     // The in-game store's categories, offers and coin balance.
     features.push_back(std::make_unique<TLocalWorldStore>());
+    // The auction of the played character.
+    features.push_back(std::make_unique<TLocalWorldCharTrade>());
     return features;
 }
 
