@@ -6,7 +6,8 @@ import com.orlwick.qmlcomponents 1.0
 // The cyclopedia: the row of tabs, the back button, the current tab's page, and in the frame the
 // player's gold and bonus points, the quick-loot button and the close button. Each tab's page is
 // "qrc:/qml/Cyclopedia<Tab>Tab.qml" (the controller's tabPageUrlPrefix, then the tab's name) with
-// its tab controller as "controller"; a tab without a controller has no button.
+// its tab controller as "controller"; a tab without a controller has no button. Ctrl+Tab and
+// Ctrl+Shift+Tab go along the row of tab buttons.
 NorvaDialog {
     id: cyclopediaDialog
     objectName: "cyclopediaDialog"
@@ -34,6 +35,14 @@ NorvaDialog {
     Component.onCompleted: {
         cyclopediaDialog.onCancelPressedFunction = function() { if (controller) controller.requestClose() }
         cyclopediaDialog.onReturnPressedFunction = function() { if (controller) controller.requestClose() }
+        cyclopediaDialog.onKeyPressedFunction = function(Key, Modifiers) {
+            if (!controller)
+                return
+            if (Key === Qt.Key_Tab && Modifiers === Qt.ControlModifier)
+                controller.requestAdjacentTab(true)
+            else if ((Key === Qt.Key_Backtab || Key === Qt.Key_Tab) && Modifiers === (Qt.ControlModifier | Qt.ShiftModifier))
+                controller.requestAdjacentTab(false)
+        }
     }
 
     ColumnLayout {

@@ -5,7 +5,9 @@ import com.orlwick.qmlcomponents 1.0
 
 // The houses tab of the cyclopedia: the filters and the sort order above the list of houses, a
 // drawn preview of the selected house and its details with the actions the character may take.
-// Every action goes to the tab's controller, which asks for confirmation and sends it.
+// Every action goes to the tab's controller, which asks for confirmation and sends it. The page
+// takes the keys when it opens: Left and Right switch the town, Up and Down the house, and Return
+// moves on to the bid field of an auctioned house, where Return bids.
 RowLayout {
     id: housesTab
 
@@ -15,6 +17,21 @@ RowLayout {
     property var house: null
 
     spacing: NorvaStyle.marginUnrelated
+    focus: true
+
+    Keys.onPressed: {
+        if (!controller || (event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
+            return
+        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+            controller.selectAdjacentHouse(event.key === Qt.Key_Down ? 1 : -1)
+        else if (event.key === Qt.Key_Left || event.key === Qt.Key_Right)
+            controller.selectAdjacentTown(event.key === Qt.Key_Right ? 1 : -1)
+        else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && bidRow.visible)
+            bidLimit.forceActiveFocus()
+        else
+            return
+        event.accepted = true
+    }
 
     // The dialog hands the controller over once the page stands: the preview joins it and the list
     // shows, and asks the server for, the town the box shows.
@@ -24,6 +41,7 @@ RowLayout {
         controller.setHouseCameraViewport(previewViewport)
         controller.setHouseWorldMapQuickItem(previewMap)
         controller.setTownFilter(controller.townFilterModel[controller.townFilterCurrentIndex])
+        housesTab.forceActiveFocus()
     }
 
     function updateSelectedHouse() {
@@ -193,14 +211,22 @@ RowLayout {
 
         // Bidding on an auctioned house.
         RowLayout {
+            id: bidRow
             visible: housesTab.house !== null && housesTab.house.state === NorvaEnums.HouseStateAuctioned
             NorvaTextField {
                 id: bidLimit
                 objectName: "bidLimit"
                 Layout.preferredWidth: 120
                 validator: RegExpValidator { regExp: /[0-9]{1,19}/ }
+                Keys.onReturnPressed: bidLimit.bid()
+                Keys.onEnterPressed: bidLimit.bid()
+                function bid() {
+                    if (bidButton.disabledReason === "")
+                        housesTab.controller.onActionBidClicked(Number(bidLimit.text))
+                }
             }
             NorvaHouseActionButton {
+                id: bidButton
                 objectName: "bidButton"
                 text: qsTrId("houses_action_bid")
                 disabledReason: housesTab.house ? housesTab.house.disableBidReasonString : ""

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -342,6 +343,27 @@ void TCyclopediaDialogController::requestTabSwitch(DialogTab NewTab)
     }
     captureCurrentTab();
     selectTab(NewTab);
+}
+
+void TCyclopediaDialogController::requestAdjacentTab(bool Forward)
+{
+    // The order of the dialog's tab buttons.
+    static constexpr std::array<DialogTab, 6> Row{ItemInfo, Monsters, BonusEffects, Map, Houses, CharacterInfo};
+    const auto Current = std::find(Row.begin(), Row.end(), m_DialogTab);
+    if (Current == Row.end())
+    {
+        return;
+    }
+    const auto Position = static_cast<std::size_t>(Current - Row.begin());
+    for (std::size_t Step = 1; Step < Row.size(); ++Step)
+    {
+        const DialogTab Candidate = Row[(Position + (Forward ? Step : Row.size() - Step)) % Row.size()];
+        if (getTab(Candidate) != nullptr)
+        {
+            requestTabSwitch(Candidate);
+            return;
+        }
+    }
 }
 
 void TCyclopediaDialogController::requestOpenManageQuickLootDialog()

@@ -127,6 +127,9 @@ public slots:
     virtual void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void requestClose();
     void requestTabSwitch(norva::gamewindow::TCyclopediaDialogController::DialogTab NewTab);
+    // The keyboard's way along the row of tab buttons: the next present tab in the row's order
+    // (the previous one going back), round at its ends, switched to as its button would.
+    void requestAdjacentTab(bool Forward);
     void requestOpenManageQuickLootDialog();
     void requestBack();
     // The monster tab asks to show an object type on the item information tab.

@@ -291,6 +291,19 @@ void THousesInfoDialogController::setTownFilter(QString Town)
     m_Proxy.setTownFilter(Town);
 }
 
+void THousesInfoDialogController::selectAdjacentTown(int Step)
+{
+    if (Step == 0 || m_Towns.isEmpty())
+    {
+        return;
+    }
+    const int Next = std::clamp(getTownFilterCurrentIndex() + Step, 0, int(m_Towns.size()) - 1);
+    if (m_Towns.at(Next) != m_Proxy.getTownFilter())
+    {
+        setTownFilter(m_Towns.at(Next));
+    }
+}
+
 void THousesInfoDialogController::setStateFilter(int State)
 {
     m_Proxy.setStateFilter(State);
@@ -402,6 +415,25 @@ void THousesInfoDialogController::centerHouse()
     {
         selectHouse(Previous);
     }
+}
+
+void THousesInfoDialogController::selectAdjacentHouse(int Step)
+{
+    const int Rows = m_Proxy.rowCount();
+    if (Step == 0 || Rows == 0 || m_DisableQmlSelect)
+    {
+        return;
+    }
+    int Current = -1;
+    for (int Row = 0; Row < Rows && Current < 0; ++Row)
+    {
+        if (m_Proxy.index(Row, 0).data(THousesModel::HouseIdRole).toUInt() == m_CurrentHouseId)
+        {
+            Current = Row;
+        }
+    }
+    const int Next = Current < 0 ? (Step > 0 ? 0 : Rows - 1) : std::clamp(Current + Step, 0, Rows - 1);
+    selectHouse(m_Proxy.index(Next, 0).data(THousesModel::HouseIdRole).toUInt());
 }
 
 void THousesInfoDialogController::showOnCyclopediaMap()

@@ -123,6 +123,13 @@ public slots:
     void setHouseWorldMapQuickItem(norva::worldmap::TWorldMapQuickItem* pWorldMapQuickItem);
     void setHouseCameraViewport(norva::qmlcomponents::TWorldMapCameraViewportQmlType* pCameraViewport);
     void selectHouse(uint HouseId);
+    // The keyboard's way through the list: the house Step rows below (above, when negative) the
+    // selected one, held at the list's ends; without a selection the first row (the last going
+    // up). Nothing while the list takes no selections.
+    void selectAdjacentHouse(int Step);
+    // The town Step entries after (before, when negative) the one the list shows, held at the
+    // box's ends.
+    void selectAdjacentTown(int Step);
     void showOnCyclopediaMap();
     void onActionBidClicked(qulonglong Limit);
     void onActionMoveOutClicked(QDate Date);

@@ -212,6 +212,62 @@ TEST_F(CyclopediaDialogTest, TabSwitchesFillTheBacklogAndGoingBackRestoresTheLef
     EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::ItemInfo);
 }
 
+TEST_F(CyclopediaDialogTest, CtrlTabGoesAlongTheTabButtonsRoundTheEndsAndSkipsMissingTabs)
+{
+    m_pDialog->showDialog(TCyclopediaDialogController::Map);
+    QQuickItem* pDialogItem = m_pDialog->getDialogItem();
+    ASSERT_NE(pDialogItem, nullptr);
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        TCyclopediaDialogController::DialogTab tab;
+    } Steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, TCyclopediaDialogController::Houses},
+        {Qt::Key_Tab, Qt::ControlModifier, TCyclopediaDialogController::CharacterInfo},
+        {Qt::Key_Tab, Qt::ControlModifier, TCyclopediaDialogController::ItemInfo},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TCyclopediaDialogController::CharacterInfo},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TCyclopediaDialogController::Houses},
+        // A plain Tab is no tab switch.
+        {Qt::Key_Tab, Qt::NoModifier, TCyclopediaDialogController::Houses},
+    };
+    for (const auto& Step : Steps)
+    {
+        norva::test::sendKey(pDialogItem, Step.key, Step.modifiers);
+        EXPECT_EQ(m_pDialog->getDialogTab(), Step.tab) << Step.key << " " << int(Step.modifiers);
+    }
+    // Each switch is a button's: the tab left is captured.
+    EXPECT_EQ(m_pDialog->getNavigationBacklog().size(), 5U);
+    ASSERT_NE(shownPage("Houses"), nullptr);
+    m_pDialog->requestClose();
+    norva::test::TDialogTestWindow::settle();
+
+    // Without the tabs between them, the item page and the houses follow each other both ways.
+    m_pDialog.reset();
+    norva::test::TDialogTestWindow::settle();
+    TRecordingCyclopediaTab* pItems = nullptr;
+    TRecordingCyclopediaTab* pHouses = nullptr;
+    gw::TCyclopediaDialogTabs Tabs;
+    Tabs.pItemInfo = makeTab("items", gw::TItemInfoCyclopediaContext{}, pItems);
+    Tabs.pHouses = makeTab("houses", gw::THousesInfoCyclopediaContext{}, pHouses);
+    m_pDialog = std::make_unique<TCyclopediaDialogController>(m_Window.engine(), &m_Placeholder, std::move(Tabs));
+    m_pDialog->setTabPageUrlPrefix(QStringLiteral("qrc:/test/cyclopedia/Cyclopedia"));
+    m_pDialog->connectToGameSession(m_pSession);
+    m_pDialog->showDialog(TCyclopediaDialogController::ItemInfo);
+    ASSERT_NE(m_pDialog->getDialogItem(), nullptr);
+    norva::test::sendKey(m_pDialog->getDialogItem(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::Houses);
+    norva::test::sendKey(m_pDialog->getDialogItem(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::ItemInfo);
+    norva::test::sendKey(m_pDialog->getDialogItem(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::Houses);
+
+    // A closed dialog switches nothing.
+    m_pDialog->requestClose();
+    m_pDialog->requestAdjacentTab(true);
+    EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::NoTabInitialState);
+}
+
 TEST_F(CyclopediaDialogTest, ReopeningOnTheSameStateDoesNotPushItTwice)
 {
     m_pDialog->handleGameAction(openAction(0));

@@ -142,6 +142,37 @@ protected:
     // Lets the request timer run out.
     void waitForRequests() { QTest::qWait(30); }
 
+    // The tab's page on its real QML, given the controller as the dialog's loader gives it once
+    // the page stands; null with a failure when the page cannot be made.
+    std::unique_ptr<QObject> makePage()
+    {
+        norva::qmlcomponents::registerQmlTypes();
+        QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaHousesTab.qml")));
+        std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
+        auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+        if (pPage == nullptr)
+        {
+            ADD_FAILURE() << Component.errorString().toStdString();
+            return nullptr;
+        }
+        pPage->setParentItem(&m_Placeholder);
+        pPage->setSize(QSizeF(900, 600));
+        Component.completeCreate();
+        pPage->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+        return pObject;
+    }
+
+    // The ids of the houses the list shows, in its order.
+    std::vector<uint> listedHouseIds()
+    {
+        std::vector<uint> Ids;
+        for (int Row = 0; Row < m_Tab.getProxy().rowCount(); ++Row)
+        {
+            Ids.push_back(m_Tab.getProxy().index(Row, 0).data(norva::gamewindow::THousesModel::HouseIdRole).toUInt());
+        }
+        return Ids;
+    }
+
     // The houses' tables must be in place before the session makes its storage.
     const int m_TablesStored = (storeHouseTables(), 0);
     norva::test::TEnglishTexts m_Texts;
@@ -412,19 +443,12 @@ TEST_F(HousesTabTest, ThePreviewFollowsTheViewportAndSwitchesFloorRangesAtTheGro
 // and its bid button confirms through the tab.
 TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
 {
-    norva::qmlcomponents::registerQmlTypes();
     reportHouses();
-    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaHousesTab.qml")));
-    std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
-    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
-    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
-    ASSERT_NE(pPage, nullptr);
-    pPage->setParentItem(&m_Placeholder);
-    pPage->setSize(QSizeF(900, 600));
-    Component.completeCreate();
     // As the dialog's loader does: the controller arrives after the page stands, and the page asks
     // for the town its box shows.
-    pPage->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
     EXPECT_EQ(m_Tab.getProxy().getTownFilter(), "My Houses");
     // Drawing the page in software may hold the event loop longer than the request's delay.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_Sent.empty(); }, 5000));
@@ -450,6 +474,67 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
         m_Window.window()->grabWindow().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/houses-tab.png");
     }
     QMetaObject::invokeMethod(pBidButton, "clicked");
+    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
+    EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+TEST_F(HousesTabTest, ThePagesKeysWalkTheTownsAndHousesAndReturnBidsOnAnAuctionedHouse)
+{
+    reportHouses();
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pPage->hasActiveFocus());
+
+    // Left and Right: the towns of the box in its order, held at its ends.
+    const struct
+    {
+        int key;
+        const char* town;
+    } TownSteps[] = {{Qt::Key_Left, "My Houses"},
+                     {Qt::Key_Right, "alpha"},
+                     {Qt::Key_Right, "Beta"},
+                     {Qt::Key_Right, "Beta"},
+                     {Qt::Key_Left, "alpha"}};
+    for (const auto& Step : TownSteps)
+    {
+        norva::test::sendKey(pPage, Step.key);
+        EXPECT_EQ(m_Tab.getProxy().getTownFilter(), Step.town) << Step.key;
+    }
+
+    // Up and Down: the houses of the list in its order, held at its ends; Up starts at the last.
+    const std::vector<uint> Listed = listedHouseIds();
+    ASSERT_EQ(Listed.size(), 3U);
+    const struct
+    {
+        int key;
+        std::size_t row;
+    } HouseSteps[] = {{Qt::Key_Up, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                      {Qt::Key_Up, 0}, {Qt::Key_Up, 0},   {Qt::Key_Down, 1}};
+    for (const auto& Step : HouseSteps)
+    {
+        norva::test::sendKey(pPage, Step.key);
+        EXPECT_EQ(m_Tab.getCurrentHouseId(), Listed[Step.row]) << Step.key << " to row " << Step.row;
+    }
+
+    // Return keeps the keys on the page for a house that is not auctioned; for the auctioned one it
+    // moves them to the bid field, where Return asks to bid.
+    QQuickItem* pLimit = norva::test::findItem(pPage, "bidLimit");
+    ASSERT_NE(pLimit, nullptr);
+    m_Tab.selectHouse(4);
+    TDialogTestWindow::settle();
+    norva::test::sendKey(pPage, Qt::Key_Return);
+    EXPECT_TRUE(pPage->hasActiveFocus());
+    EXPECT_FALSE(pLimit->hasActiveFocus());
+    m_Tab.selectHouse(2);
+    TDialogTestWindow::settle();
+    norva::test::sendKey(pPage, Qt::Key_Return);
+    EXPECT_TRUE(pLimit->hasActiveFocus());
+    pLimit->setProperty("text", "7000");
+    norva::test::sendKey(pLimit, Qt::Key_Return);
     EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
     EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
     pObject.reset();
