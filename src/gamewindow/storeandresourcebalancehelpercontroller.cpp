@@ -7,8 +7,11 @@
 #include "prey/preystorage.h"
 #include "store/qmlstorebalance.h"
 #include "store/storebalance.h"
+#include "store/storestorage.h"
 
 #include <QLocale>
+
+#include <limits>
 
 namespace norva::gamewindow
 {
@@ -19,6 +22,12 @@ namespace
 QString formatGold(uint64_t Amount)
 {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(Amount));
+}
+
+uint64_t saturatingGoldSum(uint64_t First, uint64_t Second)
+{
+    return First > std::numeric_limits<uint64_t>::max() - Second ? std::numeric_limits<uint64_t>::max()
+                                                                 : First + Second;
 }
 
 } // namespace
@@ -38,12 +47,12 @@ QObject* TStoreAndResourceBalanceHelperController::getStoreBalance() const
 
 qulonglong TStoreAndResourceBalanceHelperController::getTotalGoldBalance() const
 {
-    return m_BankGold + m_InventoryGold;
+    return saturatingGoldSum(m_BankGold, m_InventoryGold);
 }
 
 QString TStoreAndResourceBalanceHelperController::getTotalGoldBalanceString() const
 {
-    return formatGold(m_BankGold + m_InventoryGold);
+    return formatGold(saturatingGoldSum(m_BankGold, m_InventoryGold));
 }
 
 QString TStoreAndResourceBalanceHelperController::getBankGoldBalanceString() const
@@ -58,7 +67,7 @@ QString TStoreAndResourceBalanceHelperController::getInventoryGoldBalanceString(
 
 bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const
 {
-    return Price < 1 || m_BankGold + m_InventoryGold >= uint64_t(Price);
+    return Price < 1 || saturatingGoldSum(m_BankGold, m_InventoryGold) >= uint64_t(Price);
 }
 
 void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
@@ -73,6 +82,13 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
     {
         m_SessionConnections.add(connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
                                          &TStoreAndResourceBalanceHelperController::onGoldBalanceChanged));
+    }
+    if (const auto pStoreStorage = m_pGameSession->findPart<norva::store::TStoreStorage>())
+    {
+        m_SessionConnections.add(connect(pStoreStorage.get(), &norva::store::TStoreStorage::balanceChanged, this,
+                                         &TStoreAndResourceBalanceHelperController::onStoreBalanceChanged));
+        m_SessionConnections.add(connect(pStoreStorage.get(), &norva::store::TStoreStorage::balanceUpdatingChanged,
+                                         this, &TStoreAndResourceBalanceHelperController::onStoreBalanceChanged));
     }
     const auto pPreyStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
     if (pPreyStorage)
@@ -100,6 +116,7 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
     // Each group re-reads its source, in the order gold, store, vouchers, wildcards, tokens,
     // exaltation, and notifies only when it changed.
     onGoldBalanceChanged();
+    onStoreBalanceChanged();
     onPreyWildcardsChanged();
     onPreyHuntingTaskTokensChanged();
     onExaltedCurrencyBalanceChanged();
@@ -108,6 +125,22 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
 void TStoreAndResourceBalanceHelperController::onStoreBalanceChanged()
 {
     // The store balance comes only from a session's store storage; without one it stays.
+    const auto pStoreStorage = m_pGameSession ? m_pGameSession->findPart<norva::store::TStoreStorage>() : nullptr;
+    if (!pStoreStorage)
+    {
+        return;
+    }
+    const norva::store::TStoreBalance Balance = pStoreStorage->getBalance();
+    if (Balance == m_StoreBalance)
+    {
+        return;
+    }
+    m_StoreBalance = Balance;
+    auto* pPrevious = m_pStoreBalance;
+    m_pStoreBalance = new norva::store::TQmlStoreBalance(Balance, pStoreStorage->isBalanceUpdating(), this);
+    emit storeBalanceChanged();
+    // QML lets go of the old object while it handles the signal; it goes once control is back.
+    pPrevious->deleteLater();
 }
 
 void TStoreAndResourceBalanceHelperController::onGoldBalanceChanged()

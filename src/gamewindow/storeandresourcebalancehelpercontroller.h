@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/qtconnectionmanager.h"
+#include "store/storebalance.h"
 
 #include <QObject>
 #include <QString>
@@ -54,6 +55,7 @@ public:
     ~TStoreAndResourceBalanceHelperController() override;
 
     QObject* getStoreBalance() const;
+    // Bank and inventory gold together; a sum beyond 64 bits saturates at the largest amount.
     qulonglong getTotalGoldBalance() const;
     qulonglong getBankGoldBalance() const { return m_BankGold; }
     qulonglong getInventoryGoldBalance() const { return m_InventoryGold; }
@@ -87,7 +89,8 @@ signals:
 
 private slots:
     // Each re-reads its group. Without a game session the group falls back to its empty values
-    // and notifies; the store balance then stays as it is.
+    // and notifies; the store balance then stays as it is. A new store balance object replaces
+    // the old one only when the balance record changed (the updating flag alone makes none).
     void onStoreBalanceChanged();
     void onGoldBalanceChanged();
     void onTournamentTicketVouchersChanged();
@@ -99,6 +102,8 @@ private:
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;
     norva::store::TQmlStoreBalance* m_pStoreBalance = nullptr;
+    // The store storage's balance record behind m_pStoreBalance.
+    norva::store::TStoreBalance m_StoreBalance;
     uint64_t m_BankGold = 0;
     uint64_t m_InventoryGold = 0;
     uint64_t m_GuildBankGold = 0;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "sprites/spritesheetpointer.h"
+#include "store/imagerequest.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace shared
+{
+class TDownloadPool;
+}
+namespace norva::sprites
+{
+class TSpritesheetDecompressor;
+}
+
+namespace norva::store
+{
+
+// Downloads the store's category, offer and banner images from the store image server, decodes
+// them and hands every listener the result. A picture is fetched once while it is pending; each
+// request that fails (no http(s) base URL, an unsupported size, an identifier that is no plain
+// name, a network error, an empty body, data that is no PNG or JPEG image) ends in exactly one
+// error signal, without retry. GUI thread only.
+class TDynamicallyLoadedImageManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The square sizes the server has pictures in.
+    static constexpr int SupportedSizes[] = {13, 32, 64};
+    // The largest size of the pictures' disk cache.
+    static constexpr qint64 DiskCacheBytes = 10485760;
+
+    TDynamicallyLoadedImageManager(std::shared_ptr<::shared::TDownloadPool> pDownloadPool,
+                                   std::shared_ptr<norva::sprites::TSpritesheetDecompressor> pDecompressor,
+                                   QObject* pParent = nullptr);
+    ~TDynamicallyLoadedImageManager() override;
+
+    // The game client's manager: its own pool of six downloads over a new network access and a
+    // decoder on the GUI thread.
+    static std::shared_ptr<TDynamicallyLoadedImageManager> create(QObject* pParent = nullptr);
+
+    void setBaseUrl(const QUrl& BaseUrl);
+    QUrl getBaseUrl() const { return m_BaseUrl; }
+    // Keeps downloaded pictures in Folder, up to DiskCacheBytes.
+    void installDiskCache(const QDir& Folder);
+    virtual void requestImage(const norva::store::TImageRequest& ImageRequest);
+
+    // The picture's address below the base URL: "<base>/<width>/<identifier>", the identifier
+    // percent-encoded as one path segment. Empty when the base URL is not an http(s) URL or the
+    // identifier names no plain file ("", "." or "..").
+    static QUrl imageUrl(const QUrl& BaseUrl, const norva::store::TImageRequest& ImageRequest);
+
+signals:
+    void imageReady(norva::store::TImageRequest ImageRequest, QImage Image);
+    void imageDownloadOrDecodingError(norva::store::TImageRequest ImageRequest);
+
+private slots:
+    void onDownloadSuccess(QUrl Url, QByteArray ImageData);
+    void onDownloadError(QUrl Url, QNetworkReply::NetworkError ErrorCode, QString ErrorString);
+    void onImageDecompressionFinished(norva::sprites::TSpritesheetID FullImageUrl,
+                                      norva::sprites::TSpritesheetPointer pImagePointer);
+
+private:
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    std::shared_ptr<norva::sprites::TSpritesheetDecompressor> m_pDecompressor;
+    QUrl m_BaseUrl;
+    QMap<QUrl, TImageRequest> m_PendingDownloads;
+    QHash<QString, TImageRequest> m_PendingDecodes;
+};
+
+} // namespace norva::store
