@@ -7211,5 +7211,70 @@ Stamina malus: x%1</translation>
         <source>%1 for %2 coins</source>
         <translation>%1 for %2 coins</translation>
     </message>
+    <!-- The store's offers, sales and coin history. -->
+    <message id="store_coin_amount">
+        <source>%1 Coin</source>
+        <translation>%1 Coin</translation>
+    </message>
+    <message id="store_coin_amount_plural">
+        <source>%1 Coins</source>
+        <translation>%1 Coins</translation>
+    </message>
+    <message id="store_offer_sale_timed_day">
+        <source>%1 day left</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_plural">
+        <source>%1 days left</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_short">
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour">
+        <source>%1 hour left</source>
+        <translation>%1 hour left</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_plural">
+        <source>%1 hours left</source>
+        <translation>%1 hours left</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_short">
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes">
+        <source>less than an hour left</source>
+        <translation>less than an hour left</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes_short">
+        <source>&lt;1h</source>
+        <translation>&lt;1h</translation>
+    </message>
+    <message id="store_offer_sale_short">
+        <source>-%1% (%2)</source>
+        <translation>-%1% (%2)</translation>
+    </message>
+    <message id="store_description_loading">
+        <source>Loading the description...</source>
+        <translation>Loading the description...</translation>
+    </message>
+    <message id="store_offer_sale_description">
+        <source>&lt;b&gt;On sale until %1 (%2):&lt;/b&gt; %3 instead of %5 (%4% off) for %7 x %6.&lt;br/&gt;&lt;br/&gt;</source>
+        <translation>&lt;b&gt;On sale until %1 (%2):&lt;/b&gt; %3 instead of %5 (%4% off) for %7 x %6.&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message id="store_description_placeholder_coins">
+        <source>&lt;b&gt;%1 Coins&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1 Coins&lt;/b&gt;</translation>
+    </message>
+    <message id="store_transaction_gift">
+        <source>Gift</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_transaction_refund">
+        <source>Refund</source>
+        <translation>Refund</translation>
+    </message>
 </context>
 </TS>

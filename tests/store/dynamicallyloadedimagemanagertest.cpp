@@ -141,11 +141,10 @@ TEST_F(DynamicallyLoadedImageManagerWithServer, RefusedRequestsFailAtOnceWithout
 TEST_F(DynamicallyLoadedImageManagerWithServer, EachFailedDownloadOrDecodeGivesOneError)
 {
     m_Server.setRoute("/store/32/missing.png", 404, "gone");
-    m_Server.setRoute("/store/32/empty.png", THttpResponse{200, QByteArray(), "image/png"});
-    m_Server.setRoute("/store/32/page.png", THttpResponse{200, QByteArray("<html>not a picture</html>"), "text/html"});
-    m_Server.setRoute("/store/32/other.gif", THttpResponse{200, encodedImage("BMP"), "image/bmp"});
-    QByteArray BrokenPng = encodedImage("PNG").left(40);
-    m_Server.setRoute("/store/32/broken.png", THttpResponse{200, BrokenPng, "image/png"});
+    m_Server.setRoute("/store/32/empty.png", 200, QByteArray());
+    m_Server.setRoute("/store/32/page.png", 200, QByteArray("<html>not a picture</html>"));
+    m_Server.setRoute("/store/32/other.gif", 200, encodedImage("BMP"));
+    m_Server.setRoute("/store/32/broken.png", 200, encodedImage("PNG").left(40));
     for (const char* Name : {"missing.png", "empty.png", "page.png", "other.gif", "broken.png"})
     {
         m_pManager->requestImage(imageRequest(Name, 32, 32));
