@@ -24,6 +24,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/highscores/highscoresdialogclientmodule.h"
 #include "gamewindow/imbuing/imbuingdialogclientmodule.h"
+#include "gamewindow/storedialogs/storedialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
@@ -458,6 +459,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
+        // The store dialog with its purchase, transfer and notice dialogs in the window's dialog
+        // placeholder.
+        {Step::GameWindowBuild, TStoreDialogClientModule::StoreDialog},
         // The outfit dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TOutfitDialogClientModule::OutfitDialog},
         // The blessings dialog in the window's dialog placeholder.
@@ -507,6 +511,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
         {Step::WindowGameActionRouting, TPreyDialogClientModule::PreyDialogRouting},
         {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
+        {Step::WindowGameActionRouting, TStoreDialogClientModule::StoreDialogRouting},
         {Step::WindowGameActionRouting, TOutfitDialogClientModule::OutfitDialogRouting},
         {Step::WindowGameActionRouting, TBlessingsDialogClientModule::BlessingsDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
@@ -540,6 +545,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
         {Step::GameSessionHandOver, TImbuingDialogClientModule::ImbuingDialogFollowsSession},
+        {Step::GameSessionHandOver, TStoreDialogClientModule::StoreDialogFollowsSession},
         {Step::GameSessionHandOver, TOutfitDialogClientModule::OutfitDialogFollowsSession},
         {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},

@@ -35,6 +35,7 @@
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
+#include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
@@ -820,6 +821,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
+        {"store dialog", publishFrom(m_pClient->findService<norva::gamewindow::TStoreDialogController>().get())},
         {"outfit dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TSelectOutfitDialogController>().get())},
         {"blessings dialog",
