@@ -86,6 +86,10 @@ inline constexpr uint8_t Highscores = 177;
 inline constexpr uint8_t TrackQuestflags = 208;
 inline constexpr uint8_t GetQuestLog = 240;
 inline constexpr uint8_t GetQuestLine = 241;
+// The in-game store.
+inline constexpr uint8_t GetOfferDescription = 232;
+inline constexpr uint8_t RequestStoreCategories = 250;
+inline constexpr uint8_t RequestStoreOffers = 251;
 
 } // namespace norva::test::clientopcodes
 
@@ -187,5 +191,11 @@ inline constexpr uint8_t Highscores = 177;
 inline constexpr uint8_t TrackQuestflags = 208;
 inline constexpr uint8_t QuestLog = 240;
 inline constexpr uint8_t QuestLine = 241;
+// The in-game store.
+inline constexpr uint8_t StoreButtonIndicators = 25;
+inline constexpr uint8_t CreditBalance = 223;
+inline constexpr uint8_t OfferDescription = 234;
+inline constexpr uint8_t StoreCategories = 251;
+inline constexpr uint8_t StoreOffers = 252;
 
 } // namespace norva::test::serveropcodes

@@ -69,6 +69,7 @@ bool TLocalWorldDescription::fromJson(const QByteArray& Json, TLocalWorldDescrip
         object.value(QStringLiteral("tournamentFactorPercent")).toInt(world.tournamentFactorPercent));
     world.streamCompression = object.value(QStringLiteral("streamCompression")).toBool(world.streamCompression);
     world.sessionKey = object.value(QStringLiteral("sessionKey")).toString(world.sessionKey);
+    world.storeImagesUrl = object.value(QStringLiteral("storeImagesUrl")).toString(world.storeImagesUrl);
     if (object.contains(QStringLiteral("map")) &&
         !TLocalWorldMapDescription::fromJson(object.value(QStringLiteral("map")).toObject(), world.map, Error))
     {

@@ -37,6 +37,7 @@ struct TLocalWorldDescription
     double speedFactor = 857.36;
     double speedOffset = 261.29;
     double speedConstant = -4795.01;
+    // Where the client fetches the store's pictures ("<url><size>/<identifier>").
     QString storeImagesUrl = QStringLiteral("http://127.0.0.1/store/");
     uint16_t storeValue = 25;
     uint8_t worldType = 0;
@@ -59,6 +60,7 @@ struct TLocalWorldDescription
 
     // {"name": ..., "playerCreatureId": ..., "beatDuration": ..., "worldType": ...,
     //  "tournamentType": ..., "tournamentFactorPercent": ..., "streamCompression": ..., "sessionKey": ...,
+    //  "storeImagesUrl": ...,
     //  "map": {...}}; missing members keep their defaults (see TLocalWorldMapDescription::fromJson for the map).
     // Returns false with a message for a file that is not such an object.
     static bool fromJson(const QByteArray& Json, TLocalWorldDescription& Description, QString& Error);

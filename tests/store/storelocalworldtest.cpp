@@ -1,0 +1,128 @@
+// The real game client with a live session on the local world's server: the coin balance sent on
+// world entry, the categories and offers the store's requests bring, an offer's description, and
+// the world's pictures from a loopback image server at the address the world names.
+#include "../client/gameclient/localworldsessiontest.h"
+
+#include "store/handlers/storeprotocolmessagehandler.h"
+#include "store/images/dynamicallyloadedimagemanager.h"
+#include "store/storestorage.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldstore.h"
+#include "support/httpserver/httptestserver.h"
+
+#include <QSignalSpy>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::store::TStoreOpenParameters;
+using norva::test::TLocalWorldStore;
+
+class StoreInTheLocalWorld : public norva::test::TLocalWorldSessionTest
+{
+protected:
+    void prepareWorld() override
+    {
+        const auto Images = TLocalWorldStore::images(32);
+        for (auto It = Images.begin(); It != Images.end(); ++It)
+        {
+            norva::test::THttpResponse Picture;
+            Picture.body = It.value();
+            Picture.contentType = "image/png";
+            m_ImageServer.setRoute(QStringLiteral("/store/32/") + It.key(), Picture);
+        }
+        localWorld.world.storeImagesUrl = m_ImageServer.url(QStringLiteral("/store/")).toString();
+    }
+
+    QStringList storeLines() const
+    {
+        QStringList Lines;
+        for (const QString& Line : m_WorldLines)
+        {
+            if (Line.startsWith(QLatin1String("store: ")))
+            {
+                Lines << Line;
+            }
+        }
+        return Lines;
+    }
+
+    void followWorldOutput()
+    {
+        QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { m_WorldLines << Line; });
+    }
+
+    norva::test::THttpTestServer m_ImageServer;
+    QStringList m_WorldLines;
+};
+
+TEST_F(StoreInTheLocalWorld, TheWorldsStoreFillsTheSessionsStorage)
+{
+    followWorldOutput();
+    const auto pStorage = session->findPart<norva::store::TStoreStorage>();
+    const auto pHandler = session->findPart<norva::store::TStoreProtocolMessageHandler>();
+    ASSERT_TRUE(pStorage && pHandler);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid; }));
+    EXPECT_EQ(pStorage->getBalance().Total, qint64(TLocalWorldStore::TotalCoins));
+    EXPECT_EQ(pStorage->getBalance().Confirmed, qint64(TLocalWorldStore::ConfirmedCoins));
+
+    QSignalSpy Open(pHandler.get(), &norva::store::TStoreProtocolMessageHandler::requestOpenStoreDialog);
+    pHandler->requestStoreOffers(TStoreOpenParameters());
+    ASSERT_TRUE(waitFor([&] { return Open.count() == 1; }));
+    EXPECT_TRUE(pStorage->areCategoriesLoaded());
+    ASSERT_NE(pStorage->findCategory("Potions"), nullptr);
+    EXPECT_EQ(pStorage->findCategory("Potions")->parentName, QString("Consumables"));
+    ASSERT_EQ(pStorage->getFeaturedOffers().size(), 1u);
+    EXPECT_EQ(pStorage->getFeaturedOffers()[0].openParameters.text, QString("Potions"));
+
+    // The banner's category, sorted by the stored order (popularity, then names by their numbers).
+    pHandler->requestStoreOffers(pStorage->getFeaturedOffers()[0].openParameters);
+    ASSERT_TRUE(waitFor([&] { return Open.count() == 2; }));
+    QStringList Names;
+    for (const auto& Offer : pStorage->getFilteredOffers())
+    {
+        Names << Offer.name;
+    }
+    EXPECT_EQ(Names, QStringList({"Mana Potion 5", "Health Potion 2", "Health Potion 10"}));
+    EXPECT_EQ(pStorage->getFilterTags(), (std::vector<QString>{"Health", "Mana"}));
+    const auto* pMana = pStorage->findOfferByOfferId(3005);
+    ASSERT_NE(pMana, nullptr);
+    EXPECT_EQ(pMana->quantities[0].basePrice, 40);
+    EXPECT_GT(pMana->quantities[0].saleEndTime, 0);
+
+    QSignalSpy Description(pHandler.get(), &norva::store::TStoreProtocolMessageHandler::storeOfferDescriptionReceived);
+    pHandler->requestOfferDescription(2002);
+    ASSERT_TRUE(waitFor([&] { return Description.count() == 1; }));
+    EXPECT_EQ(Description.at(0).at(1).toString(), QString("Two potions that heal."));
+
+    // Each request in the world's output, then its answer.
+    EXPECT_EQ(storeLines().mid(0, 4).join('\n').toStdString(),
+              QStringList({"store: received categories request", "store: sent categories 4",
+                           "store: received offers type 0 category '' filter '' offer 0 search '' sort 0 source 0",
+                           "store: sent offers 'Home' [Mana Potion 5, Traveller's Cape]"})
+                  .join('\n')
+                  .toStdString());
+    EXPECT_TRUE(storeLines().contains(
+        "store: received offers type 2 category 'Potions' filter '' offer 0 search '' sort 0 source 2"));
+}
+
+TEST_F(StoreInTheLocalWorld, TheWorldsPicturesComeFromItsImageServer)
+{
+    const auto pManager = norva::store::TDynamicallyLoadedImageManager::create();
+    pManager->setBaseUrl(QUrl(localWorld.world.storeImagesUrl));
+    QSignalSpy Ready(pManager.get(), &norva::store::TDynamicallyLoadedImageManager::imageReady);
+    norva::store::TImageRequest Request;
+    Request.identifier = QStringLiteral("category_potions.png");
+    Request.width = 32;
+    Request.height = 32;
+    pManager->requestImage(Request);
+    ASSERT_TRUE(waitFor([&] { return Ready.count() == 1; }));
+    EXPECT_EQ(Ready.at(0).at(1).value<QImage>().size(), QSize(32, 32));
+    EXPECT_EQ(m_ImageServer.requestCount("/store/32/category_potions.png"), 1);
+}
+
+} // namespace
