@@ -64,6 +64,8 @@ TButtonBarController::TButtonBarController(QQmlEngine* pQmlEngine, QQuickItem* p
     onButtonOptionsChanged();
     QObject::connect(m_pLogoutDialog.get(), &TMessageDialogController::buttonClicked, this,
                      &TButtonBarController::onLogoutRequestConfirmedOrCanceled);
+    QObject::connect(&m_StoreButtonController, &TStoreButtonController::publishGameAction, this,
+                     &TButtonBarController::publishGameAction);
 }
 
 TButtonBarController::~TButtonBarController()
@@ -292,6 +294,7 @@ void TButtonBarController::connectToGameSession(const std::shared_ptr<norva::gam
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_StoreButtonController.connectToGameSession(m_pGameSession);
     if (!m_pGameSession)
     {
         return;

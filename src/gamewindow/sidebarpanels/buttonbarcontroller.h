@@ -2,6 +2,7 @@
 
 #include "gamewindow/messagedialogbuttonidentifier.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "gamewindow/store/storebuttoncontroller.h"
 #include "shared/qtconnectionmanager.h"
 
 #include "game/types/worldtournamenttype.h"
@@ -39,6 +40,7 @@ class TButtonBarController : public TSidebarPanelControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* buttonsModel READ getButtonsModelObject CONSTANT FINAL)
+    Q_PROPERTY(QObject* storeButtonController READ getStoreButtonController CONSTANT FINAL)
     Q_PROPERTY(bool hasPremiumStatus READ hasPremiumStatus NOTIFY premiumTimeChanged FINAL)
     Q_PROPERTY(bool skillWidgetVisible READ isSkillWidgetVisible NOTIFY buttonDownChanged FINAL)
     Q_PROPERTY(bool battleListVisible READ isBattleListVisible NOTIFY buttonDownChanged FINAL)
@@ -93,6 +95,8 @@ public:
     ~TButtonBarController() override;
 
     QObject* getButtonsModelObject() const;
+    // The store button's own controller, handed every game session with the button bar.
+    QObject* getStoreButtonController() { return &m_StoreButtonController; }
     TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
     TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
 
@@ -171,6 +175,7 @@ private:
     std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<TMessageDialogController> m_pLogoutDialog;
+    TStoreButtonController m_StoreButtonController;
     TButtonBarModel* m_pButtonsModel = nullptr;
 
     bool m_SkillWidgetVisible = false;

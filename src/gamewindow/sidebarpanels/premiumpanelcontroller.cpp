@@ -8,6 +8,7 @@
 #include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactiontype.h"
+#include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/storeopenparameters.h"
 
 #include <QQuickItem>
@@ -153,6 +154,12 @@ void TPremiumPanelController::connectToGameSession(const std::shared_ptr<norva::
         m_SessionConnections.add(QObject::connect(pPremiumHandler.get(),
                                                   &norva::game::TPremiumProtocolMessageHandler::newPremiumFeatureList,
                                                   this, &TPremiumPanelController::onNewPremiumFeatureList));
+    }
+    if (const auto pStoreHandler = m_pGameSession->findPart<norva::store::TStoreProtocolMessageHandler>())
+    {
+        m_SessionConnections.add(QObject::connect(
+            pStoreHandler.get(), &norva::store::TStoreProtocolMessageHandler::storeButtonDeeplinkChanged, this,
+            &TPremiumPanelController::onStoreDeeplinkChanged));
     }
     if (shouldShowPanel())
     {

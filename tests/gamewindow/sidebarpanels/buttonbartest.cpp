@@ -23,6 +23,7 @@
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/igameaction.h"
+#include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
 
@@ -178,6 +179,28 @@ TEST_F(ButtonBarTest, ThePartyListWithoutPremiumOpensTheStoreInstead)
     m_pPremiumTime->setPremiumTime(true, 0);
     EXPECT_EQ(premium.count(), 1);
     EXPECT_TRUE(m_Controller.hasPremiumStatus());
+}
+
+TEST_F(ButtonBarTest, TheStoreButtonFollowsTheSessionAndPublishesThroughTheBar)
+{
+    m_Controller.connectToGameSession(m_pSession);
+    auto* pStoreButton = qobject_cast<norva::gamewindow::TStoreButtonController*>(
+        m_Controller.property("storeButtonController").value<QObject*>());
+    ASSERT_NE(pStoreButton, nullptr);
+    const norva::store::TStoreOpenParameters deeplink(norva::store::TStoreOpenParameters::SourceStoreButton, 77);
+    emit m_pSession->findPart<norva::store::TStoreProtocolMessageHandler>()->storeButtonDeeplinkChanged(deeplink);
+    EXPECT_TRUE(pStoreButton->isHighlighted());
+
+    QSignalSpy published(&m_Controller, &TButtonBarController::publishGameAction);
+    pStoreButton->onOpenStoreButtonClicked();
+    ASSERT_EQ(published.count(), 1);
+    const auto pStore = publishedAction<norva::input::TGameActionOpenStore>(published, 0);
+    ASSERT_NE(pStore, nullptr);
+    EXPECT_EQ(pStore->getParameters(), deeplink);
+
+    m_Controller.connectToGameSession(nullptr);
+    emit m_pSession->findPart<norva::store::TStoreProtocolMessageHandler>()->storeButtonIndicatorsChanged(true, true);
+    EXPECT_FALSE(pStoreButton->getSaleFlag()) << "without a session the button follows no handler";
 }
 
 TEST_F(ButtonBarTest, WidgetFlagsFollowTheWidgetsManager)

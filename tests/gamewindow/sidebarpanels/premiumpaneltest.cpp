@@ -14,6 +14,7 @@
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/imageproviders.h"
+#include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
 
@@ -186,8 +187,9 @@ TEST_F(PremiumPanelTest, AStoreDeepLinkHighlightsForTenMinutes)
     m_Controller.onStoreDeeplinkChanged(mainPage);
     EXPECT_FALSE(m_Controller.isHighlightMaximizeButton());
 
+    // The deep link as the session's store handler announces it.
     norva::store::TStoreOpenParameters offer(norva::store::TStoreOpenParameters::SourceStoreButton, 42);
-    m_Controller.onStoreDeeplinkChanged(offer);
+    emit m_pSession->findPart<norva::store::TStoreProtocolMessageHandler>()->storeButtonDeeplinkChanged(offer);
     EXPECT_TRUE(m_Controller.isHighlightMaximizeButton());
     EXPECT_GT(m_Controller.getHighlightTimer().remainingTime(), 590000);
 }
