@@ -36,6 +36,8 @@ void TStoreDialogClientModule::createServices(norva::client::TClientModuleContex
     {
         return;
     }
+    // The dialogs' QML names their controllers' types.
+    registerStoreDialogsQmlTypes();
     const auto pGameWindow = Context.require<TGameWindowController>();
     // The store image manager, when the client made one, shows the store's pictures.
     Context.publish(std::make_shared<TStoreDialogController>(

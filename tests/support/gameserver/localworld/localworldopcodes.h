@@ -90,6 +90,10 @@ inline constexpr uint8_t GetQuestLine = 241;
 inline constexpr uint8_t GetOfferDescription = 232;
 inline constexpr uint8_t RequestStoreCategories = 250;
 inline constexpr uint8_t RequestStoreOffers = 251;
+inline constexpr uint8_t TransferCurrency = 239;
+inline constexpr uint8_t BuyStoreOffer = 252;
+inline constexpr uint8_t OpenTransactionHistory = 253;
+inline constexpr uint8_t GetTransactionHistory = 254;
 
 } // namespace norva::test::clientopcodes
 
@@ -197,5 +201,8 @@ inline constexpr uint8_t CreditBalance = 223;
 inline constexpr uint8_t OfferDescription = 234;
 inline constexpr uint8_t StoreCategories = 251;
 inline constexpr uint8_t StoreOffers = 252;
+inline constexpr uint8_t StoreError = 224;
+inline constexpr uint8_t TransactionHistory = 253;
+inline constexpr uint8_t StoreSuccess = 254;
 
 } // namespace norva::test::serveropcodes

@@ -161,18 +161,6 @@ QByteArray storeCategoriesMessage()
     return Wire.data();
 }
 
-QByteArray creditBalanceMessage()
-{
-    return TWireBuilder()
-        .u8(serveropcodes::CreditBalance)
-        .boolean(true)
-        .u32(TLocalWorldStore::TotalCoins)
-        .u32(TLocalWorldStore::ConfirmedCoins)
-        .u32(TLocalWorldStore::ReservedCoins)
-        .u32(TLocalWorldStore::TournamentCoins)
-        .data();
-}
-
 QString describeOfferNames(const std::vector<const TWorldStoreOffer*>& Offers)
 {
     QStringList Names;
@@ -264,9 +252,131 @@ QMap<QString, QByteArray> TLocalWorldStore::images(int Size)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldStore::getClientOpcodes() const
 {
-    return {{clientopcodes::RequestStoreCategories},
-            {clientopcodes::RequestStoreOffers},
-            {clientopcodes::GetOfferDescription}};
+    return {{clientopcodes::RequestStoreCategories}, {clientopcodes::RequestStoreOffers},
+            {clientopcodes::GetOfferDescription},    {clientopcodes::BuyStoreOffer},
+            {clientopcodes::TransferCurrency},       {clientopcodes::OpenTransactionHistory},
+            {clientopcodes::GetTransactionHistory}};
+}
+
+QByteArray TLocalWorldStore::balanceMessage() const
+{
+    return TWireBuilder()
+        .u8(serveropcodes::CreditBalance)
+        .boolean(true)
+        .u32(m_TotalCoins)
+        .u32(m_ConfirmedCoins)
+        .u32(ReservedCoins)
+        .u32(TournamentCoins)
+        .data();
+}
+
+QByteArray TLocalWorldStore::historyPage(uint32_t Page, uint32_t EntriesPerPage) const
+{
+    // The session's own entries, then the older ones: a coin purchase every day before.
+    std::vector<THistoryEntry> Entries = m_History;
+    const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    for (uint32_t Index = 0; Index < HistoryEntries; ++Index)
+    {
+        Entries.push_back({Now - (Index + 1) * 86400, 250, QStringLiteral("250 Coins <bought> %1").arg(Index + 1)});
+    }
+    const uint32_t PerPage = std::max<uint32_t>(EntriesPerPage, 1);
+    const uint32_t Pages = static_cast<uint32_t>((Entries.size() + PerPage - 1) / PerPage);
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::TransactionHistory).u32(Page).u32(Pages);
+    const size_t First = std::min<size_t>(static_cast<size_t>(Page) * PerPage, Entries.size());
+    const size_t Last = std::min<size_t>(First + PerPage, Entries.size());
+    Wire.u8(static_cast<uint32_t>(Last - First));
+    for (size_t Index = First; Index < Last; ++Index)
+    {
+        const auto& Entry = Entries[Index];
+        Wire.u32(static_cast<uint32_t>(Index + 1)).u32(Entry.time).u8(0).u32(static_cast<uint32_t>(Entry.amount));
+        Wire.u8(0).str16(Entry.description).boolean(false);
+    }
+    return Wire.data();
+}
+
+void TLocalWorldStore::buyOffer(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const uint32_t OfferId = Cursor.u32();
+    const uint8_t Kind = Cursor.u8();
+    QString Name;
+    QString World;
+    uint8_t Sex = 0;
+    QString MainCharacter;
+    switch (Kind)
+    {
+    case 1:
+        Name = Cursor.str16();
+        break;
+    case 2:
+        World = Cursor.str16();
+        break;
+    case 3:
+        Name = Cursor.str16();
+        Sex = Cursor.u8();
+        break;
+    case 4:
+        MainCharacter = Cursor.str16();
+        break;
+    case 5:
+        Cursor.str16();
+        Cursor.u8();
+        Cursor.str16();
+        break;
+    default:
+        break;
+    }
+    noMoreBytes(Cursor, "the store purchase");
+    log(Server).write(QStringLiteral("received buy offer %1 kind %2 name '%3' world '%4' sex %5 main '%6'")
+                          .arg(OfferId)
+                          .arg(Kind)
+                          .arg(Name, World)
+                          .arg(Sex)
+                          .arg(MainCharacter));
+    const auto It = std::find_if(storeOffers().begin(), storeOffers().end(),
+                                 [OfferId](const auto& Offer) { return Offer.offerId == OfferId; });
+    if (It == storeOffers().end() || !It->disabledReason.isEmpty() || It->price > m_ConfirmedCoins)
+    {
+        const QString Error = QStringLiteral("This offer cannot be bought.");
+        log(Server).write(QStringLiteral("sent purchase error '%1'").arg(Error));
+        Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::StoreError).u8(0).str16(Error).data()});
+        return;
+    }
+    m_ConfirmedCoins -= It->price;
+    m_TotalCoins -= It->price;
+    m_History.insert(m_History.begin(), {static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()),
+                                         -static_cast<int32_t>(It->price), It->name});
+    const QString Success = QStringLiteral("You have purchased %1.").arg(It->name);
+    log(Server).write(QStringLiteral("sent purchase success '%1' confirmed %2").arg(Success).arg(m_ConfirmedCoins));
+    Server.sendMessages(Session,
+                        {balanceMessage(), TWireBuilder().u8(serveropcodes::StoreSuccess).u8(0).str16(Success).data()});
+}
+
+void TLocalWorldStore::transferCoins(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const QString Receiver = Cursor.str16();
+    const uint32_t Amount = Cursor.u32();
+    noMoreBytes(Cursor, "the coin transfer");
+    log(Server).write(QStringLiteral("received transfer %1 to '%2'").arg(Amount).arg(Receiver));
+    if (Amount == 0 || Amount > m_ConfirmedCoins || Receiver.isEmpty())
+    {
+        const QString Error = QStringLiteral("The coins could not be transferred.");
+        log(Server).write(QStringLiteral("sent transfer error '%1'").arg(Error));
+        Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::StoreError).u8(3).str16(Error).data()});
+        return;
+    }
+    m_ConfirmedCoins -= Amount;
+    m_TotalCoins -= Amount;
+    m_History.insert(m_History.begin(), {static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()),
+                                         -static_cast<int32_t>(Amount), QStringLiteral("Gift to %1").arg(Receiver)});
+    const QString Success = QStringLiteral("You have transferred %1 coins to %2.").arg(Amount).arg(Receiver);
+    log(Server).write(QStringLiteral("sent transfer success '%1' confirmed %2").arg(Success).arg(m_ConfirmedCoins));
+    Server.sendMessages(Session,
+                        {balanceMessage(), TWireBuilder().u8(serveropcodes::StoreSuccess).u8(1).str16(Success).data()});
 }
 
 std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
@@ -277,7 +387,7 @@ std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, 
                           .arg(ConfirmedCoins)
                           .arg(ReservedCoins)
                           .arg(TournamentCoins));
-    return {creditBalanceMessage()};
+    return {balanceMessage()};
 }
 
 bool TLocalWorldStore::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
@@ -324,6 +434,32 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
                                          const QByteArray& Message)
 {
     const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    if (Opcode == clientopcodes::BuyStoreOffer)
+    {
+        buyOffer(Server, Session, Message);
+        return true;
+    }
+    if (Opcode == clientopcodes::TransferCurrency)
+    {
+        transferCoins(Server, Session, Message);
+        return true;
+    }
+    if (Opcode == clientopcodes::OpenTransactionHistory || Opcode == clientopcodes::GetTransactionHistory)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        uint32_t Page = 0;
+        if (Opcode == clientopcodes::GetTransactionHistory)
+        {
+            Page = Cursor.u32();
+        }
+        const uint32_t EntriesPerPage = Cursor.u8();
+        noMoreBytes(Cursor, "the history request");
+        log(Server).write(QStringLiteral("received history page %1 of %2 entries").arg(Page).arg(EntriesPerPage));
+        log(Server).write(QStringLiteral("sent history page %1").arg(Page));
+        Server.sendMessages(Session, {historyPage(Page, EntriesPerPage)});
+        return true;
+    }
     if (Opcode == clientopcodes::RequestStoreCategories)
     {
         log(Server).write(QStringLiteral("sent categories %1").arg(storeCategories().size()));

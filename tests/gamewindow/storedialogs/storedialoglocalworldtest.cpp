@@ -1,0 +1,117 @@
+// The game client's store dialog with a live session on the local world's server: a category's
+// offers open the dialog, a purchase reaches the server and the offers reload with the bought one
+// selected, a coin transfer of no coins stays unsent while one of some coins goes out, and the
+// history arrives a page of 26 entries at a time.
+#include "../../client/gameclient/localworldsessiontest.h"
+
+#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/storedialogs/storedialogcontroller.h"
+#include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
+#include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
+#include "gamewindow/transfercreditsdialogcontroller.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "store/handlers/storeprotocolmessagehandler.h"
+#include "store/storestorage.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldstore.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::gamewindow::TStoreDialogController;
+using norva::store::TStoreOpenParameters;
+using norva::test::TLocalWorldStore;
+
+class StoreDialogInTheLocalWorld : public norva::test::TLocalWorldSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        // As the program does before its first QML file loads: the message boxes and the images.
+        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        TLocalWorldSessionTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { m_WorldLines << Line; });
+    }
+
+    bool worldSaid(const QString& Line)
+    {
+        return waitFor([&] { return m_WorldLines.contains(Line); });
+    }
+
+    QStringList m_WorldLines;
+};
+
+TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWorldsStore)
+{
+    const auto pDialog = client->findService<TStoreDialogController>();
+    const auto pHandler = session->findPart<norva::store::TStoreProtocolMessageHandler>();
+    const auto pStorage = session->findPart<norva::store::TStoreStorage>();
+    ASSERT_TRUE(pDialog && pHandler && pStorage);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid; }));
+
+    // The server's answer to a category request opens the dialog with the category's offers.
+    pHandler->requestStoreOffers(TStoreOpenParameters(TStoreOpenParameters::SourceStore, "Potions", QString()));
+    ASSERT_TRUE(
+        waitFor([&] { return pDialog->getDialogItem() != nullptr && pDialog->getAvailableOffers().size() == 3; }));
+    EXPECT_EQ(pDialog->getSelectedCategoryName(), QStringLiteral("Potions"));
+
+    // Buying the two health potions, confirmed, reaches the server; the offers reload and the bought
+    // one is selected again.
+    client->getClientOptions()->setBoolOption(norva::config::EClientOption::storeAskBeforeBuyingProducts, true);
+    pDialog->buyOffer(2002);
+    ASSERT_NE(pDialog->getPurchaseConfirmationDialog()->getDialogItem(), nullptr);
+    pDialog->getPurchaseConfirmationDialog()->purchaseRequested(true);
+    ASSERT_TRUE(worldSaid("store: received buy offer 2002 kind 0 name '' world '' sex 0 main ''"))
+        << m_WorldLines.join('\n').toStdString();
+    ASSERT_TRUE(waitFor([&] { return pDialog->getPurchaseSuccessDialog()->getDialogItem() != nullptr; }));
+    EXPECT_EQ(pDialog->getPurchaseSuccessDialog()->getMessage(), QStringLiteral("You have purchased Health Potion 2."));
+    const int Offers = m_WorldLines.filter("store: sent offers 'Potions'").size();
+    EXPECT_EQ(Offers, 2) << "the category is asked for again after the purchase";
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Confirmed == TLocalWorldStore::ConfirmedCoins - 15; }));
+    const auto* pBought = pDialog->getAvailableOffers().value(pDialog->getSelectedOfferIndex());
+    ASSERT_NE(pBought, nullptr);
+    EXPECT_EQ(pBought->property("name").toString(), QStringLiteral("Health Potion 2"));
+
+    // No coins are never sent; some coins are.
+    pDialog->requestTransferCredits();
+    auto* pTransfer = pDialog->getTransferCreditsDialog();
+    ASSERT_NE(pTransfer->getDialogItem(), nullptr);
+    pTransfer->requestTransfer(QStringLiteral("Mira Stone"), 0);
+    pDialog->requestTransferCredits();
+    pTransfer->requestTransfer(QStringLiteral("Mira Stone"), 100);
+    ASSERT_TRUE(worldSaid("store: received transfer 100 to 'Mira Stone'")) << m_WorldLines.join('\n').toStdString();
+    EXPECT_TRUE(m_WorldLines.filter("store: received transfer 0").isEmpty());
+    ASSERT_TRUE(waitFor([&] { return pDialog->getInformationDialog()->getDialogItem() != nullptr; }));
+
+    // The history: the two new entries and the world's 30 older ones, 26 to a page.
+    pDialog->openTransactionHistory();
+    ASSERT_TRUE(worldSaid("store: received history page 0 of 26 entries"));
+    ASSERT_TRUE(waitFor([&] { return !pDialog->isTransactionHistoryLoading() && pDialog->getTransactionPage(); }));
+    auto entries = [&]
+    { return pDialog->getTransactionPage()->property("transactionEntries").value<QList<QObject*>>(); };
+    EXPECT_EQ(entries().size(), 26);
+    EXPECT_EQ(pDialog->getTransactionPage()->property("numberOfPages").toInt(), 2);
+    EXPECT_TRUE(pDialog->getTransactionPage()->property("canLoadNextPage").toBool());
+    ASSERT_FALSE(entries().isEmpty());
+    EXPECT_EQ(entries().at(0)->property("description").toString(), QStringLiteral("Gift to Mira Stone"));
+    pDialog->nextTransactionPage();
+    ASSERT_TRUE(worldSaid("store: received history page 1 of 26 entries"));
+    ASSERT_TRUE(waitFor([&] { return pDialog->getTransactionPage()->property("currentPage").toInt() == 1; }));
+    EXPECT_EQ(entries().size(), 6);
+    EXPECT_FALSE(pDialog->getTransactionPage()->property("canLoadNextPage").toBool());
+
+    pDialog->requestClose();
+}
+
+} // namespace
