@@ -459,8 +459,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
-        // The store dialog with its purchase, transfer and notice dialogs in the window's dialog
-        // placeholder.
+        // The store's pictures, then the store dialog with its purchase, transfer and notice
+        // dialogs in the window's dialog placeholder.
+        {Step::GameWindowBuild, TStoreDialogClientModule::StoreImageManager},
         {Step::GameWindowBuild, TStoreDialogClientModule::StoreDialog},
         // The outfit dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TOutfitDialogClientModule::OutfitDialog},

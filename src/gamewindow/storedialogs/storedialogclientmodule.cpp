@@ -7,6 +7,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/storedialogs/storedialogsqmltypes.h"
+#include "shared/norvafilesystemhelper.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 
 namespace norva::gamewindow
@@ -14,11 +15,16 @@ namespace norva::gamewindow
 
 void TStoreDialogClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
+    Services.declare<norva::store::TDynamicallyLoadedImageManager>("m_pDynamicallyLoadedImageManager");
     Services.declare<TStoreDialogController>("m_pStoreDialogController");
 }
 
 void TStoreDialogClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
 {
+    if (static_cast<EPhase>(Phase) == StoreImageManager)
+    {
+        Services.provides<norva::store::TDynamicallyLoadedImageManager>();
+    }
     if (static_cast<EPhase>(Phase) == StoreDialog)
     {
         Services.provides<TStoreDialogController>().needs<TGameWindowController>();
@@ -32,6 +38,16 @@ void TStoreDialogClientModule::registerQmlTypes()
 
 void TStoreDialogClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
+    if (static_cast<EPhase>(Phase) == StoreImageManager)
+    {
+        const auto pManager = norva::store::TDynamicallyLoadedImageManager::create();
+        if (const auto pFileSystem = Context.find<norva::shared::TNorvaFileSystemHelper>())
+        {
+            pManager->installDiskCache(pFileSystem->getStoreImagesDirectory());
+        }
+        Context.publish(pManager);
+        return;
+    }
     if (static_cast<EPhase>(Phase) != StoreDialog)
     {
         return;

@@ -12,6 +12,7 @@
 #include "gamewindow/transfercreditsdialogcontroller.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
+#include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storestorage.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
@@ -59,6 +60,11 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     const auto pStorage = session->findPart<norva::store::TStoreStorage>();
     ASSERT_TRUE(pDialog && pHandler && pStorage);
     ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid; }));
+    // The client's picture manager follows the image server the world named at login.
+    const auto pImages = client->findService<norva::store::TDynamicallyLoadedImageManager>();
+    ASSERT_NE(pImages, nullptr);
+    EXPECT_EQ(pDialog->getDynamicallyLoadedImageManager(), pImages.get());
+    EXPECT_EQ(pImages->getBaseUrl(), QUrl(localWorld.world.storeImagesUrl));
 
     // The server's answer to a category request opens the dialog with the category's offers.
     pHandler->requestStoreOffers(TStoreOpenParameters(TStoreOpenParameters::SourceStore, "Potions", QString()));
