@@ -26,10 +26,32 @@ NorvaDialog {
             storeDialog.controller.requestClose()
     }
 
-    caption: qsTrId("store_dialog_caption")
-    initialFocusItem: searchField
+    // Return buys the first quantity of the chosen offer.
+    function buySelected() {
+        if (!storeDialog.controller || !storeDialog.selectedOffer || storeDialog.showingHistory)
+            return
+        var quantities = storeDialog.selectedOffer.quantities
+        if (quantities.length > 0 && quantities[0].canBeBought)
+            storeDialog.controller.buyOffer(quantities[0].offerID)
+    }
 
-    Component.onCompleted: storeDialog.onCancelPressedFunction = storeDialog.close
+    caption: qsTrId("store_dialog_caption")
+
+    // Up and Down choose the offer above or below.
+    function stepOffer(Key, Modifiers) {
+        if (!storeDialog.controller || Modifiers !== Qt.NoModifier)
+            return
+        if (Key === Qt.Key_Down)
+            storeDialog.controller.selectedOfferIndex = storeDialog.controller.selectedOfferIndex + 1
+        else if (Key === Qt.Key_Up)
+            storeDialog.controller.selectedOfferIndex = storeDialog.controller.selectedOfferIndex - 1
+    }
+
+    Component.onCompleted: {
+        storeDialog.onReturnPressedFunction = storeDialog.buySelected
+        storeDialog.onCancelPressedFunction = storeDialog.close
+        storeDialog.onKeyPressedFunction = storeDialog.stepOffer
+    }
 
     ColumnLayout {
         width: 760
@@ -144,18 +166,19 @@ NorvaDialog {
                     }
                 }
 
-                DynamicallyLoadedImage {
+                // The featured offers' banners, by their full addresses on the image server.
+                Image {
                     objectName: "featuredOffer"
-                    visible: !storeDialog.showingHistory && storeDialog.controller !== null
-                             && storeDialog.controller.featuredOfferIndex >= 0
+                    readonly property string address: storeDialog.controller
+                                                      && storeDialog.controller.featuredOfferIndex >= 0
+                                                      ? storeDialog.controller.featuredOffers[storeDialog.controller.featuredOfferIndex]
+                                                      : ""
+                    visible: !storeDialog.showingHistory && address !== ""
                              && storeDialog.controller.selectedCategoryName === "Home"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 64
-                    dynamicallyLoadedImageManager: storeDialog.controller
-                                                   ? storeDialog.controller.dynamicallyLoadedImageManager : null
-                    sourceImageSize: bigSize64
-                    imageKey: storeDialog.controller && storeDialog.controller.featuredOfferIndex >= 0
-                              ? storeDialog.controller.featuredOffers[storeDialog.controller.featuredOfferIndex] : ""
+                    fillMode: Image.PreserveAspectFit
+                    source: /^https?:\/\//.test(address) ? address : ""
 
                     MouseArea {
                         anchors.fill: parent
@@ -208,7 +231,11 @@ NorvaDialog {
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: storeDialog.controller.selectedOfferIndex = index
+                                onClicked: {
+                                    // The dialog takes the keyboard: Return then buys the offer.
+                                    storeDialog.forceActiveFocus()
+                                    storeDialog.controller.selectedOfferIndex = index
+                                }
                             }
                         }
                     }

@@ -30,6 +30,7 @@
 #include "store/storestorage.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QUrl>
 
 #include <algorithm>
@@ -217,7 +218,16 @@ void TStoreDialogController::showDialog()
     onCategoriesChanged();
     if (getDialogItem() == nullptr)
     {
-        createQml();
+        // Shown for a server message: a dialog that cannot be made is logged, the session goes on.
+        try
+        {
+            createQml();
+        }
+        catch (const std::exception& Error)
+        {
+            qWarning().noquote() << "The store dialog could not be shown:" << Error.what();
+            return;
+        }
         show();
         m_OpenTime = std::chrono::steady_clock::now();
     }

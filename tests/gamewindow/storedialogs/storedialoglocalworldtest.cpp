@@ -71,6 +71,11 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     ASSERT_TRUE(
         waitFor([&] { return pDialog->getDialogItem() != nullptr && pDialog->getAvailableOffers().size() == 3; }));
     EXPECT_EQ(pDialog->getSelectedCategoryName(), QStringLiteral("Potions"));
+    // The picture items of QML name each offer's picture and ask the manager for it by name.
+    const auto* pVisualisation = pDialog->getAvailableOffers().at(0)->property("visualisation").value<QObject*>();
+    ASSERT_NE(pVisualisation, nullptr);
+    EXPECT_EQ(pVisualisation->property("imageIdentifier").toString(), QStringLiteral("offer_mana_potion.png"));
+    EXPECT_GE(pImages->metaObject()->indexOfMethod("requestImage(norva::store::TImageRequest)"), 0);
 
     // Buying the two health potions, confirmed, reaches the server; the offers reload and the bought
     // one is selected again.

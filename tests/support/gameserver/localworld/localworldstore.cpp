@@ -383,11 +383,28 @@ std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, 
 {
     (void)Session;
     log(Server).write(QStringLiteral("sent balance total %1 confirmed %2 reserved %3 tournament %4")
-                          .arg(TotalCoins)
-                          .arg(ConfirmedCoins)
+                          .arg(m_TotalCoins)
+                          .arg(m_ConfirmedCoins)
                           .arg(ReservedCoins)
                           .arg(TournamentCoins));
-    return {balanceMessage()};
+    std::vector<QByteArray> Messages = {balanceMessage()};
+    if (Server.getWorld().storeOpensOnEntry)
+    {
+        const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+        std::vector<const TWorldStoreOffer*> Offers;
+        for (const auto& Offer : storeOffers())
+        {
+            if (Offer.newness >= 4)
+            {
+                Offers.push_back(&Offer);
+            }
+        }
+        log(Server).write(QStringLiteral("sent categories %1").arg(storeCategories().size()));
+        log(Server).write(QStringLiteral("sent offers 'Home' [%1]").arg(describeOfferNames(Offers)));
+        Messages.push_back(storeCategoriesMessage());
+        Messages.push_back(storeOffersMessage(QStringLiteral("Home"), Offers, 0, QString(), Now));
+    }
+    return Messages;
 }
 
 bool TLocalWorldStore::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
