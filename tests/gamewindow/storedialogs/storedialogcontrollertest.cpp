@@ -16,6 +16,7 @@
 #include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
 #include "gamewindow/transfercreditsdialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactionrequestoutfitsfromserver.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -433,6 +434,78 @@ TEST_F(StoreDialogControllerTest, BrowsingRequestsAndViewEvents)
     EXPECT_EQ(takeSent(), QStringList({"closed"}));
 }
 
+// Search notices: more results are announced once, not again for the search the handler repeats
+// after a purchase; an empty result is announced and the main page asked for.
+TEST_F(StoreDialogControllerTest, SearchNoticesAndTheEmptySearch)
+{
+    ASSERT_TRUE(m_pStorage && m_pHandler);
+    showCategory({storeOffer("Potion", {12})});
+    const std::vector<TStoreOffer> Found = {storeOffer("Mana Potion", {21}), storeOffer("Health Potion", {22})};
+
+    m_Dialog.requestSearch(QStringLiteral("potion"));
+    m_pStorage->setSearchResults(Found, 0, true);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Dialog.getSelectedCategoryName(), qtTrId("store_search_result_catergory_name"));
+    EXPECT_EQ(shownMessage(m_Dialog.getSearchNoticeDialog()),
+              qtTrId("store_search_result_more_results_available").arg("potion"));
+    m_Dialog.getSearchNoticeDialog()->close();
+
+    setAskBeforeBuying(false);
+    m_Dialog.buyOffer(22);
+    pb::GameserverMessageStoreSuccess Success;
+    Success.set_success_type(pb::STORE_SUCCESS_PURCHASE);
+    Success.set_message("Bought.");
+    m_pHandler->handleStoreSuccessMessage(Success);
+    ASSERT_FALSE(m_Sent.isEmpty());
+    EXPECT_EQ(takeSent().last(), "offers type 5 potion source 1");
+    m_pStorage->setSearchResults(Found, 0, true);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Dialog.getSearchNoticeDialog()->getDialogItem(), nullptr) << "the repeated search tells nothing";
+    EXPECT_EQ(m_Dialog.getAvailableOffers().at(m_Dialog.getSelectedOfferIndex())->property("name").toString(),
+              QStringLiteral("Health Potion"));
+
+    m_Dialog.requestSearch(QStringLiteral("zzz"));
+    takeSent();
+    m_pStorage->setSearchResults({}, 0, false);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(takeSent(), QStringList({"offers type 0  source 0"}));
+    EXPECT_EQ(shownMessage(m_Dialog.getSearchNoticeDialog()), qtTrId("store_search_result_empty").arg("zzz"));
+}
+
+// Filter tags and sort orders change the storage and tell the server, except the "all" filter.
+TEST_F(StoreDialogControllerTest, FilterTagsAndSortOrders)
+{
+    ASSERT_TRUE(m_pStorage && m_pHandler);
+    showCategory({storeOffer("Potion", {12})});
+    m_pStorage->setFilterTags({QStringLiteral("Health"), QStringLiteral("Mana")});
+    EXPECT_EQ(m_Dialog.getFilterTagsModel(),
+              QStringList({qtTrId("store_filter_tag_all"), qtTrId("store_filter_tag").arg("Health"),
+                           qtTrId("store_filter_tag").arg("Mana")}));
+
+    m_Dialog.setSelectedFilterTagIndex(2);
+    EXPECT_EQ(m_pStorage->getActiveFilterTag(), QStringLiteral("Mana"));
+    EXPECT_EQ(m_Dialog.getSelectedFilterTagIndex(), 2);
+    m_Dialog.setSelectedFilterTagIndex(0);
+    EXPECT_EQ(m_pStorage->getActiveFilterTag(), QString());
+    m_Dialog.setSelectedFilterTagIndex(3);
+    EXPECT_EQ(takeSent(), QStringList({"event 1 Mana"})) << "index 0 and an index beyond the tags send nothing";
+
+    QSignalSpy SortIndex(&m_Dialog, &TStoreDialogController::selectedSortOrderIndexChanged);
+    m_Dialog.setSelectedSortOrderIndex(2);
+    EXPECT_EQ(m_pStorage->getSortOrder(), 3);
+    EXPECT_EQ(m_Dialog.getSelectedSortOrderIndex(), 2);
+    EXPECT_EQ(takeSent(), QStringList({"event 2 "}));
+    EXPECT_FALSE(SortIndex.isEmpty());
+    m_Dialog.setSelectedSortOrderIndex(3);
+    EXPECT_EQ(m_pStorage->getSortOrder(), 3);
+
+    // Closing sends the closed event and puts the storage back to popularity and unloaded categories.
+    m_Dialog.requestClose();
+    EXPECT_EQ(m_pStorage->getSortOrder(), 1);
+    EXPECT_FALSE(m_pStorage->areCategoriesLoaded());
+    EXPECT_EQ(takeSent(), QStringList({"closed"}));
+}
+
 // The featured offers step round in both directions.
 TEST_F(StoreDialogControllerTest, FeaturedOffersWrapAround)
 {
@@ -455,6 +528,67 @@ TEST_F(StoreDialogControllerTest, FeaturedOffersWrapAround)
     EXPECT_EQ(m_Dialog.getFeaturedOfferIndex(), 0);
     m_Dialog.getPreviousFeaturedOffer();
     EXPECT_EQ(m_Dialog.getFeaturedOfferIndex(), 2);
+
+    // Offers of the home page send no view events.
+    takeSent();
+    m_Dialog.setSelectedOfferIndex(0);
+    QTest::qWait(TStoreDialogController::ViewEventDelayMilliseconds + 300);
+    EXPECT_TRUE(takeSent().isEmpty());
+}
+
+// Leaving the store: trying an offer on asks for the outfit dialog of the right kind with the
+// offer's appearance; other visualisations and try-on types ask for nothing.
+TEST_F(StoreDialogControllerTest, TryingAnOfferOnAsksForTheOutfitsOfItsKind)
+{
+    ASSERT_TRUE(m_pStorage && m_pHandler);
+    using Visualisation = norva::store::TStoreVisualisation;
+    struct TCase
+    {
+        const char* name;
+        int32_t visualisationType;
+        int32_t genderToShow;
+        int32_t tryOnType;
+        int32_t kind; // -1: nothing is asked for
+        int appearance;
+    };
+    const std::vector<TCase> Cases = {
+        {"mount", Visualisation::TypeMount, Visualisation::GenderMale, TStoreOffer::TryOnPlayerOutfit, 1, 700},
+        {"outfit for a hireling", Visualisation::TypeOutfit, Visualisation::GenderMale,
+         TStoreOffer::TryOnHirelingOutfit, 3, 700},
+        {"both genders, male", Visualisation::TypeBothGenderOutfits, Visualisation::GenderMale,
+         TStoreOffer::TryOnPlayerOutfit, 1, 701},
+        {"both genders, female", Visualisation::TypeBothGenderOutfits, Visualisation::GenderFemale,
+         TStoreOffer::TryOnPlayerOutfit, 1, 702},
+        {"an object", Visualisation::TypeObject, Visualisation::GenderMale, TStoreOffer::TryOnPlayerOutfit, -1, 0},
+        {"no try-on", Visualisation::TypeOutfit, Visualisation::GenderMale, TStoreOffer::TryOnNone, -1, 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        TStoreOffer Offer = storeOffer("Outfit", {40});
+        Offer.visualisation.type = Case.visualisationType;
+        Offer.visualisation.appearanceTypeId = 700;
+        Offer.visualisation.maleAppearanceTypeId = 701;
+        Offer.visualisation.femaleAppearanceTypeId = 702;
+        Offer.visualisation.genderToShow = Case.genderToShow;
+        Offer.tryOnType = Case.tryOnType;
+        showCategory({Offer});
+        std::vector<std::shared_ptr<norva::input::IGameAction>> Actions;
+        auto Connection = QObject::connect(&m_Dialog, &TStoreDialogController::publishGameAction,
+                                           [&](std::shared_ptr<norva::input::IGameAction> pAction)
+                                           { Actions.push_back(std::move(pAction)); });
+        m_Dialog.tryOutfitForCurrentOffer();
+        QObject::disconnect(Connection);
+        if (Case.kind < 0)
+        {
+            EXPECT_TRUE(Actions.empty()) << Case.name;
+            continue;
+        }
+        ASSERT_EQ(Actions.size(), 1u) << Case.name;
+        const auto* pRequest = dynamic_cast<const norva::input::TGameActionRequestOutfitsFromServer*>(Actions[0].get());
+        ASSERT_NE(pRequest, nullptr) << Case.name;
+        EXPECT_EQ(pRequest->getOutfitDialogKind(), Case.kind) << Case.name;
+        EXPECT_EQ(pRequest->getObjectType(), Case.appearance) << Case.name;
+    }
 }
 
 } // namespace
