@@ -24,7 +24,6 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/highscores/highscoresdialogclientmodule.h"
 #include "gamewindow/imbuing/imbuingdialogclientmodule.h"
-#include "gamewindow/storedialogs/storedialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
@@ -50,6 +49,7 @@
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
+#include "gamewindow/storedialogs/storedialogclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
@@ -63,6 +63,7 @@
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
 #include "renderer/rendererclientmodule.h"
 #include "sprites/spritesclientmodule.h"
+#include "store/client/storeclientmodule.h"
 #include "systemsurvey/spritesheetcachesize.h"
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
@@ -355,6 +356,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::qmlcomponents;
     using namespace norva::renderer;
     using namespace norva::sprites;
+    using namespace norva::store;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;
@@ -368,6 +370,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::CoreServices, TAppearancesClientModule::AnimationRandomness},
         {Step::CoreServices, TGameClientModule::ActionRouter},
         {Step::CoreServices, TClientCoreModule::ImageProviders},
+        // The store's pictures, for the whole run.
+        {Step::CoreServices, TStoreClientModule::ImageManager},
 
         {Step::QmlHelpers, TGameWindowClientModule::QmlHelpers},
         {Step::QmlHelpers, TQmlComponentsClientModule::AppearanceTypeHelper},
@@ -459,9 +463,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
-        // The store's pictures, then the store dialog with its purchase, transfer and notice
-        // dialogs in the window's dialog placeholder.
-        {Step::GameWindowBuild, TStoreDialogClientModule::StoreImageManager},
+        // The store dialog with its purchase, transfer and notice dialogs in the window's dialog
+        // placeholder.
         {Step::GameWindowBuild, TStoreDialogClientModule::StoreDialog},
         // The outfit dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TOutfitDialogClientModule::OutfitDialog},

@@ -1,10 +1,14 @@
 // The store's pictures from a loopback image server: their addresses, the sizes served, one
 // download per picture while it is pending and one error per failed request.
 #include "store/images/dynamicallyloadedimagemanager.h"
+#include "shared/downloadpool.h"
+#include "shared/qnetworkaccessmanagerwrapper.h"
+#include "sprites/spritesheetdecompressorsynchronous.h"
 #include "support/httpserver/httptestserver.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -118,6 +122,41 @@ TEST_F(DynamicallyLoadedImageManagerWithServer, DuplicateRequestsShareOneDownloa
         EXPECT_EQ(Image.format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(Image.size(), QSize(32, 32));
     }
+}
+
+// A pool that counts what it is asked to fetch.
+class TCountingDownloadPool : public ::shared::TDownloadPool
+{
+public:
+    TCountingDownloadPool()
+        : TDownloadPool(
+              6, std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()))
+    {
+    }
+    void download(const QUrl& Url) override
+    {
+        ++downloads;
+        TDownloadPool::download(Url);
+    }
+    int downloads = 0;
+};
+
+TEST_F(DynamicallyLoadedImageManagerWithServer, APendingPictureIsNotAskedOfThePoolAgain)
+{
+    const auto pPool = std::make_shared<TCountingDownloadPool>();
+    TDynamicallyLoadedImageManager Manager(pPool,
+                                           std::make_shared<norva::sprites::TSpritesheetDecompressorSynchronous>());
+    Manager.setBaseUrl(m_Server.url("/store"));
+    QSignalSpy Ready(&Manager, &TDynamicallyLoadedImageManager::imageReady);
+    Manager.requestImage(imageRequest("cape.png", 32, 32));
+    Manager.requestImage(imageRequest("cape.png", 32, 32));
+    EXPECT_EQ(pPool->downloads, 1);
+    ASSERT_TRUE(Ready.wait(5000));
+    Ready.wait(100);
+    EXPECT_EQ(Ready.count(), 1);
+    // Once it arrived, a new request fetches it again (from the pool's cache when it has one).
+    Manager.requestImage(imageRequest("cape.png", 32, 32));
+    EXPECT_EQ(pPool->downloads, 2);
 }
 
 TEST_F(DynamicallyLoadedImageManagerWithServer, RefusedRequestsFailAtOnceWithoutADownload)

@@ -110,6 +110,40 @@ TEST_F(StoreInTheLocalWorld, TheWorldsStoreFillsTheSessionsStorage)
         "store: received offers type 2 category 'Potions' filter '' offer 0 search '' sort 0 source 2"));
 }
 
+TEST_F(StoreInTheLocalWorld, PurchasesAndTransfersChangeTheBalanceAndTheHistory)
+{
+    using Handler = norva::store::TStoreProtocolMessageHandler;
+    const auto pStorage = session->findPart<norva::store::TStoreStorage>();
+    const auto pHandler = session->findPart<Handler>();
+    ASSERT_TRUE(pStorage && pHandler);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid; }));
+    QSignalSpy Bought(pHandler.get(), &Handler::requestPurchaseSuccessNotification);
+    QSignalSpy Refused(pHandler.get(), &Handler::requestPurchaseErrorNotification);
+    QSignalSpy Transferred(pHandler.get(), &Handler::requestTransferSuccessNotification);
+    QSignalSpy History(pStorage.get(), &norva::store::TStoreStorage::transactionHistoryChanged);
+
+    pHandler->buyOffer(2002);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Total == qint64(TLocalWorldStore::TotalCoins) - 15; }));
+    ASSERT_EQ(Bought.count(), 1);
+    EXPECT_EQ(Bought.at(0).at(0).toString(), QString("You have bought Health Potion 2."));
+
+    pHandler->buyOffer(4001);
+    ASSERT_TRUE(waitFor([&] { return Refused.count() == 1; })) << "an offer that cannot be bought";
+
+    pHandler->transferCurrency("Local Sorcerer", 100);
+    ASSERT_TRUE(waitFor([&] { return Transferred.count() == 1; }));
+    ASSERT_TRUE(
+        waitFor([&] { return pStorage->getBalance().Confirmed == qint64(TLocalWorldStore::ConfirmedCoins) - 115; }));
+
+    pHandler->openTransactionHistory(26);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getTransactionHistory().entries.size() == 2u; }));
+    const auto& Entries = pStorage->getTransactionHistory().entries;
+    EXPECT_EQ(Entries[0].amount, -100) << "newest first";
+    EXPECT_EQ(Entries[0].description, QString("Gift to Local Sorcerer"));
+    EXPECT_EQ(Entries[1].amount, -15);
+    EXPECT_EQ(pStorage->getTransactionHistory().numberOfPages, 1u);
+}
+
 TEST_F(StoreInTheLocalWorld, TheWorldsPicturesComeFromItsImageServer)
 {
     const auto pManager = norva::store::TDynamicallyLoadedImageManager::create();

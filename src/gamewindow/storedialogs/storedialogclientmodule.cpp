@@ -7,7 +7,6 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/storedialogs/storedialogsqmltypes.h"
-#include "shared/norvafilesystemhelper.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 
 namespace norva::gamewindow
@@ -15,16 +14,11 @@ namespace norva::gamewindow
 
 void TStoreDialogClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
-    Services.declare<norva::store::TDynamicallyLoadedImageManager>("m_pDynamicallyLoadedImageManager");
     Services.declare<TStoreDialogController>("m_pStoreDialogController");
 }
 
 void TStoreDialogClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
 {
-    if (static_cast<EPhase>(Phase) == StoreImageManager)
-    {
-        Services.provides<norva::store::TDynamicallyLoadedImageManager>();
-    }
     if (static_cast<EPhase>(Phase) == StoreDialog)
     {
         Services.provides<TStoreDialogController>().needs<TGameWindowController>();
@@ -38,16 +32,6 @@ void TStoreDialogClientModule::registerQmlTypes()
 
 void TStoreDialogClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
-    if (static_cast<EPhase>(Phase) == StoreImageManager)
-    {
-        const auto pManager = norva::store::TDynamicallyLoadedImageManager::create();
-        if (const auto pFileSystem = Context.find<norva::shared::TNorvaFileSystemHelper>())
-        {
-            pManager->installDiskCache(pFileSystem->getStoreImagesDirectory());
-        }
-        Context.publish(pManager);
-        return;
-    }
     if (static_cast<EPhase>(Phase) != StoreDialog)
     {
         return;
@@ -55,7 +39,7 @@ void TStoreDialogClientModule::createServices(norva::client::TClientModuleContex
     // The dialogs' QML names their controllers' types.
     registerStoreDialogsQmlTypes();
     const auto pGameWindow = Context.require<TGameWindowController>();
-    // The store image manager, when the client made one, shows the store's pictures.
+    // The client's store picture manager shows the store's pictures.
     Context.publish(std::make_shared<TStoreDialogController>(
         Context.find<norva::store::TDynamicallyLoadedImageManager>(), Context.find<norva::config::TClientOptions>(),
         Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder"))));

@@ -5,17 +5,14 @@
 namespace norva::gamewindow
 {
 
-// The game client's store picture manager, and the store dialog in the game window's dialog
-// placeholder: made once with the client's options and that manager, it publishes into the client's router, receives
+// The game client's store dialog in the game window's dialog placeholder: made once with the
+// client's options and the client's store picture manager, it publishes into the client's router, receives
 // its actions and follows each session hand-over.
 class TStoreDialogClientModule : public norva::client::IClientModule
 {
 public:
     enum EPhase : int
     {
-        // The store's picture manager for the whole run: its own downloads and the disk cache in
-        // the "storeimages" folder.
-        StoreImageManager,
         StoreDialog,
         // The dialog publishes the store's text messages and requests, and hears the tournament
         // ticket configuration open.

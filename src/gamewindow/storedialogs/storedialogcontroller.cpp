@@ -56,6 +56,21 @@ constexpr int32_t GetCoinsActionType = 172;
 constexpr int32_t TournamentTicketConfigurationOpenedActionType = 222;
 constexpr int NewCharacterNameMaximumLength = 29;
 
+// Shows a sub-dialog for a server message or a player's action: a dialog whose QML cannot be made
+// is logged, and the store and the session go on.
+template <typename TShow>
+void showLogged(const char* What, TShow&& Show)
+{
+    try
+    {
+        Show();
+    }
+    catch (const std::exception& Error)
+    {
+        qWarning().noquote() << "The store's" << What << "could not be shown:" << Error.what();
+    }
+}
+
 std::vector<TMessageDialogButton> okButton()
 {
     return {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
@@ -735,12 +750,21 @@ void TStoreDialogController::showPurchaseConfirmation(TOfferID OfferId, bool Sho
     }
     if (m_PurchaseKind == PurchaseHireling)
     {
-        m_pPurchaseConfirmationDialog->showHirelingPurchaseDialog(
-            OfferId, *pOffer, m_HirelingSex, m_pDescriptionManager, isSmoothTextureFiltering(), ShowAskAgainCheckbox);
+        showLogged("purchase confirmation",
+                   [&]
+                   {
+                       m_pPurchaseConfirmationDialog->showHirelingPurchaseDialog(
+                           OfferId, *pOffer, m_HirelingSex, m_pDescriptionManager, isSmoothTextureFiltering(),
+                           ShowAskAgainCheckbox);
+                   });
         return;
     }
-    m_pPurchaseConfirmationDialog->showDialog(OfferId, *pOffer, m_pDescriptionManager, isSmoothTextureFiltering(),
-                                              ShowAskAgainCheckbox);
+    showLogged("purchase confirmation",
+               [&]
+               {
+                   m_pPurchaseConfirmationDialog->showDialog(OfferId, *pOffer, m_pDescriptionManager,
+                                                             isSmoothTextureFiltering(), ShowAskAgainCheckbox);
+               });
 }
 
 void TStoreDialogController::showProcessingNotice()
@@ -836,7 +860,7 @@ void TStoreDialogController::onNewCharacterNameRequested(TOfferID OfferIDForName
 {
     m_pInformationDialog->close();
     m_NameChangeOfferId = OfferIDForNameChange;
-    m_pNewCharacterNameDialog->showDialog(QString());
+    showLogged("name dialog", [&] { m_pNewCharacterNameDialog->showDialog(QString()); });
 }
 
 void TStoreDialogController::onNewCharacterNameEntered(QString NewName)
@@ -863,7 +887,8 @@ void TStoreDialogController::onCharacterWorldTransferWorldRequested(
     {
         CharacterName = pPlayer->getDisplayName();
     }
-    m_pWorldTransferDialog->showDialog(OfferIDForWorldChange, CharacterName, WorldTransferInformation);
+    showLogged("world transfer dialog", [&]
+               { m_pWorldTransferDialog->showDialog(OfferIDForWorldChange, CharacterName, WorldTransferInformation); });
 }
 
 void TStoreDialogController::onCharacterWorldTransferWorldEntered(TOfferID OfferIDForWorldChange, QString WorldName)
@@ -886,7 +911,8 @@ void TStoreDialogController::onMainCharChangeRequested(
         return;
     }
     m_pInformationDialog->close();
-    m_pMainCharacterChangeDialog->showDialog(OfferIDForMainCharChange, PossibleMainCharInfo);
+    showLogged("main character dialog",
+               [&] { m_pMainCharacterChangeDialog->showDialog(OfferIDForMainCharChange, PossibleMainCharInfo); });
 }
 
 void TStoreDialogController::onMainCharChangeConfigurationFinished(TOfferID OfferIDForMainCharChange,
@@ -905,7 +931,7 @@ void TStoreDialogController::onHirelingConfigurationRequested(TOfferID OfferIDFo
 {
     m_pInformationDialog->close();
     m_pHirelingConfigurationDialog->close();
-    m_pHirelingConfigurationDialog->showDialog(OfferIDForHireling);
+    showLogged("hireling dialog", [&] { m_pHirelingConfigurationDialog->showDialog(OfferIDForHireling); });
 }
 
 void TStoreDialogController::onHirelingConfigurationFinished(TOfferID OfferIDForHireling, QString HirelingName,
@@ -929,10 +955,15 @@ void TStoreDialogController::onConfirmationDialogRequested(TOfferID OfferID, QSt
     }
     m_pInformationDialog->close();
     m_ExtraConfirmationOfferId = OfferID;
-    m_pExtraConfirmationDialog->showDialog(qtTrId("store_extra_confirmation_caption"), Message,
-                                           {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("ok"), 0),
-                                            TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel,
-                                                                 qtTrId("cancel"), TMessageDialogButton::EscapeKey)});
+    showLogged("extra confirmation",
+               [&]
+               {
+                   m_pExtraConfirmationDialog->showDialog(
+                       qtTrId("store_extra_confirmation_caption"), Message,
+                       {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("ok"), 0),
+                        TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                                             TMessageDialogButton::EscapeKey)});
+               });
 }
 
 void TStoreDialogController::onExtraConfirmDialogClickedOK()
@@ -957,13 +988,14 @@ void TStoreDialogController::onExtraConfirmDialogClickedNotOK()
 void TStoreDialogController::showInformation(const QString& Caption, const QString& Message)
 {
     m_pInformationDialog->close();
-    m_pInformationDialog->showDialog(Caption, Message, okButton());
+    showLogged("notice", [&] { m_pInformationDialog->showDialog(Caption, Message, okButton()); });
 }
 
 void TStoreDialogController::showSearchNotice(const QString& Message)
 {
     m_pSearchNoticeDialog->close();
-    m_pSearchNoticeDialog->showDialog(qtTrId("store_information"), Message, okButton());
+    showLogged("search notice",
+               [&] { m_pSearchNoticeDialog->showDialog(qtTrId("store_information"), Message, okButton()); });
 }
 
 void TStoreDialogController::onPurchaseSuccessNotification(QString SuccessMessage)
@@ -977,7 +1009,7 @@ void TStoreDialogController::onPurchaseSuccessNotification(QString SuccessMessag
     }
     if (std::find(States.begin(), States.end(), PlayerStateFighting) == States.end())
     {
-        m_pPurchaseSuccessDialog->showDialog(Message);
+        showLogged("purchase success", [&] { m_pPurchaseSuccessDialog->showDialog(Message); });
         return;
     }
     const QColor Colour(24, 114, 195);
@@ -1039,7 +1071,7 @@ void TStoreDialogController::requestTransferCredits()
         return;
     }
     m_pTransferCreditsDialog->close();
-    m_pTransferCreditsDialog->showDialog(Confirmed, PacketSize);
+    showLogged("transfer dialog", [&] { m_pTransferCreditsDialog->showDialog(Confirmed, PacketSize); });
 }
 
 void TStoreDialogController::onTransferCoinsReceipientAndAmountSpecified(QString Receipient,

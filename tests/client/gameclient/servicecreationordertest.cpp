@@ -40,7 +40,7 @@ TEST(ServiceCreationOrder, TheTableCreatesEveryServiceAtItsPlace)
         // The core services.
         {"m_pSpritesheetManager", "m_pAssetFileSystemHelper", "m_pAppearancesManager", "m_pTraderStorage",
          "m_pResourceSpritesManager", "m_pMinimapTileStorage", "m_pMinimapMarkerStorage", "m_pMinimapTileManager",
-         "m_pGameActionRouter"},
+         "m_pGameActionRouter", "m_pDynamicallyLoadedImageManager"},
         // The window-level services, within the QML helpers step.
         {"m_pClipboardHelper",
          "m_pUrlTools",

@@ -1,7 +1,7 @@
 // The game client's store dialog with a live session on the local world's server: a category's
 // offers open the dialog, a purchase reaches the server and the offers reload with the bought one
 // selected, a coin transfer of no coins stays unsent while one of some coins goes out, and the
-// history arrives a page of 26 entries at a time.
+// history, asked for in pages of 26 entries, shows both.
 #include "../../client/gameclient/localworldsessiontest.h"
 
 #include "gamewindow/gamewindowqmltypes.h"
@@ -83,10 +83,10 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     pDialog->buyOffer(2002);
     ASSERT_NE(pDialog->getPurchaseConfirmationDialog()->getDialogItem(), nullptr);
     pDialog->getPurchaseConfirmationDialog()->purchaseRequested(true);
-    ASSERT_TRUE(worldSaid("store: received buy offer 2002 kind 0 name '' world '' sex 0 main ''"))
+    ASSERT_TRUE(worldSaid("store: received purchase 2002 kind 0 texts [] option -"))
         << m_WorldLines.join('\n').toStdString();
     ASSERT_TRUE(waitFor([&] { return pDialog->getPurchaseSuccessDialog()->getDialogItem() != nullptr; }));
-    EXPECT_EQ(pDialog->getPurchaseSuccessDialog()->getMessage(), QStringLiteral("You have purchased Health Potion 2."));
+    EXPECT_EQ(pDialog->getPurchaseSuccessDialog()->getMessage(), QStringLiteral("You have bought Health Potion 2."));
     const int Offers = m_WorldLines.filter("store: sent offers 'Potions'").size();
     EXPECT_EQ(Offers, 2) << "the category is asked for again after the purchase";
     ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Confirmed == TLocalWorldStore::ConfirmedCoins - 15; }));
@@ -101,25 +101,18 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     pTransfer->requestTransfer(QStringLiteral("Mira Stone"), 0);
     pDialog->requestTransferCredits();
     pTransfer->requestTransfer(QStringLiteral("Mira Stone"), 100);
-    ASSERT_TRUE(worldSaid("store: received transfer 100 to 'Mira Stone'")) << m_WorldLines.join('\n').toStdString();
+    ASSERT_TRUE(worldSaid("store: received transfer 100 to Mira Stone")) << m_WorldLines.join('\n').toStdString();
     EXPECT_TRUE(m_WorldLines.filter("store: received transfer 0").isEmpty());
     ASSERT_TRUE(waitFor([&] { return pDialog->getInformationDialog()->getDialogItem() != nullptr; }));
 
-    // The history: the two new entries and the world's 30 older ones, 26 to a page.
+    // The history asks for pages of 26 entries and shows the purchase and the transfer, newest first.
     pDialog->openTransactionHistory();
-    ASSERT_TRUE(worldSaid("store: received history page 0 of 26 entries"));
+    ASSERT_TRUE(worldSaid("store: received history open, 26 per page")) << m_WorldLines.join('\n').toStdString();
     ASSERT_TRUE(waitFor([&] { return !pDialog->isTransactionHistoryLoading() && pDialog->getTransactionPage(); }));
-    auto entries = [&]
-    { return pDialog->getTransactionPage()->property("transactionEntries").value<QList<QObject*>>(); };
-    EXPECT_EQ(entries().size(), 26);
-    EXPECT_EQ(pDialog->getTransactionPage()->property("numberOfPages").toInt(), 2);
-    EXPECT_TRUE(pDialog->getTransactionPage()->property("canLoadNextPage").toBool());
-    ASSERT_FALSE(entries().isEmpty());
-    EXPECT_EQ(entries().at(0)->property("description").toString(), QStringLiteral("Gift to Mira Stone"));
-    pDialog->nextTransactionPage();
-    ASSERT_TRUE(worldSaid("store: received history page 1 of 26 entries"));
-    ASSERT_TRUE(waitFor([&] { return pDialog->getTransactionPage()->property("currentPage").toInt() == 1; }));
-    EXPECT_EQ(entries().size(), 6);
+    const auto Entries = pDialog->getTransactionPage()->property("transactionEntries").value<QList<QObject*>>();
+    ASSERT_EQ(Entries.size(), 2);
+    EXPECT_EQ(Entries.at(0)->property("description").toString(), QStringLiteral("Gift to Mira Stone"));
+    EXPECT_EQ(Entries.at(1)->property("description").toString(), QStringLiteral("Health Potion 2"));
     EXPECT_FALSE(pDialog->getTransactionPage()->property("canLoadNextPage").toBool());
 
     pDialog->requestClose();

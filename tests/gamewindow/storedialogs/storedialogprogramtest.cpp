@@ -152,19 +152,19 @@ TEST_F(StoreDialogInTheProgram, TheStoreShowsTheWorldsPicturesAndBuysTheChosenOf
                                                             StoreScreenTimeoutMilliseconds);
     ASSERT_FALSE(Asking.isNull()) << "no confirmation " << Client.logOfThisRun().toStdString();
     saveStoreScreenshot(Asking, QStringLiteral("store-dialog-confirmation.png"));
-    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("store: received buy offer")))
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("store: received purchase")))
         << "nothing is bought before the player confirms";
 
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(waitFor(
-        [&]
-        {
+        [&] {
             return World.worldOutput().contains(
-                QStringLiteral("store: received buy offer 3005 kind 0 name '' world '' sex 0 main ''"));
+                QStringLiteral("store: received purchase 3005 kind 0 texts [] option -"));
         },
         StoreScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
-    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("store: sent purchase success")); },
+    ASSERT_TRUE(waitFor([&]
+                        { return World.worldOutput().contains(QStringLiteral("store: sent purchase success 3005")); },
                         StoreScreenTimeoutMilliseconds));
 
     ASSERT_TRUE(Client.quit());

@@ -5,8 +5,12 @@
 //   norva_localworld --key <private key file> [--address 127.0.0.1] [--port 7172] [--world <file>]
 //     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
-//     generated asset set, walks it and hears what it says.
+//     generated asset set, walks it and hears what it says. Unless the world names its store image
+//     server ("storeImagesUrl"), the program serves the store's pictures itself on a free port of
+//     127.0.0.1.
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldstore.h"
+#include "support/httpserver/httptestserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -97,6 +101,24 @@ int main(int argc, char* argv[])
             return 2;
         }
 
+        // The store's pictures in every size the client asks for.
+        norva::test::THttpTestServer imageServer;
+        if (world.storeImagesUrl == TLocalWorldDescription().storeImagesUrl && imageServer.isListening())
+        {
+            for (const int size : {13, 32, 64})
+            {
+                const auto images = norva::test::TLocalWorldStore::images(size);
+                for (auto it = images.begin(); it != images.end(); ++it)
+                {
+                    norva::test::THttpResponse picture;
+                    picture.body = it.value();
+                    picture.contentType = "image/png";
+                    imageServer.setRoute(QStringLiteral("/store/%1/%2").arg(size).arg(it.key()), picture);
+                }
+            }
+            world.storeImagesUrl = imageServer.url(QStringLiteral("/store/")).toString();
+        }
+
         TLocalWorldServer server(key, world);
         if (!server.listen(address, static_cast<quint16>(port)))
         {
@@ -141,6 +163,7 @@ int main(int argc, char* argv[])
         QObject::connect(&server, &TLocalWorldServer::sessionClosed,
                          [&out](const QString& Reason) { out << "connection closed: " << Reason << Qt::endl; });
         out << "world \"" << world.worldName << "\" on " << address.toString() << ":" << server.getPort() << Qt::endl;
+        out << "store images at " << world.storeImagesUrl << Qt::endl;
         return QCoreApplication::exec();
     }
     catch (const std::exception& Error)

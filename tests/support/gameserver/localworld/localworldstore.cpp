@@ -91,6 +91,76 @@ const std::vector<TWorldStoreOffer>& storeOffers()
 
 const QString StoreBannerImage = QStringLiteral("banner_potions.png");
 
+// What the store keeps of a character in one session: the coins and the coin history, newest
+// first.
+struct TWorldStoreHistoryEntry
+{
+    uint32_t id;
+    uint32_t time;
+    // 0 purchase or change, 1 gift, 2 refund.
+    uint8_t type;
+    int32_t amount;
+    QString description;
+};
+
+struct TWorldStoreAccount
+{
+    uint32_t total = TLocalWorldStore::TotalCoins;
+    uint32_t confirmed = TLocalWorldStore::ConfirmedCoins;
+    std::vector<TWorldStoreHistoryEntry> history;
+    uint8_t entriesPerPage = 26;
+    uint32_t nextId = 1;
+};
+
+// The store's error and success kinds.
+constexpr uint8_t StorePurchaseFailed = 0;
+constexpr uint8_t StoreTransferError = 3;
+constexpr uint8_t StoreSuccessPurchase = 0;
+constexpr uint8_t StoreSuccessTransfer = 1;
+
+struct TWorldStorePurchase
+{
+    uint32_t offerId = 0;
+    uint8_t kind = 0;
+    QStringList texts;
+    int option = -1;
+};
+
+TWorldStorePurchase readStorePurchase(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    TWorldStorePurchase Purchase;
+    Purchase.offerId = Cursor.u32();
+    Purchase.kind = Cursor.u8();
+    switch (Purchase.kind)
+    {
+    case 1:
+    case 2:
+    case 4:
+        Purchase.texts << Cursor.str16();
+        break;
+    case 3:
+        Purchase.texts << Cursor.str16();
+        Purchase.option = Cursor.u8();
+        break;
+    case 5:
+        Purchase.texts << Cursor.str16();
+        Purchase.option = Cursor.u8();
+        Purchase.texts << Cursor.str16();
+        break;
+    default:
+        break;
+    }
+    noMoreBytes(Cursor, "the store purchase");
+    return Purchase;
+}
+
+QByteArray storeOutcomeMessage(uint8_t Opcode, uint8_t Kind, const QString& Text)
+{
+    return TWireBuilder().u8(Opcode).u8(Kind).str16(Text).data();
+}
+
 void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint32_t Now)
 {
     Wire.str16(Offer.name).u8(1);
@@ -161,6 +231,42 @@ QByteArray storeCategoriesMessage()
     return Wire.data();
 }
 
+QByteArray creditBalanceMessage(const TWorldStoreAccount& Account)
+{
+    return TWireBuilder()
+        .u8(serveropcodes::CreditBalance)
+        .boolean(true)
+        .u32(Account.total)
+        .u32(Account.confirmed)
+        .u32(TLocalWorldStore::ReservedCoins)
+        .u32(TLocalWorldStore::TournamentCoins)
+        .data();
+}
+
+QByteArray transactionHistoryMessage(const TWorldStoreAccount& Account, uint32_t Page)
+{
+    const uint32_t PerPage = std::max<uint32_t>(Account.entriesPerPage, 1);
+    const uint32_t Pages = static_cast<uint32_t>((Account.history.size() + PerPage - 1) / PerPage);
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::TransactionHistory).u32(Page).u32(Pages);
+    const size_t First = size_t(Page) * PerPage;
+    const size_t Count = First < Account.history.size() ? std::min<size_t>(PerPage, Account.history.size() - First) : 0;
+    Wire.u8(static_cast<uint32_t>(Count));
+    for (size_t Index = First; Index < First + Count; ++Index)
+    {
+        const auto& Entry = Account.history[Index];
+        Wire.u32(Entry.id).u32(Entry.time).u8(Entry.type).u32(static_cast<uint32_t>(Entry.amount)).u8(0);
+        Wire.str16(Entry.description).boolean(false);
+    }
+    return Wire.data();
+}
+
+void addHistoryEntry(TWorldStoreAccount& Account, int32_t Amount, const QString& Description)
+{
+    const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    Account.history.insert(Account.history.begin(), {Account.nextId++, Now, 0, Amount, Description});
+}
+
 QString describeOfferNames(const std::vector<const TWorldStoreOffer*>& Offers)
 {
     QStringList Names;
@@ -215,6 +321,16 @@ TLocalWorldStore::TOffersRequest TLocalWorldStore::readOffersRequest(const QByte
     return Request;
 }
 
+QString TLocalWorldStore::describePurchase(const QByteArray& Message)
+{
+    const TWorldStorePurchase Purchase = readStorePurchase(Message);
+    return QStringLiteral("purchase %1 kind %2 texts [%3] option %4")
+        .arg(Purchase.offerId)
+        .arg(Purchase.kind)
+        .arg(Purchase.texts.join(QLatin1Char(',')))
+        .arg(Purchase.option < 0 ? QStringLiteral("-") : QString::number(Purchase.option));
+}
+
 QString TLocalWorldStore::describe(const TOffersRequest& Request)
 {
     return QStringLiteral("offers type %1 category '%2' filter '%3' offer %4 search '%5' sort %6 source %7")
@@ -258,138 +374,18 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldStore::getClientOpcodes() const
             {clientopcodes::GetTransactionHistory}};
 }
 
-QByteArray TLocalWorldStore::balanceMessage() const
-{
-    return TWireBuilder()
-        .u8(serveropcodes::CreditBalance)
-        .boolean(true)
-        .u32(m_TotalCoins)
-        .u32(m_ConfirmedCoins)
-        .u32(ReservedCoins)
-        .u32(TournamentCoins)
-        .data();
-}
-
-QByteArray TLocalWorldStore::historyPage(uint32_t Page, uint32_t EntriesPerPage) const
-{
-    // The session's own entries, then the older ones: a coin purchase every day before.
-    std::vector<THistoryEntry> Entries = m_History;
-    const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
-    for (uint32_t Index = 0; Index < HistoryEntries; ++Index)
-    {
-        Entries.push_back({Now - (Index + 1) * 86400, 250, QStringLiteral("250 Coins <bought> %1").arg(Index + 1)});
-    }
-    const uint32_t PerPage = std::max<uint32_t>(EntriesPerPage, 1);
-    const uint32_t Pages = static_cast<uint32_t>((Entries.size() + PerPage - 1) / PerPage);
-    TWireBuilder Wire;
-    Wire.u8(serveropcodes::TransactionHistory).u32(Page).u32(Pages);
-    const size_t First = std::min<size_t>(static_cast<size_t>(Page) * PerPage, Entries.size());
-    const size_t Last = std::min<size_t>(First + PerPage, Entries.size());
-    Wire.u8(static_cast<uint32_t>(Last - First));
-    for (size_t Index = First; Index < Last; ++Index)
-    {
-        const auto& Entry = Entries[Index];
-        Wire.u32(static_cast<uint32_t>(Index + 1)).u32(Entry.time).u8(0).u32(static_cast<uint32_t>(Entry.amount));
-        Wire.u8(0).str16(Entry.description).boolean(false);
-    }
-    return Wire.data();
-}
-
-void TLocalWorldStore::buyOffer(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message)
-{
-    TWireCursor Cursor(Message);
-    Cursor.u8();
-    const uint32_t OfferId = Cursor.u32();
-    const uint8_t Kind = Cursor.u8();
-    QString Name;
-    QString World;
-    uint8_t Sex = 0;
-    QString MainCharacter;
-    switch (Kind)
-    {
-    case 1:
-        Name = Cursor.str16();
-        break;
-    case 2:
-        World = Cursor.str16();
-        break;
-    case 3:
-        Name = Cursor.str16();
-        Sex = Cursor.u8();
-        break;
-    case 4:
-        MainCharacter = Cursor.str16();
-        break;
-    case 5:
-        Cursor.str16();
-        Cursor.u8();
-        Cursor.str16();
-        break;
-    default:
-        break;
-    }
-    noMoreBytes(Cursor, "the store purchase");
-    log(Server).write(QStringLiteral("received buy offer %1 kind %2 name '%3' world '%4' sex %5 main '%6'")
-                          .arg(OfferId)
-                          .arg(Kind)
-                          .arg(Name, World)
-                          .arg(Sex)
-                          .arg(MainCharacter));
-    const auto It = std::find_if(storeOffers().begin(), storeOffers().end(),
-                                 [OfferId](const auto& Offer) { return Offer.offerId == OfferId; });
-    if (It == storeOffers().end() || !It->disabledReason.isEmpty() || It->price > m_ConfirmedCoins)
-    {
-        const QString Error = QStringLiteral("This offer cannot be bought.");
-        log(Server).write(QStringLiteral("sent purchase error '%1'").arg(Error));
-        Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::StoreError).u8(0).str16(Error).data()});
-        return;
-    }
-    m_ConfirmedCoins -= It->price;
-    m_TotalCoins -= It->price;
-    m_History.insert(m_History.begin(), {static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()),
-                                         -static_cast<int32_t>(It->price), It->name});
-    const QString Success = QStringLiteral("You have purchased %1.").arg(It->name);
-    log(Server).write(QStringLiteral("sent purchase success '%1' confirmed %2").arg(Success).arg(m_ConfirmedCoins));
-    Server.sendMessages(Session,
-                        {balanceMessage(), TWireBuilder().u8(serveropcodes::StoreSuccess).u8(0).str16(Success).data()});
-}
-
-void TLocalWorldStore::transferCoins(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message)
-{
-    TWireCursor Cursor(Message);
-    Cursor.u8();
-    const QString Receiver = Cursor.str16();
-    const uint32_t Amount = Cursor.u32();
-    noMoreBytes(Cursor, "the coin transfer");
-    log(Server).write(QStringLiteral("received transfer %1 to '%2'").arg(Amount).arg(Receiver));
-    if (Amount == 0 || Amount > m_ConfirmedCoins || Receiver.isEmpty())
-    {
-        const QString Error = QStringLiteral("The coins could not be transferred.");
-        log(Server).write(QStringLiteral("sent transfer error '%1'").arg(Error));
-        Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::StoreError).u8(3).str16(Error).data()});
-        return;
-    }
-    m_ConfirmedCoins -= Amount;
-    m_TotalCoins -= Amount;
-    m_History.insert(m_History.begin(), {static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()),
-                                         -static_cast<int32_t>(Amount), QStringLiteral("Gift to %1").arg(Receiver)});
-    const QString Success = QStringLiteral("You have transferred %1 coins to %2.").arg(Amount).arg(Receiver);
-    log(Server).write(QStringLiteral("sent transfer success '%1' confirmed %2").arg(Success).arg(m_ConfirmedCoins));
-    Server.sendMessages(Session,
-                        {balanceMessage(), TWireBuilder().u8(serveropcodes::StoreSuccess).u8(1).str16(Success).data()});
-}
-
 std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    (void)Session;
+    const TWorldStoreAccount& Account = Session.state<TWorldStoreAccount>();
     log(Server).write(QStringLiteral("sent balance total %1 confirmed %2 reserved %3 tournament %4")
-                          .arg(m_TotalCoins)
-                          .arg(m_ConfirmedCoins)
+                          .arg(Account.total)
+                          .arg(Account.confirmed)
                           .arg(ReservedCoins)
                           .arg(TournamentCoins));
-    std::vector<QByteArray> Messages = {balanceMessage()};
+    std::vector<QByteArray> Messages = {creditBalanceMessage(Account)};
     if (Server.getWorld().storeOpensOnEntry)
     {
+        // The categories and the home page, as the answer to a request of the main page.
         const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
         std::vector<const TWorldStoreOffer*> Offers;
         for (const auto& Offer : storeOffers())
@@ -428,6 +424,46 @@ bool TLocalWorldStore::logClientMessage(TLocalWorldServer& Server, const QByteAr
             log(Server).write(QStringLiteral("received offers (unreadable)"));
         }
         return true;
+    case clientopcodes::BuyStoreOffer:
+        try
+        {
+            log(Server).write(QStringLiteral("received ") + describePurchase(Message));
+        }
+        catch (const std::runtime_error&)
+        {
+            log(Server).write(QStringLiteral("received purchase (unreadable)"));
+        }
+        return true;
+    case clientopcodes::TransferCurrency:
+    case clientopcodes::OpenTransactionHistory:
+    case clientopcodes::GetTransactionHistory:
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        try
+        {
+            const uint8_t Opcode = static_cast<uint8_t>(Message.at(0));
+            if (Opcode == clientopcodes::TransferCurrency)
+            {
+                const QString Receiver = Cursor.str16();
+                log(Server).write(QStringLiteral("received transfer %1 to %2").arg(Cursor.u32()).arg(Receiver));
+            }
+            else if (Opcode == clientopcodes::OpenTransactionHistory)
+            {
+                log(Server).write(QStringLiteral("received history open, %1 per page").arg(Cursor.u8()));
+            }
+            else
+            {
+                const uint32_t Page = Cursor.u32();
+                log(Server).write(QStringLiteral("received history page %1, %2 per page").arg(Page).arg(Cursor.u8()));
+            }
+        }
+        catch (const std::runtime_error&)
+        {
+            log(Server).write(QStringLiteral("received store request (unreadable)"));
+        }
+        return true;
+    }
     case clientopcodes::GetOfferDescription:
     {
         TWireCursor Cursor(Message);
@@ -451,32 +487,6 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
                                          const QByteArray& Message)
 {
     const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
-    if (Opcode == clientopcodes::BuyStoreOffer)
-    {
-        buyOffer(Server, Session, Message);
-        return true;
-    }
-    if (Opcode == clientopcodes::TransferCurrency)
-    {
-        transferCoins(Server, Session, Message);
-        return true;
-    }
-    if (Opcode == clientopcodes::OpenTransactionHistory || Opcode == clientopcodes::GetTransactionHistory)
-    {
-        TWireCursor Cursor(Message);
-        Cursor.u8();
-        uint32_t Page = 0;
-        if (Opcode == clientopcodes::GetTransactionHistory)
-        {
-            Page = Cursor.u32();
-        }
-        const uint32_t EntriesPerPage = Cursor.u8();
-        noMoreBytes(Cursor, "the history request");
-        log(Server).write(QStringLiteral("received history page %1 of %2 entries").arg(Page).arg(EntriesPerPage));
-        log(Server).write(QStringLiteral("sent history page %1").arg(Page));
-        Server.sendMessages(Session, {historyPage(Page, EntriesPerPage)});
-        return true;
-    }
     if (Opcode == clientopcodes::RequestStoreCategories)
     {
         log(Server).write(QStringLiteral("sent categories %1").arg(storeCategories().size()));
@@ -495,6 +505,71 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         log(Server).write(QStringLiteral("sent description %1").arg(OfferId));
         Server.sendMessages(
             Session, {TWireBuilder().u8(serveropcodes::OfferDescription).u32(OfferId).str16(Description).data()});
+        return true;
+    }
+    TWorldStoreAccount& Account = Session.state<TWorldStoreAccount>();
+    if (Opcode == clientopcodes::BuyStoreOffer)
+    {
+        const TWorldStorePurchase Purchase = readStorePurchase(Message);
+        const auto It = std::find_if(storeOffers().begin(), storeOffers().end(),
+                                     [&Purchase](const auto& Offer) { return Offer.offerId == Purchase.offerId; });
+        if (It == storeOffers().end() || !It->disabledReason.isEmpty() || It->price > Account.total)
+        {
+            log(Server).write(QStringLiteral("sent purchase error %1").arg(Purchase.offerId));
+            Server.sendMessages(Session, {storeOutcomeMessage(serveropcodes::StoreError, StorePurchaseFailed,
+                                                              QStringLiteral("This offer cannot be bought."))});
+            return true;
+        }
+        Account.total -= It->price;
+        Account.confirmed -= std::min(Account.confirmed, It->price);
+        addHistoryEntry(Account, -static_cast<int32_t>(It->price), It->name);
+        log(Server).write(QStringLiteral("sent purchase success %1, balance total %2 confirmed %3")
+                              .arg(Purchase.offerId)
+                              .arg(Account.total)
+                              .arg(Account.confirmed));
+        Server.sendMessages(Session, {storeOutcomeMessage(serveropcodes::StoreSuccess, StoreSuccessPurchase,
+                                                          QStringLiteral("You have bought %1.").arg(It->name)),
+                                      creditBalanceMessage(Account)});
+        return true;
+    }
+    if (Opcode == clientopcodes::TransferCurrency)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const QString Receiver = Cursor.str16();
+        const uint32_t Amount = Cursor.u32();
+        noMoreBytes(Cursor, "the coin transfer");
+        if (Receiver.trimmed().isEmpty() || Amount == 0 || Amount > Account.confirmed)
+        {
+            log(Server).write(QStringLiteral("sent transfer error %1 to %2").arg(Amount).arg(Receiver));
+            Server.sendMessages(Session, {storeOutcomeMessage(serveropcodes::StoreError, StoreTransferError,
+                                                              QStringLiteral("The coins could not be transferred."))});
+            return true;
+        }
+        Account.total -= Amount;
+        Account.confirmed -= Amount;
+        addHistoryEntry(Account, -static_cast<int32_t>(Amount), QStringLiteral("Gift to %1").arg(Receiver));
+        log(Server).write(QStringLiteral("sent transfer success %1 to %2").arg(Amount).arg(Receiver));
+        Server.sendMessages(
+            Session,
+            {storeOutcomeMessage(serveropcodes::StoreSuccess, StoreSuccessTransfer,
+                                 QStringLiteral("You have transferred %1 coins to %2.").arg(Amount).arg(Receiver)),
+             creditBalanceMessage(Account)});
+        return true;
+    }
+    if (Opcode == clientopcodes::OpenTransactionHistory || Opcode == clientopcodes::GetTransactionHistory)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        uint32_t Page = 0;
+        if (Opcode == clientopcodes::GetTransactionHistory)
+        {
+            Page = Cursor.u32();
+        }
+        Account.entriesPerPage = Cursor.u8();
+        noMoreBytes(Cursor, "the history request");
+        log(Server).write(QStringLiteral("sent history page %1 of %2 entries").arg(Page).arg(Account.history.size()));
+        Server.sendMessages(Session, {transactionHistoryMessage(Account, Page)});
         return true;
     }
     if (Opcode != clientopcodes::RequestStoreOffers)

@@ -15,10 +15,11 @@ namespace norva::test
 // The in-game store of the local world: a category tree of two levels, the home page with a
 // banner, the offers of each category (two potions whose names differ only in a number, a filter
 // tag per kind), a search over the offer names, offer descriptions with a client placeholder, and
-// a coin balance sent on entering the world. Purchases and coin transfers are paid from the
-// confirmed coins and answered with the server's success or error and the new balance; each one
-// opens the coin history, which holds HistoryEntries older entries besides and is sent a page at a
-// time. Every picture is named by an identifier that the
+// a coin balance sent on entering the world (with the categories and the home page when the world
+// description says the store opens on entry). A purchase of an offer that can be bought and that
+// the coins pay for, and a transfer of confirmed coins to a named character, succeed, change the
+// balance and add an entry to the coin history (newest first, "entries per page" as the client
+// asks); anything else is refused with the store's error. Every picture is named by an identifier that the
 // store image server answers (images()); the world's store image base URL (the world description's
 // "storeImagesUrl") points the client at it. Every request received and answer sent is written
 // into the world's output with its fields ("store: received ...", "store: sent ...").
@@ -30,8 +31,6 @@ public:
     static constexpr uint32_t ConfirmedCoins = 1000;
     static constexpr uint32_t ReservedCoins = 0;
     static constexpr uint32_t TournamentCoins = 30;
-    // The entries of the coin history before any purchase of the session.
-    static constexpr uint32_t HistoryEntries = 30;
 
     // One request of the store's offers as the client sent it.
     struct TOffersRequest
@@ -47,6 +46,8 @@ public:
     // Reads a client message of the store (opcode first); throws std::runtime_error when it cannot.
     static TOffersRequest readOffersRequest(const QByteArray& Message);
     static QString describe(const TOffersRequest& Request);
+    // The offer a purchase named, its kind and its texts, "-" where the kind has none.
+    static QString describePurchase(const QByteArray& Message);
 
     // The pictures of every category, offer and banner, by identifier, as PNG files of Size x Size
     // pixels; a test's image server answers "<base>/<Size>/<identifier>" with them.
@@ -58,24 +59,6 @@ public:
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
-
-private:
-    struct THistoryEntry
-    {
-        uint32_t time = 0;
-        int32_t amount = 0;
-        QString description;
-    };
-
-    QByteArray balanceMessage() const;
-    QByteArray historyPage(uint32_t Page, uint32_t EntriesPerPage) const;
-    void buyOffer(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message);
-    void transferCoins(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message);
-
-    uint32_t m_TotalCoins = TotalCoins;
-    uint32_t m_ConfirmedCoins = ConfirmedCoins;
-    // Newest first.
-    std::vector<THistoryEntry> m_History;
 };
 
 } // namespace norva::test
