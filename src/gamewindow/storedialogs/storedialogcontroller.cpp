@@ -19,6 +19,7 @@
 #include "input/actions/gameactionrequestoutfitsfromserver.h"
 #include "input/actions/gameactionrequesttransactiondetailsfromserver.h"
 #include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontype.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
@@ -47,13 +48,12 @@ using norva::store::TStoreOpenParameters;
 
 // The player state of a player in a fight: store notices then go to the chat.
 constexpr int PlayerStateFighting = 7;
-// The text message types of a purchase notice: the game window's screen message and the chat's.
-constexpr int32_t StoreScreenMessageType = 156;
-constexpr int32_t StoreChatMessageType = 155;
-// The game action that opens the page to buy coins, and the one a tournament ticket's
-// configuration dialog publishes when it opens.
-constexpr int32_t GetCoinsActionType = 172;
-constexpr int32_t TournamentTicketConfigurationOpenedActionType = 222;
+// A purchase notice in a fight goes to the game window's screen and to the console.
+constexpr int32_t StoreScreenMessageType = norva::input::GameActionType::AddTextMessageToMapWindow;
+constexpr int32_t StoreChatMessageType = norva::input::GameActionType::AddTextMessageToConsole;
+constexpr int32_t GetCoinsActionType = norva::input::GameActionType::OpenNorvaStoreGetCoinsUrl;
+constexpr int32_t TournamentTicketConfigurationOpenedActionType =
+    norva::input::GameActionType::TournamentTicketConfigurationOpened;
 constexpr int NewCharacterNameMaximumLength = 29;
 
 // Shows a sub-dialog for a server message or a player's action: a dialog whose QML cannot be made
