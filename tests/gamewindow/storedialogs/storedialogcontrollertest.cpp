@@ -17,6 +17,8 @@
 #include "gamewindow/transfercreditsdialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionrequestoutfitsfromserver.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -504,6 +506,25 @@ TEST_F(StoreDialogControllerTest, FilterTagsAndSortOrders)
     EXPECT_EQ(m_pStorage->getSortOrder(), 1);
     EXPECT_FALSE(m_pStorage->areCategoriesLoaded());
     EXPECT_EQ(takeSent(), QStringList({"closed"}));
+}
+
+// The server's notices show its text plainly under the store's captions; the tournament ticket's
+// configuration dialog opening closes the notice, other actions leave it.
+TEST_F(StoreDialogControllerTest, NoticesAndTheTournamentTicketDialog)
+{
+    ASSERT_TRUE(m_pStorage && m_pHandler);
+    const QString Text = QStringLiteral("<img src=\"http://x/y.png\">Done");
+    emit m_pHandler->requestInformationNotification(Text);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shownMessage(m_Dialog.getInformationDialog()), Text);
+    EXPECT_FALSE(m_Dialog.getInformationDialog()->isUsingStyledText());
+
+    m_Dialog.handleGameAction(
+        std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::OpenNorvaStoreGetCoinsUrl));
+    EXPECT_NE(m_Dialog.getInformationDialog()->getDialogItem(), nullptr);
+    m_Dialog.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(
+        norva::input::GameActionType::TournamentTicketConfigurationOpened));
+    EXPECT_EQ(m_Dialog.getInformationDialog()->getDialogItem(), nullptr);
 }
 
 // The featured offers step round in both directions.
