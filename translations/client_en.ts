@@ -8718,6 +8718,139 @@ Stamina malus: x%1</translation>
         <source>coins</source>
         <translation>coins</translation>
     </message>
+    <!-- The store dialog and its purchase, transfer and history notices. -->
+    <message id="store_purchase_success_caption">
+        <source>Purchase Successful</source>
+        <translation>Purchase Successful</translation>
+    </message>
+    <message id="store_search_result_catergory_name">
+        <source>Search Results</source>
+        <translation>Search Results</translation>
+    </message>
+    <message id="store_information">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="store_search_result_more_results_available">
+        <source>Your search for "%1" found more offers than can be shown. Please refine your search.</source>
+        <translation>Your search for "%1" found more offers than can be shown. Please refine your search.</translation>
+    </message>
+    <message id="store_search_result_empty">
+        <source>Your search for "%1" did not find any offers.</source>
+        <translation>Your search for "%1" did not find any offers.</translation>
+    </message>
+    <message id="store_sort_popularity">
+        <source>Most Popular</source>
+        <translation>Most Popular</translation>
+    </message>
+    <message id="store_filter_tag_all">
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+    <message id="store_filter_tag">
+        <source>Show %1</source>
+        <translation>Show %1</translation>
+    </message>
+    <message id="store_configuring_order_caption">
+        <source>Configuring Order</source>
+        <translation>Configuring Order</translation>
+    </message>
+    <message id="store_configuring_order">
+        <source>Your order is being configured. Please wait.</source>
+        <translation>Your order is being configured. Please wait.</translation>
+    </message>
+    <message id="store_processing_order_caption">
+        <source>Processing Order</source>
+        <translation>Processing Order</translation>
+    </message>
+    <message id="store_processing_order">
+        <source>Your order is being processed. Please wait.</source>
+        <translation>Your order is being processed. Please wait.</translation>
+    </message>
+    <message id="store_extra_confirmation_caption">
+        <source>Confirm Purchase</source>
+        <translation>Confirm Purchase</translation>
+    </message>
+    <message id="store_success_caption">
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message id="store_purchase_failed">
+        <source>Purchase Failed</source>
+        <translation>Purchase Failed</translation>
+    </message>
+    <message id="store_transfer_failed">
+        <source>Transfer Failed</source>
+        <translation>Transfer Failed</translation>
+    </message>
+    <message id="store_history_error">
+        <source>History Unavailable</source>
+        <translation>History Unavailable</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer_caption">
+        <source>Not Enough Coins</source>
+        <translation>Not Enough Coins</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer">
+        <source>You do not have enough transferable coins to make a transfer.</source>
+        <translation>You do not have enough transferable coins to make a transfer.</translation>
+    </message>
+    <message id="enter_text_new_character_caption">
+        <source>New Character Name</source>
+        <translation>New Character Name</translation>
+    </message>
+    <message id="enter_text_new_character_description">
+        <source>Enter the new name of your character:</source>
+        <translation>Enter the new name of your character:</translation>
+    </message>
+    <message id="store_dialog_caption">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="store_buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="store_buy_quantity">
+        <source>Buy %1 for %2</source>
+        <translation>Buy %1 for %2</translation>
+    </message>
+    <message id="store_try_on">
+        <source>Try On</source>
+        <translation>Try On</translation>
+    </message>
+    <message id="store_transfer_coins">
+        <source>Transfer Coins</source>
+        <translation>Transfer Coins</translation>
+    </message>
+    <message id="store_transaction_history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="store_trade_character">
+        <source>Trade Character</source>
+        <translation>Trade Character</translation>
+    </message>
+    <message id="store_history_details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="store_history_page">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="store_purchase_confirmation_caption">
+        <source>Confirm Purchase</source>
+        <translation>Confirm Purchase</translation>
+    </message>
+    <message id="store_purchase_confirmation_price">
+        <source>%1 for %2 coins</source>
+        <translation>%1 for %2 coins</translation>
+    </message>
     <!-- The store's offers, sales and coin history. -->
     <message id="store_coin_amount">
         <source>%1 Coin</source>

@@ -55,7 +55,8 @@ public:
     QUrl getBaseUrl() const { return m_BaseUrl; }
     // Keeps downloaded pictures in Folder, up to DiskCacheBytes.
     void installDiskCache(const QDir& Folder);
-    virtual void requestImage(const norva::store::TImageRequest& ImageRequest);
+    // Invokable: the picture items of QML ask for their pictures by name.
+    Q_INVOKABLE virtual void requestImage(const norva::store::TImageRequest& ImageRequest);
 
     // The picture's address below the base URL: "<base>/<width>/<identifier>", the identifier
     // percent-encoded as one path segment. Empty when the base URL is not an http(s) URL or the

@@ -70,6 +70,7 @@ bool TLocalWorldDescription::fromJson(const QByteArray& Json, TLocalWorldDescrip
     world.streamCompression = object.value(QStringLiteral("streamCompression")).toBool(world.streamCompression);
     world.sessionKey = object.value(QStringLiteral("sessionKey")).toString(world.sessionKey);
     world.storeImagesUrl = object.value(QStringLiteral("storeImagesUrl")).toString(world.storeImagesUrl);
+    world.storeOpensOnEntry = object.value(QStringLiteral("storeOpensOnEntry")).toBool(world.storeOpensOnEntry);
     if (object.contains(QStringLiteral("map")) &&
         !TLocalWorldMapDescription::fromJson(object.value(QStringLiteral("map")).toObject(), world.map, Error))
     {

@@ -39,6 +39,9 @@ struct TLocalWorldDescription
     double speedConstant = -4795.01;
     // Where the client fetches the store's pictures ("<url><size>/<identifier>").
     QString storeImagesUrl = QStringLiteral("http://127.0.0.1/store/");
+    // The store's categories and home page sent on entering the world, as the answer to a request
+    // of the main page: the client's store dialog opens at once.
+    bool storeOpensOnEntry = false;
     uint16_t storeValue = 25;
     uint8_t worldType = 0;
     // 0 for a world without tournaments; any other value is sent as it is, followed by the
@@ -61,6 +64,7 @@ struct TLocalWorldDescription
     // {"name": ..., "playerCreatureId": ..., "beatDuration": ..., "worldType": ...,
     //  "tournamentType": ..., "tournamentFactorPercent": ..., "streamCompression": ..., "sessionKey": ...,
     //  "storeImagesUrl": ...,
+    //  "storeOpensOnEntry": false,
     //  "map": {...}}; missing members keep their defaults (see TLocalWorldMapDescription::fromJson for the map).
     // Returns false with a message for a file that is not such an object.
     static bool fromJson(const QByteArray& Json, TLocalWorldDescription& Description, QString& Error);

@@ -382,7 +382,25 @@ std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, 
                           .arg(Account.confirmed)
                           .arg(ReservedCoins)
                           .arg(TournamentCoins));
-    return {creditBalanceMessage(Account)};
+    std::vector<QByteArray> Messages = {creditBalanceMessage(Account)};
+    if (Server.getWorld().storeOpensOnEntry)
+    {
+        // The categories and the home page, as the answer to a request of the main page.
+        const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+        std::vector<const TWorldStoreOffer*> Offers;
+        for (const auto& Offer : storeOffers())
+        {
+            if (Offer.newness >= 4)
+            {
+                Offers.push_back(&Offer);
+            }
+        }
+        log(Server).write(QStringLiteral("sent categories %1").arg(storeCategories().size()));
+        log(Server).write(QStringLiteral("sent offers 'Home' [%1]").arg(describeOfferNames(Offers)));
+        Messages.push_back(storeCategoriesMessage());
+        Messages.push_back(storeOffersMessage(QStringLiteral("Home"), Offers, 0, QString(), Now));
+    }
+    return Messages;
 }
 
 bool TLocalWorldStore::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

@@ -15,7 +15,8 @@ namespace norva::test
 // The in-game store of the local world: a category tree of two levels, the home page with a
 // banner, the offers of each category (two potions whose names differ only in a number, a filter
 // tag per kind), a search over the offer names, offer descriptions with a client placeholder, and
-// a coin balance sent on entering the world. A purchase of an offer that can be bought and that
+// a coin balance sent on entering the world (with the categories and the home page when the world
+// description says the store opens on entry). A purchase of an offer that can be bought and that
 // the coins pay for, and a transfer of confirmed coins to a named character, succeed, change the
 // balance and add an entry to the coin history (newest first, "entries per page" as the client
 // asks); anything else is refused with the store's error. Every picture is named by an identifier that the

@@ -1,0 +1,398 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
+
+// The in-game store: categories and the search on the left, the offers of the chosen category with
+// their sort order and filter on the right, the chosen offer with its quantities to buy below them,
+// and the transaction history in place of the offers while it is shown.
+NorvaDialog {
+    id: storeDialog
+
+    property StoreDialogController controller: null
+    readonly property bool showingHistory: storeDialog.controller !== null
+                                           && storeDialog.controller.selectedCategoryName === ""
+                                           && storeDialog.controller.transactionPage !== null
+    readonly property QtObject selectedOffer: {
+        if (!storeDialog.controller)
+            return null
+        var offers = storeDialog.controller.availableOffers
+        var index = storeDialog.controller.selectedOfferIndex
+        return index >= 0 && index < offers.length ? offers[index] : null
+    }
+
+    function close() {
+        if (storeDialog.controller)
+            storeDialog.controller.requestClose()
+    }
+
+    // Return buys the first quantity of the chosen offer.
+    function buySelected() {
+        if (!storeDialog.controller || !storeDialog.selectedOffer || storeDialog.showingHistory)
+            return
+        var quantities = storeDialog.selectedOffer.quantities
+        if (quantities.length > 0 && quantities[0].canBeBought)
+            storeDialog.controller.buyOffer(quantities[0].offerID)
+    }
+
+    caption: qsTrId("store_dialog_caption")
+
+    // Up and Down choose the offer above or below.
+    function stepOffer(Key, Modifiers) {
+        if (!storeDialog.controller || Modifiers !== Qt.NoModifier)
+            return
+        if (Key === Qt.Key_Down)
+            storeDialog.controller.selectedOfferIndex = storeDialog.controller.selectedOfferIndex + 1
+        else if (Key === Qt.Key_Up)
+            storeDialog.controller.selectedOfferIndex = storeDialog.controller.selectedOfferIndex - 1
+    }
+
+    Component.onCompleted: {
+        storeDialog.onReturnPressedFunction = storeDialog.buySelected
+        storeDialog.onCancelPressedFunction = storeDialog.close
+        storeDialog.onKeyPressedFunction = storeDialog.stepOffer
+    }
+
+    ColumnLayout {
+        width: 760
+        spacing: NorvaStyle.marginRelated
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            // Categories and search.
+            ColumnLayout {
+                Layout.preferredWidth: 200
+                Layout.fillHeight: true
+                spacing: NorvaStyle.marginRelated
+
+                RowLayout {
+                    NorvaTextField {
+                        id: searchField
+                        objectName: "searchField"
+                        Layout.fillWidth: true
+                        maximumLength: 30
+                        Keys.onReturnPressed: searchButton.clicked()
+                        Keys.onEnterPressed: searchButton.clicked()
+                    }
+                    NorvaButton {
+                        id: searchButton
+                        objectName: "searchButton"
+                        text: qsTrId("store_search")
+                        enabled: searchField.text.length > 0
+                        onClicked: storeDialog.controller.requestSearch(searchField.text)
+                    }
+                }
+
+                NorvaSunkenRectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 420
+
+                    ListView {
+                        id: categoryView
+                        objectName: "categoryList"
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        clip: true
+                        model: storeDialog.controller ? storeDialog.controller.categoryList : []
+                        delegate: Column {
+                            width: categoryView.width
+
+                            NorvaText {
+                                objectName: "category_" + modelData.name
+                                width: parent.width
+                                text: modelData.name
+                                textFormat: Text.PlainText
+                                styleType: "Dialog"
+                                font.bold: storeDialog.controller.selectedCategoryName === modelData.name
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: storeDialog.controller.selectCategory(modelData.name)
+                                }
+                            }
+                            Repeater {
+                                model: modelData.subcategoryList
+                                delegate: NorvaText {
+                                    objectName: "category_" + modelData.name
+                                    x: 12
+                                    width: categoryView.width - 12
+                                    text: modelData.name
+                                    textFormat: Text.PlainText
+                                    styleType: "Dialog"
+                                    font.bold: storeDialog.controller.selectedCategoryName === modelData.name
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: storeDialog.controller.selectCategory(modelData.name)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Offers, or the transaction history.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: NorvaStyle.marginRelated
+
+                RowLayout {
+                    visible: !storeDialog.showingHistory
+                    spacing: NorvaStyle.marginRelated
+
+                    NorvaText {
+                        Layout.fillWidth: true
+                        text: storeDialog.controller ? storeDialog.controller.selectedCategoryName : ""
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                    }
+                    NorvaComboBox {
+                        objectName: "filterSelector"
+                        Layout.preferredWidth: 150
+                        model: storeDialog.controller ? storeDialog.controller.filterTagsModel : []
+                        currentIndex: storeDialog.controller ? storeDialog.controller.selectedFilterTagIndex : 0
+                        onActivated: storeDialog.controller.selectedFilterTagIndex = index
+                    }
+                    NorvaComboBox {
+                        objectName: "sortSelector"
+                        Layout.preferredWidth: 150
+                        model: storeDialog.controller ? storeDialog.controller.sortOrderModel : []
+                        currentIndex: storeDialog.controller ? storeDialog.controller.selectedSortOrderIndex : 0
+                        onActivated: storeDialog.controller.selectedSortOrderIndex = index
+                    }
+                }
+
+                // The featured offers' banners, by their full addresses on the image server.
+                Image {
+                    objectName: "featuredOffer"
+                    readonly property string address: storeDialog.controller
+                                                      && storeDialog.controller.featuredOfferIndex >= 0
+                                                      ? storeDialog.controller.featuredOffers[storeDialog.controller.featuredOfferIndex]
+                                                      : ""
+                    visible: !storeDialog.showingHistory && address !== ""
+                             && storeDialog.controller.selectedCategoryName === "Home"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 64
+                    fillMode: Image.PreserveAspectFit
+                    source: /^https?:\/\//.test(address) ? address : ""
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: storeDialog.controller.onFeaturedOfferClicked()
+                    }
+                    Timer {
+                        running: parent.visible && storeDialog.controller.displayTimePerFeature > 0
+                        repeat: true
+                        interval: Math.max(1000, storeDialog.controller ? storeDialog.controller.displayTimePerFeature
+                                                                         : 1000)
+                        onTriggered: storeDialog.controller.getNextFeaturedOffer()
+                    }
+                }
+
+                NorvaSunkenRectangle {
+                    visible: !storeDialog.showingHistory
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 220
+
+                    ListView {
+                        id: offerView
+                        objectName: "offerList"
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        clip: true
+                        model: storeDialog.controller ? storeDialog.controller.availableOffers : []
+                        currentIndex: storeDialog.controller ? storeDialog.controller.selectedOfferIndex : -1
+                        delegate: Rectangle {
+                            width: offerView.width
+                            height: 36
+                            color: ListView.isCurrentItem ? NorvaStyle.tableViewSelectionColor : "transparent"
+
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.margins: 2
+                                DynamicallyLoadedImage {
+                                    Layout.preferredWidth: 32
+                                    Layout.preferredHeight: 32
+                                    dynamicallyLoadedImageManager: storeDialog.controller.dynamicallyLoadedImageManager
+                                    sourceImageSize: smallSize32
+                                    imageKey: modelData.visualisation ? modelData.visualisation.imageIdentifier : ""
+                                }
+                                NorvaText {
+                                    Layout.fillWidth: true
+                                    text: modelData.name
+                                    textFormat: Text.PlainText
+                                    styleType: "Dialog"
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    // The dialog takes the keyboard: Return then buys the offer.
+                                    storeDialog.forceActiveFocus()
+                                    storeDialog.controller.selectedOfferIndex = index
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // The chosen offer.
+                ColumnLayout {
+                    visible: !storeDialog.showingHistory && storeDialog.selectedOffer !== null
+                    Layout.fillWidth: true
+                    spacing: NorvaStyle.marginRelated
+
+                    NorvaText {
+                        objectName: "offerDescription"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 100
+                        // Built by the offer from escaped server text and the store's own markup.
+                        text: storeDialog.selectedOffer ? storeDialog.selectedOffer.description : ""
+                        textFormat: Text.StyledText
+                        styleType: "Dialog"
+                        wrapMode: Text.Wrap
+                        clip: true
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: NorvaStyle.marginRelated
+
+                        Repeater {
+                            model: storeDialog.selectedOffer ? storeDialog.selectedOffer.quantities : []
+                            delegate: NorvaButton {
+                                objectName: "buyButton_" + modelData.offerID
+                                text: qsTrId("store_buy_quantity").arg(modelData.quantity).arg(modelData.priceString)
+                                enabled: modelData.canBeBought
+                                onClicked: storeDialog.controller.buyOffer(modelData.offerID)
+                            }
+                        }
+                        NorvaButton {
+                            objectName: "tryOnButton"
+                            visible: storeDialog.selectedOffer !== null && storeDialog.selectedOffer.canTryOn
+                            text: qsTrId("store_try_on")
+                            onClicked: storeDialog.controller.tryOutfitForCurrentOffer()
+                        }
+                    }
+                }
+
+                // The transaction history, one page at a time.
+                ColumnLayout {
+                    visible: storeDialog.showingHistory
+                    Layout.fillWidth: true
+                    spacing: NorvaStyle.marginRelated
+
+                    NorvaSunkenRectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 380
+
+                        ListView {
+                            id: historyView
+                            objectName: "historyList"
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            clip: true
+                            model: storeDialog.controller && storeDialog.controller.transactionPage
+                                   ? storeDialog.controller.transactionPage.transactionEntries : []
+                            delegate: RowLayout {
+                                width: historyView.width
+                                NorvaText {
+                                    Layout.preferredWidth: 140
+                                    text: modelData.dateString
+                                    styleType: "Dialog"
+                                }
+                                NorvaText {
+                                    Layout.fillWidth: true
+                                    // Escaped by the entry.
+                                    text: modelData.description
+                                    textFormat: Text.StyledText
+                                    styleType: "Dialog"
+                                    elide: Text.ElideRight
+                                }
+                                NorvaText {
+                                    text: modelData.changeText
+                                    styleType: "Dialog"
+                                }
+                                NorvaButton {
+                                    visible: modelData.detailsAvailable
+                                    text: qsTrId("store_history_details")
+                                    onClicked: storeDialog.controller.requestTransactionDetailsAndShowPage(
+                                                   modelData.transactionID)
+                                }
+                            }
+                        }
+                    }
+                    RowLayout {
+                        NorvaButton {
+                            objectName: "previousPageButton"
+                            text: "<"
+                            enabled: storeDialog.controller && storeDialog.controller.transactionPage
+                                     && storeDialog.controller.transactionPage.canLoadPreviousPage
+                            onClicked: storeDialog.controller.previousTransactionPage()
+                        }
+                        NorvaText {
+                            objectName: "pageText"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: storeDialog.controller && storeDialog.controller.transactionPage
+                                  ? qsTrId("store_history_page").arg(storeDialog.controller.transactionPage.currentPage + 1)
+                                                                .arg(storeDialog.controller.transactionPage.numberOfPages)
+                                  : ""
+                            styleType: "Dialog"
+                        }
+                        NorvaButton {
+                            objectName: "nextPageButton"
+                            text: ">"
+                            enabled: storeDialog.controller && storeDialog.controller.transactionPage
+                                     && storeDialog.controller.transactionPage.canLoadNextPage
+                            onClicked: storeDialog.controller.nextTransactionPage()
+                        }
+                    }
+                }
+            }
+        }
+
+        NorvaHorizontalSeparator {
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "getCoinsButton"
+                text: qsTrId("store_get_coins_button")
+                onClicked: storeDialog.controller.openGetCoinsUrl()
+            }
+            NorvaButton {
+                objectName: "transferButton"
+                text: qsTrId("store_transfer_coins")
+                onClicked: storeDialog.controller.requestTransferCredits()
+            }
+            NorvaButton {
+                objectName: "historyButton"
+                text: qsTrId("store_transaction_history")
+                enabled: storeDialog.controller !== null && !storeDialog.controller.transactionHistoryLoading
+                onClicked: storeDialog.controller.openTransactionHistory()
+            }
+            NorvaButton {
+                objectName: "tradeCharacterButton"
+                text: qsTrId("store_trade_character")
+                onClicked: storeDialog.controller.requestTradeCharacter()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            NorvaButton {
+                objectName: "closeButton"
+                text: qsTrId("close")
+                onClicked: storeDialog.close()
+            }
+        }
+    }
+}

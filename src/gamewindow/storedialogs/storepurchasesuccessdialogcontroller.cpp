@@ -1,0 +1,40 @@
+#include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
+
+#include <QUrl>
+
+namespace norva::gamewindow
+{
+
+TStorePurchaseSuccessDialogController::TStorePurchaseSuccessDialogController(QQmlEngine* pQmlEngine,
+                                                                             QQuickItem* pParentItem, QObject* pParent)
+    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+{
+}
+
+TStorePurchaseSuccessDialogController::~TStorePurchaseSuccessDialogController() = default;
+
+void TStorePurchaseSuccessDialogController::createQml()
+{
+    createDialogQml(QUrl(QStringLiteral("qrc:/qml/StorePurchaseSuccessDialog.qml")));
+}
+
+void TStorePurchaseSuccessDialogController::requestClose()
+{
+    close();
+}
+
+void TStorePurchaseSuccessDialogController::showDialog(QString Message)
+{
+    // The message is a constant of the QML: a shown dialog is made anew to show another one.
+    if (getDialogItem() != nullptr && Message != m_Message)
+    {
+        close();
+    }
+    m_Message = std::move(Message);
+    createQml();
+    show();
+}
+
+} // namespace norva::gamewindow
+
+#include "moc_storepurchasesuccessdialogcontroller.cpp"
