@@ -21,6 +21,7 @@
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
+#include "support/gameserver/localworld/localworldvip.h"
 
 namespace norva::test
 {
@@ -52,6 +53,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldQuestLog>());
     // The outfit dialog's choice.
     features.push_back(std::make_unique<TLocalWorldOutfits>());
+    // The VIP list, with the logins of the world's other characters.
+    features.push_back(std::make_unique<TLocalWorldVip>());
     return features;
 }
 
