@@ -24,6 +24,7 @@
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
+#include "support/gameserver/localworld/localworldvip.h"
 
 namespace norva::test
 {
@@ -61,6 +62,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldStore>());
     // The auction of the played character.
     features.push_back(std::make_unique<TLocalWorldCharTrade>());
+    // The VIP list, with the logins of the world's other characters.
+    features.push_back(std::make_unique<TLocalWorldVip>());
     return features;
 }
 

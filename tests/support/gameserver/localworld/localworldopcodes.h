@@ -101,6 +101,11 @@ inline constexpr uint8_t TransferCurrency = 239;
 inline constexpr uint8_t BuyStoreOffer = 252;
 inline constexpr uint8_t OpenTransactionHistory = 253;
 inline constexpr uint8_t GetTransactionHistory = 254;
+// The VIP list.
+inline constexpr uint8_t AddBuddy = 220;
+inline constexpr uint8_t RemoveBuddy = 221;
+inline constexpr uint8_t EditBuddy = 222;
+inline constexpr uint8_t BuddyGroup = 223;
 
 } // namespace norva::test::clientopcodes
 
@@ -217,5 +222,9 @@ inline constexpr uint8_t StoreOffers = 252;
 inline constexpr uint8_t StoreError = 224;
 inline constexpr uint8_t TransactionHistory = 253;
 inline constexpr uint8_t StoreSuccess = 254;
+// The VIP list.
+inline constexpr uint8_t BuddyData = 210;
+inline constexpr uint8_t BuddyStatusChange = 211;
+inline constexpr uint8_t BuddyGroupData = 212;
 
 } // namespace norva::test::serveropcodes
