@@ -8,6 +8,7 @@
 #include "dailyreward/dailyrewardsessionmodule.h"
 #include "effects/effectssessionmodule.h"
 #include "exaltation/exaltationsessionmodule.h"
+#include "friends/friendssessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionbase.h"
@@ -46,6 +47,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::dailyreward;
     using namespace norva::effects;
     using namespace norva::exaltation;
+    using namespace norva::friends;
     using namespace norva::highscores;
     using namespace norva::imbuing;
     using namespace norva::input;
@@ -100,6 +102,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // The prey system's storages.
         {Step::Storages, TPreySessionModule::Storages},
+        // The friend system's storages.
+        {Step::Storages, TFriendsSessionModule::Storages},
         // The exaltation forge.
         {Step::Storages, TExaltationSessionModule::ExaltationStorage},
         // Imbuing's dialog data.
@@ -136,6 +140,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         // The prey system's protocol handler.
         {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
+        // The friend system's protocol handler.
+        {Step::ProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandler},
         // The highscores' protocol handler.
         {Step::ProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
@@ -232,6 +238,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::AnalyserObjectInfoRequests},
         // The prey system's messages.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
+        // The friend system's messages.
+        {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -263,6 +271,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
         // The prey system's requests.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandlerSends, Live},
+        // The friend system's requests.
+        {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
         // The exaltation forge: its messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},
