@@ -23,6 +23,7 @@
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
+#include "teamfinder/teamfindersessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
@@ -55,6 +56,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::quickloot;
     using namespace norva::reporting;
     using namespace norva::screenshot;
+    using namespace norva::teamfinder;
     using namespace norva::traceroptions;
     using namespace norva::trade;
     using namespace norva::tutorial;
@@ -100,6 +102,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // The prey system's storages.
         {Step::Storages, TPreySessionModule::Storages},
+        // The team finder's storage.
+        {Step::Storages, TTeamFinderSessionModule::Storage},
         // The exaltation forge.
         {Step::Storages, TExaltationSessionModule::ExaltationStorage},
         // Imbuing's dialog data.
@@ -136,6 +140,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         // The prey system's protocol handler.
         {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
+        // The team finder's protocol handler.
+        {Step::ProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandler},
         // The highscores' protocol handler.
         {Step::ProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
@@ -232,6 +238,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::AnalyserObjectInfoRequests},
         // The prey system's messages.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
+        // The team finder's messages.
+        {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -263,6 +271,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
         // The prey system's requests.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandlerSends, Live},
+        // The team finder's requests.
+        {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
         // The exaltation forge: its messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},
@@ -335,6 +345,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::PremiumTimeStorage, TCyclopediaSessionModule::AnalyserPremiumTimeStorage},
 
         {Step::WhiteBlacklist, TInputProvidersSessionModule::GenericChatWhiteBlacklist},
+        {Step::WhiteBlacklist, TTeamFinderSessionModule::WhiteBlacklist},
 
         {Step::MinimapAndCyclopediaMapStorages, TCreaturesSessionModule::CreatureProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, TWorldMapSessionModule::WorldmapProtocolMinimapTileStorage},
