@@ -24,6 +24,7 @@
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
+#include "teamfinder/teamfindersessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
@@ -57,6 +58,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::quickloot;
     using namespace norva::reporting;
     using namespace norva::screenshot;
+    using namespace norva::teamfinder;
     using namespace norva::traceroptions;
     using namespace norva::trade;
     using namespace norva::tutorial;
@@ -104,6 +106,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TPreySessionModule::Storages},
         // The friend system's storages.
         {Step::Storages, TFriendsSessionModule::Storages},
+        // The team finder's storage.
+        {Step::Storages, TTeamFinderSessionModule::Storage},
         // The exaltation forge.
         {Step::Storages, TExaltationSessionModule::ExaltationStorage},
         // Imbuing's dialog data.
@@ -142,6 +146,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
         // The friend system's protocol handler.
         {Step::ProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandler},
+        // The team finder's protocol handler.
+        {Step::ProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandler},
         // The highscores' protocol handler.
         {Step::ProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
@@ -240,6 +246,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
         // The friend system's messages.
         {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessages},
+        // The team finder's messages.
+        {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -273,6 +281,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandlerSends, Live},
         // The friend system's requests.
         {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandlerSends, Live},
+        // The team finder's requests.
+        {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
         // The exaltation forge: its messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},
@@ -345,6 +355,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::PremiumTimeStorage, TCyclopediaSessionModule::AnalyserPremiumTimeStorage},
 
         {Step::WhiteBlacklist, TInputProvidersSessionModule::GenericChatWhiteBlacklist},
+        {Step::WhiteBlacklist, TTeamFinderSessionModule::WhiteBlacklist},
 
         {Step::MinimapAndCyclopediaMapStorages, TCreaturesSessionModule::CreatureProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, TWorldMapSessionModule::WorldmapProtocolMinimapTileStorage},
