@@ -20,10 +20,10 @@
 #include "gamewindow/charactertrade/charactertradedialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
-#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
+#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -51,6 +51,7 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/social/socialdialogclientmodule.h"
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
@@ -488,6 +489,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         // The store dialog with its purchase, transfer and notice dialogs in the window's dialog
         // placeholder.
         {Step::GameWindowBuild, TStoreDialogClientModule::StoreDialog},
+        // The social dialog in the window's dialog placeholder, and the social button on the button
+        // bar (made with the sidebars).
+        {Step::GameWindowBuild, TSocialDialogClientModule::SocialDialog},
         // The outfit dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TOutfitDialogClientModule::OutfitDialog},
         // The blessings dialog in the window's dialog placeholder.
@@ -545,6 +549,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
         {Step::WindowGameActionRouting, TCharacterTradeDialogClientModule::CharacterTradeDialogRouting},
         {Step::WindowGameActionRouting, TStoreDialogClientModule::StoreDialogRouting},
+        {Step::WindowGameActionRouting, TSocialDialogClientModule::SocialDialogRouting},
         {Step::WindowGameActionRouting, TOutfitDialogClientModule::OutfitDialogRouting},
         {Step::WindowGameActionRouting, TBlessingsDialogClientModule::BlessingsDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
@@ -584,6 +589,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TImbuingDialogClientModule::ImbuingDialogFollowsSession},
         {Step::GameSessionHandOver, TCharacterTradeDialogClientModule::CharacterTradeDialogFollowsSession},
         {Step::GameSessionHandOver, TStoreDialogClientModule::StoreDialogFollowsSession},
+        {Step::GameSessionHandOver, TSocialDialogClientModule::SocialDialogFollowsSession},
         {Step::GameSessionHandOver, TOutfitDialogClientModule::OutfitDialogFollowsSession},
         {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},

@@ -42,6 +42,8 @@ class TButtonBarController : public TSidebarPanelControllerBase
     Q_PROPERTY(QObject* buttonsModel READ getButtonsModelObject CONSTANT FINAL)
     Q_PROPERTY(QObject* cyclopediaButtonController READ getCyclopediaButtonController CONSTANT FINAL)
     Q_PROPERTY(QObject* storeButtonController READ getStoreButtonController CONSTANT FINAL)
+    Q_PROPERTY(
+        QObject* socialButtonController READ getSocialButtonController NOTIFY socialButtonControllerChanged FINAL)
     Q_PROPERTY(bool hasPremiumStatus READ hasPremiumStatus NOTIFY premiumTimeChanged FINAL)
     Q_PROPERTY(bool skillWidgetVisible READ isSkillWidgetVisible NOTIFY buttonDownChanged FINAL)
     Q_PROPERTY(bool battleListVisible READ isBattleListVisible NOTIFY buttonDownChanged FINAL)
@@ -102,6 +104,16 @@ public:
     void setCyclopediaButtonController(QObject* pController) { m_pCyclopediaButtonController = pController; }
     // The store button's own controller, handed every game session with the button bar.
     QObject* getStoreButtonController() { return &m_StoreButtonController; }
+    // The social button's own controller (its light and its click), a child of the bar that the
+    // social dialog's module sets once the dialog exists.
+    QObject* getSocialButtonController() const { return m_pSocialButtonController; }
+    void setSocialButtonController(QObject* pController)
+    {
+        if (pController == m_pSocialButtonController)
+            return;
+        m_pSocialButtonController = pController;
+        emit socialButtonControllerChanged();
+    }
     TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
     TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
 
@@ -132,6 +144,7 @@ signals:
     void highlightRewardWallButtonChanged();
     void leaderboardButtonEnabledChanged();
     void highlightTournamentButtonChanged();
+    void socialButtonControllerChanged();
 
 public slots:
     void onDropdownButtonClicked();
@@ -183,6 +196,7 @@ private:
     TStoreButtonController m_StoreButtonController;
     TButtonBarModel* m_pButtonsModel = nullptr;
     QObject* m_pCyclopediaButtonController = nullptr;
+    QObject* m_pSocialButtonController = nullptr;
 
     bool m_SkillWidgetVisible = false;
     bool m_BattleListVisible = false;

@@ -9,6 +9,7 @@
 #include "support/gameserver/localworld/localworlddailyreward.h"
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldforge.h"
+#include "support/gameserver/localworld/localworldfriends.h"
 #include "support/gameserver/localworld/localworldhighscores.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldhunting.h"
@@ -64,6 +65,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldCharTrade>());
     // The VIP list, with the logins of the world's other characters.
     features.push_back(std::make_unique<TLocalWorldVip>());
+    // The friend system's actions.
+    features.push_back(std::make_unique<TLocalWorldFriends>());
     return features;
 }
 
