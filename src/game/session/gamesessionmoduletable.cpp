@@ -8,6 +8,7 @@
 #include "dailyreward/dailyrewardsessionmodule.h"
 #include "effects/effectssessionmodule.h"
 #include "exaltation/exaltationsessionmodule.h"
+#include "friends/friendssessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionbase.h"
@@ -24,6 +25,7 @@
 #include "quickloot/session/quicklootsessionmodule.h"
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
+#include "teamfinder/teamfindersessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
 #include "trade/session/tradesessionmodule.h"
@@ -47,6 +49,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::dailyreward;
     using namespace norva::effects;
     using namespace norva::exaltation;
+    using namespace norva::friends;
     using namespace norva::highscores;
     using namespace norva::imbuing;
     using namespace norva::input;
@@ -57,6 +60,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::quickloot;
     using namespace norva::reporting;
     using namespace norva::screenshot;
+    using namespace norva::teamfinder;
     using namespace norva::traceroptions;
     using namespace norva::trade;
     using namespace norva::tutorial;
@@ -102,6 +106,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // The prey system's storages.
         {Step::Storages, TPreySessionModule::Storages},
+        // The friend system's storages.
+        {Step::Storages, TFriendsSessionModule::Storages},
+        // The team finder's storage.
+        {Step::Storages, TTeamFinderSessionModule::Storage},
         // The exaltation forge.
         {Step::Storages, TExaltationSessionModule::ExaltationStorage},
         // Imbuing's dialog data.
@@ -140,6 +148,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         // The prey system's protocol handler.
         {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
+        // The friend system's protocol handler.
+        {Step::ProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandler},
+        // The team finder's protocol handler.
+        {Step::ProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandler},
         // The highscores' protocol handler.
         {Step::ProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
@@ -240,6 +252,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::AnalyserObjectInfoRequests},
         // The prey system's messages.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
+        // The friend system's messages.
+        {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessages},
+        // The team finder's messages.
+        {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -271,6 +287,10 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
         // The prey system's requests.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandlerSends, Live},
+        // The friend system's requests.
+        {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandlerSends, Live},
+        // The team finder's requests.
+        {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
         // The exaltation forge: its messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},
@@ -348,6 +368,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::PremiumTimeStorage, TCyclopediaSessionModule::AnalyserPremiumTimeStorage},
 
         {Step::WhiteBlacklist, TInputProvidersSessionModule::GenericChatWhiteBlacklist},
+        {Step::WhiteBlacklist, TTeamFinderSessionModule::WhiteBlacklist},
 
         {Step::MinimapAndCyclopediaMapStorages, TCreaturesSessionModule::CreatureProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, TWorldMapSessionModule::WorldmapProtocolMinimapTileStorage},
