@@ -265,6 +265,17 @@ const std::vector<TStrip> ForgeIcons = {
     {"images/icon-arrow-rightlarge.png", 24, 24, 1}, {"images/icon-arrow-rightlarge-filled.png", 24, 24, 1},
 };
 
+// The icons of the social dialog's friend-system pages: row actions, the search, the main
+// character mark, a loading picture and the lock over a badge not yet unlocked.
+const std::vector<TStrip> FriendsPageIcons = {
+    {"images/icon-displayresults.png", 16, 16, 1},
+    {"images/icon-edit.png", 16, 16, 1},
+    {"images/icon-search.png", 16, 16, 1},
+    {"images/maincharacter.png", 16, 16, 1},
+    {"images/dynamic/dynamic-image-loading.png", 32, 32, 1},
+    {"images/social/friend-badge-locked.png", 32, 32, 1},
+};
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -290,6 +301,13 @@ int main(int argc, char** argv)
         // Numbers after the map icons give the forge's icons colours of their own.
         Pictures.emplace_back(ForgeIcons[Number].Path,
                               drawStrip(int(Strips.size() + MapIcons.size() + Number), ForgeIcons[Number]));
+    }
+    for (std::size_t Number = 0; Number < FriendsPageIcons.size(); ++Number)
+    {
+        // Numbers after the forge's icons give the friend-system pages' icons colours of their own.
+        Pictures.emplace_back(
+            FriendsPageIcons[Number].Path,
+            drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + Number), FriendsPageIcons[Number]));
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());
     Pictures.emplace_back("animations/button-store-animation.png",

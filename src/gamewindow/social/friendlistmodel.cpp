@@ -1,6 +1,7 @@
 #include "gamewindow/social/friendlistmodel.h"
 
 #include "gamewindow/outfitcolorvariant.h"
+#include "gamewindow/social/friendgroupnumbers.h"
 
 namespace norva::gamewindow
 {
@@ -8,10 +9,7 @@ namespace norva::gamewindow
 namespace
 {
 
-// The friend groups and the filters that show them.
-constexpr int ContactGroup = 1;
-constexpr int FriendGroup = 2;
-constexpr int CloseFriendGroup = 3;
+// The filters of the friend groups.
 constexpr int ShowAllFilter = 0;
 constexpr int ShowCloseFriendsFilter = 1;
 constexpr int ShowFriendsFilter = 2;
@@ -128,11 +126,11 @@ bool TFriendListSortProxyModel::filterAcceptsRow(int SourceRow, const QModelInde
     }
     switch (Index.data(TFriendListModel::FriendGroupRole).toInt())
     {
-    case ContactGroup:
+    case friendgroups::Contact:
         return m_ShowFilter == ShowContactsFilter;
-    case FriendGroup:
+    case friendgroups::Friend:
         return m_ShowFilter == ShowFriendsFilter;
-    case CloseFriendGroup:
+    case friendgroups::CloseFriend:
         return m_ShowFilter == ShowCloseFriendsFilter;
     default:
         return false;

@@ -1,4 +1,5 @@
 #include "gamewindow/social/friendsfriendlistpagecontroller.h"
+#include "gamewindow/social/friendgroupnumbers.h"
 
 #include "friends/friendsfriendliststorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
@@ -14,15 +15,6 @@
 
 namespace norva::gamewindow
 {
-
-namespace
-{
-
-constexpr int ContactGroup = 1;
-constexpr int FriendGroup = 2;
-constexpr int CloseFriendGroup = 3;
-
-} // namespace
 
 TFriendsFriendListPageController::TFriendsFriendListPageController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                    QObject* pParent)
@@ -131,9 +123,10 @@ void TFriendsFriendListPageController::showContextMenuForAccountID(int AccountID
     const auto AccountId = static_cast<uint32_t>(AccountIDRaw);
     const int Group = pStorage->friendGroupForAccountID(AccountId);
     pMenu->clearEntries();
-    const std::pair<const char*, int> GroupEntries[] = {{"friends_changefriendgroup_contacts", ContactGroup},
-                                                        {"friends_changefriendgroup_friends", FriendGroup},
-                                                        {"friends_changefriendgroup_close_friends", CloseFriendGroup}};
+    const std::pair<const char*, int> GroupEntries[] = {
+        {"friends_changefriendgroup_contacts", friendgroups::Contact},
+        {"friends_changefriendgroup_friends", friendgroups::Friend},
+        {"friends_changefriendgroup_close_friends", friendgroups::CloseFriend}};
     for (const auto& [TextId, EntryGroup] : GroupEntries)
     {
         TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId), QString());
@@ -149,7 +142,7 @@ void TFriendsFriendListPageController::showContextMenuForAccountID(int AccountID
     pMenu->showAtMousePosition();
 }
 
-void TFriendsFriendListPageController::changeFriendGroup(uint32_t AccountId, int FriendGroup)
+void TFriendsFriendListPageController::changeFriendGroup(uint32_t AccountId, int Group)
 {
     const auto pStorage = friendListStorage();
     const auto pHandler = handler();
@@ -157,8 +150,8 @@ void TFriendsFriendListPageController::changeFriendGroup(uint32_t AccountId, int
     {
         return;
     }
-    pHandler->sendChangeFriendGroup(AccountId, FriendGroup);
-    pStorage->setFriendGroup(AccountId, FriendGroup);
+    pHandler->sendChangeFriendGroup(AccountId, Group);
+    pStorage->setFriendGroup(AccountId, Group);
 }
 
 void TFriendsFriendListPageController::askToUnfriend(uint32_t AccountId)

@@ -1,4 +1,5 @@
 #include "gamewindow/social/friendsinvitespagecontroller.h"
+#include "gamewindow/social/friendgroupnumbers.h"
 
 #include "friends/friendsinvitestorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
@@ -14,10 +15,6 @@ namespace norva::gamewindow
 
 namespace
 {
-
-constexpr int ContactGroup = 1;
-constexpr int FriendGroup = 2;
-constexpr int CloseFriendGroup = 3;
 
 std::shared_ptr<norva::friends::TFriendsInviteStorage>
 inviteStorageOf(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -162,10 +159,11 @@ void TFriendsInvitesPageController::showContextMenuForReceivedInvite(uint Invite
     }
     const uint32_t Id = InvitedAccountID;
     addEntry(*pMenu, "friends_accept_invite_contact",
-             [Id](auto& Handler) { Handler.sendAcceptInvite(Id, ContactGroup); });
-    addEntry(*pMenu, "friends_accept_invite_friend", [Id](auto& Handler) { Handler.sendAcceptInvite(Id, FriendGroup); });
+             [Id](auto& Handler) { Handler.sendAcceptInvite(Id, friendgroups::Contact); });
+    addEntry(*pMenu, "friends_accept_invite_friend",
+             [Id](auto& Handler) { Handler.sendAcceptInvite(Id, friendgroups::Friend); });
     addEntry(*pMenu, "friends_accept_invite_closefriend",
-             [Id](auto& Handler) { Handler.sendAcceptInvite(Id, CloseFriendGroup); });
+             [Id](auto& Handler) { Handler.sendAcceptInvite(Id, friendgroups::CloseFriend); });
     pMenu->addSeparator();
     addEntry(*pMenu, "friends_decline_invite", [Id](auto& Handler) { Handler.sendRejectInvite(Id); });
     addEntry(*pMenu, "friends_blacklist_inviter",
