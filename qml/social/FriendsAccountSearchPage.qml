@@ -10,7 +10,10 @@ Item {
     id: searchPage
     objectName: "friendsAccountSearchPage"
 
-    property var page: null
+    property var controller: null
+    // The account search page the tab shows; a controller of another shape shows an empty tab.
+    readonly property var page: controller && controller.characterInfoDialogController !== undefined ? controller
+                                                                                                    : null
     readonly property bool characterInfoShown: page ? page.showCharacterInfo : false
 
     implicitWidth: 640

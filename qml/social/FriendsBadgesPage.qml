@@ -9,7 +9,7 @@ ColumnLayout {
     id: badgesPage
     objectName: "friendsBadgesPage"
 
-    property var page: null
+    property var controller: null
 
     spacing: NorvaStyle.marginRelated
 
@@ -20,8 +20,8 @@ ColumnLayout {
         model: [qsTrId("friends_badge_filter_all"), qsTrId("friends_badge_filter_locked"),
                 qsTrId("friends_badge_filter_unlocked"), qsTrId("friends_badge_filter_public"),
                 qsTrId("friends_badge_filter_hidden")]
-        shouldBeCurrentIndex: badgesPage.page ? badgesPage.page.badgeFilter : 0
-        onActivated: if (badgesPage.page) badgesPage.page.badgeFilter = index
+        shouldBeCurrentIndex: badgesPage.controller ? badgesPage.controller.badgeFilter || 0 : 0
+        onActivated: if (badgesPage.controller) badgesPage.controller.badgeFilter = index
     }
 
     RowLayout {
@@ -54,7 +54,7 @@ ColumnLayout {
         Layout.fillHeight: true
         Layout.minimumHeight: 200
         clip: true
-        model: badgesPage.page ? badgesPage.page.badges : null
+        model: badgesPage.controller ? badgesPage.controller.badges : null
         delegate: RowLayout {
             width: badgeRows.width
             Image {
@@ -83,7 +83,7 @@ ColumnLayout {
                 text: qsTrId("friends_badge_show_for_others")
                 checked: model.isBadgeVisible
                 shouldBeChecked: model.isBadgeVisible
-                onClicked: badgesPage.page.updateBadgeVisibility(model.badgeID, checked)
+                onClicked: badgesPage.controller.updateBadgeVisibility(model.badgeID, checked)
             }
             NorvaText {
                 Layout.preferredWidth: 140

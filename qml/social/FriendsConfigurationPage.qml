@@ -9,7 +9,7 @@ ColumnLayout {
     id: configurationPage
     objectName: "friendsConfigurationPage"
 
-    property var page: null
+    property var controller: null
 
     spacing: NorvaStyle.marginRelated
 
@@ -53,7 +53,7 @@ ColumnLayout {
 
     Repeater {
         objectName: "settingRows"
-        model: configurationPage.page ? configurationPage.page.friendSettings : null
+        model: configurationPage.controller ? configurationPage.controller.friendSettings : null
         delegate: RowLayout {
             id: settingRow
             objectName: "settingRow_" + index
@@ -70,7 +70,7 @@ ColumnLayout {
                 checked: model.showCharacterInfo
                 shouldBeChecked: model.showCharacterInfo
                 enabled: model.enableShowCharacterInfo
-                onClicked: configurationPage.page.setFriendGroupSetting(settingRow.group, checked,
+                onClicked: configurationPage.controller.setFriendGroupSetting(settingRow.group, checked,
                                                                         accountInfoBox.checked, inspectBox.checked)
             }
             NorvaCheckBox {
@@ -79,7 +79,7 @@ ColumnLayout {
                 checked: model.showAccountInfo
                 shouldBeChecked: model.showAccountInfo
                 enabled: model.enableShowAccountInfo
-                onClicked: configurationPage.page.setFriendGroupSetting(settingRow.group, characterInfoBox.checked,
+                onClicked: configurationPage.controller.setFriendGroupSetting(settingRow.group, characterInfoBox.checked,
                                                                         checked, inspectBox.checked)
             }
             NorvaCheckBox {
@@ -88,7 +88,7 @@ ColumnLayout {
                 checked: model.allowInspect
                 shouldBeChecked: model.allowInspect
                 enabled: model.enableAllowInspect
-                onClicked: configurationPage.page.setFriendGroupSetting(settingRow.group, characterInfoBox.checked,
+                onClicked: configurationPage.controller.setFriendGroupSetting(settingRow.group, characterInfoBox.checked,
                                                                         accountInfoBox.checked, checked)
             }
         }

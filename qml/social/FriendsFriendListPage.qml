@@ -9,7 +9,7 @@ ColumnLayout {
     id: friendListPage
     objectName: "friendsFriendListPage"
 
-    property var page: null
+    property var controller: null
 
     spacing: NorvaStyle.marginRelated
 
@@ -29,8 +29,8 @@ ColumnLayout {
         // In the order of the filter's values: all, close friends, friends, contacts.
         model: [qsTrId("friends_friendlist_show_all_label"), qsTrId("friends_friendlist_show_close_friends_label"),
                 qsTrId("friends_friendlist_show_friends_label"), qsTrId("friends_friendlist_show_contacts_label")]
-        shouldBeCurrentIndex: friendListPage.page ? friendListPage.page.showFilter : 0
-        onActivated: if (friendListPage.page) friendListPage.page.showFilter = index
+        shouldBeCurrentIndex: friendListPage.controller ? friendListPage.controller.showFilter || 0 : 0
+        onActivated: if (friendListPage.controller) friendListPage.controller.showFilter = index
     }
 
     RowLayout {
@@ -63,7 +63,7 @@ ColumnLayout {
         Layout.fillHeight: true
         Layout.minimumHeight: 200
         clip: true
-        model: friendListPage.page ? friendListPage.page.friendList : null
+        model: friendListPage.controller ? friendListPage.controller.friendList : null
         delegate: RowLayout {
             width: friendRows.width
             NorvaText {
@@ -88,12 +88,12 @@ ColumnLayout {
             NorvaIconButton {
                 objectName: "friendDetailsButton"
                 sourceUp: "qrc:/images/icon-displayresults.png"
-                onClicked: friendListPage.page.showAccountDetails(model.accountID)
+                onClicked: friendListPage.controller.showAccountDetails(model.accountID)
             }
             NorvaIconButton {
                 objectName: "friendMenuButton"
                 sourceUp: "qrc:/images/icon-edit.png"
-                onClicked: friendListPage.page.showContextMenuForAccountID(model.accountID)
+                onClicked: friendListPage.controller.showContextMenuForAccountID(model.accountID)
             }
         }
     }

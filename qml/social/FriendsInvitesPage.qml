@@ -9,11 +9,11 @@ ColumnLayout {
     id: invitesPage
     objectName: "friendsInvitesPage"
 
-    property var page: null
-    readonly property int shownList: page ? page.shownListType : 0
-    readonly property var shownModel: !page ? null
-                                      : shownList === 1 ? page.sentInvites
-                                      : shownList === 2 ? page.blacklist : page.receivedInvites
+    property var controller: null
+    readonly property int shownList: controller ? controller.shownListType || 0 : 0
+    readonly property var shownModel: !controller ? null
+                                      : shownList === 1 ? controller.sentInvites
+                                      : shownList === 2 ? controller.blacklist : controller.receivedInvites
 
     spacing: NorvaStyle.marginRelated
 
@@ -28,7 +28,7 @@ ColumnLayout {
                 implicitWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
                 checkable: true
                 checked: invitesPage.shownList === index
-                onClicked: if (invitesPage.page) invitesPage.page.shownListType = index
+                onClicked: if (invitesPage.controller) invitesPage.controller.shownListType = index
             }
         }
     }
@@ -92,11 +92,11 @@ ColumnLayout {
                 sourceUp: "qrc:/images/icon-edit.png"
                 onClicked: {
                     if (invitesPage.shownList === 1)
-                        invitesPage.page.showContextMenuForSentInvite(model.accountID)
+                        invitesPage.controller.showContextMenuForSentInvite(model.accountID)
                     else if (invitesPage.shownList === 2)
-                        invitesPage.page.showContextMenuForBlacklistedAccount(model.accountID)
+                        invitesPage.controller.showContextMenuForBlacklistedAccount(model.accountID)
                     else
-                        invitesPage.page.showContextMenuForReceivedInvite(model.accountID)
+                        invitesPage.controller.showContextMenuForReceivedInvite(model.accountID)
                 }
             }
         }

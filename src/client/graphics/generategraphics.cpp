@@ -276,6 +276,14 @@ const std::vector<TStrip> FriendsPageIcons = {
     {"images/social/friend-badge-locked.png", 32, 32, 1},
 };
 
+// The social dialog's tab icons.
+const std::vector<TStrip> SocialIcons = {
+    {"images/social/icon-findpartygroup.png", 16, 16, 1},        {"images/social/icon-createpartygroup.png", 16, 16, 1},
+    {"images/social/icon-friends-friendlist.png", 16, 16, 1},    {"images/social/icon-friends-invites.png", 16, 16, 1},
+    {"images/social/icon-friends-accountsearch.png", 16, 16, 1}, {"images/social/icon-friends-badges.png", 16, 16, 1},
+    {"images/social/icon-friends-configuration.png", 16, 16, 1},
+};
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -302,12 +310,19 @@ int main(int argc, char** argv)
         Pictures.emplace_back(ForgeIcons[Number].Path,
                               drawStrip(int(Strips.size() + MapIcons.size() + Number), ForgeIcons[Number]));
     }
+    for (std::size_t Number = 0; Number < SocialIcons.size(); ++Number)
+    {
+        Pictures.emplace_back(
+            SocialIcons[Number].Path,
+            drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + Number), SocialIcons[Number]));
+    }
     for (std::size_t Number = 0; Number < FriendsPageIcons.size(); ++Number)
     {
-        // Numbers after the forge's icons give the friend-system pages' icons colours of their own.
+        // Numbers after the social tab icons give the friend-system pages' icons colours of their own.
         Pictures.emplace_back(
             FriendsPageIcons[Number].Path,
-            drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + Number), FriendsPageIcons[Number]));
+            drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + SocialIcons.size() + Number),
+                      FriendsPageIcons[Number]));
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());
     Pictures.emplace_back("animations/button-store-animation.png",

@@ -160,7 +160,7 @@ protected:
         {
             return nullptr;
         }
-        pObject->setProperty("page", QVariant::fromValue(pPage));
+        pObject->setProperty("controller", QVariant::fromValue(pPage));
         Component.completeCreate();
         auto* pItem = qobject_cast<QQuickItem*>(pObject);
         pItem->setParentItem(&m_Placeholder);
