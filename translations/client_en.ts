@@ -9001,6 +9001,243 @@ Stamina malus: x%1</translation>
         <source>Groups:</source>
         <translation>Groups:</translation>
     </message>
+    <!-- The social dialog's friend-system pages: friend list, invites, account search, badges and configuration. -->
+    <message id="friends_friendlist_show_all_label">
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message id="friends_friendlist_show_close_friends_label">
+        <source>Show close friends</source>
+        <translation>Show close friends</translation>
+    </message>
+    <message id="friends_friendlist_show_friends_label">
+        <source>Show friends</source>
+        <translation>Show friends</translation>
+    </message>
+    <message id="friends_friendlist_show_contacts_label">
+        <source>Show contacts</source>
+        <translation>Show contacts</translation>
+    </message>
+    <message id="friends_friendlist_mainchar_name">
+        <source>Main Character</source>
+        <translation>Main Character</translation>
+    </message>
+    <message id="friends_account_search_tableview_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="friends_friendlist_friendgroup">
+        <source>Friend Group</source>
+        <translation>Friend Group</translation>
+    </message>
+    <message id="friends_friendgroup_closefriends">
+        <source>Close Friends</source>
+        <translation>Close Friends</translation>
+    </message>
+    <message id="friends_friendgroup_friends">
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_friendgroup_contacts">
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_friendgroup_nofriends">
+        <source>No Friends</source>
+        <translation>No Friends</translation>
+    </message>
+    <message id="friends_changefriendgroup_contacts">
+        <source>Move to Contacts</source>
+        <translation>Move to Contacts</translation>
+    </message>
+    <message id="friends_changefriendgroup_friends">
+        <source>Move to Friends</source>
+        <translation>Move to Friends</translation>
+    </message>
+    <message id="friends_changefriendgroup_close_friends">
+        <source>Move to Close Friends</source>
+        <translation>Move to Close Friends</translation>
+    </message>
+    <message id="friends_unfriend">
+        <source>Remove Friend</source>
+        <translation>Remove Friend</translation>
+    </message>
+    <message id="friends_unfriend_confirmation_title">
+        <source>Remove Friend</source>
+        <translation>Remove Friend</translation>
+    </message>
+    <message id="friends_unfriend_confirmation">
+        <source>Do you really want to remove %1 from your friends?</source>
+        <translation>Do you really want to remove %1 from your friends?</translation>
+    </message>
+    <message id="friends_received_invites_header">
+        <source>Received Invites</source>
+        <translation>Received Invites</translation>
+    </message>
+    <message id="friends_sent_invites_header">
+        <source>Sent Invites</source>
+        <translation>Sent Invites</translation>
+    </message>
+    <message id="friends_blacklist_header">
+        <source>Blacklist</source>
+        <translation>Blacklist</translation>
+    </message>
+    <message id="friends_invites_mainchar_name">
+        <source>Main Character</source>
+        <translation>Main Character</translation>
+    </message>
+    <message id="friends_invites_inviter_name">
+        <source>Invited by</source>
+        <translation>Invited by</translation>
+    </message>
+    <message id="friends_blacklist_date">
+        <source>Blacklisted on</source>
+        <translation>Blacklisted on</translation>
+    </message>
+    <message id="friends_cancel_invite">
+        <source>Withdraw Invite</source>
+        <translation>Withdraw Invite</translation>
+    </message>
+    <message id="friends_accept_invite_contact">
+        <source>Accept as Contact</source>
+        <translation>Accept as Contact</translation>
+    </message>
+    <message id="friends_accept_invite_friend">
+        <source>Accept as Friend</source>
+        <translation>Accept as Friend</translation>
+    </message>
+    <message id="friends_accept_invite_closefriend">
+        <source>Accept as Close Friend</source>
+        <translation>Accept as Close Friend</translation>
+    </message>
+    <message id="friends_decline_invite">
+        <source>Decline Invite</source>
+        <translation>Decline Invite</translation>
+    </message>
+    <message id="friends_blacklist_inviter">
+        <source>Decline and Blacklist</source>
+        <translation>Decline and Blacklist</translation>
+    </message>
+    <message id="friends_remove_from_blacklist">
+        <source>Remove from Blacklist</source>
+        <translation>Remove from Blacklist</translation>
+    </message>
+    <message id="friends_account_search_search_description">
+        <source>Search for an account by the name of one of its characters:</source>
+        <translation>Search for an account by the name of one of its characters:</translation>
+    </message>
+    <message id="friends_account_search_explanation">
+        <source>No account was found for this character name.</source>
+        <translation>No account was found for this character name.</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus">
+        <source>Online Status:</source>
+        <translation>Online Status:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="friends_account_search_accountstatus">
+        <source>Account Status:</source>
+        <translation>Account Status:</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_premium">
+        <source>Premium Account</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_free">
+        <source>Free Account</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="friends_account_search_last_game_login">
+        <source>Last Login:</source>
+        <translation>Last Login:</translation>
+    </message>
+    <message id="friends_account_search_tableview_column_characters">
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="friends_account_search_tooltip_maincharacter">
+        <source>Main character of the account</source>
+        <translation>Main character of the account</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite">
+        <source>Invite as Friend</source>
+        <translation>Invite as Friend</translation>
+    </message>
+    <message id="friends_account_search_button_blacklist">
+        <source>Add to Blacklist</source>
+        <translation>Add to Blacklist</translation>
+    </message>
+    <message id="friends_badge_filter_all">
+        <source>All badges</source>
+        <translation>All badges</translation>
+    </message>
+    <message id="friends_badge_filter_locked">
+        <source>Locked badges</source>
+        <translation>Locked badges</translation>
+    </message>
+    <message id="friends_badge_filter_unlocked">
+        <source>Unlocked badges</source>
+        <translation>Unlocked badges</translation>
+    </message>
+    <message id="friends_badge_filter_public">
+        <source>Public badges</source>
+        <translation>Public badges</translation>
+    </message>
+    <message id="friends_badge_filter_hidden">
+        <source>Hidden badges</source>
+        <translation>Hidden badges</translation>
+    </message>
+    <message id="friends_badge_name_header">
+        <source>Badge</source>
+        <translation>Badge</translation>
+    </message>
+    <message id="friends_badge_description_header">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="friends_badge_visible_header">
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message id="friends_badge_show_for_others">
+        <source>Show to others</source>
+        <translation>Show to others</translation>
+    </message>
+    <message id="friends_badge_not_unlocked">
+        <source>Not unlocked yet</source>
+        <translation>Not unlocked yet</translation>
+    </message>
+    <message id="friends_show_character_info">
+        <source>Show Character Information</source>
+        <translation>Show Character Information</translation>
+    </message>
+    <message id="friends_show_character_info_tooltip">
+        <source>Accounts of this group may see the information of your characters.</source>
+        <translation>Accounts of this group may see the information of your characters.</translation>
+    </message>
+    <message id="friends_show_account_info">
+        <source>Show Account Information</source>
+        <translation>Show Account Information</translation>
+    </message>
+    <message id="friends_show_account_info_tooltip">
+        <source>Accounts of this group may see your account's online state, premium state, last login, loyalty title and badges.</source>
+        <translation>Accounts of this group may see your account's online state, premium state, last login, loyalty title and badges.</translation>
+    </message>
+    <message id="friends_allow_inspect">
+        <source>Allow Inspection</source>
+        <translation>Allow Inspection</translation>
+    </message>
+    <message id="friends_allow_inspect_tooltip">
+        <source>Accounts of this group may inspect your characters' equipment.</source>
+        <translation>Accounts of this group may inspect your characters' equipment.</translation>
+    </message>
     <!-- The social dialog: its caption, tabs, frame buttons and the friend system's error text. -->
     <message id="social_dialog_caption">
         <source>Social</source>

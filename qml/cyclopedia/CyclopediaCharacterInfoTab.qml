@@ -107,6 +107,15 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         styleType: "Dialog"
+
+                        MouseArea {
+                            // A title's line opens the title's context menu on a right click.
+                            objectName: "characterTitleMenuArea"
+                            anchors.fill: parent
+                            enabled: modelData.titleId !== undefined
+                            acceptedButtons: Qt.RightButton
+                            onClicked: characterInfoTab.controller.showContextMenuForCharacterTitleID(modelData.titleId)
+                        }
                     }
                     NorvaText {
                         text: modelData.value
@@ -221,7 +230,15 @@ Item {
         } else if (Category === CharacterInfoDialogController.Titles) {
             if (Controller.titlesInfo)
                 Lines.push({ caption: qsTrId("charinfo_current_title"), value: Controller.titlesInfo.currentTitle })
-            addModel(Controller.titlesInfo ? Controller.titlesInfo.titlesModel : null, 258, -1)
+            var Titles = Controller.titlesInfo ? Controller.titlesInfo.titlesModel : null
+            if (Titles) {
+                // Role 258 is the title's id, 259 its name: a right click on a title offers to set it.
+                for (Index = 0; Index < Titles.rowCount(); ++Index) {
+                    var TitleIndex = Titles.index(Index, 0)
+                    Lines.push({ caption: String(Titles.data(TitleIndex, 259)), value: "",
+                                 titleId: Number(Titles.data(TitleIndex, 258)) })
+                }
+            }
         }
         return Lines
     }

@@ -1,9 +1,7 @@
 #include "gamewindow/accountlistdata.h"
 
-#include "shared/colorpalette.h"
+#include "gamewindow/outfitcolorvariant.h"
 #include "shared/imageproviders.h"
-
-#include <QColor>
 
 #include <utility>
 
@@ -12,23 +10,19 @@ namespace norva::gamewindow
 
 TAccountCharactersModel::TAccountCharactersModel(std::vector<friends::TAccountCharacterListEntry> Entries,
                                                  QObject* pParent)
-    : QAbstractListModel(pParent)
-    , m_Entries(std::move(Entries))
+    : TSimpleVectorAbstractListModel(pParent)
 {
-}
-
-int TAccountCharactersModel::rowCount(const QModelIndex& Parent) const
-{
-    return Parent.isValid() ? 0 : static_cast<int>(m_Entries.size());
+    m_Values = std::move(Entries);
 }
 
 QVariant TAccountCharactersModel::data(const QModelIndex& Index, int Role) const
 {
-    if (!Index.isValid() || Index.row() < 0 || Index.row() >= rowCount())
+    const friends::TAccountCharacterListEntry* pEntry = valueAt(Index);
+    if (!pEntry)
     {
         return QVariant();
     }
-    const friends::TAccountCharacterListEntry& Entry = m_Entries.at(static_cast<size_t>(Index.row()));
+    const friends::TAccountCharacterListEntry& Entry = *pEntry;
     switch (Role)
     {
     case CharacterIdRole:
@@ -50,13 +44,13 @@ QVariant TAccountCharactersModel::data(const QModelIndex& Index, int Role) const
     case OutfitIdRole:
         return static_cast<int>(Entry.outfitId);
     case HeadColorRole:
-        return ::shared::outfitColorFromIndex(Entry.headColor);
+        return outfitColorToVariant(Entry.headColor);
     case TorsoColorRole:
-        return ::shared::outfitColorFromIndex(Entry.torsoColor);
+        return outfitColorToVariant(Entry.torsoColor);
     case LegsColorRole:
-        return ::shared::outfitColorFromIndex(Entry.legsColor);
+        return outfitColorToVariant(Entry.legsColor);
     case DetailColorRole:
-        return ::shared::outfitColorFromIndex(Entry.detailColor);
+        return outfitColorToVariant(Entry.detailColor);
     case Addon1Role:
         return Entry.firstAddon;
     case Addon2Role:
@@ -95,23 +89,19 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
 }
 
 TAccountBadgesModel::TAccountBadgesModel(std::vector<friends::TAccountBadge> Badges, QObject* pParent)
-    : QAbstractListModel(pParent)
-    , m_Badges(std::move(Badges))
+    : TSimpleVectorAbstractListModel(pParent)
 {
-}
-
-int TAccountBadgesModel::rowCount(const QModelIndex& Parent) const
-{
-    return Parent.isValid() ? 0 : static_cast<int>(m_Badges.size());
+    m_Values = std::move(Badges);
 }
 
 QVariant TAccountBadgesModel::data(const QModelIndex& Index, int Role) const
 {
-    if (!Index.isValid() || Index.row() < 0 || Index.row() >= rowCount())
+    const friends::TAccountBadge* pBadge = valueAt(Index);
+    if (!pBadge)
     {
         return QVariant();
     }
-    const friends::TAccountBadge& Badge = m_Badges.at(static_cast<size_t>(Index.row()));
+    const friends::TAccountBadge& Badge = *pBadge;
     switch (Role)
     {
     case BadgeIdRole:

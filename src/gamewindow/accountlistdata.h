@@ -2,8 +2,8 @@
 
 #include "friends/accountbadge.h"
 #include "friends/accountcharacterlistentry.h"
+#include "shared/simplevectorabstractlistmodel.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 
 #include <vector>
@@ -11,8 +11,9 @@
 namespace norva::gamewindow
 {
 
-// An account's characters as the friend system shows them, one row each.
-class TAccountCharactersModel : public QAbstractListModel
+// An account's characters as the friend system shows them, one row each; Qt's default role
+// names come with the model's own.
+class TAccountCharactersModel : public ::shared::TSimpleVectorAbstractListModel<friends::TAccountCharacterListEntry>
 {
     Q_OBJECT
 
@@ -40,17 +41,13 @@ public:
     explicit TAccountCharactersModel(std::vector<friends::TAccountCharacterListEntry> Entries = {},
                                      QObject* pParent = nullptr);
 
-    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     // Other roles give an invalid value.
     QVariant data(const QModelIndex& Index, int Role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-private:
-    std::vector<friends::TAccountCharacterListEntry> m_Entries;
 };
 
 // An account's badges, one row each.
-class TAccountBadgesModel : public QAbstractListModel
+class TAccountBadgesModel : public ::shared::TSimpleVectorAbstractListModel<friends::TAccountBadge>
 {
     Q_OBJECT
 
@@ -64,13 +61,9 @@ public:
 
     explicit TAccountBadgesModel(std::vector<friends::TAccountBadge> Badges = {}, QObject* pParent = nullptr);
 
-    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     // Other roles give an invalid value.
     QVariant data(const QModelIndex& Index, int Role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-private:
-    std::vector<friends::TAccountBadge> m_Badges;
 };
 
 // Hands an account's characters to QML.

@@ -265,6 +265,17 @@ const std::vector<TStrip> ForgeIcons = {
     {"images/icon-arrow-rightlarge.png", 24, 24, 1}, {"images/icon-arrow-rightlarge-filled.png", 24, 24, 1},
 };
 
+// The icons of the social dialog's friend-system pages: row actions, the search, the main
+// character mark, a loading picture and the lock over a badge not yet unlocked.
+const std::vector<TStrip> FriendsPageIcons = {
+    {"images/icon-displayresults.png", 16, 16, 1},
+    {"images/icon-edit.png", 16, 16, 1},
+    {"images/icon-search.png", 16, 16, 1},
+    {"images/maincharacter.png", 16, 16, 1},
+    {"images/dynamic/dynamic-image-loading.png", 32, 32, 1},
+    {"images/social/friend-badge-locked.png", 32, 32, 1},
+};
+
 // The social dialog's tab icons.
 const std::vector<TStrip> SocialIcons = {
     {"images/social/icon-findpartygroup.png", 16, 16, 1},        {"images/social/icon-createpartygroup.png", 16, 16, 1},
@@ -304,6 +315,14 @@ int main(int argc, char** argv)
         Pictures.emplace_back(
             SocialIcons[Number].Path,
             drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + Number), SocialIcons[Number]));
+    }
+    for (std::size_t Number = 0; Number < FriendsPageIcons.size(); ++Number)
+    {
+        // Numbers after the social tab icons give the friend-system pages' icons colours of their own.
+        Pictures.emplace_back(
+            FriendsPageIcons[Number].Path,
+            drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + SocialIcons.size() + Number),
+                      FriendsPageIcons[Number]));
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());
     Pictures.emplace_back("animations/button-store-animation.png",

@@ -13,6 +13,7 @@
 #include "cyclopedia/experienceperhourprovider.h"
 #include "cyclopedia/generalplayerstatisticsprovider.h"
 #include "cyclopedia/outfitsmountssummonskinsstorage.h"
+#include "friends/friendsprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
 #include "game/player/skillswidgetentrydata.h"
@@ -32,6 +33,8 @@
 #include "gamewindow/characterinfolists/itemsummarymodelsortfilterproxy.h"
 #include "gamewindow/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
 #include "gamewindow/characterinfolists/outfitsmountssummonskinsmodel.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
@@ -864,6 +867,44 @@ TCharacterInfoDialogController::titleMenuEntry(uint CharacterTitleId) const
     }
     return TTitleMenuEntry{qtTrId("charinfo_character_title_context_set_title"),
                            static_cast<uint8_t>(CharacterTitleId & 0xFF)};
+}
+
+void TCharacterInfoDialogController::sendCharacterTitle(uint8_t TitleId) const
+{
+    const auto pHandler =
+        m_pGameSession ? m_pGameSession->findPart<norva::friends::TFriendsProtocolMessageHandler>() : nullptr;
+    if (pHandler)
+    {
+        pHandler->sendSetCharacterTitle(TitleId);
+    }
+}
+
+void TCharacterInfoDialogController::resetCharacterTitle()
+{
+    sendCharacterTitle(0);
+}
+
+void TCharacterInfoDialogController::showContextMenuForCharacterTitleID(uint CharacerTitleId)
+{
+    const auto Entry = titleMenuEntry(CharacerTitleId);
+    TContextMenuController* pMenu = TContextMenuController::getInstance();
+    if (!Entry || !pMenu)
+    {
+        return;
+    }
+    pMenu->clearEntries();
+    // The session of this moment: a choice made after a session change goes nowhere.
+    std::weak_ptr<norva::game::IGameSession> pSession = m_pGameSession;
+    connect(pMenu->addEntry(Entry->text, QString()), &TContextMenuEntryItem::triggered, this,
+            [this, pSession, TitleId = Entry->titleId]
+            {
+                if (pSession.lock() == m_pGameSession)
+                {
+                    sendCharacterTitle(TitleId);
+                }
+            });
+    emit pMenu->entriesChanged();
+    pMenu->showAtMousePosition();
 }
 
 void TCharacterInfoDialogController::buildStorePurchases()

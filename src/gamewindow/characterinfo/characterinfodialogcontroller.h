@@ -143,9 +143,13 @@ public:
     Q_INVOKABLE void previousPaginatedPage();
     Q_INVOKABLE void nextPaginatedPage();
     Q_INVOKABLE void openOutfitDialog(int OutfitID, bool IsOutfit, bool IsMount, bool IsSummonSkin);
+    // Asks the friend system to clear the character's title (title 0).
+    Q_INVOKABLE void resetCharacterTitle();
+    // The title's context menu: one entry that resets the current title or sets another one
+    // through the friend system. Nothing without titles or a session.
+    Q_INVOKABLE void showContextMenuForCharacterTitleID(uint CharacerTitleId);
 
-    // One entry of the title's context menu: its text and the title it sets (0 resets). The
-    // friend system's handler sends the choice; this tab only names the entry.
+    // One entry of the title's context menu: its text and the title it sets (0 resets).
     struct TTitleMenuEntry
     {
         QString text;
@@ -176,6 +180,8 @@ public slots:
 private:
     std::shared_ptr<norva::cyclopedia::TCharacterInfoStorage> storage() const;
     std::shared_ptr<norva::cyclopedia::TCyclopediaProtocolMessageHandler> handler() const;
+    // Sends the title choice through the session's friends protocol handler, when it has one.
+    void sendCharacterTitle(uint8_t TitleId) const;
     void selectCategory(norva::cyclopedia::ECharacterInfoDataType Category, bool Force);
     // The stored page of the category: the deaths' or kills' page, 1 for the others.
     int storedPage(norva::cyclopedia::ECharacterInfoDataType Category) const;

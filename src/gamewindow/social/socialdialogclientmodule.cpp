@@ -10,6 +10,7 @@
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
+#include "gamewindow/social/socialpagesqmltypes.h"
 
 #include <QQmlEngine>
 
@@ -40,6 +41,7 @@ void registerSocialDialogQmlTypes()
     const QString Reason = QStringLiteral("made by the game client");
     qmlRegisterUncreatableType<TSocialDialogController>(Uri, 1, 0, "SocialDialogController", Reason);
     qmlRegisterUncreatableType<TSocialButtonController>(Uri, 1, 0, "SocialButtonController", Reason);
+    registerSocialPagesQmlTypes();
 }
 
 void TSocialDialogClientModule::declareServices(norva::client::TClientServiceRegistry& Services)

@@ -1,4 +1,9 @@
 #include "gamewindow/idialogtabpage.h"
+#include "gamewindow/social/friendsaccountsearchpagecontroller.h"
+#include "gamewindow/social/friendsbadgespagecontroller.h"
+#include "gamewindow/social/friendsconfigurationpagecontroller.h"
+#include "gamewindow/social/friendsfriendlistpagecontroller.h"
+#include "gamewindow/social/friendsinvitespagecontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
 
 namespace norva::gamewindow
@@ -9,8 +14,18 @@ IDialogTabPage* createSocialDialogPage(TSocialDialogController::EDialogTab Tab, 
     // One case per tab that has a page, each made with Context.pParent as its parent.
     switch (Tab)
     {
+    case TSocialDialogController::FriendList:
+        return new TFriendsFriendListPageController(Context.pQmlEngine, Context.pParentItem, Context.pParent);
+    case TSocialDialogController::Invites:
+        return new TFriendsInvitesPageController(Context.pParent);
+    case TSocialDialogController::AccountSearch:
+        return new TFriendsAccountSearchPageController(Context.pQmlEngine, Context.pParentItem, Context.pClientOptions,
+                                                       Context.pParent);
+    case TSocialDialogController::Badges:
+        return new TFriendsBadgesPageController(Context.pParent);
+    case TSocialDialogController::FriendsConfiguration:
+        return new TFriendsConfigurationPageController(Context.pParent);
     default:
-        static_cast<void>(Context);
         return nullptr;
     }
 }

@@ -8,8 +8,9 @@
 #include "gamewindow/prey/preyqmltypes.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
-#include "minimap/ui/minimapqmltypes.h"
+#include "gamewindow/social/socialpagesqmltypes.h"
 #include "gamewindow/tutorial/tutorialwindowqmltypes.h"
+#include "minimap/ui/minimapqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
@@ -115,6 +116,8 @@ void registerQmlTypes()
     norva::gamewindow::registerTutorialWindowQmlTypes();
     // The prey slot views with their enumerations.
     norva::gamewindow::registerPreyQmlTypes();
+    // The friend-system pages of the social dialog with their enumerations.
+    norva::gamewindow::registerSocialPagesQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);

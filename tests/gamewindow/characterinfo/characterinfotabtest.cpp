@@ -5,6 +5,7 @@
 
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "friends/friendsprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -12,11 +13,15 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "gamewindow/characterinfo/characterinfoqmltypes.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/messagedialogbutton.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
+#include "input/eventfiltermanager.h"
 #include "protobuf/protocol/characterinforecords.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_friends.pb.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -463,6 +468,51 @@ TEST_F(CharacterInfoTab, TheTitleMenuOffersResetForTheCurrentTitleAndSetForOther
     ASSERT_TRUE(Other.has_value());
     EXPECT_EQ(Other->text, qtTrId("charinfo_character_title_context_set_title"));
     EXPECT_EQ(Other->titleId, 4) << "the low 8 bits";
+}
+
+TEST_F(CharacterInfoTab, TheTitleMenuAndTheResetSendTheTitleThroughTheFriendSystem)
+{
+    QQuickItem MenuPlaceholder(m_Window.contentItem());
+    const auto pMenu = std::make_shared<norva::gamewindow::TContextMenuController>(
+        m_Window.engine(), &MenuPlaceholder,
+        std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
+    norva::gamewindow::TContextMenuController::setSharedInstance(pMenu);
+    std::vector<std::pair<int, uint32_t>> TitleActions;
+    QObject::connect(m_pSession->findPart<norva::friends::TFriendsProtocolMessageHandler>().get(),
+                     &norva::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction,
+                     [&TitleActions](const norva::protobuf::protocol::GameclientMessageFriendSystemAction& Message)
+                     { TitleActions.emplace_back(Message.action(), Message.character_title_id()); });
+
+    showOn(ECharacterInfoDataType::Titles);
+    m_Tab.showContextMenuForCharacterTitleID(4);
+    EXPECT_TRUE(pMenu->getEntries().isEmpty()) << "no menu before the titles arrive";
+    pbci::CharacterInfoTitles Titles;
+    Titles.set_current_title_id(3);
+    for (const uint32_t Id : {3u, 4u})
+    {
+        Titles.add_titles()->set_title_id(Id);
+    }
+    storage()->setTitles(Titles);
+    answer(ECharacterInfoDataType::Titles);
+
+    // The current title resets, another one is set by its low 8 bits, and the reset sends 0.
+    for (const uint Id : {3u, 0x104u})
+    {
+        m_Tab.showContextMenuForCharacterTitleID(Id);
+        ASSERT_EQ(pMenu->getEntries().size(), 1);
+        emit qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
+    }
+    m_Tab.resetCharacterTitle();
+    const std::vector<std::pair<int, uint32_t>> Expected = {{14, 0}, {14, 4}, {14, 0}};
+    EXPECT_EQ(TitleActions, Expected);
+
+    // A menu left open across a session change sends nothing.
+    m_Tab.showContextMenuForCharacterTitleID(4);
+    m_Tab.setGameSession(nullptr);
+    emit qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
+    m_Tab.resetCharacterTitle();
+    EXPECT_EQ(TitleActions.size(), 3u);
+    norva::gamewindow::TContextMenuController::setSharedInstance(nullptr);
 }
 
 TEST_F(CharacterInfoTab, TheOutfitsPageOpensTheOutfitDialogWithItsColours)

@@ -19,6 +19,7 @@
 #include "input/actions/gameactiontype.h"
 #include "input/eventfiltermanager.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/tempinstallation.h"
 
 #include <QQuickItem>
@@ -91,6 +92,8 @@ class SocialDialog : public testing::Test
 protected:
     SocialDialog()
     {
+        // The friend-system tabs load the pages' own QML, which uses the library's tooltips.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1000, 700));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
