@@ -20,6 +20,7 @@
 #include "support/gameserver/localworld/localworldquestlog.h"
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
+#include "support/gameserver/localworld/localworldteamfinder.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 
 namespace norva::test
@@ -52,6 +53,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldQuestLog>());
     // The outfit dialog's choice.
     features.push_back(std::make_unique<TLocalWorldOutfits>());
+    // The team finder, between every character in the world.
+    features.push_back(std::make_unique<TLocalWorldTeamFinder>());
     return features;
 }
 
