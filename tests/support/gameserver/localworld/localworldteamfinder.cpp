@@ -28,6 +28,8 @@ constexpr uint8_t ActivityQuest = 3;
 constexpr uint8_t StatusNotInTeam = 0;
 constexpr uint8_t StatusRequest = 1;
 constexpr uint8_t StatusAccepted = 3;
+// The character ids the team finder gives the world's characters.
+constexpr uint32_t FirstMemberId = 0x20000001;
 
 void writeSettings(TWireBuilder& Builder, const TLocalWorldTeamFinder::TSettings& Settings)
 {
@@ -41,11 +43,6 @@ void writeSettings(TWireBuilder& Builder, const TLocalWorldTeamFinder::TSettings
     {
         Builder.u16(Settings.activityFirst).u16(Settings.activitySecond);
     }
-}
-
-uint32_t characterIdOf(const TLocalWorldSession& Session)
-{
-    return Session.character ? Session.character->creature.id : 0;
 }
 
 QString characterNameOf(const TLocalWorldSession& Session)
@@ -175,7 +172,7 @@ bool TLocalWorldTeamFinder::readClientMessage(TLocalWorldServer& Server, TLocalW
 void TLocalWorldTeamFinder::assembleTeam(TLocalWorldServer& Server, TLocalWorldSession& Session,
                                          const TRequest& Request)
 {
-    const uint32_t LeaderId = characterIdOf(Session);
+    const uint32_t LeaderId = memberIdOf(Session);
     switch (Request.action)
     {
     case AssembleRequestData:
@@ -225,7 +222,7 @@ void TLocalWorldTeamFinder::assembleTeam(TLocalWorldServer& Server, TLocalWorldS
 
 void TLocalWorldTeamFinder::joinTeam(TLocalWorldServer& Server, TLocalWorldSession& Session, const TRequest& Request)
 {
-    const uint32_t CharacterId = characterIdOf(Session);
+    const uint32_t CharacterId = memberIdOf(Session);
     if (Request.action == JoinApply || Request.action == JoinLeave)
     {
         for (auto& [LeaderId, Team] : m_Teams)
@@ -262,7 +259,7 @@ void TLocalWorldTeamFinder::joinTeam(TLocalWorldServer& Server, TLocalWorldSessi
 
 void TLocalWorldTeamFinder::sendLeaderData(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    const uint32_t LeaderId = characterIdOf(Session);
+    const uint32_t LeaderId = memberIdOf(Session);
     TWireBuilder Data;
     Data.u8(serveropcodes::TeamFinderTeamLeader).u8(InfoData);
     const auto Team = m_Teams.find(LeaderId);
@@ -294,7 +291,7 @@ void TLocalWorldTeamFinder::sendLeaderData(TLocalWorldServer& Server, TLocalWorl
 
 void TLocalWorldTeamFinder::sendTeamList(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    const uint32_t CharacterId = characterIdOf(Session);
+    const uint32_t CharacterId = memberIdOf(Session);
     TWireBuilder Data;
     Data.u8(serveropcodes::TeamFinderTeamMember).u8(InfoData);
     QStringList Teams;
@@ -325,7 +322,7 @@ void TLocalWorldTeamFinder::notify(TLocalWorldServer& Server, uint32_t Character
 {
     for (const auto& pOther : Server.getSessions())
     {
-        if (pOther->character && characterIdOf(*pOther) == CharacterId)
+        if (pOther->character && memberIdOf(*pOther) == CharacterId)
         {
             Server.sendMessages(*pOther, {TWireBuilder().u8(Opcode).u8(InfoUpdate).data()});
         }
@@ -336,7 +333,7 @@ void TLocalWorldTeamFinder::notifyEveryoneBut(TLocalWorldServer& Server, uint32_
 {
     for (const auto& pOther : Server.getSessions())
     {
-        if (pOther->character && characterIdOf(*pOther) != CharacterId)
+        if (pOther->character && memberIdOf(*pOther) != CharacterId)
         {
             Server.sendMessages(*pOther,
                                 {TWireBuilder().u8(serveropcodes::TeamFinderTeamMember).u8(InfoUpdate).data()});
@@ -344,12 +341,30 @@ void TLocalWorldTeamFinder::notifyEveryoneBut(TLocalWorldServer& Server, uint32_
     }
 }
 
+uint32_t TLocalWorldTeamFinder::memberIdOf(const TLocalWorldSession& Session)
+{
+    if (!Session.character)
+    {
+        return 0;
+    }
+    // The world's characters may share a creature id; the team finder tells them apart by name.
+    const QString Name = Session.character->creature.name;
+    const auto Known = m_MemberIds.find(Name);
+    if (Known != m_MemberIds.end())
+    {
+        return Known->second;
+    }
+    const uint32_t Id = FirstMemberId + uint32_t(m_MemberIds.size());
+    m_MemberIds.emplace(Name, Id);
+    return Id;
+}
+
 void TLocalWorldTeamFinder::sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
     // A leader who leaves the world takes the team along.
-    if (m_Teams.erase(characterIdOf(Session)) != 0)
+    if (m_Teams.erase(memberIdOf(Session)) != 0)
     {
-        notifyEveryoneBut(Server, characterIdOf(Session));
+        notifyEveryoneBut(Server, memberIdOf(Session));
     }
 }
 

@@ -84,8 +84,13 @@ private:
     void notify(TLocalWorldServer& Server, uint32_t CharacterId, uint8_t Opcode);
     void notifyEveryoneBut(TLocalWorldServer& Server, uint32_t CharacterId);
 
+    // The character id of the session's character in the team finder.
+    uint32_t memberIdOf(const TLocalWorldSession& Session);
+
     // By the leader's character id.
     std::map<uint32_t, TTeam> m_Teams;
+    // By character name.
+    std::map<QString, uint32_t> m_MemberIds;
     uint16_t m_NextTeamId = 1;
 };
 
