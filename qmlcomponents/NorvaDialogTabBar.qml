@@ -84,6 +84,8 @@ NorvaFrame1PixelDown {
                 Layout.fillHeight: true
                 Layout.preferredWidth: checked && tabBar.activetTabWidth > 0 ? tabBar.activetTabWidth : implicitWidth
                 text: _role("text", "")
+                // An entry may name a tooltip of its own; without one it shows no tooltip.
+                tooltipText: _role("tooltip", "")
                 imageSourceUp: _role("icon", "")
                 imageXOffset: tabBar.buttonImageXOffset
                 imageAnchor: tabBar.buttonImageAnchor

@@ -8499,5 +8499,58 @@ Stamina malus: x%1</translation>
         <source>Get Premium</source>
         <translation>Get Premium</translation>
     </message>
+    <!-- The social dialog: its caption, tabs, frame buttons and the friend system's error text. -->
+    <message id="social_dialog_caption">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="social_jointeam_tab_caption">
+        <source>Join Team</source>
+        <translation>Join Team</translation>
+    </message>
+    <message id="social_assembleteam_tab_caption">
+        <source>Assemble Team</source>
+        <translation>Assemble Team</translation>
+    </message>
+    <message id="social_friendlist_tab_caption">
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="social_friendsinvites_tab_caption">
+        <source>Invites</source>
+        <translation>Invites</translation>
+    </message>
+    <message id="social_friendsinvites_tab_tooltip">
+        <source>Friend invites you sent and received, and your black list</source>
+        <translation>Friend invites you sent and received, and your black list</translation>
+    </message>
+    <message id="social_accountsearch_tab_caption">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="social_accountsearch_tab_tooltip">
+        <source>Look up an account by the name of one of its characters</source>
+        <translation>Look up an account by the name of one of its characters</translation>
+    </message>
+    <message id="social_badges_tab_caption">
+        <source>Badges</source>
+        <translation>Badges</translation>
+    </message>
+    <message id="social_friendsconfiguration_tab_caption">
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="teamfinder_no_teams_no_premium">
+        <source>Refreshing the team list requires a premium account.</source>
+        <translation>Refreshing the team list requires a premium account.</translation>
+    </message>
+    <message id="friends_function_not_available">
+        <source>The friend system is not available for your account. It needs a main character.</source>
+        <translation>The friend system is not available for your account. It needs a main character.</translation>
+    </message>
 </context>
 </TS>

@@ -72,6 +72,7 @@ NorvaSidebarPanel {
         case 13: if (controller.cyclopediaButtonController) controller.cyclopediaButtonController.onCyclopediaButtonClicked(); break
         case 14: controller.onBestiaryTrackerButtonClicked(); break
         case 15: controller.onExaltationForgeDialogButtonClicked(); break
+        case 16: if (controller.socialButtonController) controller.socialButtonController.onSocialButtonClicked(); break
         case 17: controller.onLeaderboardButtonClicked(); break
         case 18: controller.onTournamentButtonClicked(); break
         case 19: controller.onLenshelpButtonClicked(); break
@@ -111,7 +112,9 @@ NorvaSidebarPanel {
                                  && ((model.buttonId === 10 && buttonBarPanel.controller.highlightRewardWallButton)
                                      || (model.buttonId === 18 && buttonBarPanel.controller.highlightTournamentButton)
                                      || (model.buttonId === 13 && buttonBarPanel.controller.cyclopediaButtonController !== null
-                                         && buttonBarPanel.controller.cyclopediaButtonController.highlighted))
+                                         && buttonBarPanel.controller.cyclopediaButtonController.highlighted)
+                                     || (model.buttonId === 16 && buttonBarPanel.controller.socialButtonController !== null
+                                         && buttonBarPanel.controller.socialButtonController.highlighted))
                     }
                 }
             }

@@ -12,7 +12,7 @@ RowLayout {
     readonly property var settings: controller ? controller.teamSettings : null
     readonly property var activities: controller ? controller.activityList : null
     readonly property var members: controller ? controller.teamMembers : null
-    readonly property bool started: controller ? controller.assemblyStarted : false
+    readonly property bool started: controller ? !!controller.assemblyStarted : false
 
     spacing: NorvaStyle.marginUnrelated
 
@@ -25,7 +25,7 @@ RowLayout {
         NorvaText {
             objectName: "activityNameText"
             visible: assemblePage.started
-            text: assemblePage.controller ? assemblePage.controller.activityName : ""
+            text: assemblePage.controller ? (assemblePage.controller.activityName || "") : ""
             textFormat: Text.PlainText
             styleType: "Dialog"
             font.bold: true
@@ -215,7 +215,7 @@ RowLayout {
         NorvaCheckBox {
             objectName: "includePartyCheckBox"
             Layout.columnSpan: 2
-            enabled: assemblePage.controller ? assemblePage.controller.isInParty : false
+            enabled: assemblePage.controller ? !!assemblePage.controller.isInParty : false
             text: qsTrId("teamfinder_include_party")
             checked: assemblePage.settings ? assemblePage.settings.includeParty : true
             onClicked: assemblePage.settings.includeParty = checked

@@ -19,10 +19,10 @@
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
-#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
+#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -49,6 +49,7 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/social/socialdialogclientmodule.h"
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
@@ -474,6 +475,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
+        // The social dialog in the window's dialog placeholder, and the social button on the button
+        // bar (made with the sidebars).
+        {Step::GameWindowBuild, TSocialDialogClientModule::SocialDialog},
         // The outfit dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TOutfitDialogClientModule::OutfitDialog},
         // The blessings dialog in the window's dialog placeholder.
@@ -527,6 +531,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
         {Step::WindowGameActionRouting, TPreyDialogClientModule::PreyDialogRouting},
         {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
+        {Step::WindowGameActionRouting, TSocialDialogClientModule::SocialDialogRouting},
         {Step::WindowGameActionRouting, TOutfitDialogClientModule::OutfitDialogRouting},
         {Step::WindowGameActionRouting, TBlessingsDialogClientModule::BlessingsDialogRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
@@ -563,6 +568,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
         {Step::GameSessionHandOver, TImbuingDialogClientModule::ImbuingDialogFollowsSession},
+        {Step::GameSessionHandOver, TSocialDialogClientModule::SocialDialogFollowsSession},
         {Step::GameSessionHandOver, TOutfitDialogClientModule::OutfitDialogFollowsSession},
         {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},

@@ -265,6 +265,14 @@ const std::vector<TStrip> ForgeIcons = {
     {"images/icon-arrow-rightlarge.png", 24, 24, 1}, {"images/icon-arrow-rightlarge-filled.png", 24, 24, 1},
 };
 
+// The social dialog's tab icons.
+const std::vector<TStrip> SocialIcons = {
+    {"images/social/icon-findpartygroup.png", 16, 16, 1},        {"images/social/icon-createpartygroup.png", 16, 16, 1},
+    {"images/social/icon-friends-friendlist.png", 16, 16, 1},    {"images/social/icon-friends-invites.png", 16, 16, 1},
+    {"images/social/icon-friends-accountsearch.png", 16, 16, 1}, {"images/social/icon-friends-badges.png", 16, 16, 1},
+    {"images/social/icon-friends-configuration.png", 16, 16, 1},
+};
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -290,6 +298,12 @@ int main(int argc, char** argv)
         // Numbers after the map icons give the forge's icons colours of their own.
         Pictures.emplace_back(ForgeIcons[Number].Path,
                               drawStrip(int(Strips.size() + MapIcons.size() + Number), ForgeIcons[Number]));
+    }
+    for (std::size_t Number = 0; Number < SocialIcons.size(); ++Number)
+    {
+        Pictures.emplace_back(
+            SocialIcons[Number].Path,
+            drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + Number), SocialIcons[Number]));
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());
     Pictures.emplace_back("animations/button-store-animation.png",

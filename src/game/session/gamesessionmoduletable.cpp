@@ -8,6 +8,7 @@
 #include "dailyreward/dailyrewardsessionmodule.h"
 #include "effects/effectssessionmodule.h"
 #include "exaltation/exaltationsessionmodule.h"
+#include "friends/friendssessionmodule.h"
 #include "game/gamesessionmodule.h"
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionbase.h"
@@ -47,6 +48,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::dailyreward;
     using namespace norva::effects;
     using namespace norva::exaltation;
+    using namespace norva::friends;
     using namespace norva::highscores;
     using namespace norva::imbuing;
     using namespace norva::input;
@@ -102,6 +104,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TTracerOptionsSessionModule::TracerOptionsStorage},
         // The prey system's storages.
         {Step::Storages, TPreySessionModule::Storages},
+        // The friend system's storages.
+        {Step::Storages, TFriendsSessionModule::Storages},
         // The team finder's storage.
         {Step::Storages, TTeamFinderSessionModule::Storage},
         // The exaltation forge.
@@ -140,6 +144,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         // The prey system's protocol handler.
         {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
+        // The friend system's protocol handler.
+        {Step::ProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandler},
         // The team finder's protocol handler.
         {Step::ProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandler},
         // The highscores' protocol handler.
@@ -238,6 +244,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::AnalyserObjectInfoRequests},
         // The prey system's messages.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
+        // The friend system's messages.
+        {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessages},
         // The team finder's messages.
         {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
@@ -271,6 +279,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
         // The prey system's requests.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandlerSends, Live},
+        // The friend system's requests.
+        {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandlerSends, Live},
         // The team finder's requests.
         {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},

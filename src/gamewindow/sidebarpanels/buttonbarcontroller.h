@@ -40,6 +40,8 @@ class TButtonBarController : public TSidebarPanelControllerBase
     Q_OBJECT
     Q_PROPERTY(QObject* buttonsModel READ getButtonsModelObject CONSTANT FINAL)
     Q_PROPERTY(QObject* cyclopediaButtonController READ getCyclopediaButtonController CONSTANT FINAL)
+    Q_PROPERTY(
+        QObject* socialButtonController READ getSocialButtonController NOTIFY socialButtonControllerChanged FINAL)
     Q_PROPERTY(bool hasPremiumStatus READ hasPremiumStatus NOTIFY premiumTimeChanged FINAL)
     Q_PROPERTY(bool skillWidgetVisible READ isSkillWidgetVisible NOTIFY buttonDownChanged FINAL)
     Q_PROPERTY(bool battleListVisible READ isBattleListVisible NOTIFY buttonDownChanged FINAL)
@@ -98,6 +100,16 @@ public:
     // QML is made (a child of the bar, which forwards what it publishes).
     QObject* getCyclopediaButtonController() const { return m_pCyclopediaButtonController; }
     void setCyclopediaButtonController(QObject* pController) { m_pCyclopediaButtonController = pController; }
+    // The social button's own controller (its light and its click), a child of the bar that the
+    // social dialog's module sets once the dialog exists.
+    QObject* getSocialButtonController() const { return m_pSocialButtonController; }
+    void setSocialButtonController(QObject* pController)
+    {
+        if (pController == m_pSocialButtonController)
+            return;
+        m_pSocialButtonController = pController;
+        emit socialButtonControllerChanged();
+    }
     TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
     TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
 
@@ -128,6 +140,7 @@ signals:
     void highlightRewardWallButtonChanged();
     void leaderboardButtonEnabledChanged();
     void highlightTournamentButtonChanged();
+    void socialButtonControllerChanged();
 
 public slots:
     void onDropdownButtonClicked();
@@ -178,6 +191,7 @@ private:
     std::shared_ptr<TMessageDialogController> m_pLogoutDialog;
     TButtonBarModel* m_pButtonsModel = nullptr;
     QObject* m_pCyclopediaButtonController = nullptr;
+    QObject* m_pSocialButtonController = nullptr;
 
     bool m_SkillWidgetVisible = false;
     bool m_BattleListVisible = false;

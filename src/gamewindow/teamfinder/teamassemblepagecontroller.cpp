@@ -2,6 +2,7 @@
 
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/staticdata.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
@@ -89,6 +90,17 @@ void TTeamAssemblePageController::setMapStaticData(
     m_pMapStaticData = std::move(pMapStaticData);
 }
 
+std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage>
+TTeamAssemblePageController::mapStaticData() const
+{
+    if (m_pMapStaticData || !m_pGameSession)
+    {
+        return m_pMapStaticData;
+    }
+    const auto pMapStorage = m_pGameSession->getCyclopediaMapStorage();
+    return pMapStorage ? pMapStorage->getStaticDataStorage() : nullptr;
+}
+
 bool TTeamAssemblePageController::hasPremium() const
 {
     return m_pPremiumTimeStorage && m_pPremiumTimeStorage->hasPremium();
@@ -101,12 +113,13 @@ bool TTeamAssemblePageController::isAssemblyStarted() const
 
 QString TTeamAssemblePageController::getActivityName() const
 {
-    if (!m_pStorage || !m_pMapStaticData)
+    const auto pMapStaticData = mapStaticData();
+    if (!m_pStorage || !pMapStaticData)
     {
         return QString();
     }
     const TTeamActivity Activity = m_pStorage->getTeamParameters().activity;
-    const norva::teamfinder::TTeamfinderActivityNameResolver Resolver(m_pMapStaticData);
+    const norva::teamfinder::TTeamfinderActivityNameResolver Resolver(pMapStaticData);
     return QStringLiteral("%1: %2").arg(norva::teamfinder::activityTypeText(Activity.kind()),
                                         Resolver.activityName(Activity).trimmed());
 }
@@ -182,20 +195,21 @@ void TTeamAssemblePageController::hideDialogTab()
 
 void TTeamAssemblePageController::buildActivityList()
 {
-    if (!m_pMapStaticData)
+    const auto pMapStaticData = mapStaticData();
+    if (!pMapStaticData)
     {
         return;
     }
-    const norva::teamfinder::TTeamfinderActivityNameResolver Resolver(m_pMapStaticData);
+    const norva::teamfinder::TTeamfinderActivityNameResolver Resolver(pMapStaticData);
     std::vector<TActivity> Rows;
     for (const TTeamActivity& Unspecified :
          {TTeamActivity::hunt(0, 0), TTeamActivity::boss(0), TTeamActivity::quest(0), TTeamActivity::other()})
     {
         Rows.push_back(makeActivityRow(Resolver, Unspecified));
     }
-    for (const std::uint16_t AreaId : m_pMapStaticData->getAreaIds())
+    for (const std::uint16_t AreaId : pMapStaticData->getAreaIds())
     {
-        const std::set<std::uint16_t> SubAreas = m_pMapStaticData->getSubAreaIdsOfArea(AreaId);
+        const std::set<std::uint16_t> SubAreas = pMapStaticData->getSubAreaIdsOfArea(AreaId);
         if (SubAreas.size() >= 2)
         {
             Rows.push_back(makeActivityRow(Resolver, TTeamActivity::hunt(AreaId, 0)));

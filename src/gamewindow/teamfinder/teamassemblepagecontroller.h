@@ -63,7 +63,9 @@ public:
     ~TTeamAssemblePageController() override;
 
     void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession) override;
-    void setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // The social dialog hands its premium-time storage through the meta-object.
+    Q_INVOKABLE void setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // Without one the page uses the session's cyclopedia map static data.
     void setMapStaticData(std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> pMapStaticData);
 
     bool hasPremium() const;
@@ -99,6 +101,7 @@ public slots:
     void onOwnTeamUpdateAvailable();
 
 private:
+    std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> mapStaticData() const;
     void buildActivityList();
     // Shows the errors and answers false when there are any.
     bool validateSettings();

@@ -1,6 +1,7 @@
 #include "gamewindow/teamfinder/teamjoinpagecontroller.h"
 
 #include "creatures/creature.h"
+#include "cyclopedia/cyclopediamapstorage.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
@@ -54,6 +55,16 @@ void TTeamJoinPageController::setMapStaticData(
     m_pMapStaticData = std::move(pMapStaticData);
 }
 
+std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> TTeamJoinPageController::mapStaticData() const
+{
+    if (m_pMapStaticData || !m_pGameSession)
+    {
+        return m_pMapStaticData;
+    }
+    const auto pMapStorage = m_pGameSession->getCyclopediaMapStorage();
+    return pMapStorage ? pMapStorage->getStaticDataStorage() : nullptr;
+}
+
 bool TTeamJoinPageController::hasPremium() const
 {
     return m_pPremiumTimeStorage && m_pPremiumTimeStorage->hasPremium();
@@ -91,9 +102,9 @@ void TTeamJoinPageController::showDialogTab()
                                            pPlayerData ? pPlayerData->getVocation() : 0);
         }
     }
-    if (m_pMapStaticData)
+    if (const auto pMapStaticData = mapStaticData())
     {
-        m_pModel->setResolver(std::make_shared<norva::teamfinder::TTeamfinderActivityNameResolver>(m_pMapStaticData));
+        m_pModel->setResolver(std::make_shared<norva::teamfinder::TTeamfinderActivityNameResolver>(pMapStaticData));
     }
     if (m_pStorage)
     {

@@ -49,7 +49,9 @@ public:
 
     // Keeps the session and resets the filters.
     void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession) override;
-    void setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // The social dialog hands its premium-time storage through the meta-object.
+    Q_INVOKABLE void setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // Without one the page uses the session's cyclopedia map static data.
     void setMapStaticData(std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> pMapStaticData);
 
     bool hasPremium() const;
@@ -71,6 +73,7 @@ public slots:
     void onTeamsChanged();
 
 private:
+    std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> mapStaticData() const;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::teamfinder::TTeamFinderStorage> m_pStorage;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;

@@ -26,8 +26,8 @@
 #include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
-#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -59,6 +59,8 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/social/socialbuttoncontroller.h"
+#include "gamewindow/social/socialdialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
@@ -210,6 +212,16 @@ protected:
     {
         m_pClient->startGameWindowBuild();
         ASSERT_TRUE(processEventsUntil([&] { return m_pClient->isGameWindowBuilt(); }));
+    }
+
+    // The social button that the social dialog's module put on the button bar.
+    QObject* socialButton() const
+    {
+        const auto pPanels = m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>();
+        auto* pBar = pPanels ? qobject_cast<norva::gamewindow::TButtonBarController*>(
+                                   pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::BUTTONS))
+                             : nullptr;
+        return pBar ? pBar->getSocialButtonController() : nullptr;
     }
 
     // Signs in through the start screen and brings a session whose player stands in the world;
@@ -779,6 +791,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
@@ -824,6 +837,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
+        {"social dialog", publishFrom(m_pClient->findService<norva::gamewindow::TSocialDialogController>().get())},
+        {"social button", publishFrom(qobject_cast<norva::gamewindow::TSocialButtonController*>(socialButton()))},
         {"outfit dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TSelectOutfitDialogController>().get())},
         {"blessings dialog",

@@ -14,6 +14,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/social/socialdialogcontroller.h"
 #include "gamewindow/teamfinder/teamactivitiesmodel.h"
 #include "gamewindow/teamfinder/teamassemblepagecontroller.h"
 #include "gamewindow/teamfinder/teamjoinpagecontroller.h"
@@ -505,6 +506,22 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
     EXPECT_EQ(pOpenStore->getParameters().openType, 1);
     EXPECT_EQ(pOpenStore->getParameters().categoryDeeplink, 0);
     EXPECT_EQ(pOpenStore->getParameters().offerDeeplink, -1);
+}
+
+TEST_F(TeamFinderPages, TheSocialDialogHostsBothPagesAndHandsThemThePremiumStorage)
+{
+    norva::gamewindow::TSocialDialogController Dialog(m_Window.engine(), m_Window.contentItem(),
+                                                      m_Services.pClientOptions);
+    auto* pJoin = qobject_cast<TTeamJoinPageController*>(Dialog.getJoinTeamController());
+    auto* pAssemble = qobject_cast<TTeamAssemblePageController*>(Dialog.getAssembleTeamController());
+    ASSERT_NE(pJoin, nullptr);
+    ASSERT_NE(pAssemble, nullptr);
+
+    const auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pPremium->setPremiumTime(true, 0xFFFFFFFFu);
+    Dialog.setPremiumTimeStorage(pPremium);
+    EXPECT_TRUE(pJoin->hasPremium());
+    EXPECT_TRUE(pAssemble->hasPremium());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/gameserver/localworld/localworlddailyreward.h"
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldforge.h"
+#include "support/gameserver/localworld/localworldfriends.h"
 #include "support/gameserver/localworld/localworldhighscores.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldhunting.h"
@@ -55,6 +56,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldOutfits>());
     // The team finder, between every character in the world.
     features.push_back(std::make_unique<TLocalWorldTeamFinder>());
+    // The friend system's actions.
+    features.push_back(std::make_unique<TLocalWorldFriends>());
     return features;
 }
 
