@@ -8552,5 +8552,90 @@ Stamina malus: x%1</translation>
         <source>The friend system is not available for your account. It needs a main character.</source>
         <translation>The friend system is not available for your account. It needs a main character.</translation>
     </message>
+    <!-- The VIP list: its sidebar widget, its dialogs and the VIP edit dialog. -->
+    <message id="vip_caption">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_widget_lenshelp">
+        <source>Your VIP list: the characters you watch, with their online state. Right-click a VIP, a group or the list for its actions; double-click a VIP to send a private message.</source>
+        <translation>Your VIP list: the characters you watch, with their online state. Right-click a VIP, a group or the list for its actions; double-click a VIP to send a private message.</translation>
+    </message>
+    <message id="vip_ungrouped_group_name">
+        <source>No group</source>
+        <translation>No group</translation>
+    </message>
+    <message id="vip_configure_tooltip">
+        <source>Configure the VIP list</source>
+        <translation>Configure the VIP list</translation>
+    </message>
+    <message id="vip_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="vip_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="vip_pending">
+        <source>Pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message id="vip_exerciseweapon_training">
+        <source>Exercise weapon training</source>
+        <translation>Exercise weapon training</translation>
+    </message>
+    <message id="add_new_vip_caption">
+        <source>Add to VIP list</source>
+        <translation>Add to VIP list</translation>
+    </message>
+    <message id="add_new_vip_text">
+        <source>Enter the name of the character you want to add to your VIP list:</source>
+        <translation>Enter the name of the character you want to add to your VIP list:</translation>
+    </message>
+    <message id="add_new_vip_group_caption">
+        <source>Add VIP group (%1 left)</source>
+        <translation>Add VIP group (%1 left)</translation>
+    </message>
+    <message id="add_new_vip_group_text">
+        <source>Enter the name of the new VIP group:</source>
+        <translation>Enter the name of the new VIP group:</translation>
+    </message>
+    <message id="edit_vip_group_caption">
+        <source>Rename VIP group</source>
+        <translation>Rename VIP group</translation>
+    </message>
+    <message id="edit_vip_group_text">
+        <source>Enter the new name of the VIP group:</source>
+        <translation>Enter the new name of the VIP group:</translation>
+    </message>
+    <message id="no_more_userdefined_groups_caption">
+        <source>No more VIP groups</source>
+        <translation>No more VIP groups</translation>
+    </message>
+    <message id="no_more_userdefined_groups_text">
+        <source>You cannot create any further VIP groups.</source>
+        <translation>You cannot create any further VIP groups.</translation>
+    </message>
+    <message id="edit_vip_caption">
+        <source>Edit VIP</source>
+        <translation>Edit VIP</translation>
+    </message>
+    <message id="edit_vip_select_type">
+        <source>Icon:</source>
+        <translation>Icon:</translation>
+    </message>
+    <message id="edit_vip_description">
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="edit_vip_notify_on_login">
+        <source>Notify at login</source>
+        <translation>Notify at login</translation>
+    </message>
+    <message id="edit_vip_groups_caption">
+        <source>Groups:</source>
+        <translation>Groups:</translation>
+    </message>
 </context>
 </TS>

@@ -56,6 +56,7 @@
 #include "gamewindow/statusbar/statusbarclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
+#include "gamewindow/vip/vipwidgetkinds.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -290,6 +291,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     };
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
     norva::gamewindow::addPreyWidgetKinds(Kinds);
+    norva::gamewindow::addVipWidgetKinds(Kinds);
     norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
     norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
     return Kinds;

@@ -232,12 +232,24 @@ void TLocalWorldProcesses::writeAccounts()
         fail(QStringLiteral("the example accounts name no world"));
     }
     m_Accounts[QLatin1String("worlds")] = Worlds;
+    QJsonArray Accounts = m_Accounts.value(QLatin1String("accounts")).toArray();
+    for (const QJsonValue& Account : m_ExtraAccounts)
+    {
+        Accounts.append(Account);
+    }
+    m_Accounts[QLatin1String("accounts")] = Accounts;
 
     QFile File(m_Folder.filePath(QStringLiteral("accounts.json")));
     if (!File.open(QIODevice::WriteOnly) || File.write(QJsonDocument(m_Accounts).toJson()) < 0)
     {
         fail(QStringLiteral("cannot write ") + File.fileName());
     }
+}
+
+void TLocalWorldProcesses::shareWith(const TTempInstallation& Other) const
+{
+    runToEnd(AssetGenerator, {Other.basePath()});
+    Other.writeFile(QStringLiteral("conf/config.ini"), m_Installation.readFile(QStringLiteral("conf/config.ini")));
 }
 
 void TLocalWorldProcesses::writeConfig() const

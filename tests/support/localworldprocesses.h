@@ -2,6 +2,7 @@
 
 #include "support/tempinstallation.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
@@ -32,8 +33,14 @@ public:
     // Records the local world's tutorial (norva_tutorialrecorder) at start and lets the login
     // service serve it, with [URLS] tutorialProgressWebService pointing there; before start.
     void setServeTutorial(bool Serve) { m_ServeTutorial = Serve; }
+    // An account the login service serves besides the example accounts (the accounts file's
+    // format, its characters on the world); before start.
+    void addAccount(const QJsonObject& Account) { m_ExtraAccounts.append(Account); }
     // Throws std::runtime_error naming the step that failed, with what the program printed.
     void start();
+    // Makes another installation play this world too, for a second program beside the first: the
+    // generated asset set and the same config.ini. After start; throws as start does.
+    void shareWith(const TTempInstallation& Other) const;
     // Ends both programs and waits for them.
     void stop();
     // Ends the game server alone, as a crash of the world would; the login service keeps running.
@@ -74,6 +81,7 @@ private:
     QUrl m_LoginServiceUrl;
     QString m_PublicKeyModulus;
     QJsonObject m_Accounts;
+    QJsonArray m_ExtraAccounts;
 };
 
 } // namespace norva::test

@@ -41,6 +41,11 @@ bool TWindowDriver::focus() const
     return m_Window != 0 && run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(m_Window)});
 }
 
+bool TWindowDriver::raise() const
+{
+    return m_Window != 0 && run({QStringLiteral("windowraise"), QString::number(m_Window)});
+}
+
 bool TWindowDriver::type(const QString& Text) const
 {
     return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("--"), Text});

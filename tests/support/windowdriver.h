@@ -22,6 +22,9 @@ public:
 
     // Gives the window the keyboard focus and waits until the X server reports it.
     bool focus() const;
+    // Puts the window above the others of the display, whose pictures are read from the screen
+    // (a second program's window may cover it).
+    bool raise() const;
     // Types Text into the focused window, one key press per character.
     bool type(const QString& Text) const;
     // Presses keys by their X names, one after the other ("Return", "Tab", "ctrl+a").

@@ -32,7 +32,7 @@ struct TBattleListDrawCommand
     std::vector<QColor> frameColors;
     QStringList frameColorNames;
     // As the creature reports them; the speech flag stays 0 in the battle list.
-    TCreatureStateFlags stateFlags;
+    TCreatureIcons stateFlags;
     // The creature icons of the state flags, then the summon, guild, party and player-killer flag
     // images (an empty text for a flag of 0, so the list always ends with those four).
     QStringList statusIcons;

@@ -34,27 +34,14 @@ std::uint32_t fieldDistance(const worldmap::TWorldMapCoordinate& A, const worldm
     return static_cast<std::uint32_t>(Dx > Dy ? Dx : Dy);
 }
 
-// A creature icon's picture in its strip; empty for icon 0.
-QString otherIconImageSource(const TCreatureOtherIcon& Icon)
-{
-    if (Icon.icon == 0)
-    {
-        return QString();
-    }
-    const QString Provider = Icon.iconSet == TCreatureOtherIcon::PlayerIcon
-                                 ? QStringLiteral("creaturestateflags-otherplayericons")
-                                 : QStringLiteral("creaturestateflags-othercreatureicons");
-    return ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(Provider).arg(Icon.icon - 1);
-}
-
-QStringList statusIconSources(const TCreatureStateFlags& Flags)
+QStringList statusIconSources(const TCreatureIcons& Flags)
 {
     QStringList Icons;
     for (const TCreatureOtherIcon& Icon : Flags.otherIcons)
     {
-        if (Icon.iconSet == TCreatureOtherIcon::CreatureIcon && Icon.icon != 0)
+        if (Icon.isShownCreatureIcon())
         {
-            Icons.append(otherIconImageSource(Icon));
+            Icons.append(Icon.imageSource());
         }
     }
     Icons.append(::shared::creatureStateFlagSummonImageSource(Flags.summonFlag));
@@ -67,11 +54,7 @@ QStringList statusIconSources(const TCreatureStateFlags& Flags)
 bool hasFiendishMonsterIcon(const std::vector<TCreatureOtherIcon>& Icons)
 {
     return std::any_of(Icons.begin(), Icons.end(),
-                       [](const TCreatureOtherIcon& Icon)
-                       {
-                           return Icon.iconSet == TCreatureOtherIcon::CreatureIcon &&
-                                  Icon.icon == TCreatureOtherIcon::FiendishMonsterCreatureIcon;
-                       });
+                       [](const TCreatureOtherIcon& Icon) { return Icon.isFiendishMarker(); });
 }
 
 // Sets the creatures' show-target-frame switch for one build and puts the previous value back.

@@ -14,6 +14,8 @@
 #include "creatures/protocol/creatureprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
+#include "creatures/vip/vipgameactionhandler.h"
+#include "creatures/vip/vipprotocolmessagehandler.h"
 #include "creatures/vip/vipstorage.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
@@ -21,11 +23,13 @@
 #include "game/sessionmodule/servermessageconnection.h"
 #include "input/gameactions/genericobjectgameactionprovider.h"
 #include "minimap/minimaptilestorage.h"
+#include "protobuf/protocol/gameclient_vip.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
 #include "shared/norvaclipboardhelper.h"
@@ -106,6 +110,33 @@ void connectCreaturesGameActionHandlerSends(norva::game::TGameSessionModuleConte
     QObject::connect(h, &Handler::sendGreet, q, &Queue::sendGreet);
 }
 
+void connectVipProtocolMessages(norva::game::TGameSessionModuleContext& Context)
+{
+    using Queue = norva::protocol::TProtocolMessageQueue;
+    using Handler = TVipProtocolMessageHandler;
+    Queue* const q = Context.require<Queue>().get();
+    Handler* const h = Context.require<Handler>().get();
+    using norva::game::connectServerMessage;
+    connectServerMessage(q, &Queue::receivedBuddyDataMessage, h, &Handler::handleBuddyData, "BuddyData",
+                         CreatureMessageFailure);
+    connectServerMessage(q, &Queue::receivedBuddyStatusChangeMessage, h, &Handler::handleBuddyStatusChange,
+                         "BuddyStatusChange", CreatureMessageFailure);
+    connectServerMessage(q, &Queue::receivedBuddyGroupDataMessage, h, &Handler::handleBuddyGroupData, "BuddyGroupData",
+                         CreatureMessageFailure);
+}
+
+void connectVipGameActionHandlerSends(norva::game::TGameSessionModuleContext& Context)
+{
+    using Queue = norva::protocol::TProtocolMessageQueue;
+    using Handler = TVipGameActionHandler;
+    Queue* const q = Context.require<Queue>().get();
+    const Handler* const h = Context.require<Handler>().get();
+    QObject::connect(h, &Handler::sendAddBuddy, q, &Queue::sendAddBuddy);
+    QObject::connect(h, &Handler::sendRemoveBuddy, q, &Queue::sendRemoveBuddy);
+    QObject::connect(h, &Handler::sendEditBuddy, q, &Queue::sendEditBuddy);
+    QObject::connect(h, &Handler::sendBuddyGroup, q, &Queue::sendBuddyGroup);
+}
+
 } // namespace
 
 void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
@@ -120,6 +151,8 @@ void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry
     Parts.declare<TPartyGameActionProvider>("PartyGameActionProvider");
     Parts.declare<TInspectPlayerGameActionProvider>("InspectPlayerGameActionProvider");
     Parts.declare<TVipWidgetGameActionProvider>("VipWidgetGameActionProvider");
+    Parts.declare<TVipProtocolMessageHandler>("VipProtocolMessageHandler");
+    Parts.declare<TVipGameActionHandler>("VipGameActionHandler");
     Parts.declare<TBattleListGameActionProvider>("BattleListGameActionProvider");
     Parts.declare<TBattleListRenderProvider>("BattleListRenderProvider");
 }
@@ -183,6 +216,21 @@ void TCreaturesSessionModule::declarePhase(int Phase, norva::client::TPhaseServi
         return;
     case VipStoragePublishes:
         Parts.needs<TVipStorage>();
+        return;
+    case VipProtocolMessageHandler:
+        Parts.provides<TVipProtocolMessageHandler>().needs<TVipStorage>();
+        return;
+    case VipProtocolMessages:
+        Parts.needs<TVipProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
+        return;
+    case VipGameActionHandler:
+        Parts.provides<TVipGameActionHandler>().needs<TVipStorage>();
+        return;
+    case VipGameActionHandlerReceives:
+        Parts.needs<TVipGameActionHandler>();
+        return;
+    case VipGameActionHandlerSends:
+        Parts.needs<TVipGameActionHandler, norva::protocol::TProtocolMessageQueue>();
         return;
     case BattleListGameActionProvider:
         Parts.provides<TBattleListGameActionProvider>().needs<norva::input::TGenericObjectGameActionProvider>();
@@ -277,6 +325,21 @@ void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& C
         return;
     case VipStoragePublishes:
         Context.addGameActionPublisher(Context.require<TVipStorage>().get());
+        return;
+    case VipProtocolMessageHandler:
+        Context.publish(std::make_shared<TVipProtocolMessageHandler>(Context.require<TVipStorage>()));
+        return;
+    case VipProtocolMessages:
+        connectVipProtocolMessages(Context);
+        return;
+    case VipGameActionHandler:
+        Context.publish(std::make_shared<TVipGameActionHandler>(Context.require<TVipStorage>()));
+        return;
+    case VipGameActionHandlerReceives:
+        Context.addGameActionHandler(Context.require<TVipGameActionHandler>().get());
+        return;
+    case VipGameActionHandlerSends:
+        connectVipGameActionHandlerSends(Context);
         return;
     case BattleListGameActionProvider:
         Context.publish(std::make_shared<TBattleListGameActionProvider>(

@@ -7,8 +7,8 @@ namespace norva::creatures
 
 // The creatures' parts of a game session: the movement-speed calculator, the creature storage
 // with its protocol handler and messages, the unjustified-points storage with its protocol
-// handler and messages, the creatures' game-action handler, the VIP list, and the providers of the
-// actions on creatures and VIPs.
+// handler and messages, the creatures' game-action handler, the VIP list with its protocol and
+// game-action handlers, and the providers of the actions on creatures and VIPs.
 class TCreaturesSessionModule : public norva::game::IGameSessionModule
 {
 public:
@@ -56,6 +56,16 @@ public:
         VipWidgetPremiumTimeStorage,
         // The VIP storage's login announcements to the session's router.
         VipStoragePublishes,
+        // The VIP protocol handler on the VIP storage.
+        VipProtocolMessageHandler,
+        // BuddyData, BuddyStatusChange and BuddyGroupData to the VIP protocol handler.
+        VipProtocolMessages,
+        // The VIP game-action handler on the VIP storage.
+        VipGameActionHandler,
+        // It receives the session router's actions.
+        VipGameActionHandlerReceives,
+        // Its VIP and VIP group requests leave through the message queue (a live session's).
+        VipGameActionHandlerSends,
         // The battle list's actions on the object provider.
         BattleListGameActionProvider,
         // The battle-list entries of the creatures in the viewport's visible area.

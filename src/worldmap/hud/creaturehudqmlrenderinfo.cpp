@@ -9,13 +9,6 @@
 namespace norva::worldmap
 {
 
-namespace
-{
-
-constexpr int FiendishCreatureIcon = 5;
-
-} // namespace
-
 TCreatureHUDQmlRenderInfo::TCreatureHUDQmlRenderInfo(QObject* pParent)
     : QObject(pParent)
     , m_pOtherIcons(new TCreatureOtherIconModel(this))
@@ -91,17 +84,14 @@ void TCreatureHUDQmlRenderInfo::rebuildOtherIcons()
     std::vector<TQmlCreatureOtherIconEntry> Entries;
     for (const auto& Icon : m_Record.stateFlags.otherIcons)
     {
-        if (Icon.icon == 0)
+        if (!Icon.hasIcon())
         {
             continue;
         }
-        const bool IsPlayerIcon = Icon.iconSet == creatures::TCreatureOtherIcon::PlayerIcon;
-        const QString Provider = IsPlayerIcon ? QStringLiteral("creaturestateflags-otherplayericons")
-                                              : QStringLiteral("creaturestateflags-othercreatureicons");
         TQmlCreatureOtherIconEntry Entry;
-        Entry.image = ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(Provider).arg(Icon.icon - 1);
+        Entry.image = Icon.imageSource();
         Entry.value = Icon.value;
-        Entry.showValue = IsPlayerIcon || Icon.value != 0;
+        Entry.showValue = Icon.isPlayerIcon() || Icon.value != 0;
         Entries.push_back(Entry);
     }
     m_pOtherIcons->setEntries(std::move(Entries));
@@ -213,8 +203,7 @@ bool TCreatureHUDQmlRenderInfo::isFiendishMonster() const
 {
     const auto& Icons = m_Record.stateFlags.otherIcons;
     return std::any_of(Icons.begin(), Icons.end(),
-                       [](const creatures::TCreatureOtherIcon& Icon)
-                       { return Icon.iconSet == creatures::TCreatureOtherIcon::CreatureIcon && Icon.icon == FiendishCreatureIcon; });
+                       [](const creatures::TCreatureOtherIcon& Icon) { return Icon.isFiendishMarker(); });
 }
 
 } // namespace norva::worldmap

@@ -11,7 +11,7 @@
 namespace norva::worldmap
 {
 
-using creatures::TCreatureStateFlags;
+using creatures::TCreatureIcons;
 
 // What one creature's HUD shows in one frame: where it stands, which parts are shown, the
 // percentages (0 to 100) and how bright its health colour is drawn.
@@ -36,7 +36,7 @@ struct TCreatureHUDData
     // Applied to the health colour; 255 leaves it unchanged.
     std::uint8_t brightness = 255;
     float scaleFactor = 1.0f;
-    TCreatureStateFlags stateFlags;
+    TCreatureIcons stateFlags;
 };
 
 } // namespace norva::worldmap

@@ -142,7 +142,7 @@ TCreatureHUDData TCreatureHUDRenderProvider::createCreatureHUDData(const creatur
 
     const auto PlayerIcons = [&Creature]
     {
-        TCreatureStateFlags Flags;
+        TCreatureIcons Flags;
         Flags.guildFlag = Creature.getGuildFlag();
         Flags.partyFlag = Creature.getPartyFlag();
         Flags.playerKillerFlag = Creature.getPlayerKillerFlag();
@@ -187,7 +187,7 @@ TCreatureHUDData TCreatureHUDRenderProvider::createCreatureHUDData(const creatur
         Record.healthPercent = Creature.getHealthPercent();
         if (m_CreatureShowMarks)
         {
-            TCreatureStateFlags Flags;
+            TCreatureIcons Flags;
             Flags.otherIcons = Creature.getOtherIcons();
             Record.stateFlags = Flags;
         }
@@ -195,7 +195,7 @@ TCreatureHUDData TCreatureHUDRenderProvider::createCreatureHUDData(const creatur
     case Npc:
         if (m_CreatureShowNpcIcon)
         {
-            TCreatureStateFlags Flags;
+            TCreatureIcons Flags;
             Flags.npcSpeechFlag = Creature.getNpcSpeechFlag();
             Record.stateFlags = Flags;
         }
@@ -205,7 +205,7 @@ TCreatureHUDData TCreatureHUDRenderProvider::createCreatureHUDData(const creatur
         Record.healthPercent = Creature.getHealthPercent();
         if (m_CreatureShowMarks)
         {
-            TCreatureStateFlags Flags;
+            TCreatureIcons Flags;
             const bool OwnSummon = m_pCreatureStorage && Creature.getSummonerId() == m_pCreatureStorage->getPlayerId();
             Flags.summonFlag = OwnSummon ? 1 : 2;
             Flags.partyFlag = Creature.getPartyFlag();

@@ -254,7 +254,7 @@ TEST_F(CreatureHUDRenderProviderTest, RecordsCarryThePercentagesAndOnlyTheMarksO
     // With the player's marks off the own record keeps no icons; other players keep theirs.
     World.pOptions->setBoolOption(EClientOption::playerShowMarks, false);
     const auto WithoutOwnMarks = makeProvider()->getCreatureHUDData();
-    EXPECT_EQ(recordOf(WithoutOwnMarks, 1)->stateFlags, worldmap::TCreatureStateFlags{});
+    EXPECT_EQ(recordOf(WithoutOwnMarks, 1)->stateFlags, worldmap::TCreatureIcons{});
     EXPECT_EQ(recordOf(WithoutOwnMarks, 4)->stateFlags.partyFlag, 2);
 }
 

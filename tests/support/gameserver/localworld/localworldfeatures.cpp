@@ -23,6 +23,7 @@
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldteamfinder.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
+#include "support/gameserver/localworld/localworldvip.h"
 
 namespace norva::test
 {
@@ -58,6 +59,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldTeamFinder>());
     // The friend system's actions.
     features.push_back(std::make_unique<TLocalWorldFriends>());
+    // The VIP list, with the logins of the world's other characters.
+    features.push_back(std::make_unique<TLocalWorldVip>());
     return features;
 }
 

@@ -90,6 +90,11 @@ inline constexpr uint8_t TeamFinderJoinTeam = 45;
 inline constexpr uint8_t TrackQuestflags = 208;
 inline constexpr uint8_t GetQuestLog = 240;
 inline constexpr uint8_t GetQuestLine = 241;
+// The VIP list.
+inline constexpr uint8_t AddBuddy = 220;
+inline constexpr uint8_t RemoveBuddy = 221;
+inline constexpr uint8_t EditBuddy = 222;
+inline constexpr uint8_t BuddyGroup = 223;
 
 } // namespace norva::test::clientopcodes
 
@@ -195,5 +200,9 @@ inline constexpr uint8_t TeamFinderTeamMember = 45;
 inline constexpr uint8_t TrackQuestflags = 208;
 inline constexpr uint8_t QuestLog = 240;
 inline constexpr uint8_t QuestLine = 241;
+// The VIP list.
+inline constexpr uint8_t BuddyData = 210;
+inline constexpr uint8_t BuddyStatusChange = 211;
+inline constexpr uint8_t BuddyGroupData = 212;
 
 } // namespace norva::test::serveropcodes

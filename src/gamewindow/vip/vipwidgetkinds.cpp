@@ -1,0 +1,27 @@
+#include "gamewindow/vip/vipwidgetkinds.h"
+
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "gamewindow/vip/vipwidgetcontroller.h"
+
+namespace norva::gamewindow
+{
+
+void addVipWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
+{
+    auto& Kind = Kinds[VIP_WIDGET];
+    Kind.create = [](const TSidebarWidgetCreationContext& Creation)
+    {
+        return std::make_unique<TVipWidgetController>(Creation.pMouseInputMapper, Creation.pGameWindowItem,
+                                                      Creation.pQmlEngine);
+    };
+    Kind.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+    {
+        QObject::connect(static_cast<TVipWidgetController*>(&Widget), &TVipWidgetController::publishGameAction,
+                         &Manager, &TSidebarWidgetsManager::publishGameAction);
+    };
+    Kind.handleGameAction =
+        [](TSidebarWidgetControllerBase& Widget, const std::shared_ptr<norva::input::IGameAction>& pGameAction)
+    { static_cast<TVipWidgetController*>(&Widget)->handleGameAction(pGameAction); };
+}
+
+} // namespace norva::gamewindow

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gamewindow/sidebar/sidebartypes.h"
+#include "gamewindow/sidebar/sidebarwidgetkind.h"
+
+#include <map>
+
+namespace norva::gamewindow
+{
+
+// Adds the VIP widget to the widget kinds the sidebar widgets manager makes; its game actions go
+// out through the manager, and every action the manager sees reaches it.
+void addVipWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds);
+
+} // namespace norva::gamewindow

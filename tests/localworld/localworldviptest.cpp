@@ -1,0 +1,141 @@
+// The local world's VIP list through two clients' live network pipelines: one character adds the
+// other, which logs in and out, and the first client's own VIP storage hears both (the login
+// announced); edits and group changes are stored, echoed and written to the world's output.
+#include "support/gameserver/localworld/localworldvip.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+
+#include "creatures/vip/vipprotocolmessagehandler.h"
+#include "creatures/vip/vipstorage.h"
+#include "protobuf/protocol/gameclient_vip.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::waitUntil;
+namespace vippb = norva::protobuf::protocol;
+using norva::creatures::TVipStorage;
+
+// One client of the world, with the VIP storage and handler its session would have.
+struct TVipClient : norva::test::TLocalWorldClientLink
+{
+    TVipClient()
+    {
+        buildPipeline();
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = norva::creatures::TVipProtocolMessageHandler;
+        QObject::connect(queue.get(), &Queue::receivedBuddyDataMessage, &handler, &Handler::handleBuddyData);
+        QObject::connect(queue.get(), &Queue::receivedBuddyStatusChangeMessage, &handler,
+                         &Handler::handleBuddyStatusChange);
+        QObject::connect(queue.get(), &Queue::receivedBuddyGroupDataMessage, &handler, &Handler::handleBuddyGroupData);
+        QObject::connect(storage.get(), &TVipStorage::publishGameAction, [this] { ++announcements; });
+    }
+
+    std::shared_ptr<TVipStorage> storage = std::make_shared<TVipStorage>();
+    norva::creatures::TVipProtocolMessageHandler handler{storage};
+    int announcements = 0;
+};
+
+class LocalWorldVipTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        norva::test::TLocalWorldDescription description;
+        description.worldName = norva::test::LocalWorldName;
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
+        QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLines.append(Line); });
+        ASSERT_TRUE(pWatcher->signIn(*pServer, QStringLiteral("Mira Stonehand")));
+        ASSERT_TRUE(waitUntil([this] { return pWatcher->storage->getVipGroups().size() == 3; })) << output();
+    }
+
+    bool hasLine(const QString& Line) const { return worldLines.contains(Line); }
+    std::string output() const { return worldLines.join('\n').toStdString(); }
+
+    std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
+    std::unique_ptr<TVipClient> pWatcher = std::make_unique<TVipClient>();
+    QStringList worldLines;
+};
+
+TEST_F(LocalWorldVipTest, AnAddedCharacterLoggingInAndOutReachesTheWatchersStorage)
+{
+    EXPECT_EQ(pWatcher->storage->getRemainingUserDefinedGroups(), norva::test::TLocalWorldVip::MaximumUserGroups);
+    vippb::GameclientMessageAddBuddy Add;
+    Add.set_name("Bren Ashford");
+    pWatcher->queue->sendAddBuddy(Add);
+    ASSERT_TRUE(waitUntil([this] { return pWatcher->storage->getVipCount() == 1; })) << output();
+    const auto Vip = pWatcher->storage->getVipDataByName(QStringLiteral("Bren Ashford"));
+    EXPECT_EQ(Vip.state, norva::creatures::BUDDY_STATUS_OFFLINE);
+    EXPECT_TRUE(Vip.notifyOnLogin);
+    EXPECT_TRUE(hasLine(QStringLiteral("vip: received add Bren Ashford"))) << output();
+
+    auto pOther = std::make_unique<TVipClient>();
+    ASSERT_TRUE(pOther->signIn(*pServer, QStringLiteral("Bren Ashford")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return pWatcher->storage->getVipData(Vip.characterId).state == norva::creatures::BUDDY_STATUS_ONLINE; }))
+        << output();
+    // The status line and the console message of the login.
+    EXPECT_EQ(pWatcher->announcements, 2);
+    EXPECT_TRUE(hasLine(QStringLiteral("vip: sent status %1 online to Mira Stonehand").arg(Vip.characterId)))
+        << output();
+    // The newcomer's own list is empty and nobody watches the watcher.
+    EXPECT_EQ(pOther->storage->getVipCount(), 0);
+
+    pOther.reset();
+    ASSERT_TRUE(waitUntil(
+        [&] { return pWatcher->storage->getVipData(Vip.characterId).state == norva::creatures::BUDDY_STATUS_OFFLINE; }))
+        << output();
+    EXPECT_EQ(pWatcher->announcements, 2);
+}
+
+TEST_F(LocalWorldVipTest, EditsAndGroupChangesAreStoredAndEchoed)
+{
+    vippb::GameclientMessageBuddyGroup AddGroup;
+    AddGroup.mutable_add()->set_name("Hunters");
+    pWatcher->queue->sendBuddyGroup(AddGroup);
+    ASSERT_TRUE(waitUntil([this] { return pWatcher->storage->getVipGroups().size() == 4; })) << output();
+    const auto Hunters = pWatcher->storage->getVipGroupByName(QStringLiteral("Hunters"));
+    EXPECT_EQ(Hunters.groupId, norva::test::TLocalWorldVip::FirstUserGroupId);
+    EXPECT_TRUE(Hunters.editable);
+    EXPECT_EQ(pWatcher->storage->getRemainingUserDefinedGroups(), norva::test::TLocalWorldVip::MaximumUserGroups - 1);
+
+    vippb::GameclientMessageAddBuddy Add;
+    Add.set_name("Bren Ashford");
+    pWatcher->queue->sendAddBuddy(Add);
+    ASSERT_TRUE(waitUntil([this] { return pWatcher->storage->getVipCount() == 1; })) << output();
+    const auto Id = pWatcher->storage->getVipDataByName(QStringLiteral("Bren Ashford")).characterId;
+
+    vippb::GameclientMessageEditBuddy Edit;
+    Edit.mutable_buddy()->set_character_id(Id);
+    Edit.mutable_buddy()->set_description("axe");
+    Edit.mutable_buddy()->set_icon_id(4);
+    Edit.mutable_buddy()->set_notify_on_login(false);
+    Edit.mutable_buddy()->add_group_ids(Hunters.groupId);
+    Edit.mutable_buddy()->add_group_ids(2);
+    pWatcher->queue->sendEditBuddy(Edit);
+    ASSERT_TRUE(waitUntil([&] { return pWatcher->storage->getVipData(Id).iconId == 4; })) << output();
+    EXPECT_EQ(pWatcher->storage->getVipData(Id).groupIds, (std::vector<std::uint8_t>{Hunters.groupId, 2}));
+    EXPECT_TRUE(
+        hasLine(QStringLiteral("vip: received edit %1 description \"axe\" icon 4 notify 0 groups [10,2]").arg(Id)))
+        << output();
+
+    // Removing the group takes it off the VIP as well; a fixed group stays.
+    vippb::GameclientMessageBuddyGroup Fixed;
+    Fixed.mutable_remove()->set_group_id(2);
+    pWatcher->queue->sendBuddyGroup(Fixed);
+    vippb::GameclientMessageBuddyGroup Remove;
+    Remove.mutable_remove()->set_group_id(Hunters.groupId);
+    pWatcher->queue->sendBuddyGroup(Remove);
+    ASSERT_TRUE(waitUntil([&] { return pWatcher->storage->getVipData(Id).groupIds == std::vector<std::uint8_t>{2}; }))
+        << output();
+    EXPECT_EQ(pWatcher->storage->getVipGroups().size(), 3u);
+    EXPECT_TRUE(hasLine(QStringLiteral("vip: refused group change 2"))) << output();
+}
+
+} // namespace
