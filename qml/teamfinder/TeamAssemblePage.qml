@@ -16,6 +16,11 @@ RowLayout {
 
     spacing: NorvaStyle.marginUnrelated
 
+    function startAssembly() {
+        if (controller && !started && activityView.currentIndex >= 0)
+            controller.onStartAssembleTeamClicked(activityView.currentIndex)
+    }
+
     // The activities, or the listed team's activity and members.
     ColumnLayout {
         Layout.fillWidth: true
@@ -31,11 +36,15 @@ RowLayout {
             font.bold: true
         }
         NorvaTextField {
+            id: activityFilterField
             objectName: "activityFilterField"
             visible: !assemblePage.started
             Layout.fillWidth: true
             text: assemblePage.activities ? assemblePage.activities.nameFilter : ""
             onTextChanged: if (assemblePage.activities) assemblePage.activities.nameFilter = text
+            // Return lists the team for the chosen activity, the first one the words leave.
+            onAccepted: assemblePage.startAssembly()
+            Component.onCompleted: if (visible) forceActiveFocus()
         }
         RowLayout {
             visible: !assemblePage.started
@@ -78,7 +87,7 @@ RowLayout {
                 clip: true
                 visible: !assemblePage.started
                 model: assemblePage.activities
-                currentIndex: -1
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
                 delegate: Rectangle {
                     width: activityView.width
                     height: activityText.implicitHeight + 4
@@ -227,7 +236,7 @@ RowLayout {
             enabled: activityView.currentIndex >= 0
             Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
             text: qsTrId("teamfinder_start_assembly")
-            onClicked: assemblePage.controller.onStartAssembleTeamClicked(activityView.currentIndex)
+            onClicked: assemblePage.startAssembly()
         }
         NorvaButton {
             objectName: "updateButton"

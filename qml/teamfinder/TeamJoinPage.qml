@@ -20,6 +20,11 @@ ColumnLayout {
             Layout.fillWidth: true
             text: joinPage.teams ? joinPage.teams.nameFilter : ""
             onTextChanged: if (joinPage.teams) joinPage.teams.nameFilter = text
+            // Return offers to join or leave the first team the words leave.
+            onAccepted: if (joinPage.controller && teamView.count > 0 && teamView.itemAtIndex(0))
+                            joinPage.controller.onJoinLeaveTeamClicked(teamView.itemAtIndex(0).rowTeamId,
+                                                                       teamView.itemAtIndex(0).rowStatus)
+            Component.onCompleted: forceActiveFocus()
         }
         NorvaText { text: qsTrId("teamfinder_level"); styleType: "Dialog" }
         NorvaTextField {
@@ -119,6 +124,8 @@ ColumnLayout {
             clip: true
             model: joinPage.teams
             delegate: Item {
+                readonly property int rowTeamId: model.teamId !== undefined ? model.teamId : 0
+                readonly property int rowStatus: model.status !== undefined ? model.status : 0
                 width: teamView.width
                 height: teamText.implicitHeight + 4
                 NorvaText {

@@ -265,7 +265,11 @@ void TLocalWorldTeamFinder::sendLeaderData(TLocalWorldServer& Server, TLocalWorl
     const auto Team = m_Teams.find(LeaderId);
     if (Team == m_Teams.end())
     {
-        writeSettings(Data, TSettings());
+        // No team: sizes not given, as a new team starts.
+        TSettings NoTeam;
+        NoTeam.teamSize = 0xFFFF;
+        NoTeam.freeSlots = 0xFFFF;
+        writeSettings(Data, NoTeam);
         Data.u16(0);
         log(Server).write(QStringLiteral("sent leader data to %1: no team").arg(characterNameOf(Session)));
     }
