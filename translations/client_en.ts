@@ -8478,6 +8478,150 @@ Stamina malus: x%1</translation>
         <source>sold</source>
         <translation>sold</translation>
     </message>
+    <!-- The team finder: its settings, activities, member answers and the texts of its two pages. -->
+    <message id="any">
+        <source>any</source>
+        <translation>any</translation>
+    </message>
+    <message id="teamfinder_not_time_selected">
+        <source>No time selected</source>
+        <translation>No time selected</translation>
+    </message>
+    <message id="teamfinder_levelrange_error">
+        <source>The highest level must not be lower than the lowest level.</source>
+        <translation>The highest level must not be lower than the lowest level.</translation>
+    </message>
+    <message id="teamfinder_freespots_error">
+        <source>The team size must leave room for the free slots and the team's members.</source>
+        <translation>The team size must leave room for the free slots and the team's members.</translation>
+    </message>
+    <message id="teamfinder_starttime_error">
+        <source>Choose a start time or start immediately.</source>
+        <translation>Choose a start time or start immediately.</translation>
+    </message>
+    <message id="teamfinder_teamsize_error">
+        <source>The team size must not be smaller than the number of members.</source>
+        <translation>The team size must not be smaller than the number of members.</translation>
+    </message>
+    <message id="teamfinder_activty_boss">
+        <source>Boss</source>
+        <translation>Boss</translation>
+    </message>
+    <message id="teamfinder_activty_hunt">
+        <source>Hunt</source>
+        <translation>Hunt</translation>
+    </message>
+    <message id="teamfinder_activty_quest">
+        <source>Quest</source>
+        <translation>Quest</translation>
+    </message>
+    <message id="teamfinder_activty_other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="teamfinder_unspecified_activity">
+        <source>Unspecified</source>
+        <translation>Unspecified</translation>
+    </message>
+    <message id="teamfinder_start_time_immediately">
+        <source>Start immediately</source>
+        <translation>Start immediately</translation>
+    </message>
+    <message id="teamfinder_date_time_local_sever">
+        <source>%1 (local time)
+%2 (server time)</source>
+        <translation>%1 (local time)
+%2 (server time)</translation>
+    </message>
+    <message id="temfinder_accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="temfinder_invite">
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="temfinder_reject">
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="temfinder_join">
+        <source>Apply to join</source>
+        <translation>Apply to join</translation>
+    </message>
+    <message id="temfinder_leave">
+        <source>Leave team</source>
+        <translation>Leave team</translation>
+    </message>
+    <message id="teamfinder_member_counts">
+        <source>Accepted: %1, applications: %2, invited: %3</source>
+        <translation>Accepted: %1, applications: %2, invited: %3</translation>
+    </message>
+    <message id="teamfinder_min_level">
+        <source>Lowest level</source>
+        <translation>Lowest level</translation>
+    </message>
+    <message id="teamfinder_max_level">
+        <source>Highest level</source>
+        <translation>Highest level</translation>
+    </message>
+    <message id="teamfinder_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="teamfinder_team_size">
+        <source>Team size</source>
+        <translation>Team size</translation>
+    </message>
+    <message id="teamfinder_free_slots">
+        <source>Free slots</source>
+        <translation>Free slots</translation>
+    </message>
+    <message id="teamfinder_vocation_knight">
+        <source>Knight</source>
+        <translation>Knight</translation>
+    </message>
+    <message id="teamfinder_vocation_paladin">
+        <source>Paladin</source>
+        <translation>Paladin</translation>
+    </message>
+    <message id="teamfinder_vocation_sorcerer">
+        <source>Sorcerer</source>
+        <translation>Sorcerer</translation>
+    </message>
+    <message id="teamfinder_vocation_druid">
+        <source>Druid</source>
+        <translation>Druid</translation>
+    </message>
+    <message id="teamfinder_include_party">
+        <source>Include party</source>
+        <translation>Include party</translation>
+    </message>
+    <message id="teamfinder_start_assembly">
+        <source>List Team</source>
+        <translation>List Team</translation>
+    </message>
+    <message id="teamfinder_update_settings">
+        <source>Update Settings</source>
+        <translation>Update Settings</translation>
+    </message>
+    <message id="teamfinder_unlist_team">
+        <source>Unlist Team</source>
+        <translation>Unlist Team</translation>
+    </message>
+    <message id="teamfinder_number_of_teams">
+        <source>Teams found: %1</source>
+        <translation>Teams found: %1</translation>
+    </message>
+    <message id="teamfinder_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <!-- The social dialog: its caption, tabs, frame buttons and the friend system's error text. -->
+    <message id="social_dialog_caption">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
     <message id="market_status_bought">
         <source>bought</source>
         <translation>bought</translation>
@@ -8916,6 +9060,10 @@ Stamina malus: x%1</translation>
         <source>Refund</source>
         <translation>Refund</translation>
     </message>
+    <message id="friends_function_not_available">
+        <source>The friend system is not available for your account. It needs a main character.</source>
+        <translation>The friend system is not available for your account. It needs a main character.</translation>
+    </message>
     <!-- The VIP list: its sidebar widget, its dialogs and the VIP edit dialog. -->
     <message id="vip_caption">
         <source>VIP</source>
@@ -9239,10 +9387,6 @@ Stamina malus: x%1</translation>
         <translation>Accounts of this group may inspect your characters' equipment.</translation>
     </message>
     <!-- The social dialog: its caption, tabs, frame buttons and the friend system's error text. -->
-    <message id="social_dialog_caption">
-        <source>Social</source>
-        <translation>Social</translation>
-    </message>
     <message id="social_jointeam_tab_caption">
         <source>Join Team</source>
         <translation>Join Team</translation>
@@ -9286,10 +9430,6 @@ Stamina malus: x%1</translation>
     <message id="teamfinder_no_teams_no_premium">
         <source>Refreshing the team list requires a premium account.</source>
         <translation>Refreshing the team list requires a premium account.</translation>
-    </message>
-    <message id="friends_function_not_available">
-        <source>The friend system is not available for your account. It needs a main character.</source>
-        <translation>The friend system is not available for your account. It needs a main character.</translation>
     </message>
 </context>
 </TS>

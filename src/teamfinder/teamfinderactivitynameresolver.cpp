@@ -23,7 +23,7 @@ QString bossName(std::uint16_t RaceId)
     const auto It = std::lower_bound(Bosses.begin(), Bosses.end(), RaceId,
                                      [](const norva::cyclopedia::TStaticMonster& Boss, std::uint16_t Id)
                                      { return Boss.RaceId < Id; });
-    return It != Bosses.end() && It->RaceId == RaceId ? shared::capitalizeWords(It->Name) : QString();
+    return It != Bosses.end() && It->RaceId == RaceId ? ::shared::capitalizeWords(It->Name) : QString();
 }
 
 } // namespace

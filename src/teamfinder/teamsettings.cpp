@@ -30,7 +30,7 @@ unsigned parseSlots(const QString& Text)
 
 } // namespace
 
-TTeamSettings::TTeamSettings(std::shared_ptr<const shared::IClockService> pClock, QObject* pParent)
+TTeamSettings::TTeamSettings(std::shared_ptr<const ::shared::IClockService> pClock, QObject* pParent)
     : QObject(pParent)
     , m_pStartTimeManager(new TTeamStartTimeManager(std::move(pClock), this))
 {

@@ -35,7 +35,7 @@ class TTeamSettings : public QObject
     Q_PROPERTY(QObject* startTimeManager READ getStartTimeManagerObject CONSTANT)
 
 public:
-    explicit TTeamSettings(std::shared_ptr<const shared::IClockService> pClock = nullptr, QObject* pParent = nullptr);
+    explicit TTeamSettings(std::shared_ptr<const ::shared::IClockService> pClock = nullptr, QObject* pParent = nullptr);
     ~TTeamSettings() override;
 
     QString getMinLevel() const;

@@ -10,7 +10,7 @@
 namespace norva::teamfinder
 {
 
-TTeamStartTimeManager::TTeamStartTimeManager(std::shared_ptr<const shared::IClockService> pClock, QObject* pParent)
+TTeamStartTimeManager::TTeamStartTimeManager(std::shared_ptr<const ::shared::IClockService> pClock, QObject* pParent)
     : QObject(pParent)
     , m_pClock(std::move(pClock))
 {
@@ -30,12 +30,12 @@ QString TTeamStartTimeManager::getLocalDateString() const
 
 QString TTeamStartTimeManager::getLocalTimeString() const
 {
-    return m_StartTime == 0 ? qtTrId("teamfinder_not_time_selected") : shared::formatDateTimeLocal(m_StartTime);
+    return m_StartTime == 0 ? qtTrId("teamfinder_not_time_selected") : ::shared::formatDateTimeLocal(m_StartTime);
 }
 
 QString TTeamStartTimeManager::getServerTimeString() const
 {
-    return m_StartTime == 0 ? qtTrId("teamfinder_not_time_selected") : shared::formatDateTimeServerTime(m_StartTime);
+    return m_StartTime == 0 ? qtTrId("teamfinder_not_time_selected") : ::shared::formatDateTimeServerTime(m_StartTime);
 }
 
 int TTeamStartTimeManager::getHour() const

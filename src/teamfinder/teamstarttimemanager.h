@@ -31,7 +31,7 @@ class TTeamStartTimeManager : public QObject
 
 public:
     // The clock gives "now" for setTime; without one the computer's clock does.
-    explicit TTeamStartTimeManager(std::shared_ptr<const shared::IClockService> pClock = nullptr,
+    explicit TTeamStartTimeManager(std::shared_ptr<const ::shared::IClockService> pClock = nullptr,
                                    QObject* pParent = nullptr);
     ~TTeamStartTimeManager() override;
 
@@ -57,7 +57,7 @@ public slots:
     void setStartTime(const TUnixTimestamp& StartTime);
 
 private:
-    std::shared_ptr<const shared::IClockService> m_pClock;
+    std::shared_ptr<const ::shared::IClockService> m_pClock;
     TUnixTimestamp m_StartTime = 0;
     bool m_StartImmediately = false;
 };

@@ -65,6 +65,13 @@ bool TWindowDriver::click(const QPoint& Position, int Button) const
                                  QString::number(Position.y()), QStringLiteral("click"), QString::number(Button)});
 }
 
+bool TWindowDriver::moveMouse(const QPoint& Position) const
+{
+    return m_Window != 0 &&
+           run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                QString::number(m_Window), QString::number(Position.x()), QString::number(Position.y())});
+}
+
 bool TWindowDriver::clickWithKeys(const QPoint& Position, int Button, const QStringList& Modifiers) const
 {
     if (m_Window == 0)

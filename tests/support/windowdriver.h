@@ -31,6 +31,8 @@ public:
     bool pressKeys(const QStringList& Keys) const;
     // Clicks a mouse button at a position in the window's coordinates.
     bool click(const QPoint& Position, int Button = 1) const;
+    // Puts the pointer at Position (window coordinates) without clicking: menus open at the pointer.
+    bool moveMouse(const QPoint& Position) const;
     // The same click with modifier keys held by their X names ("ctrl", "shift", "alt").
     bool clickWithKeys(const QPoint& Position, int Button, const QStringList& Modifiers) const;
     // Presses a button at From, moves the pointer to To in a few steps and releases it there, as a

@@ -5,6 +5,8 @@
 #include "gamewindow/social/friendsfriendlistpagecontroller.h"
 #include "gamewindow/social/friendsinvitespagecontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
+#include "gamewindow/teamfinder/teamassemblepagecontroller.h"
+#include "gamewindow/teamfinder/teamjoinpagecontroller.h"
 
 namespace norva::gamewindow
 {
@@ -25,6 +27,10 @@ IDialogTabPage* createSocialDialogPage(TSocialDialogController::EDialogTab Tab, 
         return new TFriendsBadgesPageController(Context.pParent);
     case TSocialDialogController::FriendsConfiguration:
         return new TFriendsConfigurationPageController(Context.pParent);
+    case TSocialDialogController::JoinTeam:
+        return new TTeamJoinPageController(Context.pParent);
+    case TSocialDialogController::AssembleTeam:
+        return new TTeamAssemblePageController(Context.pQmlEngine, Context.pParentItem, Context.pParent);
     default:
         return nullptr;
     }

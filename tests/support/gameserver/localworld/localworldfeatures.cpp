@@ -24,6 +24,7 @@
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldstore.h"
+#include "support/gameserver/localworld/localworldteamfinder.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/gameserver/localworld/localworldvip.h"
 
@@ -67,6 +68,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldVip>());
     // The friend system's actions.
     features.push_back(std::make_unique<TLocalWorldFriends>());
+    // The team finder, between every character in the world.
+    features.push_back(std::make_unique<TLocalWorldTeamFinder>());
     return features;
 }
 

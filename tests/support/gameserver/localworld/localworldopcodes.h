@@ -90,6 +90,9 @@ inline constexpr uint8_t CollectDailyReward = 218;
 inline constexpr uint8_t SetTracerOptions = 202;
 // Highscores.
 inline constexpr uint8_t Highscores = 177;
+// The team finder: a leader's requests and a seeker's requests.
+inline constexpr uint8_t TeamFinderAssembleTeam = 44;
+inline constexpr uint8_t TeamFinderJoinTeam = 45;
 // The quest log.
 inline constexpr uint8_t TrackQuestflags = 208;
 inline constexpr uint8_t GetQuestLog = 240;
@@ -211,6 +214,9 @@ inline constexpr uint8_t TracerSuppressed = 201;
 inline constexpr uint8_t UpdateTracerOptions = 202;
 // Highscores.
 inline constexpr uint8_t Highscores = 177;
+// The team finder: the leader's own team and the teams to join.
+inline constexpr uint8_t TeamFinderTeamLeader = 44;
+inline constexpr uint8_t TeamFinderTeamMember = 45;
 // The quest log.
 inline constexpr uint8_t TrackQuestflags = 208;
 inline constexpr uint8_t QuestLog = 240;

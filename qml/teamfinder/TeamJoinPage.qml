@@ -1,0 +1,159 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+
+// The join-team tab: the listed teams with the filters of what the player looks for; a click
+// on a team offers to apply to it or to leave it.
+ColumnLayout {
+    id: joinPage
+
+    property var controller: null
+    readonly property var teams: controller ? controller.teamsList : null
+
+    spacing: NorvaStyle.marginRelated
+
+    RowLayout {
+        spacing: NorvaStyle.marginRelated
+
+        NorvaTextField {
+            objectName: "teamFilterField"
+            Layout.fillWidth: true
+            text: joinPage.teams ? joinPage.teams.nameFilter : ""
+            onTextChanged: if (joinPage.teams) joinPage.teams.nameFilter = text
+            // Return offers to join or leave the first team the words leave.
+            onAccepted: if (joinPage.controller && teamView.count > 0 && teamView.itemAtIndex(0))
+                            joinPage.controller.onJoinLeaveTeamClicked(teamView.itemAtIndex(0).rowTeamId,
+                                                                       teamView.itemAtIndex(0).rowStatus)
+            Component.onCompleted: forceActiveFocus()
+        }
+        NorvaText { text: qsTrId("teamfinder_level"); styleType: "Dialog" }
+        NorvaTextField {
+            objectName: "filterLevelField"
+            Layout.preferredWidth: 50
+            text: joinPage.teams ? joinPage.teams.filterLevel : ""
+            onEditingFinished: joinPage.teams.filterLevel = text
+        }
+        NorvaText { text: qsTrId("teamfinder_team_size"); styleType: "Dialog" }
+        NorvaTextField {
+            objectName: "minTeamSizeField"
+            Layout.preferredWidth: 40
+            text: joinPage.teams ? joinPage.teams.minTeamSize : ""
+            onEditingFinished: joinPage.teams.minTeamSize = text
+        }
+        NorvaTextField {
+            objectName: "maxTeamSizeField"
+            Layout.preferredWidth: 40
+            text: joinPage.teams ? joinPage.teams.maxTeamSize : ""
+            onEditingFinished: joinPage.teams.maxTeamSize = text
+        }
+    }
+    RowLayout {
+        spacing: NorvaStyle.marginRelated
+
+        NorvaCheckBox {
+            objectName: "knightWantedCheckBox"
+            text: qsTrId("teamfinder_vocation_knight")
+            checked: joinPage.teams ? joinPage.teams.knightWanted : false
+            onClicked: joinPage.teams.knightWanted = checked
+        }
+        NorvaCheckBox {
+            objectName: "paladinWantedCheckBox"
+            text: qsTrId("teamfinder_vocation_paladin")
+            checked: joinPage.teams ? joinPage.teams.paladinWanted : false
+            onClicked: joinPage.teams.paladinWanted = checked
+        }
+        NorvaCheckBox {
+            objectName: "sorcererWantedCheckBox"
+            text: qsTrId("teamfinder_vocation_sorcerer")
+            checked: joinPage.teams ? joinPage.teams.sorcererWanted : false
+            onClicked: joinPage.teams.sorcererWanted = checked
+        }
+        NorvaCheckBox {
+            objectName: "druidWantedCheckBox"
+            text: qsTrId("teamfinder_vocation_druid")
+            checked: joinPage.teams ? joinPage.teams.druidWanted : false
+            onClicked: joinPage.teams.druidWanted = checked
+        }
+        NorvaCheckBox {
+            objectName: "showBossesCheckBox"
+            text: qsTrId("teamfinder_activty_boss")
+            checked: joinPage.teams ? joinPage.teams.showBosses : true
+            onClicked: joinPage.teams.showBosses = checked
+        }
+        NorvaCheckBox {
+            objectName: "showHuntsCheckBox"
+            text: qsTrId("teamfinder_activty_hunt")
+            checked: joinPage.teams ? joinPage.teams.showHunts : true
+            onClicked: joinPage.teams.showHunts = checked
+        }
+        NorvaCheckBox {
+            objectName: "showQuestsCheckBox"
+            text: qsTrId("teamfinder_activty_quest")
+            checked: joinPage.teams ? joinPage.teams.showQuests : true
+            onClicked: joinPage.teams.showQuests = checked
+        }
+        NorvaCheckBox {
+            objectName: "showOtherCheckBox"
+            text: qsTrId("teamfinder_activty_other")
+            checked: joinPage.teams ? joinPage.teams.showOther : true
+            onClicked: joinPage.teams.showOther = checked
+        }
+        NorvaCheckBox {
+            objectName: "startImmediatelyCheckBox"
+            text: qsTrId("teamfinder_start_time_immediately")
+            checked: joinPage.teams ? joinPage.teams.startTimeManager.startImmediately : false
+            onClicked: joinPage.teams.startTimeManager.startImmediately = checked
+        }
+    }
+    NorvaText {
+        objectName: "numberOfTeamsText"
+        text: qsTrId("teamfinder_number_of_teams").arg(joinPage.teams ? joinPage.teams.numberOfTeams : 0)
+        textFormat: Text.PlainText
+        styleType: "Dialog"
+    }
+    NorvaSunkenRectangle {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 200
+
+        ListView {
+            id: teamView
+            objectName: "teamList"
+            anchors.fill: parent
+            anchors.margins: 2
+            clip: true
+            model: joinPage.teams
+            delegate: Item {
+                readonly property int rowTeamId: model.teamId !== undefined ? model.teamId : 0
+                readonly property int rowStatus: model.status !== undefined ? model.status : 0
+                width: teamView.width
+                height: teamText.implicitHeight + 4
+                NorvaText {
+                    id: teamText
+                    x: 2
+                    width: parent.width - 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.typeName + " " + model.name + " | " + model.levelRange + " | " + model.teamSizeString
+                          + " | " + model.vocationString + " | " + model.startTimeString + " | " + model.leaderName
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    elide: Text.ElideRight
+                    font.bold: model.isLeader
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    enabled: !model.isLeader
+                    onClicked: joinPage.controller.onJoinLeaveTeamClicked(model.teamId, model.status)
+                }
+            }
+        }
+    }
+    NorvaButton {
+        objectName: "getPremiumButton"
+        visible: joinPage.controller ? !joinPage.controller.hasPremium : false
+        Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+        text: qsTrId("teamfinder_get_premium")
+        onClicked: joinPage.controller.getPremiumClicked()
+    }
+}
