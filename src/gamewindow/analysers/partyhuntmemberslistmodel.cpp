@@ -4,7 +4,7 @@ namespace norva::gamewindow
 {
 
 TPartyHuntMembersListModel::TPartyHuntMembersListModel(QObject* pParent)
-    : TSimpleVectorAbstractListModel(pParent)
+    : TRowWiseVectorListModel(pParent)
 {
 }
 
@@ -55,30 +55,9 @@ QHash<int, QByteArray> TPartyHuntMembersListModel::roleNames() const
 
 void TPartyHuntMembersListModel::setValues(TValues Values)
 {
-    const int OldRows = int(m_Values.size());
-    const int NewRows = int(Values.size());
-    if (NewRows < OldRows)
-    {
-        beginRemoveRows(QModelIndex(), NewRows, OldRows - 1);
-        m_Values = std::move(Values);
-        endRemoveRows();
-    }
-    else if (NewRows > OldRows)
-    {
-        beginInsertRows(QModelIndex(), OldRows, NewRows - 1);
-        m_Values = std::move(Values);
-        endInsertRows();
-    }
-    else
-    {
-        m_Values = std::move(Values);
-    }
-    const int Kept = std::min(OldRows, NewRows);
-    if (Kept > 0)
-    {
-        emit dataChanged(index(0, 0), index(Kept - 1, 0));
-    }
-    if (OldRows != NewRows)
+    const int OldRows = rowCount();
+    TRowWiseVectorListModel::setValues(std::move(Values));
+    if (OldRows != rowCount())
     {
         emit rowCountChanged();
     }

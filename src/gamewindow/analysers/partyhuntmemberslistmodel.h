@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cyclopedia/partyhuntstorage.h"
-#include "shared/simplevectorabstractlistmodel.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 #include <QSortFilterProxyModel>
 
@@ -12,7 +12,7 @@ namespace norva::gamewindow
 {
 
 // The members of the party hunt, one row each, with whether the row is the party leader's.
-class TPartyHuntMembersListModel : public ::shared::TSimpleVectorAbstractListModel<norva::cyclopedia::TPartyMemberData>
+class TPartyHuntMembersListModel : public ::shared::TRowWiseVectorListModel<norva::cyclopedia::TPartyMemberData>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)
@@ -35,8 +35,7 @@ public:
 
     QVariant data(const QModelIndex& Index, int Role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    // Surplus rows leave at the end, new rows join at the end, and the rows that stay are
-    // refreshed in one dataChanged.
+    // Row by row, as the base replaces them; the count's signal follows a change of the count.
     void setValues(TValues Values) override;
     // A different leader refreshes only the leader role of every row.
     void setPartyLeaderId(std::uint32_t LeaderId);

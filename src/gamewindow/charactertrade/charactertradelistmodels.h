@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/simplevectorabstractlistmodel.h"
+#include "shared/rowwisevectorlistmodel.h"
 #include "trade/charactertrade/charactertradetypes.h"
 
 #include <QHash>
@@ -52,37 +52,13 @@ using THighlightedObjectSet =
 // A list model whose replacement keeps the rows both lists share: the common rows are reported
 // changed, the rest inserted or removed, so that views keep their place. count follows the rows.
 template <class TRow>
-class TCharacterTradeListModel : public ::shared::TSimpleVectorAbstractListModel<TRow>
+class TCharacterTradeListModel : public ::shared::TRowWiseVectorListModel<TRow>
 {
 public:
     using TRows = std::vector<TRow>;
-    using ::shared::TSimpleVectorAbstractListModel<TRow>::TSimpleVectorAbstractListModel;
+    using ::shared::TRowWiseVectorListModel<TRow>::TRowWiseVectorListModel;
 
-    void setValues(TRows Rows) override
-    {
-        auto& Values = this->m_Values;
-        const int Old = int(Values.size());
-        const int New = int(Rows.size());
-        if (New < Old)
-        {
-            this->beginRemoveRows(QModelIndex(), New, Old - 1);
-            Values.resize(std::size_t(New));
-            this->endRemoveRows();
-        }
-        const int Common = std::min(Old, New);
-        for (int Row = 0; Row < Common; ++Row)
-            Values[std::size_t(Row)] = Rows[std::size_t(Row)];
-        if (Common > 0)
-            emit this->dataChanged(this->index(0, 0), this->index(Common - 1, 0));
-        if (New > Old)
-        {
-            this->beginInsertRows(QModelIndex(), Old, New - 1);
-            for (int Row = Old; Row < New; ++Row)
-                Values.push_back(std::move(Rows[std::size_t(Row)]));
-            this->endInsertRows();
-        }
-    }
-    void setRows(TRows Rows) { setValues(std::move(Rows)); }
+    void setRows(TRows Rows) { this->setValues(std::move(Rows)); }
 };
 
 class TCharacterTradeNotificationsAbstractListModel : public TCharacterTradeListModel<TCharacterTradeNotification>

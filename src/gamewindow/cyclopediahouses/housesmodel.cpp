@@ -11,38 +11,11 @@ namespace norva::gamewindow
 using norva::cyclopedia::THouseInformation;
 
 THousesModel::THousesModel(QObject* pParent)
-    : TSimpleVectorAbstractListModel(pParent)
+    : TRowWiseVectorListModel(pParent)
 {
 }
 
 THousesModel::~THousesModel() = default;
-
-void THousesModel::setValues(TValues Values)
-{
-    const int OldRows = int(m_Values.size());
-    const int NewRows = int(Values.size());
-    if (NewRows < OldRows)
-    {
-        beginRemoveRows(QModelIndex(), NewRows, OldRows - 1);
-        m_Values.resize(std::size_t(NewRows));
-        endRemoveRows();
-    }
-    const int Kept = std::min(OldRows, NewRows);
-    if (NewRows > OldRows)
-    {
-        beginInsertRows(QModelIndex(), OldRows, NewRows - 1);
-        m_Values = std::move(Values);
-        endInsertRows();
-    }
-    else
-    {
-        m_Values = std::move(Values);
-    }
-    if (Kept > 0)
-    {
-        emit dataChanged(index(0, 0), index(Kept - 1, 0));
-    }
-}
 
 uint THousesModel::adjustedRent(const THouseInformation& House, double RentAdjustmentPercent)
 {

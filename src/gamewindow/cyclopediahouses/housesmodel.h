@@ -3,7 +3,7 @@
 #include "cyclopedia/characterhousesinfo.h"
 #include "cyclopedia/houseinformation.h"
 #include "cyclopedia/houseslimits.h"
-#include "shared/simplevectorabstractlistmodel.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 namespace norva::gamewindow
 {
@@ -12,7 +12,7 @@ namespace norva::gamewindow
 // ready-made status, date and error texts. The character's house counts, the limits and the rent
 // factor are kept beside the records; the counts and limits are read when a view asks for the bid
 // error text and announce nothing themselves.
-class THousesModel : public ::shared::TSimpleVectorAbstractListModel<norva::cyclopedia::THouseInformation>
+class THousesModel : public ::shared::TRowWiseVectorListModel<norva::cyclopedia::THouseInformation>
 {
     Q_OBJECT
 
@@ -63,9 +63,6 @@ public:
 
     explicit THousesModel(QObject* pParent = nullptr);
     ~THousesModel() override;
-
-    // Row-wise: removes or inserts the rows beyond the common length and announces the rows kept.
-    void setValues(TValues Values) override;
 
     QVariant data(const QModelIndex& Index, int Role) const override;
     QHash<int, QByteArray> roleNames() const override;

@@ -4,7 +4,7 @@ namespace norva::gamewindow
 {
 
 TCustomiseCharacterModel::TCustomiseCharacterModel(QObject* pParent)
-    : TRowWiseVectorListModel<TCustomiseCharacterOutfitData>(pParent)
+    : ::shared::TRowWiseVectorListModel<TCustomiseCharacterOutfitData>(pParent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &TCustomiseCharacterModel::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &TCustomiseCharacterModel::rowCountChanged);

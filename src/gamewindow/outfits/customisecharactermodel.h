@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/outfits/customisecharacteroutfitdata.h"
-#include "gamewindow/outfits/rowwisereplace.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,7 +10,7 @@ namespace norva::gamewindow
 {
 
 // The rows of one of the outfit dialog's lists: outfits, mounts or summons.
-class TCustomiseCharacterModel : public TRowWiseVectorListModel<TCustomiseCharacterOutfitData>
+class TCustomiseCharacterModel : public ::shared::TRowWiseVectorListModel<TCustomiseCharacterOutfitData>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)

@@ -4,7 +4,7 @@ namespace norva::gamewindow
 {
 
 TOutfitPresetsModel::TOutfitPresetsModel(QObject* pParent)
-    : TRowWiseVectorListModel<QJsonObject>(pParent)
+    : ::shared::TRowWiseVectorListModel<QJsonObject>(pParent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &TOutfitPresetsModel::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &TOutfitPresetsModel::rowCountChanged);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/outfits/rowwisereplace.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -10,7 +10,7 @@ namespace norva::gamewindow
 {
 
 // The outfit dialog's presets as JSON objects, each with its computed "everythingOwned".
-class TOutfitPresetsModel : public TRowWiseVectorListModel<QJsonObject>
+class TOutfitPresetsModel : public ::shared::TRowWiseVectorListModel<QJsonObject>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)

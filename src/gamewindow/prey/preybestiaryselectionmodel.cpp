@@ -4,7 +4,7 @@ namespace norva::gamewindow
 {
 
 TPreyBestiarySelectionModel::TPreyBestiarySelectionModel(QObject* pParent)
-    : TPreyVectorListModel<TBestiarySelectionInfo>(pParent)
+    : ::shared::TRowWiseVectorListModel<TBestiarySelectionInfo>(pParent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &TPreyBestiarySelectionModel::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &TPreyBestiarySelectionModel::rowCountChanged);

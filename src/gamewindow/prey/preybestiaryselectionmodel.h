@@ -2,7 +2,7 @@
 
 #include "cyclopedia/monsterrace.h"
 #include "gamewindow/prey/preyracesortproxymodel.h"
-#include "gamewindow/prey/preyvectorlistmodel.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ struct TBestiarySelectionInfo
 };
 
 // The races offered for a choice from the bestiary, one row each.
-class TPreyBestiarySelectionModel : public TPreyVectorListModel<TBestiarySelectionInfo>
+class TPreyBestiarySelectionModel : public ::shared::TRowWiseVectorListModel<TBestiarySelectionInfo>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)

@@ -17,7 +17,7 @@ const norva::prey::TPreyHuntingTaskReward* huntingTaskRewardOf(const norva::prey
 } // namespace
 
 TPreyHuntingTaskRaceInfoModel::TPreyHuntingTaskRaceInfoModel(QObject* pParent)
-    : TPreyVectorListModel<norva::prey::TPreyHuntingTaskRaceInfo>(pParent)
+    : ::shared::TRowWiseVectorListModel<norva::prey::TPreyHuntingTaskRaceInfo>(pParent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &TPreyHuntingTaskRaceInfoModel::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &TPreyHuntingTaskRaceInfoModel::rowCountChanged);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gamewindow/prey/preyracesortproxymodel.h"
-#include "gamewindow/prey/preyvectorlistmodel.h"
 #include "prey/preyhuntingtaskdata.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace norva::gamewindow
 
 // The races of one hunting-task slot, one row each, with the kills and tokens of the lowest
 // (1) and highest (5) reward rating. A race without these ratings shows 0 for them.
-class TPreyHuntingTaskRaceInfoModel : public TPreyVectorListModel<norva::prey::TPreyHuntingTaskRaceInfo>
+class TPreyHuntingTaskRaceInfoModel : public ::shared::TRowWiseVectorListModel<norva::prey::TPreyHuntingTaskRaceInfo>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)

@@ -18,7 +18,7 @@ constexpr int ShowContactsFilter = 3;
 } // namespace
 
 TFriendListModel::TFriendListModel(QObject* pParent)
-    : TSocialVectorListModel(pParent)
+    : TRowWiseVectorListModel(pParent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &TFriendListModel::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &TFriendListModel::rowCountChanged);

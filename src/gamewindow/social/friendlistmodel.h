@@ -1,7 +1,7 @@
 #pragma once
 
 #include "friends/friendrecords.h"
-#include "gamewindow/social/socialvectorlistmodel.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 #include <QSortFilterProxyModel>
 
@@ -9,7 +9,7 @@ namespace norva::gamewindow
 {
 
 // The account's friends, one row per friend with its main character, in the storage's order.
-class TFriendListModel : public TSocialVectorListModel<norva::friends::TFriendList::TFriendEntry>
+class TFriendListModel : public ::shared::TRowWiseVectorListModel<norva::friends::TFriendList::TFriendEntry>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)

@@ -4,8 +4,8 @@
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/social/socialsessionparts.h"
-#include "gamewindow/social/socialvectorlistmodel.h"
 #include "shared/imageproviders.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 namespace norva::gamewindow
 {
@@ -14,7 +14,7 @@ namespace badgespage
 {
 
 // The badges as the badges page lists them, with their description and state.
-class TAccountBadgesPageModel : public TSocialVectorListModel<norva::friends::TAccountBadge>
+class TAccountBadgesPageModel : public ::shared::TRowWiseVectorListModel<norva::friends::TAccountBadge>
 {
 public:
     enum ERole
@@ -27,7 +27,7 @@ public:
         IsBadgeUnlockedRole,
     };
 
-    using TSocialVectorListModel::TSocialVectorListModel;
+    using TRowWiseVectorListModel::TRowWiseVectorListModel;
 
     QVariant data(const QModelIndex& Index, int Role) const override
     {

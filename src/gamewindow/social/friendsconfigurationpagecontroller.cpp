@@ -4,7 +4,7 @@
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/social/socialsessionparts.h"
-#include "gamewindow/social/socialvectorlistmodel.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 #include <QDebug>
 
@@ -21,7 +21,7 @@ constexpr int NoFriendGroup = 0;
 
 // One row per friend group. The row of accounts in no friend group (the first with group 0)
 // overrides the others: a flag it allows reads allowed, and not changeable, in every row.
-class TVisibilitySettingsModel : public TSocialVectorListModel<norva::friends::TVisibilitySetting>
+class TVisibilitySettingsModel : public ::shared::TRowWiseVectorListModel<norva::friends::TVisibilitySetting>
 {
 public:
     enum ERole
@@ -35,7 +35,7 @@ public:
         EnableAllowInspectRole,
     };
 
-    using TSocialVectorListModel::TSocialVectorListModel;
+    using TRowWiseVectorListModel::TRowWiseVectorListModel;
 
     QVariant data(const QModelIndex& Index, int Role) const override
     {

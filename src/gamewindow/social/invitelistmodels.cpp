@@ -8,7 +8,7 @@ namespace norva::gamewindow
 {
 
 TInviteListModel::TInviteListModel(QObject* pParent)
-    : TSocialVectorListModel(pParent)
+    : TRowWiseVectorListModel(pParent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &TInviteListModel::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &TInviteListModel::rowCountChanged);
@@ -50,7 +50,7 @@ QHash<int, QByteArray> TInviteListModel::roleNames() const
 }
 
 TBlacklistModel::TBlacklistModel(QObject* pParent)
-    : TSocialVectorListModel(pParent)
+    : TRowWiseVectorListModel(pParent)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &TBlacklistModel::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &TBlacklistModel::rowCountChanged);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "friends/friendrecords.h"
-#include "gamewindow/social/socialvectorlistmodel.h"
+#include "shared/rowwisevectorlistmodel.h"
 
 namespace norva::gamewindow
 {
 
 // Friend invites, sent or received, one row each in the storage's order.
-class TInviteListModel : public TSocialVectorListModel<norva::friends::TInviteList::TInviteListEntry>
+class TInviteListModel : public ::shared::TRowWiseVectorListModel<norva::friends::TInviteList::TInviteListEntry>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)
@@ -35,7 +35,7 @@ signals:
 };
 
 // The account's blacklist, one row per blacklisted account.
-class TBlacklistModel : public TSocialVectorListModel<norva::friends::TBlacklist::TBlacklistEntry>
+class TBlacklistModel : public ::shared::TRowWiseVectorListModel<norva::friends::TBlacklist::TBlacklistEntry>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)
