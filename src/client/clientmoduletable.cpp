@@ -20,10 +20,10 @@
 #include "gamewindow/charactertrade/charactertradedialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
-#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
+#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -55,6 +55,7 @@
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
+#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
@@ -490,6 +491,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
         // The exaltation forge dialog with its result dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
+        // The tournament dialog and the ticket configuration dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TTournamentDialogsClientModule::TournamentDialogs},
         // The location-search options dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTracerOptionsDialogClientModule::TracerOptionsDialog},
         // The cyclopedia with its six tabs in the window's dialog placeholder.
@@ -543,6 +546,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
         {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
+        {Step::WindowGameActionRouting, TTournamentDialogsClientModule::TournamentDialogsRouting},
         {Step::WindowGameActionRouting, TTracerOptionsDialogClientModule::TracerOptionsDialogRouting},
         {Step::WindowGameActionRouting, TCyclopediaDialogClientModule::CyclopediaDialogRouting},
         // The highscores dialog opens on the client's action.
@@ -590,6 +594,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TClientOptionsModeClientModule::ModeSwitcherFollowsSession},
         {Step::GameSessionHandOver, TOptionsMenuClientModule::OptionsMenuFollowsSession},
         {Step::GameSessionHandOver, TExaltationDialogsClientModule::ExaltationDialogsFollowSession},
+        {Step::GameSessionHandOver, TTournamentDialogsClientModule::TournamentDialogsFollowSession},
         {Step::GameSessionHandOver, TTracerOptionsDialogClientModule::TracerOptionsDialogFollowsSession},
         // The highscores dialog closes and takes the new session.
         {Step::GameSessionHandOver, THighscoresDialogClientModule::HighscoresDialogFollowsSession},
@@ -611,6 +616,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionEnded, TInspectDialogsClientModule::InspectDialogsCloseWithSession},
         {Step::GameSessionEnded, TPreyDialogClientModule::PreyDialogClosesWithSession},
         {Step::GameSessionEnded, TExaltationDialogsClientModule::ExaltationDialogsCloseWithSession},
+        {Step::GameSessionEnded, TTournamentDialogsClientModule::TournamentDialogsCloseWithSession},
 
         // The options menu shows the frame rate of every frame, with a session or without.
         {Step::Frame, TOptionsMenuClientModule::OptionsMenuFrame},
