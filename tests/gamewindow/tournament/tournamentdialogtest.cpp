@@ -76,8 +76,8 @@ protected:
 TEST_F(TournamentDialog, TheOpenActionChoosesTheTabAndAsksForTheBalances)
 {
     EXPECT_EQ(m_pLeaderboard->session, m_Tournament.pSession) << "the page takes the dialog's session";
-    for (const auto& [Page, Tab] : {std::pair{1, ETab::Leaderboard}, std::pair{0, ETab::Information},
-                                    std::pair{2, ETab::Information}})
+    for (const auto& [Page, Tab] :
+         {std::pair{1, ETab::Leaderboard}, std::pair{0, ETab::Information}, std::pair{2, ETab::Information}})
     {
         SCOPED_TRACE(Page);
         m_Published.actions.clear();
@@ -91,9 +91,9 @@ TEST_F(TournamentDialog, TheOpenActionChoosesTheTabAndAsksForTheBalances)
         std::vector<int> Resources;
         for (std::size_t Index = 0; Index < 3; ++Index)
         {
-            Resources.push_back(std::dynamic_pointer_cast<norva::input::TGameActionRequestResourceBalance>(
-                                    m_Published.actions[Index])
-                                    ->getResourceType());
+            Resources.push_back(
+                std::dynamic_pointer_cast<norva::input::TGameActionRequestResourceBalance>(m_Published.actions[Index])
+                    ->getResourceType());
         }
         EXPECT_EQ(Resources, (std::vector<int>{0, 1, 40}));
     }

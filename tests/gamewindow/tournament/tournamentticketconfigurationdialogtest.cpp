@@ -43,7 +43,8 @@ protected:
         m_Dialog.connectToGameSession(m_Tournament.pSession);
         QObject::connect(m_Tournament.pHandler.get(),
                          &norva::tournament::TTournamentProtocolMessageHandler::sendTournamentTicketAction,
-                         [this](const pb::GameclientMessageTournamentTicketAction& Message) { m_Sent.push_back(Message); });
+                         [this](const pb::GameclientMessageTournamentTicketAction& Message)
+                         { m_Sent.push_back(Message); });
     }
     ~TicketConfigurationDialog() override { m_Dialog.connectToGameSession(nullptr); }
 
