@@ -27,6 +27,7 @@
 #include "screenshot/session/screenshotsessionmodule.h"
 #include "store/session/storesessionmodule.h"
 #include "teamfinder/teamfindersessionmodule.h"
+#include "tournament/tournamentsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/charactertrade/session/charactertradesessionmodule.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
@@ -64,6 +65,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::screenshot;
     using namespace norva::store;
     using namespace norva::teamfinder;
+    using namespace norva::tournament;
     using namespace norva::traceroptions;
     using namespace norva::trade;
     using namespace norva::tutorial;
@@ -129,6 +131,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TMarketSessionModule::Storage},
         // The in-game store's storage.
         {Step::Storages, TStoreSessionModule::Storage},
+        // The tournament's information and leaderboard storages.
+        {Step::Storages, TTournamentSessionModule::Storages},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -182,6 +186,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TMarketSessionModule::ProtocolMessageHandler},
         // The in-game store's protocol handler.
         {Step::ProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandler},
+        // The tournament's protocol handler.
+        {Step::ProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -335,6 +341,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The store's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandlerSends, Live},
+        // The tournament's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -379,6 +388,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The market-browse action.
         {Step::ConnectGameActionHandlers, TMarketSessionModule::GameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TStoreSessionModule::GameActionHandlerReceives},
+        // The tournament ticket's purchase state.
+        {Step::ConnectGameActionHandlers, TTournamentSessionModule::Publishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},

@@ -66,6 +66,8 @@
 #include "gamewindow/social/socialdialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/tournament/tournamentdialogcontroller.h"
+#include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
@@ -800,6 +802,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
@@ -853,6 +857,11 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TBlessingsDialogController>().get())},
         {"exaltation forge dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
+        {"tournament dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get())},
+        {"tournament ticket configuration dialog",
+         publishFrom(
+             m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get())},
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",

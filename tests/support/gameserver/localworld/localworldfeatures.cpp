@@ -25,6 +25,7 @@
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/gameserver/localworld/localworldteamfinder.h"
+#include "support/gameserver/localworld/localworldtournament.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/gameserver/localworld/localworldvip.h"
 
@@ -70,6 +71,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldFriends>());
     // The team finder, between every character in the world.
     features.push_back(std::make_unique<TLocalWorldTeamFinder>());
+    // A tournament world's tournament: information, leaderboard, widget lists, tickets, claims.
+    features.push_back(std::make_unique<TLocalWorldTournament>());
     return features;
 }
 

@@ -110,6 +110,12 @@ inline constexpr uint8_t AddBuddy = 220;
 inline constexpr uint8_t RemoveBuddy = 221;
 inline constexpr uint8_t EditBuddy = 222;
 inline constexpr uint8_t BuddyGroup = 223;
+// Tournaments.
+inline constexpr uint8_t ClaimTournamentReward = 195;
+inline constexpr uint8_t TournamentInformation = 196;
+inline constexpr uint8_t SubscribeToUpdates = 198;
+inline constexpr uint8_t TournamentLeaderboard = 199;
+inline constexpr uint8_t TournamentTicketAction = 200;
 
 } // namespace norva::test::clientopcodes
 
@@ -234,5 +240,8 @@ inline constexpr uint8_t StoreSuccess = 254;
 inline constexpr uint8_t BuddyData = 210;
 inline constexpr uint8_t BuddyStatusChange = 211;
 inline constexpr uint8_t BuddyGroupData = 212;
+// Tournaments.
+inline constexpr uint8_t TournamentInformation = 196;
+inline constexpr uint8_t TournamentLeaderboard = 197;
 
 } // namespace norva::test::serveropcodes
