@@ -55,6 +55,7 @@
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
+#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
@@ -478,6 +479,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
         // The prey dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
+        // The tournament playtime indicator in the game window.
+        {Step::GameWindowBuild, TTournamentPagesClientModule::PlaytimeIndicator},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
         // The character trade dialog in the window's dialog placeholder.
@@ -580,6 +583,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TPreyDialogClientModule::PreyDialogFollowsSession},
+        {Step::GameSessionHandOver, TTournamentPagesClientModule::PlaytimeIndicatorFollowsSession},
         {Step::GameSessionHandOver, TCyclopediaDialogClientModule::CyclopediaDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
