@@ -4,7 +4,7 @@
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "shared/clockservice.h"
-#include "tournament/tournamentleaderboarddata.h"
+#include "tournament/tournamentleaderboardentriesmodel.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
 
@@ -40,15 +40,25 @@ void TTournamentLeaderboardPageController::setGameSession(std::shared_ptr<norva:
     m_Connections.disconnectAll();
     m_pMessageDialog->close();
     m_pGameSession = std::move(pGameSession);
+    m_pStorage.reset();
+    m_pHandler.reset();
     if (m_pGameSession)
     {
-        const auto pStorage = m_pGameSession->getTournamentLeaderboardStorage();
+        m_pStorage = m_pGameSession->findPart<norva::tournament::TTournamentLeaderboardStorage>();
+        m_pHandler = m_pGameSession->findPart<norva::tournament::TTournamentProtocolMessageHandler>();
+    }
+    if (bound())
+    {
+        const auto pStorage = leaderboardStorage();
         m_Connections.add(connect(pStorage.get(),
                                   &norva::tournament::TTournamentLeaderboardStorage::tournamentLeaderboardUpdated, this,
                                   &TTournamentLeaderboardPageController::onLeaderboardUpdated));
         m_Connections.add(connect(pStorage.get(),
                                   &norva::tournament::TTournamentLeaderboardStorage::tournamentLeaderboardError, this,
                                   &TTournamentLeaderboardPageController::onLeaderboardError));
+    }
+    if (m_pGameSession)
+    {
         m_Connections.add(connect(m_pGameSession.get(), &norva::game::IGameSession::worldTournamentTypeSet, this,
                                   &TTournamentLeaderboardPageController::onWorldTournamentTypeSet));
     }
@@ -58,11 +68,12 @@ void TTournamentLeaderboardPageController::setGameSession(std::shared_ptr<norva:
 QStringList TTournamentLeaderboardPageController::getAvailableWorlds() const
 {
     QStringList Worlds;
-    if (!m_pGameSession)
+    const auto pStorage = leaderboardStorage();
+    if (!pStorage)
     {
         return Worlds;
     }
-    for (const auto& World : m_pGameSession->getTournamentLeaderboardStorage()->getWorlds())
+    for (const auto& World : pStorage->getWorlds())
     {
         Worlds.append(qtTrId("tournament_leaderboard_world_info").arg(World.worldName, World.worldInfo));
     }
@@ -71,26 +82,29 @@ QStringList TTournamentLeaderboardPageController::getAvailableWorlds() const
 
 QString TTournamentLeaderboardPageController::getSelectedWorld() const
 {
-    return m_pGameSession ? m_pGameSession->getTournamentLeaderboardStorage()->getSelectedWorld() : QString();
+    const auto pStorage = leaderboardStorage();
+    return pStorage ? pStorage->getSelectedWorld() : QString();
 }
 
 int TTournamentLeaderboardPageController::getSelectedPage() const
 {
-    return m_pGameSession ? static_cast<int>(m_pGameSession->getTournamentLeaderboardStorage()->getCurrentPage()) : 0;
+    const auto pStorage = leaderboardStorage();
+    return pStorage ? static_cast<int>(pStorage->getCurrentPage()) : 0;
 }
 
 int TTournamentLeaderboardPageController::getTotalPages() const
 {
-    return m_pGameSession ? static_cast<int>(m_pGameSession->getTournamentLeaderboardStorage()->getTotalPages()) : 0;
+    const auto pStorage = leaderboardStorage();
+    return pStorage ? static_cast<int>(pStorage->getTotalPages()) : 0;
 }
 
 int TTournamentLeaderboardPageController::getIndexOfSelectedWorld() const
 {
-    if (!m_pGameSession)
+    const auto pStorage = leaderboardStorage();
+    if (!pStorage)
     {
         return 0;
     }
-    const auto pStorage = m_pGameSession->getTournamentLeaderboardStorage();
     const auto& Worlds = pStorage->getWorlds();
     const QString Selected = pStorage->getSelectedWorld();
     for (size_t Index = 0; Index < Worlds.size(); ++Index)
@@ -105,7 +119,8 @@ int TTournamentLeaderboardPageController::getIndexOfSelectedWorld() const
 
 int TTournamentLeaderboardPageController::getSelectedIndex() const
 {
-    return m_pGameSession ? m_pGameSession->getTournamentLeaderboardStorage()->getSelectedIndex() : -1;
+    const auto pStorage = leaderboardStorage();
+    return pStorage ? pStorage->getSelectedIndex() : -1;
 }
 
 int TTournamentLeaderboardPageController::roundedSeconds(int64_t RemainingMilliseconds)
@@ -115,9 +130,9 @@ int TTournamentLeaderboardPageController::roundedSeconds(int64_t RemainingMillis
 
 void TTournamentLeaderboardPageController::showDialogTab()
 {
-    if (m_pGameSession)
+    if (bound())
     {
-        m_pGameSession->getTournamentProtocolMessageHandler()->requestDefaultLeaderboardPage();
+        protocolHandler()->requestDefaultLeaderboardPage();
     }
     setShowLoadingComponent(true);
     setDataAvailable(true);
@@ -130,11 +145,11 @@ void TTournamentLeaderboardPageController::hideDialogTab()
     setShowLoadingComponent(true);
     setDataAvailable(false);
     m_RemainingSeconds = 0;
-    if (m_pGameSession)
+    if (bound())
     {
         // The next showing starts from the default page; the selected index, the refresh period
         // and the last result stay.
-        const auto pStorage = m_pGameSession->getTournamentLeaderboardStorage();
+        const auto pStorage = leaderboardStorage();
         pStorage->setSelectedWorld(QString());
         pStorage->setCurrentPage(0);
         pStorage->setTotalPages(0);
@@ -146,11 +161,11 @@ void TTournamentLeaderboardPageController::hideDialogTab()
 
 void TTournamentLeaderboardPageController::onSelectedWorldChanged(int CurrentIndex)
 {
-    if (!m_pGameSession)
+    if (!bound())
     {
         return;
     }
-    const auto& Worlds = m_pGameSession->getTournamentLeaderboardStorage()->getWorlds();
+    const auto& Worlds = leaderboardStorage()->getWorlds();
     if (CurrentIndex < 0 || static_cast<size_t>(CurrentIndex) >= Worlds.size())
     {
         return;
@@ -160,7 +175,7 @@ void TTournamentLeaderboardPageController::onSelectedWorldChanged(int CurrentInd
 
 void TTournamentLeaderboardPageController::onClickedFirstPage()
 {
-    if (m_pGameSession)
+    if (bound())
     {
         requestPage(getSelectedWorld(), 1);
     }
@@ -168,7 +183,7 @@ void TTournamentLeaderboardPageController::onClickedFirstPage()
 
 void TTournamentLeaderboardPageController::onClickedPreviousPage()
 {
-    if (m_pGameSession && getSelectedPage() > 1)
+    if (bound() && getSelectedPage() > 1)
     {
         requestPage(getSelectedWorld(), getSelectedPage() - 1);
     }
@@ -176,7 +191,7 @@ void TTournamentLeaderboardPageController::onClickedPreviousPage()
 
 void TTournamentLeaderboardPageController::onClickedNextPage()
 {
-    if (m_pGameSession && getSelectedPage() < getTotalPages())
+    if (bound() && getSelectedPage() < getTotalPages())
     {
         requestPage(getSelectedWorld(), getSelectedPage() + 1);
     }
@@ -184,7 +199,7 @@ void TTournamentLeaderboardPageController::onClickedNextPage()
 
 void TTournamentLeaderboardPageController::onClickedLastPage()
 {
-    if (m_pGameSession)
+    if (bound())
     {
         requestPage(getSelectedWorld(), getTotalPages());
     }
@@ -192,28 +207,27 @@ void TTournamentLeaderboardPageController::onClickedLastPage()
 
 void TTournamentLeaderboardPageController::onClickedShowMyPlaceButton()
 {
-    if (!m_pGameSession)
+    if (!bound())
     {
         return;
     }
-    m_pGameSession->getTournamentProtocolMessageHandler()->requestOwnCharacterLeaderboardPage();
+    protocolHandler()->requestOwnCharacterLeaderboardPage();
     finishRequest();
 }
 
 void TTournamentLeaderboardPageController::onClickedSearchForCharacter(QString SearchString)
 {
-    if (!m_pGameSession)
+    if (!bound())
     {
         return;
     }
-    m_pGameSession->getTournamentProtocolMessageHandler()->requestLeaderboardNameSearch(SearchString,
-                                                                                       getSelectedWorld());
+    protocolHandler()->requestLeaderboardNameSearch(SearchString, getSelectedWorld());
     finishRequest();
 }
 
 void TTournamentLeaderboardPageController::requestPage(const QString& WorldName, int Page)
 {
-    m_pGameSession->getTournamentProtocolMessageHandler()->requestLeaderboardPage(WorldName, Page);
+    protocolHandler()->requestLeaderboardPage(WorldName, Page);
     finishRequest();
 }
 
@@ -239,9 +253,9 @@ void TTournamentLeaderboardPageController::onLeaderboardUpdated()
     m_RefreshTimer.stop();
     m_CountdownTimer.stop();
     std::vector<norva::tournament::TTournamentLeaderboardEntry> Entries;
-    if (m_pGameSession)
+    if (bound())
     {
-        const auto pStorage = m_pGameSession->getTournamentLeaderboardStorage();
+        const auto pStorage = leaderboardStorage();
         Entries = pStorage->getEntries();
         // Seconds as the server sent them; a QTimer interval holds about 24 days of them.
         m_RefreshIntervalMilliseconds =
@@ -263,11 +277,11 @@ void TTournamentLeaderboardPageController::onLeaderboardUpdated()
 
 void TTournamentLeaderboardPageController::onLeaderboardError()
 {
-    if (!m_pGameSession)
+    if (!bound())
     {
         return;
     }
-    switch (static_cast<int>(m_pGameSession->getTournamentLeaderboardStorage()->getResult()))
+    switch (static_cast<int>(leaderboardStorage()->getResult()))
     {
     case 1:
         setDataAvailable(false);
@@ -284,10 +298,9 @@ void TTournamentLeaderboardPageController::onLeaderboardError()
 
 void TTournamentLeaderboardPageController::onRefreshTimerTimeout()
 {
-    if (m_pGameSession)
+    if (bound())
     {
-        m_pGameSession->getTournamentProtocolMessageHandler()->requestLeaderboardPage(getSelectedWorld(),
-                                                                                     getSelectedPage());
+        protocolHandler()->requestLeaderboardPage(getSelectedWorld(), getSelectedPage());
     }
 }
 

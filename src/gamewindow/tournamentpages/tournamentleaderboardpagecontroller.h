@@ -26,7 +26,9 @@ class IGameSession;
 namespace norva::tournament
 {
 class TTournamentLeaderboardData;
-}
+class TTournamentLeaderboardStorage;
+class TTournamentProtocolMessageHandler;
+} // namespace norva::tournament
 
 namespace norva::gamewindow
 {
@@ -118,11 +120,23 @@ private:
     void setDataAvailable(bool Available);
     void updateRemainingSeconds();
     int64_t refreshRemainingMilliseconds() const;
+    // A session with the tournament's parts is bound.
+    bool bound() const { return m_pStorage && m_pHandler; }
+    const std::shared_ptr<norva::tournament::TTournamentLeaderboardStorage>& leaderboardStorage() const
+    {
+        return m_pStorage;
+    }
+    const std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler>& protocolHandler() const
+    {
+        return m_pHandler;
+    }
 
     norva::tournament::TTournamentLeaderboardData* m_pData = nullptr;
     TMessageDialogController* m_pMessageDialog = nullptr;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    std::shared_ptr<norva::tournament::TTournamentLeaderboardStorage> m_pStorage;
+    std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
     std::shared_ptr<::shared::IClockService> m_pClock;
     QTimer m_RefreshTimer;
     QTimer m_CountdownTimer;

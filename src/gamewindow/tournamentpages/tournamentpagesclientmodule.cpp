@@ -7,6 +7,8 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/tournamentpages/dailyremainingtournamentplaytimeindicatorcontroller.h"
 
+#include <QQuickItem>
+
 namespace norva::gamewindow
 {
 

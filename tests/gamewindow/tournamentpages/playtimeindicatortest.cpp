@@ -38,6 +38,7 @@ protected:
     {
         m_Services.pClientOptions->setBoolOption(EClientOption::showDailyRemainingTournamentPlaytimeIndicator, true);
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        settle();
     }
 
     std::shared_ptr<TPlaytimeWorldSession> makeSession() const
@@ -48,7 +49,7 @@ protected:
                                                S.pItemPrices);
     }
 
-    // The player data announce their changes on a zero-interval timer.
+    // The player data and the client options announce their changes on zero-interval timers.
     static void settle() { QCoreApplication::processEvents(); }
 
     norva::test::TTempInstallation m_Installation;
@@ -69,6 +70,7 @@ TEST_F(PlaytimeIndicatorTest, ShowsOnlyOnATournamentWorldWithTheOptionOn)
     EXPECT_TRUE(m_Indicator.isVisible());
 
     m_Services.pClientOptions->setBoolOption(EClientOption::showDailyRemainingTournamentPlaytimeIndicator, false);
+    settle();
     EXPECT_EQ(Visibility.count(), 2) << "turning the option off is announced through the options' signal";
     EXPECT_FALSE(m_Indicator.isVisible());
 
