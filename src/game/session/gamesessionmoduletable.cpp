@@ -25,6 +25,7 @@
 #include "reporting/session/reportingsessionmodule.h"
 #include "screenshot/session/screenshotsessionmodule.h"
 #include "store/session/storesessionmodule.h"
+#include "tournament/tournamentsessionmodule.h"
 #include "traceroptions/traceroptionssessionmodule.h"
 #include "trade/charactertrade/session/charactertradesessionmodule.h"
 #include "trade/npctrade/session/npctradesessionmodule.h"
@@ -60,6 +61,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::reporting;
     using namespace norva::screenshot;
     using namespace norva::store;
+    using namespace norva::tournament;
     using namespace norva::traceroptions;
     using namespace norva::trade;
     using namespace norva::tutorial;
@@ -121,6 +123,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::Storages, TMarketSessionModule::Storage},
         // The in-game store's storage.
         {Step::Storages, TStoreSessionModule::Storage},
+        // The tournament's information and leaderboard storages.
+        {Step::Storages, TTournamentSessionModule::Storages},
         // A player creature reaches the session first, then the storages that follow it.
         {Step::Storages, TGameSessionOwnModule::PlayerCreatureAdded},
         {Step::Storages, TCyclopediaSessionModule::MapStorageFollowsPlayer},
@@ -169,6 +173,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TMarketSessionModule::ProtocolMessageHandler},
         // The in-game store's protocol handler.
         {Step::ProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandler},
+        // The tournament's protocol handler.
+        {Step::ProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessageHandler},
 
         // The render volume, the next-frame updater with the storages it advances in the order
         // they advance, then the world-map render provider and the picker over it.
@@ -311,6 +317,9 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The store's messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandlerSends, Live},
+        // The tournament's messages in every kind of session, its requests in a live one.
+        {Step::ConnectProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the
         // publishers.
@@ -354,6 +363,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         // The market-browse action.
         {Step::ConnectGameActionHandlers, TMarketSessionModule::GameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TStoreSessionModule::GameActionHandlerReceives},
+        // The tournament ticket's purchase state.
+        {Step::ConnectGameActionHandlers, TTournamentSessionModule::Publishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
         {Step::ConnectGameActionHandlers, TMovementSessionModule::Receives, Live},
         {Step::ConnectGameActionHandlers, TGameserverGameSessionModule::ActionButtonGameActionHandlerReceives, Live},
