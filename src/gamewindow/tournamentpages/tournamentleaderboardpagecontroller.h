@@ -3,6 +3,7 @@
 #include "game/types/worldtournamenttype.h"
 #include "gamewindow/idialogtabpage.h"
 #include "shared/qtconnectionmanager.h"
+#include "tournament/tournamentleaderboardentriesmodel.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +26,6 @@ class IGameSession;
 }
 namespace norva::tournament
 {
-class TTournamentLeaderboardData;
 class TTournamentLeaderboardStorage;
 class TTournamentProtocolMessageHandler;
 } // namespace norva::tournament

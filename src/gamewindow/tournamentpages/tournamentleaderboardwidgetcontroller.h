@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "tournament/tournamentleaderboardentriesmodel.h"
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,6 @@
 
 namespace norva::tournament
 {
-class TTournamentLeaderboardData;
 class TTournamentLeaderboardWidgetStorage;
 class TTournamentProtocolMessageHandler;
 } // namespace norva::tournament
