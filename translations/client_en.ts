@@ -8828,5 +8828,154 @@ Stamina malus: x%1</translation>
         <source>Do you want to send the selected rewards to %1?</source>
         <translation>Do you want to send the selected rewards to %1?</translation>
     </message>
+    <!-- The tournament dialog, its information page and the ticket configuration dialog. -->
+    <message id="tournament_dialog_caption">
+        <source>Tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="tournament_dialog_information_tab_caption">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="tournament_dialog_leaderboard_tab_caption">
+        <source>Leaderboard</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="tournament_dialog_characters_tab_caption">
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="tournament_dialog_balance_gold">
+        <source>Gold (bank and inventory)</source>
+        <translation>Gold (bank and inventory)</translation>
+    </message>
+    <message id="tournament_dialog_balance_coins">
+        <source>Coins</source>
+        <translation>Coins</translation>
+    </message>
+    <message id="tournament_dialog_balance_tournament_coins">
+        <source>Tournament coins</source>
+        <translation>Tournament coins</translation>
+    </message>
+    <message id="tournament_dialog_balance_vouchers">
+        <source>Tournament ticket vouchers</source>
+        <translation>Tournament ticket vouchers</translation>
+    </message>
+    <message id="tournament_dialog_news_button">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="tournament_message_dialog_caption">
+        <source>Tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="tournament_information_phase_dates">
+        <source>Registration from %1, tournament from %2 to %3</source>
+        <translation>Registration from %1, tournament from %2 to %3</translation>
+    </message>
+    <message id="tournament_information_remaining_phase_seconds">
+        <source>Seconds left in this phase: %1</source>
+        <translation>Seconds left in this phase: %1</translation>
+    </message>
+    <message id="tournament_information_ticket_prices">
+        <source>Regular ticket: %1 gold, restricted ticket: %2 coins</source>
+        <translation>Regular ticket: %1 gold, restricted ticket: %2 coins</translation>
+    </message>
+    <message id="tournament_information_reward_row">
+        <source>Ranks %1 to %2: %3 tournament coins, %4 coins, %5 vouchers</source>
+        <translation>Ranks %1 to %2: %3 tournament coins, %4 coins, %5 vouchers</translation>
+    </message>
+    <message id="tournament_information_buy_regular_ticket">
+        <source>Buy Regular Ticket</source>
+        <translation>Buy Regular Ticket</translation>
+    </message>
+    <message id="tournament_information_buy_restricted_ticket">
+        <source>Buy Restricted Ticket</source>
+        <translation>Buy Restricted Ticket</translation>
+    </message>
+    <message id="tournament_information_configure_ticket">
+        <source>Configure Ticket</source>
+        <translation>Configure Ticket</translation>
+    </message>
+    <message id="tournament_information_create_character">
+        <source>Create Tournament Character</source>
+        <translation>Create Tournament Character</translation>
+    </message>
+    <message id="tournament_information_rule_no_limit">
+        <source>no limit</source>
+        <translation>no limit</translation>
+    </message>
+    <message id="tournament_information_rule_pvp_type_caption">
+        <source>PvP type</source>
+        <translation>PvP type</translation>
+    </message>
+    <message id="tournament_information_rule_daily_playtime_caption">
+        <source>Daily playtime</source>
+        <translation>Daily playtime</translation>
+    </message>
+    <message id="tournament_information_rule_entire_playtime_caption">
+        <source>Total playtime</source>
+        <translation>Total playtime</translation>
+    </message>
+    <message id="tournament_information_rule_playtime_reduction_on_active_battlesign">
+        <source>Playtime used up while in battle only</source>
+        <translation>Playtime used up while in battle only</translation>
+    </message>
+    <message id="tournament_information_rule_death_penalty_modifier_caption">
+        <source>Death penalty</source>
+        <translation>Death penalty</translation>
+    </message>
+    <message id="tournament_information_rule_experience_multiplier_caption">
+        <source>Experience rate</source>
+        <translation>Experience rate</translation>
+    </message>
+    <message id="tournament_information_rule_skill_multiplier_caption">
+        <source>Skill rate</source>
+        <translation>Skill rate</translation>
+    </message>
+    <message id="tournament_information_rule_skill_multiplier_description">
+        <source>Applies to skill training of every kind.</source>
+        <translation>Applies to skill training of every kind.</translation>
+    </message>
+    <message id="tournament_information_rule_spawn_rate_multiplier_caption">
+        <source>Spawn rate</source>
+        <translation>Spawn rate</translation>
+    </message>
+    <message id="tournament_information_rule_loot_probability_caption">
+        <source>Loot probability</source>
+        <translation>Loot probability</translation>
+    </message>
+    <message id="tournament_information_rule_rent_percentage_caption">
+        <source>House rent</source>
+        <translation>House rent</translation>
+    </message>
+    <message id="tournament_information_rule_house_auction_durations_caption">
+        <source>House auction duration</source>
+        <translation>House auction duration</translation>
+    </message>
+    <message id="tournament_information_rule_shared_experience_active">
+        <source>Shared experience</source>
+        <translation>Shared experience</translation>
+    </message>
+    <message id="tournament_ticket_configuration_dialog_caption">
+        <source>Configure Tournament Ticket</source>
+        <translation>Configure Tournament Ticket</translation>
+    </message>
+    <message id="tournament_ticket_configuration_character">
+        <source>Tournament character: %1</source>
+        <translation>Tournament character: %1</translation>
+    </message>
+    <message id="tournament_ticket_configuration_region">
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message id="tournament_ticket_configuration_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="tournament_ticket_configuration_starting_location">
+        <source>Starting location</source>
+        <translation>Starting location</translation>
+    </message>
 </context>
 </TS>

@@ -55,8 +55,12 @@
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
+<<<<<<< HEAD
 #include "gamewindow/tournamentpages/tournamentleaderboardwidgetkinds.h"
 #include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
+=======
+#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
+>>>>>>> h57-tournament
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
@@ -495,6 +499,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TOptionsMenuClientModule::OptionsMenu},
         // The exaltation forge dialog with its result dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
+        // The tournament dialog and the ticket configuration dialog in the window's dialog placeholder.
+        {Step::GameWindowBuild, TTournamentDialogsClientModule::TournamentDialogs},
         // The location-search options dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTracerOptionsDialogClientModule::TracerOptionsDialog},
         // The cyclopedia with its six tabs in the window's dialog placeholder.
@@ -548,6 +554,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
         {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
+        {Step::WindowGameActionRouting, TTournamentDialogsClientModule::TournamentDialogsRouting},
         {Step::WindowGameActionRouting, TTracerOptionsDialogClientModule::TracerOptionsDialogRouting},
         {Step::WindowGameActionRouting, TCyclopediaDialogClientModule::CyclopediaDialogRouting},
         // The highscores dialog opens on the client's action.
@@ -596,6 +603,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TClientOptionsModeClientModule::ModeSwitcherFollowsSession},
         {Step::GameSessionHandOver, TOptionsMenuClientModule::OptionsMenuFollowsSession},
         {Step::GameSessionHandOver, TExaltationDialogsClientModule::ExaltationDialogsFollowSession},
+        {Step::GameSessionHandOver, TTournamentDialogsClientModule::TournamentDialogsFollowSession},
         {Step::GameSessionHandOver, TTracerOptionsDialogClientModule::TracerOptionsDialogFollowsSession},
         // The highscores dialog closes and takes the new session.
         {Step::GameSessionHandOver, THighscoresDialogClientModule::HighscoresDialogFollowsSession},
@@ -617,6 +625,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionEnded, TInspectDialogsClientModule::InspectDialogsCloseWithSession},
         {Step::GameSessionEnded, TPreyDialogClientModule::PreyDialogClosesWithSession},
         {Step::GameSessionEnded, TExaltationDialogsClientModule::ExaltationDialogsCloseWithSession},
+        {Step::GameSessionEnded, TTournamentDialogsClientModule::TournamentDialogsCloseWithSession},
 
         // The options menu shows the frame rate of every frame, with a session or without.
         {Step::Frame, TOptionsMenuClientModule::OptionsMenuFrame},

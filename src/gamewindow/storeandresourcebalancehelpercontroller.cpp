@@ -8,6 +8,7 @@
 #include "store/qmlstorebalance.h"
 #include "store/storebalance.h"
 #include "store/storestorage.h"
+#include "tournament/tournamentinformationstorage.h"
 
 #include <QLocale>
 
@@ -90,6 +91,12 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
         m_SessionConnections.add(connect(pStoreStorage.get(), &norva::store::TStoreStorage::balanceUpdatingChanged,
                                          this, &TStoreAndResourceBalanceHelperController::onStoreBalanceChanged));
     }
+    if (const auto pTournament = m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>())
+    {
+        m_SessionConnections.add(
+            connect(pTournament.get(), &norva::tournament::TTournamentInformationStorage::ticketVoucherBalanceChanged,
+                    this, &TStoreAndResourceBalanceHelperController::onTournamentTicketVouchersChanged));
+    }
     const auto pPreyStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
     if (pPreyStorage)
     {
@@ -117,6 +124,7 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
     // exaltation, and notifies only when it changed.
     onGoldBalanceChanged();
     onStoreBalanceChanged();
+    onTournamentTicketVouchersChanged();
     onPreyWildcardsChanged();
     onPreyHuntingTaskTokensChanged();
     onExaltedCurrencyBalanceChanged();
@@ -174,8 +182,19 @@ void TStoreAndResourceBalanceHelperController::onGoldBalanceChanged()
 
 void TStoreAndResourceBalanceHelperController::onTournamentTicketVouchersChanged()
 {
-    m_TournamentTicketVouchers = 0;
-    emit tournamentTicketVouchersChanged();
+    if (!m_pGameSession)
+    {
+        m_TournamentTicketVouchers = 0;
+        emit tournamentTicketVouchersChanged();
+        return;
+    }
+    const auto pStorage = m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>();
+    const int Vouchers = pStorage ? pStorage->getTicketVoucherBalance() : 0;
+    if (m_TournamentTicketVouchers != Vouchers)
+    {
+        m_TournamentTicketVouchers = Vouchers;
+        emit tournamentTicketVouchersChanged();
+    }
 }
 
 void TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged()

@@ -27,8 +27,8 @@
 #include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
-#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -63,6 +63,8 @@
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/tournament/tournamentdialogcontroller.h"
+#include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
@@ -785,6 +787,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
@@ -835,6 +839,11 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TBlessingsDialogController>().get())},
         {"exaltation forge dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
+        {"tournament dialog",
+         publishFrom(m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get())},
+        {"tournament ticket configuration dialog",
+         publishFrom(
+             m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get())},
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",

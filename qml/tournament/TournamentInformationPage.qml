@@ -1,0 +1,155 @@
+import QtQuick 2.5
+import QtQuick.Layouts 1.1
+import com.orlwick.qmlcomponents 1.0
+import Norva.Components 1.0
+
+// The information tab: the ticket state with its prices and actions, the phase with its dates and
+// the time left, and the tournament's rules, scores and rewards.
+Item {
+    id: page
+    objectName: "tournamentInformationPage"
+
+    property QtObject controller: null
+    readonly property QtObject purchase: controller ? controller.purchaseData : null
+    readonly property QtObject phase: controller ? controller.phaseData : null
+    readonly property QtObject configuration: controller ? controller.configurationData : null
+    property int remainingSeconds: 0
+
+    Timer {
+        interval: 1000
+        running: page.visible && page.controller !== null
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: page.remainingSeconds = page.controller ? page.controller.calculateCurrentRemainingPhaseSeconds() : 0
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: NorvaStyle.marginRelated
+
+        NorvaText {
+            objectName: "cycleName"
+            text: page.configuration ? page.configuration.cycleName : ""
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+        }
+        NorvaText {
+            objectName: "phaseDates"
+            Layout.fillWidth: true
+            text: page.phase ? qsTrId("tournament_information_phase_dates")
+                               .arg(page.phase.registrationBeginDate).arg(page.phase.cycleBeginDate)
+                               .arg(page.phase.cycleEndDate) : ""
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            wrapMode: Text.WordWrap
+        }
+        NorvaText {
+            objectName: "remainingPhaseTime"
+            text: qsTrId("tournament_information_remaining_phase_seconds").arg(page.remainingSeconds)
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+        }
+        NorvaText {
+            objectName: "ticketPrices"
+            Layout.fillWidth: true
+            text: page.purchase ? qsTrId("tournament_information_ticket_prices")
+                                  .arg(page.purchase.regularTicketGoldPrice)
+                                  .arg(page.purchase.restrictedTicketCoinPriceAvailable
+                                       ? page.purchase.restrictedTicketCoinPrice : "-") : ""
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            wrapMode: Text.WordWrap
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            ListView {
+                objectName: "ruleList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: page.configuration ? page.configuration.ruleModel : null
+                delegate: NorvaText {
+                    width: ListView.view.width
+                    text: model.rule + ": " + model.setting
+                    textFormat: Text.PlainText
+                    styleType: "ListValue"
+                    elide: Text.ElideRight
+                }
+            }
+            ListView {
+                objectName: "scoreList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: page.configuration ? page.configuration.scoreModel : null
+                delegate: NorvaText {
+                    width: ListView.view.width
+                    leftPadding: model.subentry ? 12 : 0
+                    text: model.action + (model.score !== "" ? ": " + model.score : "")
+                    textFormat: Text.PlainText
+                    styleType: "ListValue"
+                    elide: Text.ElideRight
+                }
+            }
+            ListView {
+                objectName: "rewardList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: page.configuration ? page.configuration.rewardModel : null
+                delegate: NorvaText {
+                    width: ListView.view.width
+                    text: qsTrId("tournament_information_reward_row").arg(model.rankingrangebegin)
+                          .arg(model.rankingrangeend).arg(model.tournamentcoins).arg(model.norvacoins)
+                          .arg(model.vouchers)
+                    textFormat: Text.PlainText
+                    styleType: "ListValue"
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "buyRegularTicketButton"
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                text: qsTrId("tournament_information_buy_regular_ticket")
+                enabled: page.purchase !== null && page.purchase.possibleTicketAction
+                         === NorvaEnums.TournamentPossibleTicketActionCanBuyAndConfigureTicket
+                onClicked: page.controller.buyTicket(NorvaEnums.TournamentServerTypeRegular)
+            }
+            NorvaButton {
+                objectName: "buyRestrictedTicketButton"
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                text: qsTrId("tournament_information_buy_restricted_ticket")
+                enabled: page.purchase !== null && page.purchase.possibleTicketAction
+                         === NorvaEnums.TournamentPossibleTicketActionCanBuyAndConfigureTicket
+                onClicked: page.controller.buyTicket(NorvaEnums.TournamentServerTypeRestrictedStore)
+            }
+            NorvaButton {
+                objectName: "configureTicketButton"
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                text: qsTrId("tournament_information_configure_ticket")
+                enabled: page.purchase !== null && page.purchase.possibleTicketAction
+                         === NorvaEnums.TournamentPossibleTicketActionCanConfigureTicket
+                onClicked: page.controller.configureTicket(
+                               page.purchase.ticketPurchaseState
+                               === NorvaEnums.TournamentTicketPurchaseStateRegularPurchased
+                               ? NorvaEnums.TournamentServerTypeRegular : NorvaEnums.TournamentServerTypeRestrictedStore)
+            }
+            Item { Layout.fillWidth: true }
+            NorvaButton {
+                objectName: "createCharacterButton"
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                text: qsTrId("tournament_information_create_character")
+                onClicked: page.controller.createTournamentCharacter()
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "gamewindow/dialogcontrollerbase.h"
+#include "shared/qtconnectionmanager.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace norva::input
+{
+class IGameAction;
+}
+namespace norva::game
+{
+class IGameSession;
+class TPremiumTimeStorage;
+} // namespace norva::game
+
+namespace norva::gamewindow
+{
+
+class IDialogTabPage;
+class TMessageDialogController;
+class TTournamentInformationPageController;
+
+// The tabbed tournament dialog: the information, leaderboard and characters pages, the player's
+// balances in its header and a box for the server's tournament messages. It opens on the
+// tournament game action and, once per opening, switches to the leaderboard when the tournament
+// starts running. One controller lives as long as the game window and takes each session.
+class TTournamentDialogController : public TDialogControllerBase
+{
+    Q_OBJECT
+    Q_PROPERTY(DialogTab dialogTab READ getDialogTab NOTIFY dialogTabChanged)
+    Q_PROPERTY(QObject* informationController READ getInformationController CONSTANT)
+    Q_PROPERTY(QObject* leaderboardController READ getLeaderboardController CONSTANT)
+    Q_PROPERTY(QObject* characterController READ getCharacterController CONSTANT)
+    Q_PROPERTY(qulonglong goldBalance READ getGoldBalance NOTIFY balanceChanged)
+    Q_PROPERTY(int norvaCoinBalance READ getNorvaCoinBalance NOTIFY balanceChanged)
+    Q_PROPERTY(int tournamentCoinBalance READ getTournamentCoinBalance NOTIFY balanceChanged)
+    Q_PROPERTY(int tournamentTicketVouchers READ getTournamentTicketVouchers NOTIFY balanceChanged)
+
+public:
+    enum DialogTab
+    {
+        NoTabInitialState = 0,
+        Information = 1,
+        Leaderboard = 2,
+        Characters = 3,
+    };
+    Q_ENUM(DialogTab)
+
+    static constexpr const char* QmlUrl = "qrc:/qml/TournamentDialog.qml";
+
+    TTournamentDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+    ~TTournamentDialogController() override;
+
+    // Closes the dialog, hands the session to the pages and follows its balances and messages.
+    void connectToGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
+    void setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage> pPremiumTimeStorage);
+
+    // The leaderboard and characters tabs: the dialog owns the page, hands it each session and
+    // forwards its publishGameAction signal when it has one. A tab without a page stays closed.
+    void setLeaderboardPage(IDialogTabPage* pPage);
+    void setCharacterPage(IDialogTabPage* pPage);
+    // The message box the leaderboard page shows its errors in.
+    TMessageDialogController* getLeaderboardMessageDialog() const { return m_pLeaderboardMessageDialog; }
+
+    void close() override;
+    void createQml() override;
+    void onBeforeShow() override;
+
+    DialogTab getDialogTab() const { return m_DialogTab; }
+    QObject* getInformationController() const;
+    QObject* getLeaderboardController() const;
+    QObject* getCharacterController() const;
+    qulonglong getGoldBalance() const;
+    int getNorvaCoinBalance() const;
+    int getTournamentCoinBalance() const;
+    int getTournamentTicketVouchers() const;
+    TTournamentInformationPageController* getInformationPage() const { return m_pInformationPage; }
+    TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
+
+    Q_INVOKABLE void requestClose();
+    Q_INVOKABLE void requestTabSwitch(norva::gamewindow::TTournamentDialogController::DialogTab NewTab);
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void dialogTabChanged();
+    void balanceChanged();
+
+public slots:
+    void showDialog(norva::gamewindow::TTournamentDialogController::DialogTab Tab);
+    void closeDialog();
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void onPhaseDataChanged();
+    void onRequestShowTournamentMessage(const QString& Text);
+    void onTournamentMessageDialogOkay();
+    void onOpenNewsButtonClicked();
+
+private:
+    IDialogTabPage* pageOfTab(DialogTab Tab) const;
+    void switchToTab(DialogTab NewTab);
+    void adoptPage(IDialogTabPage* pPage);
+
+    std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    QMetaObject::Connection m_PhaseConnection;
+    TTournamentInformationPageController* m_pInformationPage;
+    TMessageDialogController* m_pLeaderboardMessageDialog;
+    IDialogTabPage* m_pLeaderboardPage = nullptr;
+    TMessageDialogController* m_pMessageDialog;
+    IDialogTabPage* m_pCharacterPage = nullptr;
+    DialogTab m_DialogTab = NoTabInitialState;
+    bool m_SwitchedToLeaderboard = false;
+};
+
+} // namespace norva::gamewindow
