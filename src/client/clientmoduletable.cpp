@@ -55,12 +55,9 @@
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
-<<<<<<< HEAD
+#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
 #include "gamewindow/tournamentpages/tournamentleaderboardwidgetkinds.h"
 #include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
-=======
-#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
->>>>>>> h57-tournament
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "input/inputclientmodule.h"
@@ -501,6 +498,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
         // The tournament dialog and the ticket configuration dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTournamentDialogsClientModule::TournamentDialogs},
+        // The tournament dialog's leaderboard and character pages.
+        {Step::GameWindowBuild, TTournamentPagesClientModule::TournamentPages},
         // The location-search options dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTracerOptionsDialogClientModule::TracerOptionsDialog},
         // The cyclopedia with its six tabs in the window's dialog placeholder.

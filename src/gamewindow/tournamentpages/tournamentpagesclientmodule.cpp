@@ -4,10 +4,20 @@
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/tournament/tournamentdialogcontroller.h"
 #include "gamewindow/tournamentpages/dailyremainingtournamentplaytimeindicatorcontroller.h"
+#include "gamewindow/tournamentpages/itemrewardsmodel.h"
+#include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
+#include "gamewindow/tournamentpages/tournamentcharacterpagecontroller.h"
+#include "gamewindow/tournamentpages/tournamentleaderboardpagecontroller.h"
+#include "gamewindow/tournamentpages/tournamentleaderboardwidgetcontroller.h"
+#include "qmlcomponents/qmltypesmodule.h"
+#include "shared/clockservice.h"
 
 #include <QQuickItem>
+#include <QtQml>
 
 namespace norva::gamewindow
 {
@@ -26,10 +36,57 @@ void TTournamentPagesClientModule::declarePhase(int Phase, norva::client::TPhase
             .needs<TGameWindowController>()
             .needs<norva::config::TClientOptions>();
     }
+    if (static_cast<EPhase>(Phase) == TournamentPages)
+    {
+        Services.needs<TTournamentDialogController>()
+            .needs<TGameWindowController>()
+            .needs<norva::config::TClientOptions>()
+            .needs<::shared::TClockService>();
+    }
+}
+
+void TTournamentPagesClientModule::registerQmlTypes()
+{
+    static bool Registered = false;
+    if (Registered)
+    {
+        return;
+    }
+    Registered = true;
+    const char* Uri = qmlcomponents::QmlTypesModuleUri;
+    const int Major = qmlcomponents::QmlTypesModuleMajorVersion;
+    const int Minor = qmlcomponents::QmlTypesModuleMinorVersion;
+    const QString Reason = QStringLiteral("made by the game client");
+    qmlRegisterUncreatableType<TTournamentLeaderboardPageController>(Uri, Major, Minor,
+                                                                     "TournamentLeaderboardPageController", Reason);
+    qmlRegisterUncreatableType<TTournamentCharacterPageController>(Uri, Major, Minor,
+                                                                   "TournamentCharacterPageController", Reason);
+    qmlRegisterUncreatableType<TTournamentLeaderboardWidgetController>(Uri, Major, Minor,
+                                                                       "TournamentLeaderboardWidgetController", Reason);
+    qmlRegisterUncreatableType<norva::tournament::TTournamentLeaderboardData>(Uri, Major, Minor,
+                                                                              "TournamentLeaderboardData", Reason);
+    qmlRegisterUncreatableType<TTournamentCharacterInfoQml>(Uri, Major, Minor, "TournamentCharacterInfo", Reason);
+    qmlRegisterUncreatableType<TTournamentRewardSummaryQml>(Uri, Major, Minor, "TournamentRewardSummary", Reason);
+    qmlRegisterUncreatableType<TItemRewardsModel>(Uri, Major, Minor, "TournamentItemRewardsModel", Reason);
 }
 
 void TTournamentPagesClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
+    if (static_cast<EPhase>(Phase) == TournamentPages)
+    {
+        registerQmlTypes();
+        const auto pDialog = Context.require<TTournamentDialogController>();
+        QQuickItem* pPlaceholder =
+            Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
+        // The dialog takes both pages as its children and hands them each session.
+        pDialog->setLeaderboardPage(new TTournamentLeaderboardPageController(
+            Context.qmlEngine(), pPlaceholder, Context.require<::shared::TClockService>()));
+        auto* pCharacterPage = new TTournamentCharacterPageController(Context.qmlEngine(), pPlaceholder,
+                                                                      Context.require<norva::config::TClientOptions>());
+        m_pCharacterPage = pCharacterPage;
+        pDialog->setCharacterPage(pCharacterPage);
+        return;
+    }
     if (static_cast<EPhase>(Phase) != PlaytimeIndicator)
     {
         return;
@@ -50,6 +107,10 @@ void TTournamentPagesClientModule::changeGameSession(norva::client::TClientModul
     if (const auto pIndicator = Context.find<TDailyRemainingTournamentPlaytimeIndicatorController>())
     {
         pIndicator->connectToGameSession(Change.pNewSession);
+    }
+    if (m_pCharacterPage)
+    {
+        m_pCharacterPage->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
     }
 }
 

@@ -2,17 +2,24 @@
 
 #include "client/module/iclientmodule.h"
 
+#include <QPointer>
+
 namespace norva::gamewindow
 {
 
-// The game client's tournament playtime indicator in the game window: made once with the window,
-// it follows each session hand-over.
+class TTournamentCharacterPageController;
+
+// The game client's tournament playtime indicator in the game window and the tournament dialog's
+// leaderboard and character pages: made once with the window, they follow each session hand-over
+// (the pages through the dialog that owns them).
 class TTournamentPagesClientModule : public norva::client::IClientModule
 {
 public:
     enum EPhase : int
     {
         PlaytimeIndicator,
+        // The leaderboard and character pages join the tournament dialog.
+        TournamentPages,
         // The indicator takes the new session.
         PlaytimeIndicatorFollowsSession,
     };
@@ -24,6 +31,11 @@ public:
     void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
     void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
                            const norva::client::TGameSessionChange& Change) override;
+    void registerQmlTypes() override;
+
+private:
+    // Owned by the tournament dialog.
+    QPointer<TTournamentCharacterPageController> m_pCharacterPage;
 };
 
 } // namespace norva::gamewindow

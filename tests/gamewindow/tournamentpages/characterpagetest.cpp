@@ -9,10 +9,13 @@
 #include "gamewindow/tournamentpages/itemrewardsmodel.h"
 #include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
 #include "gamewindow/tournamentpages/tournamentcharacterpagecontroller.h"
+#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
 #include "input/actions/gameactiontype.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
 
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <vector>
@@ -96,6 +99,24 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
     EXPECT_EQ(m_Page.restrictedCharacter(), nullptr) << "a character the storage does not hold stays null";
     EXPECT_EQ(m_Page.regularCharacter()->getName(), QStringLiteral("Ada"));
     EXPECT_EQ(m_Page.regularCharacter()->itemRewards()->rowCount(), 3);
+
+    // The view shows the character's three reward items, the claimed one not claimable.
+    norva::gamewindow::TTournamentPagesClientModule().registerQmlTypes();
+    QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/TournamentCharacterPage.qml")));
+    std::unique_ptr<QObject> pObject(Component.create());
+    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
+    auto* pView = qobject_cast<QQuickItem*>(pObject.get());
+    pView->setParentItem(m_Menu.window.contentItem());
+    pView->setSize(QSizeF(600, 400));
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Page));
+    TDialogTestWindow::settle();
+    const auto Items = findItems(pView, QStringLiteral("rewardItem"));
+    ASSERT_EQ(Items.size(), 3);
+    EXPECT_TRUE(Items[0]->property("enabled").toBool());
+    EXPECT_FALSE(Items[2]->property("enabled").toBool());
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
+    pObject.reset();
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 
     norva::tournament::TTournamentInfoPhaseData Phase;
     Phase.currentTournamentPhase = norva::tournament::TournamentPhaseRunning;

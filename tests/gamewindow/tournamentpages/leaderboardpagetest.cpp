@@ -7,9 +7,12 @@
 #include "game/types/worldtournamenttype.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/tournamentpages/tournamentleaderboardpagecontroller.h"
+#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
 
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <functional>
@@ -214,6 +217,33 @@ TEST_F(TournamentLeaderboardPageTest, ErrorsAndTheWorldsTournamentType)
     EXPECT_EQ(m_Requests, Requests{});
     EXPECT_EQ(m_Page.getSelectedIndex(), -1);
     EXPECT_TRUE(m_Page.getAvailableWorlds().isEmpty());
+}
+
+} // namespace norva::test::tournamentpage
+
+namespace norva::test::tournamentpage
+{
+
+// The page's view in the dialog's place: its rows, page text and buttons follow the controller.
+TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
+{
+    norva::gamewindow::TTournamentPagesClientModule().registerQmlTypes();
+    QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/TournamentLeaderboardPage.qml")));
+    std::unique_ptr<QObject> pObject(Component.create());
+    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
+    auto* pView = qobject_cast<QQuickItem*>(pObject.get());
+    pView->setParentItem(m_Menu.window.contentItem());
+    pView->setSize(QSizeF(600, 400));
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Page));
+    answer(2, 3);
+    TDialogTestWindow::settle();
+
+    EXPECT_EQ(findItems(pView, QStringLiteral("leaderboardRow")).size(), 1);
+    EXPECT_EQ(findItem(pView, QStringLiteral("pageText"))->property("text").toString(), QStringLiteral("2 / 3"));
+    EXPECT_TRUE(findItem(pView, QStringLiteral("nextPageButton"))->property("enabled").toBool());
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
+    pObject.reset();
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 }
 
 } // namespace norva::test::tournamentpage
