@@ -908,8 +908,11 @@ Item {
                             return Math.floor(minutes / 60) + ":" + (rest < 10 ? "0" : "") + rest
                         }
 
+                        // Below the hit point and mana bars that share the top edge.
                         anchors.left: parent ? parent.left : undefined
                         anchors.top: parent ? parent.top : undefined
+                        anchors.leftMargin: NorvaStyle.marginRelated
+                        anchors.topMargin: 26
                         width: Math.max(120, tournamentPlaytimeColumn.implicitWidth)
                         height: tournamentPlaytimeColumn.implicitHeight
                         visible: controller !== null && controller.visible
