@@ -4,8 +4,8 @@ import com.orlwick.qmlcomponents 1.0
 import Norva.Components 1.0
 
 // The tournament dialog: the information, leaderboard and characters tabs, the current tab's page
-// from its own file with its controller, and the player's balances above the close button. A tab
-// whose page the dialog does not hold shows nothing.
+// from the view the controller names with its page controller, and the player's balances above
+// the close button. A tab whose page the dialog does not hold shows nothing.
 NorvaDialog {
     id: tournamentDialog
     objectName: "tournamentDialog"
@@ -27,14 +27,7 @@ NorvaDialog {
     }
 
     function pageSource(Tab) {
-        if (!pageController(Tab))
-            return ""
-        switch (Tab) {
-        case TournamentDialogController.Information: return "qrc:/qml/TournamentInformationPage.qml"
-        case TournamentDialogController.Leaderboard: return "qrc:/qml/TournamentLeaderboardPage.qml"
-        case TournamentDialogController.Characters: return "qrc:/qml/TournamentCharacterPage.qml"
-        }
-        return ""
+        return controller ? controller.getPageQmlUrl(Tab) : ""
     }
 
     Component.onCompleted: {

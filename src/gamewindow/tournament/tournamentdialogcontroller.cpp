@@ -67,24 +67,41 @@ void TTournamentDialogController::adoptPage(IDialogTabPage* pPage)
     }
 }
 
-void TTournamentDialogController::setLeaderboardPage(IDialogTabPage* pPage)
+void TTournamentDialogController::setLeaderboardPage(IDialogTabPage* pPage, const QString& QmlUrl)
 {
     if (!pPage || m_pLeaderboardPage)
     {
         return;
     }
     m_pLeaderboardPage = pPage;
+    m_LeaderboardPageQmlUrl = QmlUrl;
     adoptPage(pPage);
 }
 
-void TTournamentDialogController::setCharacterPage(IDialogTabPage* pPage)
+void TTournamentDialogController::setCharacterPage(IDialogTabPage* pPage, const QString& QmlUrl)
 {
     if (!pPage || m_pCharacterPage)
     {
         return;
     }
     m_pCharacterPage = pPage;
+    m_CharacterPageQmlUrl = QmlUrl;
     adoptPage(pPage);
+}
+
+QString TTournamentDialogController::getPageQmlUrl(int Tab) const
+{
+    switch (Tab)
+    {
+    case Information:
+        return QStringLiteral("qrc:/qml/TournamentInformationPage.qml");
+    case Leaderboard:
+        return m_pLeaderboardPage ? m_LeaderboardPageQmlUrl : QString();
+    case Characters:
+        return m_pCharacterPage ? m_CharacterPageQmlUrl : QString();
+    default:
+        return QString();
+    }
 }
 
 void TTournamentDialogController::connectToGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)

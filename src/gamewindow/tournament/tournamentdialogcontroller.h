@@ -60,9 +60,10 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage> pPremiumTimeStorage);
 
     // The leaderboard and characters tabs: the dialog owns the page, hands it each session and
-    // forwards its publishGameAction signal when it has one. A tab without a page stays closed.
-    void setLeaderboardPage(IDialogTabPage* pPage);
-    void setCharacterPage(IDialogTabPage* pPage);
+    // forwards its publishGameAction signal when it has one; the dialog's QML loads the page's view
+    // from QmlUrl (nothing when empty). A tab without a page stays closed.
+    void setLeaderboardPage(IDialogTabPage* pPage, const QString& QmlUrl);
+    void setCharacterPage(IDialogTabPage* pPage, const QString& QmlUrl);
     // The message box the leaderboard page shows its errors in.
     TMessageDialogController* getLeaderboardMessageDialog() const { return m_pLeaderboardMessageDialog; }
 
@@ -81,6 +82,8 @@ public:
     TTournamentInformationPageController* getInformationPage() const { return m_pInformationPage; }
     TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
 
+    // The view of a tab's page; empty for a tab without a page or view.
+    Q_INVOKABLE QString getPageQmlUrl(int Tab) const;
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE void requestTabSwitch(norva::gamewindow::TTournamentDialogController::DialogTab NewTab);
 
@@ -111,6 +114,8 @@ private:
     IDialogTabPage* m_pLeaderboardPage = nullptr;
     TMessageDialogController* m_pMessageDialog;
     IDialogTabPage* m_pCharacterPage = nullptr;
+    QString m_LeaderboardPageQmlUrl;
+    QString m_CharacterPageQmlUrl;
     DialogTab m_DialogTab = NoTabInitialState;
     bool m_SwitchedToLeaderboard = false;
 };

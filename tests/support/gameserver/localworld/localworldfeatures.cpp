@@ -23,6 +23,7 @@
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldstore.h"
+#include "support/gameserver/localworld/localworldtournament.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 
 namespace norva::test
@@ -61,6 +62,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldStore>());
     // The auction of the played character.
     features.push_back(std::make_unique<TLocalWorldCharTrade>());
+    // A tournament world's tournament: information, leaderboard, widget lists, tickets, claims.
+    features.push_back(std::make_unique<TLocalWorldTournament>());
     return features;
 }
 

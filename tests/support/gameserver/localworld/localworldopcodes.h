@@ -101,6 +101,12 @@ inline constexpr uint8_t TransferCurrency = 239;
 inline constexpr uint8_t BuyStoreOffer = 252;
 inline constexpr uint8_t OpenTransactionHistory = 253;
 inline constexpr uint8_t GetTransactionHistory = 254;
+// Tournaments.
+inline constexpr uint8_t ClaimTournamentReward = 195;
+inline constexpr uint8_t TournamentInformation = 196;
+inline constexpr uint8_t SubscribeToUpdates = 198;
+inline constexpr uint8_t TournamentLeaderboard = 199;
+inline constexpr uint8_t TournamentTicketAction = 200;
 
 } // namespace norva::test::clientopcodes
 
@@ -217,5 +223,8 @@ inline constexpr uint8_t StoreOffers = 252;
 inline constexpr uint8_t StoreError = 224;
 inline constexpr uint8_t TransactionHistory = 253;
 inline constexpr uint8_t StoreSuccess = 254;
+// Tournaments.
+inline constexpr uint8_t TournamentInformation = 196;
+inline constexpr uint8_t TournamentLeaderboard = 197;
 
 } // namespace norva::test::serveropcodes

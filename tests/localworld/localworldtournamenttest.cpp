@@ -1,0 +1,162 @@
+// The local world run as a tournament world, read by the live session's network pipeline: the
+// client's own translators read what the server writes and the tournament handler puts it into
+// its storages; the handler's requests reach the server and are answered.
+#include "support/gameserver/localworld/localworldtournament.h"
+#include "protocol/protocolmessagequeue.h"
+#include "shared/clockservice.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+#include "tournament/tournamentinformationstorage.h"
+#include "tournament/tournamentleaderboardstorage.h"
+#include "tournament/tournamentprotocolmessagehandler.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::TLocalWorldTournament;
+using norva::tournament::TTournamentProtocolMessageHandler;
+using TournamentQueue = norva::protocol::TProtocolMessageQueue;
+
+class LocalWorldTournament : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    static norva::test::TLocalWorldDescription world()
+    {
+        norva::test::TLocalWorldDescription description;
+        description.tournamentType = 1;
+        return description;
+    }
+
+    // The pipeline with the tournament handler wired to the queue as the session wires it.
+    void connectHandler()
+    {
+        buildPipeline();
+        auto* pQueue = queue.get();
+        auto* pHandler = &handler;
+        QObject::connect(pQueue, &TournamentQueue::receivedTournamentInformationMessage, pHandler,
+                         &TTournamentProtocolMessageHandler::handleTournamentInformationMessage);
+        QObject::connect(pQueue, &TournamentQueue::receivedTournamentLeaderboardMessage, pHandler,
+                         &TTournamentProtocolMessageHandler::handleTournamentLeaderboardMessage);
+        QObject::connect(pQueue, &TournamentQueue::receivedMessageMessage, pHandler,
+                         &TTournamentProtocolMessageHandler::handleMessageMessage);
+        QObject::connect(pQueue, &TournamentQueue::receivedResourceBalanceMessage, pHandler,
+                         &TTournamentProtocolMessageHandler::handleResourceBalanceMessage);
+        QObject::connect(pHandler, &TTournamentProtocolMessageHandler::sendTournamentLeaderboard, pQueue,
+                         &TournamentQueue::sendTournamentLeaderboard);
+        QObject::connect(pHandler, &TTournamentProtocolMessageHandler::sendSubscribeToUpdates, pQueue,
+                         &TournamentQueue::sendSubscribeToUpdates);
+        QObject::connect(pHandler, &TTournamentProtocolMessageHandler::sendTournamentInformation, pQueue,
+                         &TournamentQueue::sendTournamentInformation);
+        QObject::connect(pHandler, &TTournamentProtocolMessageHandler::sendTournamentTicketAction, pQueue,
+                         &TournamentQueue::sendTournamentTicketAction);
+        QObject::connect(pHandler, &TTournamentProtocolMessageHandler::sendClaimTournamentReward, pQueue,
+                         &TournamentQueue::sendClaimTournamentReward);
+    }
+
+    norva::test::TListeningLocalWorldServer server{world()};
+    std::shared_ptr<norva::tournament::TTournamentInformationStorage> information =
+        std::make_shared<norva::tournament::TTournamentInformationStorage>(std::make_shared<::shared::TClockService>());
+    std::shared_ptr<norva::tournament::TTournamentLeaderboardStorage> leaderboard =
+        std::make_shared<norva::tournament::TTournamentLeaderboardStorage>();
+    std::shared_ptr<norva::tournament::TTournamentLeaderboardWidgetStorage> widget =
+        std::make_shared<norva::tournament::TTournamentLeaderboardWidgetStorage>();
+    TTournamentProtocolMessageHandler handler{information, leaderboard, widget};
+};
+
+TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheRequests)
+{
+    connectHandler();
+    ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(norva::test::waitUntil([this] { return information->getTicketVoucherBalance() != 0; }));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+
+    ASSERT_TRUE(information->getPurchaseData());
+    EXPECT_EQ(information->getPurchaseData()->possibleTicketAction, 1);
+    EXPECT_EQ(information->getPurchaseData()->minimumLevelForTicket, 8);
+    ASSERT_TRUE(information->getPhaseData());
+    EXPECT_EQ(information->getPhaseData()->currentTournamentPhase, norva::tournament::TournamentPhaseRunning);
+    ASSERT_TRUE(information->getConfigurationData());
+    EXPECT_TRUE(information->getConfigurationData()->sharedExperienceActive);
+    EXPECT_EQ(information->getConfigurationData()->experienceMultiplier, 150);
+    ASSERT_TRUE(information->getTicketConfigurationData());
+    EXPECT_EQ(information->getTicketConfigurationData()->vocations.size(), 4u);
+    ASSERT_TRUE(information->getRegularCharacterData());
+    EXPECT_EQ(information->getRegularCharacterData()->unclaimedItems.size(), 1u);
+    EXPECT_EQ(information->getRegularCharacterData()->outfitLookType, 128);
+    EXPECT_EQ(information->getTicketVoucherBalance(), int(TLocalWorldTournament::Vouchers));
+
+    // The own character's page, then the widget's top ten.
+    handler.requestOwnCharacterLeaderboardPage();
+    ASSERT_TRUE(norva::test::waitUntil([this] { return !leaderboard->getEntries().empty(); }));
+    EXPECT_EQ(leaderboard->getCurrentPage(), 2u);
+    EXPECT_EQ(leaderboard->getTotalPages(), 3u);
+    EXPECT_EQ(leaderboard->getSelectedIndex(), TLocalWorldTournament::OwnRank - 21);
+    EXPECT_EQ(leaderboard->getEntries().front().rank, 21u);
+    handler.subscribeToTop10WidgetUpdates(true);
+    ASSERT_TRUE(norva::test::waitUntil([this] { return widget->getEntries().size() == 10u; }));
+    EXPECT_EQ(widget->getEntries().front().rank, 1u);
+    EXPECT_EQ(widget->getEntries().front().norvaCoins, 0u) << "the widget's list has no rewards";
+
+    // An unknown name is an error that keeps the page.
+    QSignalSpy Errors(leaderboard.get(), &norva::tournament::TTournamentLeaderboardStorage::tournamentLeaderboardError);
+    handler.requestLeaderboardNameSearch(QStringLiteral("Nobody Here"), QString());
+    ASSERT_TRUE(norva::test::waitUntil([&Errors] { return Errors.count() == 1; }));
+    EXPECT_EQ(leaderboard->getEntries().front().rank, 21u);
+
+    // A ticket action changes the ticket and comes with the tournament's message.
+    QSignalSpy Messages(&handler, &TTournamentProtocolMessageHandler::requestShowTournamentMessage);
+    handler.sendTicketAction(norva::tournament::TicketActionBuyRegular, TLocalWorldTournament::Region, 4,
+                             TLocalWorldTournament::StartingLocation);
+    ASSERT_TRUE(norva::test::waitUntil([&Messages] { return Messages.count() == 1; }));
+    EXPECT_EQ(information->getPurchaseData()->ticketPurchaseState,
+              norva::tournament::TicketPurchaseStateRegularTicketBought);
+    EXPECT_EQ(information->getTicketConfigurationData()->selectedRegion, TLocalWorldTournament::Region);
+    EXPECT_EQ(information->getTicketConfigurationData()->selectedVocation, 4);
+
+    // A claimed reward leaves the unclaimed list.
+    const uint8_t Item = information->getRegularCharacterData()->unclaimedItems.front().itemId;
+    handler.claimTournamentReward(Item);
+    ASSERT_TRUE(
+        norva::test::waitUntil([this] { return information->getRegularCharacterData()->unclaimedItems.empty(); }));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(LocalWorldTournamentRequests, AreDescribedForTheWorldsOutput)
+{
+    const auto bytes = [](std::initializer_list<int> Values)
+    {
+        QByteArray Message;
+        for (const int Value : Values)
+        {
+            Message.append(char(Value));
+        }
+        return Message;
+    };
+    const struct
+    {
+        QByteArray Message;
+        QString Line;
+    } Cases[] = {
+        {bytes({195, 7}), "claim reward item 7"},
+        {bytes({196}), "information request"},
+        {bytes({198, 1, 2}), "subscription on kind 2"},
+        {bytes({199, 0, 1, 0, 'A', 3, 0, 20}), "leaderboard request type 0 world \"A\" page 3 entries per page 20"},
+        {bytes({199, 1, 2, 0, 'B', 'o', 0, 0, 20}),
+         "leaderboard request type 1 name \"Bo\" world \"\" entries per page 20"},
+        {bytes({199, 2, 20}), "leaderboard request type 2 entries per page 20"},
+        {bytes({200, 3, 1, 0, 'N', 2, 1, 0, 'P'}), "ticket action 3 region \"N\" vocation 2 starting location \"P\""},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(TLocalWorldTournament::describe(Case.Message), Case.Line) << Case.Line.toStdString();
+    }
+    EXPECT_THROW(TLocalWorldTournament::describe(bytes({195, 7, 1})), std::runtime_error);
+    EXPECT_THROW(TLocalWorldTournament::describe(bytes({177})), std::runtime_error);
+}
+
+} // namespace

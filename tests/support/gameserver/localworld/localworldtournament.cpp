@@ -1,0 +1,407 @@
+#include "support/gameserver/localworld/localworldtournament.h"
+
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace norva::test
+{
+
+namespace
+{
+
+constexpr uint8_t TournamentSectionPurchase = 0;
+constexpr uint8_t TournamentSectionPhase = 1;
+constexpr uint8_t TournamentSectionConfiguration = 2;
+constexpr uint8_t TournamentSectionTicketConfiguration = 3;
+constexpr uint8_t TournamentSectionCharacters = 4;
+constexpr uint8_t TournamentLeaderboardDialog = 0;
+constexpr uint8_t TournamentLeaderboardWidget = 1;
+constexpr uint8_t TournamentLeaderboardNoError = 0;
+constexpr uint8_t TournamentLeaderboardNameNotFound = 2;
+constexpr uint8_t TournamentRequestRegular = 0;
+constexpr uint8_t TournamentRequestNameSearch = 1;
+constexpr uint8_t TournamentSubscriptionOwnRank = 1;
+constexpr uint8_t TournamentSubscriptionTop10 = 2;
+constexpr uint8_t TournamentResourceTicketVouchers = 40;
+constexpr uint8_t TournamentChatModeTournamentDialog = 45;
+constexpr uint8_t TournamentPerPage = 20;
+constexpr uint8_t TournamentUnclaimedRewardItem = 7;
+constexpr uint16_t TournamentUnclaimedRewardType = 3043;
+
+// The session's tournament: its ticket state and whether the reward is still unclaimed.
+struct TLocalWorldTournamentState
+{
+    uint8_t ticketState = 0;
+    bool rewardUnclaimed = true;
+    QString region;
+    uint8_t vocation = 0;
+    QString startingLocation;
+};
+
+QString tournamentRankedName(int Rank, const TLocalWorldSession& Session)
+{
+    return Rank == TLocalWorldTournament::OwnRank ? Session.character->creature.name
+                                                  : QStringLiteral("Contender %1").arg(Rank);
+}
+
+QString tournamentQuoted(const QString& Text)
+{
+    return QLatin1Char('"') + Text + QLatin1Char('"');
+}
+
+QByteArray tournamentPurchaseSection(const TLocalWorldTournamentState& State)
+{
+    // Tickets can be bought until one is configured; then only configured.
+    const uint8_t Action = State.ticketState == 0 ? 1 : 2;
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionPurchase).u8(State.ticketState).u32(25000);
+    Wire.boolean(true).u32(750).u8(Action);
+    Wire.boolean(true).boolean(true).u16(8);
+    return Wire.data();
+}
+
+QByteArray tournamentPhaseSection()
+{
+    const auto Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionPhase);
+    Wire.u32(Now - 10 * 86400).u32(Now - 3 * 86400).u32(Now + 11 * 86400);
+    // Running, two weeks long, eleven days left.
+    Wire.u8(1).u32(14 * 86400).u32(11 * 86400);
+    return Wire.data();
+}
+
+QByteArray tournamentConfigurationSection()
+{
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionConfiguration);
+    // Open PvP, playtime runs down always, daily and entire limits.
+    Wire.u8(0).boolean(false).u8(2).u32(4 * 3600).u32(60 * 3600);
+    Wire.u16(50).u16(150).u16(200).u16(100).u16(125).u8(20).u8(3);
+    Wire.str16(QStringLiteral(R"({"kill": {"title": "Creature killed", "score": 5},)"
+                              R"( "boss": {"title": "Boss killed", "score": 100}})"));
+    Wire.str16(QStringLiteral(R"({"voucherwinprobability": 10, "reward_set": [)"
+                              R"({"level_range_start": 11, "level_range_end": 45, "norva_coins": 25,)"
+                              R"( "tournament_coins": 100, "voucher": 0},)"
+                              R"( {"level_range_start": 1, "level_range_end": 10, "norva_coins": 250,)"
+                              R"( "tournament_coins": 1000, "voucher": 1, "trophy": 3044}]})"));
+    Wire.str16(QStringLiteral("Glory"));
+    return Wire.data();
+}
+
+QByteArray tournamentTicketConfigurationSection(const TLocalWorldTournamentState& State)
+{
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionTicketConfiguration);
+    Wire.u8(2).str16(TLocalWorldTournament::Region).str16(QStringLiteral("Southern Plains"));
+    Wire.u8(1).str16(TLocalWorldTournament::Region);
+    Wire.u8(4).u8(1).u8(2).u8(3).u8(4);
+    Wire.u8(2).str16(TLocalWorldTournament::StartingLocation).str16(QStringLiteral("Desert Outpost"));
+    Wire.boolean(State.ticketState != 0);
+    if (State.ticketState != 0)
+    {
+        Wire.str16(State.region).u8(State.vocation).str16(State.startingLocation);
+    }
+    return Wire.data();
+}
+
+void tournamentWriteCharacter(TWireBuilder& Wire, uint32_t Id, const QString& Name, bool Unclaimed)
+{
+    Wire.u32(Id).str16(Name).u16(3).u32(5).u32(1700000000).str16(QStringLiteral("Glory"));
+    Wire.u32(1500).u32(300).u16(1);
+    Wire.u8(Unclaimed ? 1 : 0);
+    if (Unclaimed)
+    {
+        Wire.u8(TournamentUnclaimedRewardItem).u16(TournamentUnclaimedRewardType);
+    }
+    Wire.u8(1).u16(3044).u8(1);
+    // Outfit 128 with colours and both add-ons.
+    Wire.u16(128).u8(78).u8(69).u8(58).u8(76).u8(3);
+    Wire.u32(40 * 3600).u32(2);
+}
+
+QByteArray tournamentCharactersSection(const TLocalWorldSession& Session, const TLocalWorldTournamentState& State)
+{
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionCharacters);
+    Wire.boolean(true);
+    tournamentWriteCharacter(Wire, 0x10000001, Session.character->creature.name, State.rewardUnclaimed);
+    Wire.boolean(true);
+    tournamentWriteCharacter(Wire, 0x10000002, Session.character->creature.name + QStringLiteral(" Restricted"), false);
+    return Wire.data();
+}
+
+void tournamentWriteEntry(TWireBuilder& Wire, int Rank, const TLocalWorldSession& Session)
+{
+    Wire.u32(static_cast<uint32_t>(Rank)).u32(static_cast<uint32_t>(Rank + (Rank % 3 == 0 ? 1 : 0)));
+    Wire.str16(tournamentRankedName(Rank, Session)).u8(static_cast<uint32_t>(Rank % 4 + 1));
+    Wire.u64(uint64_t(100000 - Rank * 1000)).u8(Rank % 3 == 0 ? 1 : 0).boolean(Rank < 5).boolean(Rank % 2 == 0);
+}
+
+} // namespace
+
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldTournament::getClientOpcodes() const
+{
+    return {{clientopcodes::ClaimTournamentReward},
+            {clientopcodes::TournamentInformation},
+            {clientopcodes::SubscribeToUpdates},
+            {clientopcodes::TournamentLeaderboard},
+            {clientopcodes::TournamentTicketAction}};
+}
+
+QString TLocalWorldTournament::describe(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    const uint8_t Opcode = Cursor.u8();
+    QString Line;
+    switch (Opcode)
+    {
+    case clientopcodes::ClaimTournamentReward:
+        Line = QStringLiteral("claim reward item %1").arg(Cursor.u8());
+        break;
+    case clientopcodes::TournamentInformation:
+        // The opcode alone: everything is asked for.
+        Line = QStringLiteral("information request");
+        break;
+    case clientopcodes::SubscribeToUpdates:
+    {
+        const bool Subscribe = Cursor.u8() != 0;
+        Line = QStringLiteral("subscription %1 kind %2").arg(Subscribe ? "on" : "off").arg(Cursor.u8());
+        break;
+    }
+    case clientopcodes::TournamentLeaderboard:
+    {
+        const uint8_t Type = Cursor.u8();
+        Line = QStringLiteral("leaderboard request type %1").arg(Type);
+        if (Type == TournamentRequestRegular)
+        {
+            const QString World = Cursor.str16();
+            Line += QStringLiteral(" world %1 page %2").arg(tournamentQuoted(World)).arg(Cursor.u16());
+        }
+        else if (Type == TournamentRequestNameSearch)
+        {
+            const QString Name = Cursor.str16();
+            Line += QStringLiteral(" name %1 world %2").arg(tournamentQuoted(Name), tournamentQuoted(Cursor.str16()));
+        }
+        Line += QStringLiteral(" entries per page %1").arg(Cursor.u8());
+        break;
+    }
+    case clientopcodes::TournamentTicketAction:
+    {
+        const uint8_t Action = Cursor.u8();
+        const QString Region = Cursor.str16();
+        const uint8_t Vocation = Cursor.u8();
+        Line = QStringLiteral("ticket action %1 region %2 vocation %3 starting location %4")
+                   .arg(QString::number(Action), tournamentQuoted(Region), QString::number(Vocation),
+                        tournamentQuoted(Cursor.str16()));
+        break;
+    }
+    default:
+        throw std::runtime_error("not a tournament message");
+    }
+    noMoreBytes(Cursor, "a tournament message");
+    return Line;
+}
+
+std::vector<QByteArray> TLocalWorldTournament::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    if (Server.getWorld().tournamentType == 0 || !Session.character)
+    {
+        return {};
+    }
+    const auto& State = Session.state<TLocalWorldTournamentState>();
+    log(Server).write(QStringLiteral("sent information: ticket state %1, running phase, rules of cycle \"Glory\", "
+                                     "ticket choices, two characters, %2 vouchers")
+                          .arg(State.ticketState)
+                          .arg(Vouchers));
+    return {
+        tournamentPurchaseSection(State),
+        tournamentPhaseSection(),
+        tournamentConfigurationSection(),
+        tournamentTicketConfigurationSection(State),
+        tournamentCharactersSection(Session, State),
+        TWireBuilder().u8(serveropcodes::ResourceBalance).u8(TournamentResourceTicketVouchers).u64(Vouchers).data()};
+}
+
+bool TLocalWorldTournament::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    try
+    {
+        log(Server).write(QStringLiteral("received ") + describe(Message));
+        return true;
+    }
+    catch (const std::runtime_error&)
+    {
+        return false;
+    }
+}
+
+bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                              const QByteArray& Message)
+{
+    if (!Session.character)
+    {
+        return false;
+    }
+    const TLocalWorldLog Log = log(Server);
+    auto& State = Session.state<TLocalWorldTournamentState>();
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    switch (Opcode)
+    {
+    case clientopcodes::TournamentInformation:
+        Log.write(QStringLiteral("sent information: ticket state %1").arg(State.ticketState));
+        Server.sendMessages(Session, {tournamentPurchaseSection(State), tournamentPhaseSection(),
+                                      tournamentConfigurationSection(), tournamentTicketConfigurationSection(State),
+                                      tournamentCharactersSection(Session, State)});
+        return true;
+    case clientopcodes::ClaimTournamentReward:
+    {
+        const uint8_t Item = Cursor.u8();
+        if (Item == TournamentUnclaimedRewardItem && State.rewardUnclaimed)
+        {
+            State.rewardUnclaimed = false;
+            Log.write(QStringLiteral("sent characters: reward item %1 claimed").arg(Item));
+        }
+        else
+        {
+            Log.write(QStringLiteral("sent characters: reward item %1 not claimable").arg(Item));
+        }
+        Server.sendMessages(Session, {tournamentCharactersSection(Session, State)});
+        return true;
+    }
+    case clientopcodes::TournamentTicketAction:
+    {
+        const uint8_t Action = Cursor.u8();
+        State.region = Cursor.str16();
+        State.vocation = Cursor.u8();
+        State.startingLocation = Cursor.str16();
+        // Buying or redeeming for the regular world gives a regular ticket, the restricted store's
+        // voucher a restricted one; a configuration keeps the kind.
+        if (Action == 2)
+        {
+            State.ticketState = 3;
+        }
+        else if (Action != 3 || State.ticketState == 0)
+        {
+            State.ticketState = 2;
+        }
+        const QString Text = QStringLiteral("Your tournament ticket is configured.");
+        Log.write(QStringLiteral("sent ticket state %1 region %2 vocation %3 starting location %4, message %5")
+                      .arg(QString::number(State.ticketState), tournamentQuoted(State.region),
+                           QString::number(State.vocation), tournamentQuoted(State.startingLocation),
+                           tournamentQuoted(Text)));
+        Server.sendMessages(
+            Session,
+            {tournamentPurchaseSection(State), tournamentTicketConfigurationSection(State),
+             TWireBuilder().u8(serveropcodes::Message).u8(TournamentChatModeTournamentDialog).str16(Text).data()});
+        return true;
+    }
+    case clientopcodes::SubscribeToUpdates:
+    {
+        const bool Subscribe = Cursor.u8() != 0;
+        const uint8_t Kind = Cursor.u8();
+        if (!Subscribe || (Kind != TournamentSubscriptionOwnRank && Kind != TournamentSubscriptionTop10))
+        {
+            Log.write(QStringLiteral("sent nothing for subscription kind %1").arg(Kind));
+            return true;
+        }
+        const int First = Kind == TournamentSubscriptionTop10 ? 1 : OwnRank - 2;
+        const int Last = Kind == TournamentSubscriptionTop10 ? 10 : OwnRank + 2;
+        TWireBuilder Wire;
+        Wire.u8(serveropcodes::TournamentLeaderboard).u8(TournamentLeaderboardWidget).u8(TournamentLeaderboardNoError);
+        Wire.u8(static_cast<uint32_t>(Last - First + 1));
+        QStringList Names;
+        for (int Rank = First; Rank <= Last; ++Rank)
+        {
+            tournamentWriteEntry(Wire, Rank, Session);
+            Names << QStringLiteral("%1 %2").arg(Rank).arg(tournamentQuoted(tournamentRankedName(Rank, Session)));
+        }
+        Wire.u8(0).str16(QString());
+        Log.write(QStringLiteral("sent widget %1: %2")
+                      .arg(Kind == TournamentSubscriptionTop10 ? QStringLiteral("top 10") : QStringLiteral("own rank"),
+                           Names.join(QStringLiteral(", "))));
+        Server.sendMessages(Session, {Wire.data()});
+        return true;
+    }
+    case clientopcodes::TournamentLeaderboard:
+    {
+        const uint8_t Type = Cursor.u8();
+        uint16_t Page = 0;
+        QString Name;
+        if (Type == TournamentRequestRegular)
+        {
+            Cursor.str16();
+            Page = Cursor.u16();
+        }
+        else if (Type == TournamentRequestNameSearch)
+        {
+            Name = Cursor.str16();
+            Cursor.str16();
+        }
+        const int TotalPages = (LeaderboardSize + TournamentPerPage - 1) / TournamentPerPage;
+        if (Type == TournamentRequestNameSearch)
+        {
+            int Found = 0;
+            for (int Rank = 1; Rank <= LeaderboardSize; ++Rank)
+            {
+                Found = tournamentRankedName(Rank, Session).compare(Name, Qt::CaseInsensitive) == 0 ? Rank : Found;
+            }
+            if (Found == 0)
+            {
+                Log.write(QStringLiteral("sent error %1 for name %2")
+                              .arg(TournamentLeaderboardNameNotFound)
+                              .arg(tournamentQuoted(Name)));
+                Server.sendMessages(Session, {TWireBuilder()
+                                                  .u8(serveropcodes::TournamentLeaderboard)
+                                                  .u8(TournamentLeaderboardDialog)
+                                                  .u8(TournamentLeaderboardNameNotFound)
+                                                  .data()});
+                return true;
+            }
+            Page = static_cast<uint16_t>((Found - 1) / TournamentPerPage + 1);
+        }
+        else if (Type != TournamentRequestRegular)
+        {
+            Page = static_cast<uint16_t>((OwnRank - 1) / TournamentPerPage + 1);
+        }
+        Page = static_cast<uint16_t>(std::clamp<int>(Page, 1, TotalPages));
+        const QString World = Server.getWorld().worldName;
+        TWireBuilder Wire;
+        Wire.u8(serveropcodes::TournamentLeaderboard).u8(TournamentLeaderboardDialog).u8(TournamentLeaderboardNoError);
+        Wire.u8(1).str16(World).str16(QStringLiteral("Tournament world"));
+        Wire.str16(World).u16(600).u16(Page).u16(static_cast<uint32_t>(TotalPages));
+        const int First = (Page - 1) * TournamentPerPage + 1;
+        const int Last = std::min(First + TournamentPerPage - 1, LeaderboardSize);
+        Wire.u8(static_cast<uint32_t>(Last - First + 1));
+        int Selected = -1;
+        for (int Rank = First; Rank <= Last; ++Rank)
+        {
+            tournamentWriteEntry(Wire, Rank, Session);
+            Selected = Rank == OwnRank ? Rank - First : Selected;
+        }
+        Wire.u8(static_cast<uint8_t>(static_cast<int8_t>(Selected)));
+        Wire.str16(QStringLiteral(R"({"reward_set": [{"level_range_start": 1, "level_range_end": 10,)"
+                                  R"( "norva_coins": 250, "tournament_coins": 1000, "voucher": 1}]})"));
+        Log.write(QStringLiteral("sent leaderboard world %1 page %2 of %3, ranks %4 to %5")
+                      .arg(tournamentQuoted(World))
+                      .arg(Page)
+                      .arg(TotalPages)
+                      .arg(First)
+                      .arg(Last));
+        Server.sendMessages(Session, {Wire.data()});
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace norva::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldfeature.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace norva::test
+{
+
+// Tournaments in a local world whose description names a tournament type: on entering, the
+// tournament's information (ticket, running phase, rules with a score and a reward document,
+// ticket choices, both tournament characters) and 2 ticket vouchers. The leaderboard has 45
+// characters, the player's at place OwnRank, 20 to a page; the widget's own-rank and top-10
+// subscriptions are answered with their short lists. A ticket action sets the ticket state and
+// sends the purchase section again with a tournament message; a claim takes the item from the
+// character's unclaimed rewards. Every message received and sent is written into the world's
+// output with its fields ("tournament: received ...", "tournament: sent ...").
+class TLocalWorldTournament : public TLocalWorldFeature
+{
+public:
+    static constexpr int LeaderboardSize = 45;
+    static constexpr int OwnRank = 23;
+    static constexpr uint32_t Vouchers = 2;
+    static inline const QString Region = QStringLiteral("Northern Isles");
+    static inline const QString StartingLocation = QStringLiteral("Harbour Town");
+
+    QString getName() const override { return QStringLiteral("tournament"); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
+    bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                           const QByteArray& Message) override;
+
+    // Describes a client tournament message (opcode first); throws std::runtime_error when it
+    // cannot read it.
+    static QString describe(const QByteArray& Message);
+};
+
+} // namespace norva::test
