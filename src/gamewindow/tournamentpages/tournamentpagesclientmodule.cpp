@@ -80,11 +80,12 @@ void TTournamentPagesClientModule::createServices(norva::client::TClientModuleCo
             Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
         // The dialog takes both pages as its children and hands them each session.
         pDialog->setLeaderboardPage(new TTournamentLeaderboardPageController(
-            Context.qmlEngine(), pPlaceholder, Context.require<::shared::TClockService>()));
+                                        Context.qmlEngine(), pPlaceholder, Context.require<::shared::TClockService>()),
+                                    QStringLiteral("qrc:/qml/TournamentLeaderboardPage.qml"));
         auto* pCharacterPage = new TTournamentCharacterPageController(Context.qmlEngine(), pPlaceholder,
                                                                       Context.require<norva::config::TClientOptions>());
         m_pCharacterPage = pCharacterPage;
-        pDialog->setCharacterPage(pCharacterPage);
+        pDialog->setCharacterPage(pCharacterPage, QStringLiteral("qrc:/qml/TournamentCharacterPage.qml"));
         return;
     }
     if (static_cast<EPhase>(Phase) != PlaytimeIndicator)

@@ -112,7 +112,7 @@ TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderb
     // The key opens the widget in the sidebar, which asks the server for the own rank's updates.
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({LeaderboardWidgetKey}));
-    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client message 198")); },
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("received subscription on kind 1")); },
                         TournamentScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
     QImage Opened;
