@@ -8824,6 +8824,18 @@ Stamina malus: x%1</translation>
         <source>Claim Reward</source>
         <translation>Claim Reward</translation>
     </message>
+    <message id="tournament_character_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="tournament_character_details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="tournament_character_create">
+        <source>Create Tournament Character</source>
+        <translation>Create Tournament Character</translation>
+    </message>
     <message id="tournament_information_character_confirm_claim_reward">
         <source>Do you want to send the selected rewards to %1?</source>
         <translation>Do you want to send the selected rewards to %1?</translation>

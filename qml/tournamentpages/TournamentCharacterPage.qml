@@ -4,12 +4,24 @@ import com.orlwick.qmlcomponents 1.0
 import Norva.Components 1.0
 
 // The characters tab: the regular and the restricted-store tournament character side by side with
-// their statistics, reward totals and reward items, which the player claims item by item.
+// their statistics, reward totals and reward items, which the player claims item by item; a button
+// opens a character's full information, another the web page that creates a tournament character.
 Item {
     id: page
     objectName: "tournamentCharacterPage"
 
     property QtObject controller: null
+
+    NorvaButton {
+        objectName: "createCharacterButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: page.controller !== null && page.controller.showOverview && page.controller.isTournamentWorld
+                 && page.controller.regularCharacter === null
+        text: qsTrId("tournament_character_create")
+        width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+        onClicked: if (page.controller) page.controller.createTournamentCharacter()
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -48,6 +60,16 @@ Item {
                           : ""
                     styleType: "Dialog"
                 }
+                NorvaButton {
+                    objectName: "characterDetailsButton"
+                    visible: characterColumn.character !== null
+                    text: qsTrId("tournament_character_details")
+                    width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+                    onClicked: {
+                        if (page.controller && characterColumn.character)
+                            page.controller.showCharacterInfoForTournamentCharacter(characterColumn.character.characterID)
+                    }
+                }
                 Repeater {
                     model: characterColumn.character ? characterColumn.character.itemRewardsModel : null
                     delegate: NorvaButton {
@@ -61,5 +83,26 @@ Item {
                 }
             }
         }
+    }
+
+    // One character's full information, as the cyclopedia shows it, with the way back.
+    Loader {
+        objectName: "characterInfoView"
+        anchors.fill: parent
+        anchors.bottomMargin: backButton.height + NorvaStyle.marginRelated
+        active: page.controller !== null && !page.controller.showOverview
+        source: "qrc:/qml/CyclopediaCharacterInfoTab.qml"
+        onLoaded: item.controller = Qt.binding(function() {
+            return page.controller ? page.controller.characterInfoController : null })
+    }
+    NorvaButton {
+        id: backButton
+        objectName: "characterInfoBackButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: page.controller !== null && !page.controller.showOverview
+        text: qsTrId("tournament_character_back")
+        width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+        onClicked: if (page.controller) page.controller.hideDialogTab()
     }
 }

@@ -4,6 +4,7 @@
 #include "../analysers/analyserwidgettestsupport.h"
 
 #include "creatures/creature.h"
+#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "gamewindow/messagedialogbuttonidentifier.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/tournamentpages/itemrewardsmodel.h"
@@ -144,6 +145,29 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
     ASSERT_EQ(Published.count(), 1);
     EXPECT_EQ(Published[0][0].value<std::shared_ptr<norva::input::IGameAction>>()->getType(),
               norva::input::GameActionType::OpenCreateTournamentCharacterUrl);
+}
+
+TEST_F(TournamentCharacterPageTest, CharacterInformationViewReturnsToTheOverview)
+{
+    QSignalSpy Mode(&m_Page, &TTournamentCharacterPageController::pageDisplayModeChanged);
+    m_Page.showCharacterInfoForTournamentCharacter(11);
+    EXPECT_FALSE(m_Page.isShowOverview());
+    EXPECT_EQ(qobject_cast<norva::gamewindow::TCharacterInfoDialogController*>(m_Page.getCharacterInfoController())
+                  ->getCharacterId(),
+              11u);
+
+    // A loading error of the character's information returns to the overview, once.
+    QMetaObject::invokeMethod(&m_Page, "onTournamentCharacterLoadingError");
+    EXPECT_TRUE(m_Page.isShowOverview());
+    QMetaObject::invokeMethod(&m_Page, "onTournamentCharacterLoadingError");
+    EXPECT_EQ(Mode.count(), 2);
+
+    // Hiding the tab always announces the overview.
+    m_Page.showCharacterInfoForTournamentCharacter(11);
+    m_Page.hideDialogTab();
+    EXPECT_TRUE(m_Page.isShowOverview());
+    m_Page.hideDialogTab();
+    EXPECT_EQ(Mode.count(), 5);
 }
 
 } // namespace norva::test::tournamentcharacterpage
