@@ -246,7 +246,8 @@ bool TLocalWorldTournament::logClientMessage(TLocalWorldServer& Server, const QB
 bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                               const QByteArray& Message)
 {
-    if (!Session.character)
+    // A world without tournaments leaves the messages to the world's own game.
+    if (!Session.character || Server.getWorld().tournamentType == 0)
     {
         return false;
     }

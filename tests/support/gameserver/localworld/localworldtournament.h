@@ -18,7 +18,8 @@ namespace norva::test
 // subscriptions are answered with their short lists. A ticket action sets the ticket state and
 // sends the purchase section again with a tournament message; a claim takes the item from the
 // character's unclaimed rewards. Every message received and sent is written into the world's
-// output with its fields ("tournament: received ...", "tournament: sent ...").
+// output with its fields ("tournament: received ...", "tournament: sent ..."). A world without
+// tournaments sends none of it and leaves the messages to the world's own game.
 class TLocalWorldTournament : public TLocalWorldFeature
 {
 public:
