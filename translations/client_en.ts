@@ -9431,6 +9431,63 @@ Stamina malus: x%1</translation>
         <source>Refreshing the team list requires a premium account.</source>
         <translation>Refreshing the team list requires a premium account.</translation>
     </message>
+    <!-- The tournament's character and leaderboard pages and the leaderboard sidebar widget. -->
+    <message id="tournament_widget_caption_ownrank">
+        <source>Tournament: Own Rank</source>
+        <translation>Tournament: Own Rank</translation>
+    </message>
+    <message id="tournament_widget_caption_top10">
+        <source>Tournament: Top 10</source>
+        <translation>Tournament: Top 10</translation>
+    </message>
+    <message id="tournament_widget_own_rank">
+        <source>Show Own Rank</source>
+        <translation>Show Own Rank</translation>
+    </message>
+    <message id="tournament_widget_top10">
+        <source>Show Top 10</source>
+        <translation>Show Top 10</translation>
+    </message>
+    <message id="tournament_leaderboard_world_info">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="tournament_leaderboard_no_search_results_caption">
+        <source>No Results</source>
+        <translation>No Results</translation>
+    </message>
+    <message id="tournament_leaderboard_no_search_results_text">
+        <source>No character of that name takes part in the tournament on this world.</source>
+        <translation>No character of that name takes part in the tournament on this world.</translation>
+    </message>
+    <message id="tournament_information_character_highest_rank">
+        <source>Rank %1 on %2 (%3)</source>
+        <translation>Rank %1 on %2 (%3)</translation>
+    </message>
+    <message id="tournament_information_character_no_highest_rank">
+        <source>No rank yet</source>
+        <translation>No rank yet</translation>
+    </message>
+    <message id="tournament_information_character_confirm_claim_reward_caption">
+        <source>Claim Reward</source>
+        <translation>Claim Reward</translation>
+    </message>
+    <message id="tournament_character_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="tournament_character_details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="tournament_character_create">
+        <source>Create Tournament Character</source>
+        <translation>Create Tournament Character</translation>
+    </message>
+    <message id="tournament_information_character_confirm_claim_reward">
+        <source>Do you want to send the selected rewards to %1?</source>
+        <translation>Do you want to send the selected rewards to %1?</translation>
+    </message>
     <!-- The tournament dialog, its information page and the ticket configuration dialog. -->
     <message id="tournament_dialog_caption">
         <source>Tournament</source>

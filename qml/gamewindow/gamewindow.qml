@@ -889,13 +889,58 @@ Item {
                         }
                     }
 
+                    // The tournament playtime left today and for the whole tournament, on a
+                    // tournament world. The game client sets the controller and clears it again.
                     Item {
+                        id: tournamentPlaytimeIndicator
                         objectName: "norvaRemainingTournamentPlaytimeIndicator"
 
+                        property QtObject controller: null
+                        readonly property bool showsDaily: controller !== null
+                                                           && controller.tournamentPlaytimeType !== NorvaEnums.TournamentPlaytimeTypeEntireOnly
+                        readonly property bool showsEntire: controller !== null
+                                                            && controller.tournamentPlaytimeType !== NorvaEnums.TournamentPlaytimeTypeDailyOnly
+
+                        // Seconds as hours and minutes: "2:05".
+                        function hoursAndMinutes(seconds) {
+                            var minutes = Math.floor(Math.max(0, seconds) / 60)
+                            var rest = minutes % 60
+                            return Math.floor(minutes / 60) + ":" + (rest < 10 ? "0" : "") + rest
+                        }
+
+                        // Below the hit point and mana bars that share the top edge.
                         anchors.left: parent ? parent.left : undefined
                         anchors.top: parent ? parent.top : undefined
-                        width: 120
-                        height: 16
+                        anchors.leftMargin: NorvaStyle.marginRelated
+                        anchors.topMargin: 26
+                        width: Math.max(120, tournamentPlaytimeColumn.implicitWidth)
+                        height: tournamentPlaytimeColumn.implicitHeight
+                        visible: controller !== null && controller.visible
+
+                        Column {
+                            id: tournamentPlaytimeColumn
+
+                            NorvaText {
+                                objectName: "dailyPlaytimeText"
+                                visible: tournamentPlaytimeIndicator.showsDaily
+                                text: tournamentPlaytimeIndicator.showsDaily
+                                      ? qsTrId("daily_remaining_tournament_playtime_short") + ": "
+                                        + tournamentPlaytimeIndicator.hoursAndMinutes(
+                                              tournamentPlaytimeIndicator.controller.remainingDailySeconds)
+                                      : ""
+                                styleType: "WhiteCaption"
+                            }
+                            NorvaText {
+                                objectName: "entirePlaytimeText"
+                                visible: tournamentPlaytimeIndicator.showsEntire
+                                text: tournamentPlaytimeIndicator.showsEntire
+                                      ? qsTrId("entire_remaining_tournament_playtime_short") + ": "
+                                        + tournamentPlaytimeIndicator.hoursAndMinutes(
+                                              tournamentPlaytimeIndicator.controller.remainingEntireSeconds)
+                                      : ""
+                                styleType: "WhiteCaption"
+                            }
+                        }
                     }
                 }
 

@@ -58,6 +58,8 @@
 #include "gamewindow/statusbar/statusbarclientmodule.h"
 #include "gamewindow/storedialogs/storedialogclientmodule.h"
 #include "gamewindow/tournament/tournamentdialogsclientmodule.h"
+#include "gamewindow/tournamentpages/tournamentleaderboardwidgetkinds.h"
+#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
@@ -299,6 +301,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     norva::gamewindow::addVipWidgetKinds(Kinds);
     norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
     norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
+    norva::gamewindow::addTournamentLeaderboardWidgetKinds(Kinds);
     return Kinds;
 }
 
@@ -483,6 +486,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TInspectDialogsClientModule::InspectDialogs},
         // The prey dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TPreyDialogClientModule::PreyDialog},
+        // The tournament playtime indicator in the game window.
+        {Step::GameWindowBuild, TTournamentPagesClientModule::PlaytimeIndicator},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
         // The character trade dialog in the window's dialog placeholder.
@@ -503,6 +508,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TExaltationDialogsClientModule::ExaltationDialogs},
         // The tournament dialog and the ticket configuration dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTournamentDialogsClientModule::TournamentDialogs},
+        // The tournament dialog's leaderboard and character pages.
+        {Step::GameWindowBuild, TTournamentPagesClientModule::TournamentPages},
         // The location-search options dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TTracerOptionsDialogClientModule::TracerOptionsDialog},
         // The cyclopedia with its six tabs in the window's dialog placeholder.
@@ -598,6 +605,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TBlessingsDialogClientModule::BlessingsDialogFollowsSession},
         {Step::GameSessionHandOver, TInspectDialogsClientModule::InspectDialogsFollowSession},
         {Step::GameSessionHandOver, TPreyDialogClientModule::PreyDialogFollowsSession},
+        {Step::GameSessionHandOver, TTournamentPagesClientModule::PlaytimeIndicatorFollowsSession},
         {Step::GameSessionHandOver, TCyclopediaDialogClientModule::CyclopediaDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},

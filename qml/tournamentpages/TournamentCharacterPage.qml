@@ -1,0 +1,108 @@
+import QtQuick 2.5
+import QtQuick.Layouts 1.1
+import com.orlwick.qmlcomponents 1.0
+import Norva.Components 1.0
+
+// The characters tab: the regular and the restricted-store tournament character side by side with
+// their statistics, reward totals and reward items, which the player claims item by item; a button
+// opens a character's full information, another the web page that creates a tournament character.
+Item {
+    id: page
+    objectName: "tournamentCharacterPage"
+
+    property QtObject controller: null
+
+    NorvaButton {
+        objectName: "createCharacterButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: page.controller !== null && page.controller.showOverview && page.controller.isTournamentWorld
+                 && page.controller.regularCharacter === null
+        text: qsTrId("tournament_character_create")
+        width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+        onClicked: if (page.controller) page.controller.createTournamentCharacter()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        visible: page.controller !== null && page.controller.showOverview
+        spacing: NorvaStyle.marginRelated
+
+        Repeater {
+            model: page.controller ? [page.controller.regularCharacter, page.controller.restrictedCharacter] : []
+            delegate: ColumnLayout {
+                id: characterColumn
+                objectName: index === 0 ? "regularCharacter" : "restrictedCharacter"
+                readonly property QtObject character: modelData
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: NorvaStyle.marginNarrow
+
+                NorvaText {
+                    objectName: "characterName"
+                    textFormat: Text.PlainText
+                    text: characterColumn.character ? characterColumn.character.name : "-"
+                    styleType: "WhiteCaption"
+                }
+                NorvaText {
+                    text: characterColumn.character ? characterColumn.character.highestRank : ""
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    text: characterColumn.character ? characterColumn.character.totalPlaytime : ""
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    text: characterColumn.character && characterColumn.character.totalRewards
+                          ? characterColumn.character.totalRewards.tournamentcoins + " / " + characterColumn.character.totalRewards.norvacoins
+                            + " / " + characterColumn.character.totalRewards.vouchers
+                          : ""
+                    styleType: "Dialog"
+                }
+                NorvaButton {
+                    objectName: "characterDetailsButton"
+                    visible: characterColumn.character !== null
+                    text: qsTrId("tournament_character_details")
+                    width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+                    onClicked: {
+                        if (page.controller && characterColumn.character)
+                            page.controller.showCharacterInfoForTournamentCharacter(characterColumn.character.characterID)
+                    }
+                }
+                Repeater {
+                    model: characterColumn.character ? characterColumn.character.itemRewardsModel : null
+                    delegate: NorvaButton {
+                        objectName: "rewardItem"
+                        visible: model.appearancetypeid !== 0
+                        enabled: model.amount === 0
+                        text: model.amount === 0 ? "#" + model.appearancetypeid : model.amount + "x #" + model.appearancetypeid
+                        width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+                        onClicked: if (page.controller) page.controller.claimItems([model.itemid])
+                    }
+                }
+            }
+        }
+    }
+
+    // One character's full information, as the cyclopedia shows it, with the way back.
+    Loader {
+        objectName: "characterInfoView"
+        anchors.fill: parent
+        anchors.bottomMargin: backButton.height + NorvaStyle.marginRelated
+        active: page.controller !== null && !page.controller.showOverview
+        source: "qrc:/qml/CyclopediaCharacterInfoTab.qml"
+        onLoaded: item.controller = Qt.binding(function() {
+            return page.controller ? page.controller.characterInfoController : null })
+    }
+    NorvaButton {
+        id: backButton
+        objectName: "characterInfoBackButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: page.controller !== null && !page.controller.showOverview
+        text: qsTrId("tournament_character_back")
+        width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+        onClicked: if (page.controller) page.controller.hideDialogTab()
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick 2.5
+import QtQuick.Layouts 1.1
+import com.orlwick.qmlcomponents 1.0
+import Norva.Components 1.0
+
+// The leaderboard tab: the world choice, one page of the leaderboard with paging, the own place,
+// a name search and the seconds until the list refreshes itself.
+Item {
+    id: page
+    objectName: "tournamentLeaderboardPage"
+
+    property QtObject controller: null
+    readonly property QtObject leaderboardData: controller ? controller.tournamentLeaderboardData : null
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: NorvaStyle.marginRelated
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaComboBox {
+                objectName: "worldSelection"
+                Layout.fillWidth: true
+                model: page.controller ? page.controller.availableWorlds : []
+                currentIndex: page.controller ? page.controller.indexOfSelectedWorld : -1
+                onActivated: {
+                    if (page.controller)
+                        page.controller.onSelectedWorldChanged(index)
+                }
+            }
+            NorvaText {
+                objectName: "remainingSeconds"
+                text: page.controller ? page.controller.remainingSeconds + " s" : ""
+                styleType: "Dialog"
+            }
+        }
+
+        NorvaText {
+            objectName: "noData"
+            visible: page.controller !== null && !page.controller.dataAvailable
+            text: qsTrId("tournament_leaderboard_no_search_results_caption")
+            styleType: "Dialog"
+        }
+
+        ListView {
+            objectName: "leaderboardList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            visible: page.controller !== null && page.controller.dataAvailable
+                     && !page.controller.showLoadingComponent
+            model: page.leaderboardData ? page.leaderboardData.leaderboardEntryModel : null
+            currentIndex: page.controller ? page.controller.selectedIndex : -1
+            delegate: Item {
+                objectName: "leaderboardRow"
+                width: ListView.view.width
+                height: rowCharacter.implicitHeight + 2
+
+                NorvaText {
+                    id: rowRank
+                    width: 40
+                    horizontalAlignment: Text.AlignRight
+                    text: model.rank + "."
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    id: rowCharacter
+                    anchors.left: rowRank.right
+                    anchors.leftMargin: NorvaStyle.marginRelated
+                    width: 160
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: model.character
+                    styleType: model.isOnline ? "WhiteCaption" : "Dialog"
+                }
+                NorvaText {
+                    anchors.left: rowCharacter.right
+                    anchors.leftMargin: NorvaStyle.marginRelated
+                    width: 100
+                    elide: Text.ElideRight
+                    text: model.vocation
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    anchors.right: parent.right
+                    text: model.score
+                    styleType: "Dialog"
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            NorvaButton {
+                objectName: "firstPageButton"
+                text: "<<"
+                onClicked: if (page.controller) page.controller.onClickedFirstPage()
+            }
+            NorvaButton {
+                objectName: "previousPageButton"
+                text: "<"
+                enabled: page.controller !== null && page.controller.selectedPage > 1
+                onClicked: if (page.controller) page.controller.onClickedPreviousPage()
+            }
+            NorvaText {
+                objectName: "pageText"
+                text: page.controller ? page.controller.selectedPage + " / " + page.controller.totalPages : ""
+                styleType: "Dialog"
+            }
+            NorvaButton {
+                objectName: "nextPageButton"
+                text: ">"
+                enabled: page.controller !== null && page.controller.selectedPage < page.controller.totalPages
+                onClicked: if (page.controller) page.controller.onClickedNextPage()
+            }
+            NorvaButton {
+                objectName: "lastPageButton"
+                text: ">>"
+                onClicked: if (page.controller) page.controller.onClickedLastPage()
+            }
+            Item { Layout.fillWidth: true }
+            NorvaButton {
+                objectName: "showMyPlaceButton"
+                text: qsTrId("tournament_widget_own_rank")
+                width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
+                enabled: page.controller !== null && page.controller.showOwnRankEnabled
+                onClicked: if (page.controller) page.controller.onClickedShowMyPlaceButton()
+            }
+            NorvaTextField {
+                id: searchField
+                objectName: "searchField"
+                Layout.preferredWidth: 140
+                onAccepted: if (page.controller && text.length > 0) page.controller.onClickedSearchForCharacter(text)
+            }
+        }
+    }
+}

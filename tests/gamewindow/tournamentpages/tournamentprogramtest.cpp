@@ -1,0 +1,135 @@
+// The real program in the local world run as a tournament world: the game window shows the
+// playtime left at the game screen's top left, and a key bound to the leaderboard widget opens it
+// in the sidebar, whose subscription to the own rank's updates reaches the game server. What
+// happened is read from pictures of the window and from what the game server printed.
+#include "config/clientoptions.h"
+#include "config/hotkeyactionsetting.h"
+#include "config/hotkeyoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
+#include "support/programinlocalworld.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/programwaits.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeySequence>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::waitFor;
+
+constexpr int TournamentScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+const QString LeaderboardWidgetKey = QStringLiteral("alt+t");
+
+void saveTournamentScreenshot(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
+
+// Pixels of the area that are nearly white, as the indicator's caption text is.
+int whitePixels(const QImage& Picture, const QRect& Area)
+{
+    int Count = 0;
+    for (int Y = Area.top(); Y <= Area.bottom() && Y < Picture.height(); ++Y)
+    {
+        for (int X = Area.left(); X <= Area.right() && X < Picture.width(); ++X)
+        {
+            const QColor Pixel = Picture.pixelColor(X, Y);
+            Count += Pixel.red() > 220 && Pixel.green() > 220 && Pixel.blue() > 220 ? 1 : 0;
+        }
+    }
+    return Count;
+}
+
+QString writeTournamentWorld(const QDir& Folder, int TournamentType)
+{
+    const QString Path = Folder.filePath(QStringLiteral("tournament-world-%1.json").arg(TournamentType));
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) ||
+        File.write(QJsonDocument(QJsonObject{{"tournamentType", TournamentType}}).toJson()) < 0)
+    {
+        return QString();
+    }
+    return Path;
+}
+
+// Binds a key of every hotkey preset, in both chat modes, to a named action.
+void bindTournamentKey(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
+{
+    norva::config::TNorvaHotkeyActionSetting Setting;
+    Setting.action = Action;
+    for (const QString& Name : Hotkeys.presetNames())
+    {
+        for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
+        {
+            Hotkeys.assignActionSetting(Name, Mode, QKeySequence(Key), Setting);
+        }
+    }
+}
+
+using TournamentInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderboardWidgetSubscribes)
+{
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+        ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
+        bindTournamentKey(Hotkeys, LeaderboardWidgetKey, QStringLiteral("ToggleTournamentLeaderboardWidget"));
+        Options.setHotkeyOptions(Hotkeys);
+        Options.save();
+    }
+    const QString WorldFile = writeTournamentWorld(Installation.baseDirectory(), 1);
+    ASSERT_FALSE(WorldFile.isEmpty());
+    World.setExtraWorldArguments({QStringLiteral("--world"), WorldFile});
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    QImage Map;
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
+    ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
+    Map = norva::test::waitForStillPicture(Window, Map.rect(), TournamentScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Map.isNull()) << "the window did not hold still";
+    saveTournamentScreenshot(Map, QStringLiteral("tournament-playtime-indicator.png"));
+    // The indicator's white caption text stands below the bars at the game screen's top left, on
+    // the dark ground beside the map.
+    ASSERT_GT(MapArea.left(), 150) << "the map leaves no room beside it in this window";
+    const QRect Indicator(0, 22, std::min(MapArea.left(), 200), 30);
+    EXPECT_GT(whitePixels(Map, Indicator), 30) << "no playtime text below the bars";
+
+    // The key opens the widget in the sidebar, which asks the server for the own rank's updates.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({LeaderboardWidgetKey}));
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("received subscription on kind 1")); },
+                        TournamentScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    QImage Opened;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Opened = Window.screenshot();
+            const QRect Outside(MapArea.right() + 1, 0, Opened.width() - MapArea.right() - 1, Opened.height());
+            return !Opened.isNull() && !Outside.isEmpty() && norva::test::shareChanged(Map, Opened, Outside) > 0.005;
+        },
+        TournamentScreenTimeoutMilliseconds))
+        << "no widget opened beside the map " << Client.logOfThisRun().toStdString();
+    Opened = norva::test::waitForStillPicture(Window, Opened.rect(), TournamentScreenTimeoutMilliseconds);
+    saveTournamentScreenshot(Opened, QStringLiteral("tournament-leaderboard-widget.png"));
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace
