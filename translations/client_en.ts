@@ -3973,6 +3973,19 @@ Reason: %1</translation>
         <source>Highscores</source>
         <translation>Highscores</translation>
     </message>
+    <!-- The button bar's store button and its indicators. -->
+    <message id="buttonbar_store">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="buttonbar_store_new">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="buttonbar_store_sale">
+        <source>Sale</source>
+        <translation>Sale</translation>
+    </message>
     <message id="premium_panel_caption">
         <source>Premium</source>
         <translation>Premium</translation>

@@ -1,8 +1,9 @@
 import QtQuick 2.12
 import Norva.Components 1.0
 
-// The button bar: one button per shown entry of the button list, pressed down while its widget is
-// shown, and a row of control buttons (options, logout) that the drop-down button folds away.
+// The button bar: the store button with its indicators, one button per shown entry of the button
+// list, pressed down while its widget is shown, and a row of control buttons (options, logout) that
+// the drop-down button folds away.
 NorvaSidebarPanel {
     id: buttonBarPanel
     objectName: "buttonBarPanel"
@@ -85,6 +86,54 @@ NorvaSidebarPanel {
     content: Column {
         width: buttonBarPanel.width
         spacing: 2
+
+        // The store button opens the store where the server points it, lit while the server
+        // announces something; the server's new and sale indicators sit beside it.
+        Row {
+            id: storeRow
+            objectName: "storeRow"
+            readonly property var storeController: buttonBarPanel.controller
+                                                   ? buttonBarPanel.controller.storeButtonController : null
+            spacing: 2
+
+            NorvaButton {
+                id: storeButton
+                objectName: "storeButton"
+                width: Math.max(80, textFitWidth)
+                height: 20
+                textFont: NorvaStyle.buttonFont
+                text: qsTrId("buttonbar_store")
+                onClicked: if (storeRow.storeController) storeRow.storeController.onOpenStoreButtonClicked()
+
+                NorvaBreathingHighlight {
+                    objectName: "storeButtonHighlight"
+                    anchors.fill: parent
+                    visible: storeRow.storeController !== null && storeRow.storeController.highlighted
+                }
+            }
+            Repeater {
+                model: [{"name": "storeNewIndicator", "textId": QT_TRID_NOOP("buttonbar_store_new"),
+                         "flag": "newFlag", "style": "StoreColorNew"},
+                        {"name": "storeSaleIndicator", "textId": QT_TRID_NOOP("buttonbar_store_sale"),
+                         "flag": "saleFlag", "style": "StoreColorSale"}]
+                delegate: Rectangle {
+                    objectName: modelData.name
+                    visible: storeRow.storeController !== null && storeRow.storeController[modelData.flag] === true
+                    width: indicatorText.implicitWidth + 8
+                    height: 20
+                    color: NorvaStyle.black1
+                    border.color: NorvaStyle.textColors[modelData.style]
+
+                    NorvaText {
+                        id: indicatorText
+                        anchors.centerIn: parent
+                        styleType: modelData.style
+                        font: NorvaStyle.buttonFont
+                        text: qsTrId(modelData.textId)
+                    }
+                }
+            }
+        }
 
         Flow {
             width: parent.width

@@ -1,6 +1,6 @@
 // The button bar on a real test session and its real QML: the action each button publishes, the
 // shown-widget flags, the list model fed by the client options, the control buttons kept in the
-// character's sidebar options, the highlights and the logout confirmation.
+// character's sidebar options, the highlights, the store button and the logout confirmation.
 #include "sidebarpanelstestsupport.h"
 #include "testgamesession.h"
 
@@ -28,6 +28,7 @@
 #include "support/tempinstallation.h"
 
 #include <QDateTime>
+#include <QTest>
 
 #include <functional>
 
@@ -201,6 +202,69 @@ TEST_F(ButtonBarTest, TheStoreButtonFollowsTheSessionAndPublishesThroughTheBar)
     m_Controller.connectToGameSession(nullptr);
     emit m_pSession->findPart<norva::store::TStoreProtocolMessageHandler>()->storeButtonIndicatorsChanged(true, true);
     EXPECT_FALSE(pStoreButton->getSaleFlag()) << "without a session the button follows no handler";
+}
+
+TEST_F(ButtonBarTest, TheStoreButtonOfTheQmlClicksAndShowsTheLightAndIndicators)
+{
+    const auto pHandler = m_pSession->findPart<norva::store::TStoreProtocolMessageHandler>();
+    ASSERT_NE(pHandler, nullptr);
+    TDialogTestWindow::settle();
+    QQuickItem* pButton = findItem(m_pItem, "storeButton");
+    QQuickItem* pHighlight = findItem(m_pItem, "storeButtonHighlight");
+    QQuickItem* pNew = findItem(m_pItem, "storeNewIndicator");
+    QQuickItem* pSale = findItem(m_pItem, "storeSaleIndicator");
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_NE(pHighlight, nullptr);
+    ASSERT_NE(pNew, nullptr);
+    ASSERT_NE(pSale, nullptr);
+    EXPECT_TRUE(pButton->isVisible());
+    EXPECT_FALSE(pHighlight->isVisible());
+    EXPECT_FALSE(pNew->isVisible());
+    EXPECT_FALSE(pSale->isVisible());
+
+    // A click on the button publishes the open-store action with the server's deep link.
+    const norva::store::TStoreOpenParameters deeplink(norva::store::TStoreOpenParameters::SourceStoreButton, 41);
+    emit pHandler->storeButtonDeeplinkChanged(deeplink);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pHighlight->isVisible());
+    QSignalSpy published(&m_Controller, &TButtonBarController::publishGameAction);
+    const QPointF centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    TDialogTestWindow::settle();
+    ASSERT_EQ(published.count(), 1);
+    const auto pStore = publishedAction<norva::input::TGameActionOpenStore>(published, 0);
+    ASSERT_NE(pStore, nullptr);
+    EXPECT_EQ(pStore->getType(), ActionType::OpenStore);
+    EXPECT_EQ(pStore->getParameters(), deeplink);
+
+    // The indicators follow the server's flags one by one; the light an indicator starts outlasts
+    // the indicator and ends when the store opens, which leaves the indicators shown.
+    struct TStep
+    {
+        bool sale;
+        bool isNew;
+    };
+    const TStep steps[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    for (const TStep& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << "sale " << step.sale << ", new " << step.isNew);
+        emit pHandler->storeButtonIndicatorsChanged(step.sale, step.isNew);
+        TDialogTestWindow::settle();
+        EXPECT_EQ(pSale->isVisible(), step.sale);
+        EXPECT_EQ(pNew->isVisible(), step.isNew);
+        EXPECT_TRUE(pHighlight->isVisible());
+    }
+    emit pHandler->storeButtonIndicatorsChanged(true, true);
+    emit pHandler->requestOpenStoreDialog();
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pHighlight->isVisible());
+    EXPECT_TRUE(pSale->isVisible());
+
+    // With both indicators the row still fits the bar.
+    QQuickItem* pRow = findItem(m_pItem, "storeRow");
+    ASSERT_NE(pRow, nullptr);
+    EXPECT_LE(pRow->width(), m_pItem->width());
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join("\n").toStdString();
 }
 
 TEST_F(ButtonBarTest, WidgetFlagsFollowTheWidgetsManager)

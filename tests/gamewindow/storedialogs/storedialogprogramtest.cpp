@@ -2,7 +2,7 @@
 // opens over the game screen with the offers' pictures from a loopback image server; Return buys
 // the chosen offer, whose confirmation Return accepts, and the game server reads the purchase.
 // What happened is read from pictures of the window, the image server's requests and what the
-// game server printed.
+// game server printed. The button bar's store button asks the world for the store.
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/programinlocalworld.h"
@@ -18,6 +18,8 @@
 #include <QRect>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -81,7 +83,79 @@ int pixelsNear(const QImage& Picture, const QColor& Colour)
     return Count;
 }
 
+// The middle of the button bar's store button: the one button of the right sidebar that starts at
+// its left side and leaves the sidebar's right half empty (when no indicator is shown). An invalid
+// point when no such button shows.
+QPoint storeButtonCentre(const QImage& Picture)
+{
+    const int SidebarLeft = Picture.width() - 176;
+    std::vector<int> Rows;
+    for (int Y = 0; Y < Picture.height(); ++Y)
+    {
+        const QColor Background = Picture.pixelColor(Picture.width() - 2, Y);
+        bool RightHalfEmpty = true;
+        for (int X = Picture.width() - 95; X < Picture.width() - 1 && RightHalfEmpty; ++X)
+        {
+            RightHalfEmpty = Picture.pixelColor(X, Y) == Background;
+        }
+        const QColor Face = Picture.pixelColor(SidebarLeft + 40, Y);
+        if (RightHalfEmpty && !norva::test::isWithin(Face, Background, 20))
+        {
+            Rows.push_back(Y);
+        }
+    }
+    // The rows form bands; the button is the band of a button's height.
+    for (std::size_t First = 0; First < Rows.size();)
+    {
+        std::size_t Last = First;
+        while (Last + 1 < Rows.size() && Rows[Last + 1] == Rows[Last] + 1)
+        {
+            ++Last;
+        }
+        const int Height = Rows[Last] - Rows[First] + 1;
+        if (Height >= 14 && Height <= 24)
+        {
+            return QPoint(SidebarLeft + 40, (Rows[First] + Rows[Last]) / 2);
+        }
+        First = Last + 1;
+    }
+    return QPoint(-1, -1);
+}
+
 using StoreDialogInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(StoreDialogInTheProgram, TheButtonBarsStoreButtonRequestsTheStore)
+{
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    ASSERT_TRUE(Window.focus());
+    const QImage Shown =
+        norva::test::waitForStillPicture(Window, Window.screenshot().rect(), StoreScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Shown.isNull()) << "the window did not hold still";
+    saveStoreScreenshot(Shown, QStringLiteral("store-button-before.png"));
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("store: received")))
+        << "the store is not requested before the button is pressed";
+
+    const QPoint Button = storeButtonCentre(Shown);
+    ASSERT_GE(Button.x(), 0) << "no store button in the sidebar";
+    ASSERT_TRUE(Window.click(Button));
+    // The store's main page is requested, and the world's answer opens the dialog over the map.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return World.worldOutput().contains(QStringLiteral("store: received categories request")) &&
+                   World.worldOutput().contains(QStringLiteral("store: received offers type 0 category ''"));
+        },
+        StoreScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    const QImage Opened = norva::test::waitForSettledChange(Window, Shown, norva::test::middle(Shown), 0.2,
+                                                            StoreScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull()) << "no store dialog " << Client.logOfThisRun().toStdString();
+    saveStoreScreenshot(Opened, QStringLiteral("store-button-opened.png"));
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
 
 TEST_F(StoreDialogInTheProgram, TheStoreShowsTheWorldsPicturesAndBuysTheChosenOffer)
 {
