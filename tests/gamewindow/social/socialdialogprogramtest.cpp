@@ -1,5 +1,6 @@
 // The real program in the local world: a key bound to the friend list opens the social dialog over
-// the game screen, and Escape closes it again. What happened is read from pictures of the window.
+// the game screen, its friend list page gets the world's friends, and Escape closes it again. What
+// happened is read from pictures of the window, the world's output and the program's log.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -68,11 +69,29 @@ TEST_F(SocialDialogInTheProgram, TheFriendListKeyOpensTheSocialDialogAndEscapeCl
         },
         SocialScreenTimeoutMilliseconds))
         << "no social dialog opened " << Client.logOfThisRun().toStdString();
+
+    // The friend list page asks the server for the friend list when it is shown, and the world
+    // answers with its two friends of the account.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const QString Output = World.worldOutput();
+            return Output.contains(QStringLiteral("friends: received action 0")) &&
+                   Output.contains(QStringLiteral("friends: sent friend list, 2 entries"));
+        },
+        SocialScreenTimeoutMilliseconds))
+        << "the friend list was not asked for or not sent " << World.worldOutput().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), SocialScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
     saveSocialScreenshot(Opened, QStringLiteral("social-dialog-friend-list.png"));
-    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("SocialDialog.qml")))
-        << Client.logOfThisRun().toStdString();
+    // The answer was read and shown: no failure on the friend-system message, and the page's QML
+    // took the rows without errors.
+    const QString Log = Client.logOfThisRun();
+    for (const QString& Trouble : {QStringLiteral("SocialDialog.qml"), QStringLiteral("FriendsFriendListPage.qml"),
+                                   QStringLiteral("FriendSystemData")})
+    {
+        EXPECT_FALSE(Log.contains(Trouble)) << Trouble.toStdString() << "\n" << Log.toStdString();
+    }
 
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
     QImage Reclosed;
