@@ -1219,9 +1219,17 @@
         <source>Change Main Character</source>
         <translation>Change Main Character</translation>
     </message>
-    <message id="maincharacterchange_confirm">
-        <source>Change</source>
-        <translation>Change</translation>
+    <message id="maincharacterchange_column_character">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="maincharacterchange_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="maincharacterchange_message_nocharacteravailable">
+        <source>None of the account's characters can become its main character.</source>
+        <translation>None of the account's characters can become its main character.</translation>
     </message>
     <message id="maincharacterchange_text">
         <source>Choose the character that becomes the main character of the account:</source>
@@ -2418,6 +2426,10 @@
     <message id="stamina">
         <source>Stamina</source>
         <translation>Stamina</translation>
+    </message>
+    <message id="store_buy_now">
+        <source>Buy Now</source>
+        <translation>Buy Now</translation>
     </message>
     <message id="store_sort_name">
         <source>Name</source>

@@ -39,6 +39,27 @@ NorvaDialog {
             wrapMode: Text.Wrap
         }
 
+        // Column captions over the list: the character (with level and vocation) and its world.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            NorvaText {
+                objectName: "characterColumnCaption"
+                Layout.preferredWidth: 300
+                leftPadding: 4
+                text: qsTrId("maincharacterchange_column_character")
+                font.bold: true
+            }
+            NorvaText {
+                objectName: "worldColumnCaption"
+                Layout.fillWidth: true
+                leftPadding: 4
+                text: qsTrId("maincharacterchange_column_world")
+                font.bold: true
+            }
+        }
+
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 200
@@ -60,12 +81,24 @@ NorvaDialog {
                                         : NorvaStyle.tableViewItemBackgroundColor)
 
                     NorvaText {
-                        anchors.fill: parent
-                        anchors.leftMargin: 4
+                        objectName: "characterCell"
+                        x: 4
+                        width: 296
+                        height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText
-                        text: modelData.characterName + " (" + modelData.level + ", " + modelData.vocation + ", "
-                              + modelData.worldName + ")"
+                        elide: Text.ElideRight
+                        text: modelData.characterName + " (" + modelData.level + ", " + modelData.vocation + ")"
+                    }
+                    NorvaText {
+                        objectName: "worldCell"
+                        x: 304
+                        width: parent.width - x - 4
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        text: modelData.worldName
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -76,6 +109,17 @@ NorvaDialog {
                         }
                     }
                 }
+            }
+
+            NorvaText {
+                objectName: "noCharacterAvailableText"
+                anchors.fill: parent
+                anchors.margins: 8
+                visible: characterListView.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                text: qsTrId("maincharacterchange_message_nocharacteravailable")
             }
         }
 
@@ -89,7 +133,7 @@ NorvaDialog {
 
             NorvaButton {
                 objectName: "changeButton"
-                text: qsTrId("maincharacterchange_confirm")
+                text: qsTrId("store_buy_now")
                 enabled: mainCharDialog.chosenCharacter !== ""
                 onClicked: mainCharDialog.confirm()
             }

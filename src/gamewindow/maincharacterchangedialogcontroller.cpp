@@ -41,9 +41,10 @@ void TMainCharacterChangeDialogController::showDialog(
 {
     close();
     m_OfferId = OfferIDForMainCharChange;
-    for (store::TPossibleMainCharacterInformation& Information : PossibleMainCharInfo)
+    m_PossibleMainCharInfo = std::move(PossibleMainCharInfo);
+    for (const store::TPossibleMainCharacterInformation& Information : m_PossibleMainCharInfo)
     {
-        m_MainCharInfos.append(new TQmlPossibleMainChar(std::move(Information)));
+        m_MainCharInfos.append(new TQmlPossibleMainChar(Information));
     }
     if (getDialogItem() == nullptr)
     {

@@ -65,6 +65,8 @@ private:
     void clearList();
 
     store::TOfferID m_OfferId = 0;
+    // The candidates as the store handed them over, in its order.
+    std::vector<store::TPossibleMainCharacterInformation> m_PossibleMainCharInfo;
     QList<QObject*> m_MainCharInfos;
 };
 

@@ -192,6 +192,16 @@ TEST_F(AccountDialogsTest, TheChosenMainCharacterIsConfirmed)
     EXPECT_EQ(m_MainChar.getMainCharInfos().at(1)->property("level").toInt(), 45);
     EXPECT_EQ(m_MainChar.getMainCharInfos().at(1)->property("worldName").toString(), "Brisk");
     EXPECT_FALSE(item(pDialog, "changeButton")->property("enabled").toBool());
+    EXPECT_EQ(item(pDialog, "changeButton")->property("text").toString(), qtTrId("store_buy_now"));
+    EXPECT_EQ(item(pDialog, "characterColumnCaption")->property("text").toString(),
+              qtTrId("maincharacterchange_column_character"));
+    EXPECT_EQ(item(pDialog, "worldColumnCaption")->property("text").toString(),
+              qtTrId("maincharacterchange_column_world"));
+    QQuickItem* pMiraRow = item(pDialog, "mainCharRow_Mira");
+    ASSERT_NE(pMiraRow, nullptr);
+    EXPECT_EQ(item(pMiraRow, "characterCell")->property("text").toString(), "Mira (45, Paladin)");
+    EXPECT_EQ(item(pMiraRow, "worldCell")->property("text").toString(), "Brisk");
+    EXPECT_FALSE(item(pDialog, "noCharacterAvailableText")->isVisible());
 
     QSignalSpy Confirmed(&m_MainChar, &TMainCharacterChangeDialogController::mainCharChangeConfirmed);
     m_MainChar.requestMainCharChange(QString());
@@ -205,13 +215,39 @@ TEST_F(AccountDialogsTest, TheChosenMainCharacterIsConfirmed)
     EXPECT_EQ(Confirmed.front().at(1).toString(), "Mira");
     EXPECT_EQ(m_MainChar.getDialogItem(), nullptr);
     EXPECT_TRUE(m_MainChar.getMainCharInfos().isEmpty());
+    // The offer stays with the closed dialog until the store shows it for another one.
+    m_MainChar.requestMainCharChange("Anna");
+    ASSERT_EQ(Confirmed.size(), 2);
+    EXPECT_EQ(Confirmed.back().at(0).toInt(), 9);
+    EXPECT_EQ(Confirmed.back().at(1).toString(), "Anna");
 
     m_MainChar.showDialog(10, {{"Anna", "Aldora", "Druid", 120}});
     TDialogTestWindow::settle();
     QSignalSpy Closed(&m_MainChar, &TMainCharacterChangeDialogController::dialogClosed);
     click(item(m_MainChar.getDialogItem(), "cancelButton"));
     EXPECT_EQ(Closed.size(), 1);
-    EXPECT_EQ(Confirmed.size(), 1);
+    EXPECT_EQ(Confirmed.size(), 2);
+}
+
+TEST_F(AccountDialogsTest, WithoutCandidatesTheMainCharacterDialogOpensAndSaysSo)
+{
+    m_MainChar.showDialog(9, {{"Anna", "Aldora", "Druid", 120}});
+    TDialogTestWindow::settle();
+    QSignalSpy Closed(&m_MainChar, &TMainCharacterChangeDialogController::dialogClosed);
+
+    // A new offer while open replaces the old one's candidates.
+    m_MainChar.showDialog(11, {});
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Closed.size(), 1);
+    QQuickItem* pDialog = m_MainChar.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(m_MainChar.getMainCharInfos().isEmpty());
+    EXPECT_EQ(findItem(pDialog, "mainCharRow_Anna"), nullptr);
+    QQuickItem* pMessage = item(pDialog, "noCharacterAvailableText");
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_TRUE(pMessage->isVisible());
+    EXPECT_EQ(pMessage->property("text").toString(), qtTrId("maincharacterchange_message_nocharacteravailable"));
+    EXPECT_FALSE(item(pDialog, "changeButton")->property("enabled").toBool());
 }
 
 } // namespace

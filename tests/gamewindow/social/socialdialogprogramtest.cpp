@@ -1,5 +1,6 @@
 // The real program in the local world: a key bound to the friend list opens the social dialog over
-// the game screen, and Escape closes it again. What happened is read from pictures of the window.
+// the game screen, its friend list page gets the world's friends, and Escape closes it again. What
+// happened is read from pictures of the window, the world's output and the program's log.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -12,8 +13,13 @@
 
 #include <QImage>
 #include <QKeySequence>
+#include <QRect>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -27,6 +33,55 @@ void saveSocialScreenshot(const QImage& Picture, const QString& Name)
 {
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
         Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+}
+
+// The dialog over the game screen: the rows and columns in which many pixels changed when it opened.
+QRect dialogArea(const QImage& Closed, const QImage& Opened)
+{
+    constexpr int MinimumChanged = 150;
+    std::vector<int> Rows(static_cast<std::size_t>(Opened.height()), 0);
+    std::vector<int> Columns(static_cast<std::size_t>(Opened.width()), 0);
+    for (int Y = 0; Y < Opened.height(); ++Y)
+    {
+        for (int X = 0; X < Opened.width(); ++X)
+        {
+            if (!norva::test::isNear(Closed.pixelColor(X, Y), Opened.pixelColor(X, Y)))
+            {
+                ++Rows[static_cast<std::size_t>(Y)];
+                ++Columns[static_cast<std::size_t>(X)];
+            }
+        }
+    }
+    const auto span = [](const std::vector<int>& Counts)
+    {
+        const auto First = std::find_if(Counts.begin(), Counts.end(), [](int C) { return C >= MinimumChanged; });
+        const auto Last = std::find_if(Counts.rbegin(), Counts.rend(), [](int C) { return C >= MinimumChanged; });
+        if (First == Counts.end())
+            return std::pair{0, -1};
+        return std::pair{static_cast<int>(First - Counts.begin()), static_cast<int>(Counts.rend() - Last) - 1};
+    };
+    const auto [Top, Bottom] = span(Rows);
+    const auto [Left, Right] = span(Columns);
+    return QRect(QPoint(Left, Top), QPoint(Right, Bottom));
+}
+
+// The friend rows the friend list page shows: each row ends in two coloured buttons at the dialog's
+// right edge, below the tabs (whose coloured marks sit further left) and above the close button.
+int friendRowsShown(const QImage& Picture, const QRect& Dialog)
+{
+    const QRect Strip(QPoint(Dialog.left() + Dialog.width() * 9 / 10, Dialog.top() + Dialog.height() / 5),
+                      QPoint(Dialog.right(), Dialog.top() + Dialog.height() * 17 / 20));
+    int Bands = 0;
+    bool InBand = false;
+    for (int Y = Strip.top(); Y <= Strip.bottom(); ++Y)
+    {
+        bool Colourful = false;
+        for (int X = Strip.left(); X <= Strip.right() && !Colourful; ++X)
+            Colourful = norva::test::isColourful(Picture.pixelColor(X, Y));
+        Bands += Colourful && !InBand;
+        InBand = Colourful;
+    }
+    return Bands;
 }
 
 using SocialDialogInTheProgram = norva::test::TProgramInLocalWorldTest;
@@ -68,11 +123,33 @@ TEST_F(SocialDialogInTheProgram, TheFriendListKeyOpensTheSocialDialogAndEscapeCl
         },
         SocialScreenTimeoutMilliseconds))
         << "no social dialog opened " << Client.logOfThisRun().toStdString();
+
+    // The friend list page asks the server for the friend list when it is shown, and the world
+    // answers with its two friends of the account.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const QString Output = World.worldOutput();
+            return Output.contains(QStringLiteral("friends: received action 0")) &&
+                   Output.contains(QStringLiteral("friends: sent friend list, 2 entries"));
+        },
+        SocialScreenTimeoutMilliseconds))
+        << "the friend list was not asked for or not sent " << World.worldOutput().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), SocialScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
     saveSocialScreenshot(Opened, QStringLiteral("social-dialog-friend-list.png"));
-    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("SocialDialog.qml")))
-        << Client.logOfThisRun().toStdString();
+    const QRect Dialog = dialogArea(Closed, Opened);
+    ASSERT_GT(Dialog.width(), 300) << "no dialog found in the picture";
+    ASSERT_GT(Dialog.height(), 200) << "no dialog found in the picture";
+    EXPECT_EQ(friendRowsShown(Opened, Dialog), 2) << "the page does not show the world's two friends";
+    // The answer was read and shown: no failure on the friend-system message, and the page's QML
+    // took the rows without errors.
+    const QString Log = Client.logOfThisRun();
+    for (const QString& Trouble : {QStringLiteral("SocialDialog.qml"), QStringLiteral("FriendsFriendListPage.qml"),
+                                   QStringLiteral("FriendSystemData")})
+    {
+        EXPECT_FALSE(Log.contains(Trouble)) << Trouble.toStdString() << "\n" << Log.toStdString();
+    }
 
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
     QImage Reclosed;
