@@ -19,6 +19,7 @@
 #include "input/session/inputsessionmodule.h"
 #include "market/marketsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "news/session/newssessionmodule.h"
 #include "prey/preysessionmodule.h"
 #include "questlog/questlogsessionmodule.h"
 #include "quickloot/session/quicklootsessionmodule.h"
@@ -54,6 +55,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::input;
     using namespace norva::market;
     using namespace norva::minimap;
+    using namespace norva::news;
     using namespace norva::prey;
     using namespace norva::questlog;
     using namespace norva::quickloot;
@@ -147,6 +149,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandler},
         // The prey system's protocol handler.
         {Step::ProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandler},
+        // The news notice and the read reports.
+        {Step::ProtocolMessageHandlers, TNewsSessionModule::ProtocolMessageHandler},
         // The highscores' protocol handler.
         {Step::ProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
@@ -252,6 +256,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::AnalyserObjectInfoRequests},
         // The prey system's messages.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
+        // The news messages.
+        {Step::ConnectProtocolMessageHandlers, TNewsSessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -285,6 +291,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
         // The prey system's requests.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TNewsSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
         // The exaltation forge: its messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},

@@ -337,6 +337,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "PlayerTradeProtocolMessageHandler",
                                         "CyclopediaProtocolMessageHandler",
                                         "PreyProtocolMessageHandler",
+                                        "NewsProtocolMessageHandler",
                                         "HighscoresProtocolMessageHandler",
                                         "TutorialProtocolMessageHandler",
                                         "ExaltationProtocolMessageHandler",
