@@ -8808,6 +8808,22 @@ Stamina malus: x%1</translation>
         <source>The news could not be loaded. Please try again later.</source>
         <translation>The news could not be loaded. Please try again later.</translation>
     </message>
+    <message id="startscreen_news">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="startscreen_news_highlighted">
+        <source>News (new)</source>
+        <translation>News (new)</translation>
+    </message>
+    <message id="news_link_warning_caption">
+        <source>Open Link</source>
+        <translation>Open Link</translation>
+    </message>
+    <message id="news_link_warning_body">
+        <source>This link leads to a website outside the game: %1 Open it?</source>
+        <translation>This link leads to a website outside the game: %1 Open it?</translation>
+    </message>
     <message id="calendar_dialog_caption">
         <source>Event Calendar</source>
         <translation>Event Calendar</translation>

@@ -81,6 +81,8 @@ TCalendarDialogController::TCalendarDialogController(QQmlEngine* pQmlEngine, QQu
 
 TCalendarDialogController::~TCalendarDialogController()
 {
+    // The view goes before the entries it shows.
+    destroyQml();
     clearMaps(true);
 }
 

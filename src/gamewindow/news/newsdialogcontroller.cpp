@@ -1,6 +1,7 @@
 #include "gamewindow/news/newsdialogcontroller.h"
 
 #include "game/sessioninterface/igamesession.h"
+#include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionopennewsdialog.h"
 #include "input/actions/gameactionopennewsdialogwithcategory.h"
@@ -36,7 +37,11 @@ TNewsDialogController::TNewsDialogController(QUrl Url, std::shared_ptr<norva::ne
                                              QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pNewsStorage(std::move(pNewsStorage))
+    , m_LinkWarning(pQmlEngine, pParentItem, nullptr)
 {
+    m_LinkWarning.setCloseOnButtonClick(true);
+    connect(&m_LinkWarning, &TMessageDialogController::buttonClicked, this,
+            &TNewsDialogController::onLinkWarningButtonClicked);
     qRegisterMetaType<norva::news::TNewsEntryID>("norva::news::TNewsEntryID");
     m_pRequestUploader = std::make_shared<norva::news::TNewsRequestUploader>(
         Url, m_pNewsStorage, nullptr, std::make_shared<::shared::TJsonDocumentHttpPostSender>());
@@ -79,6 +84,8 @@ TNewsDialogController::TNewsDialogController(QUrl Url, std::shared_ptr<norva::ne
 
 TNewsDialogController::~TNewsDialogController()
 {
+    // The view goes before the category objects it shows.
+    destroyQml();
     m_SessionConnections.disconnectAll();
     qDeleteAll(m_OwnedCategories);
 }
@@ -491,14 +498,27 @@ void TNewsDialogController::openedNewsEntry(uint ID)
 
 void TNewsDialogController::linkClicked(QString Url)
 {
-    // News texts come from the web service: only web addresses leave the client.
+    // News texts come from the web service: only web addresses leave the client, and only once the
+    // player agreed. The warning shows the address as plain text.
     const QString Scheme = QUrl(Url, QUrl::StrictMode).scheme().toLower();
     if (Scheme != QLatin1String("http") && Scheme != QLatin1String("https"))
     {
         qWarning().noquote() << "Refused to open a news link that is neither http nor https:" << Url;
         return;
     }
-    emit publishGameAction(std::make_shared<norva::input::TGameActionOpenUrl>(Url));
+    m_PendingLink = Url;
+    m_LinkWarning.showDialog(qtTrId("news_link_warning_caption"), qtTrId("news_link_warning_body").arg(Url),
+                             createYesNoButtons());
+}
+
+void TNewsDialogController::onLinkWarningButtonClicked(EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    const QString Link = m_PendingLink;
+    m_PendingLink.clear();
+    if (ButtonIdentifier == EMessageDialogButtonIdentifier::Yes && !Link.isEmpty())
+    {
+        emit publishGameAction(std::make_shared<norva::input::TGameActionOpenUrl>(Link));
+    }
 }
 
 void TNewsDialogController::linkHoverChanged(bool IsOverLink)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "news/newsdata.h"
 #include "news/newsenums.h"
 #include "shared/qtconnectionmanager.h"
@@ -96,6 +97,9 @@ public:
     // The uploaders, made by the dialog; exchanged by tests.
     const std::shared_ptr<norva::news::TNewsRequestUploader>& getRequestUploader() const { return m_pRequestUploader; }
     const std::shared_ptr<norva::news::TNewsViewsUploader>& getViewsUploader() const { return m_pViewsUploader; }
+    // Asks before a news link leaves the client; "yes" opens the link.
+    TMessageDialogController& getLinkWarning() { return m_LinkWarning; }
+    const QString& getPendingLink() const { return m_PendingLink; }
 
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE void selectMainCategory(int CategoryIndex);
@@ -126,6 +130,7 @@ private slots:
     void selectCategoryWithNewestEntryOrNewestUnreadEntryIfDataAvailableAndCategoryChanged();
 
 private:
+    void onLinkWarningButtonClicked(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
     int findCategoryIndex(norva::news::ENewsCategory Category) const;
     norva::news::ENewsCategory selectedCategory() const;
     // The number of entries of the page shown; 0 when the category has fewer entries than the
@@ -153,6 +158,8 @@ private:
     uint32_t m_AutoOpenNewsEntryID = 0;
     bool m_UserSelected = false;
     norva::news::ENewsType m_PendingNewsType = norva::news::ENewsType::Regular;
+    TMessageDialogController m_LinkWarning;
+    QString m_PendingLink;
 };
 
 } // namespace norva::gamewindow

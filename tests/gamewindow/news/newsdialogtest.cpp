@@ -316,13 +316,20 @@ TEST_F(NewsDialog, LinksLeaveOnlyAsWebAddressesAndFailuresSayItOnTheStatusLine)
         m_Dialog.linkClicked(QString::fromLatin1(Refused));
     }
     EXPECT_EQ(Published.count(), 0);
-    m_Dialog.linkClicked("https://example.org/news?id=1");
+    // A web address opens only once the player confirms the warning; "no" forgets it.
+    m_Dialog.linkClicked("https://example.org/news?id=1&a=<b>");
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Published.count(), 0);
+    EXPECT_NE(m_Dialog.getLinkWarning().getDialogItem(), nullptr);
+    emit m_Dialog.getLinkWarning().buttonClicked(norva::gamewindow::EMessageDialogButtonIdentifier::Yes);
     m_Dialog.linkClicked("HTTP://example.org/");
-    ASSERT_EQ(Published.count(), 2);
+    emit m_Dialog.getLinkWarning().buttonClicked(norva::gamewindow::EMessageDialogButtonIdentifier::No);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(Published.count(), 1);
     const auto pUrl = std::dynamic_pointer_cast<norva::input::TGameActionOpenUrl>(
         Published[0][0].value<std::shared_ptr<norva::input::IGameAction>>());
     ASSERT_TRUE(pUrl);
-    EXPECT_EQ(pUrl->getUrl(), "https://example.org/news?id=1");
+    EXPECT_EQ(pUrl->getUrl(), "https://example.org/news?id=1&a=<b>");
 
     Published.clear();
     m_Dialog.onNewsQueryFailed("peer gone");

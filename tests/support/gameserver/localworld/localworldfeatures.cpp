@@ -15,6 +15,7 @@
 #include "support/gameserver/localworld/localworldimbuing.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldmarket.h"
+#include "support/gameserver/localworld/localworldnews.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldoutfits.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
@@ -61,6 +62,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldStore>());
     // The auction of the played character.
     features.push_back(std::make_unique<TLocalWorldCharTrade>());
+    // The notice that news wait, and the reports of entries read.
+    features.push_back(std::make_unique<TLocalWorldNews>());
     return features;
 }
 

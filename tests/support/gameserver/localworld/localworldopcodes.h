@@ -102,6 +102,8 @@ inline constexpr uint8_t BuyStoreOffer = 252;
 inline constexpr uint8_t OpenTransactionHistory = 253;
 inline constexpr uint8_t GetTransactionHistory = 254;
 
+inline constexpr uint8_t MarkGameNewsAsRead = 224;
+
 } // namespace norva::test::clientopcodes
 
 namespace norva::test::serveropcodes
@@ -217,5 +219,7 @@ inline constexpr uint8_t StoreOffers = 252;
 inline constexpr uint8_t StoreError = 224;
 inline constexpr uint8_t TransactionHistory = 253;
 inline constexpr uint8_t StoreSuccess = 254;
+
+inline constexpr uint8_t ShowGameNews = 152;
 
 } // namespace norva::test::serveropcodes
