@@ -342,6 +342,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "PreyProtocolMessageHandler",
                                         "FriendsProtocolMessageHandler",
                                         "TeamFinderProtocolMessageHandler",
+                                        "NewsProtocolMessageHandler",
                                         "HighscoresProtocolMessageHandler",
                                         "TutorialProtocolMessageHandler",
                                         "ExaltationProtocolMessageHandler",

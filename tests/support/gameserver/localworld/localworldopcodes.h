@@ -111,6 +111,8 @@ inline constexpr uint8_t RemoveBuddy = 221;
 inline constexpr uint8_t EditBuddy = 222;
 inline constexpr uint8_t BuddyGroup = 223;
 
+inline constexpr uint8_t MarkGameNewsAsRead = 224;
+
 } // namespace norva::test::clientopcodes
 
 namespace norva::test::serveropcodes
@@ -234,5 +236,7 @@ inline constexpr uint8_t StoreSuccess = 254;
 inline constexpr uint8_t BuddyData = 210;
 inline constexpr uint8_t BuddyStatusChange = 211;
 inline constexpr uint8_t BuddyGroupData = 212;
+
+inline constexpr uint8_t ShowGameNews = 152;
 
 } // namespace norva::test::serveropcodes
