@@ -3973,6 +3973,11 @@ Reason: %1</translation>
         <source>Highscores</source>
         <translation>Highscores</translation>
     </message>
+    <!-- The button bar's news button. -->
+    <message id="buttonbar_news">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
     <message id="premium_panel_caption">
         <source>Premium</source>
         <translation>Premium</translation>

@@ -121,6 +121,25 @@ NorvaSidebarPanel {
         }
         Row {
             spacing: 2
+            // The news button, lit while the server's news announcement is fresh; its controller
+            // comes from the news module once the button exists.
+            NorvaButton {
+                id: newsButton
+                objectName: "newsButton"
+                readonly property var newsController: buttonBarPanel.controller
+                                                      ? buttonBarPanel.controller.newsButtonController : null
+                visible: newsController !== null && newsController !== undefined
+                width: Math.max(50, textFitWidth)
+                height: 20
+                text: qsTrId("buttonbar_news")
+                onClicked: if (newsController) newsController.onOpenNewsButtonClicked()
+
+                NorvaBreathingHighlight {
+                    objectName: "newsButtonHighlight"
+                    anchors.fill: parent
+                    visible: newsButton.newsController ? newsButton.newsController.highlighted : false
+                }
+            }
             NorvaButton {
                 objectName: "dropdownButton"
                 width: Math.max(20, textFitWidth)

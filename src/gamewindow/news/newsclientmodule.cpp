@@ -8,6 +8,8 @@
 #include "gamewindow/news/calendardialogcontroller.h"
 #include "gamewindow/news/newsbuttoncontroller.h"
 #include "gamewindow/news/newsdialogcontroller.h"
+#include "gamewindow/sidebar/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "news/eventsuploader.h"
 #include "news/newsstorage.h"
 #include "shared/clockservice.h"
@@ -78,6 +80,13 @@ void TNewsWindowClientModule::createServices(norva::client::TClientModuleContext
     const auto pButton = std::make_shared<TNewsButtonController>();
     Context.setContextProperty(QString::fromLatin1(NewsButtonControllerPropertyName), pButton.get());
     Context.publish(pButton);
+    // The in-game button bar (made with the sidebars) shows the same button: its light and its click.
+    const auto pPanels = Context.find<TSidebarPanelsManager>();
+    if (auto* pBar =
+            pPanels ? qobject_cast<TButtonBarController*>(pPanels->getPanel(TSidebarPanelsManager::BUTTONS)) : nullptr)
+    {
+        pBar->setNewsButtonController(pButton.get());
+    }
 
     pEventsUploader->requestUpdate();
 }

@@ -13,12 +13,13 @@ namespace
 // Fixed publication times, one day apart, the newest first in id order reversed.
 constexpr qint64 FirstPublication = 1767225600; // 2026-01-01 00:00 UTC
 
-QJsonObject newsEntry(int Id, int Index, const char* Category, const QString& Headline, const QString& Message)
+QJsonObject newsEntry(int Id, int Index, const char* Category, const QString& Headline, const QString& Message,
+                      const char* Type = "REGULAR")
 {
     return QJsonObject{{"id", Id},
                        {"index", Index},
                        {"category", QString::fromLatin1(Category)},
-                       {"type", "REGULAR"},
+                       {"type", QString::fromLatin1(Type)},
                        {"headline", Headline},
                        {"message", Message},
                        {"publishdate", FirstPublication + Id * 86400},
@@ -48,7 +49,8 @@ QJsonObject TClientWebServicePeer::newsReply(const QJsonObject& Request)
         newsEntry(1, 0, "GAME CONTENTS", "Harbour opened", "Ships now leave from the new harbour."),
         newsEntry(2, 1, "GAME CONTENTS", "Autumn festival",
                   "Join the festival. <a href=\"https://www.norva.example/festival\">Read more</a>"),
-        newsEntry(3, 2, "GAME CONTENTS", "Local world news", "The local world greets its players."),
+        // The entry a world's news notice of type 1 asks the client to open.
+        newsEntry(3, 2, "GAME CONTENTS", "Local world news", "The local world greets its players.", "TUTORIAL"),
         newsEntry(4, 0, "SUPPORT", "Account safety", "Never share your password."),
         newsEntry(5, 0, "CLIENT FEATURES", "Calendar", "The calendar lists the coming events."),
     };

@@ -13,8 +13,9 @@ namespace norva::test
 
 // The client web service of the local world, answering POSTs to "/clientservices" on a server
 // it shares: "news" with a small fixed set of news (three game-content entries, one of them
-// with a web link, a support entry and a client-features entry), "newsviewed" with {} while it
-// keeps the id, "eventschedule" with two events around the given day, anything else with code 2.
+// with a web link and one a tutorial entry; a support entry and a client-features entry),
+// "newsviewed" with {} while it keeps the id, "eventschedule" with two events around the given
+// day, anything else with code 2.
 class TClientWebServicePeer : public QObject
 {
     Q_OBJECT

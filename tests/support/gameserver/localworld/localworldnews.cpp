@@ -37,7 +37,13 @@ std::vector<QByteArray> TLocalWorldNews::enterWorld(TLocalWorldServer& Server, T
 {
     (void)Session;
     log(Server).write(QStringLiteral("sent notice type 0 notification only true"));
-    return {TWireBuilder().u8(serveropcodes::ShowGameNews).u32(0).boolean(true).data()};
+    std::vector<QByteArray> Messages{TWireBuilder().u8(serveropcodes::ShowGameNews).u32(0).boolean(true).data()};
+    if (const uint32_t Type = Server.getWorld().newsNoticeType; Type != 0)
+    {
+        log(Server).write(QStringLiteral("sent notice type %1 notification only false").arg(Type));
+        Messages.push_back(TWireBuilder().u8(serveropcodes::ShowGameNews).u32(Type).boolean(false).data());
+    }
+    return Messages;
 }
 
 bool TLocalWorldNews::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

@@ -12,8 +12,9 @@ namespace norva::test
 {
 
 // Game news in the local world: on entering the world the server tells the client that regular
-// news wait (news type 0, only to draw attention), and it takes the client's reports of entries
-// read. Each notice sent and report received is written into the world's output with its fields
+// news wait (news type 0, only to draw attention), on a world with a news notice type also that the
+// entry of that type is to be opened at once, and it takes the client's reports of entries read.
+// Each notice sent and report received is written into the world's output with its fields
 // ("news: sent notice type 0 notification only true", "news: received read id 3 chosen true").
 class TLocalWorldNews : public TLocalWorldFeature
 {

@@ -1,0 +1,103 @@
+// The real program in the local world whose game server, on entering the world, asks the client to
+// open the tutorial news entry at once. The client web service on loopback serves the news. The
+// server's notice is honoured only for a type of which an entry is stored, so the first run only
+// fetches the news, and quitting writes them to cache/compendium.json; on the second run the
+// entries from that file let the notice open the news dialog on the entry, which reaches the game
+// server as read (not chosen by the player) and the web service as viewed.
+#include "support/programinlocalworld.h"
+#include "support/programscreen.h"
+#include "support/programsignin.h"
+#include "support/programwaits.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::test::waitFor;
+
+constexpr int NewsScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
+const QString TutorialReadReport = QStringLiteral("news: received read id 3 chosen false");
+
+void saveNewsScreenshot(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+}
+
+using NewsInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(NewsInTheProgram, TheServersNoticeOpensTheCachedTutorialEntryAndItsReadingReachesBothServers)
+{
+    const QString WorldFile = Installation.path(QStringLiteral("news-world.json"));
+    {
+        QFile File(WorldFile);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(QJsonDocument(QJsonObject{{"newsNoticeType", 1}}).toJson());
+    }
+    World.setExtraWorldArguments({QStringLiteral("--world"), WorldFile});
+
+    // First run: the news of the selected category come from the web service and are kept on quitting.
+    QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const QString Output = World.loginServiceOutput();
+            return Output.contains(QStringLiteral("client web service \"news\"")) &&
+                   Output.contains(QStringLiteral("\"count\":3"));
+        },
+        NewsScreenTimeoutMilliseconds))
+        << World.loginServiceOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_TRUE(World.worldOutput().contains(QStringLiteral("news: sent notice type 1 notification only false")))
+        << World.worldOutput().toStdString();
+    const int ReportsOfFirstRun = World.worldOutput().count(TutorialReadReport);
+    ASSERT_TRUE(Client.quit());
+    ASSERT_EQ(Client.process().exitCode(), 0);
+    QFile Cache(Installation.path(QStringLiteral("cache/compendium.json")));
+    ASSERT_TRUE(Cache.open(QIODevice::ReadOnly)) << Cache.fileName().toStdString();
+    EXPECT_TRUE(Cache.readAll().contains("Local world news"));
+
+    // Second run: the notice opens the dialog on the tutorial entry.
+    Problem = norva::test::startProgramAtStartScreen(Client, Window);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    Problem = norva::test::signInAndEnterWorld(Window, World, NewsScreenTimeoutMilliseconds, 1);
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(waitFor([&] { return World.worldOutput().count(TutorialReadReport) > ReportsOfFirstRun; },
+                        NewsScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_TRUE(waitFor(
+        [&] { return World.loginServiceOutput().contains(QStringLiteral("\"type\":\"newsviewed\",\"viewedid\":3")); },
+        NewsScreenTimeoutMilliseconds))
+        << World.loginServiceOutput().toStdString();
+
+    ASSERT_TRUE(Window.focus());
+    const QImage Opened =
+        norva::test::waitForStillPicture(Window, Window.screenshot().rect(), NewsScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
+    saveNewsScreenshot(Opened, QStringLiteral("news-dialog-tutorial-entry.png"));
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("NewsDialog.qml")))
+        << Client.logOfThisRun().toStdString();
+
+    // Escape closes the dialog, which stood in the middle of the window.
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
+    QImage Closed;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Closed = Window.screenshot();
+            return !Closed.isNull() && norva::test::shareChanged(Opened, Closed, norva::test::middle(Opened)) > 0.2;
+        },
+        NewsScreenTimeoutMilliseconds))
+        << "no news dialog stood in the middle of the window";
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+} // namespace
