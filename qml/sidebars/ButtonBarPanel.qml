@@ -118,9 +118,6 @@ NorvaSidebarPanel {
                     }
                 }
             }
-        }
-        Row {
-            spacing: 2
             // The news button, lit while the server's news announcement is fresh; its controller
             // comes from the news module once the button exists.
             NorvaButton {
@@ -129,8 +126,9 @@ NorvaSidebarPanel {
                 readonly property var newsController: buttonBarPanel.controller
                                                       ? buttonBarPanel.controller.newsButtonController : null
                 visible: newsController !== null && newsController !== undefined
-                width: Math.max(50, textFitWidth)
+                width: Math.max(40, textFitWidth)
                 height: 20
+                textFont: NorvaStyle.buttonFont
                 text: qsTrId("buttonbar_news")
                 onClicked: if (newsController) newsController.onOpenNewsButtonClicked()
 
@@ -140,6 +138,9 @@ NorvaSidebarPanel {
                     visible: newsButton.newsController ? newsButton.newsController.highlighted : false
                 }
             }
+        }
+        Row {
+            spacing: 2
             NorvaButton {
                 objectName: "dropdownButton"
                 width: Math.max(20, textFitWidth)
