@@ -874,6 +874,15 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
     {
         EXPECT_EQ(Seen[Index], Published[Index].second.get()) << Published[Index].first;
     }
+
+    // The button bar shows the news module's own button, the one that publishes above.
+    const auto pPanels = m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>();
+    ASSERT_NE(pPanels, nullptr);
+    auto* pBar = qobject_cast<norva::gamewindow::TButtonBarController*>(
+        pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::BUTTONS));
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->getNewsButtonController(),
+              m_pClient->findService<norva::gamewindow::TNewsButtonController>().get());
 }
 
 TEST_F(GameWindowBuild, TheHirelingRenameAndTheCrashReportStandInThePlaceholder)
