@@ -3998,6 +3998,11 @@ Reason: %1</translation>
         <source>Sale</source>
         <translation>Sale</translation>
     </message>
+    <!-- The button bar's news button. -->
+    <message id="buttonbar_news">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
     <message id="premium_panel_caption">
         <source>Premium</source>
         <translation>Premium</translation>
@@ -9661,6 +9666,55 @@ Stamina malus: x%1</translation>
     <message id="tournament_ticket_configuration_starting_location">
         <source>Starting location</source>
         <translation>Starting location</translation>
+    </message>
+    <!-- The news dialog, the news status line and the event calendar. -->
+    <message id="news_dialog_caption">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="news_unread_mark">
+        <source>[new]</source>
+        <translation>[new]</translation>
+    </message>
+    <message id="news_previous_page">
+        <source>Newer</source>
+        <translation>Newer</translation>
+    </message>
+    <message id="news_next_page">
+        <source>Older</source>
+        <translation>Older</translation>
+    </message>
+    <message id="news_page_range">
+        <source>%1 to %2 of %3</source>
+        <translation>%1 to %2 of %3</translation>
+    </message>
+    <message id="news_error_text">
+        <source>The news could not be loaded. Please try again later.</source>
+        <translation>The news could not be loaded. Please try again later.</translation>
+    </message>
+    <message id="startscreen_news">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="startscreen_news_highlighted">
+        <source>News (new)</source>
+        <translation>News (new)</translation>
+    </message>
+    <message id="news_link_warning_caption">
+        <source>Open Link</source>
+        <translation>Open Link</translation>
+    </message>
+    <message id="news_link_warning_body">
+        <source>This link leads to a website outside the game: %1 Open it?</source>
+        <translation>This link leads to a website outside the game: %1 Open it?</translation>
+    </message>
+    <message id="calendar_dialog_caption">
+        <source>Event Calendar</source>
+        <translation>Event Calendar</translation>
+    </message>
+    <message id="calendar_server_time">
+        <source>Server time: %1</source>
+        <translation>Server time: %1</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,26 @@ NorvaSidebarPanel {
                     }
                 }
             }
+            // The news button, lit while the server's news announcement is fresh; its controller
+            // comes from the news module once the button exists.
+            NorvaButton {
+                id: newsButton
+                objectName: "newsButton"
+                readonly property var newsController: buttonBarPanel.controller
+                                                      ? buttonBarPanel.controller.newsButtonController : null
+                visible: newsController !== null && newsController !== undefined
+                width: Math.max(40, textFitWidth)
+                height: 20
+                textFont: NorvaStyle.buttonFont
+                text: qsTrId("buttonbar_news")
+                onClicked: if (newsController) newsController.onOpenNewsButtonClicked()
+
+                NorvaBreathingHighlight {
+                    objectName: "newsButtonHighlight"
+                    anchors.fill: parent
+                    visible: newsButton.newsController ? newsButton.newsController.highlighted : false
+                }
+            }
         }
         Row {
             spacing: 2

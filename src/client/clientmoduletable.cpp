@@ -35,6 +35,7 @@
 #include "gamewindow/market/marketdialogclientmodule.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
+#include "gamewindow/news/newsclientmodule.h"
 #include "gamewindow/npctrade/npctradewindowclientmodule.h"
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/outfits/outfitdialogclientmodule.h"
@@ -490,6 +491,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TTournamentPagesClientModule::PlaytimeIndicator},
         // The imbuing dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
+        // The event schedule, the calendar, the news dialog and the news button.
+        {Step::GameWindowBuild, TNewsWindowClientModule::NewsAndCalendar},
         // The character trade dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TCharacterTradeDialogClientModule::CharacterTradeDialog},
         // The store dialog with its purchase, transfer and notice dialogs in the window's dialog
@@ -557,6 +560,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TInspectDialogsClientModule::InspectDialogsRouting},
         {Step::WindowGameActionRouting, TPreyDialogClientModule::PreyDialogRouting},
         {Step::WindowGameActionRouting, TImbuingDialogClientModule::ImbuingDialogRouting},
+        {Step::WindowGameActionRouting, TNewsWindowClientModule::NewsAndCalendarRouting},
         {Step::WindowGameActionRouting, TCharacterTradeDialogClientModule::CharacterTradeDialogRouting},
         {Step::WindowGameActionRouting, TStoreDialogClientModule::StoreDialogRouting},
         {Step::WindowGameActionRouting, TSocialDialogClientModule::SocialDialogRouting},
@@ -598,6 +602,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TActionBarsClientModule::ActionBarsFollowSession},
         {Step::GameSessionHandOver, TManageLootContainerClientModule::ManageLootContainerFollowsSession},
         {Step::GameSessionHandOver, TImbuingDialogClientModule::ImbuingDialogFollowsSession},
+        {Step::GameSessionHandOver, TNewsWindowClientModule::NewsFollowsSession},
         {Step::GameSessionHandOver, TCharacterTradeDialogClientModule::CharacterTradeDialogFollowsSession},
         {Step::GameSessionHandOver, TStoreDialogClientModule::StoreDialogFollowsSession},
         {Step::GameSessionHandOver, TSocialDialogClientModule::SocialDialogFollowsSession},

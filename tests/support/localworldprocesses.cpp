@@ -266,6 +266,9 @@ void TLocalWorldProcesses::writeConfig() const
     };
     replaceValue(QStringLiteral("loginWebService"), m_LoginServiceUrl.toString());
     replaceValue(QStringLiteral("gameserverRsaPublicKey"), m_PublicKeyModulus);
+    // News and the event schedule come from the login service's server too.
+    replaceValue(QStringLiteral("clientWebService"),
+                 m_LoginServiceUrl.resolved(QUrl(QStringLiteral("/clientservices"))).toString());
     if (m_ServeTutorial)
     {
         replaceValue(QStringLiteral("tutorialProgressWebService"),

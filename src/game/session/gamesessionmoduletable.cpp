@@ -20,6 +20,7 @@
 #include "input/session/inputsessionmodule.h"
 #include "market/marketsessionmodule.h"
 #include "minimap/minimapsessionmodule.h"
+#include "news/session/newssessionmodule.h"
 #include "prey/preysessionmodule.h"
 #include "questlog/questlogsessionmodule.h"
 #include "quickloot/session/quicklootsessionmodule.h"
@@ -58,6 +59,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
     using namespace norva::input;
     using namespace norva::market;
     using namespace norva::minimap;
+    using namespace norva::news;
     using namespace norva::prey;
     using namespace norva::questlog;
     using namespace norva::quickloot;
@@ -164,6 +166,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandler},
         // The team finder's protocol handler.
         {Step::ProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandler},
+        // The news notice and the read reports.
+        {Step::ProtocolMessageHandlers, TNewsSessionModule::ProtocolMessageHandler},
         // The highscores' protocol handler.
         {Step::ProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandler},
         {Step::ProtocolMessageHandlers, TGameserverGameSessionModule::LoginProtocolMessageHandler, Live},
@@ -277,6 +281,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessages},
         // The team finder's messages.
         {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessages},
+        // The news messages.
+        {Step::ConnectProtocolMessageHandlers, TNewsSessionModule::ProtocolMessages},
         // A live session's messages and its handlers' client messages, after every kind's.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
@@ -315,6 +321,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandlerSends, Live},
         // The team finder's requests.
         {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandlerSends, Live},
+        {Step::ConnectProtocolMessageHandlers, TNewsSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
         // The exaltation forge: its messages in every kind of session, its requests in a live one.
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},

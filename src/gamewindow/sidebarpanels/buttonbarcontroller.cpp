@@ -288,6 +288,16 @@ void TButtonBarController::readControlButtonsVisibleFromOptions()
     }
 }
 
+void TButtonBarController::setNewsButtonController(QObject* pController)
+{
+    if (pController == m_pNewsButtonController)
+    {
+        return;
+    }
+    m_pNewsButtonController = pController;
+    emit newsButtonControllerChanged();
+}
+
 void TButtonBarController::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
     m_pLogoutDialog->close();

@@ -7,6 +7,8 @@
 
 #include "game/types/worldtournamenttype.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QQmlEngine;
@@ -44,6 +46,7 @@ class TButtonBarController : public TSidebarPanelControllerBase
     Q_PROPERTY(QObject* storeButtonController READ getStoreButtonController CONSTANT FINAL)
     Q_PROPERTY(
         QObject* socialButtonController READ getSocialButtonController NOTIFY socialButtonControllerChanged FINAL)
+    Q_PROPERTY(QObject* newsButtonController READ getNewsButtonController NOTIFY newsButtonControllerChanged FINAL)
     Q_PROPERTY(bool hasPremiumStatus READ hasPremiumStatus NOTIFY premiumTimeChanged FINAL)
     Q_PROPERTY(bool skillWidgetVisible READ isSkillWidgetVisible NOTIFY buttonDownChanged FINAL)
     Q_PROPERTY(bool battleListVisible READ isBattleListVisible NOTIFY buttonDownChanged FINAL)
@@ -114,6 +117,11 @@ public:
         m_pSocialButtonController = pController;
         emit socialButtonControllerChanged();
     }
+    // The news button's own controller (its ten-minute light and its click), which the news
+    // module sets once the button exists; the module hands it every game session and routes what it
+    // publishes. Held weakly: the bar never outlives the game window, the button may.
+    QObject* getNewsButtonController() const { return m_pNewsButtonController.data(); }
+    void setNewsButtonController(QObject* pController);
     TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
     TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
 
@@ -145,6 +153,7 @@ signals:
     void leaderboardButtonEnabledChanged();
     void highlightTournamentButtonChanged();
     void socialButtonControllerChanged();
+    void newsButtonControllerChanged();
 
 public slots:
     void onDropdownButtonClicked();
@@ -197,6 +206,7 @@ private:
     TButtonBarModel* m_pButtonsModel = nullptr;
     QObject* m_pCyclopediaButtonController = nullptr;
     QObject* m_pSocialButtonController = nullptr;
+    QPointer<QObject> m_pNewsButtonController;
 
     bool m_SkillWidgetVisible = false;
     bool m_BattleListVisible = false;

@@ -48,6 +48,9 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/news/calendardialogcontroller.h"
+#include "gamewindow/news/newsbuttoncontroller.h"
+#include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
@@ -796,6 +799,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TNewsDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
@@ -846,6 +851,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
+        {"news dialog", publishFrom(m_pClient->findService<norva::gamewindow::TNewsDialogController>().get())},
+        {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},
         {"character trade dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get())},
         {"store dialog", publishFrom(m_pClient->findService<norva::gamewindow::TStoreDialogController>().get())},
@@ -876,6 +883,15 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
     {
         EXPECT_EQ(Seen[Index], Published[Index].second.get()) << Published[Index].first;
     }
+
+    // The button bar shows the news module's own button, the one that publishes above.
+    const auto pPanels = m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>();
+    ASSERT_NE(pPanels, nullptr);
+    auto* pBar = qobject_cast<norva::gamewindow::TButtonBarController*>(
+        pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::BUTTONS));
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->getNewsButtonController(),
+              m_pClient->findService<norva::gamewindow::TNewsButtonController>().get());
 }
 
 TEST_F(GameWindowBuild, TheHirelingRenameAndTheCrashReportStandInThePlaceholder)

@@ -345,6 +345,7 @@ TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
                                         "PreyProtocolMessageHandler",
                                         "FriendsProtocolMessageHandler",
                                         "TeamFinderProtocolMessageHandler",
+                                        "NewsProtocolMessageHandler",
                                         "HighscoresProtocolMessageHandler",
                                         "TutorialProtocolMessageHandler",
                                         "ExaltationProtocolMessageHandler",

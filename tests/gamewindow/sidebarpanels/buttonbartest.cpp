@@ -1,6 +1,6 @@
 // The button bar on a real test session and its real QML: the action each button publishes, the
 // shown-widget flags, the list model fed by the client options, the control buttons kept in the
-// character's sidebar options, the highlights, the store button and the logout confirmation.
+// character's sidebar options, the highlights, the store and news buttons and the logout confirmation.
 #include "sidebarpanelstestsupport.h"
 #include "testgamesession.h"
 
@@ -11,10 +11,12 @@
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/news/newsbuttoncontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "input/actions/gameactionchangeenabled.h"
+#include "input/actions/gameactionopennewsdialog.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
 #include "input/actions/gameactionopenpreydialog.h"
 #include "input/actions/gameactionopenstore.h"
@@ -463,6 +465,45 @@ TEST_F(ButtonBarTest, HighlightsFollowTheirGameActions)
     m_Controller.handleGameAction(nullptr);
     EXPECT_EQ(rewardWall.count(), 2);
     EXPECT_EQ(tournament.count(), 2);
+}
+
+TEST_F(ButtonBarTest, TheNewsButtonShowsItsControllersLightAndOpensTheNewsWithThePendingType)
+{
+    QQuickItem* pNews = findItem(m_pItem, "newsButton");
+    QQuickItem* pLight = findItem(m_pItem, "newsButtonHighlight");
+    ASSERT_NE(pNews, nullptr);
+    ASSERT_NE(pLight, nullptr);
+    EXPECT_FALSE(pNews->isVisible()) << "no button before the news module sets one";
+
+    auto pButton = std::make_unique<norva::gamewindow::TNewsButtonController>();
+    QSignalSpy changed(&m_Controller, &TButtonBarController::newsButtonControllerChanged);
+    m_Controller.setNewsButtonController(pButton.get());
+    m_Controller.setNewsButtonController(pButton.get());
+    EXPECT_EQ(changed.count(), 1);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pNews->isVisible());
+    EXPECT_FALSE(pLight->isVisible());
+
+    // A notice that only announces news lights the bar's button; a click there opens the dialog with
+    // the announced type and puts the light out.
+    pButton->onShowGameNewsMessage(norva::news::ENewsType::Returner, true);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pLight->isVisible());
+    QSignalSpy published(pButton.get(), &norva::gamewindow::TNewsButtonController::publishGameAction);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pNews, "clicked"));
+    ASSERT_EQ(published.count(), 1);
+    const auto pOpen = publishedAction<norva::input::TGameActionOpenNewsDialog>(published, 0);
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getType(), ActionType::OpenNewsDialog);
+    EXPECT_EQ(pOpen->getNewsType(), static_cast<int32_t>(norva::news::ENewsType::Returner));
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pLight->isVisible());
+
+    // A button that goes away leaves the bar without one rather than with a dangling one.
+    pButton.reset();
+    EXPECT_EQ(m_Controller.getNewsButtonController(), nullptr);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pNews->isVisible());
 }
 
 TEST_F(ButtonBarTest, TheLeaderboardIsEnabledOnTournamentWorlds)

@@ -1,6 +1,7 @@
 // The local world's login web service, started by hand:
 //   norva_loginservice --port 8080 --accounts accounts.json
 // Point config.ini [URLS] "loginWebService" at the printed address.
+#include "support/loginservice/clientwebservicepeer.h"
 #include "support/loginservice/loginwebservicepeer.h"
 
 #include <QCommandLineParser>
@@ -65,6 +66,15 @@ int main(int argc, char** argv)
     }
     std::printf("login web service at %s\n", qPrintable(Peer.url().toString()));
     std::fflush(stdout);
+    // The client web service on the same server: one line per request with its fields.
+    norva::test::TClientWebServicePeer ClientWebService(Peer.server());
+    QObject::connect(&ClientWebService, &norva::test::TClientWebServicePeer::requestAnswered, &Application,
+                     [](const QString& Type, const QJsonObject& Request)
+                     {
+                         std::printf("client web service \"%s\": %s\n", qPrintable(Type),
+                                     QJsonDocument(Request).toJson(QJsonDocument::Compact).constData());
+                         std::fflush(stdout);
+                     });
     // One line per request after the peer has answered it: its type, the account and whether it
     // signed in; the password and the session key are not printed.
     QObject::connect(&Peer.server(), &norva::test::THttpTestServer::requestReceived, &Application,

@@ -16,6 +16,7 @@
 #include "support/gameserver/localworld/localworldimbuing.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldmarket.h"
+#include "support/gameserver/localworld/localworldnews.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldoutfits.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
@@ -73,6 +74,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldTeamFinder>());
     // A tournament world's tournament: information, leaderboard, widget lists, tickets, claims.
     features.push_back(std::make_unique<TLocalWorldTournament>());
+    // The notice that news wait, and the reports of entries read.
+    features.push_back(std::make_unique<TLocalWorldNews>());
     return features;
 }
 

@@ -117,6 +117,8 @@ inline constexpr uint8_t SubscribeToUpdates = 198;
 inline constexpr uint8_t TournamentLeaderboard = 199;
 inline constexpr uint8_t TournamentTicketAction = 200;
 
+inline constexpr uint8_t MarkGameNewsAsRead = 224;
+
 } // namespace norva::test::clientopcodes
 
 namespace norva::test::serveropcodes
@@ -243,5 +245,7 @@ inline constexpr uint8_t BuddyGroupData = 212;
 // Tournaments.
 inline constexpr uint8_t TournamentInformation = 196;
 inline constexpr uint8_t TournamentLeaderboard = 197;
+
+inline constexpr uint8_t ShowGameNews = 152;
 
 } // namespace norva::test::serveropcodes

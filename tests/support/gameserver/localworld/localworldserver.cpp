@@ -71,6 +71,8 @@ bool TLocalWorldDescription::fromJson(const QByteArray& Json, TLocalWorldDescrip
     world.sessionKey = object.value(QStringLiteral("sessionKey")).toString(world.sessionKey);
     world.storeImagesUrl = object.value(QStringLiteral("storeImagesUrl")).toString(world.storeImagesUrl);
     world.storeOpensOnEntry = object.value(QStringLiteral("storeOpensOnEntry")).toBool(world.storeOpensOnEntry);
+    world.newsNoticeType = static_cast<uint32_t>(
+        object.value(QStringLiteral("newsNoticeType")).toDouble(static_cast<double>(world.newsNoticeType)));
     if (object.contains(QStringLiteral("map")) &&
         !TLocalWorldMapDescription::fromJson(object.value(QStringLiteral("map")).toObject(), world.map, Error))
     {

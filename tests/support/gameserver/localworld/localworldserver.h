@@ -42,6 +42,9 @@ struct TLocalWorldDescription
     // The store's categories and home page sent on entering the world, as the answer to a request
     // of the main page: the client's store dialog opens at once.
     bool storeOpensOnEntry = false;
+    // When not 0, entering the world also brings a news notice of this news type that asks the
+    // client to open the entry of that type at once (not only to draw attention).
+    uint32_t newsNoticeType = 0;
     uint16_t storeValue = 25;
     uint8_t worldType = 0;
     // 0 for a world without tournaments; any other value is sent as it is, followed by the
@@ -64,7 +67,7 @@ struct TLocalWorldDescription
     // {"name": ..., "playerCreatureId": ..., "beatDuration": ..., "worldType": ...,
     //  "tournamentType": ..., "tournamentFactorPercent": ..., "streamCompression": ..., "sessionKey": ...,
     //  "storeImagesUrl": ...,
-    //  "storeOpensOnEntry": false,
+    //  "storeOpensOnEntry": false, "newsNoticeType": 0,
     //  "map": {...}}; missing members keep their defaults (see TLocalWorldMapDescription::fromJson for the map).
     // Returns false with a message for a file that is not such an object.
     static bool fromJson(const QByteArray& Json, TLocalWorldDescription& Description, QString& Error);

@@ -1,0 +1,128 @@
+import QtQuick 2.12
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.1
+import Norva.Components 1.0
+
+// The news: a tab per category, the page of entries of the selected one with their headlines and
+// texts, and paging. The controller decides what is shown; the view reports what the player opens.
+NorvaDialog {
+    id: newsDialog
+    objectName: "newsDialog"
+    width: 560
+
+    property QtObject controller: null
+
+    caption: qsTrId("news_dialog_caption")
+
+    Component.onCompleted: {
+        newsDialog.onReturnPressedFunction = function() {}
+        newsDialog.onCancelPressedFunction = function() { if (newsDialog.controller) newsDialog.controller.requestClose() }
+    }
+
+    Item {
+        width: parent.width
+        height: 440
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: NorvaStyle.marginRelated
+
+            Row {
+                id: categoryTabs
+                objectName: "newsCategoryTabs"
+                spacing: NorvaStyle.marginRelated
+                Layout.fillWidth: true
+                Repeater {
+                    model: newsDialog.controller ? newsDialog.controller.categoryList : []
+                    delegate: NorvaButton {
+                        objectName: "newsCategoryTab" + index
+                        text: modelData.name
+                        width: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                        onClicked: newsDialog.controller.selectMainCategory(index)
+                    }
+                }
+            }
+
+            NorvaScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Column {
+                    id: entryColumn
+                    objectName: "newsEntries"
+                    width: newsDialog.width - 40
+                    spacing: NorvaStyle.marginUnrelated
+                    Repeater {
+                        model: newsDialog.controller ? newsDialog.controller.entryList : []
+                        delegate: Column {
+                            id: entryItem
+                            objectName: "newsEntry" + modelData.id
+                            width: entryColumn.width
+                            spacing: NorvaStyle.marginRelated
+                            // The entry the client opened by itself starts open.
+                            property bool expanded: false
+                            onExpandedChanged: if (expanded) newsDialog.controller.openedNewsEntry(modelData.id)
+                            Component.onCompleted: {
+                                if (newsDialog.controller && newsDialog.controller.autoOpenNewsEntryID === modelData.id)
+                                    expanded = true
+                            }
+
+                            NorvaClickableText {
+                                objectName: "newsHeadline" + modelData.id
+                                width: parent.width
+                                text: (modelData.isRead ? "" : qsTrId("news_unread_mark") + " ") + modelData.headline
+                                onClicked: {
+                                    entryItem.expanded = !entryItem.expanded
+                                }
+                            }
+                            NorvaText {
+                                objectName: "newsText" + modelData.id
+                                visible: entryItem.expanded
+                                width: parent.width
+                                wrapMode: Text.Wrap
+                                textFormat: Text.StyledText
+                                text: modelData.text
+                                onLinkActivated: newsDialog.controller.linkClicked(link)
+                                onLinkHovered: newsDialog.controller.linkHoverChanged(link !== "")
+                            }
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                NorvaButton {
+                    objectName: "newsPreviousPage"
+                    text: qsTrId("news_previous_page")
+                    enabled: newsDialog.controller && newsDialog.controller.queriedEntriesBegin > 0
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    onClicked: newsDialog.controller.showNewsWithLowerIndex()
+                }
+                NorvaText {
+                    objectName: "newsPageRange"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: newsDialog.controller && newsDialog.controller.maxEntryCount > 0
+                          ? qsTrId("news_page_range").arg(newsDialog.controller.queriedEntriesBegin + 1)
+                                                     .arg(newsDialog.controller.queriedEntriesEnd)
+                                                     .arg(newsDialog.controller.maxEntryCount)
+                          : ""
+                }
+                NorvaButton {
+                    objectName: "newsNextPage"
+                    text: qsTrId("news_next_page")
+                    enabled: newsDialog.controller
+                             && newsDialog.controller.queriedEntriesEnd < newsDialog.controller.maxEntryCount
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    onClicked: newsDialog.controller.showNewsWithHigherIndex()
+                }
+                NorvaButton {
+                    objectName: "newsCloseButton"
+                    text: qsTrId("close")
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                    onClicked: newsDialog.controller.requestClose()
+                }
+            }
+        }
+    }
+}

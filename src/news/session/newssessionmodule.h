@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/sessionmodule/igamesessionmodule.h"
+
+namespace norva::news
+{
+
+// The news feature's part of a game session: the handler of the server's news notice and login
+// value, and the read reports it sends.
+class TNewsSessionModule : public norva::game::IGameSessionModule
+{
+public:
+    enum EPhase : int
+    {
+        // The news protocol handler, without a storage until the news dialog hands it one.
+        ProtocolMessageHandler,
+        // The queue's news notice and login success to it.
+        ProtocolMessages,
+        // Its read reports to the queue.
+        ProtocolMessageHandlerSends,
+    };
+    // The table rows name this module through its phases.
+    friend TNewsSessionModule* moduleOfPhase(EPhase);
+
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
+    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+};
+
+} // namespace norva::news

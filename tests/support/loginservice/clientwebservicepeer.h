@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/httpserver/httptestserver.h"
+
+#include <QJsonObject>
+#include <QObject>
+
+#include <cstdint>
+#include <vector>
+
+namespace norva::test
+{
+
+// The client web service of the local world, answering POSTs to "/clientservices" on a server
+// it shares: "news" with a small fixed set of news (three game-content entries, one of them
+// with a web link and one a tutorial entry; a support entry and a client-features entry),
+// "newsviewed" with {} while it keeps the id, "eventschedule" with two events around the given
+// day, anything else with code 2.
+class TClientWebServicePeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr char Path[] = "/clientservices";
+
+    explicit TClientWebServicePeer(THttpTestServer& Server, QObject* pParent = nullptr);
+    ~TClientWebServicePeer() override;
+
+    QUrl url() const { return m_Server.url(QString::fromLatin1(Path)); }
+    // The ids of the "newsviewed" reports, in order.
+    const std::vector<uint32_t>& viewedIds() const { return m_ViewedIds; }
+    // Every request body that arrived, parsed, in order.
+    const std::vector<QJsonObject>& receivedRequests() const { return m_Received; }
+
+    static QJsonObject newsReply(const QJsonObject& Request);
+    // Events of the days around the current one.
+    static QJsonObject eventScheduleReply();
+
+signals:
+    // After the reply was set; Type is the request's "type".
+    void requestAnswered(QString Type, QJsonObject Request);
+
+private:
+    void onRequest(const THttpRequest& Request);
+
+    THttpTestServer& m_Server;
+    std::vector<uint32_t> m_ViewedIds;
+    std::vector<QJsonObject> m_Received;
+};
+
+} // namespace norva::test
