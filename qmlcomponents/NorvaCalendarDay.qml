@@ -21,7 +21,8 @@ Rectangle {
     color: isSelected ? "#404040" : NorvaStyle.black1
     border.width: isToday ? 1 : 0
     border.color: NorvaStyle.white4
-    opacity: isVisibleMonth && isValid ? 1 : 0.5
+    // Days outside the month or the range are dimmed, and stay readable.
+    opacity: isVisibleMonth && isValid ? 1 : 0.75
 
     NorvaText {
         x: 3

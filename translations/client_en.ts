@@ -9692,14 +9692,6 @@ Stamina malus: x%1</translation>
         <source>The news could not be loaded. Please try again later.</source>
         <translation>The news could not be loaded. Please try again later.</translation>
     </message>
-    <message id="startscreen_news">
-        <source>News</source>
-        <translation>News</translation>
-    </message>
-    <message id="startscreen_news_highlighted">
-        <source>News (new)</source>
-        <translation>News (new)</translation>
-    </message>
     <message id="news_link_warning_caption">
         <source>Open Link</source>
         <translation>Open Link</translation>

@@ -340,17 +340,6 @@ Item {
                     onClicked: gameWindow.controller.requestOpenCalendar()
                 }
 
-                // Lit while the server announces news; opens the news dialog.
-                NorvaButton {
-                    objectName: "newsButton"
-                    activeFocusOnTab: false
-                    readonly property QtObject newsButtonController:
-                        typeof norvaNewsButtonController !== "undefined" ? norvaNewsButtonController : null
-                    visible: newsButtonController !== null
-                    text: newsButtonController !== null && newsButtonController.highlighted
-                          ? qsTrId("startscreen_news_highlighted") : qsTrId("startscreen_news")
-                    onClicked: newsButtonController.onOpenNewsButtonClicked()
-                }
             }
         }
     }
