@@ -44,14 +44,6 @@ constexpr int BackSlotFromRight = 73;
 // Below the minimap panel (112 pixels), which heads the right column.
 constexpr int BackSlotFromTop = 112 + 20;
 
-void saveForTheRecord(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // The columns of the sidebar layout the program stored for the character it played, one array of
 // {"type", "instance"} objects per column; empty without a stored layout.
 QJsonArray storedSidebarColumns(const norva::test::TTempInstallation& Installation)
@@ -91,7 +83,7 @@ TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorl
                     RequestTimeoutMilliseconds);
         if (!Received)
         {
-            saveForTheRecord(Window.screenshot(), "container-missing-request.png");
+            norva::test::saveScreenshotWhenAsked(Window.screenshot(), "container-missing-request.png");
         }
         return Received;
     };
@@ -101,7 +93,7 @@ TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorl
     QImage Picture = Window.screenshot();
     ASSERT_FALSE(Picture.isNull());
     const QPoint Back(Picture.width() - BackSlotFromRight, BackSlotFromTop);
-    saveForTheRecord(Picture, "container-before.png");
+    norva::test::saveScreenshotWhenAsked(Picture, "container-before.png");
 
     // A right click opens the backpack in a new window: the first free one, 0.
     ASSERT_TRUE(Window.click(Back, 3));
@@ -118,7 +110,7 @@ TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorl
             return ContainerSlots.size() >= 8;
         },
         WindowTimeoutMilliseconds);
-    saveForTheRecord(Picture, "container-backpack.png");
+    norva::test::saveScreenshotWhenAsked(Picture, "container-backpack.png");
     ASSERT_TRUE(BackpackShown) << "slots found: " << ContainerSlots.size() << Client.logOfThisRun().toStdString();
     const QPoint Bag = ContainerSlots[0] + QPoint(18, 18);
 
@@ -137,7 +129,7 @@ TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorl
         },
         ScreenTimeoutMilliseconds))
         << "slots found: " << ContainerSlots.size();
-    saveForTheRecord(Picture, "container-bag-page-1.png");
+    norva::test::saveScreenshotWhenAsked(Picture, "container-bag-page-1.png");
     // The next-page arrow stands right of the centred page text, below the slots.
     const QPoint SlotsEnd = ContainerSlots.back() + QPoint(36, 36);
     const int ColumnCentre = (ContainerSlots.front().x() + 172 / 2) - 4;
@@ -154,7 +146,7 @@ TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorl
 
     QThread::msleep(500);
     Picture = Window.screenshot();
-    saveForTheRecord(Picture, "container-bag-page-2-moved.png");
+    norva::test::saveScreenshotWhenAsked(Picture, "container-bag-page-2-moved.png");
     EXPECT_EQ(findSlots(Picture, 36, 200).size(), 4u);
 
     ASSERT_TRUE(Client.quit());

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QString>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +18,16 @@
 
 namespace norva::test
 {
+
+// Saves a picture of the window under Name in the folder that NORVA_TEST_SCREENSHOT_DIR names, when
+// a run asks for the pictures.
+inline void saveScreenshotWhenAsked(const QImage& Picture, const QString& Name)
+{
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
+    }
+}
 
 // The start screen's background.
 inline const QColor StartScreenBackground{QStringLiteral("#041020")};
@@ -63,6 +75,25 @@ inline double shareChanged(const QImage& Before, const QImage& After, const QRec
         }
     }
     return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
+}
+
+// The box round the pixels of Area (the whole picture without one) that differ between two
+// pictures.
+inline QRect changedBox(const QImage& Before, const QImage& After, const QRect& Area = QRect())
+{
+    QRect Box;
+    const QRect Inside = (Area.isNull() ? Before.rect() : Area) & Before.rect() & After.rect();
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            if (!isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y)))
+            {
+                Box |= QRect(X, Y, 1, 1);
+            }
+        }
+    }
+    return Box;
 }
 
 // A pixel of a generated sprite: the sprites are saturated tiles, the rest of the game screen is

@@ -121,14 +121,6 @@ bool waitForChange(const norva::test::TWindowDriver& Window, const QImage& Befor
         ScreenTimeoutMilliseconds);
 }
 
-void saveScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // The context menu of a button with content (ContextMenuTemplate.qml): four entries, a separator and
 // the clear entry, 18 pixels a row and 6 the separator, inside a 5 pixel margin. It opens at the
 // pointer, or above it where it does not fit below.
@@ -260,7 +252,7 @@ TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
         },
         ScreenTimeoutMilliseconds))
         << "no context menu";
-    saveScreenshot(WithMenu, QStringLiteral("actionbar-hotkey-menu.png"));
+    norva::test::saveScreenshotWhenAsked(WithMenu, QStringLiteral("actionbar-hotkey-menu.png"));
     const int MenuTop = changedShare(Picture, WithMenu, Below) > changedShare(Picture, WithMenu, Above)
                             ? SpellButton.y()
                             : SpellButton.y() - MenuHeight;
@@ -284,14 +276,14 @@ TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
         ScreenTimeoutMilliseconds))
         << "no hotkey dialog\n"
         << Client.logOfThisRun().toStdString();
-    saveScreenshot(WithDialog, QStringLiteral("actionbar-hotkey-dialog.png"));
+    norva::test::saveScreenshotWhenAsked(WithDialog, QStringLiteral("actionbar-hotkey-dialog.png"));
 
     // F5 is recorded and shown; OK binds it to the button.
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("F5")}));
     QImage WithKey;
     ASSERT_TRUE(waitForChange(Window, WithDialog, DialogArea, 0.002, WithKey)) << "the recorded key is not shown";
-    saveScreenshot(WithKey, QStringLiteral("actionbar-hotkey-recorded.png"));
+    norva::test::saveScreenshotWhenAsked(WithKey, QStringLiteral("actionbar-hotkey-recorded.png"));
     ASSERT_TRUE(Window.click(Centre + QPoint(0, OkBelowCentre), 1));
     QImage Closed;
     ASSERT_TRUE(waitFor(
@@ -310,7 +302,7 @@ TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("F5")}));
     EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(Words); }, ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
-    saveScreenshot(Window.screenshot(), QStringLiteral("actionbar-hotkey-used.png"));
+    norva::test::saveScreenshotWhenAsked(Window.screenshot(), QStringLiteral("actionbar-hotkey-used.png"));
 
     // The binding is in the player's options file after the program quits.
     ASSERT_TRUE(Client.quit());

@@ -50,31 +50,6 @@ QStringList savedTexts(const QString& LogFolder)
     return Files;
 }
 
-void saveScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
-// The box round the pixels of Area that differ between the two pictures.
-QRect changedBox(const QImage& Before, const QImage& After, const QRect& Area)
-{
-    QRect Box;
-    for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
-    {
-        for (int X = Area.left(); X <= Area.right(); ++X)
-        {
-            if (!norva::test::isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y)))
-            {
-                Box |= QRect(X, Y, 1, 1);
-            }
-        }
-    }
-    return Box;
-}
-
 int colourfulPixels(const QImage& Image, const QRect& Area)
 {
     int Count = 0;
@@ -150,8 +125,8 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         << "no widget opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    saveScreenshot(Opened, QStringLiteral("loot-analyser-opened.png"));
-    const QRect Widget = changedBox(Closed, Opened, Sidebars);
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("loot-analyser-opened.png"));
+    const QRect Widget = norva::test::changedBox(Closed, Opened, Sidebars);
     ASSERT_GE(Widget.width(), 100) << "the widget's area";
     ASSERT_GE(Widget.height(), 40) << "the widget's area";
 
@@ -179,7 +154,7 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
     {
         Looted = norva::test::waitForStillPicture(Window, Looted.rect(), ScreenTimeoutMilliseconds);
     }
-    saveScreenshot(Looted, QStringLiteral("loot-analyser-after-kill.png"));
+    norva::test::saveScreenshotWhenAsked(Looted, QStringLiteral("loot-analyser-after-kill.png"));
     ASSERT_TRUE(Shown) << "colourful pixels in the widget: " << ColourfulBefore << " before, "
                        << colourfulPixels(Looted, Widget) << " after " << Client.logOfThisRun().toStdString();
     ASSERT_FALSE(Looted.isNull()) << "the window did not hold still";
@@ -200,7 +175,7 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         << "no hunting session widget opened " << Client.logOfThisRun().toStdString();
     WithSession = norva::test::waitForStillPicture(Window, WithSession.rect(), ScreenTimeoutMilliseconds);
     ASSERT_FALSE(WithSession.isNull()) << "the window did not hold still";
-    saveScreenshot(WithSession, QStringLiteral("hunting-session-analyser.png"));
+    norva::test::saveScreenshotWhenAsked(WithSession, QStringLiteral("hunting-session-analyser.png"));
     // It opens at the foot of the sidebar, below the widgets already open there.
     EXPECT_GT(norva::test::shareChanged(Looted, WithSession,
                                         QRect(Sidebars.left(), WithSession.height() - 60, Sidebars.width(), 60)),
@@ -219,7 +194,7 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         },
         ScreenTimeoutMilliseconds))
         << "no context menu";
-    saveScreenshot(WithMenu, QStringLiteral("hunting-session-menu.png"));
+    norva::test::saveScreenshotWhenAsked(WithMenu, QStringLiteral("hunting-session-menu.png"));
     const QString LogFolder = Installation.path(QStringLiteral("log"));
     ASSERT_TRUE(savedTexts(LogFolder).isEmpty());
     ASSERT_TRUE(Window.click(QPoint(Pointer.x() - 12, MenuTop + SaveAsTextRowCentre)));

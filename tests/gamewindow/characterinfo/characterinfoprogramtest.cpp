@@ -24,14 +24,6 @@ using norva::test::waitFor;
 constexpr int CharacterInfoTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString CharacterInfoKey = QStringLiteral("alt+c");
 
-void saveCharacterInfoScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // Binds a key of every hotkey preset, in both chat modes, to a named action.
 void bindCharacterInfoKey(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
 {
@@ -100,7 +92,7 @@ TEST_F(CharacterInfoInTheProgram, TheKeyOpensTheTabWhichAsksTheServerForTheOwnCh
         << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), CharacterInfoTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    saveCharacterInfoScreenshot(Opened, QStringLiteral("character-info-tab.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("character-info-tab.png"));
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("CyclopediaCharacterInfoTab.qml:")))
         << Client.logOfThisRun().toStdString();
 

@@ -31,14 +31,6 @@ using norva::test::waitFor;
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString ItemInformationKey = QStringLiteral("alt+i");
 
-void saveCyclopediaScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 using CyclopediaInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaWhereASearchedObjectIsInspected)
@@ -82,7 +74,7 @@ TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaWhereASear
         << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    saveCyclopediaScreenshot(Opened, QStringLiteral("cyclopedia-item-information.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("cyclopedia-item-information.png"));
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("CyclopediaItemInfoTab.qml")))
         << Client.logOfThisRun().toStdString();
 
@@ -106,7 +98,7 @@ TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaWhereASear
         },
         ScreenTimeoutMilliseconds));
     Selected = norva::test::waitForStillPicture(Window, Selected.rect(), ScreenTimeoutMilliseconds);
-    saveCyclopediaScreenshot(Selected, QStringLiteral("cyclopedia-item-selected.png"));
+    norva::test::saveScreenshotWhenAsked(Selected, QStringLiteral("cyclopedia-item-selected.png"));
 
     // The dialog's frame leaves the middle of the window; the map behind it may have moved on.
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
@@ -119,7 +111,7 @@ TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaWhereASear
         },
         ScreenTimeoutMilliseconds))
         << "the cyclopedia stayed open";
-    saveCyclopediaScreenshot(Reclosed, QStringLiteral("cyclopedia-closed.png"));
+    norva::test::saveScreenshotWhenAsked(Reclosed, QStringLiteral("cyclopedia-closed.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
@@ -150,7 +142,7 @@ TEST_F(CyclopediaInTheProgram, TheCyclopediaEntryOfAnObjectsContextMenuShowsThat
     const QImage WithMenu =
         norva::test::waitForSettledChange(Window, Picture, MenuArea, 0.3, ScreenTimeoutMilliseconds);
     ASSERT_FALSE(WithMenu.isNull()) << "the context menu did not show\n" << Client.logOfThisRun().toStdString();
-    saveCyclopediaScreenshot(WithMenu, QStringLiteral("cyclopedia-context-menu.png"));
+    norva::test::saveScreenshotWhenAsked(WithMenu, QStringLiteral("cyclopedia-context-menu.png"));
     ASSERT_TRUE(Window.click(Sword + QPoint(30, CyclopediaRowOffset), 1));
 
     // The item page opens at the sword and asks the server to describe it, once.
@@ -170,7 +162,7 @@ TEST_F(CyclopediaInTheProgram, TheCyclopediaEntryOfAnObjectsContextMenuShowsThat
         << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    saveCyclopediaScreenshot(Opened, QStringLiteral("cyclopedia-item-from-context-menu.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("cyclopedia-item-from-context-menu.png"));
     EXPECT_EQ(World.worldOutput().count(QStringLiteral("inspect object type")), 1) << World.worldOutput().toStdString();
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("CyclopediaItemInfoTab.qml")))
         << Client.logOfThisRun().toStdString();

@@ -28,14 +28,6 @@ const QString CyclopediaMapKey = QStringLiteral("alt+m");
 const QString WorldTown = QStringLiteral("Norhaven");
 constexpr int CottageHouseId = 20;
 
-void saveHousesScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 using HousesTabInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(HousesTabInTheProgram, TheKeysReachTheHousesTabWhereAConfirmedBidReachesTheServer)
@@ -111,7 +103,7 @@ TEST_F(HousesTabInTheProgram, TheKeysReachTheHousesTabWhereAConfirmedBidReachesT
     ASSERT_FALSE(Selected.isNull()) << "no house was selected";
     EXPECT_GT(norva::test::shareChanged(MapTab, Selected, norva::test::middle(MapTab)), 0.05)
         << "the houses tab did not replace the map's";
-    saveHousesScreenshot(Selected, QStringLiteral("cyclopedia-houses-tab.png"));
+    norva::test::saveScreenshotWhenAsked(Selected, QStringLiteral("cyclopedia-houses-tab.png"));
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("CyclopediaHousesTab.qml")))
         << Client.logOfThisRun().toStdString();
 
@@ -125,7 +117,7 @@ TEST_F(HousesTabInTheProgram, TheKeysReachTheHousesTabWhereAConfirmedBidReachesT
     const QImage Confirming =
         norva::test::waitForSettledChange(Window, Typed, norva::test::middle(Typed), 0.05, HousesTimeoutMilliseconds);
     ASSERT_FALSE(Confirming.isNull()) << "no confirmation showed " << Client.logOfThisRun().toStdString();
-    saveHousesScreenshot(Confirming, QStringLiteral("cyclopedia-houses-bid-confirmation.png"));
+    norva::test::saveScreenshotWhenAsked(Confirming, QStringLiteral("cyclopedia-houses-bid-confirmation.png"));
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("houses: action ")))
         << "nothing is sent before the confirmation";
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));

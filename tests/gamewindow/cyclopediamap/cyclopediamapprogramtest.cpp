@@ -28,31 +28,6 @@ using norva::test::waitFor;
 constexpr int MapTabTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString MapTabKey = QStringLiteral("alt+m");
 
-void saveMapTabScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
-// The box round the pixels that differ between the two pictures.
-QRect mapTabChangedBox(const QImage& Before, const QImage& After)
-{
-    QRect Box;
-    for (int Y = 0; Y < std::min(Before.height(), After.height()); ++Y)
-    {
-        for (int X = 0; X < std::min(Before.width(), After.width()); ++X)
-        {
-            if (!norva::test::isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y)))
-            {
-                Box |= QRect(X, Y, 1, 1);
-            }
-        }
-    }
-    return Box;
-}
-
 using CyclopediaMapInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(CyclopediaMapInTheProgram, TheOpenedMapTabDonatesToTheSelectedAreaAfterTheConfirmation)
@@ -105,9 +80,9 @@ TEST_F(CyclopediaMapInTheProgram, TheOpenedMapTabDonatesToTheSelectedAreaAfterTh
         << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), MapTabTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    saveMapTabScreenshot(Opened, QStringLiteral("cyclopedia-map-tab.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("cyclopedia-map-tab.png"));
     // The map view and its panel side by side in the middle of the window.
-    const QRect Dialog = mapTabChangedBox(Closed, Opened);
+    const QRect Dialog = norva::test::changedBox(Closed, Opened);
     EXPECT_GE(Dialog.width(), 640);
     EXPECT_GE(Dialog.height(), 420);
     EXPECT_TRUE(Dialog.contains(Opened.rect().center()));
@@ -127,7 +102,7 @@ TEST_F(CyclopediaMapInTheProgram, TheOpenedMapTabDonatesToTheSelectedAreaAfterTh
         MapTabTimeoutMilliseconds))
         << "no confirmation " << Client.logOfThisRun().toStdString();
     Asking = norva::test::waitForStillPicture(Window, Asking.rect(), MapTabTimeoutMilliseconds);
-    saveMapTabScreenshot(Asking, QStringLiteral("cyclopedia-map-tab-donation.png"));
+    norva::test::saveScreenshotWhenAsked(Asking, QStringLiteral("cyclopedia-map-tab-donation.png"));
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("map: donate")))
         << "nothing is sent before the player confirms";
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
@@ -145,7 +120,7 @@ TEST_F(CyclopediaMapInTheProgram, TheOpenedMapTabDonatesToTheSelectedAreaAfterTh
         },
         MapTabTimeoutMilliseconds))
         << "the cyclopedia did not come back";
-    saveMapTabScreenshot(After, QStringLiteral("cyclopedia-map-tab-after.png"));
+    norva::test::saveScreenshotWhenAsked(After, QStringLiteral("cyclopedia-map-tab-after.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

@@ -26,32 +26,6 @@ using norva::test::waitFor;
 constexpr int TrackerScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString TrackerWidgetKey = QStringLiteral("alt+b");
 
-void saveTrackerScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
-// The box round the pixels inside Area that differ between the two pictures.
-QRect trackerChangedBox(const QImage& Before, const QImage& After, const QRect& Area)
-{
-    QRect Box;
-    const QRect Inside = Area & Before.rect() & After.rect();
-    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); ++X)
-        {
-            if (!norva::test::isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y)))
-            {
-                Box |= QRect(X, Y, 1, 1);
-            }
-        }
-    }
-    return Box;
-}
-
 // The tallest band of changed rows in the sidebar column at the window's right edge: a widget that
 // opened there (the button that toggled it lights up higher in the same column, and the column's
 // foot may redraw).
@@ -63,7 +37,7 @@ QRect newSidebarWidget(const QImage& Before, const QImage& After)
     int LastChanged = -100;
     for (int Y = 0; Y < Column.height(); ++Y)
     {
-        if (trackerChangedBox(Before, After, QRect(Column.left(), Y, Column.width(), 1)).isEmpty())
+        if (norva::test::changedBox(Before, After, QRect(Column.left(), Y, Column.width(), 1)).isEmpty())
         {
             continue;
         }
@@ -87,7 +61,7 @@ QImage waitForChangedStillPicture(const norva::test::TWindowDriver& Window, cons
             [&]
             {
                 After = Window.screenshot();
-                return !After.isNull() && !trackerChangedBox(Before, After, After.rect()).isEmpty();
+                return !After.isNull() && !norva::test::changedBox(Before, After, After.rect()).isEmpty();
             },
             TrackerScreenTimeoutMilliseconds))
     {
@@ -144,7 +118,7 @@ protected:
         {
             return QStringLiteral("no widget opened ") + Client.logOfThisRun();
         }
-        saveTrackerScreenshot(Opened, QStringLiteral("bestiary-tracker-opened.png"));
+        norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("bestiary-tracker-opened.png"));
         Widget = newSidebarWidget(Closed, Opened);
         return Widget.height() >= 40 ? QString() : QStringLiteral("no widget in the sidebar");
     }
@@ -163,14 +137,14 @@ TEST_F(BestiaryTrackerInTheProgram, ARaceStopsBeingTrackedFromTheWidgetsMenu)
     ASSERT_TRUE(Window.click(FirstRace, 3));
     const QImage Menu = waitForChangedStillPicture(Window, Opened);
     ASSERT_FALSE(Menu.isNull()) << "no menu opened " << Client.logOfThisRun().toStdString();
-    saveTrackerScreenshot(Menu, QStringLiteral("bestiary-tracker-menu.png"));
+    norva::test::saveScreenshotWhenAsked(Menu, QStringLiteral("bestiary-tracker-menu.png"));
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race")))
         << "nothing is sent before the player chooses";
 
     // The menu's one entry stops tracking the race.
     // The menu opens at the pointer, its entry level with it; only a thin band beside the pointer
     // is searched, since the map's light may change meanwhile.
-    const QRect MenuBox = trackerChangedBox(Opened, Menu, QRect(FirstRace.x() - 300, FirstRace.y() + 2, 600, 16));
+    const QRect MenuBox = norva::test::changedBox(Opened, Menu, QRect(FirstRace.x() - 300, FirstRace.y() + 2, 600, 16));
     ASSERT_FALSE(MenuBox.isEmpty());
     ASSERT_TRUE(Window.click(MenuBox.center(), 1));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race ")); },
@@ -214,7 +188,7 @@ TEST_F(BestiaryTrackerInTheProgram, ARaceOfTheWidgetOpensTheBestiaryAtThatRace)
         TrackerScreenTimeoutMilliseconds))
         << "no cyclopedia opened " << Client.logOfThisRun().toStdString();
     Race = norva::test::waitForStillPicture(Window, Race.rect(), TrackerScreenTimeoutMilliseconds);
-    saveTrackerScreenshot(Race, QStringLiteral("bestiary-race.png"));
+    norva::test::saveScreenshotWhenAsked(Race, QStringLiteral("bestiary-race.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

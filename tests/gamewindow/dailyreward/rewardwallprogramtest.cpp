@@ -26,14 +26,6 @@ using norva::test::waitFor;
 constexpr int RewardWallTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString RewardWallKey = QStringLiteral("alt+r");
 
-void saveRewardWallScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 void bindRewardWallKey(norva::config::THotkeyOptions& Hotkeys)
 {
     norva::config::TNorvaHotkeyActionSetting Setting;
@@ -89,7 +81,7 @@ TEST_F(RewardWallInTheProgram, TheOpenedWallCollectsThePickedObjectsWithAnInstan
         << "no wall opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), RewardWallTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull());
-    saveRewardWallScreenshot(Opened, QStringLiteral("reward-wall.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("reward-wall.png"));
 
     // Return collects the unlocked first day: a free character picks two of its candidates.
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
@@ -104,13 +96,13 @@ TEST_F(RewardWallInTheProgram, TheOpenedWallCollectsThePickedObjectsWithAnInstan
         << "no pick dialog " << Client.logOfThisRun().toStdString();
     Picking = norva::test::waitForStillPicture(Window, Picking.rect(), RewardWallTimeoutMilliseconds);
     ASSERT_FALSE(Picking.isNull());
-    saveRewardWallScreenshot(Picking, QStringLiteral("reward-wall-pick.png"));
+    norva::test::saveScreenshotWhenAsked(Picking, QStringLiteral("reward-wall-pick.png"));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("plus"), QStringLiteral("plus"), QStringLiteral("Return")}));
     // Away from a shrine the collection spends an instant reward access: nothing goes out before
     // the player accepts.
     const QImage Confirming = norva::test::waitForStillPicture(Window, Picking.rect(), RewardWallTimeoutMilliseconds);
     ASSERT_FALSE(Confirming.isNull());
-    saveRewardWallScreenshot(Confirming, QStringLiteral("reward-wall-confirm.png"));
+    norva::test::saveScreenshotWhenAsked(Confirming, QStringLiteral("reward-wall-confirm.png"));
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("daily reward: received collect")));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(waitFor(

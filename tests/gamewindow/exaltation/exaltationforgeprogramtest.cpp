@@ -108,14 +108,6 @@ QRect centred(const QImage& Image, int HalfWidth, int HalfHeight)
     return QRect(Centre.x() - HalfWidth, Centre.y() - HalfHeight, 2 * HalfWidth, 2 * HalfHeight);
 }
 
-void saveScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // The local world's own items with the forge's pedestal standing on the map where the forge
 // expects it, so that the map the player walks into shows it.
 QString writeWorldWithPedestal(const QDir& Folder)
@@ -171,7 +163,7 @@ TEST_F(ExaltationForgeInTheProgram, ThePedestalOpensTheForgeWhoseFusionReachesTh
     const QImage Opened = norva::test::waitForSettledChange(
         Window, Drawn, centred(Drawn, ForgeDialogHalfWidth, ForgeDialogHalfHeight), 0.3, ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "no forge dialog showed " << Client.logOfThisRun().toStdString();
-    saveScreenshot(Opened, QStringLiteral("exaltation-forge-opened.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("exaltation-forge-opened.png"));
 
     // The fusion grid offers the axe: the only axe-coloured object inside the dialog.
     const QRect Offered = axeBox(Opened, centred(Opened, ForgeDialogHalfWidth, ForgeDialogHalfHeight));
@@ -180,7 +172,7 @@ TEST_F(ExaltationForgeInTheProgram, ThePedestalOpensTheForgeWhoseFusionReachesTh
     const QImage Chosen = norva::test::waitForSettledChange(
         Window, Opened, centred(Opened, ForgeDialogHalfWidth, ForgeDialogHalfHeight), 0.001, ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Chosen.isNull()) << "choosing the axe changed nothing";
-    saveScreenshot(Chosen, QStringLiteral("exaltation-forge-chosen.png"));
+    norva::test::saveScreenshotWhenAsked(Chosen, QStringLiteral("exaltation-forge-chosen.png"));
 
     // The fusion button sends the fusion of the axe with the second axe, both options off.
     ASSERT_TRUE(Window.click(Offered.center() + FusionButtonFromFirstSlot));
@@ -218,7 +210,7 @@ TEST_F(ExaltationForgeInTheProgram, ThePedestalOpensTheForgeWhoseFusionReachesTh
     {
         Result = norva::test::waitForStillPicture(Window, ResultArea, ScreenTimeoutMilliseconds);
     }
-    saveScreenshot(Result, QStringLiteral("exaltation-result.png"));
+    norva::test::saveScreenshotWhenAsked(Result, QStringLiteral("exaltation-result.png"));
     ASSERT_TRUE(Shown) << "axe pixels in the result dialog: " << axePixels(Result, ResultArea)
                        << ", text pixels under them: " << textPixels(Result, ResultTextArea) << " "
                        << Client.logOfThisRun().toStdString();

@@ -20,14 +20,6 @@ using norva::test::ProgramScreenTimeoutMilliseconds;
 using norva::test::TLocalWorldAccount;
 using norva::test::waitFor;
 
-void saveScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // An account whose login shows a notice: the line the client logs as it shows the notice, the
 // character the account plays and the names of the pictures a run saves.
 struct TLoginNotice
@@ -61,7 +53,7 @@ protected:
         const QImage Shown =
             norva::test::waitForStillPicture(Window, norva::test::middle(Form), ProgramScreenTimeoutMilliseconds);
         ASSERT_FALSE(Shown.isNull()) << "the notice did not hold still";
-        saveScreenshot(Shown, Notice.picturePrefix + QStringLiteral(".png"));
+        norva::test::saveScreenshotWhenAsked(Shown, Notice.picturePrefix + QStringLiteral(".png"));
         EXPECT_TRUE(norva::test::showsStartScreenWithForm(Shown)) << "the notice shows over the start screen";
         EXPECT_GT(norva::test::shareChanged(Form, Shown, norva::test::middle(Form)), 0.05)
             << "the notice covers the login form";
@@ -72,7 +64,7 @@ protected:
         const QImage List = norva::test::waitForSettledChange(Window, Shown, norva::test::middle(Shown), 0.05,
                                                               ProgramScreenTimeoutMilliseconds);
         ASSERT_FALSE(List.isNull()) << "the notice did not give way " << Client.logOfThisRun().toStdString();
-        saveScreenshot(List, Notice.picturePrefix + QStringLiteral("-character-list.png"));
+        norva::test::saveScreenshotWhenAsked(List, Notice.picturePrefix + QStringLiteral("-character-list.png"));
         EXPECT_TRUE(norva::test::showsStartScreenWithForm(List));
         EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("character entered the world")))
             << World.worldOutput().toStdString();

@@ -49,14 +49,6 @@ int consoleEdgeRow(const QImage& Picture, int X, int Top)
     return -1;
 }
 
-void saveLayoutScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 class MapWindowLayoutInTheProgram : public norva::test::TProgramInLocalWorldTest
 {
 protected:
@@ -135,14 +127,15 @@ TEST_F(MapWindowLayoutInTheProgram, TheMapShowsAllFieldsRoundTheCharacterAndTake
         ++Entries;
         if (!Problem.isEmpty())
         {
-            saveLayoutScreenshot(Window.screenshot(),
-                                 QStringLiteral("no-world-%1x%2.png").arg(Size.width()).arg(Size.height()));
+            norva::test::saveScreenshotWhenAsked(
+                Window.screenshot(), QStringLiteral("no-world-%1x%2.png").arg(Size.width()).arg(Size.height()));
         }
         ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
         QImage Picture;
         const QRect Map = settledWorldMap(Picture);
-        saveLayoutScreenshot(Picture, QStringLiteral("map-layout-%1x%2.png").arg(Size.width()).arg(Size.height()));
+        norva::test::saveScreenshotWhenAsked(
+            Picture, QStringLiteral("map-layout-%1x%2.png").arg(Size.width()).arg(Size.height()));
         ASSERT_EQ(Picture.size(), Size);
         ASSERT_FALSE(Map.isEmpty()) << Client.logOfThisRun().toStdString();
 
@@ -199,7 +192,7 @@ TEST_F(MapWindowLayoutInTheProgram, TheConsoleKeepsTheHeightThePlayerDraggedItTo
         },
         LayoutTimeoutMilliseconds))
         << Edge << " to " << DraggedEdge;
-    saveLayoutScreenshot(Picture, QStringLiteral("console-dragged.png"));
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("console-dragged.png"));
     EXPECT_LT(DraggedMap.height(), Map.height());
     EXPECT_NEAR(DraggedMap.width() * 11.0 / DraggedMap.height(), 15.0, 0.25) << "all fields still show";
 
@@ -212,7 +205,7 @@ TEST_F(MapWindowLayoutInTheProgram, TheConsoleKeepsTheHeightThePlayerDraggedItTo
     Again = norva::test::signInAndEnterWorld(Window, World, LayoutTimeoutMilliseconds, 1);
     ASSERT_TRUE(Again.isEmpty()) << Again.toStdString();
     const QRect MapAgain = settledWorldMap(Picture);
-    saveLayoutScreenshot(Picture, QStringLiteral("console-after-new-login.png"));
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("console-after-new-login.png"));
     ASSERT_FALSE(MapAgain.isEmpty()) << Client.logOfThisRun().toStdString();
     EXPECT_NEAR(consoleEdgeRow(Picture, X, MapAgain.bottom()), DraggedEdge, 1);
     EXPECT_EQ(MapAgain, DraggedMap);

@@ -17,14 +17,6 @@ using norva::test::waitFor;
 
 constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 
-void keepScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 class OptionsMenuInTheProgram : public norva::test::TProgramInLocalWorldTest
 {
 protected:
@@ -101,15 +93,15 @@ TEST_F(OptionsMenuInTheProgram, TheHotkeyOpensTheMenuAndTheAppliedOptionIsInTheF
     QImage WithMenu;
     openMenu(GameScreen, WithMenu);
     ASSERT_FALSE(HasFatalFailure());
-    keepScreenshot(WithMenu, QStringLiteral("optionsmenu-open.png"));
+    norva::test::saveScreenshotWhenAsked(WithMenu, QStringLiteral("optionsmenu-open.png"));
 
     // A click on "Basic Options", then on the basic page's first option ("allow everyone to
     // inspect"), then on OK.
     QImage Picture = WithMenu;
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-287, -208), Picture));
-    keepScreenshot(Picture, QStringLiteral("optionsmenu-basic.png"));
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("optionsmenu-basic.png"));
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-159, -211), Picture));
-    keepScreenshot(Picture, QStringLiteral("optionsmenu-toggled.png"));
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("optionsmenu-toggled.png"));
     const QByteArray Text = okAndQuit(WithMenu);
     EXPECT_TRUE(Text.contains("\"inspectPlayerAllowAllEnabled\": true")) << Text.toStdString();
 }
@@ -127,12 +119,12 @@ TEST_F(OptionsMenuInTheProgram, TheAdvancedPagesShowAndTheirChangesAreApplied)
     // "Show advanced options" below the categories, then "Screenshots", then its "Boss defeated".
     QImage Picture = WithMenu;
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-370, -130), Picture));
-    keepScreenshot(Picture, QStringLiteral("optionsmenu-controls.png"));
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("optionsmenu-controls.png"));
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-286, 120), Picture));
-    keepScreenshot(Picture, QStringLiteral("optionsmenu-screenshots.png"));
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("optionsmenu-screenshots.png"));
     ASSERT_TRUE(clickAndWaitForChange(QPoint(37, -134), Picture));
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-286, -78), Picture));
-    keepScreenshot(Picture, QStringLiteral("optionsmenu-hud.png"));
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("optionsmenu-hud.png"));
     ASSERT_TRUE(clickAndWaitForChange(QPoint(-158, -210), Picture));
     const QByteArray Text = okAndQuit(WithMenu);
     EXPECT_TRUE(Text.contains("\"screenshotsBossKillEnabled\": true")) << Text.toStdString();

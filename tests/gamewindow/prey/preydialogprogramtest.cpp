@@ -27,31 +27,6 @@ using norva::test::waitFor;
 constexpr int PreyScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString PreyDialogKey = QStringLiteral("alt+p");
 
-void savePreyScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
-// The box round the pixels that differ between the two pictures.
-QRect preyChangedBox(const QImage& Before, const QImage& After)
-{
-    QRect Box;
-    for (int Y = 0; Y < std::min(Before.height(), After.height()); ++Y)
-    {
-        for (int X = 0; X < std::min(Before.width(), After.width()); ++X)
-        {
-            if (!norva::test::isNear(Before.pixelColor(X, Y), After.pixelColor(X, Y)))
-            {
-                Box |= QRect(X, Y, 1, 1);
-            }
-        }
-    }
-    return Box;
-}
-
 // Binds a key of every hotkey preset, in both chat modes, to a named action.
 void bindPreyKey(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
 {
@@ -107,8 +82,8 @@ TEST_F(PreyDialogInTheProgram, TheOpenedDialogRerollsTheListOfTheSelectingSlotAf
         << "no dialog opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), PreyScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    savePreyScreenshot(Opened, QStringLiteral("prey-dialog-opened.png"));
-    const QRect Dialog = preyChangedBox(Closed, Opened);
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("prey-dialog-opened.png"));
+    const QRect Dialog = norva::test::changedBox(Closed, Opened);
     EXPECT_GE(Dialog.width(), 600) << "three slots side by side";
     EXPECT_GE(Dialog.height(), 200);
     EXPECT_TRUE(Dialog.contains(Opened.rect().center())) << "the dialog stands in the middle";
@@ -126,7 +101,7 @@ TEST_F(PreyDialogInTheProgram, TheOpenedDialogRerollsTheListOfTheSelectingSlotAf
         PreyScreenTimeoutMilliseconds))
         << "no confirmation " << Client.logOfThisRun().toStdString();
     Asking = norva::test::waitForStillPicture(Window, Asking.rect(), PreyScreenTimeoutMilliseconds);
-    savePreyScreenshot(Asking, QStringLiteral("prey-dialog-confirmation.png"));
+    norva::test::saveScreenshotWhenAsked(Asking, QStringLiteral("prey-dialog-confirmation.png"));
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("prey: received prey action")))
         << "nothing is sent before the player confirms";
 

@@ -44,14 +44,6 @@ constexpr int TickBoxSize = 12;
 const QColor TickBoxFrame{QStringLiteral("#727272")};
 const QColor TickBoxInside{QStringLiteral("#242424")};
 
-void saveScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // The centres of the unticked tick boxes in Area of the picture.
 std::vector<QPoint> findUntickedBoxes(const QImage& Picture, const QRect& Area)
 {
@@ -153,7 +145,7 @@ TEST_F(QuestLogInTheProgram, AFlagTrackedInTheDialogReachesTheWorldAndTheCharact
     const QImage Opened = norva::test::waitForSettledChange(Window, Closed, norva::test::middle(Closed), 0.2,
                                                             ProgramScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "no quest log opened " << Client.logOfThisRun().toStdString();
-    saveScreenshot(Opened, QStringLiteral("questlog-lines.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("questlog-lines.png"));
 
     // Down selects a quest line (the list takes the keyboard with its first row current), Return
     // opens it, and Down selects one of its quest flags; none is tracked after the reset above.
@@ -176,7 +168,7 @@ TEST_F(QuestLogInTheProgram, AFlagTrackedInTheDialogReachesTheWorldAndTheCharact
     const QImage Selected =
         norva::test::waitForSettledChange(Window, Line, Line.rect(), 0.0005, ProgramScreenTimeoutMilliseconds);
     ASSERT_FALSE(Selected.isNull());
-    saveScreenshot(Selected, QStringLiteral("questlog-quest-line.png"));
+    norva::test::saveScreenshotWhenAsked(Selected, QStringLiteral("questlog-quest-line.png"));
 
     const std::vector<QPoint> Boxes = findUntickedBoxes(Selected, Selected.rect());
     ASSERT_EQ(Boxes.size(), 1u) << "the tracking tick is the dialog's only tick box";
@@ -199,7 +191,8 @@ TEST_F(QuestLogInTheProgram, AFlagTrackedInTheDialogReachesTheWorldAndTheCharact
         << World.worldOutput().toStdString();
     const QImage Ticked =
         norva::test::waitForSettledChange(Window, Selected, Selected.rect(), 0.00005, ProgramScreenTimeoutMilliseconds);
-    saveScreenshot(Ticked.isNull() ? Window.screenshot() : Ticked, QStringLiteral("questlog-tracked.png"));
+    norva::test::saveScreenshotWhenAsked(Ticked.isNull() ? Window.screenshot() : Ticked,
+                                         QStringLiteral("questlog-tracked.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

@@ -105,14 +105,6 @@ std::vector<TIcon> cooldownIcons(const QImage& Image)
     return {};
 }
 
-void saveScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 using SpellsAndSkillsInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarShowsACastSpell)
@@ -157,7 +149,7 @@ TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarSh
             return pixelsOf(Picture, SkillBarColour) >= GreenBefore + 8 * 40;
         },
         ScreenTimeoutMilliseconds);
-    saveScreenshot(Picture, "skills-widget-in-game.png");
+    norva::test::saveScreenshotWhenAsked(Picture, "skills-widget-in-game.png");
     EXPECT_TRUE(SkillsShown) << pixelsOf(Picture, SkillBarColour) << " " << Client.logOfThisRun().toStdString();
 
     // The combat rows lie below the skills: the wheel over the widget's lower half scrolls them in. The
@@ -172,7 +164,7 @@ TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarSh
             return textRowsOf(Picture, Column, true) >= 2 && textRowsOf(Picture, Column, false) >= 2;
         },
         ScreenTimeoutMilliseconds);
-    saveScreenshot(Picture, "skills-widget-combat-rows.png");
+    norva::test::saveScreenshotWhenAsked(Picture, "skills-widget-combat-rows.png");
     EXPECT_TRUE(CombatShown) << textRowsOf(Picture, Column, true) << " " << textRowsOf(Picture, Column, false);
 
     // "velna tox" said in the chat field: the server starts its six-second cooldown, which shows
@@ -190,7 +182,7 @@ TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarSh
             return Icons.size() >= 8 && Icons[7].running;
         },
         ScreenTimeoutMilliseconds);
-    saveScreenshot(Picture, "cooldown-bar-in-game.png");
+    norva::test::saveScreenshotWhenAsked(Picture, "cooldown-bar-in-game.png");
     EXPECT_TRUE(SpellShown) << Icons.size() << " icons\n"
                             << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 

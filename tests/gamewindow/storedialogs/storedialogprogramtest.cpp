@@ -29,14 +29,6 @@ using norva::test::waitFor;
 
 constexpr int StoreScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 
-void saveStoreScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // Waits like waitFor while the test's own loopback image server answers the program.
 bool waitServingImages(const std::function<bool()>& Condition, int TimeoutMilliseconds)
 {
@@ -132,7 +124,7 @@ TEST_F(StoreDialogInTheProgram, TheButtonBarsStoreButtonRequestsTheStore)
     const QImage Shown =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), StoreScreenTimeoutMilliseconds);
     ASSERT_FALSE(Shown.isNull()) << "the window did not hold still";
-    saveStoreScreenshot(Shown, QStringLiteral("store-button-before.png"));
+    norva::test::saveScreenshotWhenAsked(Shown, QStringLiteral("store-button-before.png"));
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("store: received")))
         << "the store is not requested before the button is pressed";
 
@@ -151,7 +143,7 @@ TEST_F(StoreDialogInTheProgram, TheButtonBarsStoreButtonRequestsTheStore)
     const QImage Opened = norva::test::waitForSettledChange(Window, Shown, norva::test::middle(Shown), 0.2,
                                                             StoreScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "no store dialog " << Client.logOfThisRun().toStdString();
-    saveStoreScreenshot(Opened, QStringLiteral("store-button-opened.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("store-button-opened.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
@@ -194,7 +186,7 @@ TEST_F(StoreDialogInTheProgram, TheStoreShowsTheWorldsPicturesAndBuysTheChosenOf
         waitServingImages([&] { return ImageServer.requestCount(ManaPicture) > 0; }, StoreScreenTimeoutMilliseconds);
     if (!Requested)
     {
-        saveStoreScreenshot(Window.screenshot(), QStringLiteral("store-dialog-without-pictures.png"));
+        norva::test::saveScreenshotWhenAsked(Window.screenshot(), QStringLiteral("store-dialog-without-pictures.png"));
     }
     ASSERT_TRUE(Requested) << Client.logOfThisRun().toStdString() << World.worldOutput().toStdString();
     const QColor ManaColour =
@@ -211,7 +203,7 @@ TEST_F(StoreDialogInTheProgram, TheStoreShowsTheWorldsPicturesAndBuysTheChosenOf
         << "no store picture on the screen " << Client.logOfThisRun().toStdString();
     Shown = norva::test::waitForStillPicture(Window, Shown.rect(), StoreScreenTimeoutMilliseconds);
     ASSERT_FALSE(Shown.isNull()) << "the window did not hold still";
-    saveStoreScreenshot(Shown, QStringLiteral("store-dialog-opened.png"));
+    norva::test::saveScreenshotWhenAsked(Shown, QStringLiteral("store-dialog-opened.png"));
 
     // The home page shows the newest offer first, a cape the character owns; a click on the mana
     // potions' picture chooses them, Return buys them, and the confirmation asks first.
@@ -225,7 +217,7 @@ TEST_F(StoreDialogInTheProgram, TheStoreShowsTheWorldsPicturesAndBuysTheChosenOf
     const QImage Asking = norva::test::waitForSettledChange(Window, Chosen, norva::test::middle(Chosen), 0.01,
                                                             StoreScreenTimeoutMilliseconds);
     ASSERT_FALSE(Asking.isNull()) << "no confirmation " << Client.logOfThisRun().toStdString();
-    saveStoreScreenshot(Asking, QStringLiteral("store-dialog-confirmation.png"));
+    norva::test::saveScreenshotWhenAsked(Asking, QStringLiteral("store-dialog-confirmation.png"));
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("store: received purchase")))
         << "nothing is bought before the player confirms";
 

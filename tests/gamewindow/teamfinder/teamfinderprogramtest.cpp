@@ -30,14 +30,6 @@ const QString SocialKey = QStringLiteral("alt+u");
 const QString SeekerEMail = QStringLiteral("seeker@local");
 const QString SeekerName = QStringLiteral("Local Seeker");
 
-void saveTeamScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // Binds the key to a hotkey action in every preset of the installation's options.
 void bindKey(const norva::test::TTempInstallation& Installation, const QString& Action)
 {
@@ -101,7 +93,7 @@ TEST_F(TeamFinderInThePrograms, TheSecondProgramAppliesToTheFirstOnesTeam)
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     const QImage Assemble =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), TeamScreenTimeoutMilliseconds);
-    saveTeamScreenshot(Assemble, QStringLiteral("team-assemble.png"));
+    norva::test::saveScreenshotWhenAsked(Assemble, QStringLiteral("team-assemble.png"));
     ASSERT_TRUE(Window.type(QStringLiteral("other unspecified")));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(
@@ -127,7 +119,7 @@ TEST_F(TeamFinderInThePrograms, TheSecondProgramAppliesToTheFirstOnesTeam)
     const QImage Listed =
         norva::test::waitForStillPicture(OtherWindow, OtherWindow.screenshot().rect(), TeamScreenTimeoutMilliseconds);
     ASSERT_FALSE(Listed.isNull());
-    saveTeamScreenshot(Listed, QStringLiteral("team-join-listed.png"));
+    norva::test::saveScreenshotWhenAsked(Listed, QStringLiteral("team-join-listed.png"));
     const QPoint Pointer = norva::test::middle(Listed).center();
     ASSERT_TRUE(OtherWindow.moveMouse(Pointer));
     ASSERT_TRUE(OtherWindow.pressKeys({QStringLiteral("Return")}));
@@ -141,7 +133,7 @@ TEST_F(TeamFinderInThePrograms, TheSecondProgramAppliesToTheFirstOnesTeam)
         },
         TeamScreenTimeoutMilliseconds))
         << "no menu at the pointer " << Other.logOfThisRun().toStdString();
-    saveTeamScreenshot(Menu, QStringLiteral("team-join-menu.png"));
+    norva::test::saveScreenshotWhenAsked(Menu, QStringLiteral("team-join-menu.png"));
     ASSERT_TRUE(OtherWindow.click(Pointer + QPoint(20, 10)));
 
     // The server reads the join message with its fields and puts the applicant on the team.

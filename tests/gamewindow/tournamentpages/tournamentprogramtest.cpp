@@ -29,14 +29,6 @@ using norva::test::waitFor;
 constexpr int TournamentScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString LeaderboardWidgetKey = QStringLiteral("alt+t");
 
-void saveTournamentScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // Pixels of the area that are nearly white, as the indicator's caption text is.
 int whitePixels(const QImage& Picture, const QRect& Area)
 {
@@ -102,7 +94,7 @@ TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderb
     ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
     Map = norva::test::waitForStillPicture(Window, Map.rect(), TournamentScreenTimeoutMilliseconds);
     ASSERT_FALSE(Map.isNull()) << "the window did not hold still";
-    saveTournamentScreenshot(Map, QStringLiteral("tournament-playtime-indicator.png"));
+    norva::test::saveScreenshotWhenAsked(Map, QStringLiteral("tournament-playtime-indicator.png"));
     // The indicator's white caption text stands below the bars at the game screen's top left, on
     // the dark ground beside the map.
     ASSERT_GT(MapArea.left(), 150) << "the map leaves no room beside it in this window";
@@ -126,7 +118,7 @@ TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderb
         TournamentScreenTimeoutMilliseconds))
         << "no widget opened beside the map " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), TournamentScreenTimeoutMilliseconds);
-    saveTournamentScreenshot(Opened, QStringLiteral("tournament-leaderboard-widget.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("tournament-leaderboard-widget.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

@@ -25,14 +25,6 @@ constexpr int VipScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMi
 const QString FriendEMail = QStringLiteral("friend@local");
 const QString FriendName = QStringLiteral("Local Friend");
 
-void saveVipScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-    }
-}
-
 // The box round the pixels that differ between the two pictures, outside Ignored (the world map,
 // whose creatures move on their own).
 QRect vipChangedBox(const QImage& Before, const QImage& After, const QRect& Ignored = QRect())
@@ -106,7 +98,7 @@ TEST_F(VipListInTheProgram, AnAddedCharacterLoggingInIsAnnouncedToTheFirstProgra
     ASSERT_FALSE(Opened.isNull()) << "no VIP list opened " << Client.logOfThisRun().toStdString();
     // The list's own rows: the lowest part of the sidebar that changed.
     const QRect Widget = vipChangedBox(Closed, Opened, OutsideSidebar);
-    saveVipScreenshot(Opened, QStringLiteral("vip-list-opened.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("vip-list-opened.png"));
 
     // A right click on the empty list offers its actions; adding a VIP comes first.
     const QPoint ListPoint(Widget.center().x(), Widget.bottom() - 12);
@@ -118,11 +110,11 @@ TEST_F(VipListInTheProgram, AnAddedCharacterLoggingInIsAnnouncedToTheFirstProgra
     const QImage OpenedNear = Opened.copy(NearClick);
     const QRect MenuBox = vipChangedBox(OpenedNear, Menu.copy(NearClick), Map.translated(-NearClick.topLeft()))
                               .translated(NearClick.topLeft());
-    saveVipScreenshot(Menu, QStringLiteral("vip-list-menu.png"));
+    norva::test::saveScreenshotWhenAsked(Menu, QStringLiteral("vip-list-menu.png"));
     ASSERT_TRUE(Window.click(QPoint(MenuBox.center().x(), MenuBox.top() + 12)));
     const QImage Dialog = changedPicture(Menu, Window, Map);
     ASSERT_FALSE(Dialog.isNull()) << "no add dialog " << Client.logOfThisRun().toStdString();
-    saveVipScreenshot(Dialog, QStringLiteral("vip-add-dialog.png"));
+    norva::test::saveScreenshotWhenAsked(Dialog, QStringLiteral("vip-add-dialog.png"));
     ASSERT_TRUE(Window.type(FriendName));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(waitFor(
@@ -137,7 +129,7 @@ TEST_F(VipListInTheProgram, AnAddedCharacterLoggingInIsAnnouncedToTheFirstProgra
         << MenuBox.y() << " " << MenuBox.width() << "x" << MenuBox.height();
     const QImage Listed =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), VipScreenTimeoutMilliseconds);
-    saveVipScreenshot(Listed, QStringLiteral("vip-listed-offline.png"));
+    norva::test::saveScreenshotWhenAsked(Listed, QStringLiteral("vip-listed-offline.png"));
 
     // The second program plays the friend in the same world, from an installation of its own.
     norva::test::TTempInstallation OtherInstallation;
@@ -171,7 +163,7 @@ TEST_F(VipListInTheProgram, AnAddedCharacterLoggingInIsAnnouncedToTheFirstProgra
         },
         VipScreenTimeoutMilliseconds))
         << "the VIP list did not change " << Client.logOfThisRun().toStdString();
-    saveVipScreenshot(Announced, QStringLiteral("vip-login-notice.png"));
+    norva::test::saveScreenshotWhenAsked(Announced, QStringLiteral("vip-login-notice.png"));
 
     ASSERT_TRUE(Other.quit());
     ASSERT_TRUE(Client.quit());
