@@ -9,6 +9,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -63,20 +64,6 @@ int colourfulPixels(const QImage& Image, const QRect& Area)
     return Count;
 }
 
-// Binds a key of every hotkey preset, in both chat modes, to a named action.
-void bindKey(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
-{
-    norva::config::TNorvaHotkeyActionSetting Setting;
-    Setting.action = Action;
-    for (const QString& Name : Hotkeys.presetNames())
-    {
-        for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-        {
-            Hotkeys.assignActionSetting(Name, Mode, QKeySequence(Key), Setting);
-        }
-    }
-}
-
 using LootAnalyserInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonsterAndTheSessionIsSavedAsText)
@@ -86,9 +73,9 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
             Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        bindKey(Hotkeys, ToggleKey, QStringLiteral("ToggleLootAnalyserWidget"));
-        bindKey(Hotkeys, AttackKey, QStringLiteral("AttackNextTarget"));
-        bindKey(Hotkeys, SessionKey, QStringLiteral("ToggleHuntingSessionAnalyserWidget"));
+        norva::test::bindKeyInEveryPreset(Hotkeys, ToggleKey, QStringLiteral("ToggleLootAnalyserWidget"));
+        norva::test::bindKeyInEveryPreset(Hotkeys, AttackKey, QStringLiteral("AttackNextTarget"));
+        norva::test::bindKeyInEveryPreset(Hotkeys, SessionKey, QStringLiteral("ToggleHuntingSessionAnalyserWidget"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }

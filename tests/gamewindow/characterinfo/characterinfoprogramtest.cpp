@@ -8,6 +8,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programwaits.h"
 
@@ -24,20 +25,6 @@ using norva::test::waitFor;
 constexpr int CharacterInfoTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString CharacterInfoKey = QStringLiteral("alt+c");
 
-// Binds a key of every hotkey preset, in both chat modes, to a named action.
-void bindCharacterInfoKey(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
-{
-    norva::config::TNorvaHotkeyActionSetting Setting;
-    Setting.action = Action;
-    for (const QString& Name : Hotkeys.presetNames())
-    {
-        for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-        {
-            Hotkeys.assignActionSetting(Name, Mode, QKeySequence(Key), Setting);
-        }
-    }
-}
-
 using CharacterInfoInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(CharacterInfoInTheProgram, TheKeyOpensTheTabWhichAsksTheServerForTheOwnCharacter)
@@ -47,7 +34,7 @@ TEST_F(CharacterInfoInTheProgram, TheKeyOpensTheTabWhichAsksTheServerForTheOwnCh
             Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        bindCharacterInfoKey(Hotkeys, CharacterInfoKey, QStringLiteral("ShowCharacterInfo"));
+        norva::test::bindKeyInEveryPreset(Hotkeys, CharacterInfoKey, QStringLiteral("ShowCharacterInfo"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }

@@ -40,15 +40,7 @@ TEST_F(CyclopediaInTheProgram, TheItemInformationKeyOpensTheCyclopediaWhereASear
             Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        norva::config::TNorvaHotkeyActionSetting Setting;
-        Setting.action = QStringLiteral("ShowItemInformation");
-        for (const QString& Name : Hotkeys.presetNames())
-        {
-            for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-            {
-                Hotkeys.assignActionSetting(Name, Mode, QKeySequence(ItemInformationKey), Setting);
-            }
-        }
+        norva::test::bindKeyInEveryPreset(Hotkeys, ItemInformationKey, QStringLiteral("ShowItemInformation"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }

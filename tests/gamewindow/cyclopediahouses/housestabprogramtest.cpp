@@ -9,6 +9,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programwaits.h"
 
@@ -37,15 +38,7 @@ TEST_F(HousesTabInTheProgram, TheKeysReachTheHousesTabWhereAConfirmedBidReachesT
             Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        norva::config::TNorvaHotkeyActionSetting Setting;
-        Setting.action = QStringLiteral("ShowCyclopediaMap");
-        for (const QString& Name : Hotkeys.presetNames())
-        {
-            for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-            {
-                Hotkeys.assignActionSetting(Name, Mode, QKeySequence(CyclopediaMapKey), Setting);
-            }
-        }
+        norva::test::bindKeyInEveryPreset(Hotkeys, CyclopediaMapKey, QStringLiteral("ShowCyclopediaMap"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }

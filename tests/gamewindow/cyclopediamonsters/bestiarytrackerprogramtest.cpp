@@ -8,6 +8,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -85,15 +86,7 @@ protected:
             {
                 return QStringLiteral("no hotkey presets");
             }
-            norva::config::TNorvaHotkeyActionSetting Setting;
-            Setting.action = QStringLiteral("ToggleBestiaryTrackerWidget");
-            for (const QString& Name : Hotkeys.presetNames())
-            {
-                for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-                {
-                    Hotkeys.assignActionSetting(Name, Mode, QKeySequence(TrackerWidgetKey), Setting);
-                }
-            }
+            norva::test::bindKeyInEveryPreset(Hotkeys, TrackerWidgetKey, QStringLiteral("ToggleBestiaryTrackerWidget"));
             Options.setHotkeyOptions(Hotkeys);
             Options.save();
         }

@@ -9,6 +9,7 @@
 #include "shared/norvafilesystemhelper.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -28,15 +29,7 @@ const QString RewardWallKey = QStringLiteral("alt+r");
 
 void bindRewardWallKey(norva::config::THotkeyOptions& Hotkeys)
 {
-    norva::config::TNorvaHotkeyActionSetting Setting;
-    Setting.action = QStringLiteral("OpenRewardWall");
-    for (const QString& Name : Hotkeys.presetNames())
-    {
-        for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-        {
-            Hotkeys.assignActionSetting(Name, Mode, QKeySequence(RewardWallKey), Setting);
-        }
-    }
+    norva::test::bindKeyInEveryPreset(Hotkeys, RewardWallKey, QStringLiteral("OpenRewardWall"));
 }
 
 using RewardWallInTheProgram = norva::test::TProgramInLocalWorldTest;

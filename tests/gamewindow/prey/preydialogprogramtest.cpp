@@ -9,6 +9,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -27,20 +28,6 @@ using norva::test::waitFor;
 constexpr int PreyScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString PreyDialogKey = QStringLiteral("alt+p");
 
-// Binds a key of every hotkey preset, in both chat modes, to a named action.
-void bindPreyKey(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
-{
-    norva::config::TNorvaHotkeyActionSetting Setting;
-    Setting.action = Action;
-    for (const QString& Name : Hotkeys.presetNames())
-    {
-        for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-        {
-            Hotkeys.assignActionSetting(Name, Mode, QKeySequence(Key), Setting);
-        }
-    }
-}
-
 using PreyDialogInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(PreyDialogInTheProgram, TheOpenedDialogRerollsTheListOfTheSelectingSlotAfterTheConfirmation)
@@ -50,7 +37,7 @@ TEST_F(PreyDialogInTheProgram, TheOpenedDialogRerollsTheListOfTheSelectingSlotAf
             Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        bindPreyKey(Hotkeys, PreyDialogKey, QStringLiteral("ShowPrey"));
+        norva::test::bindKeyInEveryPreset(Hotkeys, PreyDialogKey, QStringLiteral("ShowPrey"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }

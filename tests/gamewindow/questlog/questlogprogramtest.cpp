@@ -10,6 +10,7 @@
 #include "shared/norvafilesystemhelper.h"
 #include "support/gameserver/localworld/localworldquestlog.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -105,15 +106,7 @@ TEST_F(QuestLogInTheProgram, AFlagTrackedInTheDialogReachesTheWorldAndTheCharact
             Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        norva::config::TNorvaHotkeyActionSetting Setting;
-        Setting.action = QStringLiteral("ShowQuestlog");
-        for (const QString& Name : Hotkeys.presetNames())
-        {
-            for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-            {
-                Hotkeys.assignActionSetting(Name, Mode, QKeySequence(QuestLogKey), Setting);
-            }
-        }
+        norva::test::bindKeyInEveryPreset(Hotkeys, QuestLogKey, QStringLiteral("ShowQuestlog"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }

@@ -9,6 +9,7 @@
 #include "shared/norvafilesystemhelper.h"
 #include "support/localworldaccount.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -36,15 +37,7 @@ void bindKey(const norva::test::TTempInstallation& Installation, const QString& 
     norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
         Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
     norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
-    norva::config::TNorvaHotkeyActionSetting Setting;
-    Setting.action = Action;
-    for (const QString& Name : Hotkeys.presetNames())
-    {
-        for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-        {
-            Hotkeys.assignActionSetting(Name, Mode, QKeySequence(SocialKey), Setting);
-        }
-    }
+    norva::test::bindKeyInEveryPreset(Hotkeys, SocialKey, Action);
     Options.setHotkeyOptions(Hotkeys);
     Options.save();
 }

@@ -8,6 +8,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -56,20 +57,6 @@ QString writeTournamentWorld(const QDir& Folder, int TournamentType)
     return Path;
 }
 
-// Binds a key of every hotkey preset, in both chat modes, to a named action.
-void bindTournamentKey(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
-{
-    norva::config::TNorvaHotkeyActionSetting Setting;
-    Setting.action = Action;
-    for (const QString& Name : Hotkeys.presetNames())
-    {
-        for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
-        {
-            Hotkeys.assignActionSetting(Name, Mode, QKeySequence(Key), Setting);
-        }
-    }
-}
-
 using TournamentInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderboardWidgetSubscribes)
@@ -79,7 +66,8 @@ TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderb
             Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        bindTournamentKey(Hotkeys, LeaderboardWidgetKey, QStringLiteral("ToggleTournamentLeaderboardWidget"));
+        norva::test::bindKeyInEveryPreset(Hotkeys, LeaderboardWidgetKey,
+                                          QStringLiteral("ToggleTournamentLeaderboardWidget"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }

@@ -1,9 +1,13 @@
 #include "support/programoptions/programoptions.h"
 
 #include "config/clientoptions.h"
+#include "config/hotkeyactionsetting.h"
+#include "config/hotkeyoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/tempinstallation.h"
+
+#include <QKeySequence>
 
 #include <memory>
 
@@ -16,6 +20,19 @@ void chooseControlScheme(const TTempInstallation& Installation, norva::config::E
         Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
     Options.setControlScheme(Scheme);
     Options.save();
+}
+
+void bindKeyInEveryPreset(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
+{
+    norva::config::TNorvaHotkeyActionSetting Setting;
+    Setting.action = Action;
+    for (const QString& Name : Hotkeys.presetNames())
+    {
+        for (const quint8 Mode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
+        {
+            Hotkeys.assignActionSetting(Name, Mode, QKeySequence(Key), Setting);
+        }
+    }
 }
 
 } // namespace norva::test

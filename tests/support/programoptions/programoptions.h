@@ -5,11 +5,21 @@
 
 #include "config/controlscheme.h"
 
+#include <QString>
+
+namespace norva::config
+{
+class THotkeyOptions;
+}
+
 namespace norva::test
 {
 
 class TTempInstallation;
 
 void chooseControlScheme(const TTempInstallation& Installation, norva::config::EControlScheme Scheme);
+
+// Binds Key to the named hotkey action in every hotkey preset, with the chat on and off.
+void bindKeyInEveryPreset(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action);
 
 } // namespace norva::test
