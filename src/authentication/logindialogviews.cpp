@@ -135,32 +135,16 @@ void TEMailCodeDialogView::setButtonVisible(bool Visible)
     m_pController->setButtonVisible(Visible);
 }
 
-TReturnerRewardDialogView::TReturnerRewardDialogView(
-    std::shared_ptr<gamewindow::TReturnerRewardDialogController> pController)
+TNoticeDialogView::TNoticeDialogView(std::shared_ptr<gamewindow::TDialogControllerBase> pController)
     : m_pController(std::move(pController))
 {
-    connect(m_pController.get(), &gamewindow::TReturnerRewardDialogController::dialogClosed, this,
+    connect(m_pController.get(), &gamewindow::TDialogControllerBase::dialogClosed, this,
             &ILoginNoticeDialog::dialogClosed);
 }
 
-TReturnerRewardDialogView::~TReturnerRewardDialogView() = default;
+TNoticeDialogView::~TNoticeDialogView() = default;
 
-void TReturnerRewardDialogView::createAndShow()
-{
-    m_pController->createQml();
-    m_pController->show();
-}
-
-TEmergencyDialogView::TEmergencyDialogView(std::shared_ptr<gamewindow::TEmergencyDialogController> pController)
-    : m_pController(std::move(pController))
-{
-    connect(m_pController.get(), &gamewindow::TEmergencyDialogController::dialogClosed, this,
-            &ILoginNoticeDialog::dialogClosed);
-}
-
-TEmergencyDialogView::~TEmergencyDialogView() = default;
-
-void TEmergencyDialogView::createAndShow()
+void TNoticeDialogView::createAndShow()
 {
     m_pController->createQml();
     m_pController->show();
@@ -234,9 +218,9 @@ TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParent
         qtTrId("request_two_factor_email_code_request_new_code_button_text"), EMailCodeLength, pQmlEngine, pParentItem);
     pEMailCode->setButtonVisible(false);
     Dialogs.pEMailCodeDialog = std::make_shared<TEMailCodeDialogView>(std::move(pEMailCode));
-    Dialogs.pReturnerDialog = std::make_shared<TReturnerRewardDialogView>(
+    Dialogs.pReturnerDialog = std::make_shared<TNoticeDialogView>(
         std::make_shared<gamewindow::TReturnerRewardDialogController>(pQmlEngine, pParentItem));
-    Dialogs.pEmergencyDialog = std::make_shared<TEmergencyDialogView>(
+    Dialogs.pEmergencyDialog = std::make_shared<TNoticeDialogView>(
         std::make_shared<gamewindow::TEmergencyDialogController>(pQmlEngine, pParentItem, pClientOptions));
     Dialogs.pDuePaymentDialog = std::make_shared<TCharacterTradeDuePaymentDialogView>(
         std::make_shared<gamewindow::TCharacterTradeDuePaymentDialogController>(pQmlEngine, pParentItem,

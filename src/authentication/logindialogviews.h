@@ -15,8 +15,7 @@ namespace norva::gamewindow
 {
 class TCharacterSelectionController;
 class TCharacterTradeDuePaymentDialogController;
-class TEmergencyDialogController;
-class TReturnerRewardDialogController;
+class TDialogControllerBase;
 class TSurveyInvitationDialogController;
 class TGenericEnterTextDialogController;
 class TTwoFactorEMailCodeEnterTextDialogController;
@@ -77,38 +76,22 @@ private:
     std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController> m_pController;
 };
 
-// The returner reward notice. The machine shows it only when the login reply asks for it.
-class TReturnerRewardDialogView : public ILoginNoticeDialog
+// A notice without data of its own (the returner reward notice, the important balancing message):
+// the machine shows it when the login reply asks for it, and its close moves the login on.
+class TNoticeDialogView : public ILoginNoticeDialog
 {
     Q_OBJECT
 
 public:
-    explicit TReturnerRewardDialogView(std::shared_ptr<gamewindow::TReturnerRewardDialogController> pController);
-    ~TReturnerRewardDialogView() override;
+    explicit TNoticeDialogView(std::shared_ptr<gamewindow::TDialogControllerBase> pController);
+    ~TNoticeDialogView() override;
 
     void createAndShow() override;
 
-    const std::shared_ptr<gamewindow::TReturnerRewardDialogController>& getController() const { return m_pController; }
+    const std::shared_ptr<gamewindow::TDialogControllerBase>& getController() const { return m_pController; }
 
 private:
-    std::shared_ptr<gamewindow::TReturnerRewardDialogController> m_pController;
-};
-
-// The important balancing message. The machine shows it only when the message is due.
-class TEmergencyDialogView : public ILoginNoticeDialog
-{
-    Q_OBJECT
-
-public:
-    explicit TEmergencyDialogView(std::shared_ptr<gamewindow::TEmergencyDialogController> pController);
-    ~TEmergencyDialogView() override;
-
-    void createAndShow() override;
-
-    const std::shared_ptr<gamewindow::TEmergencyDialogController>& getController() const { return m_pController; }
-
-private:
-    std::shared_ptr<gamewindow::TEmergencyDialogController> m_pController;
+    std::shared_ptr<gamewindow::TDialogControllerBase> m_pController;
 };
 
 // The survey invitation; the machine decides from the client options whether it is shown.

@@ -99,9 +99,8 @@ struct TControllerFixture
         , pReturnerController(RealReturnerDialog ? std::make_shared<gamewindow::TReturnerRewardDialogController>(
                                                        Window.engine(), Window.contentItem())
                                                  : nullptr)
-        , pReturnerView(pReturnerController
-                            ? std::make_shared<authentication::TReturnerRewardDialogView>(pReturnerController)
-                            : std::shared_ptr<authentication::ILoginNoticeDialog>(pReturner))
+        , pReturnerView(pReturnerController ? std::make_shared<authentication::TNoticeDialogView>(pReturnerController)
+                                            : std::shared_ptr<authentication::ILoginNoticeDialog>(pReturner))
         , Controller(Window.engine(), Window.contentItem(), nullptr, pOptions, pPremium, pNews,
                      {pSelection, pToken, pCode, pSurvey, pReturnerView, pEmergency, pDuePayment}, pUploader, pAssets,
                      pClock)
