@@ -94,12 +94,23 @@ NorvaSidebarPanel {
             objectName: "storeRow"
             readonly property var storeController: buttonBarPanel.controller
                                                    ? buttonBarPanel.controller.storeButtonController : null
+            // What the shown indicators take of the bar, with their spacing.
+            readonly property real indicatorsWidth: {
+                var taken = 0
+                for (var i = 0; i < indicatorRepeater.count; ++i) {
+                    var indicator = indicatorRepeater.itemAt(i)
+                    if (indicator && indicator.visible)
+                        taken += indicator.width + spacing
+                }
+                return taken
+            }
             spacing: 2
 
             NorvaButton {
                 id: storeButton
                 objectName: "storeButton"
-                width: Math.max(80, textFitWidth)
+                // The indicators keep their room: a long text shortens the button, never the bar.
+                width: Math.min(Math.max(80, textFitWidth), buttonBarPanel.width - storeRow.indicatorsWidth)
                 height: 20
                 textFont: NorvaStyle.buttonFont
                 text: qsTrId("buttonbar_store")
@@ -112,6 +123,7 @@ NorvaSidebarPanel {
                 }
             }
             Repeater {
+                id: indicatorRepeater
                 model: [{"name": "storeNewIndicator", "textId": QT_TRID_NOOP("buttonbar_store_new"),
                          "flag": "newFlag", "style": "StoreColorNew"},
                         {"name": "storeSaleIndicator", "textId": QT_TRID_NOOP("buttonbar_store_sale"),
@@ -119,7 +131,9 @@ NorvaSidebarPanel {
                 delegate: Rectangle {
                     objectName: modelData.name
                     visible: storeRow.storeController !== null && storeRow.storeController[modelData.flag] === true
-                    width: indicatorText.implicitWidth + 8
+                    // Both indicators beside the narrowest store button fit the bar; a longer
+                    // text is cut.
+                    width: Math.min(indicatorText.implicitWidth + 8, (buttonBarPanel.width - 80) / 2 - storeRow.spacing)
                     height: 20
                     color: NorvaStyle.black1
                     border.color: NorvaStyle.textColors[modelData.style]
@@ -127,6 +141,8 @@ NorvaSidebarPanel {
                     NorvaText {
                         id: indicatorText
                         anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width - 8)
+                        elide: Text.ElideRight
                         styleType: modelData.style
                         font: NorvaStyle.buttonFont
                         text: qsTrId(modelData.textId)

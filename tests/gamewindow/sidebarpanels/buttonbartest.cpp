@@ -29,6 +29,7 @@
 #include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QTest>
 
@@ -262,10 +263,25 @@ TEST_F(ButtonBarTest, TheStoreButtonOfTheQmlClicksAndShowsTheLightAndIndicators)
     EXPECT_FALSE(pHighlight->isVisible());
     EXPECT_TRUE(pSale->isVisible());
 
-    // With both indicators the row still fits the bar.
+    // With both indicators the row still fits the bar, also with texts longer than the English
+    // ones (this test shows the text ids): the button and the indicators are cut, none vanishes.
     QQuickItem* pRow = findItem(m_pItem, "storeRow");
     ASSERT_NE(pRow, nullptr);
-    EXPECT_LE(pRow->width(), m_pItem->width());
+    // The row's own width follows only when the window lays it out: the shown parts are added up.
+    qreal taken = 0;
+    int shown = 0;
+    for (QQuickItem* pChild : pRow->childItems())
+    {
+        if (pChild->isVisible() && pChild->width() > 0)
+        {
+            taken += pChild->width();
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_LE(taken + (shown - 1) * pRow->property("spacing").toReal(), m_pItem->width());
+    for (QQuickItem* pPart : {pButton, pNew, pSale})
+        EXPECT_GE(pPart->width(), 30) << pPart->objectName().toStdString();
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join("\n").toStdString();
 }
 
