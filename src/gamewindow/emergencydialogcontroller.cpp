@@ -55,12 +55,12 @@ QVariant TEmergencyDialogController::getDialogData() const
 
 void TEmergencyDialogController::onOKClicked()
 {
-    close();
+    // Stored first, so that whoever the close reaches reads the choice; closing announces it once.
     if (!m_ShowAgain && m_pClientOptions)
     {
         m_pClientOptions->setIntOption(config::EClientOption::emergencyDialogVersion, m_MessageId);
     }
-    emit dialogClosed();
+    close();
 }
 
 } // namespace norva::gamewindow

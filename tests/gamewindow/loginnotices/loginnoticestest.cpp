@@ -102,8 +102,12 @@ TEST_F(LoginNoticesTest, TheBalancingMessageIsStoredAsSeenOnlyWhenTheTickIsClear
             EXPECT_EQ(ShowAgain.size(), 1);
         }
         QSignalSpy Closed(pDialog.get(), &TEmergencyDialogController::dialogClosed);
+        int VersionAtClose = -1;
+        QObject::connect(pDialog.get(), &TEmergencyDialogController::dialogClosed, pDialog.get(), [&]
+                         { VersionAtClose = m_pOptions->getIntOption(EClientOption::emergencyDialogVersion); });
         click(pDialog->getDialogItem(), "okButton");
-        EXPECT_EQ(Closed.size(), 2) << "once from closing, once more afterwards";
+        EXPECT_EQ(Closed.size(), 1);
+        EXPECT_EQ(VersionAtClose, Case.storedVersion) << "the choice is stored before the close is announced";
         EXPECT_EQ(pDialog->getDialogItem(), nullptr);
         EXPECT_EQ(m_pOptions->getIntOption(EClientOption::emergencyDialogVersion), Case.storedVersion);
     }
