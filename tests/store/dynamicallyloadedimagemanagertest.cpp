@@ -71,6 +71,11 @@ TEST(DynamicallyLoadedImageManager, ImageUrls)
         EXPECT_EQ(TDynamicallyLoadedImageManager::imageUrl(QUrl(Case.base), Named).toString(QUrl::FullyEncoded),
                   QString(Case.expected))
             << Case.base << " " << Case.identifier.toStdString();
+        // A banner's address is the same without the size folder.
+        EXPECT_EQ(
+            TDynamicallyLoadedImageManager::bannerUrl(QUrl(Case.base), Case.identifier).toString(QUrl::FullyEncoded),
+            QString(Case.expected).replace(QStringLiteral("/64/"), QStringLiteral("/")))
+            << Case.base << " " << Case.identifier.toStdString();
     }
 }
 

@@ -310,9 +310,11 @@ void TCharacterTradeDialogController::updateConfirmations(const norva::trade::TC
             Rows.push_back({Error, TNorvaEnumsQmlType::No});
             m_HasConfirmationError = true;
         }
-        Rows.push_back({withColorMarkup(qtTrId("charactertrade_confirmation_minimum_bid")
-                                            .arg(Storage.getCharacterInfo().characterName)
-                                            .arg(m_pAuctionConfiguration->getMinimumBid())),
+        // The server's character name is filled in after the colour markup, escaped and in one step,
+        // so neither braces nor "%2" in it change the line.
+        Rows.push_back({withColorMarkup(qtTrId("charactertrade_confirmation_minimum_bid"))
+                            .arg(Storage.getCharacterInfo().characterName.toHtmlEscaped(),
+                                 QString::number(m_pAuctionConfiguration->getMinimumBid())),
                         TNorvaEnumsQmlType::Yes});
         Rows.push_back({withColorMarkup(qtTrId("charactertrade_confirmation_auction_end")
                                             .arg(::shared::formatTimestamp(

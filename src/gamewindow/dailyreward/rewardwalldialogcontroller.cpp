@@ -693,7 +693,8 @@ QString TRewardWallDialogController::restingBonusHoverText(int Index)
     {
         return QString();
     }
-    QString Text = Bonuses[std::size_t(Index)].text;
+    // The server's bonus names stand as written in the tooltip's markup.
+    QString Text = Bonuses[std::size_t(Index)].text.toHtmlEscaped();
     if (pBonus->isLockedByPremium() || pBonus->isLockedByRewardStreakLength())
     {
         Text += qtTrId("rewardwall_resting_area_bonus_locked").arg(LockedColour);
@@ -712,7 +713,7 @@ QString TRewardWallDialogController::restingBonusHoverText(int Index)
         const auto* pOther = qobject_cast<const TQmlRestingAreaBonus*>(m_RestingAreaBonuses.at(Other));
         if (pOther && !pOther->isLockedByPremium() && !pOther->isLockedByRewardStreakLength())
         {
-            Active << Bonuses[std::size_t(Other)].text;
+            Active << Bonuses[std::size_t(Other)].text.toHtmlEscaped();
         }
     }
     if (Active.size() == 1)

@@ -63,7 +63,9 @@ QString tooltipOf(const QVariantMap& Map, const QString& Day)
     for (QObject* pObject : Map.value(Day).value<QList<QObject*>>())
     {
         const auto* pEntry = static_cast<const norva::news::TEventQMLEntry*>(pObject);
-        Pieces.append(QStringLiteral("<u>%1:</u><br>\n%2").arg(pEntry->getTitle(), pEntry->getDescription()));
+        // The web service's texts are shown as written, never read as markup of the tooltip's own.
+        Pieces.append(QStringLiteral("<u>%1:</u><br>\n%2")
+                          .arg(pEntry->getTitle().toHtmlEscaped(), pEntry->getDescription().toHtmlEscaped()));
     }
     return Pieces.join(QStringLiteral("<br><br>\n"));
 }

@@ -649,10 +649,14 @@ void TStoreDialogController::setSelectedFilterTagIndex(int Index)
 void TStoreDialogController::rebuildFeaturedOffers()
 {
     m_FeaturedOffers.clear();
-    const QString BaseUrl = m_pImageManager ? m_pImageManager->getBaseUrl().toString() : QString();
+    const QUrl BaseUrl = m_pImageManager ? m_pImageManager->getBaseUrl() : QUrl();
     for (const auto& Featured : m_pStoreStorage->getFeaturedOffers())
     {
-        m_FeaturedOffers.append(BaseUrl + QStringLiteral("/") + Featured.imageIdentifier);
+        // An identifier that makes no address keeps its place, empty, so the index still names the
+        // storage's featured offer.
+        m_FeaturedOffers.append(
+            norva::store::TDynamicallyLoadedImageManager::bannerUrl(BaseUrl, Featured.imageIdentifier)
+                .toString(QUrl::FullyEncoded));
     }
     emit featuredOffersChanged();
     m_DisplayTimePerFeature = static_cast<int>(m_pStoreStorage->getFeatureDisplayTime() * 1000);

@@ -254,7 +254,7 @@ void TTournamentCharacterPageController::onConfirmClaimReward(std::vector<uint8_
     }
     m_pConfirmationDialog->showDialog(
         qtTrId("tournament_information_character_confirm_claim_reward_caption"),
-        qtTrId("tournament_information_character_confirm_claim_reward").arg(pPlayer->getDisplayName()),
+        qtTrId("tournament_information_character_confirm_claim_reward").arg(pPlayer->getDisplayName().toHtmlEscaped()),
         createYesNoButtons());
 }
 

@@ -33,6 +33,30 @@ bool isSupportedImageSize(const TImageRequest& ImageRequest)
            std::find(std::begin(Sizes), std::end(Sizes), ImageRequest.width) != std::end(Sizes);
 }
 
+// "<base>/<folders><identifier>" on an http(s) server, the identifier percent-encoded as one path
+// segment whatever it holds ("/", "?", "#" and "%" too); empty for another scheme, no host, or an
+// identifier that names no plain file ("", "." or "..").
+QUrl addressBelow(const QUrl& BaseUrl, const QString& Folders, const QString& Identifier)
+{
+    const QString Scheme = BaseUrl.scheme().toLower();
+    if (!BaseUrl.isValid() || (Scheme != QLatin1String("http") && Scheme != QLatin1String("https")) ||
+        BaseUrl.host().isEmpty())
+    {
+        return QUrl();
+    }
+    if (Identifier.isEmpty() || Identifier == QLatin1String(".") || Identifier == QLatin1String(".."))
+    {
+        return QUrl();
+    }
+    QString Text = BaseUrl.toString(QUrl::FullyEncoded);
+    if (!Text.endsWith(QLatin1Char('/')))
+    {
+        Text += QLatin1Char('/');
+    }
+    Text += Folders + QString::fromLatin1(QUrl::toPercentEncoding(Identifier));
+    return QUrl(Text, QUrl::StrictMode);
+}
+
 } // namespace
 
 TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(
@@ -77,26 +101,12 @@ void TDynamicallyLoadedImageManager::installDiskCache(const QDir& Folder)
 
 QUrl TDynamicallyLoadedImageManager::imageUrl(const QUrl& BaseUrl, const TImageRequest& ImageRequest)
 {
-    const QString Scheme = BaseUrl.scheme().toLower();
-    if (!BaseUrl.isValid() || (Scheme != QLatin1String("http") && Scheme != QLatin1String("https")) ||
-        BaseUrl.host().isEmpty())
-    {
-        return QUrl();
-    }
-    const QString& Identifier = ImageRequest.identifier;
-    if (Identifier.isEmpty() || Identifier == QLatin1String(".") || Identifier == QLatin1String(".."))
-    {
-        return QUrl();
-    }
-    QString Text = BaseUrl.toString(QUrl::FullyEncoded);
-    if (!Text.endsWith(QLatin1Char('/')))
-    {
-        Text += QLatin1Char('/');
-    }
-    // One path segment whatever the identifier holds: "/", "?", "#" and "%" are encoded too.
-    Text += QString::number(ImageRequest.width) + QLatin1Char('/') +
-            QString::fromLatin1(QUrl::toPercentEncoding(Identifier));
-    return QUrl(Text, QUrl::StrictMode);
+    return addressBelow(BaseUrl, QString::number(ImageRequest.width) + QLatin1Char('/'), ImageRequest.identifier);
+}
+
+QUrl TDynamicallyLoadedImageManager::bannerUrl(const QUrl& BaseUrl, const QString& Identifier)
+{
+    return addressBelow(BaseUrl, QString(), Identifier);
 }
 
 void TDynamicallyLoadedImageManager::requestImage(const TImageRequest& ImageRequest)

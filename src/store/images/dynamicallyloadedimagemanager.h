@@ -62,6 +62,8 @@ public:
     // percent-encoded as one path segment. Empty when the base URL is not an http(s) URL or the
     // identifier names no plain file ("", "." or "..").
     static QUrl imageUrl(const QUrl& BaseUrl, const norva::store::TImageRequest& ImageRequest);
+    // A featured offer's banner: "<base>/<identifier>", checked and encoded as imageUrl does.
+    static QUrl bannerUrl(const QUrl& BaseUrl, const QString& Identifier);
 
 signals:
     void imageReady(norva::store::TImageRequest ImageRequest, QImage Image);

@@ -88,10 +88,11 @@ protected:
         TDialogTestWindow::settle();
     }
 
-    static TCharacterTradeCharacterInfo character(std::vector<norva::trade::TCharacterTradeSellCondition> Conditions)
+    static TCharacterTradeCharacterInfo character(std::vector<norva::trade::TCharacterTradeSellCondition> Conditions,
+                                                  const QString& Name = QStringLiteral("Aldo Fen"))
     {
         TCharacterTradeCharacterInfo Info;
-        Info.characterName = QStringLiteral("Aldo Fen");
+        Info.characterName = Name;
         Info.level = 120;
         Info.minimumAuctionEndTimestamp = 1000;
         Info.maximumAuctionEndTimestamp = 2000;
@@ -276,6 +277,21 @@ TEST_F(CharacterTradeDialog, TheSummaryBecomesTheConfirmationListOnlyWithAFee)
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
         m_Window.window()->grabWindow().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") +
                                              "/character-trade-confirmations.png");
+}
+
+TEST_F(CharacterTradeDialog, TheCharacterNameShowsAsItIsWritten)
+{
+    open();
+    // Markup, colour braces and a place marker in the server's name.
+    storage()->setCharacterInfo(character({}, QStringLiteral("<b>{#00ff00|%2}</b>")));
+    configuration().setMinimumBid(900);
+    m_Dialog.requestCheckConfiguration();
+    storage()->setSummary({}, 450);
+    const std::vector<QString> Rows = texts(m_Dialog.getConfirmationsModel());
+    ASSERT_FALSE(Rows.empty());
+    EXPECT_TRUE(Rows[0].contains(QStringLiteral(">&lt;b&gt;{#00ff00|%2}&lt;/b&gt;</font>")) &&
+                Rows[0].contains(QStringLiteral(">900</font>")))
+        << Rows[0].toStdString();
 }
 
 TEST_F(CharacterTradeDialog, ANewSessionClosesTheDialogAndWithoutOneNothingIsSent)

@@ -434,16 +434,17 @@ TEST_F(RewardWall, BonusTooltipsShowTheirConditionsAndTheActiveBonuses)
 {
     m_pStorage->setMaxFreeRewardStreakLength(3);
     m_pStorage->addRestingAreaBonus(2, QStringLiteral("Health"));
-    m_pStorage->addRestingAreaBonus(3, QStringLiteral("Mana"));
+    m_pStorage->addRestingAreaBonus(3, QStringLiteral("Mana <b>&</b>"));
     m_pStorage->addRestingAreaBonus(7, QStringLiteral("Soul"));
     m_pStorage->setRewardStreakLength(3);
     openWall(true);
-    EXPECT_EQ(
-        m_Wall.restingBonusHoverText(0),
-        "Health<br>Needs a <font color=\"#44AD25\">reward streak of 2</font>.<br><br>Active bonuses: Health, Mana");
+    EXPECT_EQ(m_Wall.restingBonusHoverText(0),
+              "Health<br>Needs a <font color=\"#44AD25\">reward streak of 2</font>.<br><br>Active bonuses: Health, "
+              "Mana &lt;b&gt;&amp;&lt;/b&gt;");
     EXPECT_EQ(m_Wall.restingBonusHoverText(2),
               "Soul <font color=\"#D33C3C\">(locked)</font><br>Needs <font color=\"#D33C3C\">premium</font> and a "
-              "<font color=\"#D33C3C\">reward streak of 7</font>.<br><br>Active bonuses: Health, Mana");
+              "<font color=\"#D33C3C\">reward streak of 7</font>.<br><br>Active bonuses: Health, Mana "
+              "&lt;b&gt;&amp;&lt;/b&gt;");
     EXPECT_EQ(m_Wall.restingBonusHoverText(3), QString());
     EXPECT_EQ(m_Wall.restingBonusHoverText(-1), QString());
 

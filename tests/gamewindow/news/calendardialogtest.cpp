@@ -128,6 +128,7 @@ TEST_F(CalendarDialog, EventsLieOnTheirDaysInDisplayOrderWithTooltips)
         calendarEvent("Zebra", QDate(2026, 3, 12), QDate(2026, 3, 12), 2),
         calendarEvent("backwards", QDate(2026, 3, 20), QDate(2026, 3, 19)),
         calendarEvent("spring", QDate(2026, 3, 11), QDate(2026, 3, 12), 0, true),
+        calendarEvent("<img src=\"http://127.0.0.1/x.png\"> & co", QDate(2026, 3, 14), QDate(2026, 3, 14), 0, true),
     });
     m_Dialog.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(83));
     TDialogTestWindow::settle();
@@ -146,6 +147,9 @@ TEST_F(CalendarDialog, EventsLieOnTheirDaysInDisplayOrderWithTooltips)
               "<u>one day:</u><br>\none day text<br><br>\n<u>three days:</u><br>\nthree days text");
     EXPECT_EQ(m_Dialog.getSeasonalTooltipForDay("2026-03-12"), "<u>spring:</u><br>\nspring text");
     EXPECT_EQ(m_Dialog.getTooltipForDay("2026-03-13"), "");
+    EXPECT_EQ(m_Dialog.getSeasonalTooltipForDay("2026-03-14"),
+              "<u>&lt;img src=&quot;http://127.0.0.1/x.png&quot;&gt; &amp; co:</u><br>\n"
+              "&lt;img src=&quot;http://127.0.0.1/x.png&quot;&gt; &amp; co text");
 
     // Other actions leave it as it is; closing empties the maps.
     m_Dialog.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(84));
