@@ -56,6 +56,9 @@ TTeamAssemblePageController::TTeamAssemblePageController(QQmlEngine* pQmlEngine,
     if (pQmlEngine)
     {
         m_pMessageDialog = std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr);
+        // The client's own error texts, one a line; OK, Return or Escape closes the box.
+        m_pMessageDialog->setCloseOnButtonClick(true);
+        m_pMessageDialog->setUseStyledText(true);
     }
 }
 

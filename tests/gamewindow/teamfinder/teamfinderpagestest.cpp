@@ -281,11 +281,20 @@ TEST_F(TeamFinderPages, StartingIsRefusedForInvalidSettingsAndRowsOutsideTheList
     m_Assemble.getTeamSettings()->setMaxLevel("50");
     m_Assemble.onStartAssembleTeamClicked(0);
     EXPECT_TRUE(m_Assembled.empty());
-    const auto* pBox = m_Assemble.getMessageDialog();
+    auto* pBox = m_Assemble.getMessageDialog();
     ASSERT_NE(pBox->getDialogItem(), nullptr);
     EXPECT_TRUE(pBox->getDialogItem()->isVisible());
     EXPECT_EQ(pBox->getDialogItem()->property("message").toString(), qtTrId("teamfinder_levelrange_error"));
-    pBox->getDialogItem()->setVisible(false);
+    // Several errors stand on lines of their own, and OK closes the box.
+    EXPECT_TRUE(pBox->getDialogItem()->property("useStyledText").toBool());
+    pBox->onDialogButtonClicked(static_cast<int>(norva::gamewindow::EMessageDialogButtonIdentifier::Ok));
+    EXPECT_EQ(pBox->getDialogItem(), nullptr);
+
+    m_Assemble.onStartAssembleTeamClicked(0);
+    ASSERT_NE(pBox->getDialogItem(), nullptr);
+    EXPECT_TRUE(pBox->getDialogItem()->isVisible());
+    pBox->onDialogReturnKeyPressed();
+    EXPECT_EQ(pBox->getDialogItem(), nullptr);
 }
 
 TEST_F(TeamFinderPages, AnUpdateSendsTheListedTeamsIncludePartyAndActivityBack)
