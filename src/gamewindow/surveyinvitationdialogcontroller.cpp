@@ -47,24 +47,25 @@ QString TSurveyInvitationDialogController::getDateString() const
     return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(Date, QStringLiteral("MMMM d, yyyy"));
 }
 
+// Each answer is stored before the dialog closes, so the one dialogClosed finds it recorded.
 void TSurveyInvitationDialogController::onYesClicked()
 {
-    close();
     emit publishGameAction(std::make_shared<input::TGameActionOpenSurveyUrl>(m_SurveyId, m_SurveyLink));
     recordState(Answered);
+    close();
 }
 
 void TSurveyInvitationDialogController::onNoClicked()
 {
-    close();
     recordState(Answered);
+    close();
     emit abort();
 }
 
 void TSurveyInvitationDialogController::onAskLaterClicked()
 {
-    close();
     recordState(Postponed);
+    close();
 }
 
 void TSurveyInvitationDialogController::recordState(int State)
@@ -74,7 +75,6 @@ void TSurveyInvitationDialogController::recordState(int State)
         m_pClientOptions->setSurveyOptions(config::TSurveyInvitationOptions{static_cast<quint32>(m_SurveyId), State});
     }
     emit contentChanged();
-    emit dialogClosed();
 }
 
 } // namespace norva::gamewindow

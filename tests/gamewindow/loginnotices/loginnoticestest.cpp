@@ -159,8 +159,14 @@ TEST_F(LoginNoticesTest, EachSurveyAnswerIsRecordedAndYesOpensTheSurvey)
         EXPECT_EQ(Controller.getDateString(), "March 9, 2027");
 
         QStringList Events;
-        QObject::connect(&View, &norva::authentication::ILoginNoticeDialog::dialogClosed,
-                         [&] { Events << "closed"; });
+        QObject::connect(
+            &View, &norva::authentication::ILoginNoticeDialog::dialogClosed,
+            [&]
+            {
+                // The answer is stored by the time the login hears of the close.
+                EXPECT_EQ(m_pOptions->getSurveyOptions(), (TSurveyInvitationOptions{41, Case.recordedState}));
+                Events << "closed";
+            });
         QObject::connect(&Controller, &TSurveyInvitationDialogController::abort, [&] { Events << "abort"; });
         std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
         QObject::connect(&View, &norva::authentication::ILoginNoticeDialog::publishGameAction,
@@ -169,7 +175,7 @@ TEST_F(LoginNoticesTest, EachSurveyAnswerIsRecordedAndYesOpensTheSurvey)
         click(Controller.getDialogItem(), Case.button);
         EXPECT_EQ(Controller.getDialogItem(), nullptr);
         EXPECT_EQ(m_pOptions->getSurveyOptions(), (TSurveyInvitationOptions{41, Case.recordedState}));
-        QStringList Expected{"closed", "closed"};
+        QStringList Expected{"closed"};
         if (Case.aborts)
         {
             Expected << "abort";
