@@ -74,6 +74,7 @@ protected:
             handler().get(), &norva::cyclopedia::TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo,
             [this](const pbci::GameclientMessageOpenCyclopediaCharacterInfo& Message) {
                 m_Sent.push_back({Message.character_id(), static_cast<int>(Message.info_type()), Message.page()});
+                m_EntriesPerPage.push_back(Message.has_entries_per_page() ? Message.entries_per_page() : 0);
             });
         QObject::connect(&m_Tab, &TCharacterInfoDialogController::publishGameAction,
                          [this](std::shared_ptr<norva::input::IGameAction> pAction)
@@ -123,6 +124,8 @@ protected:
     QQuickItem m_Placeholder;
     TCharacterInfoDialogController m_Tab{m_Window.engine(), &m_Placeholder, m_Services.pClientOptions};
     std::vector<TSentRequest> m_Sent;
+    // Of every request sent, in order; 0 where the message carries none.
+    std::vector<uint32_t> m_EntriesPerPage;
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
 };
 
@@ -280,6 +283,9 @@ TEST_F(CharacterInfoTab, DeathsAndKillsPageThroughTheServer)
     m_Tab.previousPaginatedPage();
     EXPECT_EQ(m_Sent, (std::vector<TSentRequest>{{0, 3, 3}, {0, 3, 1}}));
     EXPECT_EQ(m_Tab.getCurrentPage(), 2) << "the page changes with the answer only";
+    ASSERT_GE(m_EntriesPerPage.size(), 2u);
+    EXPECT_EQ(m_EntriesPerPage[m_EntriesPerPage.size() - 2], 23u) << "pages of 23 deaths";
+    EXPECT_EQ(m_EntriesPerPage.back(), 23u);
 
     // Back to the deaths from elsewhere while page 2 is stored: asked for page 1 again.
     m_Tab.setDialogCategory(TCharacterInfoDialogController::Kills);
