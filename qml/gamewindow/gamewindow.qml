@@ -339,7 +339,6 @@ Item {
                     text: qsTrId("startscreen_event_calendar")
                     onClicked: gameWindow.controller.requestOpenCalendar()
                 }
-
             }
         }
     }

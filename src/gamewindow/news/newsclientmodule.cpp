@@ -19,13 +19,6 @@
 namespace norva::gamewindow
 {
 
-namespace
-{
-
-constexpr char NewsButtonControllerPropertyName[] = "norvaNewsButtonController";
-
-} // namespace
-
 void TNewsWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
     Services.declare<norva::news::TEventsUploader>("m_pEventsUploader");
@@ -78,7 +71,6 @@ void TNewsWindowClientModule::createServices(norva::client::TClientModuleContext
                                                             Context.require<norva::news::TNewsStorage>(),
                                                             Context.qmlEngine(), pDialogPlaceholder, nullptr));
     const auto pButton = std::make_shared<TNewsButtonController>();
-    Context.setContextProperty(QString::fromLatin1(NewsButtonControllerPropertyName), pButton.get());
     Context.publish(pButton);
     // The in-game button bar (made with the sidebars) shows the same button: its light and its click.
     const auto pPanels = Context.find<TSidebarPanelsManager>();
