@@ -66,12 +66,17 @@ NorvaDialog {
                                     expanded = true
                             }
 
-                            NorvaClickableText {
+                            // A click on the headline opens or closes the entry.
+                            NorvaText {
                                 objectName: "newsHeadline" + modelData.id
                                 width: parent.width
+                                textFormat: Text.PlainText
                                 text: (modelData.isRead ? "" : qsTrId("news_unread_mark") + " ") + modelData.headline
-                                onClicked: {
-                                    entryItem.expanded = !entryItem.expanded
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: entryItem.expanded = !entryItem.expanded
                                 }
                             }
                             NorvaText {

@@ -257,8 +257,19 @@ TEST_F(NewsDialog, AReturnerNoticeOpensItsEntryAndReportsItOnceAsNotChosen)
                                 10000));
     EXPECT_EQ(m_MarkedRead.size(), 1u);
 
-    // An entry the player opens is reported as chosen.
-    m_Dialog.openedNewsEntry(20);
+    // An entry the player opens with a click on its headline shows its text and is reported as
+    // chosen.
+    m_Dialog.requestTabSwitch(TNewsDialogController::Support);
+    TDialogTestWindow::settle();
+    QQuickItem* pHeadline = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("newsHeadline20"));
+    QQuickItem* pText = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("newsText20"));
+    ASSERT_NE(pHeadline, nullptr);
+    ASSERT_NE(pText, nullptr);
+    EXPECT_FALSE(pText->isVisible());
+    const QPointF Centre = pHeadline->mapToScene(QPointF(pHeadline->width() / 2, pHeadline->height() / 2));
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pText->isVisible());
     EXPECT_EQ(m_MarkedRead.back(), (std::pair<uint32_t, bool>{20, true}));
     m_Dialog.openedNewsEntry(999);
     EXPECT_EQ(m_MarkedRead.size(), 2u);
