@@ -295,34 +295,15 @@ int main(int argc, char** argv)
     }
     const QDir Output(QString::fromLocal8Bit(argv[1]));
     std::vector<std::pair<QString, QImage>> Pictures;
-    for (std::size_t Number = 0; Number < Strips.size(); ++Number)
+    // Each strip has a number of its own over all the lists, so the icons of each list get colours
+    // of their own.
+    int Number = 0;
+    for (const std::vector<TStrip>* pList : {&Strips, &MapIcons, &ForgeIcons, &SocialIcons, &FriendsPageIcons})
     {
-        Pictures.emplace_back(Strips[Number].Path, drawStrip(int(Number), Strips[Number]));
-    }
-    for (std::size_t Number = 0; Number < MapIcons.size(); ++Number)
-    {
-        // Numbers after the strips give the icons colours of their own.
-        Pictures.emplace_back(MapIcons[Number].Path, drawStrip(int(Strips.size() + Number), MapIcons[Number]));
-    }
-    for (std::size_t Number = 0; Number < ForgeIcons.size(); ++Number)
-    {
-        // Numbers after the map icons give the forge's icons colours of their own.
-        Pictures.emplace_back(ForgeIcons[Number].Path,
-                              drawStrip(int(Strips.size() + MapIcons.size() + Number), ForgeIcons[Number]));
-    }
-    for (std::size_t Number = 0; Number < SocialIcons.size(); ++Number)
-    {
-        Pictures.emplace_back(
-            SocialIcons[Number].Path,
-            drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + Number), SocialIcons[Number]));
-    }
-    for (std::size_t Number = 0; Number < FriendsPageIcons.size(); ++Number)
-    {
-        // Numbers after the social tab icons give the friend-system pages' icons colours of their own.
-        Pictures.emplace_back(
-            FriendsPageIcons[Number].Path,
-            drawStrip(int(Strips.size() + MapIcons.size() + ForgeIcons.size() + SocialIcons.size() + Number),
-                      FriendsPageIcons[Number]));
+        for (const TStrip& Strip : *pList)
+        {
+            Pictures.emplace_back(Strip.Path, drawStrip(Number++, Strip));
+        }
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());
     Pictures.emplace_back("animations/button-store-animation.png",

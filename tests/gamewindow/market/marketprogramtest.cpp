@@ -43,10 +43,7 @@ TEST_F(MarketInTheProgram, UsingTheBoardOpensTheMarketAndACreatedOfferReachesThe
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     const QImage Opened = norva::test::waitForStillPicture(Window, Map.rect(), MarketScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull());
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Opened.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/market-dialog.png");
-    }
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("market-dialog.png"));
 
     // The name field has the keys: the name finds the sword, Return asks for its offers.
     ASSERT_TRUE(Window.focus());

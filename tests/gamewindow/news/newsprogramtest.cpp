@@ -24,12 +24,6 @@ using norva::test::waitFor;
 constexpr int NewsScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString TutorialReadReport = QStringLiteral("news: received read id 3 chosen false");
 
-void saveNewsScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-}
-
 using NewsInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(NewsInTheProgram, TheServersNoticeOpensTheCachedTutorialEntryAndItsReadingReachesBothServers)
@@ -88,7 +82,7 @@ TEST_F(NewsInTheProgram, TheServersNoticeOpensTheCachedTutorialEntryAndItsReadin
     const QImage Opened =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), NewsScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    saveNewsScreenshot(Opened, QStringLiteral("news-dialog-tutorial-entry.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("news-dialog-tutorial-entry.png"));
     EXPECT_GT(norva::test::shareChanged(Plain, Opened, norva::test::middle(Plain)), 0.2)
         << "no news dialog over the game screen";
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("NewsDialog.qml")))

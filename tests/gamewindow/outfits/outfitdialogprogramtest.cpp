@@ -99,10 +99,7 @@ TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
         << "no dialog opened " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), OutfitScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Opened.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/outfit-dialog.png");
-    }
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("outfit-dialog.png"));
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("outfits: set outfit")))
         << "nothing is sent before the player confirms";
 
@@ -138,10 +135,7 @@ TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
         << "ground " << norva::test::shareOfGround(Closed, GroundField) << " then "
         << norva::test::shareOfGround(Dressed, GroundField) << ", the character's hue " << meanHue(Closed, PlayerField)
         << " then " << meanHue(Dressed, PlayerField);
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-    {
-        Dressed.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/outfit-dressed.png");
-    }
+    norva::test::saveScreenshotWhenAsked(Dressed, QStringLiteral("outfit-dressed.png"));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

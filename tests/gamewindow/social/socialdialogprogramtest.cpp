@@ -29,12 +29,6 @@ using norva::test::waitFor;
 constexpr int SocialScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString FriendListKey = QStringLiteral("alt+u");
 
-void saveSocialScreenshot(const QImage& Picture, const QString& Name)
-{
-    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
-        Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/" + Name);
-}
-
 // The dialog over the game screen: the rows and columns in which many pixels changed when it opened.
 QRect dialogArea(const QImage& Closed, const QImage& Opened)
 {
@@ -137,7 +131,7 @@ TEST_F(SocialDialogInTheProgram, TheFriendListKeyOpensTheSocialDialogAndEscapeCl
         << "the friend list was not asked for or not sent " << World.worldOutput().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), SocialScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
-    saveSocialScreenshot(Opened, QStringLiteral("social-dialog-friend-list.png"));
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("social-dialog-friend-list.png"));
     const QRect Dialog = dialogArea(Closed, Opened);
     ASSERT_GT(Dialog.width(), 300) << "no dialog found in the picture";
     ASSERT_GT(Dialog.height(), 200) << "no dialog found in the picture";
