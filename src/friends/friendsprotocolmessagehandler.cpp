@@ -42,14 +42,6 @@ QString friendsText(const std::string& Utf8)
     return QString::fromUtf8(Utf8.data(), static_cast<int>(Utf8.size()));
 }
 
-// Each index through its palette colour back to its palette index; one past the palette is 0.
-uint8_t friendsOutfitColorIndex(uint32_t Index)
-{
-    if (Index >= uint32_t(::shared::OUTFIT_PALETTE_SIZE))
-        return 0;
-    return ::shared::outfitColorIndexFromColor(::shared::outfitColorFromIndex(static_cast<int>(Index)));
-}
-
 // The full form of a character. The friend list leaves the account id and takes no online
 // state; the search results take the online state and leave the account id 0.
 enum class ECharacterSource
@@ -72,10 +64,10 @@ TAccountCharacterListEntry fullCharacter(const friendspb::FriendCharacterData& D
     Character.level = static_cast<uint16_t>(Data.level() & 0xFFFF);
     const auto& Outfit = Data.outfit();
     Character.outfitId = static_cast<uint16_t>(Outfit.outfit_type_id() & 0xFFFF);
-    Character.headColor = friendsOutfitColorIndex(Outfit.colors().head());
-    Character.torsoColor = friendsOutfitColorIndex(Outfit.colors().torso());
-    Character.legsColor = friendsOutfitColorIndex(Outfit.colors().legs());
-    Character.detailColor = friendsOutfitColorIndex(Outfit.colors().detail());
+    Character.headColor = ::shared::outfitColorIndexOrZero(Outfit.colors().head());
+    Character.torsoColor = ::shared::outfitColorIndexOrZero(Outfit.colors().torso());
+    Character.legsColor = ::shared::outfitColorIndexOrZero(Outfit.colors().legs());
+    Character.detailColor = ::shared::outfitColorIndexOrZero(Outfit.colors().detail());
     Character.firstAddon = (Outfit.addons() & 1u) != 0;
     Character.secondAddon = (Outfit.addons() & 2u) != 0;
     Character.isOnline = Source == ECharacterSource::SearchResult && Data.is_online();

@@ -1,6 +1,7 @@
 #include "teamfinder/teamfinderactivitynameresolver.h"
 
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/monsterstaticdata.h"
 #include "cyclopedia/staticdata.h"
 #include "shared/textformatting.h"
 
@@ -19,11 +20,8 @@ QString unspecifiedActivityText()
 
 QString bossName(std::uint16_t RaceId)
 {
-    const auto& Bosses = norva::cyclopedia::getStaticBosses();
-    const auto It = std::lower_bound(Bosses.begin(), Bosses.end(), RaceId,
-                                     [](const norva::cyclopedia::TStaticMonster& Boss, std::uint16_t Id)
-                                     { return Boss.RaceId < Id; });
-    return It != Bosses.end() && It->RaceId == RaceId ? ::shared::capitalizeWords(It->Name) : QString();
+    const auto* pBoss = norva::cyclopedia::findMonsterStaticData(RaceId, norva::cyclopedia::getStaticBosses());
+    return pBoss ? ::shared::capitalizeWords(pBoss->Name) : QString();
 }
 
 } // namespace

@@ -72,7 +72,7 @@ QVariant TBlacklistModel::data(const QModelIndex& Index, int Role) const
     case MaincharNameRole:
         return pEntry->mainCharacterName;
     case BlacklistDateRole:
-        return QDateTime::fromTime_t(pEntry->blacklistDate).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+        return ::shared::formatTimestamp(pEntry->blacklistDate, true);
     default:
         return {};
     }

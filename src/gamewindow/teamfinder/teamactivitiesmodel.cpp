@@ -112,7 +112,7 @@ void TActivitiesSortProxyModel::setFlag(bool& Flag, bool Value)
 
 void TActivitiesSortProxyModel::refilter()
 {
-    invalidateFilter();
+    // Filters and sorts again.
     invalidate();
     emit filterChanged();
 }

@@ -237,7 +237,7 @@ void TTeamsListSortProxyModel::initialiseFromPlayer(unsigned Level, unsigned Voc
 
 void TTeamsListSortProxyModel::anouceFilterChanged()
 {
-    invalidateFilter();
+    // Filters and sorts again.
     invalidate();
     emit numberOfTeamsChagned();
 }
