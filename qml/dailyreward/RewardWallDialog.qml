@@ -46,7 +46,14 @@ NorvaDialog {
                 objectName: "rewardStreakLength"
                 styleType: "Dialog"
                 text: qsTrId("rewardwall_reward_streak_caption").arg(rewardWall.controller ? rewardWall.controller.rewardStreakLength : 0)
-                tooltipText: rewardWall.controller ? rewardWall.controller.rewardStreakLengthHoverText() : ""
+                // The texts come from calls, so each binding reads the property whose change renews it.
+                tooltipText: {
+                    var controller = rewardWall.controller
+                    if (!controller)
+                        return ""
+                    controller.restingAreaBonuses
+                    return controller.rewardStreakLengthHoverText()
+                }
             }
             NorvaText {
                 objectName: "rewardStreakTimeLeft"
@@ -54,8 +61,13 @@ NorvaDialog {
                 styleType: "Dialog"
                 elide: Text.ElideRight
                 text: rewardWall.controller ? rewardWall.controller.rewardStreakTimeLeft : ""
-                tooltipText: rewardWall.controller && rewardWall.controller.rewardStreakTimeLeft !== undefined
-                             ? rewardWall.controller.rewardStreakStateHoverText() : ""
+                tooltipText: {
+                    var controller = rewardWall.controller
+                    if (!controller)
+                        return ""
+                    controller.rewardStreakTimeLeft
+                    return controller.rewardStreakStateHoverText()
+                }
             }
             NorvaProgressBar {
                 Layout.preferredWidth: 100
@@ -94,12 +106,20 @@ NorvaDialog {
                         spacing: 2
 
                         NorvaText {
+                            objectName: "dayCaption_" + index
                             Layout.fillWidth: true
                             styleType: "Dialog"
                             horizontalAlignment: Text.AlignHCenter
                             font.bold: dayFrame.isNext
                             text: qsTrId("rewardwall_day").arg(index + 1)
-                            tooltipText: rewardWall.controller ? rewardWall.controller.dailyRewardStateHoverText(index) : ""
+                            tooltipText: {
+                                var controller = rewardWall.controller
+                                if (!controller)
+                                    return ""
+                                controller.dailyRewardTimeToUnlock
+                                controller.nextDailyRewardPosition
+                                return controller.dailyRewardStateHoverText(index)
+                            }
                         }
                         NorvaText {
                             Layout.fillWidth: true

@@ -466,6 +466,17 @@ TEST_F(RewardWall, DayTooltipsDescribeBothRewardsAndTheDayState)
     addDay(1, {1, 2}, 0, 30, {});
     addDay(3, {}, 0, 0, {});
     openWall(false, 3725);
+    // The open wall's day tooltip follows the clock: once the unlock time has passed, the next tick
+    // shows the day as ready.
+    QQuickItem* pDayCaption = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("dayCaption_0"));
+    ASSERT_NE(pDayCaption, nullptr);
+    EXPECT_EQ(pDayCaption->property("tooltipText").toString(), "This reward unlocks in 1h 2m.");
+    m_pClock->seconds += 3800;
+    QSignalSpy Tick(&m_Wall, &TRewardWallDialogController::timeChanged);
+    ASSERT_TRUE(Tick.wait(1500));
+    EXPECT_TRUE(pDayCaption->property("tooltipText").toString().startsWith("This reward is ready to collect."))
+        << pDayCaption->property("tooltipText").toString().toStdString();
+    m_pClock->seconds -= 3800;
 
     EXPECT_EQ(m_Wall.dailyRewardHoverText(0),
               "<font color=\"#C0C0C0\">Free:<br>Pick 2 of: A, C, E</font><br><font color=\"#707070\">Premium:<br>"
