@@ -74,6 +74,7 @@ NorvaDialog {
                                 text: (modelData.isRead ? "" : qsTrId("news_unread_mark") + " ") + modelData.headline
 
                                 MouseArea {
+                                    objectName: "newsHeadlineClickArea"
                                     anchors.fill: parent
                                     cursorShape: Qt.PointingHandCursor
                                     onClicked: entryItem.expanded = !entryItem.expanded
