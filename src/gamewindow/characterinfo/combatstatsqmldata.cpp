@@ -3,24 +3,13 @@
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "gamewindow/characterinfo/damagereductionqmldata.h"
 #include "gamewindow/characterinfo/damagetypedisplay.h"
+#include "gamewindow/formatting/amountformatters.h"
 #include "protobuf/protocol/characterinforecords.pb.h"
-
-#include <QLocale>
 
 #include <utility>
 
 namespace norva::gamewindow
 {
-
-namespace
-{
-
-QString combatStatsEnglishNumber(qint64 Value)
-{
-    return QLocale(QLocale::English).toString(Value);
-}
-
-} // namespace
 
 TCombatStatsQmlData::TCombatStatsQmlData(
     std::shared_ptr<const norva::cyclopedia::TCombatPlayerStatisticsProvider> pStatistics, QObject* pParent)
@@ -45,7 +34,7 @@ TCombatStatsQmlData::~TCombatStatsQmlData() = default;
 
 QString TCombatStatsQmlData::getAttackValueString() const
 {
-    return combatStatsEnglishNumber(m_pStatistics ? m_pStatistics->getMessage().attack_value() : 0);
+    return formatNumberWithThousandSeparators(m_pStatistics ? m_pStatistics->getMessage().attack_value() : 0u);
 }
 
 QUrl TCombatStatsQmlData::getAttackTypeImageSource() const
@@ -80,12 +69,12 @@ QUrl TCombatStatsQmlData::getSpecialAttackTypeImageSource() const
 
 QString TCombatStatsQmlData::getDefenseValueString() const
 {
-    return combatStatsEnglishNumber(m_pStatistics ? m_pStatistics->getMessage().defense_value() : 0);
+    return formatNumberWithThousandSeparators(m_pStatistics ? m_pStatistics->getMessage().defense_value() : 0u);
 }
 
 QString TCombatStatsQmlData::getArmorValueString() const
 {
-    return combatStatsEnglishNumber(m_pStatistics ? m_pStatistics->getMessage().armor_value() : 0);
+    return formatNumberWithThousandSeparators(m_pStatistics ? m_pStatistics->getMessage().armor_value() : 0u);
 }
 
 int TCombatStatsQmlData::getCurrentBlessings() const

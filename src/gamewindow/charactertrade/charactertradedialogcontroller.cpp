@@ -6,6 +6,7 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/charactertrade/characterauctionconfiguration.h"
 #include "gamewindow/charactertrade/charactertradelistmodels.h"
+#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/qmlcharacterdata.h"
 #include "input/actions/gameactiontype.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
@@ -16,7 +17,6 @@
 #include "trade/charactertrade/charactertradestorage.h"
 
 #include <QDebug>
-#include <QLocale>
 #include <QUrl>
 
 namespace norva::gamewindow
@@ -32,11 +32,6 @@ QString withColorMarkup(QString Text)
 {
     ::shared::replaceColorMarkup(Text, ::shared::fontColorReplacement);
     return Text;
-}
-
-QString englishNumber(qint64 Value)
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(Value);
 }
 
 } // namespace
@@ -291,7 +286,8 @@ void TCharacterTradeDialogController::updateTextualHighlights(const norva::trade
         Rows.push_back({StoreIcon, qtTrId("charactertrade_store_items_category"),
                         uint32_t(Item.itemId) + uint32_t(TCharacterAuctionConfiguration::StoreItemHighlightOffset),
                         qtTrId("charactertrade_store_items_template")
-                            .arg(englishNumber(Item.amount), Name.isEmpty() ? qtTrId("dummy_unknown") : Name)});
+                            .arg(formatNumberWithThousandSeparators(std::int64_t(Item.amount)),
+                                 Name.isEmpty() ? qtTrId("dummy_unknown") : Name)});
     }
     m_pAuctionConfiguration->clearSelectedHighlights();
     m_pHighlightsModel->setHighlightRows(Rows);

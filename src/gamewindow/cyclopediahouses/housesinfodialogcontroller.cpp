@@ -9,6 +9,7 @@
 #include "gamewindow/cyclopediahouses/houseerrortexts.h"
 #include "gamewindow/cyclopediahouses/houssortoption.h"
 #include "gamewindow/cyclopediahouses/housstatefilteroption.h"
+#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/maprecords.pb.h"
@@ -20,7 +21,6 @@
 #include "worldmap/worldmapcuboid.h"
 
 #include <QDebug>
-#include <QLocale>
 
 #include <algorithm>
 #include <exception>
@@ -33,12 +33,6 @@ using EnumsQml = norva::qmlcomponents::TNorvaEnumsQmlType;
 
 namespace
 {
-
-// Amounts are written in English whatever the user's locale: comma group separators.
-QString formatHouseAmount(quint64 Amount)
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(Amount);
-}
 
 // The daily server save of a date, in seconds since 1970-01-01 UTC; 0 for an invalid date.
 uint32_t serverSaveOfDate(const QDate& Date)
@@ -584,13 +578,13 @@ QString THousesInfoDialogController::formatRentText(uint Rent)
 {
     if (Rent > 999999)
     {
-        return formatHouseAmount(Rent / 1000000) + QStringLiteral(" kk");
+        return formatNumberWithThousandSeparators(Rent / 1000000) + QStringLiteral(" kk");
     }
     if (Rent > 9999)
     {
-        return formatHouseAmount(Rent / 1000) + QStringLiteral(" k");
+        return formatNumberWithThousandSeparators(Rent / 1000) + QStringLiteral(" k");
     }
-    return formatHouseAmount(Rent);
+    return formatNumberWithThousandSeparators(Rent);
 }
 
 const THouseInformation* THousesInfoDialogController::beginConfirmation(EHouseAction Action)
@@ -619,7 +613,8 @@ void THousesInfoDialogController::onActionBidClicked(qulonglong Limit)
     }
     const uint Rent = THousesModel::adjustedRent(*pHouse, m_pHousesStorage->getRentAdjustmentPercent());
     showConfirmation(qtTrId("houses_action_confirm_bid_message")
-                         .arg(pHouse->staticData.Name.toHtmlEscaped(), formatHouseAmount(Limit), formatRentText(Rent)));
+                         .arg(pHouse->staticData.Name.toHtmlEscaped(),
+                              formatNumberWithThousandSeparators(quint64(Limit)), formatRentText(Rent)));
 }
 
 void THousesInfoDialogController::onActionMoveOutClicked(QDate Date)
@@ -646,7 +641,7 @@ void THousesInfoDialogController::onActionTransferClicked(QDate Date, QString Ne
     }
     showConfirmation(qtTrId("houses_action_confirm_transfer_message")
                          .arg(pHouse->staticData.Name.toHtmlEscaped(), NewOwner.toHtmlEscaped(),
-                              formatHouseDate(m_PendingTimestamp), formatHouseAmount(Price)));
+                              formatHouseDate(m_PendingTimestamp), formatNumberWithThousandSeparators(quint64(Price))));
 }
 
 void THousesInfoDialogController::onActionCancelMoveOutClicked()
@@ -682,11 +677,11 @@ void THousesInfoDialogController::onActionAcceptTransferClicked()
         return;
     }
     const THouseTransferInformation Transfer = pHouse->getTransferInformation();
-    showConfirmation(qtTrId("houses_action_confirm_accept_transfer_message")
-                         .arg(pHouse->staticData.Name.toHtmlEscaped(),
-                              pHouse->getRentInformation().renterName.toHtmlEscaped(),
-                              formatHouseDate(Transfer.transferTimestamp),
-                              formatHouseAmount(quint64(std::max<int64_t>(0, Transfer.transferPrice)))));
+    showConfirmation(
+        qtTrId("houses_action_confirm_accept_transfer_message")
+            .arg(pHouse->staticData.Name.toHtmlEscaped(), pHouse->getRentInformation().renterName.toHtmlEscaped(),
+                 formatHouseDate(Transfer.transferTimestamp),
+                 formatNumberWithThousandSeparators(quint64(std::max<int64_t>(0, Transfer.transferPrice)))));
 }
 
 void THousesInfoDialogController::onActionRejectTransferClicked()

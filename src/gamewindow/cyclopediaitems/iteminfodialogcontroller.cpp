@@ -14,6 +14,7 @@
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/cyclopediaitems/npctradelines.h"
+#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/formatting/objectcategories.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
@@ -25,8 +26,6 @@
 #include "shared/imageproviders.h"
 #include "shared/textformatting.h"
 #include "shared/timerservice.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,11 +43,6 @@ constexpr std::uint8_t FirstPartyFlag = 3;
 constexpr std::uint8_t LastPartyFlag = 10;
 // The loot prices of a party hunt are the leader's own.
 constexpr bool LeaderLootPrices = true;
-
-QString englishNumber(qint64 Value)
-{
-    return QLocale(QLocale::English).toString(Value);
-}
 
 std::shared_ptr<norva::quickloot::TQuickLootBlackWhitelistStorage>
 quickLootListOf(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -271,7 +265,7 @@ QString TItemInfoDialogController::getMarketValueString() const
     {
         return QStringLiteral("0");
     }
-    return englishNumber(pPrices->getMarketPrice(m_SelectedTypeID));
+    return formatNumberWithThousandSeparators(std::int64_t(pPrices->getMarketPrice(m_SelectedTypeID)));
 }
 
 QString TItemInfoDialogController::getLootValueString() const
@@ -281,7 +275,7 @@ QString TItemInfoDialogController::getLootValueString() const
     {
         return QStringLiteral("0");
     }
-    return englishNumber(pPrices->getLootValue(m_SelectedTypeID));
+    return formatNumberWithThousandSeparators(std::int64_t(pPrices->getLootValue(m_SelectedTypeID)));
 }
 
 QString TItemInfoDialogController::getLootValueBackgroundUrlSource() const
@@ -296,7 +290,7 @@ QString TItemInfoDialogController::getLootValueBackgroundUrlSource() const
     {
         return QString();
     }
-    return ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(QStringLiteral("containerslot-glowingborders")).arg(Frame - 1);
+    return ::shared::containerSlotGlowingBordersImageSource(Frame);
 }
 
 bool TItemInfoDialogController::isTracked() const

@@ -1,6 +1,6 @@
 #include "gamewindow/cyclopediaitems/npctradelines.h"
 
-#include <QLocale>
+#include "gamewindow/formatting/amountformatters.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ QString line(const TNpcTradeData& Entry, quint32 Price,
         Entry.Locations.size() == 1 ? Entry.Locations.front() : qtTrId("iteminfo_npc_multiple_locations");
     const QLatin1Char Fill(' ');
     return qtTrId("iteminfo_npcdata")
-        .arg(QLocale(QLocale::English).toString(Price), 0, Fill)
+        .arg(formatNumberWithThousandSeparators(std::uint32_t(Price)), 0, Fill)
         .arg(currencyText(Entry, ObjectTypeName), 0, Fill)
         .arg(Entry.NpcName, 0, Fill)
         .arg(Location, 0, Fill);

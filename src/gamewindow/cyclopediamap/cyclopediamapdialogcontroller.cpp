@@ -12,6 +12,7 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
+#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -29,7 +30,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QQmlEngine>
 
 #include <cmath>
@@ -482,8 +482,7 @@ void TCyclopediaMapDialogController::donateMoneyForArea(int AreaID, int Value)
     }
     m_PendingDonationArea = static_cast<uint16_t>(AreaID);
     m_PendingDonationAmount = static_cast<int64_t>(Value);
-    const QString Amount =
-        QLocale(QLocale::English, QLocale::AnyCountry).toString(static_cast<qlonglong>(m_PendingDonationAmount));
+    const QString Amount = formatNumberWithThousandSeparators(std::int64_t(m_PendingDonationAmount));
     showConfirmation(
         ConfirmDonation, qtTrId("cyclopediamap_confirm_donate_caption"),
         qtTrId("cyclopediamap_confirm_donate_area").arg(m_pStaticData->getAreaName(m_PendingDonationArea), Amount));

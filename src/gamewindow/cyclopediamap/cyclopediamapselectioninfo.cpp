@@ -1,6 +1,6 @@
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
 
-#include <QLocale>
+#include "gamewindow/formatting/amountformatters.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,16 +9,6 @@ namespace norva::gamewindow
 {
 
 using norva::qmlcomponents::TNorvaEnumsQmlType;
-
-namespace
-{
-
-QString formatCyclopediaMapAmount(uint64_t Amount)
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(static_cast<qulonglong>(Amount));
-}
-
-} // namespace
 
 TCyclopediaCreatureInfo::TCyclopediaCreatureInfo(uint16_t RaceId, QString RaceName, bool Unknown, QObject* pParent)
     : QObject(pParent)
@@ -66,12 +56,12 @@ TNorvaEnumsQmlType::ECyclopediaMapSelectionType TCyclopediaMapSelectionInfoArea:
 
 QString TCyclopediaMapSelectionInfoArea::getAreaDonationString() const
 {
-    return formatCyclopediaMapAmount(m_Area.donatedAmount);
+    return formatNumberWithThousandSeparators(quint64(m_Area.donatedAmount));
 }
 
 QString TCyclopediaMapSelectionInfoArea::getAreaDonationThreshold() const
 {
-    return formatCyclopediaMapAmount(m_Area.donationThreshold);
+    return formatNumberWithThousandSeparators(quint64(m_Area.donationThreshold));
 }
 
 double TCyclopediaMapSelectionInfoArea::getPercentUnlockedImprovedRespawn() const

@@ -19,8 +19,6 @@
 #include "shared/textformatting.h"
 #include "store/storeopenparameters.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace norva::gamewindow
@@ -34,16 +32,11 @@ using norva::cyclopedia::TMonsterBonusEffectStorage;
 using norva::cyclopedia::TMonsterRaceStorage;
 using TSelectedMonsterOutfitInfo = norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
 
-QString englishNumber(qulonglong Value)
-{
-    return QLocale(QLocale::English).toString(Value);
-}
-
 } // namespace
 
 QString formatUInt16WithThousandsSeparators(std::uint16_t Value)
 {
-    return englishNumber(Value);
+    return formatNumberWithThousandSeparators(Value);
 }
 
 TMonsterBonusEffectsDialogController::TMonsterBonusEffectsDialogController(QQmlEngine* pQmlEngine,
@@ -412,7 +405,7 @@ void TMonsterBonusEffectsDialogController::unlockBonusEffect(int BonusEffectID)
     const auto Effect = pBonus->getBonusEffect(m_SelectedBonusEffectId);
     m_pConfirmationDialog->showDialog(
         qtTrId("monsters_confirm_unlock_charm_caption"),
-        qtTrId("monsters_confirm_unlock_charm").arg(Effect.name, englishNumber(Effect.unlockCost)),
+        qtTrId("monsters_confirm_unlock_charm").arg(Effect.name, formatNumberWithThousandSeparators(Effect.unlockCost)),
         createYesNoButtons());
 }
 
@@ -426,10 +419,10 @@ void TMonsterBonusEffectsDialogController::clearBonusEffect(int BonusEffectID)
     m_SelectedBonusEffectId = norva::cyclopedia::TMonsterBonusEffectID(BonusEffectID & 0xFF);
     m_PendingConfirmation = ConfirmClear;
     const auto Effect = pBonus->getBonusEffect(m_SelectedBonusEffectId);
-    m_pConfirmationDialog->showDialog(
-        qtTrId("monsters_confirm_unassign_charm_caption"),
-        qtTrId("monsters_confirm_unassign_charm").arg(Effect.name, englishNumber(Effect.removalCost)),
-        createYesNoButtons());
+    m_pConfirmationDialog->showDialog(qtTrId("monsters_confirm_unassign_charm_caption"),
+                                      qtTrId("monsters_confirm_unassign_charm")
+                                          .arg(Effect.name, formatNumberWithThousandSeparators(Effect.removalCost)),
+                                      createYesNoButtons());
 }
 
 void TMonsterBonusEffectsDialogController::assignBonusEffectToMonster(int BonusEffectID, int monsterRaceID)

@@ -31,8 +31,6 @@ namespace
 
 // Bank gold, inventory gold and tournament ticket vouchers.
 constexpr int TournamentBalanceRequests[] = {0, 1, 40};
-// The player state of a character in a fight (the battle sign).
-constexpr int PlayerStateFighting = 7;
 // The news category of tournaments.
 constexpr int TournamentNewsCategory = 2;
 // The page value of the open action that asks for the leaderboard.
@@ -339,9 +337,7 @@ void TTournamentDialogController::onRequestShowTournamentMessage(const QString& 
     {
         return;
     }
-    const std::vector<int> States = pPlayerData->getPlayerStates();
-    const bool Fighting = std::find(States.begin(), States.end(), PlayerStateFighting) != States.end();
-    if (Fighting && m_DialogTab == NoTabInitialState)
+    if (pPlayerData->isFighting() && m_DialogTab == NoTabInitialState)
     {
         emit publishGameAction(std::make_shared<norva::input::TGameActionAddTextMessage>(
             norva::input::GameActionType::AddTextMessageToMapWindow, Text.trimmed(), QColor(Qt::white)));
