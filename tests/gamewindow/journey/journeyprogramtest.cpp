@@ -9,6 +9,7 @@
 #include "config/hotkeyoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/localworldunhandled.h"
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
@@ -113,7 +114,8 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
         << "the context menu did not show\n"
         << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.click(Sword + QPoint(30, 14), 1));
-    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client message 140")); },
+    ASSERT_TRUE(waitFor([&]
+                        { return World.worldOutput().contains(QStringLiteral("look: client looks at 101,100,7 ")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 
@@ -231,6 +233,8 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
     EXPECT_EQ(countOf(Client.logOfThisRun(), QStringLiteral("Connection to the game server lost:")), 1);
+    // The world answered every message the journey made the client send.
+    EXPECT_TRUE(norva::test::unhandledClientMessages(World.worldOutput()).empty()) << World.worldOutput().toStdString();
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

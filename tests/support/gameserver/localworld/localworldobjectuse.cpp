@@ -1,0 +1,118 @@
+#include "support/gameserver/localworld/localworldobjectuse.h"
+
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
+
+namespace norva::test
+{
+
+namespace
+{
+
+QString readUsePosition(TWireCursor& Cursor)
+{
+    const uint16_t X = Cursor.u16();
+    const uint16_t Y = Cursor.u16();
+    const uint8_t Z = Cursor.u8();
+    return QStringLiteral("%1,%2,%3").arg(X).arg(Y).arg(Z);
+}
+
+// A position, the object's type and its index there.
+QString readUsedObject(TWireCursor& Cursor)
+{
+    const QString Position = readUsePosition(Cursor);
+    const uint16_t TypeId = Cursor.u16();
+    const uint8_t Index = Cursor.u8();
+    return QStringLiteral("%1 type %2 index %3").arg(Position).arg(TypeId).arg(Index);
+}
+
+// The world's line for the message; throws std::runtime_error for one that ends early or runs on.
+QString describeObjectUse(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    QString Line;
+    switch (Cursor.u8())
+    {
+    case clientopcodes::EquipObject:
+    {
+        const uint16_t TypeId = Cursor.u16();
+        Line = QStringLiteral("equips type %1 (%2)").arg(TypeId).arg(Cursor.u8());
+        break;
+    }
+    case clientopcodes::UseTwoObjects:
+    {
+        const QString First = readUsedObject(Cursor);
+        Line = QStringLiteral("uses %1 with %2").arg(First, readUsedObject(Cursor));
+        break;
+    }
+    case clientopcodes::TurnObject:
+        Line = QStringLiteral("turns %1").arg(readUsedObject(Cursor));
+        break;
+    case clientopcodes::ConfigureShowOffSocket:
+        Line = QStringLiteral("configures the pedestal %1").arg(readUsedObject(Cursor));
+        break;
+    case clientopcodes::ToggleWrapState:
+        Line = QStringLiteral("wraps %1").arg(readUsedObject(Cursor));
+        break;
+    case clientopcodes::OpenParentContainer:
+        Line = QStringLiteral("opens the parent of %1").arg(readUsePosition(Cursor));
+        break;
+    case clientopcodes::BrowseField:
+        Line = QStringLiteral("browses the field %1").arg(readUsePosition(Cursor));
+        break;
+    case clientopcodes::EditText:
+    {
+        const uint32_t Id = Cursor.u32();
+        Line = QStringLiteral("writes text %1: \"%2\"").arg(Id).arg(Cursor.str16());
+        break;
+    }
+    case clientopcodes::EditList:
+    {
+        const uint8_t ListType = Cursor.u8();
+        const uint32_t Id = Cursor.u32();
+        Line = QStringLiteral("writes list %1 of type %2: \"%3\"").arg(Id).arg(ListType).arg(Cursor.str16());
+        break;
+    }
+    default:
+        throw std::runtime_error("not an object message");
+    }
+    noMoreBytes(Cursor, "an object message");
+    return Line;
+}
+
+} // namespace
+
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldObjectUse::getClientOpcodes() const
+{
+    namespace op = clientopcodes;
+    return {{op::EquipObject},     {op::UseTwoObjects},       {op::TurnObject},  {op::ConfigureShowOffSocket},
+            {op::ToggleWrapState}, {op::OpenParentContainer}, {op::BrowseField}, {op::EditText},
+            {op::EditList}};
+}
+
+bool TLocalWorldObjectUse::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    try
+    {
+        log(Server).write(QStringLiteral("client ") + describeObjectUse(Message));
+        return true;
+    }
+    catch (const std::runtime_error&)
+    {
+        return false;
+    }
+}
+
+bool TLocalWorldObjectUse::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                                             const QByteArray& Message)
+{
+    describeObjectUse(Message);
+    if (Opcode != clientopcodes::EditText && Opcode != clientopcodes::EditList)
+    {
+        Server.sendMessages(Session, {notPossibleMessage()});
+    }
+    return true;
+}
+
+} // namespace norva::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldfeature.h"
+
+namespace norva::test
+{
+
+// What else a player does with objects: a written text and a name list come back from their
+// dialogs and are kept without an answer; equipping, using one object on another, turning,
+// wrapping, configuring a pedestal, opening a browsed field's parent and browsing a field are
+// refused as a game server refuses them for objects that do not allow it (none of the world's
+// objects does).
+class TLocalWorldObjectUse : public TLocalWorldFeature
+{
+public:
+    QString getName() const override { return QStringLiteral("objects"); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
+    bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                           const QByteArray& Message) override;
+};
+
+} // namespace norva::test
