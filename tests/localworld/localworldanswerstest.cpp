@@ -2,6 +2,7 @@
 // pipeline to the local world: the world reads each and answers it, so none stands in the world's
 // output as a message it has no answer for.
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 #include "support/localworldunhandled.h"
@@ -43,8 +44,29 @@ std::vector<TClientMessageRow> everyClientMessage()
     TClientMessageRow{#Name, static_cast<int>(NORVA_GAMECLIENT_PAYLOAD(Name)::extension.number()),                     \
                       [](norva::protocol::TProtocolMessageQueue& Queue)                                                \
                       { Queue.NORVA_QUEUE_SLOT(Name)(NORVA_GAMECLIENT_PAYLOAD(Name)()); }},
-    return {NORVA_GAMECLIENT_FIELDLESS_PAYLOADS(NORVA_ANSWERS_ROW) NORVA_GAMECLIENT_WRITERS(NORVA_ANSWERS_ROW)};
+    std::vector<TClientMessageRow> Rows = {NORVA_GAMECLIENT_FIELDLESS_PAYLOADS(NORVA_ANSWERS_ROW)
+                                               NORVA_GAMECLIENT_WRITERS(NORVA_ANSWERS_ROW)};
 #undef NORVA_ANSWERS_ROW
+    // The payloads whose defaults the client never sends, filled as the client's senders fill them.
+    const std::map<std::string, std::function<void(norva::protocol::TProtocolMessageQueue&)>> Filled = {
+        {"ConnectionPingBack",
+         [](norva::protocol::TProtocolMessageQueue& Queue)
+         {
+             // The answer to a ping on the link the session has, the unprotected one.
+             answerspb::GameclientMessageConnectionPingBack Payload;
+             Payload.set_connection_type(answerspb::CONNECTION_TYPE_UNPROTECTED);
+             Queue.sendConnectionPingBack(Payload);
+         }},
+    };
+    for (TClientMessageRow& Row : Rows)
+    {
+        const auto Found = Filled.find(Row.name);
+        if (Found != Filled.end())
+        {
+            Row.send = Found->second;
+        }
+    }
+    return Rows;
 }
 
 class LocalWorldAnswers : public testing::Test, protected norva::test::TLocalWorldClientLink
@@ -52,7 +74,12 @@ class LocalWorldAnswers : public testing::Test, protected norva::test::TLocalWor
 protected:
     void SetUp() override
     {
-        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(norva::test::TLocalWorldDescription());
+        // A world with optional PvP and tournaments, where the client sends its tracer options and
+        // its tournament requests too.
+        norva::test::TLocalWorldDescription World;
+        World.worldType = norva::test::TLocalWorldTracerOptions::OptionalPvpWorldType;
+        World.tournamentType = 1;
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(World);
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldLines.append(Line); });
         buildPipeline();

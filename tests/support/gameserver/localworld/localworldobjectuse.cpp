@@ -74,6 +74,19 @@ QString describeObjectUse(const QByteArray& Message)
         Line = QStringLiteral("writes list %1 of type %2: \"%3\"").arg(Id).arg(ListType).arg(Cursor.str16());
         break;
     }
+    case clientopcodes::UseObject:
+    {
+        const QString Used = readUsedObject(Cursor);
+        Line = QStringLiteral("uses %1 (container %2)").arg(Used).arg(Cursor.u8());
+        break;
+    }
+    case clientopcodes::MoveObject:
+    {
+        const QString Moved = readUsedObject(Cursor);
+        const QString To = readUsePosition(Cursor);
+        Line = QStringLiteral("moves %1 to %2 (%3)").arg(Moved, To).arg(Cursor.u8());
+        break;
+    }
     default:
         throw std::runtime_error("not an object message");
     }
@@ -88,11 +101,17 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldObjectUse::getClientOpcodes() con
     namespace op = clientopcodes;
     return {{op::EquipObject},     {op::UseTwoObjects},       {op::TurnObject},  {op::ConfigureShowOffSocket},
             {op::ToggleWrapState}, {op::OpenParentContainer}, {op::BrowseField}, {op::EditText},
-            {op::EditList}};
+            {op::EditList},        {op::UseObject, RefusalTurn},  {op::MoveObject, RefusalTurn}};
 }
 
 bool TLocalWorldObjectUse::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
 {
+    // The uses and moves are named by the containers, which read them first.
+    const auto Opcode = static_cast<uint8_t>(Message.at(0));
+    if (Opcode == clientopcodes::UseObject || Opcode == clientopcodes::MoveObject)
+    {
+        return false;
+    }
     try
     {
         log(Server).write(QStringLiteral("client ") + describeObjectUse(Message));
