@@ -14,6 +14,7 @@
 #include "chat/chatchannelstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -376,7 +377,7 @@ TEST_F(GameScreenInTheLocalWorld, AKilledMonsterLeavesItsCorpseAndTheFightTheLoo
     EXPECT_EQ(pCreatures->getCreature(pSlime->id)->getHealthPercent(), 100);
 
     emit client->publishGameAction(
-        std::make_shared<norva::input::TGameActionCreature>(norva::input::ActionType::Attack, pSlime->id));
+        std::make_shared<norva::input::TGameActionCreature>(norva::input::GameActionType::Attack, pSlime->id));
     const QString Loot = QStringLiteral("Loot of a slime: 12 gold coins, a short sword, a war axe.");
     ASSERT_TRUE(processEventsUntil([&] { return serverLog().contains(Loot); }, 15000))
         << serverLog().join('\n').toStdString() << "\n"

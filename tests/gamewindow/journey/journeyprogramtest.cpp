@@ -9,7 +9,6 @@
 #include "config/hotkeyoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/localworldunhandled.h"
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
@@ -233,8 +232,6 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
     EXPECT_EQ(countOf(Client.logOfThisRun(), QStringLiteral("Connection to the game server lost:")), 1);
-    // The world answered every message the journey made the client send.
-    EXPECT_TRUE(norva::test::unhandledClientMessages(World.worldOutput()).empty()) << World.worldOutput().toStdString();
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

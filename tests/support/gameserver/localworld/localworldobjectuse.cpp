@@ -99,9 +99,17 @@ QString describeObjectUse(const QByteArray& Message)
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldObjectUse::getClientOpcodes() const
 {
     namespace op = clientopcodes;
-    return {{op::EquipObject},     {op::UseTwoObjects},       {op::TurnObject},  {op::ConfigureShowOffSocket},
-            {op::ToggleWrapState}, {op::OpenParentContainer}, {op::BrowseField}, {op::EditText},
-            {op::EditList},        {op::UseObject, RefusalTurn},  {op::MoveObject, RefusalTurn}};
+    return {{op::EquipObject},
+            {op::UseTwoObjects},
+            {op::TurnObject},
+            {op::ConfigureShowOffSocket},
+            {op::ToggleWrapState},
+            {op::OpenParentContainer},
+            {op::BrowseField},
+            {op::EditText},
+            {op::EditList},
+            {op::UseObject, RefusalTurn},
+            {op::MoveObject, RefusalTurn}};
 }
 
 bool TLocalWorldObjectUse::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

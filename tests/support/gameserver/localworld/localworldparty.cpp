@@ -80,8 +80,9 @@ bool TLocalWorldParty::logClientMessage(TLocalWorldServer& Server, const QByteAr
     try
     {
         const TPartyRequest Request = readPartyRequest(Message);
-        log(Server).write(QStringLiteral("client ") +
-                          (Request.what.contains(QLatin1String("%1")) ? Request.what.arg(Request.value) : Request.what));
+        log(Server).write(QStringLiteral("client ") + (Request.what.contains(QLatin1String("%1"))
+                                                           ? Request.what.arg(Request.value)
+                                                           : Request.what));
         return true;
     }
     catch (const std::runtime_error&)
