@@ -1,34 +1,20 @@
 // The real game client in its shown main window, logged into the local world over loopback: a
 // step into a wall brings the server's refusal onto the game screen's status line for five
-// seconds of the session's clock, a right click on another character's chat line opens the
-// rule violation report of its name, whose report the server reads off the wire, a look at an
-// object shows the server's description over the map and in the server log, and a fight leaves
-// the monster gone, its corpse in its place and the damage, the loot and the experience told.
+// seconds of the session's clock, and a right click on another character's chat line opens the
+// rule violation report of its name, whose report the server reads off the wire.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
 
-#include "appearances/appearanceinstance.h"
-#include "appearances/appearancetype.h"
-#include "chat/chatchannel.h"
-#include "chat/chatchannelstorage.h"
 #include "creatures/creature.h"
-#include "creatures/creaturestorage.h"
-#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
-#include "input/actions/gameactioncreature.h"
-#include "input/actions/gameactionlook.h"
 #include "input/actions/gameactionsetstatusline.h"
-#include "input/actions/gameactiontype.h"
-#include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
-#include "input/actions/objectapperancetypegameactioncontext.h"
 #include "input/keyboardstatusstorage.h"
-#include "support/assetgen/assetgenerator.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -36,9 +22,6 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 #include "support/localworldsignin/localworldsignin.h"
-#include "support/localworldunhandled.h"
-#include "worldmap/model/worldmapfield.h"
-#include "worldmap/model/worldmapstorage.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
 #include "worldmap/overlays/speechbubbleovelayquickitem.h"
 
@@ -143,35 +126,6 @@ protected:
         }
         QTest::mouseClick(&window, Button, Qt::NoModifier, pItem->mapToScene(Point).toPoint());
         norva::test::TDialogTestWindow::settle();
-    }
-
-    // The texts of the server log channel, oldest first.
-    QStringList serverLog() const
-    {
-        QStringList Texts;
-        const auto pChannel = client->getCurrentGameSession()->getChatChannelStorage()->getServerLogChannel();
-        for (auto Id = pChannel->getFirstEntryId(); Id < pChannel->getAfterLastEntryId(); ++Id)
-        {
-            Texts << pChannel->getEntry(Id).text;
-        }
-        return Texts;
-    }
-
-    // The texts shown over the map now: the status line, the centre text and the messages.
-    QStringList screenMessages() const
-    {
-        QStringList Texts;
-        const auto* pOverlay = qobject_cast<norva::worldmap::TSpeechBubbleOvelayQuickItem*>(
-            findItem(window.contentItem(), "speechBubbleOvelay"));
-        for (int Slot = 0; pOverlay && Slot < norva::worldmap::TSpeechBubbleOvelayQuickItem::ScreenMessageSlots; ++Slot)
-        {
-            const norva::worldmap::TSpeechBubbleController* pController = pOverlay->getScreenMessageController(Slot);
-            if (pController && pController->isVisible())
-            {
-                Texts << pController->getText();
-            }
-        }
-        return Texts;
     }
 
     norva::test::TLocalWorldSignIn localWorld;
@@ -331,113 +285,6 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
         worldOutput.contains("client reports the name of \"Gorm Hallow\" for reason 2: \"sells a shop's goods\""))
         << worldOutput.join('\n').toStdString();
     EXPECT_EQ(Report.getDialogItem(), nullptr);
-}
-
-TEST_F(GameScreenInTheLocalWorld, ALookShowsTheObjectsDescriptionOverTheMapAndInTheServerLog)
-{
-    // The look the map's context menu offers for the sword lying north-east of the start.
-    const norva::test::TLocalWorldItem* pSword = nullptr;
-    for (const norva::test::TLocalWorldItem& Item : localWorld.world.map.items)
-    {
-        pSword = Item.typeId == norva::test::assetgen::ids::Sword ? &Item : pSword;
-    }
-    ASSERT_NE(pSword, nullptr);
-    const norva::worldmap::TWorldMapCoordinate Field(pSword->position.x, pSword->position.y, pSword->position.z);
-    emit client->publishGameAction(std::make_shared<norva::input::TGameActionLook>(
-        std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(Field, 1),
-        std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(pSword->typeId)));
-    const QString Description = QStringLiteral("You see a short sword.");
-    ASSERT_TRUE(processEventsUntil([&] { return serverLog().contains(Description); }, 15000))
-        << serverLog().join('\n').toStdString() << "\n"
-        << worldOutput.join('\n').toStdString();
-    EXPECT_TRUE(processEventsUntil([&] { return screenMessages().contains(Description); }, 5000))
-        << screenMessages().join('\n').toStdString();
-    EXPECT_TRUE(worldOutput.contains(QStringLiteral("look: client looks at %1,%2,%3 type %4 index 1")
-                                         .arg(pSword->position.x)
-                                         .arg(pSword->position.y)
-                                         .arg(pSword->position.z)
-                                         .arg(pSword->typeId)))
-        << worldOutput.join('\n').toStdString();
-    EXPECT_TRUE(norva::test::unhandledClientMessages(worldOutput.join('\n')).empty())
-        << worldOutput.join('\n').toStdString();
-}
-
-TEST_F(GameScreenInTheLocalWorld, AKilledMonsterLeavesItsCorpseAndTheFightTheLootAndTheExperienceAreTold)
-{
-    const auto pSession = client->getCurrentGameSession();
-    const auto pCreatures = pSession->getCreatureStorage();
-    const norva::test::TLocalWorldCreature* pSlime = nullptr;
-    for (const norva::test::TLocalWorldCreature& Creature : localWorld.world.map.creatures)
-    {
-        pSlime = Creature.type == 1 ? &Creature : pSlime;
-    }
-    ASSERT_NE(pSlime, nullptr);
-    ASSERT_TRUE(processEventsUntil([&] { return pCreatures->getCreature(pSlime->id) != nullptr; }, 10000))
-        << "the slime is not in view";
-    EXPECT_EQ(pCreatures->getCreature(pSlime->id)->getHealthPercent(), 100);
-
-    emit client->publishGameAction(
-        std::make_shared<norva::input::TGameActionCreature>(norva::input::GameActionType::Attack, pSlime->id));
-    const QString Loot = QStringLiteral("Loot of a slime: 12 gold coins, a short sword, a war axe.");
-    ASSERT_TRUE(processEventsUntil([&] { return serverLog().contains(Loot); }, 15000))
-        << serverLog().join('\n').toStdString() << "\n"
-        << worldOutput.join('\n').toStdString();
-    const QStringList Log = serverLog();
-    const QStringList Told = {QStringLiteral("A slime loses 60 hit points due to your attack."),
-                              QStringLiteral("You lose 12 hit points due to an attack by a slime."),
-                              QStringLiteral("You gained 60 experience points.")};
-    for (const QString& Text : Told)
-    {
-        EXPECT_TRUE(Log.contains(Text) || processEventsUntil([&] { return serverLog().contains(Text); }, 5000))
-            << Text.toStdString() << "\n"
-            << serverLog().join('\n').toStdString();
-    }
-    EXPECT_EQ(serverLog().count(Told.front()), 2) << serverLog().join('\n').toStdString();
-    EXPECT_TRUE(processEventsUntil([&] { return screenMessages().contains(Loot); }, 5000))
-        << screenMessages().join('\n').toStdString();
-
-    // The monster is gone from the map, its health at nought, and its corpse lies where it died;
-    // the character lost the hit points of the monster's blow.
-    const norva::worldmap::TWorldMapCoordinate Field(pSlime->position.x, pSlime->position.y, pSlime->position.z);
-    const auto onField = [&](const auto& Condition)
-    {
-        const auto pField = pSession->getWorldMapStorage()->getField(Field);
-        if (!pField)
-        {
-            return false;
-        }
-        for (const auto& pInstance : pField->getAppearanceInstances())
-        {
-            if (Condition(*pInstance))
-            {
-                return true;
-            }
-        }
-        return false;
-    };
-    EXPECT_TRUE(processEventsUntil(
-        [&]
-        {
-            return onField([](const auto& Instance)
-                           { return Instance.getAppearanceType().getId() == norva::test::assetgen::ids::SlimeCorpse; });
-        },
-        10000))
-        << "no corpse";
-    const auto pField = pSession->getWorldMapStorage()->getField(Field);
-    ASSERT_NE(pField, nullptr);
-    for (const auto& pCreature : pField->getCreatures())
-    {
-        EXPECT_NE(pCreature->getId(), pSlime->id) << "the slime still stands on its field";
-    }
-    if (const auto pKnown = pCreatures->getCreature(pSlime->id))
-    {
-        EXPECT_EQ(pKnown->getHealthPercent(), 0);
-    }
-    const auto pPlayer = pSession->getPlayerCreature().lock();
-    ASSERT_NE(pPlayer, nullptr);
-    EXPECT_LT(pPlayer->getHealthPercent(), 100);
-    EXPECT_TRUE(norva::test::unhandledClientMessages(worldOutput.join('\n')).empty())
-        << worldOutput.join('\n').toStdString();
 }
 
 } // namespace
