@@ -1,12 +1,17 @@
 // Every client message the client's translator writes, sent through the live session's network
 // pipeline to the local world: the world reads each and answers it, so none stands in the world's
 // output as a message it has no answer for.
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 #include "support/localworldunhandled.h"
 
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/gameclientpayloads.h"
 #include "protocol/gameclientwritertable.h"
 #include "protocol/opcodetable.h"
@@ -83,6 +88,9 @@ protected:
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldLines.append(Line); });
         buildPipeline();
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<answerspb::GameserverMessage>& Message)
+                         { received.push_back(*Message); });
         ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
         ASSERT_TRUE(
             waitUntil([this] { return session() != nullptr && session()->enteredWorld; }, AnswerTimeoutMilliseconds))
@@ -96,8 +104,23 @@ protected:
 
     std::string output() const { return worldLines.join('\n').toStdString(); }
 
+    // The server's messages of a type from the index From on.
+    std::vector<answerspb::GameserverMessage> ofType(answerspb::EGameserverMessageType Type, size_t From) const
+    {
+        std::vector<answerspb::GameserverMessage> Found;
+        for (size_t Index = From; Index < received.size(); ++Index)
+        {
+            if (received[Index].message_type() == Type)
+            {
+                Found.push_back(received[Index]);
+            }
+        }
+        return Found;
+    }
+
     std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
     QStringList worldLines;
+    std::vector<answerspb::GameserverMessage> received;
 };
 
 TEST_F(LocalWorldAnswers, EveryClientMessageOfTheClientFindsAnAnswer)
@@ -140,6 +163,63 @@ TEST_F(LocalWorldAnswers, EveryClientMessageOfTheClientFindsAnAnswer)
     ASSERT_TRUE(waitUntil([this] { return !session()->closeReason.isEmpty(); }, AnswerTimeoutMilliseconds)) << output();
     EXPECT_EQ(session()->closeReason, QStringLiteral("logged out"));
     EXPECT_TRUE(norva::test::unhandledClientMessages(worldLines.join('\n')).empty()) << output();
+}
+
+// An object dragged from one field of the map to another goes there; one the world has not there
+// is refused with the failure text.
+TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
+{
+    const auto move = [this](uint16_t TypeId)
+    {
+        answerspb::GameclientMessageMoveObject Move;
+        auto* pFrom = Move.mutable_source_position()->mutable_worldmap_position();
+        pFrom->mutable_coordinate()->set_x(101);
+        pFrom->mutable_coordinate()->set_y(100);
+        pFrom->mutable_coordinate()->set_z(7);
+        pFrom->set_stack_position(1);
+        Move.mutable_object_identifier()->set_type_id(TypeId);
+        auto* pTo = Move.mutable_destination_position()->mutable_worldmap_position();
+        pTo->mutable_coordinate()->set_x(102);
+        pTo->mutable_coordinate()->set_y(101);
+        pTo->mutable_coordinate()->set_z(7);
+        Move.set_count(1);
+        queue->sendMoveObject(Move);
+    };
+    const size_t From = received.size();
+    move(norva::test::assetgen::ids::Sword);
+    ASSERT_TRUE(waitUntil([&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From).empty(); },
+                          AnswerTimeoutMilliseconds))
+        << output();
+    const auto Taken = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, From);
+    ASSERT_EQ(Taken.size(), 1u);
+    const auto& Place = Taken[0].GetExtension(answerspb::GameserverMessageDeleteOnMap::extension).position();
+    EXPECT_EQ(Place.coordinate().x(), 101u);
+    EXPECT_EQ(Place.coordinate().y(), 100u);
+    EXPECT_EQ(Place.stack_position(), 1u);
+    const auto& Put = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From)[0].GetExtension(
+        answerspb::GameserverMessageCreateOnMap::extension);
+    EXPECT_EQ(Put.coordinate().x(), 102u);
+    EXPECT_EQ(Put.coordinate().y(), 101u);
+    EXPECT_EQ(Put.appearance_instance().appearance_type_id(), norva::test::assetgen::ids::Sword);
+    const auto& Items = session()->game->getMap().items;
+    EXPECT_TRUE(std::any_of(Items.begin(), Items.end(),
+                            [](const norva::test::TLocalWorldItem& Item)
+                            {
+                                return Item.typeId == norva::test::assetgen::ids::Sword &&
+                                       Item.position == norva::test::TLocalWorldPosition{102, 101, 7};
+                            }));
+
+    // The sword has gone from its old field: a second move from there finds nothing.
+    const size_t Again = received.size();
+    move(norva::test::assetgen::ids::Sword);
+    ASSERT_TRUE(waitUntil([&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, Again).empty(); },
+                          AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, Again)[0]
+                  .GetExtension(answerspb::GameserverMessageMessage::extension)
+                  .text(),
+              "Sorry, not possible.");
+    EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, Again).empty());
 }
 
 // The helper a screen's test reads the world's output with: only the world's own line for a

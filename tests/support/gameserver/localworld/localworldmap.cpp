@@ -371,6 +371,25 @@ QByteArray TLocalWorldGame::addItem(const TLocalWorldItem& Item)
     return Wire.data();
 }
 
+std::vector<QByteArray> TLocalWorldGame::moveItem(const TLocalWorldPosition& From, uint8_t StackPosition,
+                                                  uint16_t TypeId, const TLocalWorldPosition& To)
+{
+    const auto Found =
+        std::find_if(m_Map.items.begin(), m_Map.items.end(),
+                     [&](const TLocalWorldItem& Item)
+                     { return Item.position == From && Item.typeId == TypeId && !isBlockingItem(TypeId); });
+    if (Found == m_Map.items.end() || !m_Map.contains(To) || m_Map.isWall(To))
+    {
+        return {};
+    }
+    TLocalWorldItem Moved = *Found;
+    m_Map.items.erase(Found);
+    Moved.position = To;
+    const QByteArray Taken =
+        TWireBuilder().u8(serveropcodes::DeleteOnMap).coordinate(From.x, From.y, From.z).u8(StackPosition).data();
+    return {Taken, addItem(Moved)};
+}
+
 int TLocalWorldGame::stackPositionOfPlayer() const
 {
     // Ground, then walls and blocking things, then the creatures with the player first.

@@ -123,6 +123,11 @@ public:
     // An object comes to lie on a field, on top of the objects that lie there: the message that
     // puts it there.
     QByteArray addItem(const TLocalWorldItem& Item);
+    // An object of the type at the stack position of a field moves to another field of the map
+    // that a character could stand on: the messages that take it away and put it there; none when
+    // no such object lies there or the target is a wall or off the map.
+    std::vector<QByteArray> moveItem(const TLocalWorldPosition& From, uint8_t StackPosition, uint16_t TypeId,
+                                     const TLocalWorldPosition& To);
 
     const TLocalWorldCreature& getPlayer() const;
     const TLocalWorldCharacter& getCharacter() const { return *m_pCharacter; }

@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldobjectuse.h"
 
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
@@ -135,10 +136,39 @@ bool TLocalWorldObjectUse::readClientMessage(TLocalWorldServer& Server, TLocalWo
                                              const QByteArray& Message)
 {
     describeObjectUse(Message);
-    if (Opcode != clientopcodes::EditText && Opcode != clientopcodes::EditList)
+    if (Opcode == clientopcodes::EditText || Opcode == clientopcodes::EditList)
     {
-        Server.sendMessages(Session, {notPossibleMessage()});
+        return true;
     }
+    if (Opcode == clientopcodes::MoveObject && Session.game)
+    {
+        // A move from one field of the map to another, which no other feature takes: the object
+        // goes there when it lies where the client saw it and the target can take it.
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const auto readField = [&Cursor]
+        {
+            TLocalWorldPosition Field;
+            Field.x = Cursor.u16();
+            Field.y = Cursor.u16();
+            Field.z = Cursor.u8();
+            return Field;
+        };
+        const TLocalWorldPosition From = readField();
+        const uint16_t TypeId = Cursor.u16();
+        const uint8_t StackPosition = Cursor.u8();
+        const TLocalWorldPosition To = readField();
+        const std::vector<QByteArray> Moved = From.x == NotOnMapX || To.x == NotOnMapX
+                                                  ? std::vector<QByteArray>{}
+                                                  : Session.game->moveItem(From, StackPosition, TypeId, To);
+        if (!Moved.empty())
+        {
+            log(Server).write(QStringLiteral("moved type %1 to %2,%3,%4").arg(TypeId).arg(To.x).arg(To.y).arg(To.z));
+            Server.sendMessages(Session, Moved);
+            return true;
+        }
+    }
+    Server.sendMessages(Session, {notPossibleMessage()});
     return true;
 }
 

@@ -9,8 +9,9 @@ namespace norva::test
 // dialogs and are kept without an answer; equipping, using one object on another, turning,
 // wrapping, configuring a pedestal, opening a browsed field's parent and browsing a field are
 // refused as a game server refuses them for objects that do not allow it (none of the world's
-// objects does). A use or a move that no other feature took (of nothing the world has there) is
-// refused last.
+// objects does). A move from one field of the map to another, which no other feature takes, moves
+// the object there; a use or any other move that no other feature took (of nothing the world has
+// there) is refused last.
 class TLocalWorldObjectUse : public TLocalWorldFeature
 {
 public:
