@@ -121,7 +121,8 @@ TEST(LocalWorldDispatch, TheServerFailsAtItsStartWithConflictingFeaturesAndStart
         EXPECT_NE(std::string(Error.what()).find("\"weather\" and \"fishing\""), std::string::npos) << Error.what();
     }
 
-    // The world's own features share talk, the use and the move in their declared turns.
+    // The world's own features share talk, the use and the move in their declared turns; a use or a
+    // move that none of them took is refused last.
     const auto Features = norva::test::makeLocalWorldFeatures();
     const TLocalWorldDispatch Dispatch(Features, norva::test::TLocalWorldServer::getServerClientOpcodes());
     const auto namesOf = [&Dispatch](uint8_t Opcode)
@@ -137,8 +138,8 @@ TEST(LocalWorldDispatch, TheServerFailsAtItsStartWithConflictingFeaturesAndStart
     EXPECT_EQ(namesOf(norva::test::clientopcodes::Attack), QStringList({"hunting", "battle"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::UseOnCreature), QStringList({"hunting", "spells"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::UseObject),
-              QStringList({"depot", "containers", "imbuing", "forge", "market"}));
-    EXPECT_EQ(namesOf(norva::test::clientopcodes::MoveObject), QStringList({"depot", "containers"}));
+              QStringList({"depot", "containers", "imbuing", "forge", "market", "objects"}));
+    EXPECT_EQ(namesOf(norva::test::clientopcodes::MoveObject), QStringList({"depot", "containers", "objects"}));
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
@@ -378,6 +381,88 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     EXPECT_EQ(afterReset.member_stats(0).healing(), 0u);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("hunting: party hunt analyser request: action 1, loot type 1")))
         << output();
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+// As a game server does, the fight is told in texts of the damage, loot and experience modes and
+// shown on the map: the monster's health as it drops, the player's, the monster gone and its corpse
+// on its field. A dead monster is fought no more.
+TEST_F(LocalWorldHunting, AFightIsToldInTextsAndTheKilledMonsterLeavesItsCorpse)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const norva::test::TLocalWorldMapDescription& map = pServer->getWorld().map;
+    const auto slime = std::find_if(map.creatures.begin(), map.creatures.end(),
+                                    [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(slime, map.creatures.end());
+    const norva::test::TLocalWorldPosition start = map.start;
+    const size_t from = received.size();
+    attack(slime->id);
+    ASSERT_TRUE(waitUntil([&] { return ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MESSAGE, from).size() == 5; }, 30000))
+        << output();
+
+    const struct
+    {
+        huntpb::CHATMESSAGE_MODE mode;
+        const char* text;
+        int value;
+        bool onPlayer;
+    } ExpectedTexts[] = {
+        {huntpb::CHATMESSAGE_MODE_DAMAGE_DEALED, "A slime loses 60 hit points due to your attack.", 60, false},
+        {huntpb::CHATMESSAGE_MODE_DAMAGE_RECEIVED, "You lose 12 hit points due to an attack by a slime.", 12, true},
+        {huntpb::CHATMESSAGE_MODE_DAMAGE_DEALED, "A slime loses 60 hit points due to your attack.", 60, false},
+        {huntpb::CHATMESSAGE_MODE_LOOT, "Loot of a slime: {102|12 gold coins}, {107|a short sword}, {109|a war axe}.",
+         0, false},
+        {huntpb::CHATMESSAGE_MODE_EXP, "You gained 60 experience points.", 60, true},
+    };
+    const auto texts = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MESSAGE, from);
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        const auto& text = texts[i].GetExtension(huntpb::GameserverMessageMessage::extension);
+        const auto& expected = ExpectedTexts[i];
+        EXPECT_EQ(text.mode(), expected.mode) << i;
+        EXPECT_EQ(text.text(), expected.text) << i;
+        EXPECT_EQ(text.primary_value(), expected.value) << i;
+        if (expected.value != 0)
+        {
+            const norva::test::TLocalWorldPosition& at = expected.onPlayer ? start : slime->position;
+            EXPECT_EQ(text.position().x(), static_cast<uint32_t>(at.x)) << i;
+            EXPECT_EQ(text.position().y(), static_cast<uint32_t>(at.y)) << i;
+        }
+    }
+
+    // The slime's health halves, then drops to nought; the player's drops by the blow it took.
+    std::vector<std::pair<uint32_t, uint32_t>> healths;
+    for (const auto& message : ofType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATUREHEALTH, from))
+    {
+        const auto& creature = message.GetExtension(huntpb::GameserverMessageCreatureHealth::extension).creature();
+        healths.emplace_back(creature.creature_id(), creature.health_percent());
+    }
+    ASSERT_EQ(healths.size(), 3u);
+    EXPECT_EQ(healths[0], std::make_pair(slime->id, 50u));
+    EXPECT_EQ(healths[1].first, playerId);
+    EXPECT_LT(healths[1].second, 100u);
+    EXPECT_GT(healths[1].second, 0u);
+    EXPECT_EQ(healths[2], std::make_pair(slime->id, 0u));
+
+    const auto deletions = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, from);
+    ASSERT_EQ(deletions.size(), 1u);
+    EXPECT_EQ(deletions[0].GetExtension(huntpb::GameserverMessageDeleteOnMap::extension).creature_id(), slime->id);
+    const auto creations = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, from);
+    ASSERT_EQ(creations.size(), 1u);
+    const auto& corpse = creations[0].GetExtension(huntpb::GameserverMessageCreateOnMap::extension);
+    EXPECT_EQ(corpse.appearance_instance().appearance_type_id(), huntids::SlimeCorpse);
+    EXPECT_EQ(corpse.coordinate().x(), static_cast<uint32_t>(slime->position.x));
+    EXPECT_EQ(corpse.coordinate().y(), static_cast<uint32_t>(slime->position.y));
+    // Below the ground, nothing else on the field.
+    EXPECT_EQ(corpse.stack_position(), 1u);
+
+    // Attacking the dead monster again starts no fight.
+    const size_t again = received.size();
+    attack(slime->id);
+    ASSERT_TRUE(
+        waitUntil([&] { return worldLines.count(QStringLiteral("client attacks creature %1").arg(slime->id)) == 2; }))
+        << output();
+    EXPECT_TRUE(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING, again).empty());
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
 }
 

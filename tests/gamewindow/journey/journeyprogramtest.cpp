@@ -113,7 +113,8 @@ TEST_F(JourneyInTheProgram, SignInPlayDisconnectReconnectAndLogOut)
         << "the context menu did not show\n"
         << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.click(Sword + QPoint(30, 14), 1));
-    ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client message 140")); },
+    ASSERT_TRUE(waitFor([&]
+                        { return World.worldOutput().contains(QStringLiteral("look: client looks at 101,100,7 ")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 

@@ -351,6 +351,10 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Market.mutable_flags()->set_unmove(true);
         Market.mutable_flags()->set_unpass(true);
     }
+    {
+        auto& Corpse = addObject(Message, ids::SlimeCorpse, "dead slime", Small + 61);
+        Corpse.mutable_flags()->set_unmove(true);
+    }
 
     {
         // An outfit: four directions, a second layer with the colour mask, two walking frames.

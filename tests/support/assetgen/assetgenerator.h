@@ -55,6 +55,8 @@ inline constexpr std::uint32_t Letter = 112;
 inline constexpr std::uint32_t SupplyStash = 113;
 // The board a character uses to enter the market.
 inline constexpr std::uint32_t Market = 114;
+// What a slime leaves where it died.
+inline constexpr std::uint32_t SlimeCorpse = 115;
 inline constexpr std::uint32_t Outfit = 128;
 inline constexpr std::uint32_t SmallOutfit = 129;
 inline constexpr std::uint32_t Sparkle = 13;

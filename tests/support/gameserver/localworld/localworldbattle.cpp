@@ -1,6 +1,9 @@
 #include "support/gameserver/localworld/localworldbattle.h"
 
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <stdexcept>
@@ -27,29 +30,84 @@ TLocalWorldBattle::TAttack TLocalWorldBattle::readAttack(const QByteArray& Messa
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldBattle::getClientOpcodes() const
 {
-    return {{clientopcodes::Attack, AttackTurn}};
+    namespace op = clientopcodes;
+    return {{op::Attack, AttackTurn}, {op::Follow}, {op::Cancel}, {op::SetTactics}, {op::JoinAggression}};
+}
+
+QString TLocalWorldBattle::describeClientMessage(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    switch (Cursor.u8())
+    {
+    case clientopcodes::Attack:
+        return QStringLiteral("attacks creature %1").arg(readAttack(Message).creatureId);
+    case clientopcodes::Follow:
+    {
+        const uint32_t CreatureId = Cursor.u32();
+        Cursor.u32();
+        noMoreBytes(Cursor, "a follow");
+        return CreatureId == 0 ? QStringLiteral("stops following")
+                               : QStringLiteral("follows creature %1").arg(CreatureId);
+    }
+    case clientopcodes::Cancel:
+        noMoreBytes(Cursor, "a cancel");
+        return QStringLiteral("cancels attacking and following");
+    case clientopcodes::SetTactics:
+    {
+        const uint8_t AttackMode = Cursor.u8();
+        const bool Chase = Cursor.u8() != 0;
+        const bool Secure = Cursor.u8() != 0;
+        const uint8_t PvpMode = Cursor.u8();
+        noMoreBytes(Cursor, "the tactics");
+        return QStringLiteral("sets tactics: attack mode %1, chase %2, secure %3, pvp mode %4")
+            .arg(AttackMode)
+            .arg(Chase ? 1 : 0)
+            .arg(Secure ? 1 : 0)
+            .arg(PvpMode);
+    }
+    case clientopcodes::JoinAggression:
+    {
+        const uint32_t Id = Cursor.u32();
+        noMoreBytes(Cursor, "a joined aggression");
+        return QStringLiteral("joins aggression %1").arg(Id);
+    }
+    default:
+        throw std::runtime_error("not a battle message");
+    }
 }
 
 bool TLocalWorldBattle::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
 {
-    // An attack of another length is named by its opcode.
-    if (static_cast<uint8_t>(Message.at(0)) != clientopcodes::Attack || Message.size() != 9)
+    try
     {
+        log(Server).write(describeClientMessage(Message));
+        return true;
+    }
+    catch (const std::runtime_error&)
+    {
+        // A message that cannot be read is named by its opcode.
         return false;
     }
-    log(Server).write(QStringLiteral("attacks creature %1").arg(readAttack(Message).creatureId));
-    return true;
 }
 
-bool TLocalWorldBattle::readClientMessage(TLocalWorldServer&, TLocalWorldSession&, uint8_t Opcode,
+bool TLocalWorldBattle::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                           const QByteArray& Message)
 {
-    if (Opcode != clientopcodes::Attack)
-    {
-        return false;
-    }
     // A message that cannot be read closes the connection, as the server does for any other.
-    readAttack(Message);
+    describeClientMessage(Message);
+    if (Opcode == clientopcodes::Follow && Session.game)
+    {
+        // The world's creatures stand still and the character walks only where the player sends
+        // it: a creature of the map is followed without a step, any other id is refused.
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const uint32_t CreatureId = Cursor.u32();
+        if (CreatureId != 0 && Session.game->findCreature(CreatureId) == nullptr)
+        {
+            Server.sendMessages(Session, {notPossibleMessage()});
+        }
+    }
+    // Tactics, a cancel and a joined aggression take effect without an answer, as a game server's.
     return true;
 }
 

@@ -9,7 +9,9 @@ namespace norva::test
 
 // Fights of the local world: the client's choice of an attack target is read, so a test or the
 // world's output can tell whom the player attacked; the hunting reports (localworldhunting.h)
-// read the attack first and fight it out.
+// read the attack first and fight it out. Following a creature of the map, cancelling, the
+// tactics and a joined aggression are taken without an answer; following an unknown creature is
+// refused.
 class TLocalWorldBattle : public TLocalWorldFeature
 {
 public:
@@ -22,6 +24,9 @@ public:
     // The fields of an Attack (opcode first); throws std::runtime_error for a message that ends
     // early or runs on.
     static TAttack readAttack(const QByteArray& Message);
+    // The world's line for one of the battle's messages (opcode first); throws std::runtime_error
+    // for a message that ends early or runs on.
+    static QString describeClientMessage(const QByteArray& Message);
 
     // An attack's turn after the hunting reports.
     static constexpr int AttackTurn = 2;

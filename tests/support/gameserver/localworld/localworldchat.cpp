@@ -3,6 +3,7 @@
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
@@ -26,8 +27,9 @@ struct TChatState
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldChat::getClientOpcodes() const
 {
     namespace op = clientopcodes;
-    return {{op::Talk, TalkTurn}, {op::GetChannels},     {op::JoinChannel},   {op::LeaveChannel},
-            {op::PrivateChannel}, {op::CloseNpcChannel}, {op::OpenOwnChannel}};
+    return {{op::Talk, TalkTurn},     {op::GetChannels},     {op::JoinChannel},      {op::LeaveChannel},
+            {op::PrivateChannel},     {op::CloseNpcChannel}, {op::OpenOwnChannel},   {op::InviteToChannel},
+            {op::ExcludeFromChannel}, {op::GuildMessage},    {op::EditGuildMessage}, {op::ThankYou}};
 }
 
 const std::vector<TLocalWorldChat::TChannel>& TLocalWorldChat::getWorldChannels()
@@ -113,6 +115,50 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
     }
     case clientopcodes::CloseNpcChannel:
         noMoreBytes(Cursor, "the NPC channel's closing");
+        return true;
+    case clientopcodes::InviteToChannel:
+    case clientopcodes::ExcludeFromChannel:
+    {
+        const QString Name = Cursor.str16();
+        const uint16_t ChannelId = Cursor.u16();
+        noMoreBytes(Cursor, "the channel member");
+        const TLocalWorldSession* pOther = findCharacter(Server, Name);
+        if (pOther == nullptr)
+        {
+            Server.sendMessages(Session, {textMessage(ModeFailure, notOnlineText())});
+        }
+        else if (ChannelId != OwnChannelId || !isMember(Session, OwnChannelId))
+        {
+            // Only the owner of a private channel invites and excludes.
+            Server.sendMessages(Session, {notPossibleMessage()});
+        }
+        else
+        {
+            const QString Text = Opcode == clientopcodes::InviteToChannel ? QStringLiteral("%1 has been invited.")
+                                                                          : QStringLiteral("%1 has been excluded.");
+            Server.sendMessages(Session, {TWireBuilder()
+                                              .u8(serveropcodes::Message)
+                                              .u8(ModeChannelManagement)
+                                              .u16(ChannelId)
+                                              .str16(Text.arg(pOther->character->creature.name))
+                                              .data()});
+        }
+        return true;
+    }
+    case clientopcodes::GuildMessage:
+    case clientopcodes::EditGuildMessage:
+        // Reading the guild message or setting it: the world has no guilds.
+        if (Opcode == clientopcodes::EditGuildMessage)
+        {
+            Cursor.str16();
+        }
+        noMoreBytes(Cursor, "the guild message");
+        Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You are not a member of a guild."))});
+        return true;
+    case clientopcodes::ThankYou:
+        // Thanks for a statement in the help channel: the server counts them and answers nothing.
+        Cursor.u32();
+        noMoreBytes(Cursor, "the thanks");
         return true;
     default:
         return false;

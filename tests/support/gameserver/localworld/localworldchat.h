@@ -13,7 +13,9 @@ namespace norva::test
 // world; the channel list offers a few channels of the world's own and the character's own private
 // channel; joining one opens it with the characters in it; a line in a channel reaches everyone in
 // it; a private message reaches the named character (any letter case) or is answered with the
-// server's message that nobody of that name is online. Written from the wire layouts.
+// server's message that nobody of that name is online. The owner of the private channel invites
+// and excludes characters online; the guild message is refused (the world has no guilds) and
+// thanks for a statement are taken without an answer. Written from the wire layouts.
 class TLocalWorldChat : public TLocalWorldFeature
 {
 public:

@@ -17,8 +17,8 @@ struct TLocalWorldSession;
 
 // A client opcode that a feature reads. An opcode belongs to one feature, unless each feature
 // that reads it names its turn (1 first, each turn once): a feature whose turn passes the message
-// on (readClientMessage returns false) hands it to the next. The world's own game reads what no
-// feature took.
+// on (readClientMessage returns false) hands it to the next. What no feature takes has no answer
+// in the world, which its output names as "client message <opcode>".
 struct TLocalWorldOpcodeClaim
 {
     uint8_t opcode = 0;

@@ -2,6 +2,7 @@
 
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldbestiary.h"
+#include "support/gameserver/localworld/localworldblessings.h"
 #include "support/gameserver/localworld/localworldcharacterinfo.h"
 #include "support/gameserver/localworld/localworldchartrade.h"
 #include "support/gameserver/localworld/localworldchat.h"
@@ -11,23 +12,30 @@
 #include "support/gameserver/localworld/localworldforge.h"
 #include "support/gameserver/localworld/localworldfriends.h"
 #include "support/gameserver/localworld/localworldhighscores.h"
+#include "support/gameserver/localworld/localworldhireling.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldimbuing.h"
 #include "support/gameserver/localworld/localworldinspection.h"
+#include "support/gameserver/localworld/localworldlook.h"
 #include "support/gameserver/localworld/localworldmarket.h"
 #include "support/gameserver/localworld/localworldnews.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
+#include "support/gameserver/localworld/localworldobjectuse.h"
 #include "support/gameserver/localworld/localworldoutfits.h"
+#include "support/gameserver/localworld/localworldparty.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldquestlog.h"
+#include "support/gameserver/localworld/localworldquickloot.h"
 #include "support/gameserver/localworld/localworldreports.h"
+#include "support/gameserver/localworld/localworldresources.h"
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/gameserver/localworld/localworldteamfinder.h"
 #include "support/gameserver/localworld/localworldtournament.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
+#include "support/gameserver/localworld/localworldturning.h"
 #include "support/gameserver/localworld/localworldvip.h"
 
 namespace norva::test
@@ -47,6 +55,22 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldPlayerTrade>());
     features.push_back(std::make_unique<TLocalWorldReports>());
     features.push_back(std::make_unique<TLocalWorldInspection>());
+    // Looking at objects and creatures.
+    features.push_back(std::make_unique<TLocalWorldLook>());
+    // Turning on the spot.
+    features.push_back(std::make_unique<TLocalWorldTurning>());
+    // Written texts, name lists and the uses of objects the world's objects refuse.
+    features.push_back(std::make_unique<TLocalWorldObjectUse>());
+    // Parties, which the world's lone characters cannot form.
+    features.push_back(std::make_unique<TLocalWorldParty>());
+    // The loot containers and the loot list.
+    features.push_back(std::make_unique<TLocalWorldQuickLoot>());
+    // The gold balances a dialog asks for.
+    features.push_back(std::make_unique<TLocalWorldResources>());
+    // A hireling's name.
+    features.push_back(std::make_unique<TLocalWorldHireling>());
+    // The blessings dialog.
+    features.push_back(std::make_unique<TLocalWorldBlessings>());
     features.push_back(std::make_unique<TLocalWorldBestiary>());
     features.push_back(std::make_unique<TLocalWorldCharacterInfo>());
     features.push_back(std::make_unique<TLocalWorldHouses>());

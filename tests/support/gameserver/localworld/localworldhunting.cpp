@@ -2,12 +2,16 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldbattle.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <algorithm>
 #include <stdexcept>
@@ -207,6 +211,104 @@ std::vector<TLocalWorldHunting::TMarketPrice> pricesFor(const TLocalWorldServer&
     return Prices;
 }
 
+// "A slime" of a monster named "Slime".
+QString monsterCalled(const TLocalWorldCreature& Creature)
+{
+    return QStringLiteral("a %1").arg(Creature.name.toLower());
+}
+
+// The loot message: each drop as an object markup of its type around its name.
+QString lootTextOf(const TLocalWorldCreature& Creature, const std::vector<TLocalWorldHunting::TDrop>& Drops)
+{
+    QStringList Objects;
+    for (const TLocalWorldHunting::TDrop& Drop : Drops)
+    {
+        Objects << QStringLiteral("{%1|%2}").arg(Drop.typeId).arg(localWorldObjectName(Drop.typeId, Drop.count));
+    }
+    return QStringLiteral("Loot of %1: %2.")
+        .arg(monsterCalled(Creature),
+             Objects.isEmpty() ? QStringLiteral("nothing") : Objects.join(QStringLiteral(", ")));
+}
+
+std::pair<QByteArray, QString> textLine(const QByteArray& Message, uint8_t Mode, const QString& Text)
+{
+    return {Message, QStringLiteral("text mode %1: %2").arg(Mode).arg(Text)};
+}
+
+// The player hits the monster twice, the monster hits back once between; the monster dies, leaves
+// its corpse and its drops, which the player loots, and the player gains experience. Every step
+// is reported to the analysers and, as a game server does, told in texts and shown on the map:
+// the monster's health as it drops, the player's hit points, the corpse in the monster's place.
+std::vector<std::pair<QByteArray, QString>> fightOut(const TLocalWorldServer& Server, TLocalWorldSession& Session,
+                                                     const TLocalWorldCreature& Target)
+{
+    using Hunting = TLocalWorldHunting;
+    TLocalWorldGame& Game = *Session.game;
+    TLocalWorldCharacter& Character = *Session.character;
+    const TLocalWorldPosition& At = Target.position;
+    const TLocalWorldPosition& PlayerAt = Character.creature.position;
+    const QString Name = monsterCalled(Target);
+    const auto hit = [&](uint8_t HealthLeft)
+    {
+        const QString Text = QStringLiteral("%1 loses %2 hit points due to your attack.")
+                                 .arg(Name.left(1).toUpper() + Name.mid(1))
+                                 .arg(Hunting::PlayerHit);
+        return std::vector<std::pair<QByteArray, QString>>{
+            impact(Hunting::ImpactDamageDealt, Hunting::PlayerHit, Hunting::ElementPhysical),
+            textLine(amountTextMessage(ModeDamageDealt, At.x, At.y, At.z, Hunting::PlayerHit, DamageColour, Text),
+                     ModeDamageDealt, Text),
+            {Game.setCreatureHealth(Target.id, HealthLeft),
+             QStringLiteral("creature health: %1 at %2%").arg(Target.id).arg(HealthLeft)}};
+    };
+
+    std::vector<std::pair<QByteArray, QString>> Messages = hit(50);
+    // The monster's blow costs hit points; the character keeps at least one.
+    Character.hitPoints = static_cast<uint16_t>(std::max<int>(1, int(Character.hitPoints) - int(Hunting::CreatureHit)));
+    const QString Received =
+        QStringLiteral("You lose %1 hit points due to an attack by %2.").arg(Hunting::CreatureHit).arg(Name);
+    Messages.push_back(impact(Hunting::ImpactDamageTaken, Hunting::CreatureHit, Hunting::ElementEarth, Target.name));
+    Messages.push_back(textLine(amountTextMessage(ModeDamageReceived, PlayerAt.x, PlayerAt.y, PlayerAt.z,
+                                                  Hunting::CreatureHit, DamageColour, Received),
+                                ModeDamageReceived, Received));
+    Messages.emplace_back(
+        Game.playerDataCurrent(),
+        QStringLiteral("player data: %1 of %2 hit points").arg(Character.hitPoints).arg(Character.maxHitPoints));
+    const auto HealthPercent =
+        static_cast<uint8_t>(Character.maxHitPoints == 0 ? 100 : Character.hitPoints * 100 / Character.maxHitPoints);
+    Messages.emplace_back(
+        TWireBuilder().u8(serveropcodes::CreatureHealth).u32(Character.creature.id).u8(HealthPercent).data(),
+        QStringLiteral("creature health: %1 at %2%").arg(Character.creature.id).arg(HealthPercent));
+    for (auto& Message : hit(0))
+    {
+        Messages.push_back(std::move(Message));
+    }
+
+    Messages.emplace_back(Game.removeCreature(Target.id), QStringLiteral("creature removed: %1").arg(Target.id));
+    TLocalWorldItem Corpse;
+    Corpse.position = At;
+    Corpse.typeId = static_cast<uint16_t>(assetids::SlimeCorpse);
+    Messages.emplace_back(Game.addItem(Corpse), QStringLiteral("corpse at %1,%2,%3").arg(At.x).arg(At.y).arg(At.z));
+
+    const std::vector<Hunting::TDrop> Drops = dropsFor(Server);
+    Messages.emplace_back(Hunting::killTrackingMessage(Target.name, Target.outfit, Drops),
+                          QStringLiteral("kill tracking: \"%1\" with %2 drops").arg(Target.name).arg(Drops.size()));
+    for (const Hunting::TDrop& Drop : Drops)
+    {
+        Messages.emplace_back(Hunting::itemLootedMessage(Drop), QStringLiteral("item looted: ") + describeDrop(Drop));
+    }
+    const QString Loot = lootTextOf(Target, Drops);
+    Messages.push_back(textLine(textMessage(ModeLoot, Loot), ModeLoot, Loot));
+
+    const uint64_t Actual = Hunting::BaseExperience * Hunting::ExperienceBonusPercent / 100;
+    Messages.emplace_back(Hunting::xpChangedMessage(Hunting::BaseExperience, Actual),
+                          QStringLiteral("xp changed: base %1, actual %2").arg(Hunting::BaseExperience).arg(Actual));
+    const QString Gained = QStringLiteral("You gained %1 experience points.").arg(Actual);
+    Messages.push_back(textLine(amountTextMessage(ModeExperience, PlayerAt.x, PlayerAt.y, PlayerAt.z,
+                                                  static_cast<int32_t>(Actual), ExperienceColour, Gained),
+                                ModeExperience, Gained));
+    return Messages;
+}
+
 } // namespace
 
 std::vector<TLocalWorldHunting::TDrop> TLocalWorldHunting::dropTable()
@@ -341,7 +443,8 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldHunting::getClientOpcodes() const
     return {{clientopcodes::Attack, SharedTurn},
             {clientopcodes::Talk, SharedTurn},
             {clientopcodes::UseOnCreature, SharedTurn},
-            {clientopcodes::PartyHuntAnalyser}};
+            {clientopcodes::PartyHuntAnalyser},
+            {clientopcodes::MarketStatistics}};
 }
 
 std::vector<QByteArray> TLocalWorldHunting::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
@@ -390,36 +493,19 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
     if (Opcode == clientopcodes::Attack)
     {
         const uint32_t TargetId = TLocalWorldBattle::readAttack(Message).creatureId;
-        const TLocalWorldCreature* pTarget = nullptr;
-        for (const TLocalWorldCreature& Creature : Session.game->getMap().creatures)
-        {
-            if (Creature.id == TargetId && Creature.type == CreatureTypeMonster)
-            {
-                pTarget = &Creature;
-            }
-        }
+        const TLocalWorldCreature* pFound = Session.game->findCreature(TargetId);
         // Stopping an attack, an NPC or an unknown id: no fight. The battle reads the attack next.
-        if (!pTarget)
+        if (!pFound || pFound->type != CreatureTypeMonster)
         {
             return false;
         }
-        const std::vector<TDrop> Drops = dropsFor(Server);
-        std::vector<std::pair<QByteArray, QString>> Messages{
-            impact(ImpactDamageDealt, PlayerHit, ElementPhysical),
-            impact(ImpactDamageTaken, CreatureHit, ElementEarth, pTarget->name),
-            impact(ImpactDamageDealt, PlayerHit, ElementPhysical),
-            {killTrackingMessage(pTarget->name, pTarget->outfit, Drops),
-             QStringLiteral("kill tracking: \"%1\" with %2 drops").arg(pTarget->name).arg(Drops.size())}};
+        const TLocalWorldCreature Target = *pFound;
+        sendLogged(Server, Session, Log, fightOut(Server, Session, Target));
         State.damage += 2 * PlayerHit;
-        for (const TDrop& Drop : Drops)
+        for (const TDrop& Drop : dropsFor(Server))
         {
-            Messages.emplace_back(itemLootedMessage(Drop), QStringLiteral("item looted: ") + describeDrop(Drop));
             State.looted[Drop.typeId] += Drop.cumulative ? Drop.count : 1;
         }
-        const uint64_t Actual = BaseExperience * ExperienceBonusPercent / 100;
-        Messages.emplace_back(xpChangedMessage(BaseExperience, Actual),
-                              QStringLiteral("xp changed: base %1, actual %2").arg(BaseExperience).arg(Actual));
-        sendLogged(Server, Session, Log, Messages);
         return false;
     }
 
@@ -449,6 +535,18 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
                 {{itemWastedMessage(Use.objectTypeId), QStringLiteral("item wasted: %1").arg(Use.objectTypeId)}});
         }
         return false;
+    }
+
+    if (Opcode == clientopcodes::MarketStatistics)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        noMoreBytes(Cursor, "a market statistics request");
+        const std::vector<TMarketPrice> Prices = pricesFor(Server);
+        sendLogged(
+            Server, Session, Log,
+            {{marketStatisticsMessage(Prices), QStringLiteral("market statistics: %1 prices").arg(Prices.size())}});
+        return true;
     }
 
     if (Opcode == clientopcodes::PartyHuntAnalyser)

@@ -14,15 +14,18 @@ namespace norva::test
 
 // The hunting reports of the local world, which feed the client's analysers: an attack on one of
 // the world's monsters is fought out at once (the player hits twice, the creature hits back once
-// between, then dies and leaves its drops, which the player loots) and reported as impacts, the
-// kill with its drops, each looted object and the experience gained with a bonus; a healing spell
-// reports the healing, an object the player uses on itself reports it used up. Entering the world
+// between, then dies and leaves its corpse and its drops, which the player loots) and reported as
+// impacts, the kill with its drops, each looted object and the experience gained with a bonus; as
+// a game server does, the fight is also told in texts (the damage dealt and received, "Loot of a
+// slime: ..." and the experience) and shown on the map (the creature's health as it drops, the
+// player's hit points, the creature gone and its corpse in its place). A healing spell reports the
+// healing, an object the player uses on itself reports it used up. Entering the world
 // brings the average market prices of the drops and the party-hunt analyser of the player hunting
 // alone (the world has no parties), which the client's reset, loot type and price requests
-// answer again. The creature stays where it is, so it can be hunted again. A world whose client
-// reads no appearances (TLocalWorldMapDescription::playerCarriesThings off) leaves out the drops
-// and prices whose wire bytes depend on them: the coins and the axe. Every message sent is
-// written into the world's output as a line starting with "hunting: sent ".
+// answer again; a request of the market statistics brings the prices again. A killed creature stays dead for the
+// session's game. A world whose client reads no appearances (TLocalWorldMapDescription::playerCarriesThings off) leaves
+// out the drops and prices whose wire bytes depend on them: the coins and the axe. Every message sent is written into
+// the world's output as a line starting with "hunting: sent ".
 class TLocalWorldHunting : public TLocalWorldFeature
 {
 public:

@@ -21,7 +21,6 @@ constexpr uint16_t EndOfField = 0xFF00;
 constexpr int MaximumSkip = 255;
 constexpr uint32_t FirstCreatureId = 0x40000001;
 
-
 constexpr uint8_t DirectionNorth = 0;
 constexpr uint8_t DirectionEast = 1;
 constexpr uint8_t DirectionSouth = 2;
@@ -311,6 +310,84 @@ std::vector<const TLocalWorldCreature*> TLocalWorldGame::creaturesAt(const TLoca
         }
     }
     return found;
+}
+
+const TLocalWorldCreature* TLocalWorldGame::findCreature(uint32_t Id) const
+{
+    for (const TLocalWorldCreature& Creature : m_Map.creatures)
+    {
+        if (Creature.id == Id)
+        {
+            return &Creature;
+        }
+    }
+    return nullptr;
+}
+
+QByteArray TLocalWorldGame::setCreatureHealth(uint32_t Id, uint8_t HealthPercent)
+{
+    for (TLocalWorldCreature& Creature : m_Map.creatures)
+    {
+        if (Creature.id == Id)
+        {
+            Creature.healthPercent = HealthPercent;
+            return TWireBuilder().u8(serveropcodes::CreatureHealth).u32(Id).u8(HealthPercent).data();
+        }
+    }
+    return QByteArray();
+}
+
+QByteArray TLocalWorldGame::removeCreature(uint32_t Id)
+{
+    const auto Found = std::find_if(m_Map.creatures.begin(), m_Map.creatures.end(),
+                                    [Id](const TLocalWorldCreature& Creature) { return Creature.id == Id; });
+    if (Found == m_Map.creatures.end())
+    {
+        return QByteArray();
+    }
+    m_Map.creatures.erase(Found);
+    // A creature of that id that came back would be new to the client.
+    m_KnownCreatures.erase(Id);
+    return TWireBuilder().u8(serveropcodes::DeleteOnMap).u16(NotOnMapX).u32(Id).data();
+}
+
+QByteArray TLocalWorldGame::addItem(const TLocalWorldItem& Item)
+{
+    // Below the ground, the walls, the blocking things and the creatures, above the other objects.
+    int StackPosition = m_Map.contains(Item.position) ? 1 : 0;
+    StackPosition += m_Map.isWall(Item.position) ? 1 : 0;
+    for (const TLocalWorldItem& Other : m_Map.items)
+    {
+        StackPosition += Other.position == Item.position && isBlockingItem(Other.typeId) ? 1 : 0;
+    }
+    StackPosition += static_cast<int>(creaturesAt(Item.position).size());
+    m_Map.items.insert(m_Map.items.begin(), Item);
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::CreateOnMap)
+        .coordinate(Item.position.x, Item.position.y, Item.position.z)
+        .u8(static_cast<uint32_t>(StackPosition))
+        .u16(Item.typeId);
+    appendObjectExtras(Wire, Item);
+    return Wire.data();
+}
+
+std::vector<QByteArray> TLocalWorldGame::moveItem(const TLocalWorldPosition& From, uint8_t StackPosition,
+                                                  uint16_t TypeId, const TLocalWorldPosition& To)
+{
+    const auto Found =
+        std::find_if(m_Map.items.begin(), m_Map.items.end(),
+                     [&](const TLocalWorldItem& Item)
+                     { return Item.position == From && Item.typeId == TypeId && !isBlockingItem(TypeId); });
+    if (Found == m_Map.items.end() || !m_Map.contains(To) || m_Map.isWall(To))
+    {
+        return {};
+    }
+    TLocalWorldItem Moved = *Found;
+    m_Map.items.erase(Found);
+    Moved.position = To;
+    const QByteArray Taken =
+        TWireBuilder().u8(serveropcodes::DeleteOnMap).coordinate(From.x, From.y, From.z).u8(StackPosition).data();
+    return {Taken, addItem(Moved)};
 }
 
 int TLocalWorldGame::stackPositionOfPlayer() const

@@ -112,6 +112,23 @@ public:
     // The player's current data as the character has it now: hit points, mana, capacity, level.
     QByteArray playerDataCurrent() const;
 
+    // One of the map's creatures other than the player; nullptr for an id the game does not have.
+    const TLocalWorldCreature* findCreature(uint32_t Id) const;
+    // The health of one of the map's creatures changes: the message that tells the client, empty
+    // for an id the game does not have. The player's health follows its hit points instead.
+    QByteArray setCreatureHealth(uint32_t Id, uint8_t HealthPercent);
+    // One of the map's creatures leaves it (it died): the message that takes it off its field,
+    // empty for an id the game does not have.
+    QByteArray removeCreature(uint32_t Id);
+    // An object comes to lie on a field, on top of the objects that lie there: the message that
+    // puts it there.
+    QByteArray addItem(const TLocalWorldItem& Item);
+    // An object of the type at the stack position of a field moves to another field of the map
+    // that a character could stand on: the messages that take it away and put it there; none when
+    // no such object lies there or the target is a wall or off the map.
+    std::vector<QByteArray> moveItem(const TLocalWorldPosition& From, uint8_t StackPosition, uint16_t TypeId,
+                                     const TLocalWorldPosition& To);
+
     const TLocalWorldCreature& getPlayer() const;
     const TLocalWorldCharacter& getCharacter() const { return *m_pCharacter; }
     const TLocalWorldMapDescription& getMap() const { return m_Map; }

@@ -5,6 +5,7 @@
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
@@ -111,7 +112,8 @@ QString TLocalWorldNpcTrade::describeClientMessage(const QByteArray& Message)
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldNpcTrade::getClientOpcodes() const
 {
     namespace op = clientopcodes;
-    return {{op::Talk, TalkTurn}, {op::LookNpcTrade}, {op::BuyObject}, {op::SellObject}, {op::CloseNpcTrade}};
+    return {{op::Talk, TalkTurn}, {op::LookNpcTrade},  {op::BuyObject},
+            {op::SellObject},     {op::CloseNpcTrade}, {op::Greet}};
 }
 
 bool TLocalWorldNpcTrade::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
@@ -128,6 +130,32 @@ bool TLocalWorldNpcTrade::logClientMessage(TLocalWorldServer& Server, const QByt
 QByteArray TLocalWorldNpcTrade::balanceMessage(uint8_t ResourceType, uint64_t Balance)
 {
     return TWireBuilder().u8(serveropcodes::ResourceBalance).u8(ResourceType).u64(Balance).data();
+}
+
+std::vector<QByteArray> TLocalWorldNpcTrade::openTrade(const TLocalWorldCharacter& Character,
+                                                       const TLocalWorldCreature& Trader)
+{
+    const uint64_t Bank = Character.bankGold;
+    TWireBuilder Offer;
+    Offer.u8(serveropcodes::NpcOffer)
+        .str16(Trader.name)
+        .u16(static_cast<uint32_t>(assetgen::ids::GoldCoin))
+        .str16(QString())
+        .u16(static_cast<uint32_t>(getGoods().size()));
+    for (const TGood& Good : getGoods())
+    {
+        Offer.u16(Good.typeId).u8(Good.data).str16(Good.name).u32(Good.weight).u32(Good.buyPrice).u32(Good.sellPrice);
+    }
+    // The character carries one sword; the leading number is not read by the client.
+    const QByteArray Goods = TWireBuilder()
+                                 .u8(serveropcodes::PlayerGoods)
+                                 .u64(Bank + Character.inventoryGold)
+                                 .u8(1)
+                                 .u16(static_cast<uint32_t>(assetgen::ids::Sword))
+                                 .u8(1)
+                                 .data();
+    return {balanceMessage(ResourceBankGold, Bank), balanceMessage(ResourceInventoryGold, Character.inventoryGold),
+            Offer.data(), Goods};
 }
 
 bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
@@ -151,33 +179,7 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         {
             return false;
         }
-        const uint64_t Bank = Character.bankGold;
-        TWireBuilder Offer;
-        Offer.u8(serveropcodes::NpcOffer)
-            .str16(pTrader->name)
-            .u16(static_cast<uint32_t>(assetgen::ids::GoldCoin))
-            .str16(QString())
-            .u16(static_cast<uint32_t>(getGoods().size()));
-        for (const TGood& Good : getGoods())
-        {
-            Offer.u16(Good.typeId)
-                .u8(Good.data)
-                .str16(Good.name)
-                .u32(Good.weight)
-                .u32(Good.buyPrice)
-                .u32(Good.sellPrice);
-        }
-        // The character carries one sword; the leading number is not read by the client.
-        const QByteArray Goods = TWireBuilder()
-                                     .u8(serveropcodes::PlayerGoods)
-                                     .u64(Bank + Character.inventoryGold)
-                                     .u8(1)
-                                     .u16(static_cast<uint32_t>(assetgen::ids::Sword))
-                                     .u8(1)
-                                     .data();
-        Server.sendMessages(Session,
-                            {balanceMessage(ResourceBankGold, Bank),
-                             balanceMessage(ResourceInventoryGold, Character.inventoryGold), Offer.data(), Goods});
+        Server.sendMessages(Session, openTrade(Character, *pTrader));
         // The chat still hears the line.
         return false;
     }
@@ -211,6 +213,17 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
     case clientopcodes::CloseNpcTrade:
         noMoreBytes(Cursor, "the close request");
         return true;
+    case clientopcodes::Greet:
+    {
+        // A greeting by the creature's menu: the trader opens its trade as if greeted aloud.
+        const uint32_t CreatureId = Cursor.u32();
+        noMoreBytes(Cursor, "the greeting");
+        const TLocalWorldCreature* pTrader = findTrader(Session);
+        Server.sendMessages(Session, pTrader && pTrader->id == CreatureId
+                                         ? openTrade(Character, *pTrader)
+                                         : std::vector<QByteArray>{notPossibleMessage()});
+        return true;
+    }
     default:
         return false;
     }

@@ -9,12 +9,16 @@
 namespace norva::test
 {
 
+struct TLocalWorldCharacter;
+struct TLocalWorldCreature;
+
 // The local world's trader: when the character says "hi" or "trade" aloud while a trader (an NPC)
 // stands in the world, the server tells the character's gold balances and sends the trader's offer
 // (a sword, an axe, a vial of water and torches for gold) and the goods the character carries that
 // the trader buys. A purchase is paid from the bank balance, which the server then reports anew;
 // looks, sales and closing are read and written to the world's output. The spoken line still
-// reaches the chat. Written from the wire layouts.
+// reaches the chat. A greeting of the trader from its menu opens the trade as well. Written from the
+// wire layouts.
 class TLocalWorldNpcTrade : public TLocalWorldFeature
 {
 public:
@@ -46,6 +50,8 @@ public:
 
 private:
     static QByteArray balanceMessage(uint8_t ResourceType, uint64_t Balance);
+    // The gold balances, the trader's offer and the character's goods that open the trade.
+    static std::vector<QByteArray> openTrade(const TLocalWorldCharacter& Character, const TLocalWorldCreature& Trader);
 };
 
 } // namespace norva::test

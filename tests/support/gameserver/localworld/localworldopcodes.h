@@ -12,7 +12,9 @@ inline constexpr uint8_t Login = 10;
 inline constexpr uint8_t SecondaryLogin = 11;
 inline constexpr uint8_t EnterWorld = 15;
 inline constexpr uint8_t QuitGame = 20;
+inline constexpr uint8_t ConnectionPingBack = 28;
 inline constexpr uint8_t Ping = 29;
+inline constexpr uint8_t PingBack = 30;
 inline constexpr uint8_t StashAction = 40;
 inline constexpr uint8_t DepotSearchRetrieve = 41;
 inline constexpr uint8_t TrackBestiaryRace = 42;
@@ -118,6 +120,53 @@ inline constexpr uint8_t TournamentLeaderboard = 199;
 inline constexpr uint8_t TournamentTicketAction = 200;
 
 inline constexpr uint8_t MarkGameNewsAsRead = 224;
+// Turning on the spot, and a gamemaster's teleport.
+inline constexpr uint8_t RotateNorth = 111;
+inline constexpr uint8_t RotateEast = 112;
+inline constexpr uint8_t RotateSouth = 113;
+inline constexpr uint8_t RotateWest = 114;
+inline constexpr uint8_t Teleport = 115;
+// Objects: equipping, using one on another, turning, a pedestal's configuration, written texts and
+// name lists, wrapping, the parent of a browsed field and browsing a field.
+inline constexpr uint8_t EquipObject = 119;
+inline constexpr uint8_t UseTwoObjects = 131;
+inline constexpr uint8_t TurnObject = 133;
+inline constexpr uint8_t ConfigureShowOffSocket = 134;
+inline constexpr uint8_t EditText = 137;
+inline constexpr uint8_t ToggleWrapState = 139;
+inline constexpr uint8_t OpenParentContainer = 149;
+inline constexpr uint8_t BrowseField = 203;
+// Fighting: joining an aggression, tactics, following and cancelling.
+inline constexpr uint8_t JoinAggression = 142;
+inline constexpr uint8_t SetTactics = 160;
+inline constexpr uint8_t Follow = 162;
+inline constexpr uint8_t Cancel = 190;
+// Quick loot.
+inline constexpr uint8_t QuickLoot = 143;
+inline constexpr uint8_t LootContainer = 144;
+inline constexpr uint8_t QuickLootBlackWhitelist = 145;
+// The guild message, inviting to and excluding from the own channel, thanks for a statement.
+inline constexpr uint8_t GuildMessage = 155;
+inline constexpr uint8_t EditGuildMessage = 156;
+inline constexpr uint8_t InviteToChannel = 171;
+inline constexpr uint8_t ExcludeFromChannel = 172;
+inline constexpr uint8_t ThankYou = 231;
+inline constexpr uint8_t GetTextForReport = 157;
+// Parties.
+inline constexpr uint8_t InviteToParty = 163;
+inline constexpr uint8_t JoinParty = 164;
+inline constexpr uint8_t RevokeInvitation = 165;
+inline constexpr uint8_t PassLeadership = 166;
+inline constexpr uint8_t LeaveParty = 167;
+inline constexpr uint8_t ShareExperience = 168;
+inline constexpr uint8_t GetTransactionDetails = 201;
+inline constexpr uint8_t BlessingsDialog = 207;
+inline constexpr uint8_t MarketStatistics = 209;
+inline constexpr uint8_t Mount = 212;
+inline constexpr uint8_t StoreEvent = 233;
+inline constexpr uint8_t SetHirelingName = 236;
+inline constexpr uint8_t RequestResourceBalance = 237;
+inline constexpr uint8_t Greet = 238;
 
 } // namespace norva::test::clientopcodes
 
@@ -163,6 +212,7 @@ inline constexpr uint8_t CounterOffer = 126;
 inline constexpr uint8_t CloseTrade = 127;
 inline constexpr uint8_t AmbientLight = 130;
 inline constexpr uint8_t GraphicalEffects = 131;
+inline constexpr uint8_t CreatureHealth = 140;
 inline constexpr uint8_t CreatureOutfit = 142;
 inline constexpr uint8_t DepotSearchResult = 148;
 inline constexpr uint8_t EditList = 151;
@@ -247,5 +297,10 @@ inline constexpr uint8_t TournamentInformation = 196;
 inline constexpr uint8_t TournamentLeaderboard = 197;
 
 inline constexpr uint8_t ShowGameNews = 152;
+inline constexpr uint8_t ChangeOnMap = 107;
+inline constexpr uint8_t TextForReport = 129;
+inline constexpr uint8_t BlessingsDialog = 155;
+inline constexpr uint8_t UpdateLootContainers = 192;
+inline constexpr uint8_t TransactionDetails = 203;
 
 } // namespace norva::test::serveropcodes

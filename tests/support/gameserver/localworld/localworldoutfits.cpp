@@ -3,6 +3,7 @@
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <array>
@@ -127,6 +128,16 @@ struct TSetOutfit
     }
 };
 
+// Whether a mount message asks to ride; throws std::runtime_error for one that ends early or runs on.
+bool readMountWish(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const bool Ride = Cursor.u8() != 0;
+    noMoreBytes(Cursor, "a mount request");
+    return Ride;
+}
+
 // The creature's outfit on the map: the full outfit form, then the mount with its colours.
 QByteArray creatureOutfitMessage(uint32_t CreatureId, const TSetOutfit& Set)
 {
@@ -152,7 +163,16 @@ QByteArray creatureOutfitMessage(uint32_t CreatureId, const TSetOutfit& Set)
 
 QString TLocalWorldOutfits::describeClientMessage(const QByteArray& Message)
 {
-    if (Message.isEmpty() || static_cast<uint8_t>(Message.at(0)) != clientopcodes::SetOutfit)
+    if (Message.isEmpty())
+    {
+        return QString();
+    }
+    if (static_cast<uint8_t>(Message.at(0)) == clientopcodes::Mount)
+    {
+        return QStringLiteral("client %1")
+            .arg(readMountWish(Message) ? QStringLiteral("mounts") : QStringLiteral("dismounts"));
+    }
+    if (static_cast<uint8_t>(Message.at(0)) != clientopcodes::SetOutfit)
     {
         return QString();
     }
@@ -161,7 +181,7 @@ QString TLocalWorldOutfits::describeClientMessage(const QByteArray& Message)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldOutfits::getClientOpcodes() const
 {
-    return {{clientopcodes::SetOutfit}};
+    return {{clientopcodes::SetOutfit}, {clientopcodes::Mount}};
 }
 
 bool TLocalWorldOutfits::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
@@ -185,7 +205,26 @@ bool TLocalWorldOutfits::logClientMessage(TLocalWorldServer& Server, const QByte
 bool TLocalWorldOutfits::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                            const QByteArray& Message)
 {
-    if (Opcode != clientopcodes::SetOutfit || !Session.character)
+    if (!Session.character)
+    {
+        return false;
+    }
+    if (Opcode == clientopcodes::Mount)
+    {
+        // The world's ground is no place to ride: mounting is refused, dismounting shows the
+        // character as it stands, without a mount.
+        if (readMountWish(Message))
+        {
+            Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You cannot ride a mount here."))});
+            return true;
+        }
+        TSetOutfit Unmounted;
+        Unmounted.outfit = Session.character->creature.outfit;
+        Unmounted.colours = {78, 69, 58, 76};
+        Server.sendMessages(Session, {creatureOutfitMessage(Session.character->creature.id, Unmounted)});
+        return true;
+    }
+    if (Opcode != clientopcodes::SetOutfit)
     {
         return false;
     }

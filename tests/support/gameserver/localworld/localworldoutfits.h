@@ -12,7 +12,8 @@ namespace norva::test
 // character (with its colours, add-ons, mount, summon and random-mount flag), of a hireling or of
 // a show-off socket is written to the world's output with all its fields; the own character's
 // choice becomes its outfit on the map, and the world tells the client so with the creature's new
-// outfit. Written from the wire layouts.
+// outfit. A wish to ride is refused (the world has no ground for mounts), a dismount shows the
+// character without a mount. Written from the wire layouts.
 class TLocalWorldOutfits : public TLocalWorldFeature
 {
 public:

@@ -1,6 +1,8 @@
 #include "support/gameserver/localworld/localworldreports.h"
 
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <stdexcept>
@@ -138,9 +140,28 @@ QString TLocalWorldReports::describe(const TRuleViolationReport& Report)
     return Line;
 }
 
+namespace
+{
+
+// The object whose text a report is to name: its field, type and index there.
+QString readTextRequest(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const uint16_t X = Cursor.u16();
+    const uint16_t Y = Cursor.u16();
+    const uint8_t Z = Cursor.u8();
+    const uint16_t TypeId = Cursor.u16();
+    const uint8_t Index = Cursor.u8();
+    noMoreBytes(Cursor, "a text request");
+    return QStringLiteral("%1,%2,%3 type %4 index %5").arg(X).arg(Y).arg(Z).arg(TypeId).arg(Index);
+}
+
+} // namespace
+
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldReports::getClientOpcodes() const
 {
-    return {{clientopcodes::BugReport}, {clientopcodes::RuleViolationReport}};
+    return {{clientopcodes::BugReport}, {clientopcodes::RuleViolationReport}, {clientopcodes::GetTextForReport}};
 }
 
 bool TLocalWorldReports::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
@@ -160,6 +181,11 @@ bool TLocalWorldReports::logClientMessage(TLocalWorldServer& Server, const QByte
             log(Server).write(describe(readRuleViolationReport(Message)));
             return true;
         }
+        if (Opcode == clientopcodes::GetTextForReport)
+        {
+            log(Server).write(QStringLiteral("asks for the text of ") + readTextRequest(Message));
+            return true;
+        }
     }
     catch (const std::runtime_error&)
     {
@@ -167,9 +193,16 @@ bool TLocalWorldReports::logClientMessage(TLocalWorldServer& Server, const QByte
     return false;
 }
 
-bool TLocalWorldReports::readClientMessage(TLocalWorldServer&, TLocalWorldSession&, uint8_t Opcode,
+bool TLocalWorldReports::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                            const QByteArray& Message)
 {
+    if (Opcode == clientopcodes::GetTextForReport)
+    {
+        // None of the world's objects carries a text a player wrote.
+        readTextRequest(Message);
+        Server.sendMessages(Session, {notPossibleMessage()});
+        return true;
+    }
     if (Opcode == clientopcodes::BugReport)
     {
         readBugReport(Message);

@@ -11,7 +11,8 @@ namespace norva::test
 
 // The reports players send the local world: bug reports and rule violation reports are read and
 // written into the world's output, so a run or a test can tell what reached the server. The world
-// answers neither.
+// answers neither. A request for the text of an object to report is refused: no object of the
+// world carries a text a player wrote.
 class TLocalWorldReports : public TLocalWorldFeature
 {
 public:

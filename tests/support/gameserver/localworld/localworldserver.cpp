@@ -106,9 +106,24 @@ TLocalWorldServer::TLocalWorldServer(TLocalWorldRsaKey Key, TLocalWorldDescripti
 std::vector<uint8_t> TLocalWorldServer::getServerClientOpcodes()
 {
     namespace op = clientopcodes;
-    return {op::Login,       op::SecondaryLogin, op::EnterWorld,  op::QuitGame,   op::Ping,   op::AnswerModalDialog,
-            op::GoPath,      op::GoNorth,        op::GoEast,      op::GoSouth,    op::GoWest, op::Stop,
-            op::GoNorthEast, op::GoSouthEast,    op::GoSouthWest, op::GoNorthWest};
+    return {op::Login,
+            op::SecondaryLogin,
+            op::EnterWorld,
+            op::QuitGame,
+            op::Ping,
+            op::PingBack,
+            op::ConnectionPingBack,
+            op::AnswerModalDialog,
+            op::GoPath,
+            op::GoNorth,
+            op::GoEast,
+            op::GoSouth,
+            op::GoWest,
+            op::Stop,
+            op::GoNorthEast,
+            op::GoSouthEast,
+            op::GoSouthWest,
+            op::GoNorthWest};
 }
 
 void TLocalWorldServer::writeLog(const QString& Line)
@@ -451,10 +466,13 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     }
     Session.clientMessages.push_back(Message);
     emit clientMessageReceived(Message);
-    logClientMessage(Message);
+    const bool Named = logClientMessage(Message);
     const auto opcode = static_cast<uint8_t>(Message.at(0));
+    // Who answered the message: the server itself, the world's own game or a feature.
+    QString AnsweredBy;
     if (opcode == clientopcodes::EnterWorld)
     {
+        AnsweredBy = QStringLiteral("server");
         Session.enteredWorld = true;
         std::vector<QByteArray> messages{worldEnteredMessage()};
         if (Session.game)
@@ -477,16 +495,24 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     }
     else if (opcode == clientopcodes::Ping)
     {
+        AnsweredBy = QStringLiteral("server");
         sendMessages(Session, {pingBackMessage()});
+    }
+    else if (opcode == clientopcodes::PingBack || opcode == clientopcodes::ConnectionPingBack)
+    {
+        // The answers to a ping of the server's: the link is alive, nothing goes back.
+        AnsweredBy = QStringLiteral("server");
     }
     else if (opcode == clientopcodes::QuitGame)
     {
+        AnsweredBy = QStringLiteral("server");
         // A logout: the session ends normally (reason 0), then the server closes the link.
         sendMessages(Session, {TWireBuilder().u8(serveropcodes::SessionEndInformation).u8(0).data()});
         closeSession(Session, QStringLiteral("logged out"));
     }
     else if (opcode == clientopcodes::AnswerModalDialog)
     {
+        AnsweredBy = QStringLiteral("server");
         TWireCursor Cursor(Message);
         Cursor.u8();
         TLocalWorldModalDialogAnswer Answer;
@@ -499,17 +525,36 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
         }
         Session.modalDialogAnswers.push_back(Answer);
     }
-    else if (Session.enteredWorld && readByFeature(Session, opcode, Message))
+    else if (!Session.enteredWorld)
     {
+        // Before the world entry nothing of the world answers.
     }
-    else if (Session.enteredWorld && Session.game)
+    else if (!describeWalking(Message).isEmpty())
     {
-        const std::vector<QByteArray> answers = Session.game->handleClientMessage(Message);
-        if (!answers.empty())
+        if (Session.game)
         {
-            sendMessages(Session, answers);
+            AnsweredBy = QStringLiteral("game");
+            const std::vector<QByteArray> answers = Session.game->handleClientMessage(Message);
+            if (!answers.empty())
+            {
+                sendMessages(Session, answers);
+            }
+            schedulePath(Session);
         }
-        schedulePath(Session);
+    }
+    else if (const TLocalWorldFeature* pFeature = readByFeature(Session, opcode, Message))
+    {
+        AnsweredBy = pFeature->getName();
+    }
+    if (AnsweredBy.isEmpty())
+    {
+        // The one line that names a message the world has no answer for (see
+        // unhandledClientMessages).
+        writeLog(QStringLiteral("client message %1").arg(opcode));
+    }
+    else if (!Named)
+    {
+        writeLog(QStringLiteral("%1: client message %2").arg(AnsweredBy).arg(opcode));
     }
 }
 
@@ -590,38 +635,39 @@ void TLocalWorldServer::closeSession(TSession& Session, const QString& Reason)
     emit sessionClosed(Reason);
 }
 
-bool TLocalWorldServer::readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message)
+const TLocalWorldFeature* TLocalWorldServer::readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message)
 {
     for (TLocalWorldFeature* pFeature : m_Dispatch.getReaders(Opcode))
     {
         if (pFeature->readClientMessage(*this, Session, Opcode, Message))
         {
-            return true;
+            return pFeature;
         }
     }
-    return false;
+    return nullptr;
 }
 
-void TLocalWorldServer::logClientMessage(const QByteArray& Message)
+bool TLocalWorldServer::logClientMessage(const QByteArray& Message)
 {
     const auto Opcode = static_cast<uint8_t>(Message.at(0));
     for (TLocalWorldFeature* pFeature : m_Dispatch.getReaders(Opcode))
     {
         if (pFeature->logClientMessage(*this, Message))
         {
-            return;
+            return true;
         }
     }
-    const QString Walking = describeWalking(Message);
-    if (!Walking.isEmpty())
+    const QString Line = Opcode == clientopcodes::EnterWorld ? QStringLiteral("client enters the world")
+                         : Opcode == clientopcodes::QuitGame ? QStringLiteral("client logs out")
+                                                             : describeWalking(Message);
+    if (!Line.isEmpty())
     {
-        writeLog(Walking);
+        writeLog(Line);
+        return true;
     }
-    else if (Opcode != clientopcodes::Ping)
-    {
-        // Pings come every few seconds; the output leaves them out.
-        writeLog(QStringLiteral("client message %1").arg(Opcode));
-    }
+    // Pings and their answers come every few seconds; the output leaves them out.
+    return Opcode == clientopcodes::Ping || Opcode == clientopcodes::PingBack ||
+           Opcode == clientopcodes::ConnectionPingBack;
 }
 
 void TLocalWorldServer::endFeatures(TSession& Session)

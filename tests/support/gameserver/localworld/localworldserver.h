@@ -258,12 +258,15 @@ private:
     void readSecondaryLogin(TSession& Session, const QByteArray& Payload);
     void readClientMessage(TSession& Session, const QByteArray& Message);
     void closeSession(TSession& Session, const QString& Reason);
-    // Hands a client message to the features that claim its opcode in their turns; false when
-    // none took it.
-    bool readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message);
-    // Names a client message in the world's output: through the first feature that claims its
-    // opcode and writes a line for it, else by the world's own game's request or the opcode.
-    void logClientMessage(const QByteArray& Message);
+    // Hands a client message to the features that claim its opcode in their turns; the feature
+    // that took it, nullptr when none did.
+    const TLocalWorldFeature* readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message);
+    // Names a client message in the world's output through the first feature that claims its
+    // opcode and writes a line for it, else by the server's or the world's own game's request;
+    // false when nothing named it. The server names what nothing named once it is answered: by
+    // the opcode and who answered it, or as "client message <opcode>" alone when the world has no
+    // answer for it.
+    bool logClientMessage(const QByteArray& Message);
     // Tells every feature once that the session ended, then ends the session's feature states.
     void endFeatures(TSession& Session);
     // Keeps the session's path timer running while a path is left to walk.

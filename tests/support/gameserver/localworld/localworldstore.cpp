@@ -2,6 +2,7 @@
 
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QBuffer>
@@ -368,10 +369,15 @@ QMap<QString, QByteArray> TLocalWorldStore::images(int Size)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldStore::getClientOpcodes() const
 {
-    return {{clientopcodes::RequestStoreCategories}, {clientopcodes::RequestStoreOffers},
-            {clientopcodes::GetOfferDescription},    {clientopcodes::BuyStoreOffer},
-            {clientopcodes::TransferCurrency},       {clientopcodes::OpenTransactionHistory},
-            {clientopcodes::GetTransactionHistory}};
+    return {{clientopcodes::RequestStoreCategories},
+            {clientopcodes::RequestStoreOffers},
+            {clientopcodes::GetOfferDescription},
+            {clientopcodes::BuyStoreOffer},
+            {clientopcodes::TransferCurrency},
+            {clientopcodes::OpenTransactionHistory},
+            {clientopcodes::GetTransactionHistory},
+            {clientopcodes::GetTransactionDetails},
+            {clientopcodes::StoreEvent}};
 }
 
 std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
@@ -487,6 +493,59 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
                                          const QByteArray& Message)
 {
     const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    if (Opcode == clientopcodes::StoreEvent)
+    {
+        // What the player did in the store (viewed an offer, filtered, sorted, closed it) only
+        // feeds the server's statistics: nothing goes back.
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const uint8_t Event = Cursor.u8();
+        if (Event == 0 || Event == 3)
+        {
+            Cursor.u32();
+        }
+        else if (Event == 1)
+        {
+            Cursor.str16();
+        }
+        else if (Event == 2)
+        {
+            Cursor.u8();
+        }
+        noMoreBytes(Cursor, "the store event");
+        log(Server).write(QStringLiteral("received store event %1").arg(Event));
+        return true;
+    }
+    if (Opcode == clientopcodes::GetTransactionDetails)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const uint32_t Id = Cursor.u32();
+        noMoreBytes(Cursor, "the transaction details request");
+        const TWorldStoreAccount& Account = Session.state<TWorldStoreAccount>();
+        const auto Found = std::find_if(Account.history.begin(), Account.history.end(),
+                                        [Id](const TWorldStoreHistoryEntry& Entry) { return Entry.id == Id; });
+        if (Found == Account.history.end())
+        {
+            log(Server).write(QStringLiteral("sent no details of transaction %1").arg(Id));
+            Server.sendMessages(Session, {notPossibleMessage()});
+            return true;
+        }
+        // One coin trade of the character's own, without gold.
+        log(Server).write(QStringLiteral("sent details of transaction %1").arg(Id));
+        Server.sendMessages(Session, {TWireBuilder()
+                                          .u8(serveropcodes::TransactionDetails)
+                                          .u32(Id)
+                                          .u8(0)
+                                          .u32(Found->time)
+                                          .str16(Found->description)
+                                          .str16(Session.character ? Session.character->creature.name : QString())
+                                          .u32(static_cast<uint32_t>(Found->amount))
+                                          .u64(0)
+                                          .u64(0)
+                                          .data()});
+        return true;
+    }
     if (Opcode == clientopcodes::RequestStoreCategories)
     {
         log(Server).write(QStringLiteral("sent categories %1").arg(storeCategories().size()));

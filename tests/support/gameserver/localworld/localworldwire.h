@@ -17,16 +17,26 @@ inline constexpr uint16_t NotOnMapX = 0xFFFF;
 // The markers before a creature on a field: seen for the first time, or known to the client.
 inline constexpr uint16_t UnknownCreatureMarker = 0x61;
 inline constexpr uint16_t KnownCreatureMarker = 0x62;
-// The modes of talk messages.
+// The modes of talk and text messages.
 inline constexpr uint8_t ModeSay = 1;
 inline constexpr uint8_t ModeWhisper = 2;
 inline constexpr uint8_t ModeYell = 3;
 inline constexpr uint8_t ModePrivateFrom = 4;
 inline constexpr uint8_t ModePrivateTo = 5;
+// A text message of this mode carries a channel id.
+inline constexpr uint8_t ModeChannelManagement = 6;
 inline constexpr uint8_t ModeChannel = 7;
 inline constexpr uint8_t ModeGamemasterChannel = 14;
 inline constexpr uint8_t ModeGamemasterPrivateTo = 16;
 inline constexpr uint8_t ModeFailure = 21;
+inline constexpr uint8_t ModeLook = 22;
+// The text messages with a position and amounts: damage the player dealt or received (two amounts),
+// experience it gained (one).
+inline constexpr uint8_t ModeDamageDealt = 23;
+inline constexpr uint8_t ModeDamageReceived = 24;
+inline constexpr uint8_t ModeExperience = 26;
+inline constexpr uint8_t ModeStatus = 30;
+inline constexpr uint8_t ModeLoot = 31;
 
 // Reads little-endian client fields; running past the end throws. The data must outlive it.
 class TWireCursor

@@ -1,0 +1,240 @@
+// Every client message the client's translator writes, sent through the live session's network
+// pipeline to the local world: the world reads each and answers it, so none stands in the world's
+// output as a message it has no answer for.
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtraceroptions.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+#include "support/localworldunhandled.h"
+
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "protocol/gameclientpayloads.h"
+#include "protocol/gameclientwritertable.h"
+#include "protocol/opcodetable.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace
+{
+
+namespace answerspb = norva::protobuf::protocol;
+using norva::test::waitUntil;
+
+// Generous for a machine whose every core is busy.
+constexpr int AnswerTimeoutMilliseconds = 30000;
+
+// One client message: its name and opcode, and how the test sends it through the queue.
+struct TClientMessageRow
+{
+    std::string name;
+    int opcode = 0;
+    std::function<void(norva::protocol::TProtocolMessageQueue&)> send;
+};
+
+// The messages sent with their payloads' defaults, as the translator writes an unset field.
+std::vector<TClientMessageRow> everyClientMessage()
+{
+#define NORVA_ANSWERS_ROW(Name)                                                                                        \
+    TClientMessageRow{#Name, static_cast<int>(NORVA_GAMECLIENT_PAYLOAD(Name)::extension.number()),                     \
+                      [](norva::protocol::TProtocolMessageQueue& Queue)                                                \
+                      { Queue.NORVA_QUEUE_SLOT(Name)(NORVA_GAMECLIENT_PAYLOAD(Name)()); }},
+    std::vector<TClientMessageRow> Rows = {NORVA_GAMECLIENT_FIELDLESS_PAYLOADS(NORVA_ANSWERS_ROW)
+                                               NORVA_GAMECLIENT_WRITERS(NORVA_ANSWERS_ROW)};
+#undef NORVA_ANSWERS_ROW
+    // The payloads whose defaults the client never sends, filled as the client's senders fill them.
+    const std::map<std::string, std::function<void(norva::protocol::TProtocolMessageQueue&)>> Filled = {
+        {"ConnectionPingBack",
+         [](norva::protocol::TProtocolMessageQueue& Queue)
+         {
+             // The answer to a ping on the link the session has, the unprotected one.
+             answerspb::GameclientMessageConnectionPingBack Payload;
+             Payload.set_connection_type(answerspb::CONNECTION_TYPE_UNPROTECTED);
+             Queue.sendConnectionPingBack(Payload);
+         }},
+    };
+    for (TClientMessageRow& Row : Rows)
+    {
+        const auto Found = Filled.find(Row.name);
+        if (Found != Filled.end())
+        {
+            Row.send = Found->second;
+        }
+    }
+    return Rows;
+}
+
+class LocalWorldAnswers : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    void SetUp() override
+    {
+        // A world with optional PvP and tournaments, where the client sends its tracer options and
+        // its tournament requests too.
+        norva::test::TLocalWorldDescription World;
+        World.worldType = norva::test::TLocalWorldTracerOptions::OptionalPvpWorldType;
+        World.tournamentType = 1;
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(World);
+        QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLines.append(Line); });
+        buildPipeline();
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<answerspb::GameserverMessage>& Message)
+                         { received.push_back(*Message); });
+        ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
+        ASSERT_TRUE(
+            waitUntil([this] { return session() != nullptr && session()->enteredWorld; }, AnswerTimeoutMilliseconds))
+            << output();
+    }
+
+    norva::test::TLocalWorldSession* session() const
+    {
+        return pServer->getSessions().empty() ? nullptr : pServer->getSessions().front().get();
+    }
+
+    std::string output() const { return worldLines.join('\n').toStdString(); }
+
+    // The server's messages of a type from the index From on.
+    std::vector<answerspb::GameserverMessage> ofType(answerspb::EGameserverMessageType Type, size_t From) const
+    {
+        std::vector<answerspb::GameserverMessage> Found;
+        for (size_t Index = From; Index < received.size(); ++Index)
+        {
+            if (received[Index].message_type() == Type)
+            {
+                Found.push_back(received[Index]);
+            }
+        }
+        return Found;
+    }
+
+    std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
+    QStringList worldLines;
+    std::vector<answerspb::GameserverMessage> received;
+};
+
+TEST_F(LocalWorldAnswers, EveryClientMessageOfTheClientFindsAnAnswer)
+{
+    // The logins open a session and the logout ends it: they come last or not at all.
+    const std::vector<std::string> NotInTheSession = {"Login", "SecondaryLogin", "QuitGame"};
+    int Sent = 0;
+    for (const TClientMessageRow& Row : everyClientMessage())
+    {
+        if (std::find(NotInTheSession.begin(), NotInTheSession.end(), Row.name) != NotInTheSession.end())
+        {
+            continue;
+        }
+        const size_t Before = session()->clientMessages.size();
+        Row.send(*queue);
+        // The world reads the message, or closes the connection on one it cannot read.
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                const auto& Messages = session()->clientMessages;
+                return !session()->closeReason.isEmpty() ||
+                       std::any_of(Messages.begin() + static_cast<std::ptrdiff_t>(Before), Messages.end(),
+                                   [&Row](const QByteArray& Message)
+                                   { return static_cast<uint8_t>(Message.at(0)) == Row.opcode; });
+            },
+            AnswerTimeoutMilliseconds))
+            << Row.name << " never reached the world\n"
+            << output();
+        ASSERT_TRUE(session()->closeReason.isEmpty())
+            << Row.name << " closed the connection: " << session()->closeReason.toStdString() << "\n"
+            << output();
+        ++Sent;
+    }
+    EXPECT_GT(Sent, 100);
+    const std::vector<int> Unhandled = norva::test::unhandledClientMessages(worldLines.join('\n'));
+    EXPECT_TRUE(Unhandled.empty()) << testing::PrintToString(Unhandled) << "\n" << output();
+
+    // The logout is answered too: the world ends the session.
+    queue->sendQuitGame(answerspb::GameclientMessageQuitGame());
+    ASSERT_TRUE(waitUntil([this] { return !session()->closeReason.isEmpty(); }, AnswerTimeoutMilliseconds)) << output();
+    EXPECT_EQ(session()->closeReason, QStringLiteral("logged out"));
+    EXPECT_TRUE(norva::test::unhandledClientMessages(worldLines.join('\n')).empty()) << output();
+}
+
+// An object dragged from one field of the map to another goes there; one the world has not there
+// is refused with the failure text.
+TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
+{
+    const auto move = [this](uint16_t TypeId)
+    {
+        answerspb::GameclientMessageMoveObject Move;
+        auto* pFrom = Move.mutable_source_position()->mutable_worldmap_position();
+        pFrom->mutable_coordinate()->set_x(101);
+        pFrom->mutable_coordinate()->set_y(100);
+        pFrom->mutable_coordinate()->set_z(7);
+        pFrom->set_stack_position(1);
+        Move.mutable_object_identifier()->set_type_id(TypeId);
+        auto* pTo = Move.mutable_destination_position()->mutable_worldmap_position();
+        pTo->mutable_coordinate()->set_x(102);
+        pTo->mutable_coordinate()->set_y(101);
+        pTo->mutable_coordinate()->set_z(7);
+        Move.set_count(1);
+        queue->sendMoveObject(Move);
+    };
+    const size_t From = received.size();
+    move(norva::test::assetgen::ids::Sword);
+    ASSERT_TRUE(waitUntil([&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From).empty(); },
+                          AnswerTimeoutMilliseconds))
+        << output();
+    const auto Taken = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, From);
+    ASSERT_EQ(Taken.size(), 1u);
+    const auto& Place = Taken[0].GetExtension(answerspb::GameserverMessageDeleteOnMap::extension).position();
+    EXPECT_EQ(Place.coordinate().x(), 101u);
+    EXPECT_EQ(Place.coordinate().y(), 100u);
+    EXPECT_EQ(Place.stack_position(), 1u);
+    const auto& Put = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From)[0].GetExtension(
+        answerspb::GameserverMessageCreateOnMap::extension);
+    EXPECT_EQ(Put.coordinate().x(), 102u);
+    EXPECT_EQ(Put.coordinate().y(), 101u);
+    EXPECT_EQ(Put.appearance_instance().appearance_type_id(), norva::test::assetgen::ids::Sword);
+    const auto& Items = session()->game->getMap().items;
+    EXPECT_TRUE(std::any_of(Items.begin(), Items.end(),
+                            [](const norva::test::TLocalWorldItem& Item)
+                            {
+                                return Item.typeId == norva::test::assetgen::ids::Sword &&
+                                       Item.position == norva::test::TLocalWorldPosition{102, 101, 7};
+                            }));
+
+    // The sword has gone from its old field: a second move from there finds nothing.
+    const size_t Again = received.size();
+    move(norva::test::assetgen::ids::Sword);
+    ASSERT_TRUE(waitUntil([&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, Again).empty(); },
+                          AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, Again)[0]
+                  .GetExtension(answerspb::GameserverMessageMessage::extension)
+                  .text(),
+              "Sorry, not possible.");
+    EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, Again).empty());
+}
+
+// The helper a screen's test reads the world's output with: only the world's own line for a
+// message it has no answer for counts, not a feature's line that names a message's opcode.
+TEST(LocalWorldUnhandledMessages, OnlyTheWorldsOwnLineForAnUnansweredMessageCounts)
+{
+    const QString Output = QStringLiteral("client enters the world\n"
+                                          "client message 145\n"
+                                          "chat: client message 151\r\n"
+                                          "client message 160\r\n"
+                                          "look: sent You see a short sword.\n"
+                                          "client message 7 of 9\n"
+                                          "client message 233");
+    EXPECT_EQ(norva::test::unhandledClientMessages(Output), (std::vector<int>{145, 160, 233}));
+    EXPECT_TRUE(norva::test::unhandledClientMessages(QString()).empty());
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// What the local world tells in texts, as the client's chat shows it: the live session's network
+// pipeline hands the world's text messages to the chat protocol handler over the session's channel
+// and text storages, as the session wires them. A look shows the object's description over the map
+// and in the server log; a fight tells the damage, the loot and the experience there.
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+#include "support/localworldunhandled.h"
+
+#include "chat/chatchannel.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/clientchatentryfactory.h"
+#include "chat/protocol/chatprotocolmessagehandler.h"
+#include "chat/text/textstorage.h"
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "effects/effectstorage.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/objectrecords.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "shared/norvaurltools.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace
+{
+
+namespace textspb = norva::protobuf::protocol;
+using norva::test::waitUntil;
+
+constexpr int TextTimeoutMilliseconds = 30000;
+
+class LocalWorldTexts : public testing::Test, protected norva::test::TLocalWorldClientLink
+{
+protected:
+    void SetUp() override
+    {
+        pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(norva::test::TLocalWorldDescription());
+        QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLines.append(Line); });
+        buildPipeline();
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessageMessage, &handler,
+                         &norva::chat::TChatProtocolMessageHandler::handleMessageMessage);
+        ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
+        ASSERT_TRUE(waitUntil(
+            [this] { return !pServer->getSessions().empty() && pServer->getSessions().front()->enteredWorld; },
+            TextTimeoutMilliseconds))
+            << output();
+    }
+
+    // The server log's texts, oldest first.
+    QStringList serverLog() const
+    {
+        QStringList Texts;
+        const auto pChannel = channels->getServerLogChannel();
+        for (auto Id = pChannel->getFirstEntryId(); Id < pChannel->getAfterLastEntryId(); ++Id)
+        {
+            Texts << pChannel->getEntry(Id).text;
+        }
+        return Texts;
+    }
+
+    bool serverLogShows(const QString& Text) const
+    {
+        return waitUntil([&] { return serverLog().contains(Text); }, TextTimeoutMilliseconds);
+    }
+
+    std::string output() const
+    {
+        return (worldLines.join('\n') + QStringLiteral("\n-- server log:\n") + serverLog().join('\n')).toStdString();
+    }
+
+    std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
+    QStringList worldLines;
+    std::shared_ptr<norva::effects::TEffectStorage> effects = std::make_shared<norva::effects::TEffectStorage>(100);
+    std::shared_ptr<norva::chat::TTextStorage> texts = std::make_shared<norva::chat::TTextStorage>(clock);
+    std::shared_ptr<norva::chat::TChatChannelStorage> channels = std::make_shared<norva::chat::TChatChannelStorage>(
+        100, std::make_shared<norva::chat::TClientChatEntryFactory>(clock));
+    std::shared_ptr<norva::creatures::TCreature> player = std::make_shared<norva::creatures::TCreature>();
+    norva::chat::TChatProtocolMessageHandler handler{
+        effects, texts, channels, nullptr, clock, options, std::make_shared<norva::shared::TNorvaUrlTools>(), player};
+};
+
+TEST_F(LocalWorldTexts, ALookShowsTheDescriptionOverTheMapAndInTheServerLog)
+{
+    // The sword lying on its field, below the ground, as the map's look entry names it.
+    textspb::GameclientMessageLook Look;
+    auto* pField = Look.mutable_object_position()->mutable_worldmap_position();
+    pField->mutable_coordinate()->set_x(101);
+    pField->mutable_coordinate()->set_y(100);
+    pField->mutable_coordinate()->set_z(7);
+    pField->set_stack_position(1);
+    Look.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Sword);
+    queue->sendLook(Look);
+    const QString Description = QStringLiteral("You see a short sword.");
+    ASSERT_TRUE(serverLogShows(Description)) << output();
+    // The text over the map's middle.
+    EXPECT_EQ(texts->getCentreText(), Description);
+
+    // Nothing of that kind there: the server's refusal on the status line.
+    Look.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Axe);
+    queue->sendLook(Look);
+    ASSERT_TRUE(waitUntil([this] { return texts->getStatusText() == QStringLiteral("Sorry, not possible."); },
+                          TextTimeoutMilliseconds))
+        << output();
+    EXPECT_TRUE(norva::test::unhandledClientMessages(worldLines.join('\n')).empty()) << output();
+}
+
+TEST_F(LocalWorldTexts, AFightTellsTheDamageTheLootAndTheExperienceInTheServerLog)
+{
+    const auto& Creatures = pServer->getWorld().map.creatures;
+    const auto Slime =
+        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(Slime, Creatures.end());
+    textspb::GameclientMessageAttack Attack;
+    Attack.set_creature_id(Slime->id);
+    Attack.set_echo_id(Slime->id);
+    queue->sendAttack(Attack);
+
+    // The objects' markup gives way to their names.
+    const QString Loot = QStringLiteral("Loot of a slime: 12 gold coins, a short sword, a war axe.");
+    ASSERT_TRUE(serverLogShows(Loot)) << output();
+    ASSERT_TRUE(serverLogShows(QStringLiteral("You gained 60 experience points."))) << output();
+    const QStringList Log = serverLog();
+    EXPECT_EQ(Log.count(QStringLiteral("A slime loses 60 hit points due to your attack.")), 2) << output();
+    EXPECT_EQ(Log.count(QStringLiteral("You lose 12 hit points due to an attack by a slime.")), 1) << output();
+    EXPECT_EQ(texts->getCentreText(), Loot);
+    EXPECT_TRUE(norva::test::unhandledClientMessages(worldLines.join('\n')).empty()) << output();
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "support/gameserver/localworld/localworldblessings.h"
+
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwire.h"
+
+#include <iterator>
+
+namespace norva::test
+{
+
+namespace
+{
+
+// The blessings' bits, in the dialog's order.
+constexpr uint16_t BlessingBits[] = {2, 4, 8, 16, 32, 64, 128};
+// What a death without blessings costs, in per cent.
+constexpr uint8_t UnblessedDeathLossPercent = 10;
+constexpr uint8_t UnblessedContainerLossPercent = 100;
+
+} // namespace
+
+std::vector<TLocalWorldOpcodeClaim> TLocalWorldBlessings::getClientOpcodes() const
+{
+    return {{clientopcodes::BlessingsDialog}};
+}
+
+bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t,
+                                             const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    noMoreBytes(Cursor, "the blessings dialog request");
+    if (!Session.character)
+    {
+        return false;
+    }
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::BlessingsDialog).u8(static_cast<uint32_t>(std::size(BlessingBits)));
+    for (const uint16_t Bit : BlessingBits)
+    {
+        // No charges held, none bought in the store.
+        Wire.u16(Bit).u8(0).u8(0);
+    }
+    Wire.boolean(Session.character->vocation >= 10);
+    // No loss reduction; the losses of a death by players (least, most) and by monsters.
+    Wire.u8(0).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent);
+    Wire.u8(UnblessedContainerLossPercent).u8(UnblessedContainerLossPercent);
+    // No skull, no amulet of loss, no history.
+    Wire.boolean(false).boolean(false).u8(0);
+    log(Server).write(QStringLiteral("sent the blessings dialog: no blessing held"));
+    Server.sendMessages(Session, {Wire.data()});
+    return true;
+}
+
+} // namespace norva::test

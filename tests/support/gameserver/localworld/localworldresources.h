@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/gameserver/localworld/localworldfeature.h"
+
+namespace norva::test
+{
+
+// The balances a dialog asks for: the character's gold in the bank and carried, and its guild's
+// bank (the world has no guilds: none). The world's other balances (prey wildcards, forge dust,
+// bonus points, ...) are their features' and reach the client with them, so the request of such
+// a balance is taken without an answer.
+class TLocalWorldResources : public TLocalWorldFeature
+{
+public:
+    QString getName() const override { return QStringLiteral("resources"); }
+    std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
+    bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                           const QByteArray& Message) override;
+};
+
+} // namespace norva::test
