@@ -3011,6 +3011,14 @@
         <source>An internal error occurred.</source>
         <translation>An internal error occurred.</translation>
     </message>
+    <message id="store_coin_balance">
+        <source>Coins: %1</source>
+        <translation>Coins: %1</translation>
+    </message>
+    <message id="store_coin_balance_tooltip">
+        <source>Transferable coins: %1&lt;br&gt;Reserved coins: %2&lt;br&gt;Tournament coins: %3</source>
+        <translation>Transferable coins: %1&lt;br&gt;Reserved coins: %2&lt;br&gt;Tournament coins: %3</translation>
+    </message>
     <message id="store_get_coins_button">
         <source>Get Coins</source>
         <translation>Get Coins</translation>
@@ -4327,9 +4335,17 @@ Reason: %1</translation>
         <source>Skull time left (days):</source>
         <translation>Skull time left (days):</translation>
     </message>
-    <message id="unjustified_points_kills_left">
-        <source>Kills left:</source>
-        <translation>Kills left:</translation>
+    <message id="unjustified_points_kills_left_day">
+        <source>Kills left today:</source>
+        <translation>Kills left today:</translation>
+    </message>
+    <message id="unjustified_points_kills_left_week">
+        <source>Kills left this week:</source>
+        <translation>Kills left this week:</translation>
+    </message>
+    <message id="unjustified_points_kills_left_month">
+        <source>Kills left this month:</source>
+        <translation>Kills left this month:</translation>
     </message>
     <message id="unjustified_points_open_pvp_situations">
         <source>Open PvP situations:</source>
@@ -5178,6 +5194,135 @@ Stamina malus: x%1</translation>
     <message id="optionsmenu_frame_rate">
         <source>Frame rate: %1</source>
         <translation>Frame rate: %1</translation>
+    </message>
+    <!-- The lens help's explanations of map objects, by their lens-help ids. -->
+    <message id="lenshelp_creatures_title">
+        <source>Creature</source>
+        <translation>Creature</translation>
+    </message>
+    <message id="lenshelp_creatures_text">
+        <source>A creature of the world. Monsters attack you; look at or attack them through the menu of the right mouse button.</source>
+        <translation>A creature of the world. Monsters attack you; look at or attack them through the menu of the right mouse button.</translation>
+    </message>
+    <message id="lenshelp_player_title">
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message id="lenshelp_player_text">
+        <source>A character of another player. Right-click to look at, follow, trade with or message the player.</source>
+        <translation>A character of another player. Right-click to look at, follow, trade with or message the player.</translation>
+    </message>
+    <message id="lenshelp_container_title">
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message id="lenshelp_container_text">
+        <source>A container holds objects. Use it to open it; drag objects onto it to put them in.</source>
+        <translation>A container holds objects. Use it to open it; drag objects onto it to put them in.</translation>
+    </message>
+    <message id="lenshelp_ladder_title">
+        <source>Ladder</source>
+        <translation>Ladder</translation>
+    </message>
+    <message id="lenshelp_ladder_text">
+        <source>Use a ladder to climb up to the floor above.</source>
+        <translation>Use a ladder to climb up to the floor above.</translation>
+    </message>
+    <message id="lenshelp_sewergrate_title">
+        <source>Sewer Grate</source>
+        <translation>Sewer Grate</translation>
+    </message>
+    <message id="lenshelp_sewergrate_text">
+        <source>Walk onto a sewer grate to climb down to the floor below.</source>
+        <translation>Walk onto a sewer grate to climb down to the floor below.</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_title">
+        <source>Hole</source>
+        <translation>Hole</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_text">
+        <source>Walking onto this field takes you down to the floor below.</source>
+        <translation>Walking onto this field takes you down to the floor below.</translation>
+    </message>
+    <message id="lenshelp_lever_title">
+        <source>Lever</source>
+        <translation>Lever</translation>
+    </message>
+    <message id="lenshelp_lever_text">
+        <source>Use a lever to switch it; it may open a way or start something nearby.</source>
+        <translation>Use a lever to switch it; it may open a way or start something nearby.</translation>
+    </message>
+    <message id="lenshelp_door_title">
+        <source>Door</source>
+        <translation>Door</translation>
+    </message>
+    <message id="lenshelp_door_text">
+        <source>Use a door to open or close it.</source>
+        <translation>Use a door to open or close it.</translation>
+    </message>
+    <message id="lenshelp_nameddoor_title">
+        <source>Locked Door</source>
+        <translation>Locked Door</translation>
+    </message>
+    <message id="lenshelp_nameddoor_text">
+        <source>Only those who may pass can open this door, for example the owner of a house or those who finished a quest.</source>
+        <translation>Only those who may pass can open this door, for example the owner of a house or those who finished a quest.</translation>
+    </message>
+    <message id="lenshelp_stairs_title">
+        <source>Stairs</source>
+        <translation>Stairs</translation>
+    </message>
+    <message id="lenshelp_stairs_text">
+        <source>Walk onto stairs to go to the floor above or below.</source>
+        <translation>Walk onto stairs to go to the floor above or below.</translation>
+    </message>
+    <message id="lenshelp_mailbox_title">
+        <source>Mailbox</source>
+        <translation>Mailbox</translation>
+    </message>
+    <message id="lenshelp_mailbox_text">
+        <source>Drop a letter or a parcel with the receiver's name written on it into a mailbox to send it.</source>
+        <translation>Drop a letter or a parcel with the receiver's name written on it into a mailbox to send it.</translation>
+    </message>
+    <message id="lenshelp_depotbox_title">
+        <source>Depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message id="lenshelp_depotbox_text">
+        <source>Your depot keeps your objects safe. Use it to open it; every town has a depot of its own.</source>
+        <translation>Your depot keeps your objects safe. Use it to open it; every town has a depot of its own.</translation>
+    </message>
+    <message id="lenshelp_dustbin_title">
+        <source>Dustbin</source>
+        <translation>Dustbin</translation>
+    </message>
+    <message id="lenshelp_dustbin_text">
+        <source>Objects dropped into a dustbin are gone for good.</source>
+        <translation>Objects dropped into a dustbin are gone for good.</translation>
+    </message>
+    <message id="lenshelp_stonepile_title">
+        <source>Pile of Stones</source>
+        <translation>Pile of Stones</translation>
+    </message>
+    <message id="lenshelp_stonepile_text">
+        <source>Use a shovel on a pile of stones to open a way down.</source>
+        <translation>Use a shovel on a pile of stones to open a way down.</translation>
+    </message>
+    <message id="lenshelp_sign_title">
+        <source>Sign</source>
+        <translation>Sign</translation>
+    </message>
+    <message id="lenshelp_sign_text">
+        <source>Look at a sign to read what is written on it.</source>
+        <translation>Look at a sign to read what is written on it.</translation>
+    </message>
+    <message id="lenshelp_book_title">
+        <source>Book</source>
+        <translation>Book</translation>
+    </message>
+    <message id="lenshelp_book_text">
+        <source>Use a book to read it.</source>
+        <translation>Use a book to read it.</translation>
     </message>
     <message id="optionsmenu_help_lenshelp">
         <source>Help Lens</source>
@@ -6312,6 +6457,18 @@ Stamina malus: x%1</translation>
         <source>Choose prey: %1 wildcards</source>
         <translation>Choose prey: %1 wildcards</translation>
     </message>
+    <message id="prey_dialog_time_left">
+        <source>Time left: %1</source>
+        <translation>Time left: %1</translation>
+    </message>
+    <message id="prey_dialog_free_list_reroll_in">
+        <source>Free list reroll in %1</source>
+        <translation>Free list reroll in %1</translation>
+    </message>
+    <message id="prey_dialog_task_race">
+        <source>Hunting: %1</source>
+        <translation>Hunting: %1</translation>
+    </message>
     <message id="prey_dialog_slot_locked">
         <source>Locked</source>
         <translation>Locked</translation>
@@ -6602,6 +6759,22 @@ Stamina malus: x%1</translation>
     <message id="history">
         <source>History</source>
         <translation>History</translation>
+    </message>
+    <message id="exaltation_forge_balance_gold_caption">
+        <source>Gold: %1</source>
+        <translation>Gold: %1</translation>
+    </message>
+    <message id="exaltation_forge_balance_dust_caption">
+        <source>Dust: %1/%2</source>
+        <translation>Dust: %1/%2</translation>
+    </message>
+    <message id="exaltation_forge_balance_slivers_caption">
+        <source>Slivers: %1</source>
+        <translation>Slivers: %1</translation>
+    </message>
+    <message id="exaltation_forge_balance_cores_caption">
+        <source>Cores: %1</source>
+        <translation>Cores: %1</translation>
     </message>
     <message id="exaltation_forge_balance_gold">
         <source>Your gold (bank and inventory)</source>
@@ -7402,6 +7575,10 @@ Stamina malus: x%1</translation>
         <source>Reward streak: %1</source>
         <translation>Reward streak: %1</translation>
     </message>
+    <message id="rewardwall_reward_streak_time_left_caption">
+        <source>Streak time left:</source>
+        <translation>Streak time left:</translation>
+    </message>
     <message id="rewardwall_jokers_caption">
         <source>Daily reward jokers: %1 / %2</source>
         <translation>Daily reward jokers: %1 / %2</translation>
@@ -7453,6 +7630,14 @@ Stamina malus: x%1</translation>
     <message id="rewardwall_pick_items_left">
         <source>Items left to pick: %1 of %2</source>
         <translation>Items left to pick: %1 of %2</translation>
+    </message>
+    <message id="rewardwall_pick_items_candidate">
+        <source>%1 (%2 oz. each)</source>
+        <translation>%1 (%2 oz. each)</translation>
+    </message>
+    <message id="rewardwall_pick_items_candidate_weight">
+        <source>%1 oz.</source>
+        <translation>%1 oz.</translation>
     </message>
     <message id="rewardwall_pick_items_weight">
         <source>Weight: %1 oz. (capacity %2 oz.)</source>
@@ -9534,6 +9719,22 @@ Stamina malus: x%1</translation>
     <message id="tournament_dialog_characters_tab_caption">
         <source>Characters</source>
         <translation>Characters</translation>
+    </message>
+    <message id="tournament_dialog_balance_gold_caption">
+        <source>Gold: %1</source>
+        <translation>Gold: %1</translation>
+    </message>
+    <message id="tournament_dialog_balance_coins_caption">
+        <source>Coins: %1</source>
+        <translation>Coins: %1</translation>
+    </message>
+    <message id="tournament_dialog_balance_tournament_coins_caption">
+        <source>Tournament coins: %1</source>
+        <translation>Tournament coins: %1</translation>
+    </message>
+    <message id="tournament_dialog_balance_vouchers_caption">
+        <source>Vouchers: %1</source>
+        <translation>Vouchers: %1</translation>
     </message>
     <message id="tournament_dialog_balance_gold">
         <source>Gold (bank and inventory)</source>

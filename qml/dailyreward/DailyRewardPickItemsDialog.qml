@@ -81,12 +81,13 @@ NorvaDialog {
                 spacing: NorvaStyle.marginRelated
 
                 NorvaText {
+                    objectName: "candidateName_" + index
                     Layout.fillWidth: true
                     styleType: "Dialog"
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: index === pickDialog.selectedIndex
-                    text: modelData.name + " (" + modelData.singleWeight + ")"
+                    text: qsTrId("rewardwall_pick_items_candidate").arg(modelData.name).arg(modelData.singleWeight)
                 }
                 NorvaButton {
                     objectName: "less_" + index
@@ -106,8 +107,9 @@ NorvaDialog {
                     onClicked: pickDialog.changeAmount(index, 1)
                 }
                 NorvaText {
+                    objectName: "totalWeight_" + index
                     styleType: "Dialog"
-                    text: modelData.totalWeight
+                    text: qsTrId("rewardwall_pick_items_candidate_weight").arg(modelData.totalWeight)
                 }
             }
         }

@@ -56,6 +56,12 @@ NorvaDialog {
                 }
             }
             NorvaText {
+                objectName: "rewardStreakTimeLeftCaption"
+                styleType: "Dialog"
+                visible: rewardWall.controller !== null && rewardWall.controller.rewardStreakTimeLeft !== ""
+                text: qsTrId("rewardwall_reward_streak_time_left_caption")
+            }
+            NorvaText {
                 objectName: "rewardStreakTimeLeft"
                 Layout.fillWidth: true
                 styleType: "Dialog"

@@ -97,29 +97,33 @@ NorvaDialog {
 
             NorvaText {
                 objectName: "goldBalance"
-                text: forgeDialog.balances ? forgeDialog.balances.totalGoldBalanceString : "0"
+                text: qsTrId("exaltation_forge_balance_gold_caption")
+                      .arg(forgeDialog.balances ? forgeDialog.balances.totalGoldBalanceString : "0")
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("exaltation_forge_balance_gold")
             }
             NorvaText {
                 objectName: "dustBalance"
-                text: forgeDialog.balances
-                      ? forgeDialog.balances.exaltedDustBalance + "/" + forgeDialog.balances.exaltedDustMaximum : "0"
+                text: qsTrId("exaltation_forge_balance_dust_caption")
+                      .arg(forgeDialog.balances ? forgeDialog.balances.exaltedDustBalance : 0)
+                      .arg(forgeDialog.balances ? forgeDialog.balances.exaltedDustMaximum : 0)
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("exaltation_forge_balance_dust")
             }
             NorvaText {
                 objectName: "sliverBalance"
-                text: forgeDialog.balances ? forgeDialog.balances.exaltedSliversCount : "0"
+                text: qsTrId("exaltation_forge_balance_slivers_caption")
+                      .arg(forgeDialog.balances ? forgeDialog.balances.exaltedSliversCount : 0)
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("exaltation_forge_balance_slivers")
             }
             NorvaText {
                 objectName: "coreBalance"
-                text: forgeDialog.balances ? forgeDialog.balances.exaltedCoreCount : "0"
+                text: qsTrId("exaltation_forge_balance_cores_caption")
+                      .arg(forgeDialog.balances ? forgeDialog.balances.exaltedCoreCount : 0)
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("exaltation_forge_balance_cores")

@@ -612,10 +612,19 @@ Item {
                         // whole multiples only when the player asks for them (and the pane holds
                         // the map's own size); never below half the map's size, which a smaller
                         // pane clips instead.
+                        // The pane's edges that the status bar's strip takes: the map keeps clear
+                        // of them, so the strip covers no field and no name of the top row.
+                        readonly property QtObject statusBarArea: statusBar.status === Loader.Ready ? statusBar.item : null
+                        readonly property int coveredTop: statusBarArea ? statusBarArea.coveredTop : 0
+                        readonly property int coveredBottom: statusBarArea ? statusBarArea.coveredBottom : 0
+                        readonly property int coveredLeft: statusBarArea ? statusBarArea.coveredLeft : 0
+                        readonly property int coveredRight: statusBarArea ? statusBarArea.coveredRight : 0
                         readonly property real fittingScaleFactor:
                             Math.max(NorvaStyle.mapWindowMinHeight / NorvaStyle.mapWindowUnscaledHeight,
-                                     Math.min(mapWindowPane.width / NorvaStyle.mapWindowUnscaledWidth,
-                                              mapWindowPane.height / NorvaStyle.mapWindowUnscaledHeight))
+                                     Math.min((mapWindowPane.width - mapWindowPane.coveredLeft - mapWindowPane.coveredRight)
+                                              / NorvaStyle.mapWindowUnscaledWidth,
+                                              (mapWindowPane.height - mapWindowPane.coveredTop - mapWindowPane.coveredBottom)
+                                              / NorvaStyle.mapWindowUnscaledHeight))
                         readonly property real mapWindowScaleFactor:
                             mapWindowPane.mapWindowController !== null
                             && mapWindowPane.mapWindowController.mapWindowScaleOnlyByEvenMultiples
@@ -633,12 +642,14 @@ Item {
                         clip: true
 
                         // The visible 15 x 11 fields, zoomed to fit and centred in the pane, so the
-                        // player's field lies in the pane's middle.
+                        // player's field lies in the pane's middle (of what the status bar leaves).
                         WorldMap {
                             id: worldMap
                             objectName: "worldmap"
 
                             anchors.centerIn: parent
+                            anchors.horizontalCenterOffset: (mapWindowPane.coveredLeft - mapWindowPane.coveredRight) / 2
+                            anchors.verticalCenterOffset: (mapWindowPane.coveredTop - mapWindowPane.coveredBottom) / 2
                             width: NorvaStyle.mapWindowUnscaledWidth * mapWindowPane.mapWindowScaleFactor
                             height: NorvaStyle.mapWindowUnscaledHeight * mapWindowPane.mapWindowScaleFactor
                             renderScaleFactor: mapWindowPane.mapWindowScaleFactor

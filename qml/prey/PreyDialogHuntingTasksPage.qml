@@ -50,6 +50,20 @@ RowLayout {
                     font.bold: true
                     wrapMode: Text.Wrap
                 }
+                // The race a running or finished task hunts: the one race of its list.
+                Repeater {
+                    model: taskFrame.taskState === PreyDialogController.Running
+                           || taskFrame.taskState === PreyDialogController.Finished ? taskFrame.taskView.races : null
+                    delegate: NorvaText {
+                        objectName: "taskRaceName"
+                        Layout.fillWidth: true
+                        visible: index === 0
+                        text: qsTrId("prey_dialog_task_race").arg(model.name)
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                        elide: Text.ElideRight
+                    }
+                }
                 Repeater {
                     objectName: "taskRaces"
                     model: taskFrame.selecting ? taskFrame.taskView.races : null

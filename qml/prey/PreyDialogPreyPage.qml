@@ -77,7 +77,8 @@ ColumnLayout {
                         Layout.fillWidth: true
                         visible: slotFrame.slotView.isActive
                         text: slotFrame.slotView.bonusTypeText + " " + slotFrame.slotView.bonusValueText + "\n"
-                              + slotFrame.slotView.bonusGradeText + "\n" + slotFrame.slotView.timeLeft
+                              + slotFrame.slotView.bonusGradeText + "\n"
+                              + qsTrId("prey_dialog_time_left").arg(slotFrame.slotView.timeLeft)
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                         wrapMode: Text.Wrap
@@ -96,8 +97,11 @@ ColumnLayout {
                         objectName: "freeListRerollText"
                         Layout.fillWidth: true
                         visible: !slotFrame.slotView.isLocked
-                        text: slotFrame.slotView.hasFreeListReroll ? qsTrId("prey_list_reroll_is_free")
-                                                                   : slotFrame.slotView.timeToFreeListReroll
+                        // The countdown's long variant, after its label.
+                        text: slotFrame.slotView.hasFreeListReroll
+                              ? qsTrId("prey_list_reroll_is_free")
+                              : qsTrId("prey_dialog_free_list_reroll_in")
+                                .arg(slotFrame.slotView.timeToFreeListReroll.split("\u009c")[0])
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }

@@ -70,6 +70,8 @@ NorvaSidebarPanel {
         case 9: controller.onPreyWidgetButtonClicked(); break
         case 10: controller.onRewardWallButtonClicked(); break
         case 11: controller.onAnalyticsSelectorWidgetButtonClicked(); break
+        // The compendium is the news dialog, which the news button's controller opens.
+        case 12: if (controller.newsButtonController) controller.newsButtonController.onOpenNewsButtonClicked(); break
         case 13: if (controller.cyclopediaButtonController) controller.cyclopediaButtonController.onCyclopediaButtonClicked(); break
         case 14: controller.onBestiaryTrackerButtonClicked(); break
         case 15: controller.onExaltationForgeDialogButtonClicked(); break

@@ -44,9 +44,12 @@ NorvaSidebarWidget {
         }
         Repeater {
             model: [
-                { name: "day", progress: "progressDay", kills: "fullKillsToNextSkullDay" },
-                { name: "week", progress: "progressWeek", kills: "fullKillsToNextSkullWeek" },
-                { name: "month", progress: "progressMonth", kills: "fullKillsToNextSkullMonth" }
+                { name: "day", progress: "progressDay", kills: "fullKillsToNextSkullDay",
+                  label: qsTrId("unjustified_points_kills_left_day") },
+                { name: "week", progress: "progressWeek", kills: "fullKillsToNextSkullWeek",
+                  label: qsTrId("unjustified_points_kills_left_week") },
+                { name: "month", progress: "progressMonth", kills: "fullKillsToNextSkullMonth",
+                  label: qsTrId("unjustified_points_kills_left_month") }
             ]
             delegate: Item {
                 width: parent.width
@@ -72,7 +75,7 @@ NorvaSidebarWidget {
                     anchors.centerIn: parent
                     color: "#f0f0f0"
                     font.pixelSize: 10
-                    text: qsTrId("unjustified_points_kills_left") + " "
+                    text: modelData.label + " "
                           + (unjustifiedPointsWidget.points ? unjustifiedPointsWidget.points[modelData.kills] : 0)
                 }
             }

@@ -24,6 +24,11 @@ Item {
     // The width of one part of a strip along the top or bottom; a side strip gives each part its width.
     readonly property int partWidth: statusBar.horizontal ? 150 : strip.width - 8
     readonly property var skillList: statusBar.controller ? statusBar.controller.skillList : []
+    // How far the strip reaches in from each edge of this item (0 for the edges it leaves free).
+    readonly property int coveredTop: strip.visible && statusBar.edge === StatusBarController.Top ? strip.height : 0
+    readonly property int coveredBottom: strip.visible && statusBar.edge === StatusBarController.Bottom ? strip.height : 0
+    readonly property int coveredLeft: strip.visible && statusBar.edge === StatusBarController.Left ? strip.width : 0
+    readonly property int coveredRight: strip.visible && statusBar.edge === StatusBarController.Right ? strip.width : 0
 
     Rectangle {
         id: strip

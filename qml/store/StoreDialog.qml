@@ -13,6 +13,10 @@ NorvaDialog {
     readonly property bool showingHistory: storeDialog.controller !== null
                                            && storeDialog.controller.selectedCategoryName === ""
                                            && storeDialog.controller.transactionPage !== null
+    // The player's coins, from the balances every dialog shares.
+    readonly property QtObject storeBalance: typeof storeAndResourceBalanceHelper !== "undefined"
+                                             && storeAndResourceBalanceHelper !== null
+                                             ? storeAndResourceBalanceHelper.storeBalance : null
     readonly property QtObject selectedOffer: {
         if (!storeDialog.controller)
             return null
@@ -364,6 +368,18 @@ NorvaDialog {
             Layout.fillWidth: true
             spacing: NorvaStyle.marginRelated
 
+            NorvaText {
+                objectName: "coinBalance"
+                styleType: "Dialog"
+                textFormat: Text.PlainText
+                text: qsTrId("store_coin_balance")
+                      .arg(storeDialog.storeBalance ? storeDialog.storeBalance.totalBalanceString : "0")
+                tooltipText: storeDialog.storeBalance
+                             ? qsTrId("store_coin_balance_tooltip").arg(storeDialog.storeBalance.confirmedBalanceString)
+                                                                   .arg(storeDialog.storeBalance.reservedNorvaCoinsString)
+                                                                   .arg(storeDialog.storeBalance.tournamentCoinBalanceString)
+                             : ""
+            }
             NorvaButton {
                 objectName: "getCoinsButton"
                 text: qsTrId("store_get_coins_button")

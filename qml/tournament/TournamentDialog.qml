@@ -80,28 +80,32 @@ NorvaDialog {
 
             NorvaText {
                 objectName: "goldBalance"
-                text: tournamentDialog.controller ? tournamentDialog.controller.goldBalance : "0"
+                text: qsTrId("tournament_dialog_balance_gold_caption")
+                      .arg(tournamentDialog.controller ? tournamentDialog.controller.goldBalance : 0)
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("tournament_dialog_balance_gold")
             }
             NorvaText {
                 objectName: "coinBalance"
-                text: tournamentDialog.controller ? tournamentDialog.controller.norvaCoinBalance : "0"
+                text: qsTrId("tournament_dialog_balance_coins_caption")
+                      .arg(tournamentDialog.controller ? tournamentDialog.controller.norvaCoinBalance : 0)
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("tournament_dialog_balance_coins")
             }
             NorvaText {
                 objectName: "tournamentCoinBalance"
-                text: tournamentDialog.controller ? tournamentDialog.controller.tournamentCoinBalance : "0"
+                text: qsTrId("tournament_dialog_balance_tournament_coins_caption")
+                      .arg(tournamentDialog.controller ? tournamentDialog.controller.tournamentCoinBalance : 0)
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("tournament_dialog_balance_tournament_coins")
             }
             NorvaText {
                 objectName: "voucherBalance"
-                text: tournamentDialog.controller ? tournamentDialog.controller.tournamentTicketVouchers : "0"
+                text: qsTrId("tournament_dialog_balance_vouchers_caption")
+                      .arg(tournamentDialog.controller ? tournamentDialog.controller.tournamentTicketVouchers : 0)
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("tournament_dialog_balance_vouchers")

@@ -4,6 +4,7 @@
 // wire code.
 #include "../client/gameclient/localworldsessiontest.h"
 
+#include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardfixeditems.h"
 #include "dailyreward/dailyrewardpickitems.h"
 #include "dailyreward/dailyrewardstorage.h"
@@ -40,6 +41,13 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     // The vial is a liquid container: the wall leaves it out.
     ASSERT_EQ(pPick->getItems().size(), 2u);
     EXPECT_EQ(pPick->getItems()[0].typeId, norva::test::assetgen::ids::Sword);
+    // The candidates carry the names of the world's objects, as the pick dialog shows them.
+    EXPECT_EQ(session->getObjectAppearanceInstanceInfoStorage()->getObjectName(pPick->getItems()[0]),
+              QStringLiteral("short sword"));
+    EXPECT_EQ(session->getObjectAppearanceInstanceInfoStorage()->getObjectName(pPick->getItems()[1]),
+              QStringLiteral("torch"));
+    ASSERT_TRUE(waitFor(
+        [&] { return pStorage->getInstantRewardAccessAmount() == TLocalWorldDailyReward::InstantRewardAccesses; }));
     const auto pBundle = std::dynamic_pointer_cast<norva::dailyreward::TDailyRewardFixedItems>(Days[2].premiumReward);
     ASSERT_NE(pBundle, nullptr);
     EXPECT_EQ(pBundle->getXpBoost(), 30u);
@@ -69,6 +77,10 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     Picked[0].count = 2;
     route(std::make_shared<norva::input::TGameActionCollectPickItemsDailyReward>(Picked));
     ASSERT_TRUE(waitFor([&] { return !pStorage->isDailyRewardReadyToPickUp(); }));
+    // The collection away from a shrine spent one instant reward access, and the storage holds
+    // the server's new balance.
+    ASSERT_TRUE(waitFor(
+        [&] { return pStorage->getInstantRewardAccessAmount() == TLocalWorldDailyReward::InstantRewardAccesses - 1; }));
     EXPECT_EQ(requestLines(),
               (QStringList{
                   QStringLiteral("open reward wall"),

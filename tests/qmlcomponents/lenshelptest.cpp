@@ -8,6 +8,7 @@
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpquickitem.h"
 #include "support/display.h"
+#include "support/englishtexts.h"
 #include "support/qmlwarnings.h"
 
 #include <QCursor>
@@ -60,7 +61,8 @@ Item {
     QQuickItem* create(const QByteArray& Qml)
     {
         QQmlComponent Component(&m_Engine);
-        Component.setData("import QtQuick 2.5\nimport com.orlwick.qmlcomponents 1.0\n" + Qml, QUrl("qrc:/test/lens.qml"));
+        Component.setData("import QtQuick 2.5\nimport com.orlwick.qmlcomponents 1.0\n" + Qml,
+                          QUrl("qrc:/test/lens.qml"));
         auto* Item = qobject_cast<QQuickItem*>(Component.beginCreate(m_Engine.rootContext()));
         EXPECT_NE(Item, nullptr) << Component.errorString().toStdString();
         if (Item != nullptr)
@@ -84,7 +86,8 @@ Item {
 
     static std::shared_ptr<norva::input::IGameAction> showAction(int32_t Id, const QRectF& Rect)
     {
-        return std::make_shared<norva::input::TGameActionShowLenshelp>(Id, norva::worldmap::TWorldMapCoordinate(), Rect);
+        return std::make_shared<norva::input::TGameActionShowLenshelp>(Id, norva::worldmap::TWorldMapCoordinate(),
+                                                                       Rect);
     }
 
     QQuickItem* box() const { return m_Manager->getController().getLenshelpItem(); }
@@ -170,6 +173,9 @@ TEST_F(LenshelpTest, HoveredItemShowsItsTextsBesideItsOwnBounds)
 
 TEST_F(LenshelpTest, MapObjectActionsShowOnceAndHide)
 {
+    // The explanations are read in English, as the player reads them, not as their text ids.
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
     m_Manager->enableLenshelp();
     norva::gamewindow::TLenshelpController& Controller = m_Manager->getController();
     QSignalSpy ContentChanges(&Controller, &norva::gamewindow::TLenshelpController::contentChanged);
@@ -178,8 +184,8 @@ TEST_F(LenshelpTest, MapObjectActionsShowOnceAndHide)
     const QRectF Door(360, 100, 32, 32);
     m_Manager->handleGameAction(showAction(1104, Door));
     EXPECT_TRUE(Controller.isLenshelpVisible());
-    EXPECT_EQ(Controller.getCaption(), "lenshelp_door_title");
-    EXPECT_EQ(Controller.getContent(), "lenshelp_door_text");
+    EXPECT_EQ(Controller.getCaption(), "Door");
+    EXPECT_EQ(Controller.getContent(), "Use a door to open or close it.");
     // No room right of the door: the box goes left of it, top edges aligned, in whole pixels.
     EXPECT_EQ(box()->x(), qRound(Door.left() - box()->width()));
     EXPECT_EQ(box()->y(), Door.top());
@@ -193,7 +199,7 @@ TEST_F(LenshelpTest, MapObjectActionsShowOnceAndHide)
     // An id without an explanation changes nothing.
     m_Manager->handleGameAction(showAction(999, Door));
     EXPECT_EQ(ContentChanges.count(), 2);
-    EXPECT_EQ(Controller.getCaption(), "lenshelp_door_title");
+    EXPECT_EQ(Controller.getCaption(), "Door");
 
     m_Manager->handleGameAction(simpleAction(GameActionType::HideLenshelp));
     EXPECT_FALSE(Controller.isLenshelpVisible());

@@ -183,8 +183,7 @@ void TButtonBarController::onOptionsButtonClicked()
 
 void TButtonBarController::onLogoutButtonClicked()
 {
-    m_pLogoutDialog->showDialog(QStringLiteral("warning"), QStringLiteral("buttonbar_logout_warning"),
-                                createYesNoButtons());
+    m_pLogoutDialog->showDialog(qtTrId("warning"), qtTrId("buttonbar_logout_warning"), createYesNoButtons());
 }
 
 void TButtonBarController::onRewardWallButtonClicked()

@@ -35,18 +35,34 @@ const QHash<int32_t, TLenshelpTexts>& lenshelpTable()
 {
     static const QHash<int32_t, TLenshelpTexts> Table = []
     {
-        const std::pair<int32_t, const char*> Entries[] = {
-            {1000, "creatures"},  {1001, "player"},     {1002, "container"},    {1100, "ladder"},
-            {1101, "sewergrate"}, {1102, "dungeonfloor"}, {1103, "lever"},      {1104, "door"},
-            {1105, "nameddoor"},  {1106, "stairs"},     {1107, "mailbox"},      {1108, "depotbox"},
-            {1109, "dustbin"},    {1110, "stonepile"},  {1111, "sign"},         {1112, "book"},
+        // The ids are written out whole, so the check of the English texts finds each of them.
+        const struct
+        {
+            int32_t Id;
+            const char* Title;
+            const char* Text;
+        } Entries[] = {
+            {1000, QT_TRID_NOOP("lenshelp_creatures_title"), QT_TRID_NOOP("lenshelp_creatures_text")},
+            {1001, QT_TRID_NOOP("lenshelp_player_title"), QT_TRID_NOOP("lenshelp_player_text")},
+            {1002, QT_TRID_NOOP("lenshelp_container_title"), QT_TRID_NOOP("lenshelp_container_text")},
+            {1100, QT_TRID_NOOP("lenshelp_ladder_title"), QT_TRID_NOOP("lenshelp_ladder_text")},
+            {1101, QT_TRID_NOOP("lenshelp_sewergrate_title"), QT_TRID_NOOP("lenshelp_sewergrate_text")},
+            {1102, QT_TRID_NOOP("lenshelp_dungeonfloor_title"), QT_TRID_NOOP("lenshelp_dungeonfloor_text")},
+            {1103, QT_TRID_NOOP("lenshelp_lever_title"), QT_TRID_NOOP("lenshelp_lever_text")},
+            {1104, QT_TRID_NOOP("lenshelp_door_title"), QT_TRID_NOOP("lenshelp_door_text")},
+            {1105, QT_TRID_NOOP("lenshelp_nameddoor_title"), QT_TRID_NOOP("lenshelp_nameddoor_text")},
+            {1106, QT_TRID_NOOP("lenshelp_stairs_title"), QT_TRID_NOOP("lenshelp_stairs_text")},
+            {1107, QT_TRID_NOOP("lenshelp_mailbox_title"), QT_TRID_NOOP("lenshelp_mailbox_text")},
+            {1108, QT_TRID_NOOP("lenshelp_depotbox_title"), QT_TRID_NOOP("lenshelp_depotbox_text")},
+            {1109, QT_TRID_NOOP("lenshelp_dustbin_title"), QT_TRID_NOOP("lenshelp_dustbin_text")},
+            {1110, QT_TRID_NOOP("lenshelp_stonepile_title"), QT_TRID_NOOP("lenshelp_stonepile_text")},
+            {1111, QT_TRID_NOOP("lenshelp_sign_title"), QT_TRID_NOOP("lenshelp_sign_text")},
+            {1112, QT_TRID_NOOP("lenshelp_book_title"), QT_TRID_NOOP("lenshelp_book_text")},
         };
         QHash<int32_t, TLenshelpTexts> Result;
-        for (const auto& [Id, Name] : Entries)
+        for (const auto& Entry : Entries)
         {
-            const QByteArray title = QByteArray("lenshelp_") + Name + "_title";
-            const QByteArray text = QByteArray("lenshelp_") + Name + "_text";
-            Result.insert(Id, {qtTrId(title.constData()), qtTrId(text.constData())});
+            Result.insert(Entry.Id, {qtTrId(Entry.Title), qtTrId(Entry.Text)});
         }
         return Result;
     }();
@@ -106,8 +122,8 @@ void TLenshelpManager::enableLenshelp()
     setLensCursor(true);
     if (m_Controller.getLenshelpItem() == nullptr)
     {
-        QQuickItem* item = createQuickItem(LenshelpTemplateUrl, m_Controller.getEngine(), m_Controller.getParentItem(),
-                                           &m_Controller);
+        QQuickItem* item =
+            createQuickItem(LenshelpTemplateUrl, m_Controller.getEngine(), m_Controller.getParentItem(), &m_Controller);
         item->setProperty("controller", QVariant::fromValue<QObject*>(&m_Controller));
         m_Controller.setLenshelpItem(item);
     }
@@ -162,7 +178,8 @@ void TLenshelpManager::handleGameAction(std::shared_ptr<norva::input::IGameActio
             return;
         }
         if (m_Controller.isLenshelpVisible() && m_Controller.getCaption() == found->Title &&
-            m_Controller.getContent() == found->Text && sameRect(m_Controller.getTriggerRect(), action->getTriggerRectangle()))
+            m_Controller.getContent() == found->Text &&
+            sameRect(m_Controller.getTriggerRect(), action->getTriggerRectangle()))
         {
             return;
         }

@@ -137,8 +137,9 @@ void TSpeechBubbleOvelayQuickItem::applyEntries(const std::vector<TTextOverlayEn
     {
         TSpeechBubbleController& Controller = *Controllers[I];
         applyTextOverlayEntry(Entries[I], Controller);
-        Controller.setWishedTopLeft(
-            getWishedTextPlace(ViewMatrix, Entries[I].position, Controller.getCalculatedSize()));
+        const TWorldMapSubfieldCoordinate& Field = Entries[I].position;
+        const TWorldMapSubfieldCoordinate Foot(Field.getX(), Field.getY() - SpeakerHUDClearance, Field.getZ());
+        Controller.setWishedTopLeft(getWishedTextPlace(ViewMatrix, Foot, Controller.getCalculatedSize()));
     }
 }
 

@@ -36,6 +36,10 @@ class TSpeechBubbleOvelayQuickItem : public QQuickItem
 public:
     static constexpr int BottomMargin = 3;
     static constexpr int MaximumTextWidth = 288;
+    // Map pixels between a spoken text's foot and its field's top edge: the speaker's name and
+    // bars end at that edge (less the sprite's displacement of up to 8) and rise about 24 pixels
+    // above it, so the text stands clear above them instead of over them.
+    static constexpr int SpeakerHUDClearance = 32;
     static constexpr int ScreenMessageSlots = 4;
 
     explicit TSpeechBubbleOvelayQuickItem(QQuickItem* pParent = nullptr);

@@ -54,6 +54,13 @@ TEST_F(PickItemsDialog, OpensOnTheNextDaysPickRewardWithNamesAndWeights)
     EXPECT_EQ(pShield->singleWeight(), "20.00");
     EXPECT_EQ(pShield->objectID(), 12u);
     EXPECT_EQ(pShield->amount(), 0u);
+    // The row names the object and labels its weight.
+    const QQuickItem* pName = norva::test::findItem(pick().getDialogItem(), QStringLiteral("candidateName_1"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->property("text").toString(), "shield (20.00 oz. each)");
+    const QQuickItem* pTotal = norva::test::findItem(pick().getDialogItem(), QStringLiteral("totalWeight_1"));
+    ASSERT_NE(pTotal, nullptr);
+    EXPECT_EQ(pTotal->property("text").toString(), "0.00 oz.");
 }
 
 TEST_F(PickItemsDialog, PicksLeftAndWeightAgainstCapacityNeverWrap)

@@ -237,6 +237,14 @@ TEST_F(RewardWall, TimeTextsAndProgressFollowTheClock)
         m_pStorage->setRewardStreakEndTime(static_cast<std::uint32_t>(m_pClock->seconds + Case.Left));
         EXPECT_EQ(m_Wall.getRewardStreakTimeLeft(), Case.Text);
         EXPECT_DOUBLE_EQ(m_Wall.getRewardStreakTimeLeftProgress(), Case.Progress);
+        // The wall labels the time it shows.
+        emit m_Wall.timeChanged();
+        TDialogTestWindow::settle();
+        const QQuickItem* pCaption =
+            norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("rewardStreakTimeLeftCaption"));
+        ASSERT_NE(pCaption, nullptr);
+        EXPECT_EQ(pCaption->isVisible(), !Case.Text.isEmpty());
+        EXPECT_EQ(pCaption->property("text").toString(), "Streak time left:");
     }
 
     // The open wall tells QML to reread the times every second.

@@ -133,6 +133,17 @@ TEST_F(ForgeDialog, OpenedByThePlayerAsksForTheBalancesAndShowsTheHistoryReadOnl
     QQuickItem* pIndicator = dialogItem("pageIndicator");
     ASSERT_NE(pIndicator, nullptr);
     EXPECT_EQ(pIndicator->property("text").toString(), QStringLiteral("Page 2 of 3"));
+    // The footer names each balance it shows.
+    const std::pair<const char*, const char*> Footer[] = {{"goldBalance", "Gold: 0"},
+                                                          {"dustBalance", "Dust: 0/0"},
+                                                          {"sliverBalance", "Slivers: 0"},
+                                                          {"coreBalance", "Cores: 0"}};
+    for (const auto& [Name, Text] : Footer)
+    {
+        const QQuickItem* pText = dialogItem(Name);
+        ASSERT_NE(pText, nullptr) << Name;
+        EXPECT_EQ(pText->property("text").toString(), Text);
+    }
     EXPECT_NE(itemWithText(dialogItem("historyTable"), QStringLiteral("&lt;b&gt;axe&lt;/b&gt;")), nullptr)
         << "the server's details are listed escaped";
 }

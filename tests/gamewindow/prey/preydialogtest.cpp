@@ -244,6 +244,10 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     preyStorage()->setTimeUntilFreeListReroll(1, 3600);
     preyStorage()->setLocked(2, norva::prey::PREY_ONLOCK_OPTION_PREMIUM_OR_STORE);
     taskStorage()->setLocked(2, norva::prey::PREY_ONLOCK_OPTION_PREMIUM_OR_STORE);
+    norva::prey::TPreyHuntingTaskRaceInfo Hunted;
+    Hunted.raceId = 7;
+    Hunted.name = QStringLiteral("Cave Troll");
+    taskStorage()->setRunning(0, Hunted, false, 200, 35, 2, false);
     m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
     TDialogTestWindow::settle();
 
@@ -256,6 +260,15 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
         norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("slotStateText"));
     ASSERT_NE(pActiveState, nullptr);
     EXPECT_EQ(pActiveState->property("text").toString(), QStringLiteral("Slime"));
+    // The countdowns carry their labels.
+    QQuickItem* pFreeReroll = norva::test::findItem(pGridSlot, QStringLiteral("freeListRerollText"));
+    ASSERT_NE(pFreeReroll, nullptr);
+    EXPECT_EQ(pFreeReroll->property("text").toString(), QStringLiteral("Free list reroll in 01:00"));
+    QQuickItem* pBonus = norva::test::findItem(
+        norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("slotBonusText"));
+    ASSERT_NE(pBonus, nullptr);
+    EXPECT_TRUE(pBonus->property("text").toString().section('\n', -1).startsWith(QStringLiteral("Time left: ")))
+        << pBonus->property("text").toString().toStdString();
 
     // The grid slot's reroll button asks; too little gold leaves only "cancel".
     QQuickItem* pReroll = norva::test::findItem(pGridSlot, QStringLiteral("listRerollButton"));
@@ -276,6 +289,14 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     // The hunting tasks show their slots too.
     m_Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
     TDialogTestWindow::settle();
+    // A running task names the race it hunts beside its progress.
+    QQuickItem* pRunningTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_0"));
+    ASSERT_NE(pRunningTask, nullptr);
+    EXPECT_EQ(norva::test::findItem(pRunningTask, QStringLiteral("taskStateText"))->property("text").toString(),
+              QStringLiteral("Hunted 35 of 200"));
+    QQuickItem* pRace = norva::test::findItem(pRunningTask, QStringLiteral("taskRaceName"));
+    ASSERT_NE(pRace, nullptr);
+    EXPECT_EQ(pRace->property("text").toString(), QStringLiteral("Hunting: Cave Troll"));
     QQuickItem* pLockedTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_2"));
     ASSERT_NE(pLockedTask, nullptr);
     QQuickItem* pUnlock = norva::test::findItem(pLockedTask, QStringLiteral("unlockTaskWithPremiumButton"));

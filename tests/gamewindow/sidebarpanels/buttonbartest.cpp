@@ -27,11 +27,12 @@
 #include "input/actions/igameaction.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/storeopenparameters.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 
-#include <algorithm>
 #include <QDateTime>
 #include <QTest>
+#include <algorithm>
 
 #include <functional>
 
@@ -515,6 +516,17 @@ TEST_F(ButtonBarTest, TheNewsButtonShowsItsControllersLightAndOpensTheNewsWithTh
     TDialogTestWindow::settle();
     EXPECT_FALSE(pLight->isVisible());
 
+    // The compendium's button of the list opens the news dialog too.
+    setEnabledButtons({12});
+    TDialogTestWindow::settle();
+    QQuickItem* pCompendium = findItem(m_pItem, "button_12");
+    ASSERT_NE(pCompendium, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pCompendium, "clicked"));
+    ASSERT_EQ(published.count(), 2);
+    const auto pCompendiumOpen = publishedAction<norva::input::TGameActionOpenNewsDialog>(published, 1);
+    ASSERT_NE(pCompendiumOpen, nullptr);
+    EXPECT_EQ(pCompendiumOpen->getType(), ActionType::OpenNewsDialog);
+
     // A button that goes away leaves the bar without one rather than with a dangling one.
     pButton.reset();
     EXPECT_EQ(m_Controller.getNewsButtonController(), nullptr);
@@ -544,10 +556,15 @@ TEST_F(ButtonBarTest, OnlyAConfirmedLogoutQuitsTheGame)
     QSignalSpy published(&m_Controller, &TButtonBarController::publishGameAction);
     norva::gamewindow::TMessageDialogController* pDialog = m_Controller.getLogoutDialog();
 
-    // "No", and a session change while the question is open, publish nothing.
+    // The question reads as English text, not as its text ids. "No", and a session change while
+    // the question is open, publish nothing.
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
     m_Controller.onLogoutButtonClicked();
     TDialogTestWindow::settle();
     ASSERT_NE(pDialog->getDialogItem(), nullptr);
+    EXPECT_EQ(pDialog->getDialogItem()->property("caption").toString(), "Warning");
+    EXPECT_EQ(pDialog->getDialogItem()->property("message").toString(), "Do you really want to leave the game?");
     pDialog->onDialogButtonClicked(QVariant(static_cast<int>(norva::gamewindow::No)));
     TDialogTestWindow::settle();
     EXPECT_EQ(pDialog->getDialogItem(), nullptr);

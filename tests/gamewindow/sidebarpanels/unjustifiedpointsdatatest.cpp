@@ -11,6 +11,7 @@
 #include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 
 namespace
@@ -170,6 +171,8 @@ TEST_F(UnjustifiedPointsTest, TheWidgetShowsTheValues)
     storage()->setOpenPvpSituationCount(3);
 
     TWidgetControllerHolder controller(&m_Data);
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
     QQuickItem* pItem = norva::test::createPanelItem(m_Window, QStringLiteral("qrc:/qml/unjustifiedpointswidget.qml"));
     ASSERT_NE(pItem, nullptr);
     pItem->setProperty("widgetController", QVariant::fromValue<QObject*>(&controller));
@@ -180,9 +183,10 @@ TEST_F(UnjustifiedPointsTest, TheWidgetShowsTheValues)
         QQuickItem* pText = norva::test::findItem(pItem, QString::fromLatin1(Name));
         return pText ? pText->property("text").toString() : QStringLiteral("(missing)");
     };
-    EXPECT_TRUE(text("dayKillsText").endsWith(QStringLiteral(" 2")));
-    EXPECT_TRUE(text("weekKillsText").endsWith(QStringLiteral(" 4")));
-    EXPECT_TRUE(text("monthKillsText").endsWith(QStringLiteral(" 9")));
+    // Each count names the period it counts.
+    EXPECT_EQ(text("dayKillsText"), QStringLiteral("Kills left today: 2"));
+    EXPECT_EQ(text("weekKillsText"), QStringLiteral("Kills left this week: 4"));
+    EXPECT_EQ(text("monthKillsText"), QStringLiteral("Kills left this month: 9"));
     EXPECT_TRUE(text("skullDurationText").endsWith(QStringLiteral(" 12")));
     EXPECT_TRUE(text("openPvpSituationsText").endsWith(QStringLiteral(" 3")));
     QQuickItem* pDay = norva::test::findItem(pItem, "dayBar");

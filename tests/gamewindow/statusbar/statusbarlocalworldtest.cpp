@@ -1,6 +1,6 @@
 // The real game client in a shown main window, signed in to the local world over loopback: the
-// status bar along the top of the map shows the hit points and mana the server sent, and the
-// poison icon once the server poisons the character.
+// status bar along the top of the map, with the fields below it, shows the hit points and mana the
+// server sent, and the poison icon once the server poisons the character.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 
@@ -150,6 +150,13 @@ TEST_F(StatusBarInTheLocalWorld, ShowsTheServersHitpointsManaAndPoison)
     const QRect Strip = sceneRectOf(item("statusBarStrip"));
     const QRect Map = sceneRectOf(item("mapWindowPane"));
     EXPECT_EQ(Strip.top(), Map.top());
+    // The fields begin below the strip, so it covers no field of the top row and none of the names
+    // that the creatures of that row show at the map's top edge.
+    const QRectF Fields =
+        item("worldmap")->mapRectToScene(QRectF(0, 0, item("worldmap")->width(), item("worldmap")->height()));
+    EXPECT_GE(Fields.top(), Strip.top() + Strip.height()) << "the strip covers the top row";
+    // (within the half pixel that centring in what the strip leaves may give)
+    EXPECT_LE(Fields.bottom(), Map.top() + Map.height() + 0.5) << "the fields fit below the strip";
     const QRect HitpointBar = sceneRectOf(item("statusBarHitpoints"));
     EXPECT_GT(statusBarPixelsOf(Picture, HitpointBar, StatusBarHitpointColour), HitpointBar.width() * 5)
         << "the full bar is red";

@@ -14,9 +14,11 @@
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storestorage.h"
+#include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
 
+#include <QQuickItem>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,8 @@ protected:
         return waitFor([&] { return m_WorldLines.contains(Line); });
     }
 
+    // Installed before the client builds its QML, as the program's own texts are.
+    norva::test::TEnglishTexts m_Texts;
     QStringList m_WorldLines;
 };
 
@@ -71,6 +75,14 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     ASSERT_TRUE(
         waitFor([&] { return pDialog->getDialogItem() != nullptr && pDialog->getAvailableOffers().size() == 3; }));
     EXPECT_EQ(pDialog->getSelectedCategoryName(), QStringLiteral("Potions"));
+    // The dialog shows the player's coins, and their new count after a purchase.
+    ASSERT_TRUE(m_Texts.isInstalled());
+    const auto coinBalanceText = [&]
+    {
+        const auto* pBalance = pDialog->getDialogItem()->findChild<QQuickItem*>(QStringLiteral("coinBalance"));
+        return pBalance != nullptr ? pBalance->property("text").toString() : QString();
+    };
+    EXPECT_EQ(coinBalanceText(), QStringLiteral("Coins: 1,250"));
     // The picture items of QML name each offer's picture and ask the manager for it by name.
     const auto* pVisualisation = pDialog->getAvailableOffers().at(0)->property("visualisation").value<QObject*>();
     ASSERT_NE(pVisualisation, nullptr);
@@ -90,6 +102,8 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     const int Offers = m_WorldLines.filter("store: sent offers 'Potions'").size();
     EXPECT_EQ(Offers, 2) << "the category is asked for again after the purchase";
     ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Confirmed == TLocalWorldStore::ConfirmedCoins - 15; }));
+    ASSERT_TRUE(waitFor([&] { return coinBalanceText() == QStringLiteral("Coins: 1,235"); }))
+        << coinBalanceText().toStdString();
     const auto* pBought = pDialog->getAvailableOffers().value(pDialog->getSelectedOfferIndex());
     ASSERT_NE(pBought, nullptr);
     EXPECT_EQ(pBought->property("name").toString(), QStringLiteral("Health Potion 2"));

@@ -159,6 +159,20 @@ TEST_F(TournamentDialog, BalancesFollowTheSession)
     EXPECT_EQ(Balance.count(), 1);
     EXPECT_EQ(m_Dialog.getGoldBalance(), 1234u);
     EXPECT_EQ(m_Dialog.getTournamentTicketVouchers(), 4);
+    // The footer names each balance it shows.
+    m_Dialog.handleGameAction(openAction(0));
+    TDialogTestWindow::settle();
+    const std::pair<const char*, const char*> Footer[] = {{"goldBalance", "Gold: 1234"},
+                                                          {"coinBalance", "Coins: 0"},
+                                                          {"tournamentCoinBalance", "Tournament coins: 0"},
+                                                          {"voucherBalance", "Vouchers: 4"}};
+    for (const auto& [Name, Text] : Footer)
+    {
+        const QQuickItem* pText = norva::test::findItem(m_Window.contentItem(), Name);
+        ASSERT_NE(pText, nullptr) << Name;
+        EXPECT_EQ(pText->property("text").toString(), Text);
+    }
+    m_Dialog.requestClose();
 
     m_Dialog.connectToGameSession(nullptr);
     EXPECT_EQ(m_Dialog.getGoldBalance(), 0u);

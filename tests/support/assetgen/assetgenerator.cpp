@@ -82,12 +82,12 @@ pb::SpriteInfo* addGroup(pb::Appearance& Appearance, pb::FIXED_FRAME_GROUP Group
     return pInfo;
 }
 
-pb::Appearance& addObject(pb::Appearances& Message, std::uint32_t Id, const char* Name, std::uint32_t FirstSprite,
+pb::Appearance& addObject(pb::Appearances& Message, std::uint32_t Id, std::uint32_t FirstSprite,
                           std::uint32_t Width = 1, std::uint32_t Height = 1, std::uint32_t Frames = 1)
 {
     pb::Appearance* pAppearance = Message.add_object();
     pAppearance->set_id(Id);
-    pAppearance->set_name(Name);
+    pAppearance->set_name(objectName(Id).toStdString());
     addGroup(*pAppearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, FirstSprite, Width, Height, 1, Frames);
     return *pAppearance;
 }
@@ -214,6 +214,33 @@ QByteArray encodeBitmap(const QImage& Image)
     return Bytes;
 }
 
+QString objectName(std::uint32_t Id)
+{
+    static const std::pair<std::uint32_t, const char*> Names[] = {{ids::Ground, "grass"},
+                                                                  {ids::Wall, "stone wall"},
+                                                                  {ids::GoldCoin, "gold coin"},
+                                                                  {ids::PlatinumCoin, "platinum coin"},
+                                                                  {ids::CrystalCoin, "crystal coin"},
+                                                                  {ids::Backpack, "backpack"},
+                                                                  {ids::Vial, "vial"},
+                                                                  {ids::Sword, "short sword"},
+                                                                  {ids::Pedestal, "pedestal"},
+                                                                  {ids::Axe, "war axe"},
+                                                                  {ids::Torch, "torch"},
+                                                                  {ids::BurningTorch, "burning torch"},
+                                                                  {ids::Letter, "letter"},
+                                                                  {ids::SupplyStash, "supply stash"},
+                                                                  {ids::Market, "market"}};
+    for (const auto& [ObjectId, Name] : Names)
+    {
+        if (ObjectId == Id)
+        {
+            return QString::fromLatin1(Name);
+        }
+    }
+    return QString();
+}
+
 QColor spriteFill(std::uint32_t SpriteID)
 {
     return QColor::fromHsv(int((SpriteID * 47) % 360), 160, 220);
@@ -262,13 +289,13 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
 
     pb::Appearances Message;
     {
-        auto& Ground = addObject(Message, ids::Ground, "grass", Small);
+        auto& Ground = addObject(Message, ids::Ground, Small);
         Ground.mutable_flags()->mutable_bank()->set_waypoints(150);
         Ground.mutable_flags()->mutable_automap()->set_color(24);
         Ground.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
     }
     {
-        auto& Wall = addObject(Message, ids::Wall, "stone wall", Small + 1, 2);
+        auto& Wall = addObject(Message, ids::Wall, Small + 1, 2);
         auto* pFlags = Wall.mutable_flags();
         pFlags->set_bottom(true);
         pFlags->set_unpass(true);
@@ -277,20 +304,18 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         pFlags->mutable_automap()->set_color(86);
         pFlags->mutable_height()->set_elevation(8);
     }
-    const std::pair<std::uint32_t, const char*> Coins[] = {
-        {ids::GoldCoin, "gold coin"}, {ids::PlatinumCoin, "platinum coin"}, {ids::CrystalCoin, "crystal coin"}};
     std::uint32_t CoinSprite = Small + 3;
-    for (const auto& [Id, Name] : Coins)
+    for (const std::uint32_t Id : {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin})
     {
         // Four stack sizes by two variants.
-        auto& Coin = addObject(Message, Id, Name, CoinSprite, 4, 2);
+        auto& Coin = addObject(Message, Id, CoinSprite, 4, 2);
         CoinSprite += 8;
         Coin.mutable_flags()->set_cumulative(true);
         Coin.mutable_flags()->set_take(true);
         Coin.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(Id);
     }
     {
-        auto& Backpack = addObject(Message, ids::Backpack, "backpack", Small + 27);
+        auto& Backpack = addObject(Message, ids::Backpack, Small + 27);
         Backpack.set_description("A sturdy bag with straps.");
         Backpack.mutable_flags()->set_container(true);
         Backpack.mutable_flags()->set_take(true);
@@ -301,13 +326,13 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         addNpc(Backpack, "Oren", "Mines", 25, 0);
     }
     {
-        auto& Vial = addObject(Message, ids::Vial, "vial", Small + 28, 4, 2);
+        auto& Vial = addObject(Message, ids::Vial, Small + 28, 4, 2);
         Vial.mutable_flags()->set_liquidcontainer(true);
         Vial.mutable_flags()->set_take(true);
         Vial.mutable_flags()->set_multiuse(true);
     }
     {
-        auto& Sword = addObject(Message, ids::Sword, "short sword", Small + 36);
+        auto& Sword = addObject(Message, ids::Sword, Small + 36);
         Sword.mutable_flags()->set_take(true);
         Sword.mutable_flags()->mutable_clothes()->set_slot(6);
         Sword.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Sword);
@@ -317,37 +342,37 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         addNpc(Sword, "Vesna", "Camp", 350, 0)->set_currency_object_type_id(ids::PlatinumCoin);
     }
     {
-        auto& Pedestal = addObject(Message, ids::Pedestal, "pedestal", Large);
+        auto& Pedestal = addObject(Message, ids::Pedestal, Large);
         Pedestal.mutable_flags()->set_show_off_socket(true);
         Pedestal.mutable_flags()->set_unpass(true);
         Pedestal.mutable_frame_group(0)->mutable_sprite_info()->set_bounding_square(48);
     }
     {
-        auto& Axe = addObject(Message, ids::Axe, "war axe", Small + 37);
+        auto& Axe = addObject(Message, ids::Axe, Small + 37);
         Axe.mutable_flags()->set_take(true);
         Axe.mutable_flags()->mutable_clothes()->set_slot(0);
         Axe.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
         setMarket(Axe, shpb::ITEM_CATEGORY_AXES, 50, {shpb::VOCATION_KNIGHT});
     }
     {
-        auto& Torch = addObject(Message, ids::Torch, "torch", Small + 38);
+        auto& Torch = addObject(Message, ids::Torch, Small + 38);
         Torch.mutable_flags()->set_take(true);
-        auto& Burning = addObject(Message, ids::BurningTorch, "burning torch", Small + 39, 1, 1, 3);
+        auto& Burning = addObject(Message, ids::BurningTorch, Small + 39, 1, 1, 3);
         Burning.mutable_flags()->set_take(true);
         Burning.mutable_flags()->mutable_light()->set_brightness(4);
         Burning.mutable_flags()->mutable_light()->set_color(206);
         Burning.mutable_flags()->mutable_changedtoexpire()->set_former_object_typeid(ids::Torch);
     }
     {
-        auto& Letter = addObject(Message, ids::Letter, "letter", Small + 42);
+        auto& Letter = addObject(Message, ids::Letter, Small + 42);
         Letter.mutable_flags()->mutable_write()->set_max_text_length(2000);
         Letter.mutable_flags()->set_take(true);
-        auto& Stash = addObject(Message, ids::SupplyStash, "supply stash", Large + 1);
+        auto& Stash = addObject(Message, ids::SupplyStash, Large + 1);
         Stash.mutable_flags()->set_unmove(true);
         Stash.mutable_flags()->set_unpass(true);
     }
     {
-        auto& Market = addObject(Message, ids::Market, "market", Small + 60);
+        auto& Market = addObject(Message, ids::Market, Small + 60);
         Market.mutable_flags()->set_unmove(true);
         Market.mutable_flags()->set_unpass(true);
     }

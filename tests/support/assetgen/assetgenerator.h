@@ -64,6 +64,9 @@ inline constexpr std::uint32_t Blood = 1;
 inline constexpr std::uint32_t Arrow = 1;
 } // namespace ids
 
+// The name the generated appearances give an object of the ids above; empty for any other id.
+QString objectName(std::uint32_t Id);
+
 // The fill colour of a generated sprite: a hue of its own, so a screenshot tells the sprites apart.
 QColor spriteFill(std::uint32_t SpriteID);
 

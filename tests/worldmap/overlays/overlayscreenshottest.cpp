@@ -270,8 +270,20 @@ TEST_F(OverlayScreenshot, HUDsStandOverTheCreaturesANumberRisesOverOneAndABubble
     ASSERT_FALSE(Bubble.area.isEmpty()) << "the bubble is drawn";
     EXPECT_GT(Bubble.inColor, 20) << "in its colour";
     EXPECT_NEAR(Bubble.area.center().x(), 240, 3) << "centred over the player";
-    EXPECT_LE(Bubble.area.bottom(), 162) << "above the field";
-    EXPECT_GE(Bubble.area.top(), 120);
+    EXPECT_LE(Bubble.area.bottom(), 130) << "a field above the field's top edge";
+    EXPECT_GE(Bubble.area.top(), 90);
+    // Clear of the player's name and bars, which stand over the field's top edge.
+    QQuickItem* pPlayerHUD = m_pHUDOverlay->getController(1)->getItem();
+    for (const char* Part : {"creatureName", "bars"})
+    {
+        const QQuickItem* pPart = pPlayerHUD->findChild<QQuickItem*>(QString::fromLatin1(Part));
+        ASSERT_NE(pPart, nullptr) << Part;
+        const QRect Area = pPart->mapRectToScene(QRectF(0, 0, pPart->width(), pPart->height())).toAlignedRect();
+        EXPECT_FALSE(Bubble.area.intersects(Area))
+            << Part << " at " << Area.x() << "," << Area.y() << " " << Area.width() << "x" << Area.height()
+            << ", the bubble at " << Bubble.area.x() << "," << Bubble.area.y() << " " << Bubble.area.width() << "x"
+            << Bubble.area.height();
+    }
     // Not over the other creature's number.
     EXPECT_FALSE(Bubble.area.intersects(Number.area));
     // The HUDs are still drawn under the number and the bubble.

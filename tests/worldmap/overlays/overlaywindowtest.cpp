@@ -402,10 +402,12 @@ TEST_F(SpeechBubbleOverlay, TextsTakeTheirPlacesAndAGoneTextHidesItsItem)
         EXPECT_EQ(pMessage->getItem()->position(), QPointF(pMessage->getPosition())) << "the template follows";
     }
     EXPECT_FALSE(m_pOverlay->getScreenMessageController(1)->isVisible()) << "never given a text";
-    // The bubble stands centred above the middle of the field's top edge, (240, 160).
+    // The bubble stands centred over the middle of the field's top edge, (240, 160), its foot the
+    // speaker's name and bars' clearance above it.
     const auto* pBubble = controller(4);
     const QSize Size = pBubble->getCalculatedSize();
-    EXPECT_EQ(pBubble->getPosition(), QPoint(240 - (Size.width() + 1) / 2, 160 - Size.height()));
+    const int Clearance = worldmap::TSpeechBubbleOvelayQuickItem::SpeakerHUDClearance;
+    EXPECT_EQ(pBubble->getPosition(), QPoint(240 - (Size.width() + 1) / 2, 160 - Clearance - Size.height()));
 
     // The bubble ends and slot 0 is cleared; slot 2 keeps its text without being sent again.
     m_pSource->speechBubbles.clear();

@@ -27,10 +27,11 @@ constexpr uint8_t BundleXpBoost = 3;
 constexpr uint8_t StreakAlreadyCollected = 0;
 constexpr uint8_t StreakRunning = 2;
 
-// Whether the session's character took today's reward.
+// Whether the session's character took today's reward, and the instant reward accesses it holds.
 struct TDailyRewardState
 {
     bool collected = false;
+    uint32_t instantRewardAccesses = TLocalWorldDailyReward::InstantRewardAccesses;
 };
 
 using TRewardMessage = std::pair<QByteArray, QString>;
@@ -45,7 +46,7 @@ void appendPickItems(TWireBuilder& Wire, QStringList& Line)
     QStringList Parts;
     for (const auto& [Id, Weight] : Objects)
     {
-        Wire.u16(Id).str16(QStringLiteral("object %1").arg(Id)).u32(Weight);
+        Wire.u16(Id).str16(assetgen::objectName(Id)).u32(Weight);
         Parts.append(QStringLiteral("%1 weight %2").arg(Id).arg(Weight));
     }
     Line.append(QStringLiteral("pick 2 of ") + Parts.join(QStringLiteral(", ")));
@@ -56,7 +57,7 @@ void appendFixedItems(TWireBuilder& Wire, QStringList& Line, uint8_t Day)
 {
     const bool Boost = Day + 1 == TLocalWorldDailyReward::DayCount;
     Wire.u8(RewardFixedItems).u8(Boost ? 3 : 2);
-    Wire.u8(BundleObject).u16(ids::GoldCoin).str16(QStringLiteral("gold coin")).u8(10u * (Day + 1u));
+    Wire.u8(BundleObject).u16(ids::GoldCoin).str16(assetgen::objectName(ids::GoldCoin)).u8(10u * (Day + 1u));
     Wire.u8(BundlePreyWildcards).u8(Day + 1u);
     QString Text = QStringLiteral("bundle %1x%2, wildcards %3").arg(ids::GoldCoin).arg(10 * (Day + 1)).arg(Day + 1);
     if (Boost)
@@ -119,15 +120,11 @@ TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
 }
 
 // The resource balance of instant reward accesses, which collecting away from a shrine spends.
-TRewardMessage instantRewardAccessMessage()
+TRewardMessage instantRewardAccessMessage(uint32_t Accesses)
 {
     constexpr uint8_t InstantRewardAccessResource = 20;
-    return {TWireBuilder()
-                .u8(serveropcodes::ResourceBalance)
-                .u8(InstantRewardAccessResource)
-                .u64(TLocalWorldDailyReward::InstantRewardAccesses)
-                .data(),
-            QStringLiteral("instant reward accesses %1").arg(TLocalWorldDailyReward::InstantRewardAccesses)};
+    return {TWireBuilder().u8(serveropcodes::ResourceBalance).u8(InstantRewardAccessResource).u64(Accesses).data(),
+            QStringLiteral("instant reward accesses %1").arg(Accesses)};
 }
 
 TRewardMessage historyMessage()
@@ -204,11 +201,11 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldDailyReward::getClientOpcodes() c
 
 std::vector<QByteArray> TLocalWorldDailyReward::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    (void)Session;
     const TLocalWorldLog Log = log(Server);
     std::vector<QByteArray> Messages;
     for (const auto& [Message, Line] :
-         {dailyRewardBasicMessage(), collectionStateMessage(true), instantRewardAccessMessage()})
+         {dailyRewardBasicMessage(), collectionStateMessage(true),
+          instantRewardAccessMessage(Session.state<TDailyRewardState>().instantRewardAccesses)})
     {
         Log.write(QStringLiteral("sent ") + Line);
         Messages.push_back(Message);
@@ -230,7 +227,6 @@ bool TLocalWorldDailyReward::logClientMessage(TLocalWorldServer& Server, const Q
 bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                                const QByteArray& Message)
 {
-    (void)Message;
     if (!Session.character)
     {
         return false;
@@ -251,9 +247,19 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
             sendRewardMessages(Server, Session, Log, {openRewardWallMessage(State)});
             return true;
         }
-        State.collected = true;
-        sendRewardMessages(Server, Session, Log, {collectionStateMessage(false), openRewardWallMessage(State)});
-        return true;
+        {
+            State.collected = true;
+            std::vector<TRewardMessage> Answer = {collectionStateMessage(false), openRewardWallMessage(State)};
+            // A collection away from a shrine spends one of the character's instant reward accesses.
+            const bool InstantAccess = Message.size() > 1 && Message.at(1) != 0;
+            if (InstantAccess && State.instantRewardAccesses > 0)
+            {
+                --State.instantRewardAccesses;
+                Answer.push_back(instantRewardAccessMessage(State.instantRewardAccesses));
+            }
+            sendRewardMessages(Server, Session, Log, Answer);
+            return true;
+        }
     default:
         return false;
     }

@@ -15,7 +15,8 @@ namespace norva::test
 // reward is ready and that it holds two instant reward accesses. Opening the wall answers with the
 // first day unlocked and a running streak of four days; the
 // history request with two entries; a collection marks the reward taken (not ready, the wall
-// showing it collected). Every message received and sent is written into the world's output with
+// showing it collected) and, made away from a shrine, spends one instant reward access, whose new
+// balance the server sends. Every message received and sent is written into the world's output with
 // its fields ("daily reward: received ...", "daily reward: sent ...").
 class TLocalWorldDailyReward : public TLocalWorldFeature
 {
