@@ -132,8 +132,9 @@ TEST_F(TournamentInTheProgram, TheRegularWorldAnswersTheTournamentDialog)
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("tournament: sent information")))
         << "a regular world sends no tournament on entering";
 
-    // The dialog asks for the tournament as it opens, and the world answers with its phase, rules,
-    // tickets and characters, which the dialog shows over the game screen.
+    // The dialog asks for the tournament and its leaderboard as it opens, and the world answers with
+    // its phase, rules, tickets, characters and the leaderboard's first page, which the dialog shows
+    // over the game screen.
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({TournamentDialogKey}));
     ASSERT_TRUE(waitFor(
@@ -141,7 +142,8 @@ TEST_F(TournamentInTheProgram, TheRegularWorldAnswersTheTournamentDialog)
         {
             const QString Output = World.worldOutput();
             return Output.contains(QStringLiteral("tournament: received information request")) &&
-                   Output.contains(QStringLiteral("tournament: sent information: ticket state 0"));
+                   Output.contains(QStringLiteral("tournament: sent information: ticket state 0")) &&
+                   Output.contains(QStringLiteral("tournament: sent leaderboard world \"Aldora\" page 1 of 3"));
         },
         TournamentScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
